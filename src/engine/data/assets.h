@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/archive.h"
+
+/// The files that ship with the game. Paths are relative to assets/; a missing or bad file is a FatalError naming it.
+namespace Assets {
+
+std::string Version();
+/// The full path of an asset.
+std::string Path(std::string_view path);
+bool Exists(std::string_view path);
+std::string ReadText(std::string_view path);
+/// The files with this extension in and below a folder, sorted.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
+[[noreturn]] void Reject(std::string_view path, std::string_view why);
+
+/// Reads a JSON file into a record, or a list or map of them. Vectors may be written [x, y, z] and colours "#RRGGBB".
+template <class T>
+T Load(std::string_view path) {
+    try {
+        T record;
+        Archive::Read(Value::Parse(ReadText(path)), record, true);
+        return record;
+    } catch (const DataError& error) {
+        Reject(path, error.what());
+    }
+}
+
+} // namespace Assets

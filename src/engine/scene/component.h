@@ -1,0 +1,108 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/math/math.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+
+class Collider;
+class Object;
+
+/// One piece of an object's behaviour. Override the callbacks you need; a frame costs only by those overridden.
+class Component : public Entity {
+public:
+    using RoutineOwner = Component;
+
+    Object& GetObject() const { return *object; }
+
+    // Shorthands for the object's own methods.
+    Vec3 Position() const;
+    Quat Rotation() const;
+    void SetActive(bool active);
+    bool IsActive() const;
+    template <class T>
+    Ref<T> Get() const;
+
+    /// A disabled component gets no per-frame callbacks; its routines and delayed calls go on.
+    void SetEnabled(bool enabled);
+    bool IsEnabled() const { return enabled; }
+    /// Enabled, on an object that is active in the scene.
+    bool IsRunning() const { return running; }
+    /// Takes this component off its object at the end of the frame.
+    void Remove();
+
+    /// Runs a routine at once up to its first wait. It dies when this object is deactivated or destroyed, and does not
+    /// start on an inactive one.
+    RoutineHandle Start(RoutineFrame routine);
+    void StopRoutines();
+
+    /// Calls after some game time, even if the object has been deactivated. Calls stack; a name lets you cancel them.
+    void After(float seconds, std::function<void()> call, std::string_view name = {});
+    void AfterReal(float seconds, std::function<void()> call, std::string_view name = {});
+    void Every(float firstAfter, float period, std::function<void()> call, std::string_view name = {});
+    void CancelCalls(std::string_view name);
+    void CancelAllCalls();
+    bool IsCallPending(std::string_view name) const;
+
+    /// Once, inside the call that first makes the object active, enabled or not.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void OnFirstFrame() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDisable() {}
+    /// Only after OnCreate.
+    virtual void OnDestroy() {}
+
+    // These reach the components of the collider's object, and of the object that holds its Body.
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerStay(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+    virtual void OnCollisionEnter(Collider& other) {}
+    virtual void OnCollisionExit(Collider& other) {}
+
+    /// The window was minimised, or came back.
+    virtual void OnPause(bool paused) {}
+    /// The window is closing; nothing has been destroyed yet.
+    virtual void OnQuit() {}
+
+    /// For the engine: the world pose went stale. Heard once until somebody reads the pose again.
+    virtual void OnMoved() {}
+    /// For the engine: the object got another parent, or another place among its siblings.
+    virtual void OnReparented() {}
+
+protected:
+    Component() = default;
+    /// A copy is not yet part of any object.
+    Component(const Component& other) : Entity(other), enabled(other.enabled), traits(other.traits) {}
+
+private:
+    friend class Object;
+    friend class Stage;
+    friend class Cloning;
+
+    /// What Object::Add knows about the concrete class.
+    struct Traits {
+        Component* (*copy)(const Component&) = nullptr;
+        bool fixedUpdate = false;
+        bool update = false;
+        bool lateUpdate = false;
+    };
+
+    void Refresh();
+
+    Object* object = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool running = false;
+    bool started = false;
+    bool listed = false;
+    int routineCount = 0;
+    Traits traits;
+
+    friend struct Fiber;
+};
