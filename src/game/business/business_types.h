@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/ref.h"
+
+class CctvCamera;
+
+/// Every business that a map can have. The reception has cameras like the others, but is not a Business.
+enum class BusinessKind {
+    Reception,
+    SuperStore,
+    GasStation,
+    Pool,
+    StorageRoom,
+    Laundary,
+    Gym,
+    CarWasher,
+    Cafe,
+    ClothStore,
+    Cinema,
+};
+constexpr int kBusinessKindCount = 11;
+
+/// One security camera, as the computer lists it.
+struct CctvCameraDetails {
+    std::string cameraName;
+    int cameraId = 0;
+    Ref<CctvCamera> camera;
+};
+
+/// What a business's record keeps about its cameras.
+struct CctvRecord {
+    int cctvInstalledCount = 0;
+    int cctvWatchedRVCount = 0;
+};

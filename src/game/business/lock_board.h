@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/ref.h"
+
+class Image;
+class Object;
+class Text;
+
+/// What stands in front of something unbought, with the signs that name its level or its price.
+struct LockBoard {
+    /// All of it, barriers included; hidden by the purchase.
+    Ref<Object> lockImage;
+    std::vector<Ref<Object>> lockIcons;
+    std::vector<Ref<Image>> lockBtnImgs;
+    std::vector<Ref<Text>> lockPriceTexts;
+    /// The panels that carry the signs, which are not drawn from afar.
+    std::vector<Ref<Object>> panels;
+
+    /// "Level 4" while the player is below that level, then "$500".
+    void Show(bool bought, int requiredLevel, int price) const;
+    void HideLockIcons() const;
+    /// Draws only the panels near the player, and with `mustFace` only those that the player looks towards.
+    void Cull(bool mustFace) const;
+};
+
+/// More floor for a business, shut off by its lock board until it is bought.
+struct Supermarketexpension : LockBoard {
+    std::string expansionName;
+    int expensionCost = 0;
+    int levelRequired = 1;
+    bool isActive = false;
+    Sprite displayImg;
+};
+
+/// Something that is bought for cash from a level on.
+struct PurchaseTerms {
+    int requiredLevel = 1;
+    int price = 0;
+    /// Shown with the level after it.
+    std::string_view levelRefusal;
+    std::string tooEarlyEvent;
+    std::string noCashEvent;
+};
+
+/// Takes the price, or tells the player why not.
+bool TryToPay(const PurchaseTerms& terms);
