@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "content/kit/palette.h"
+
+class Material;
+class Mesh;
+class Texture;
+
+namespace kit {
+
+/// A generated, seamless pattern. Each is nearly white, and takes its colour from whatever wears it.
+enum class Surface {
+    Plain,
+    Plaster,
+    Planks,
+    Parquet,
+    Tiles,
+    Checker,
+    Marble,
+    Carpet,
+    Stripes,
+    Dots,
+    Diamonds,
+    Waves,
+    Bricks,
+    Panels,
+    Concrete,
+    Paving,
+    Asphalt,
+    Sand,
+    Water,
+};
+
+/// Reads a surface's name in lower case: "planks".
+std::optional<Surface> FindSurface(std::string_view name);
+
+/// What a wall or a floor looks like.
+struct Finish {
+    Surface surface = Surface::Plain;
+    Color colour = palette::kWhite;
+};
+
+/// Every pattern repeats after this many metres; the kit's meshes have texture coordinates to match.
+constexpr float kSurfaceSpan = 2.0f;
+
+/// The pattern with the colour baked in, as a paint needs it.
+std::shared_ptr<Texture> SurfaceTexture(const Finish& finish);
+
+// Materials are shared: copy one before changing it.
+std::shared_ptr<Material> SurfaceMaterial(const Finish& finish);
+/// Shows a mesh's own colours, as all models do.
+std::shared_ptr<Material> ModelMaterial();
+std::shared_ptr<Material> GlassMaterial();
+
+/// A white box about the origin, textured by the metre.
+std::shared_ptr<Mesh> BoxMesh(Vec3 size);
+/// A level square of sea about the origin, for a material from NewWaterMaterial.
+std::shared_ptr<Mesh> SeaMesh(float size);
+/// Rippling water, whose "_Color" may be changed.
+std::shared_ptr<Material> NewWaterMaterial(Color colour);
+
+} // namespace kit
