@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/ui/tabbed_page.h"
+
+class Text;
+class Toggle;
+
+/// The card of one map.
+struct MenuEnvDisplay {
+    Ref<Object> selectedEnvTickImage;
+};
+
+/// The menu scene's controller: it starts the boot, then lets the player choose a map and play it.
+class MainMenu : public Component {
+public:
+    /// Exists exactly while the game is in the menu.
+    static inline Ref<MainMenu> instance;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    /// The boot's last step: fills the menu and, the first time in a run, goes straight on to the last map played.
+    void InitializeMenu();
+    /// Shows a message for two seconds.
+    void DisplayResponseText(std::string_view msg);
+    void UpdateRVCashAmount(int amount);
+
+    void OnPressPlay();
+    void OnSelectEnv(int index);
+    void OnSelectSidebarButton(int index);
+    void OnPressSettingBtn();
+    void UnlockBeachModeRV();
+    void OnPressRV();
+    /// Confirms the first-run quality panel.
+    void OnCloseQltyPnael();
+    void SignInBtnClicked();
+    void HideAccountChangePanel();
+    void ShowBeachModeABData();
+    void ABTestNow();
+
+    bool isMenuInitialized = false;
+
+    Ref<Text> CashText;
+    Ref<Text> rvRewardText;
+    Ref<Object> rvResponseContianer;
+    Ref<Text> rvResponseText;
+    Ref<Object> qualityPanel;
+    Ref<Text> qltyInsText;
+    std::vector<Ref<Toggle>> qltyToggles;
+    std::vector<StorePanelReference> menuSideBarButtons;
+    std::vector<MenuEnvDisplay> menuEnvDisplays;
+    Ref<Object> beachModeRvBtn;
+    Ref<Object> signInBtn;
+    Ref<Object> accountChangePanel;
+    Ref<Text> beachABText;
+    Ref<Text> beachUnlockText;
+    Ref<Text> abTestText;
+
+private:
+    void DisplayInitialQualityPanel();
+    void EnableServicesSignInBtn();
+    void CheckPlayerAccountUpdate();
+    void ShowSelectedEnv();
+    void ShowCash();
+    bool CheckIfLocked() const;
+    bool ShowBeachModeRV() const;
+    void UnlockBeachModeByRVSuccess();
+    void OnAdSuccess(const std::string& msg);
+    void OnAdFailed(const std::string& msg);
+
+    int selectedSidebarBtnIndex = 0;
+    int abTestNum = 0;
+};

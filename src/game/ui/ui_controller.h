@@ -1,0 +1,249 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/ui/ui_types.h"
+
+class AreaProgressBar;
+class BankCloseOffer;
+class BusinessSwitches;
+class CheckoutPanel;
+class CounterPanel;
+class HandControls;
+class HudDrawers;
+class HudMessages;
+class ItemShop;
+class OfferPanels;
+class PcPanel;
+class RewardPanel;
+class RoomPanels;
+class ShipPanels;
+class ShopCart;
+class StatusBar;
+class SystemPanels;
+class Text;
+enum class BoosterType;
+enum class EmployeeType;
+enum class VehicleType;
+
+/// The one front door of a map's HUD. It shows what it is told and changes no money, XP or business itself. Each
+/// group of operations is carried out by the panel named above it, and is defined in that panel's file.
+class UIController : public Component {
+public:
+    using Action = std::function<void()>;
+
+    static inline Ref<UIController> instance;
+
+    void OnCreate() override;
+    /// Fills every screen from the map's data. The map's start-up awaits it once the managers have loaded.
+    Routine InitializeUIController();
+    void PlayClick() const;
+
+    // HudMessages. Texts are English; they are translated as they are shown.
+
+    /// A toast for three seconds; not shown to a player above `maxLevelToShow`, unless that is 0.
+    void DisplayInstructions(std::string_view instruction, int maxLevelToShow = 0);
+    void DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type);
+    /// Dropped while another is showing.
+    void EnablePopupNotification(std::string_view msg, float waitTime);
+    void DisplayQuestInstruction(std::string_view instruction, std::string_view heading, bool playAnim,
+                                 bool displayOnTop, bool instantDisplay);
+    /// Slides the quest card in again, if a quest is current.
+    void DisplayQuest();
+    /// Slides the quest card out; with the flag, the quest is no longer current.
+    void RemoveQuestInstruction(bool updateDisplayFlag);
+    void UpdateAdsTimer(int time);
+    void EnableSavingProgressNotification(bool enable);
+    void UpdateSavingProgressText(std::string_view msg, SavingMsgType typeIndex);
+
+    // StatusBar. The pop-ups only animate: change the value first.
+
+    void SetPlayerCurrency();
+    void UpdateCurrency(int amount);
+    void UpdateBlitz(int amount);
+    /// Looks for a level-up when the pop-up ends.
+    void UpdateXP(int amount, bool useXPBooster);
+    void UpdateMotelLevelAndXPBar();
+    void EnableCashContainers(bool enable);
+    void UpdateGameTime(float time, int day);
+
+    // HandControls.
+
+    /// The first-person controls and the objectives, which give way to counters and other views.
+    void EnableFPSPanel(bool enable, bool enableCurrencyToo);
+    void OnChangeInteraction(InteractType index, bool enable);
+    void ChangeInteractBtnImg(InteractType index);
+    void SetPickBtnColor(Color color);
+    void EnablePickupFillBar(bool enable);
+    void UpdatePickupFillBar(float val);
+    /// Icon 0 throws; icon 1 puts the paint away.
+    void EnableThrowBtn(bool enable, int iconIndex = 0);
+    void EnableDynamicPlacingBtns(bool enable);
+    void EnableVehicleControllerPanel(bool state);
+    void EnableFastTravelBtn(bool status);
+    void EnablePlayerStoreBtn();
+    /// Takes the hand tool whose object has this name, unless an item is carried.
+    void OnClickToolsButton(std::string_view toolName);
+    void OnPressDeactivateAllToolsButton();
+    void UpdateSellingPrice(std::string_view msg);
+    void DisableSellBtn();
+    void EnableSellMachineRVIcon(bool enable);
+    void SetPaintCountContainer(int countOfPaint);
+
+    // SystemPanels.
+
+    void EnableNoCashPanel();
+    void EnableNotEnoughBlitzPanel();
+    void OpenNoNetPanel();
+    void EnableNewChangePanel(bool enable);
+    void Fade(FADE fadeDir, float fadeDuration, float startDelay);
+    void OnPressPause();
+    void OnPressResume();
+    /// Saves, then loads the menu.
+    void OnPressHome();
+
+    // HudDrawers: the waiting customers and the running timers.
+
+    void UpdateBusinessAlertText(int val, BusinessCustomerType type);
+    /// Call after showing a timer.
+    void EnableTimerContainerBtn();
+    /// Call before hiding a timer: the drawer stays only if another one is running too.
+    void CheckToDisableTimerContainer();
+
+    // AreaProgressBar.
+
+    /// Headed by the task at `currentIndex`; past the last one it hides the bar.
+    void UpdateAreaProgressBar(int currentIndex, const std::vector<AreaProgressTask>& tasks);
+    void UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks);
+    void UpdateGameProgressText(bool enable, std::string_view progressText);
+    /// Leaves the bar up until the tutorial's second room is done.
+    void DisableProgressBar();
+
+    // OfferPanels: each runs `successAction` once for every video watched.
+
+    void EnableHiringPanel(EmployeeType type, std::string_view name, float time, int rvCount, Action successAction,
+                           Action failure);
+    void OnCloseHiringRV();
+    void EnableMonetizationRVPanel(std::string_view vehicleName, const Sprite& icon, VehicleType vechicleType,
+                                   float time, Action successAction, Action failure, int required);
+    void ShowVehicleRVPanel(bool status);
+    void EnableMoneyBoxPanel(int amount, int rvCount, Action successAction, Action failure);
+    void ShowMoneyBoxRVPanel(bool status);
+    void ShowGameBoosterPanel(BoosterType boosterType, float duration, const Sprite& icon, std::string_view description,
+                              Action successAction, Action failureAction);
+    void EnableGameBoosterPanel(bool state);
+
+    // RewardPanel.
+
+    /// Header 0 is a tutorial task's, 1 an objective's. On the ship it also pays the voyage's earnings.
+    /// `successAction` runs when the video for the triple claim has been watched.
+    void EnableInGameRewardPanel(int headerIndex, std::string_view eventId, const std::vector<RewardDisplay>& rewards,
+                                 std::function<void(const std::string&)> successAction, Action closeAction);
+    void OnCloseInGameRewardPanel(bool btnPrsd);
+
+    // CounterPanel: the checkouts of the stores.
+
+    void EnableCounterPanel(bool enable);
+    void EnableCashExchangePanel(bool enable);
+    void EnableCardPanel(bool enable);
+    void ResetCounterPanel();
+    /// 0 to 9 are the digits, 10 the point, 11 OK, 12 Remove, 13 Clear; empty for any other index.
+    Ref<Object> GetCardBtnByIndex(int index) const;
+    /// 0 to 4 are the notes and 5 to 9 the coins, largest first; 10 is confirm, 11 undo, 12 reset.
+    Ref<Object> GetCashBtnByIndex(int index) const;
+    void UpdateCardEnteredText(std::string_view val);
+    void AnimateCentsContainer();
+    void AnimateCardDecimal();
+
+    // RoomPanels.
+
+    void UpdateCustomerRequest(std::string_view customerName, std::string_view stayTime);
+    void HideCustomerRequestPanel();
+    void EnableRoomStatsPanel(std::string_view roomNumber, int roomExpense, int roomRent);
+    void UpdateRoomRent(int val);
+    void DisableRoomRentCntnr();
+
+    // ShipPanels.
+
+    void EnableConfusedPersonPanel(bool isEnable);
+    void SwitchToCharacterControls();
+
+    // PcPanel and the pages of the computer.
+
+    /// Opens the computer on the page that fits where the player stands.
+    void OnPressPC();
+    void OnPcTabPressed(PcTab tabId);
+    /// Selects a tab, then a shop category and sub-category when they are not -1. It does not open the computer.
+    void OpenGameStorePanel(PcTab tabPressed, int mainCat, int subCatId);
+    void OnClosePCPanel();
+    /// Opens the bank on its cash offers.
+    void OnPressCashContainer();
+    /// Opens the bank on its Blitz offers.
+    void OnPressBlitzContainer();
+    /// Refreshes the open tab after a level-up.
+    void OnUpdateLevel();
+    /// The shop's button for {category name, sub-category id, row}, or a leading part of that, scrolled into view.
+    Ref<Object> FetchStoreDynamicBtns(const std::vector<std::string>& ids);
+    /// Call when the selected truck or its unloading setting has changed.
+    void UpdateCheckoutDeliveryTruck();
+
+    // What other systems show, hide or fill themselves.
+
+    std::string uiButtonSound = "ui_click";
+    Ref<Object> fpsModePanel;
+    Ref<Object> pcClickPanel;
+    Ref<Object> boxOpenBtn;
+    Ref<Object> fastTravelBtn;
+    Ref<Object> paintCountContainer;
+    /// Only on the ship.
+    Ref<Object> rideCruiseButton;
+
+    Ref<Object> cashBillingPanel;
+    Ref<Object> cardBillingPanel;
+    Ref<Object> leaveCounterBtn;
+
+    Ref<Object> thiefBusterBtn;
+    Ref<Object> recoverTheftMoneyBtn;
+    Ref<Object> theifTimeContainer;
+    Ref<Text> theifTimer;
+    Ref<Text> theifCountText;
+    Ref<Object> SpeedBoostTimerContainer;
+    Ref<Text> SpeedBoosterTimerText;
+    Ref<Object> playerVehicleTimerContainer;
+    Ref<Text> playerVechicleTimerText;
+    Ref<Object> xpbooster2xicon;
+
+    /// The passenger whose question is open, and its four answers.
+    Ref<Object> confusedPerson;
+    Ref<Text> confusedPersonQuestionText;
+    std::vector<Ref<Text>> choicesTexts;
+
+    /// What the reward panel last paid for a voyage.
+    int totalVoyageEarnings = 0;
+    /// The player has looked at the bank without taking an offer, so closing the computer makes one more.
+    bool canDisplayIAPCloseRV = false;
+
+    // The panels behind the door.
+
+    Ref<HudMessages> messages;
+    Ref<StatusBar> statusBar;
+    Ref<HandControls> hands;
+    Ref<SystemPanels> systemPanels;
+    Ref<HudDrawers> drawers;
+    Ref<AreaProgressBar> areaProgress;
+    Ref<OfferPanels> offers;
+    Ref<BankCloseOffer> bankCloseOffer;
+    Ref<RewardPanel> rewardPanel;
+    Ref<CounterPanel> counter;
+    Ref<RoomPanels> roomPanels;
+    Ref<ShipPanels> shipPanels;
+    Ref<PcPanel> pc;
+    Ref<BusinessSwitches> switches;
+    Ref<ItemShop> shop;
+    Ref<ShopCart> cart;
+    Ref<CheckoutPanel> checkout;
+};
