@@ -3,12 +3,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
-
-/// The icon on the interact button.
-enum class InteractType { Pick, Trash, Dust, Paint, Place, Mop, RatNet, RatKiller };
-
-/// The icon beside the hover label.
-enum class HoverInstructionType { Unknown = -1, General, Warning, Tools, GameStore };
+#include "game/player/interact_types.h"
 
 /// The icon of the saving notice.
 enum class SavingMsgType { InProgress, NotSaved, Completed };
