@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/player/interactable_objects.h"
+
+class Animator;
+class NavAgent;
+
+/// Somebody who walks to a business and queues there: the base of guests and shoppers.
+class Customer : public Component, public InteractableObjects {
+public:
+    std::string customerName = "Customer";
+    /// The template this model was made from; set by its pool.
+    int customerId = -1;
+    /// Its slot in the queue it belongs to.
+    int queueIndex = 0;
+    float customerSpeed = 2.5f;
+
+    void OnCreate() override;
+
+    void OnHoverItems() override;
+    void OnInteract() override {}
+    void TurnOffOutline() override {}
+
+    /// The queue has moved up, and this customer now holds the slot at `target`.
+    virtual void UpdateEnqueueCustomerTarget(int slot, Object& target) = 0;
+    /// Sends the customer away, served or not.
+    virtual void MakeCustomerLeave() = 0;
+
+protected:
+    /// Sets out for a point, walking.
+    void WalkTo(Vec3 point);
+    /// Stands still where it is.
+    void StopWalking();
+    /// Whether it is this close to the point it last set out for.
+    bool HasArrived(float within) const;
+    /// Walks in a straight line with the agent off, for places that have no navigation mesh.
+    Routine StepTo(Vec3 point);
+
+    Ref<NavAgent> agent;
+    Ref<Animator> anim;
+
+private:
+    Vec3 destination;
+};

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "game/motel/customer.h"
+
+class LiftController;
+class LiftTerminalHandler;
+class Room;
+class Vehicle;
+
+enum class CustomerStatus {
+    Idle,
+    MovingToCounter,
+    InQueue,
+    AtCounter,
+    MovingToRoom,
+    InRoom,
+    Leaving,
+    MovingToLift,
+    EnterLift,
+    LeftToShop,
+};
+
+enum class RoomAllotDuration { H12, H24, H36, H48, H60, H72 };
+
+/// A guest, from stepping out of the car to driving off again.
+class CustomerMovement : public Customer {
+public:
+    /// Holds the luggage.
+    Ref<Object> suitCasePosition;
+    /// For a check-in while no receptionist is employed.
+    int checkInXP = 10;
+
+    CustomerStatus customerStatus = CustomerStatus::Idle;
+    RoomAllotDuration roomAllotDuration = RoomAllotDuration::H12;
+    Ref<Room> assignedRoom;
+    /// The floor of the guest's room when they ride the lift to it, else -1.
+    int assignedFloorNum = -1;
+    /// The shopper who stands in for this guest at a store.
+    Ref<Customer> linkedCustomer;
+    bool isAssignedToShop = false;
+
+    /// Starts a visit: the guest has left the car and walks to their slot in the queue.
+    void SpawnNewCustomer(Vehicle& vehicle, Object& queuePoint);
+    /// Resumes a saved stay, inside the room.
+    void SpawnSavedCustomer(Vehicle& vehicle, Room& room);
+
+    void UpdateEnqueueCustomerTarget(int slot, Object& target) override;
+    void MakeCustomerLeave() override { OnLeavingArea(); }
+
+    void AssignRoomFromReception(Room& room);
+    /// Takes the first ready room.
+    void AssignRoomReceptionist();
+    void OnRejectRoomRequest();
+    /// Like OnRejectRoomRequest, but not counted as a decline.
+    void OnRejectRoomRequestReceptionist();
+    /// Walks back to the car.
+    void OnLeavingArea();
+
+    void EnterLift(LiftController& lift, Object& place);
+    void ExitLift(LiftController& lift, Vec3 landing);
+
+    /// Whether the guest is inside their room with nothing else to do.
+    bool CanGoShopping() const;
+    /// The guest waits in the room while `shopper` goes in their place.
+    void LendToShop(Customer& shopper);
+    /// The shopper is back. A stay whose time ran out meanwhile ends now.
+    void ReturnFromShop();
+
+    void OnUpdate() override;
+
+private:
+    void BeginVisit(Vehicle& vehicle);
+    void Go(CustomerStatus status, Vec3 point);
+    void Halt();
+    void ArriveInQueue();
+    void ArriveInRoom();
+    bool TakeRoom(Room& room, std::string_view furnitureRefusal);
+    void ReportCheckInToTutorial();
+    bool SendToLiftQueue();
+    void SendToRoom();
+    void LeaveQueue();
+
+    Routine WalkToQueue();
+    Routine CheckIn();
+    Routine Reject();
+    Routine Roam();
+    Routine Board(Ref<LiftController> lift, Ref<Object> place);
+    Routine Alight(Vec3 landing);
+    Routine DriveOff();
+
+    Ref<Vehicle> customerVehicle;
+    /// The slot held in the reception's queue or the lift's.
+    Ref<Object> targetPoint;
+    int traverseCount = 0;
+    bool customerReachedToQueue = false;
+    bool isInsideRoom = false;
+    bool isLeavningArea = false;
+    RoutineHandle roamRoutine;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "game/motel/motel_types.h"
+
+class Button;
+class Image;
+class ReceptionComputer;
+class Text;
+
+/// The parts of one room's button on the reception's panel.
+class ReceptionRoomButton : public Component {
+public:
+    Ref<Button> button;
+    Ref<Image> background, stateImage;
+    Ref<Text> number, state, rent;
+    Ref<Object> doubleRentBadge;
+};
+
+/// How a room's button looks in one status.
+struct RoomssManagementInterface {
+    Sprite roomStateImage;
+    Color color;
+    std::string label;
+};
+
+/// The panel at the reception desk, where the player gives a guest a room or declines them.
+class ReceptionUIManager : public Component {
+public:
+    static inline Ref<ReceptionUIManager> instance;
+
+    Ref<ReceptionComputer> receptionComputer;
+    /// By RoomStatus.
+    std::array<RoomssManagementInterface, 6> roomsManagementInterfaceList;
+    Ref<Object> ReceptionRoomManagerPanel;
+    Ref<Text> declineBlitzText;
+    Ref<Text> freeDeclineText;
+    /// Has a ReceptionRoomButton.
+    Prefab roomDataPrefab;
+    Ref<Object> dataParent;
+    std::string btnSound = "click";
+    int declineBlitzPrice = 1;
+
+    /// Check-ins since the map was loaded.
+    int TotalCustomerServedForTutorial = 0;
+
+    void OnCreate() override;
+
+    Routine InitializeRoomManagement();
+    void OnSelectRoom(int roomId);
+    void OnDeclineCustomer();
+
+    /// Brings one room's button up to date: its status, its rent and its double-rent badge.
+    void UpdateRoomImageAndState(int roomId);
+    /// The same for every room.
+    void UpdateRoomRent();
+    /// Empty before the buttons exist, and for an index outside them.
+    Ref<Object> GetRoomButton(int index) const;
+
+    void EnableReceptionRoomManagementPanel();
+    void DisableReceptionRoomManagementPanel();
+
+private:
+    bool PayForDecline();
+    void ShowDeclinePrice(std::string_view freeWording);
+
+    static constexpr int kFreeDeclines = 5;
+
+    std::vector<Ref<ReceptionRoomButton>> buttons;
+    int freeDeclineLeft = kFreeDeclines;
+};

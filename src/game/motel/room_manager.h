@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+class Camera;
+class CustomerMovement;
+class Room;
+
+/// All the rooms of a map: loads and saves them, answers for them, and knows which one the player is in.
+class RoomManager : public Component {
+public:
+    static inline Ref<RoomManager> instance;
+
+    /// A room's index here is its `roomNumber`.
+    std::vector<Ref<Room>> rooms;
+    /// Where cleaners change floors.
+    std::vector<Vec3> stairsPoints;
+    /// On an object that is active only during a decor preview.
+    Ref<Camera> roomsPreviewCamera;
+    std::string roomRentSound = "room_rent";
+
+    /// The room the player stands in, or -1.
+    int currentRoomNumber = -1;
+    bool isDataInitialized = false;
+    /// Guests who were out shopping when the voyage ended; their stay ends when their shopper is back.
+    std::vector<Ref<CustomerMovement>> waitingToLeave;
+
+    void OnCreate() override;
+
+    Routine InitlizeLoadingRoomProperties();
+    void SaveData(bool saveOnLeaving);
+    Routine ResetRoom(int index);
+
+    /// Empty for an index outside the list.
+    Ref<Room> GetRoom(int index) const;
+    /// The one the player stands in, if any.
+    Ref<Room> CurrentRoom() const { return GetRoom(currentRoomNumber); }
+
+    bool OnPurchaseRoom(int index);
+    void OnDoubleRoomRent(int index);
+    void OnOpenDoor(int index);
+    void SetWallItemId(int roomId, int wallId, int itemId);
+    void SetFloorItemId(int roomId, int floorId, int itemId);
+    void SetCeilingItemId(int roomId, int ceilingId, int itemId);
+    void UpdateCurrentRoomProgressStatus();
+    void OnLevelUpdate();
+    void OnRoomComfortCheck(int roomId);
+    void EnableTutorialRoomTrashOutline();
+
+    /// The first Ready room.
+    Ref<Room> GetEmptyRoom() const;
+    /// The first Dirty room that no cleaner has claimed and the player is not in.
+    Ref<Room> GetDirtyRoom() const;
+    bool IsRoomBeingCleaned(int roomId) const;
+    // A room counts as ready here also while it is occupied or dirty.
+    bool IsAnyRoomReady() const { return GetReadyRoomCount() > 0; }
+    bool IsRoomReady(int roomIndex) const;
+    int GetReadyRoomCount() const;
+    bool IsAnyCustomerServed() const;
+    bool IsFirstRoomDirty() const;
+    bool IsAllRoomsPurchased() const;
+    bool IsAnyRoomDirty() const;
+    bool AreAllPurchasedRoomsCleaned() const { return !IsAnyRoomDirty(); }
+    /// Whether some Ready room still waits for a guest.
+    bool AreAllReadyRoomsEmpty() const;
+    bool isRoomNeededComfort(int roomId) const;
+    bool CheckSpecificRoomReadyOnce(int roomIndex);
+    bool CheckRoomReadyWithRent(int roomIndex, int roomRent) const;
+    Vec3 GetClosestStairsPoint(Vec3 position) const;
+    /// Where a previewed paint starts to spread; none when it is to show at once.
+    std::optional<Vec3> GetFloorPaintPoint(int roomIndex) const;
+    std::optional<Vec3> GetCeilingPaintPoint(int roomIndex) const;
+    bool IsDecorThemePreviewModeEnabled() const;
+
+    /// Calls the shoppers home and notes who else is to leave; they do once the voyage's time is up.
+    void RemoveAllCustomersOnVoyageComplete();
+    /// Sends the noted guests away, one after another.
+    void LeaveInsideRoomCustomers();
+    void LeaveRoomWhenCruiseIsOnMaintance();
+    /// On the ship, asks the cruise to start boarding when no cabin is dirty.
+    void StartBoardingIfAllClean();
+
+    /// Recounts the dirty rooms for the player, unless a cleaner is employed.
+    void DisplayDirtyRoomNotification();
+    /// Recounts the empty rooms for the player, unless a receptionist is employed.
+    void DisplayEmptyRoomNotification();
+    void UpdateReceptionAreaProgress(bool enable);
+    /// Offers the decor button if the player is in a room.
+    void EnableDecorCollectionBtn();
+
+private:
+    Ref<Room> CheckedRoom(int index) const;
+    std::optional<Vec3> PaintPoint(int roomIndex, Vec3 direction) const;
+    void CheckVisibilityForRoomCanvases();
+    Routine SendGuestsAway();
+
+    /// Guests who are to leave once the voyage is over.
+    std::deque<Ref<CustomerMovement>> customersNotOnShopping;
+    RoutineHandle departures;
+};
