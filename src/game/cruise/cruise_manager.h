@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/data/archive.h"
+#include "engine/scene/scene.h"
+
+class CruiseOutDetector;
+class DoorOpen;
+
+enum class CruiseState { Maintenance, Boarding, Voyage, OffLoad };
+
+struct CruiseSavableData {
+    static constexpr std::string_view kFileName = "_CruiseData";
+
+    CruiseState cruiseState = CruiseState::Maintenance;
+    /// Seconds of play left in the running voyage.
+    float remainingSeconds = 0;
+    /// 1 once the first voyage's camera shot has begun.
+    int voyageStartState = 0;
+
+    void Fields(Archive& archive);
+};
+
+/// The ship's cycle: cabins are made ready, passengers board, the voyage opens the businesses, and everybody leaves.
+/// Only the ship has one, so test `instance` or use the static questions.
+class CruiseManager : public Component {
+public:
+    static inline Ref<CruiseManager> instance;
+
+    /// False on the motel map.
+    static bool IsOnVoyage();
+    /// On the ship, with no voyage time left (as in harbour). False on the motel map.
+    static bool IsVoyageTimeOver();
+
+    /// The main entrance, locked while at sea.
+    Ref<DoorOpen> cruiseDoors;
+    Ref<CruiseOutDetector> cruiseOuterTriggerDoor;
+    Ref<Object> playerSpawnPointInitial;
+    Ref<Object> playerSpawnPointRoom102;
+    Ref<Object> playerSpawnPointAfterTutorial;
+    Ref<Object> voyageCamera;
+
+    CruiseSavableData cruiseSavableData;
+    CruiseState cruiseState = CruiseState::Maintenance;
+    /// Where the running voyage, or the one just ended, leads.
+    std::string VoyageCity;
+    bool isDataInitialized = false;
+
+    void OnCreate() override { instance = this; }
+
+    Routine InitializeCruiseData();
+    /// Ignored during a voyage, and until the tutorial's second cabin is ready.
+    void StartBoarding();
+    void SetCruiseToVoyage();
+    void OnVoyageEnds();
+
+    /// Reacts to the tutorial step that has just been shown.
+    void CheckTutorialInProgress();
+    /// Takes the player to the cabin that the tutorial deals with next.
+    Routine WaitFOrTutorialToInitilize();
+
+private:
+    void SetState(CruiseState state);
+    void LoadSavedCruiseData();
+    Routine WaitForInitilizationAndBoardingAgain();
+    Routine ResumeVoyage();
+    void GetUnderWay();
+    void ClearIncidents();
+    Routine BackToMaintance();
+    void SetMainDoorLocked(bool locked);
+    Routine PlayCruiseAnnouncement(std::string clip);
+    Routine PlayFirstVoyageShot();
+    Routine TutorialResumeState();
+    void SendPlayerToCabin(int roomIndex);
+
+    RoutineHandle offLoadRoutine;
+};
+
+/// Tells whether the player is ashore.
+class CruiseOutDetector : public Component {
+public:
+    bool isOut = false;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+};

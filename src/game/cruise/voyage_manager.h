@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/archive.h"
+#include "engine/scene/scene.h"
+
+class AudioSource;
+class WaterFoamFInal;
+
+struct VoyageSavableData {
+    /// Unused; the state is kept in CruiseSavableData.
+    int cruiseState = 0;
+    int cabinEarnings = 0;
+    int superstoreEarnings = 0;
+    int totalVoyageStarted = 0;
+
+    void Fields(Archive& archive);
+};
+
+/// Keeps what a voyage earns, and makes the ship look and sound as if at sea or in harbour. Only the ship has one.
+class VoyageManager : public Component {
+public:
+    static inline Ref<VoyageManager> instance;
+
+    /// Paid on top of every voyage's earnings.
+    int voyageCompletionBonusEarnings = 500;
+    int ratingBonus = 150;
+
+    /// Still water, the quay and its surroundings.
+    std::vector<Ref<Object>> harbourObjects;
+    /// Moving water, smoke and spray.
+    std::vector<Ref<Object>> seaObjects;
+    Ref<WaterFoamFInal> waterFoam;
+
+    Ref<AudioSource> oneShotSource;
+    Ref<AudioSource> ambienceSource;
+    Ref<AudioSource> engineSource;
+    Ref<AudioSource> windSource;
+
+    VoyageSavableData voyageSavableData;
+    bool isDataInitialized = false;
+
+    void OnCreate() override { instance = this; }
+    void OnUpdate() override;
+
+    Routine InitializeVoyageData();
+
+    void AddCabinEarnings(int amount) { voyageSavableData.cabinEarnings += amount; }
+    void AddSuperStoreEarnings(int amount) { voyageSavableData.superstoreEarnings += amount; }
+    int GetCabinEarnings() const { return voyageSavableData.cabinEarnings; }
+    int GetSuperStoreEarnings() const { return voyageSavableData.superstoreEarnings; }
+    void ResetEarningsOnVoyageEnds();
+
+    /// Shows the sea or the harbour, as the cruise's state has it.
+    void SetWaterAndOuter();
+    void EnableCutSceneEffect();
+    void DisableCutSceneEffect();
+
+    void PlayVoyageStartSound();
+    void UponResumeVoyagePlayResumedSound();
+    void StopVoyageSound();
+
+private:
+    void ShowOpenSea(bool atSea);
+    void PlayOnce(const std::string& clip, float volume = 1);
+    Routine PlayWaveHits();
+
+    RoutineHandle waveRoutine;
+};

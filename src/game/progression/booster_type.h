@@ -1,0 +1,3 @@
+#pragma once
+
+enum class BoosterType { XP, Speed };

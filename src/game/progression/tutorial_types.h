@@ -1,0 +1,117 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/archive.h"
+#include "game/progression/objective_types.h"
+
+/// One step of the tutorial, and how it is shown. Objects are named by their paths in the scene; whatever is left
+/// empty is not shown.
+struct TutorialSubTask {
+    std::string subTaskId;
+    /// The action that completes it, if one does.
+    std::string actionBtnId;
+
+    /// On the HUD's quest card.
+    std::string questInstruction;
+    std::string questHeading = "Tutorial";
+    /// In the box beside the button to press, or in the middle of the screen.
+    std::string taskInstruction;
+    /// A tap anywhere completes the step.
+    bool enableScreenTap = false;
+
+    /// The buttons that lead to the step's goal, in the order they are pressed. The last one on screen is cut out of
+    /// the overlay, so that a player who has closed a panel is shown the way back into it.
+    std::vector<std::string> btnToBeCutOut;
+    /// A button that exists only at run time, such as "Store_Paint_0_4". It comes after those of `btnToBeCutOut`.
+    std::string dynamicBtnId;
+    /// Whether the overlay darkens and blocks everything but that button.
+    bool displayUIOverlayScreen = true;
+
+    /// Where the pointer stands.
+    std::string taskTarget;
+    /// A target that exists only at run time, such as "Item_Racks_0_9". It is preferred to `taskTarget`.
+    std::string dynamicItemId;
+
+    /// Shown only during the step.
+    std::string subTaskUIObject;
+    std::string subTaskObject;
+
+    bool subTaskComplete = false;
+
+    void Fields(Archive& archive);
+};
+
+struct TutorialTask {
+    std::string taskId;
+    std::vector<ObjectiveReward> taskCompleteRewards;
+    std::vector<TutorialSubTask> subTasks;
+    bool taskComplete = false;
+
+    /// Each is null when there is none.
+    TutorialSubTask* FindSubTask(std::string_view subTaskId);
+    TutorialSubTask* OpenSubTask();
+
+    void Fields(Archive& archive);
+};
+
+/// A chapter of the tutorial. Features of the game wait for these by id.
+struct AreaTutorials {
+    std::string areadId;
+    /// Completing it on one map completes it, and all that comes before it, on the other.
+    bool shareProgressToEnvs = false;
+    /// It waits until something in the game offers it.
+    bool isActionDependentTutorial = false;
+    /// Objectives are hidden while it is shown.
+    bool highPriorityTutorial = true;
+    std::vector<TutorialTask> tutorialTasks;
+
+    bool areaTutorialComplete = false;
+    bool canShowAreaTutorial = false;
+
+    /// Each is null when there is none.
+    TutorialTask* FindTask(std::string_view taskId);
+    TutorialTask* OpenTask();
+
+    void Fields(Archive& archive);
+};
+
+struct TutorialSavableArea {
+    std::string areaId;
+    bool isTutorialCompleted = false;
+    bool canShowAreaTutorial = false;
+    /// The completed tasks. A task that was half done starts again from its first step.
+    std::vector<std::string> taskIds;
+
+    void Fields(Archive& archive);
+};
+
+/// One map's progress.
+struct TutorialSavable {
+    static constexpr std::string_view kFileName = "TutorialData";
+
+    int tutorialBuildIndex = 1;
+    int decorABVal = 0;
+    std::vector<TutorialSavableArea> areas;
+
+    void Fields(Archive& archive);
+};
+
+struct SharedSavableAreas {
+    std::string areaId;
+    bool isCompleted = false;
+    std::vector<std::string> sharedTasks;
+
+    void Fields(Archive& archive);
+};
+
+/// The areas that count on both maps.
+struct SharedTutorialSavable {
+    static constexpr std::string_view kFileName = "SharedTutorial";
+
+    std::vector<SharedSavableAreas> areas;
+
+    void Fields(Archive& archive);
+};
