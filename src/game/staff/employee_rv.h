@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "game/player/interactable_objects.h"
+#include "game/staff/department.h"
+
+class Text;
+
+/// A figure at a free workplace who can be hired for some game days by watching videos. Its business shows and hides
+/// it.
+class EmployeeRV : public Component, public InteractableObjects {
+public:
+    /// For the hiring panel's title.
+    std::string employeeName;
+    EmployeeType deptEmployeeType = EmployeeType::Cashier;
+    EmployeeData employeeData;
+    int workPlaceIndex = 0;
+    int requiredRVToUnlock = 1;
+    /// In game days.
+    float dutyTime = 1;
+    Ref<Text> remaningAdsText;
+
+    /// Counts one watched video, and hires at the last.
+    void EmployeeRVSuceess();
+
+    void OnCreate() override;
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+
+private:
+    void Hire();
+    void updateUI();
+
+    int totalRVWatched = 0;
+};

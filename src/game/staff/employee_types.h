@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/archive.h"
+
+/// A kind of worker. Every kind has one department, at the same index.
+enum class EmployeeType {
+    Cashier,
+    Receptionist,
+    Cleaner,
+    CafeCashier,
+    CafeWaiter,
+    CafeChef,
+    ApparelCashier,
+    Laundryman,
+    LaundryReceptionist,
+    GymReceptionist,
+    CinemaCashier,
+    CinemahallCleaner,
+    Projectionist,
+    FuelAttendants,
+    StoreRestocker,
+    SecurityGuard,
+    CarWasher,
+    CarWashOperator,
+    ClothingRestocker,
+    CafeRestocker,
+};
+
+constexpr int kDepartmentCount = static_cast<int>(EmployeeType::CafeRestocker) + 1;
+
+/// The kind's name as it is spelled above.
+std::string_view ToString(EmployeeType type);
+
+enum class Employeestate {
+    MovingToWorkPlace = 0,
+    Waiting = 1,
+    Serving = 2,
+    MovingToRestingPlace = 3,
+    Rest = 4,
+    Leaving = 5,
+    SwitchingAgentSurface = 6,
+    WaitingForWorkPlaceToUnlock = 7,
+    WaitingForTutorial = 8,
+    MovingToSuspensionPlace = 9,
+    Suspend = 10,
+};
+
+/// What is saved of one hired worker.
+struct EmployeeSavableData {
+    EmployeeType employeeType = EmployeeType::Cashier;
+    /// The position of the worker's profile in its department.
+    int employeeId = 0;
+    Employeestate employeeState = Employeestate::MovingToWorkPlace;
+    int workPointIndex = 0;
+    /// Seconds of duty left; -1 for a permanent worker.
+    float remDutyTime = 0;
+    int departmentID = 0;
+    bool isPermanent = false;
+    bool canAutoHire = false;
+
+    void Fields(Archive& archive) {
+        archive("employeeType", employeeType);
+        archive("employeeId", employeeId);
+        archive("employeeState", employeeState);
+        archive("workPointIndex", workPointIndex);
+        archive("remDutyTime", remDutyTime);
+        archive("departmentID", departmentID);
+        archive("isPermanent", isPermanent);
+        archive("canAutoHire", canAutoHire);
+    }
+};
+
+/// The record "EmployeesData": a map's workers, in hiring order.
+struct EmplayeesSaveData {
+    std::vector<EmployeeSavableData> savedEmployees;
+
+    void Fields(Archive& archive) { archive("savedEmployees", savedEmployees); }
+};
