@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/business/business.h"
+
+class Box;
+class StorageRack;
+struct ItemSavingProps;
+
+struct StorageRoomSavableData : CctvRecord {
+    static constexpr const char* kFileName = "_StorageData";
+
+    bool isStoragePurchased = false;
+    std::vector<int> activeExpansionIndex;
+    /// The boxes on racks; each one's `itemUniqueId` is its rack's.
+    std::vector<std::shared_ptr<ItemSavingProps>> rackPlacedItems;
+    bool canUseStorage = false;
+    int trashCount = 0;
+
+    void Fields(Archive& archive);
+};
+
+/// The motel's storage room, where closed boxes are kept on racks.
+class StorageRoomManager : public Business {
+public:
+    static inline Ref<StorageRoomManager> instance;
+
+    /// Its children are the litter that comes with the room.
+    Ref<Object> trashContainer;
+
+    StorageRoomSavableData storageData;
+    std::vector<Ref<StorageRack>> storageRacks;
+
+    StorageRoomManager();
+    void OnCreate() override;
+
+    /// Whether this map has a storage room and the player is in it. Boxes leave the inventory closed there.
+    static bool IsAtStorage() { return instance && instance->IsPlayerAround(); }
+
+    bool IsPurchased() const override { return storageData.isStoragePurchased; }
+    CctvRecord& Cctv() override { return storageData; }
+    void SetPlayerAround(bool around, int areaId = 0) override;
+    void OnTrashRemoved(int areaId = 0) override;
+
+    /// Registers a rack that the player has set down in the room, and returns its id.
+    int OnNewRackPlaced(StorageRack& rack);
+    void OnPlacedRackSpawned(StorageRack& rack);
+    void AddRackPlacedItem(const std::shared_ptr<ItemSavingProps>& record);
+    void RemoveRackPlacedItem(Box& box);
+
+private:
+    Routine Load() override;
+    bool MayPurchase() override;
+    void OnUnlocked(bool paidCash) override;
+    std::vector<int>& BoughtExpansions() override { return storageData.activeExpansionIndex; }
+
+    int spawnedRackIndexes = 0;
+};

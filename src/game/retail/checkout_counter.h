@@ -1,0 +1,131 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/motel/counter_point.h"
+#include "game/retail/shopper.h"
+
+class Cashier;
+class CartItem;
+class Countercamera;
+class Text;
+
+enum class CashCounter { CollectingItem, PaymentMode, CashBilling, CardBilling };
+
+/// One note or coin of the till, in the order of the change buttons.
+struct ExchangeCurrency {
+    double currencyValue = 0;
+    Ref<Object> spawnPosition;
+    Prefab spawnNote;
+    std::string currencySound;
+};
+
+/// A store's checkout: its queue, the scanning of a cart, and payment in cash or by card.
+class CheckoutCounter : public Component {
+public:
+    CounterQueue queue;
+    Ref<Countercamera> counterCamScript;
+    std::vector<ExchangeCurrency> exchangedCurrencies;
+    /// Where a cart is laid out; what does not fit is scattered round the creation point.
+    std::vector<Ref<Object>> customerObjectsSpawnPoints;
+    Ref<Object> CustomerCartItemsCreationPoint;
+    /// Where scanned items glide to.
+    Ref<Object> CustomerCartItemsDestructionPoint;
+    Ref<Object> moneyTreyPos;
+    /// A tag with a Text, which removes itself.
+    Prefab itemPricePrefab;
+    std::string itemBarcodeSound;
+    std::string cardCollectSound;
+    std::string cashMachineSound;
+
+    Ref<Object> totalBillAmountScreen;
+    Ref<Text> totalBillAmountText;
+    Ref<Object> cashBillingScreen;
+    Ref<Text> cashBillingTotalBillText;
+    Ref<Text> amountGivenByCustomer;
+    Ref<Text> totalChangeRequiredByCustomer;
+    Ref<Text> totalChangeGiventoCustomer;
+    /// The cashier's hire-by-ads station.
+    Ref<Object> rvCashier;
+    Ref<Object> twoxTag;
+
+    // Set by the store as it loads.
+    Ref<Store> store;
+    int counterId = 0;
+
+    Ref<Cashier> cashier;
+
+    // The player.
+
+    /// Glides into the counter's view; false when refused.
+    virtual bool PlayerEntersCounter();
+    virtual void LeaveCashCounter();
+    bool IsPlayerAtCounter() const { return isPlayerAtCounter; }
+
+    // Scanning.
+
+    virtual void AcceptWishList(Shopper& shopper);
+    Ref<Shopper> CustomerAtCounter() const { return customer; }
+    /// Empty once everything has been scanned.
+    Ref<CartItem> NextItemToScan() const;
+    void Scan(CartItem& item, bool byPlayer);
+    /// A scanned item has reached the end of the counter.
+    virtual void OnRemoveItem() {}
+
+    // Paying. The buttons of the counter panel call these.
+
+    virtual void OnInteractionWithCashOrCard(PaymentMethod method);
+    /// Hands out the note or coin of this change button.
+    void CreateCash(int index);
+    void RollBackCurrancy();
+    void OnResetExchangeCurrency();
+    void OnConfirmChange();
+    /// A keypad key: a digit, ".", "Remove", "Clear" or "OK".
+    void OnInteractionWithCardSwipeMachine(std::string_view input);
+    /// The button that brings the payment nearer to its end; empty while none is under way.
+    Ref<Object> GetExpectedButtonToInteract() const;
+    void OnCashierCheckOut();
+    /// Forgets all about this shopper, who is leaving: queue slot, cart, bill and change.
+    void Release(Shopper& shopper);
+
+    /// Shows the hire station, if the counter is bought and has no cashier.
+    void CheckForCashierSpawnRV();
+    void DisableCashierRV();
+    void PlayCashCounterSound(const std::string& clip) const;
+
+    void OnUpdate() override;
+
+protected:
+    virtual void OnCompleteLeaveToCounter();
+    virtual bool MayOfferCashier() const { return true; }
+    virtual void OnScannedByPlayer() {}
+    /// The player has changed the amount handed out or typed.
+    virtual void OnAmountChanged() {}
+    virtual void OnServedByPlayer(PaymentMethod method) = 0;
+    virtual void ClearCounter();
+
+    CashCounter cashCounterState = CashCounter::CollectingItem;
+
+private:
+    struct Changegiven {
+        double value = 0;
+        Ref<Object> model;
+    };
+
+    void OnCompleteEnterToCounter();
+    void CheckBillingComplete();
+    void EnableCashBillingScreen(bool enable) const;
+    double ChangeGiven() const;
+    void ShowChangeGiven() const;
+    void ConfirmCardAmount();
+    void CheckOut(PaymentMethod method);
+
+    Ref<Shopper> customer;
+    std::vector<Ref<CartItem>> customerItemsList;
+    std::vector<Changegiven> ChangeList;
+    double totalBill = 0;
+    double changeRequired = 0;
+    std::string cardPaymentAmount = "0";
+    bool isPlayerAtCounter = false;
+};

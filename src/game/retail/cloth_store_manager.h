@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/retail/store.h"
+
+/// The clothing store. Its shoppers come in off the street, whether or not the ship is under way.
+class ClothStoreManager : public Store {
+public:
+    static inline Ref<ClothStoreManager> instance;
+
+    /// Where shoppers appear, and where they walk back to.
+    std::vector<Ref<Object>> customerSpawnPoints;
+
+    ClothStoreSavableData storeData;
+
+    ClothStoreManager();
+    void OnCreate() override;
+
+    StoreRecord& Record() override { return storeData; }
+
+private:
+    Routine Load() override;
+    void OnUnlocked(bool paidCash) override;
+    int* UnlockVideosWatched() override { return &storeData.totalAdsWatchedToUnlockStore; }
+    Shopper* GetCustomer() override;
+    void ReportNewRack(const StoreRack& rack) override;
+
+    int spawnedCustomerIndex = 0;
+};

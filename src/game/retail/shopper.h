@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/motel/customer.h"
+#include "game/retail/store_records.h"
+
+class CheckoutCounter;
+class Store;
+
+enum class PaymentMethod { Cash, Card };
+
+/// Somebody who visits the racks of a wish list, queues at a counter, pays once and walks away.
+class Shopper : public Customer {
+public:
+    enum class CustomerStatus { Idle, MovingToCounter, InQueue, AtCounter, Leaving, MovingIn };
+
+    std::string satisfactionSoundSound;
+    std::string wrongCheckoutSound;
+    Ref<Object> paymentCard;
+    Ref<Object> paymentCash;
+    Ref<Object> customerShoppingBag;
+    int checkOutXP = 3;
+
+    Vec3 customerFinishPoint;
+    ProductList customerWishList;
+    CustomerStatus customerStatus = CustomerStatus::Idle;
+
+    /// Begins a trip from where it stands, with this slot in the counter's queue.
+    void SpawnNewCustomer(CheckoutCounter& counter, int slot, ProductList wishList);
+    void UpdateEnqueueCustomerTarget(int slot, Object& target) override;
+    /// Pays for the wish list and walks off with a bag. The player earns XP unless a cashier served.
+    void OnLeavingArea(bool isCashier);
+    void MakeCustomerLeave() override { OnLeavingArea(true); }
+    /// Holds out a card or cash, or puts it away.
+    void UpdateAnimation(bool enable);
+    void OnWrongCheckout();
+
+    void OnUpdate() override;
+
+protected:
+    virtual void OnReachedCounter() {}
+    virtual PaymentMethod ChoosePayment();
+    /// Reports takings that have just been added to the cash.
+    virtual void OnPaid(int cash) = 0;
+
+    /// Pays, clears its place at the counter and heads for the finish point. Does nothing the second time in a trip.
+    void Settle(bool isCashier);
+
+    Ref<CheckoutCounter> counter;
+
+private:
+    Routine Browse();
+    void Go(CustomerStatus status, Vec3 point);
+    void ArriveInQueue();
+
+    RoutineHandle browsing;
+    bool customerReachedToQueue = false;
+};
