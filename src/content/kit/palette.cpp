@@ -34,7 +34,7 @@ const std::map<std::string_view, Color> kByName = {
 } // namespace
 
 std::optional<Color> Find(std::string_view name) {
-    if (name.starts_with('#')) {
+    if (name.starts_with('#') && !name.ends_with('+') && !name.ends_with('-')) {
         return Color::Parse(name);
     }
     if (name.ends_with('+') || name.ends_with('-')) {
