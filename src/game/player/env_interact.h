@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+/// Turns touches on the view into gestures: a tap interacts, and a still finger or a held interact button picks up.
+class EnvInteract : public Component {
+public:
+    static inline Ref<EnvInteract> instance;
+
+    float holdTimeToPick = 1;
+    /// A shorter press of the interact button is a tap; a longer one starts the pick-up bar.
+    float minHoldToStartPickup = 0.15f;
+
+    void OnPointerDown(int pointerId, Vec2 position);
+    void OnDrag(int pointerId, Vec2 position);
+    void OnPointerUp(int pointerId, Vec2 position);
+    /// The view is being turned in this frame without a finger, which counts as swiping too.
+    void OnLookWithoutTouch();
+
+    /// The interact button's press and release.
+    void OnActionBtnDown();
+    void OnActionBtnUp();
+    /// The interact button's last press was a tap.
+    bool IsActionBtnInteractedOnly() const { return actionBtnTapTimer < minHoldToStartPickup; }
+    /// Drops every gesture, before an ad covers the screen.
+    void OnInGameAd();
+    /// Why the aimed object cannot be picked up now; empty when it can.
+    std::string CheckToPickItem() const;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    void UpdatePickUpHold();
+    void PickAimedObject();
+    void EndHold();
+    void EnablePickupBarUI(bool enable);
+    void CheckFirstSwipe();
+    void CountSwipeTime();
+
+    std::optional<int> tapPointerId;
+    Vec2 startPosition;
+    Vec2 currentPosition;
+    float tapTimer = 0;
+    bool pickUpTimerStarted = false;
+    bool isPlayerInstructed = false;
+    bool firstSwiped = false;
+    Vec2 firstSwipeDeltaPosition;
+    float firstSwipeTimer = 0;
+    bool actionBtnHoldStarted = false;
+    float actionBtnTapTimer = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+class Image;
+
+/// The travel panel, the fare and the fade around a trip.
+class FastTravelUIManager : public Component {
+public:
+    static inline Ref<FastTravelUIManager> instance;
+
+    Ref<Object> fastTravelPanel;
+    std::string fastTravelSound = "fast_travel";
+    /// A tab and a page of destinations for each floor.
+    std::vector<Ref<Image>> floorButtons;
+    std::vector<Ref<Object>> floors;
+    Color selectedTabColor;
+    Color unselectedTabColor;
+    Ref<class Text> fareText;
+
+    void EnableTravelPanel(bool status);
+    void OnSelectFloor(int floorIndex);
+    void OnClickFastTravel(int index);
+
+    void OnCreate() override;
+
+private:
+    int Fare() const;
+    Routine Travel(int index);
+};

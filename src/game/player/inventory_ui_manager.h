@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/core/item_data.h"
+
+class Button;
+class Image;
+class PlayerInventoryItem;
+class ScrollView;
+class Text;
+
+/// The inventory's grid with its filters and rows for sale, the strip on the HUD, and taking an item out of either.
+class InventoryUIManager : public Component {
+public:
+    static inline Ref<InventoryUIManager> instance;
+    static constexpr int kAllCategories = -1;
+
+    int rowUnlockPrice = 15;
+    int cellsPerRow = 8;
+    int maximumRows = 15;
+
+    /// The HUD button that opens the strip.
+    Ref<Object> inventoryOpenBtn;
+    Ref<Object> miniInventoryPanel;
+    Ref<Object> miniInventoryCellsCntnr;
+    Ref<Image> pinOnScreenImg;
+    /// Not pinned, pinned.
+    std::array<Color, 2> pinColors;
+
+    Ref<Object> inventoryPanel;
+    Ref<ScrollView> inventoryScroll;
+    /// Its children are the cells, in grid order.
+    Ref<Object> inventoryCellsCntnr;
+    Prefab inventoryBtnRef;
+    Ref<Object> filterBtnCntnr;
+    Prefab filterBtnRef;
+    /// Normal, selected.
+    std::array<Color, 2> filterBtnColors;
+    std::array<Color, 2> filterBtnBgs;
+    Ref<Object> noItemImage;
+    Ref<Object> lockItemInfoPanel;
+    /// Lies over the first locked cell.
+    Ref<Object> unlockRowBtn;
+    Ref<Text> reqBlitzText;
+    Ref<Object> unlockConfirmPanel;
+    Ref<Text> confirmUnlockRowsText;
+    Ref<Text> confirmReqBlitzText;
+
+    // The grid.
+    Routine InitializeInventory();
+    void OnAddItem(const ItemData& data);
+    void OnRemoveItem(const ItemData& data);
+    /// Empties every cell.
+    void RemoveAllItems();
+    void DisplayInventoryPanel();
+    void DisableInventoryPanel(bool btnPrsd);
+    /// A category's value, or kAllCategories.
+    void OnSelectFilter(int index);
+    int GetUnlockedCells() const;
+
+    // Buying rows.
+    void OnLockedCellPress(int cellIndex);
+    void OnConfirmUnlockRows();
+    void OnCloseRowConfirmPanel(bool btnPrsd);
+    void OnPressUnlockRow();
+    void DisableLockInfoPanel();
+
+    // The strip.
+    void EnableInventoryOpenBtn();
+    /// Makes the open button pulse until it is pressed, as after a delivery.
+    void CallAttentionToOpenBtn();
+    void DisplayMiniInventory();
+    void DisplayMiniInventoryTut();
+    void HideMiniInventory();
+    void EnableMiniInventory(bool enable);
+    void OnItemInteract(bool isPicked);
+    void PinInventoryOnScreen();
+    void OnSelectMiniInventoryItem(int index);
+
+    /// Takes one such item into the hand.
+    void OnSelectItem(const ItemData& data);
+
+    void OnCreate() override;
+
+private:
+    std::vector<PlayerInventoryItem*> Cells() const;
+    PlayerInventoryItem* CellOf(const ItemData& data) const;
+    PlayerInventoryItem& AddEmptyCell();
+    void AddToGrid(const ItemData& data);
+    /// Brings the number of cells, their locks and visibility, the unlock button and the strip up to date.
+    void RefreshGrid();
+    void SetUnlockRowBtn();
+    void SpawnFilterFields();
+    void PaintFilterButtons();
+    bool OnPressRowPurchasing(int rowsCount);
+    void UpdateMiniInventory();
+    void UpdatePinImage();
+    bool RefusesToOpenStrip(bool tutorialAllows) const;
+    void OpenStrip();
+    Routine TakeOut(const ItemData* data);
+    /// False, after saying why, when the item cannot be taken out now.
+    Task<bool> FreeHandsFor(Ref<Object> item);
+    Routine PutInHand(Ref<Object> item);
+
+    bool isGridBuilt = false;
+    std::vector<const ItemData*> pendingRemovedItems;
+    int currentFilterIndex = kAllCategories;
+    int pressedLockedCell = 0;
+    bool miniInventoryOpened = false;
+    bool isProcessingItem = false;
+    Tween attentionPulse;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/core/item_data.h"
+
+class Image;
+class Text;
+
+/// One cell of the inventory grid, or of the strip that mirrors the grid's first cells.
+class PlayerInventoryItem : public Component {
+public:
+    Ref<Image> itemImage;
+    Ref<Text> itemCountText;
+    Ref<Text> itemNameText;
+    Ref<Object> lockImage;
+
+    /// Null for an empty cell.
+    const ItemData* itemData = nullptr;
+    int itemCount = 0;
+    bool isItemUnlocked = true;
+
+    void SetBtn(const ItemData* data, int count, bool unlocked);
+    void UpdateCountText(int added) { SetBtn(itemData, itemCount + added, isItemUnlocked); }
+    /// True when that emptied the cell.
+    bool OnRemoveItem();
+    void UpdateLockImage(bool unlocked) { SetBtn(itemData, itemCount, unlocked); }
+    bool IsBtnAvailable() const { return !itemData; }
+    /// `btnPrsd` is false when the press came through the strip.
+    void OnPressItem(bool btnPrsd);
+};
