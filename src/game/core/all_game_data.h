@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// The whole save: the JSON text of every record, by store key and record name, in the order they were added.
+class AllGameData {
+public:
+    /// Reads the current form or the flat one of old versions. Throws DataError for anything else.
+    static AllGameData Parse(std::string_view json);
+    std::string Json() const;
+
+    bool IsEmpty() const { return keys.empty(); }
+    /// Null when there is no such record.
+    const std::string* Find(std::string_view key, std::string_view name) const;
+    void Set(std::string_view key, std::string_view name, std::string text);
+    void Remove(std::string_view key);
+
+private:
+    struct Record {
+        std::string name;
+        std::string text;
+    };
+    struct EnvSpecificData {
+        std::string key;
+        std::vector<Record> data;
+    };
+
+    EnvSpecificData& Ensure(std::string_view key);
+
+    std::vector<EnvSpecificData> keys;
+};

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+#include "game/core/game_data.h"
+#include "game/core/game_types.h"
+
+class Camera;
+class EnvironmentInitializer;
+class Material;
+class Text;
+
+/// Runs a map: starts it, keeps its record, counts its timers and saves it. `instance` is empty in the menu.
+class GameController : public Component {
+public:
+    using SavingMsgType = ::SavingMsgType;
+    /// Told whether the player is leaving the map or the game.
+    using SavingAction = std::function<void(bool savingOnLeaving)>;
+
+    static inline Ref<GameController> instance;
+
+    /// Real minutes to a game day.
+    int dayCycleMinutes = 4;
+    float autoSaveTimeInterval = 180;
+    Ref<EnvironmentInitializer> envInitializer;
+
+    // Assigned by the player's content.
+    Ref<Camera> gameMainCamera;
+    std::shared_ptr<Material> invalidPlacerMaterial;
+    Ref<Object> parentOFPickedObj;
+    Ref<Object> FurnitureParent;
+    Ref<Object> toolParent;
+    Ref<Object> trolley;
+
+    // Assigned by the motel's content.
+    Ref<Object> doubleRentBoard;
+    std::vector<Ref<Text>> doubleRentTimer;
+    std::vector<ItemKey> CabintwoRewardedItems;
+
+    // Assigned by the security content.
+    Ref<Camera> cctvMainCam;
+    int cctvInstallationCost = 2000;
+    Ref<Object> receptionCamObject;
+    Ref<Object> cctvRV;
+
+    /// The game-started signal, raised once when the map's start-up is all but done.
+    Signal<bool> changeGameStatus;
+    /// Raised when the unlock-price test group arrives while the map runs.
+    Signal<bool> purchaseFlowActions;
+    bool gameStarted = false;
+    /// The start-up has finished; no save happens before.
+    bool isDataInitialized = false;
+
+    // The map's record. None of these tells the HUD; wallet.h does both.
+    GameData gameData;
+
+    void UpdateCash(int val);
+    void UpdatePlayerSpending(int val);
+    void UpdateBlitz(int val);
+    void UpdateXP(int val, bool useXpBooster);
+    void UpdateLevel(int val) { gameData.playerLevel += val; }
+    void UpdateSpecialCurrency(int val) { gameData.specialCurrency += val; }
+    int GetSpecialCurrency() const { return gameData.specialCurrency; }
+    void UpdateFastDeliveriesCount(int val);
+    int GetRemainingFastDeliveries() const { return gameData.fastDeliveriesCount; }
+    void UpdatePlayerCashWithRemote();
+    void ResetPlayerData();
+    void ResetPlayerXps();
+    void UpdateMotelName(const std::string& name);
+    bool CanPurchaseSellMachine() const { return !gameData.sellmachinePurchased; }
+    void OnPurchaseSellMachine();
+    void OnMotelCustomerServed();
+    void SaveUTC();
+    float SecondsPerDay() const { return float(dayCycleMinutes) * 60; }
+
+    // Saving. A manager's record registers itself through SavedRecord.
+    void AddSavingAction(Entity* owner, SavingAction action);
+    /// A leaving save is on disk when this returns, shows nothing and is never dropped. Any other save shows its
+    /// notice, also goes to the account's snapshot, and is dropped while one is running.
+    void SaveData(bool savingOnLeaving);
+    bool IsSavingInProgress() const { return isSavingData; }
+    bool isSavingData = false;
+
+    // What the player holds.
+    Ref<Object> currentPicketItem;
+    Ref<Object> currentPickedTool;
+    bool canPickItem = true;
+    bool isMountedOnTrolley = false;
+
+    void UpdateCurrentPickedItem(Ref<Object> item) { currentPicketItem = item; }
+    void UpdateCurrentPickedTool(Ref<Object> tool) { currentPickedTool = tool; }
+    void CanPickItem(bool allowed) { canPickItem = allowed; }
+    bool IsAlreadyPickedItem() const { return currentPicketItem || !canPickItem; }
+    void SetTrolleyMounting(bool mounted) { isMountedOnTrolley = mounted; }
+    bool IsMountedOnTrolley() const { return isMountedOnTrolley; }
+
+    // Cameras.
+    void EnablePlayerMainCam(bool enable);
+    /// Applies the drawing distances of the player's graphics tier.
+    void SetDefaultPlayerCamSetting();
+    void SetDefaultCullDistance(float cullDistance);
+    void EnableCctvCam(Ref<Object> mount, float fieldOfView);
+    void DisableCctvCam();
+    /// Shows the reception's cameras, or else the offer to install them.
+    void ActiveCctvCams(bool installed);
+
+    // The open switches: each stores the flag, then tells the business.
+    void OnOpenMotel(bool open);
+    void OnOpenSuperStore(bool open);
+    void OnOpenClothStore(bool open);
+
+    // Ads.
+    bool InterstitialConditionsMet() const;
+    void ShowInGameInterstitial();
+    void ResetAdsTimer();
+    /// How many videos pay a price.
+    static int CalculateAdsRequired(int totalCost);
+
+    /// Adds to the time for which every room earns double.
+    void SetMotelDoubleEarningTimer(float seconds);
+    bool IsMotelDoubleEarningEnabled() const { return motelDoubleEarningTimer > 0; }
+    static bool DisplayDecorRooms() { return true; }
+
+    /// What follows whenever no tutorial is on screen.
+    Routine OnTutorialComplete();
+    Routine AddGiftItemsForCabin2();
+
+    void OnCreate() override { instance = this; }
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
+
+private:
+    struct OwnedAction {
+        Ref<Entity> owner;
+        SavingAction action;
+    };
+
+    Routine InitilizeGame();
+    Routine LoadGameData();
+    void RunSavingActions(bool savingOnLeaving);
+    Routine SaveWithNotice();
+    void UpdateAdsTimer();
+    void UpdatePlayTimeEvents();
+    void UpdateAutoSave();
+    void UpdateDoubleRent();
+    void ShowPreviewPanels(bool show);
+
+    std::vector<OwnedAction> savingActions;
+    float adsTimer = 0;
+    float firebaseTimer = 0;
+    int firebaseQuarter = 0;
+    float autoSaveTimer = 0;
+    float motelDoubleEarningTimer = 0;
+    float defaultFieldOfView = 0;
+    bool initializationComplete = false;
+};
+
+/// The running map's level.
+inline int PlayerLevel() {
+    return GameController::instance->gameData.playerLevel;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+class Text;
+
+/// Shows an English text in the player's language, now and after every change of language.
+void Localize(Ref<Text> text, std::string_view english);
+
+/// The text in the player's language, or as it stands when the table lacks it.
+std::string Translate(std::string_view english);
+
+/// Keeps the Text on its object translated. Until it is given a source, the text as authored is the source.
+class LocalizeText : public Component {
+public:
+    using Cloneable = void;
+
+    void UpdateText(std::string_view english);
+    /// The English text last set.
+    const std::string& TextToDisplay() const { return textToDisplay; }
+
+    void OnCreate() override;
+
+private:
+    void Show();
+
+    std::string textToDisplay;
+    bool isInitialized = false;
+};

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/data/archive.h"
+#include "engine/scene/ref.h"
+
+/// The store key of the records that belong to no map.
+constexpr const char* kProfileKey = "Profile";
+
+/// Whether a record that the store lacks is looked for among the one-file-per-record saves of old versions.
+enum class OldFile { None, OnDesert };
+
+/// The part of SavedRecord that does not depend on the record's type.
+namespace Records {
+
+/// Fills a record from data, throwing DataError when it does not fit.
+using Reader = std::function<void(const Value&)>;
+
+/// The key of the selected map's records.
+std::string MapKey();
+bool Fetch(const std::string& name, const std::string& key, const Reader& read);
+bool FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
+void Store(const std::string& name, const std::string& key, const Value& record);
+bool IsOnDesert();
+void SaveWithMap(Entity* owner, std::function<void()> action);
+
+template <class T>
+Reader Into(std::optional<T>& found) {
+    return [&found](const Value& value) {
+        T record;
+        Archive::Read(value, record);
+        found = std::move(record);
+    };
+}
+
+} // namespace Records
+
+/// A record of the loaded save. One that cannot be read is copied aside and counts as missing.
+template <class T>
+std::optional<T> FetchRecord(const std::string& name, const std::string& key = Records::MapKey()) {
+    std::optional<T> found;
+    Records::Fetch(name, key, Records::Into(found));
+    return found;
+}
+
+/// A record from the file that old versions kept for it.
+template <class T>
+std::optional<T> FetchOldRecord(const std::string& name) {
+    std::optional<T> found;
+    Records::FetchOldFile(name, Archive::Write(T()), Records::Into(found));
+    return found;
+}
+
+/// Puts a record into the store; the next save writes it to disk.
+template <class T>
+void StoreRecord(const std::string& name, const std::string& key, const T& record) {
+    Records::Store(name, key, Archive::Write(record));
+}
+
+/// A manager's record: loaded once when the map starts, and stored by every save from then on.
+///
+///     SavedRecord<KioskData> data{"_KioskData", OldFile::OnDesert};
+///     data.Load(this);                                  // or: data.Load(this, [this] { NoteShelves(); });
+///     data->visitors += 1;
+template <class T>
+class SavedRecord {
+public:
+    SavedRecord() = default;
+    /// An empty key means the selected map's.
+    explicit SavedRecord(std::string name, OldFile oldFile = OldFile::None, std::string key = {})
+        : name(std::move(name)), key(std::move(key)), oldFile(oldFile) {}
+
+    /// Takes the record from the store, else from an old file, else starts a new one. The holder must live as long as
+    /// `owner` and stay where it is. `beforeSave` brings the record up to date at each save.
+    void Load(Entity* owner, std::function<void()> beforeSave = {}) {
+        if (key.empty()) {
+            key = Records::MapKey();
+        }
+        std::optional<T> found = FetchRecord<T>(name, key);
+        if (!found && oldFile == OldFile::OnDesert && Records::IsOnDesert()) {
+            found = FetchOldRecord<T>(name);
+        }
+        isNew = !found;
+        record = found ? std::move(*found) : T();
+        if (!std::exchange(isLoaded, true)) {
+            Records::SaveWithMap(owner, [this, beforeSave] {
+                if (beforeSave) {
+                    beforeSave();
+                }
+                Store();
+            });
+        }
+    }
+
+    /// Puts the record into the store now, without waiting for a save. Does nothing before it is loaded.
+    void Store() const {
+        if (isLoaded) {
+            StoreRecord(name, key, record);
+        }
+    }
+
+    bool IsLoaded() const { return isLoaded; }
+    /// Whether the load found nothing saved.
+    bool IsNew() const { return isNew; }
+
+    // Before the load these give a new record.
+    T& operator*() { return record; }
+    const T& operator*() const { return record; }
+    T* operator->() { return &record; }
+    const T* operator->() const { return &record; }
+
+private:
+    T record;
+    std::string name;
+    std::string key;
+    OldFile oldFile = OldFile::None;
+    bool isLoaded = false;
+    bool isNew = true;
+};

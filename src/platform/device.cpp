@@ -1,0 +1,92 @@
+#include "platform/device.h"
+
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/data/format.h"
+#include "engine/data/log.h"
+#include "platform/files.h"
+#include "platform/http.h"
+
+namespace {
+
+std::string ReadProcessorName() {
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);) {
+        if (line.starts_with("model name")) {
+            return std::string(Trim(std::string_view(line).substr(line.find(':') + 1)));
+        }
+    }
+    return {};
+}
+
+int ReadSystemMemoryMb() {
+    return int(int64_t(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024));
+}
+
+std::string StoredUniqueId(const std::filesystem::path& file) {
+    const Files files;
+    std::string id = files.Exists(file) ? files.Read(file) : "";
+    if (id.empty()) {
+        id = NewUniqueId();
+        files.Replace(file, id);
+    }
+    return id;
+}
+
+/// Starts a program with one argument, without a shell and without waiting for it.
+bool Launch(std::string program, std::string argument) {
+    char* arguments[] = {program.data(), argument.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
+        return false;
+    }
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    return true;
+}
+
+} // namespace
+
+Device::Device(Dispatcher& dispatcher, const Conditions& conditions, const std::filesystem::path& folder)
+    : facts{.processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()}, dispatcher(dispatcher),
+      conditions(conditions), uniqueId(StoredUniqueId(folder / "device_id")) {}
+
+Reply<std::optional<std::string>> Device::ReadAdvertisingId() {
+    return dispatcher.Answer([this] {
+        return conditions.failing.contains(ServiceCall::ReadAdvertisingId) ? std::nullopt : std::optional(uniqueId);
+    });
+}
+
+bool Device::OpenUrl(const std::string& url) const {
+    if (!IsWebAddress(url) || !Launch("xdg-open", url)) {
+        Log::Warning("Cannot open " + url);
+        return false;
+    }
+    return true;
+}
+
+void Device::OpenNetworkSettings() const {
+    if (!Launch("nm-connection-editor", "--show")) {
+        Log::Info("This desktop has no network settings to open");
+    }
+}
+
+void Device::Vibrate(Haptic strength) const {
+    Log::Info(fmt::format("Haptic feedback of strength {}", int(strength) + 1));
+}
+
+Reply<std::string> Device::RequestReview() {
+    return dispatcher.Answer(
+        [this] { return std::string(conditions.Works(ServiceCall::RequestReview) ? "" : "ServiceUnavailable"); });
+}
+
+std::string NewUniqueId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}

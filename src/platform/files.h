@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The file operations that saving is made of. Each throws when it fails, and each can be made to fail.
+class Files {
+public:
+    using Path = std::filesystem::path;
+
+    /// Called before every operation that changes the disk, possibly on a worker. A test throws from it.
+    std::function<void()> beforeChange;
+
+    bool Exists(const Path& path) const;
+    std::string Read(const Path& path) const;
+
+    void CreateFolder(const Path& folder) const;
+    /// Returns once the bytes are on the disk.
+    void Write(const Path& path, std::string_view bytes) const;
+    /// Returns once the new name is on the disk.
+    void Move(const Path& from, const Path& to) const;
+    /// Removes a file or a folder with everything in it. A missing one is no failure.
+    void Remove(const Path& path) const;
+
+    /// Writes through a temporary file, so that the path always holds the old or the new bytes.
+    void Replace(const Path& path, std::string_view bytes) const;
+
+private:
+    void Changing() const;
+};
+
+/// The path with a suffix added to its file name.
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix);
+
+/// Holds the data folder for one running game. Throws when another game holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
+/// A file of lines that never grows past a cap: when it is full it replaces its one older companion.
+class Journal {
+public:
+    explicit Journal(std::filesystem::path path) : path(std::move(path)) {}
+
+    /// A line that cannot be written is dropped; nothing depends on a journal.
+    void Append(std::string_view line) const;
+
+private:
+    std::filesystem::path path;
+};

@@ -1,0 +1,88 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cctype>
+
+namespace {
+
+constexpr size_t kLargestBodyBytes = 16 * 1024 * 1024;
+
+size_t Receive(char* bytes, size_t, size_t count, void* target) {
+    auto& body = *static_cast<std::string*>(target);
+    if (body.size() + count > kLargestBodyBytes) {
+        return 0;
+    }
+    body.append(bytes, count);
+    return count;
+}
+
+int StopWhenAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return *static_cast<std::atomic<bool>*>(abandoned) ? 1 : 0;
+}
+
+Http::Body Fetch(const std::string& url, int timeoutSeconds, std::atomic<bool>* abandoned) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = owner.get();
+    if (!curl) {
+        return std::nullopt;
+    }
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abandoned);
+    if (curl_easy_perform(curl) != CURLE_OK) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+} // namespace
+
+Http::~Http() {
+    abandoned = true;
+}
+
+Reply<Http::Body> Http::Get(const std::string& url, int timeoutSeconds) {
+    // Files are read on this thread, so that a game on the shipped files repeats frame for frame.
+    if (!IsWebAddress(url)) {
+        return dispatcher.Answer([=, this] { return Fetch(url, timeoutSeconds, &abandoned); });
+    }
+    if (!IsReachable()) {
+        return dispatcher.Answer([] { return Body(); });
+    }
+    transfers.push_back({std::async(std::launch::async, Fetch, url, timeoutSeconds, &abandoned), {}});
+    return transfers.back().reply;
+}
+
+void Http::Update() {
+    for (Transfer& transfer : transfers) {
+        if (transfer.body.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            transfer.reply.Give(transfer.body.get());
+        }
+    }
+    std::erase_if(transfers, [](const Transfer& transfer) { return transfer.reply.Ready(); });
+}
+
+std::string FileUrl(const std::filesystem::path& path) {
+    std::string url = "file://";
+    for (const unsigned char letter : std::filesystem::absolute(path).string()) {
+        const bool plain = std::isalnum(letter) || std::string_view("/-_.").find(letter) != std::string_view::npos;
+        url += plain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
+    }
+    return url;
+}
+
+bool IsWebAddress(std::string_view url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}

@@ -1,0 +1,60 @@
+#include "platform/preferences.h"
+
+#include "engine/data/log.h"
+#include "platform/files.h"
+
+namespace {
+
+bool IsNumber(const Value* value) {
+    return value && (value->GetKind() == Value::Kind::Int || value->GetKind() == Value::Kind::Real);
+}
+
+} // namespace
+
+Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+    const Files files;
+    try {
+        if (files.Exists(file)) {
+            const Value stored = Value::Parse(files.Read(file));
+            for (const Value::Member& member : stored.Members()) {
+                values.Set(member.name, member.value);
+            }
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());
+    }
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+    const Value* value = values.Find(key);
+    return value && value->GetKind() == Value::Kind::Int ? int(value->AsInt()) : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    const Value* value = values.Find(key);
+    return IsNumber(value) ? float(value->AsReal()) : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    const Value* value = values.Find(key);
+    return value && value->GetKind() == Value::Kind::String ? value->AsString() : std::string(fallback);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const Value* old = values.Find(key);
+    if (!old || *old != value) {
+        values.Set(key, std::move(value));
+        changed = true;
+    }
+}
+
+void Preferences::Flush() {
+    if (!std::exchange(changed, false)) {
+        return;
+    }
+    try {
+        Files().Replace(file, values.Json());
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("The preferences cannot be written: ") + error.what());
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "engine/scene/routine.h"
+#include "platform/accounts.h"
+#include "platform/attribution.h"
+#include "platform/backend.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/house_ads.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+
+class Archive;
+
+/// Where outside things are found. `addresses.json` in the data folder overrides any of them.
+struct Addresses {
+    // These point at shipped files by default.
+    std::string configuration;
+    std::string translations;
+    std::string connectivityProbe;
+    // These are empty by default, which hides their buttons.
+    std::string storePage;
+    std::string otherGamePage;
+    std::string community;
+    std::string privacyPolicy;
+
+    void Fields(Archive& archive);
+};
+
+/// Everything outside the game, served by local providers that need no network and no account. It must outlive the
+/// engine. Making it throws when another game is running on the same data folder.
+class Services {
+public:
+    explicit Services(const std::filesystem::path& dataFolder);
+    ~Services();
+
+    static Services& Current();
+    /// "velloran" under $XDG_DATA_HOME.
+    static std::filesystem::path DefaultDataFolder();
+
+    /// Delivers what is due; called once a frame.
+    void Update(float realSeconds);
+
+    const std::filesystem::path dataFolder;
+    const FolderLock folderLock;
+    /// Tests change these to make the providers slow, offline or failing.
+    Conditions conditions;
+    Addresses addresses;
+    Dispatcher dispatcher{conditions};
+
+    /// The save folder's file operations, and the lock that lets one run at a time.
+    Files saveFiles;
+    std::mutex saveFileLock;
+    Preferences preferences;
+    Http http{dispatcher, conditions};
+    Device device;
+    HouseVideo houseVideo;
+    HouseAds houseAds{dispatcher, conditions, houseVideo};
+
+    const std::unique_ptr<Accounts> accounts;
+    const std::unique_ptr<Backend> backend;
+    const std::unique_ptr<Attribution> attribution;
+    const std::unique_ptr<Consent> consent;
+    AdNetwork& mediation = houseAds;
+    const std::unique_ptr<AdNetwork> secondAdNetwork;
+
+private:
+    float sinceFlush = 0;
+};
+
+/// Waits for a service's answer: `const bool ready = co_await Await(backend.CheckDependencies());`.
+template <class T>
+Task<T> Await(Reply<T> reply) {
+    while (!reply.Ready()) {
+        co_await NextFrame();
+    }
+    co_return reply.Get();
+}
