@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
+#include "game/business/business_types.h"
 #include "game/core/game_data.h"
 #include "game/core/game_types.h"
 
@@ -18,7 +19,6 @@ class Text;
 /// Runs a map: starts it, keeps its record, counts its timers and saves it. `instance` is empty in the menu.
 class GameController : public Component {
 public:
-    using SavingMsgType = ::SavingMsgType;
     /// Told whether the player is leaving the map or the game.
     using SavingAction = std::function<void(bool savingOnLeaving)>;
 
@@ -47,6 +47,7 @@ public:
     int cctvInstallationCost = 2000;
     Ref<Object> receptionCamObject;
     Ref<Object> cctvRV;
+    std::vector<CctvCameraDetails> receptionCameras;
 
     /// The game-started signal, raised once when the map's start-up is all but done.
     Signal<bool> changeGameStatus;

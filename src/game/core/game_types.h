@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/player/area_types.h"
+
 class Archive;
 
 /// A map. Its name is the key of its saved records.
@@ -14,27 +16,10 @@ enum class TargetEnvironment { None = 0, Desert = 1, Beach = 2, All = -1 };
 enum class CategoryName { Furniture, Accessories, Paint, Products, Racks, Cafe, Laundary, Gym, Pool, ClothStore };
 constexpr int kCategoryCount = 10;
 
-/// The business that an object belongs to.
-enum class ObjectRelavance {
-    SuperStore,
-    Room,
-    Reception,
-    Pool,
-    StorageRoom,
-    Gym,
-    Laundary,
-    CarWasher,
-    Cafe,
-    ClothStore,
-    Cinema,
-};
-
 enum class ItemQuality { Basic, Average, Premium };
 
 /// Cash, Blitz, or the special event's currency.
 enum class CurrencyType { Currency, Blitz, Special };
-
-enum class SavingMsgType { InProgress, NotSaved, Completed };
 
 /// The three numbers by which saves and rules know an item of the catalogue.
 struct ItemKey {
