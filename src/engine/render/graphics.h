@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+/// Settings and facts of the drawing as a whole.
+namespace Graphics {
+
+struct Settings {
+    /// The world is drawn at this fraction of the window's size; the interface always at full size.
+    float renderScale = 1;
+    /// From 0, the lowest, to 2: smoothed edges and texture filtering.
+    int quality = 1;
+    /// 0 for no limit.
+    int targetFrameRate = 60;
+};
+Settings& CurrentSettings();
+
+struct Device {
+    /// Empty while there is no window.
+    std::string name;
+    bool isSoftware = true;
+};
+const Device& CurrentDevice();
+
+struct FrameStats {
+    int draws = 0;
+    int triangles = 0;
+};
+/// Of the last frame drawn, the interface included.
+FrameStats LastFrame();
+
+} // namespace Graphics

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+/// What the frame loop sees of drawing.
+class Renderer {
+public:
+    /// Draws nothing, for a game without a window.
+    static std::unique_ptr<Renderer> Blank();
+    /// Needs a current OpenGL ES 3 context for as long as it lives. May replace a blank one at any time, and several
+    /// may follow each other in one process.
+    static std::unique_ptr<Renderer> OpenGl();
+
+    virtual ~Renderer() = default;
+
+    /// Camera targets, then the world, then the interface, at Screen::Size.
+    virtual void DrawFrame() = 0;
+    /// Draws a frame into a picture.
+    virtual Pixels Capture() = 0;
+};

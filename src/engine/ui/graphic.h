@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_rect.h"
+
+/// Fills its rectangle with a picture or a colour.
+class Image : public Component {
+public:
+    enum class Fill { Horizontal, Vertical, Radial };
+
+    explicit Image(Color color = {}, Sprite sprite = {}) : color(color), sprite(std::move(sprite)) {}
+
+    Color color;
+    Sprite sprite;
+    /// Blends from `color` at the top to this at the bottom.
+    std::optional<Color> bottomColor;
+    /// Pictograms and model pictures always keep their shape.
+    bool keepAspect = false;
+    /// How much shows: from the left, from the bottom, or clockwise from the top.
+    float fillAmount = 1;
+    Fill fill = Fill::Horizontal;
+    /// It takes presses, even when transparent, and so covers what lies under it. Controls always do.
+    bool blocksPresses = false;
+    /// A rounded hole over this rectangle, grown by `cutOutMargin`, that shows and lets through what is under it.
+    Ref<UiRect> cutOut;
+    float cutOutMargin = 6;
+};
+
+/// Shaped text in its rectangle. It understands <b>, <color=#RRGGBB> and <color=name>, pictograms and right-to-left
+/// scripts, which it takes in reading order.
+class Text : public Component {
+public:
+    explicit Text(std::string text = {}, float size = 24, Color color = {})
+        : text(std::move(text)), size(size), color(color) {}
+
+    std::string text;
+    float size;
+    Color color;
+    Vec2 align = Anchor::kCenter;
+    bool wrap = true;
+    /// Text that is too big for its rectangle shrinks, down to half its size.
+    bool shrinkToFit = true;
+    /// Off for what the player typed.
+    bool markup = true;
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0.6f};
+
+    /// The room it needs when wrapped at this width; on one line for 0.
+    Vec2 PreferredSize(float width = 0) const;
+    /// The text without its tags.
+    std::string Plain() const;
+};
+
+/// Fades everything on and below its object.
+class Fade : public Component {
+public:
+    explicit Fade(float alpha = 1) : alpha(alpha) {}
+
+    float alpha;
+    /// Off: presses pass through the whole tree.
+    bool blocksPresses = true;
+};
+
+/// Hides, and keeps presses from, whatever its children have outside its rectangle.
+class Mask : public Component {};
