@@ -79,9 +79,9 @@ public:
     float initialplayerDistance = 4;
     bool smoothMovement = true;
     /// Surfaces it may be put down on.
-    std::vector<std::string> placableTags{tags::kFloor, tags::kRoomFloor, tags::kTrolley};
+    std::vector<std::string> placableTags{tags::kFloor, tags::kRoomFloor, tags::kRug, tags::kTrolley};
     /// Surfaces it follows without being allowed there.
-    std::vector<std::string> validTags{"", tags::kWall, tags::kRoomWall, tags::kTableTop, tags::kBedTop};
+    std::vector<std::string> validTags{"", tags::kWall, tags::kRoomWall, tags::kFurniture, tags::kBedTop};
     /// Colliders that never stand in its way. Zones on the layer that rays ignore never do either.
     std::vector<std::string> ignoredTags{tags::kAreaTrigger, tags::kDoorZone, tags::kPlayer, tags::kTrolleyTop};
     float animateStartScale = 0.4f;

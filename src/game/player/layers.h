@@ -48,8 +48,9 @@ constexpr const char* kWall = "Wall";
 constexpr const char* kRoomFloor = "RoomFloor";
 constexpr const char* kRoomWall = "RoomWall";
 constexpr const char* kRoomCeiling = "RoomCeiling";
-/// The top of a table or cabinet, where small decor may stand.
-constexpr const char* kTableTop = "TableTop";
+/// Furniture, except rugs, which other furniture may stand on.
+constexpr const char* kFurniture = "Furniture";
+constexpr const char* kRug = "Rug";
 /// The top of a bed, where a sheet is laid.
 constexpr const char* kBedTop = "BedTop";
 
