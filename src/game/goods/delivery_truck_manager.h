@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "game/core/saved_record.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/delivery_records.h"
 
@@ -34,7 +35,7 @@ public:
     Ref<Object> TruckEntryRouteParent;
     Ref<Object> TruckExitRouteParent;
 
-    DeliveryTruckSaveableData truckData;
+    SavedRecord<DeliveryTruckSaveableData> truckData{DeliveryTruckSaveableData::kFileName, OldFile::OnDesert};
     /// The truck that is on its way or at the bay.
     Ref<DeliveryTruck> currentActiveTruck;
 
@@ -79,8 +80,8 @@ public:
     int GetActiveTruckUnloadingPrice() const { return GetActiveTruckData().unloadingCharges; }
     /// Whether no truck at all, owned or not, carries more.
     bool IsMaxCapacityTruckSelected() const;
-    bool IsAutoUnloadingEnabled() const { return truckData.autoDeliveryUnloading; }
-    bool IsDeliverySettingsSaved() const { return truckData.saveDeliverySettings; }
+    bool IsAutoUnloadingEnabled() const { return truckData->autoDeliveryUnloading; }
+    bool IsDeliverySettingsSaved() const { return truckData->saveDeliverySettings; }
 
 private:
     const DeliveryTrucks& TruckOf(int deliveryTruckId) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/business/business.h"
+#include "game/core/saved_record.h"
 
 class Box;
 class StorageRack;
@@ -30,7 +31,7 @@ public:
     /// Its children are the litter that comes with the room.
     Ref<Object> trashContainer;
 
-    StorageRoomSavableData storageData;
+    SavedRecord<StorageRoomSavableData> storageData{StorageRoomSavableData::kFileName, OldFile::OnDesert};
     std::vector<Ref<StorageRack>> storageRacks;
 
     StorageRoomManager();
@@ -39,8 +40,8 @@ public:
     /// Whether this map has a storage room and the player is in it. Boxes leave the inventory closed there.
     static bool IsAtStorage() { return instance && instance->IsPlayerAround(); }
 
-    bool IsPurchased() const override { return storageData.isStoragePurchased; }
-    CctvRecord& Cctv() override { return storageData; }
+    bool IsPurchased() const override { return storageData->isStoragePurchased; }
+    CctvRecord& Cctv() override { return *storageData; }
     void SetPlayerAround(bool around, int areaId = 0) override;
     void OnTrashRemoved(int areaId = 0) override;
 
@@ -54,7 +55,7 @@ private:
     Routine Load() override;
     bool MayPurchase() override;
     void OnUnlocked(bool paidCash) override;
-    std::vector<int>& BoughtExpansions() override { return storageData.activeExpansionIndex; }
+    std::vector<int>& BoughtExpansions() override { return storageData->activeExpansionIndex; }
 
     int spawnedRackIndexes = 0;
 };

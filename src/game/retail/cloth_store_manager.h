@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/saved_record.h"
 #include "game/retail/store.h"
 
 /// The clothing store. Its shoppers come in off the street, whether or not the ship is under way.
@@ -10,17 +11,17 @@ public:
     /// Where shoppers appear, and where they walk back to.
     std::vector<Ref<Object>> customerSpawnPoints;
 
-    ClothStoreSavableData storeData;
+    SavedRecord<ClothStoreSavableData> storeData{ClothStoreSavableData::kFileName, OldFile::OnDesert};
 
     ClothStoreManager();
     void OnCreate() override;
 
-    StoreRecord& Record() override { return storeData; }
+    StoreRecord& Record() override { return *storeData; }
 
 private:
     Routine Load() override;
     void OnUnlocked(bool paidCash) override;
-    int* UnlockVideosWatched() override { return &storeData.totalAdsWatchedToUnlockStore; }
+    int* UnlockVideosWatched() override { return &storeData->totalAdsWatchedToUnlockStore; }
     Shopper* GetCustomer() override;
     void ReportNewRack(const StoreRack& rack) override;
 

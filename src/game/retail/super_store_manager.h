@@ -1,8 +1,7 @@
 #pragma once
 
+#include "game/core/saved_record.h"
 #include "game/retail/store.h"
-
-class UiRect;
 
 /// The supermarket. Its shoppers run errands for guests, and it is part of the tutorial and of the ship's voyages.
 class SuperStoreManager : public Store {
@@ -15,13 +14,13 @@ public:
     /// Passengers who wait at the store during the story's first step, and become its first shoppers.
     std::vector<Ref<Object>> snacksPersons;
 
-    SuperStoreSavableData storeData;
+    SavedRecord<SuperStoreSavableData> storeData{SuperStoreSavableData::kFileName, OldFile::OnDesert};
     bool firstCustomerAnnouncementPlayed = false;
 
     SuperStoreManager();
     void OnCreate() override;
 
-    StoreRecord& Record() override { return storeData; }
+    StoreRecord& Record() override { return *storeData; }
     /// Closes, and sends every shopper home.
     void OnVoyageEnds() override;
     void CullInterior() override;
@@ -48,7 +47,7 @@ private:
     Routine Load() override;
     bool MayPurchase() override;
     void OnUnlocked(bool paidCash) override;
-    int* UnlockVideosWatched() override { return &storeData.totalAdsWatchedForUnlockSuperStore; }
+    int* UnlockVideosWatched() override { return &storeData->totalAdsWatchedForUnlockSuperStore; }
     void ApplyPriceTestToParts() override;
     bool HasRoomForShopper() const override;
     Shopper* GetCustomer() override;
