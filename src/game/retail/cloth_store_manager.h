@@ -16,7 +16,7 @@ public:
     ClothStoreManager();
     void OnCreate() override;
 
-    StoreRecord& Record() override { return *storeData; }
+    StoreSavableData& Record() override { return *storeData; }
 
 private:
     Routine Load() override;

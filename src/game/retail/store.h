@@ -60,8 +60,8 @@ public:
     /// The counter of either store that the player is working, if any. The counter panel's buttons go there.
     static Ref<CheckoutCounter> PlayersCounter();
 
-    virtual StoreRecord& Record() = 0;
-    const StoreRecord& Record() const { return const_cast<Store*>(this)->Record(); }
+    virtual StoreSavableData& Record() = 0;
+    const StoreSavableData& Record() const { return const_cast<Store*>(this)->Record(); }
 
     bool IsPurchased() const override { return Record().isStorePurchased; }
     bool IsBusinessOpend() const override { return Record().openStatus; }

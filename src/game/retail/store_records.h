@@ -38,7 +38,7 @@ struct StoreRacksData {
 };
 
 /// What both stores save.
-struct StoreRecord : CctvRecord {
+struct StoreSavableData : CctvRecord {
     bool openStatus = false;
     bool isStorePurchased = false;
     int trashPickedCounter = 0;
@@ -58,7 +58,7 @@ protected:
     void CameraFields(Archive& archive);
 };
 
-struct SuperStoreSavableData : StoreRecord {
+struct SuperStoreSavableData : StoreSavableData {
     static constexpr const char* kFileName = "_SuperSoreData";
     static constexpr const char* kDefaultName = "SUPERSTORE";
 
@@ -72,7 +72,7 @@ struct SuperStoreSavableData : StoreRecord {
     void Fields(Archive& archive);
 };
 
-struct ClothStoreSavableData : StoreRecord {
+struct ClothStoreSavableData : StoreSavableData {
     static constexpr const char* kFileName = "_ClothStoreData";
     static constexpr const char* kDefaultName = "CLOTH STORE";
 

@@ -20,7 +20,7 @@ public:
     SuperStoreManager();
     void OnCreate() override;
 
-    StoreRecord& Record() override { return *storeData; }
+    StoreSavableData& Record() override { return *storeData; }
     /// Closes, and sends every shopper home.
     void OnVoyageEnds() override;
     void CullInterior() override;
