@@ -55,7 +55,7 @@ public:
 
     virtual bool IsPurchased() const = 0;
     /// What the lock board asks now.
-    int Price() const;
+    int Price();
     /// Buys it for cash, or tells the player why not.
     bool Purchase();
     int RequiredVideos() const;
@@ -122,11 +122,13 @@ private:
     bool AreVideosOffered();
     void RestoreCameras();
 
-    int videosWatched = 0;
     bool isDataInitialized = false;
     bool isPriceTestApplied = false;
     bool isPlayerAround = false;
 };
+
+/// Restores a count of cleared litter. Which pieces were cleared is not saved, so the first ones go.
+void HideFirstChildren(const Object& container, int count);
 
 /// The businesses of the current map. Whoever deals with businesses in general asks here, and skips what is missing.
 class Businesses {
