@@ -27,5 +27,6 @@ public:
     void DisableCleanerRV(int workPlace);
 
 private:
-    bool MayHire() const;
+    bool MayHire(int requiredLevel) const;
+    void ShowStation(int workPlace, bool shown);
 };

@@ -85,10 +85,10 @@ public:
 private:
     Routine StartBoardingOnceLoaded(bool open);
     void TrySpawn();
+    void CountGuest();
     CustomerMovement& GetCustomer(int index, Pose pose);
-    Vehicle& GetVehicle(int index, Pose pose);
+    Vehicle& GetVehicle(int index);
 
-    bool gameStarted = false;
     bool startSpawning = false;
     bool allQueueSpotsUnlocked = false;
     float spawningTimer = 0;

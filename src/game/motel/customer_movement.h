@@ -4,8 +4,6 @@
 
 #include "game/motel/customer.h"
 
-class LiftController;
-class LiftTerminalHandler;
 class Room;
 class Vehicle;
 
@@ -58,12 +56,15 @@ public:
     /// Walks back to the car.
     void OnLeavingArea();
 
-    void EnterLift(LiftController& lift, Object& place);
-    void ExitLift(LiftController& lift, Vec3 landing);
+    /// Walks by way of the landing to a place in the lift's car, and moves with it.
+    void EnterLift(Object& landing, Object& place);
+    /// The handle ends when the guest is out of the car.
+    RoutineHandle ExitLift(Object& landing);
 
+    bool IsInsideRoom() const { return isInsideRoom; }
     /// Whether the guest is inside their room with nothing else to do.
     bool CanGoShopping() const;
-    /// The guest waits in the room while `shopper` goes in their place.
+    /// The guest vanishes where they stand, and `shopper` goes in their place.
     void LendToShop(Customer& shopper);
     /// The shopper is back. A stay whose time ran out meanwhile ends now.
     void ReturnFromShop();
@@ -76,17 +77,16 @@ private:
     void Halt();
     void ArriveInQueue();
     void ArriveInRoom();
-    bool TakeRoom(Room& room, std::string_view furnitureRefusal);
     void ReportCheckInToTutorial();
     bool SendToLiftQueue();
     void SendToRoom();
-    void LeaveQueue();
+    void WalkToCar();
 
     Routine WalkToQueue();
     Routine CheckIn();
     Routine Reject();
     Routine Roam();
-    Routine Board(Ref<LiftController> lift, Ref<Object> place);
+    Routine Board(Ref<Object> place);
     Routine Alight(Vec3 landing);
     Routine DriveOff();
 
@@ -95,6 +95,7 @@ private:
     Ref<Object> targetPoint;
     int traverseCount = 0;
     bool customerReachedToQueue = false;
+    bool isRidingLift = false;
     bool isInsideRoom = false;
     bool isLeavningArea = false;
     RoutineHandle roamRoutine;

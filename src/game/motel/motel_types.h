@@ -13,12 +13,18 @@ struct DynamicPlacedItems {
     int subCatId = 0;
     int itemId = -1;
 
+    bool operator==(const DynamicPlacedItems&) const = default;
+
     void Fields(Archive& archive) {
         archive("mainCat", mainCat);
         archive("subCatId", subCatId);
         archive("itemId", itemId);
     }
 };
+
+// The notifications that count rooms for the player.
+constexpr std::string_view kDirtyRoomNotice = "RmDrty";
+constexpr std::string_view kEmptyRoomNotice = "RmEmty";
 
 enum class RoomStatus { Locked, NotPurchased, NotReady, Ready, Dirty, Occopied };
 

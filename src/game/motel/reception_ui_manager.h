@@ -43,7 +43,6 @@ public:
     /// Has a ReceptionRoomButton.
     Prefab roomDataPrefab;
     Ref<Object> dataParent;
-    std::string btnSound = "click";
     int declineBlitzPrice = 1;
 
     /// Check-ins since the map was loaded.
@@ -61,6 +60,9 @@ public:
     void UpdateRoomRent();
     /// Empty before the buttons exist, and for an index outside them.
     Ref<Object> GetRoomButton(int index) const;
+
+    /// Moves the tutorial's hand to the first room that can be given.
+    void PointAtEmptyRoom() const;
 
     void EnableReceptionRoomManagementPanel();
     void DisableReceptionRoomManagementPanel();

@@ -96,6 +96,8 @@ public:
     /// Shows or hides what can only be seen through an open door.
     void EnableRoomObjects(bool enable);
     void OnOpenDoor();
+    /// Bars the doorway while a guest or a cleaner has the room.
+    void UpdatePlayerLock();
 
     // Buying it.
 
@@ -124,6 +126,8 @@ public:
     void CustomerLeaveRoom();
     /// The guest has reached the room.
     void StartOccupiedTimer();
+    /// Whether the time that a motel's guest asked for is up.
+    bool IsStayOver() const;
     /// Ends the stay, if there is one: the guest leaves and the room is dirty.
     void LeaveRoomOnVoyageComplete();
 
@@ -145,10 +149,7 @@ public:
     void AddRoomItem(Object& item);
     void RemoveItem(Object& item);
 
-    // A panel has got its first paint. Called before that paint is stored.
-    void OnRoomWallPaint();
-    void OnRoomFloorPaint();
-    void OnRoomCeilPaint();
+    // Each stores one panel's paint. The last panel of its kind completes the tutorial's painting task.
     void SetWallItemId(int indicaterId, int itemId);
     void SetFloorItemId(int indicaterId, int itemId);
     void SetCeilingItemId(int indicaterId, int itemId);
@@ -171,15 +172,16 @@ public:
     void DisableComfortVfx();
 
 private:
-    void RestorePaint();
     void RestoreGuest();
+    void ForgetGuest();
     void UpdateDirtyRoomAccordingState();
     void OnAfterStayPieceRemoved();
-    void ReportCleaned();
-    void ShowDoorOutline(bool show);
+    void FinishCleaning();
+    void ShowTags(bool isCleanerAtWork);
+    void ShowComfort(bool sad, bool happy);
 
     bool IsLevelReached() const;
-    bool RefusesPurchase(std::string_view levelEvent) const;
+    bool RefusesPurchase() const;
     int PricePerAd() const;
     void PurchasedRoomByAd();
     void Unlock();
@@ -188,15 +190,17 @@ private:
     void CountDownDoubleEarning();
 
     void OnReady(bool isRoomPropertyUpdated);
-    void DisplayProgressTask(std::string_view taskId) const;
+    void DisplayProgressTask() const;
     std::vector<AreaProgressTask> ProgressTasks() const;
-    void OnPanelPainted(const std::vector<int>& paints, std::string_view kind, std::string_view paint,
-                        std::string_view lastStep);
+    /// The first kind of paint that some panel still lacks: walls, floor, ceiling; or -1.
+    int UnpaintedSubCategory() const;
+    /// True when no panel of that list is bare any more.
+    static bool StorePaint(std::vector<int>& paints, int panel, int itemId);
+    void CompletePaintTutorial(std::string_view task, std::string_view lastStep) const;
 
     int fullPrice = 0;
     int dirtyTrashCount = 0;
     int dirtyDustCount = 0;
-    bool gameStarted = false;
     bool startOccupiedTimer = false;
     /// The first item has been reported to the analytics.
     bool itemPlaced = false;

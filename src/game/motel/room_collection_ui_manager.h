@@ -3,20 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/archive.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "game/motel/motel_types.h"
 
 class Button;
 class Image;
 class Text;
 
+/// So many of one piece of furniture.
 struct RoomCollectionItems {
-    DynamicPlacedItems item;
+    int subCatId = 0;
+    int itemId = 0;
     int itemCount = 1;
 
     void Fields(Archive& archive) {
-        item.Fields(archive);
+        archive("subCatId", subCatId);
+        archive("itemId", itemId);
         archive("itemCount", itemCount);
     }
 };

@@ -6,11 +6,12 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 #include "game/motel/decor_collection.h"
 
 class Button;
 class Image;
-class Room;
+class RoomDecor;
 class Text;
 
 /// Previews decor collections in the room the player stands in, and sells them.
@@ -35,7 +36,7 @@ public:
 
     Ref<Object> collectionConfirmPanel;
     Ref<Text> confirmText;
-    std::string decorApplySound = "decor_apply";
+    std::string decorApplySound = "sparkle";
 
     Ref<Object> noCashRVPanel;
     Ref<Text> currentCashText, rvCashValTxt;
@@ -46,7 +47,6 @@ public:
 
     void OnCreate() override;
     Routine InitializeCollection();
-    void SaveData(bool savingOnLeaving);
 
     /// True shows the button only in a room, with empty hands, and when the tutorial allows it.
     void EnableDecorCollectionBtn(bool enable);
@@ -69,8 +69,9 @@ private:
     enum class View { Fixed, Walking };
 
     void ApplyRemoteCollections();
+    /// The first collection on display from `index` on, going round by `step`; or -1.
     int ValidateCollectionIndex(int index, int step) const;
-    Room& CurRoom() const;
+    bool IsRoutineRunning() const { return bool(routine); }
     const RoomDecorCollection& CurCollection() const { return decorCollections.at(curCollectionIndex); }
 
     Routine PreviewCollection(int collectionIndex, bool setPlayerToFixCam);
@@ -79,9 +80,12 @@ private:
     void SetPreviewMode(View view);
     Routine LerpCamToPreview();
     Routine LerpCamToPlayer();
-    Routine GlideCamera(Pose target);
+    Routine Glide(Ref<Object> camera, Ref<Object> target);
+    Routine LeavePreview();
 
-    int VideosWatched() const;
+    int& VideosWatched();
+    /// Whether this collection is the one on show, and can be bought now.
+    bool IsOnOffer(const std::string& collectionId) const;
     void SetCurrentCollectionPrice();
     void OnAdWatchSuccess(const std::string& collectionId);
     void InitializeCashRVValues();
@@ -89,16 +93,17 @@ private:
     void OnNoCashRVSuccess();
     void RewardAndApply();
     void OnSuccessCollectionPurchase();
-    Routine ApplyCollection(Ref<Room> room);
+    Routine ApplyCollection();
 
-    DecorSavableData savedData;
+    SavedRecord<DecorSavableData> savedData{"DecorCollection"};
     std::vector<Ref<Object>> spawnedCollectionItems;
     int curCollectionIndex = -1;
-    int curRoomIndex = -1;
+    Ref<RoomDecor> curRoom;
     View previewModeType = View::Fixed;
     /// The way to pay that waits for the player's confirmation.
     RoomDecorPriceType chosenPriceType = RoomDecorPriceType::Currency;
-    RoutineHandle previewRoutine;
+    /// Whichever is under way: showing a collection, applying it, or leaving the preview.
+    RoutineHandle routine;
     bool isSpawningPurchasedCollection = false;
     bool waitingForCamLerp = false;
     int sessionCashRVCount = 0;

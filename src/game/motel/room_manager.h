@@ -1,9 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
+#include "game/motel/motel_types.h"
 
 class Camera;
 class CustomerMovement;
@@ -20,7 +24,7 @@ public:
     std::vector<Vec3> stairsPoints;
     /// On an object that is active only during a decor preview.
     Ref<Camera> roomsPreviewCamera;
-    std::string roomRentSound = "room_rent";
+    std::string roomRentSound = "till";
 
     /// The room the player stands in, or -1.
     int currentRoomNumber = -1;
@@ -31,7 +35,6 @@ public:
     void OnCreate() override;
 
     Routine InitlizeLoadingRoomProperties();
-    void SaveData(bool saveOnLeaving);
     Routine ResetRoom(int index);
 
     /// Empty for an index outside the list.
@@ -80,6 +83,8 @@ public:
     /// Sends the noted guests away, one after another.
     void LeaveInsideRoomCustomers();
     void LeaveRoomWhenCruiseIsOnMaintance();
+    /// The guest's stay ends as soon as their shopper is back.
+    void CallShopperHome(CustomerMovement& guest);
     /// On the ship, asks the cruise to start boarding when no cabin is dirty.
     void StartBoardingIfAllClean();
 
@@ -93,10 +98,11 @@ public:
 
 private:
     Ref<Room> CheckedRoom(int index) const;
-    std::optional<Vec3> PaintPoint(int roomIndex, Vec3 direction) const;
     void CheckVisibilityForRoomCanvases();
     Routine SendGuestsAway();
 
+    /// By room. A deque, because each must stay where it is.
+    std::deque<SavedRecord<RoomSaveable>> records;
     /// Guests who are to leave once the voyage is over.
     std::deque<Ref<CustomerMovement>> customersNotOnShopping;
     RoutineHandle departures;

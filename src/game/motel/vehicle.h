@@ -50,7 +50,8 @@ public:
 
 private:
     void Plan(const Visit& newVisit, const VehicleEnteringRoute& route);
-    bool DriveToTarget(bool steer);
+    /// One frame of driving; true once the current point is reached.
+    bool DriveToTarget();
     void OnVehicleReachedToParking();
     Routine SpawnCustomer(float waitTime);
 

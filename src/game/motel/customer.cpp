@@ -1,0 +1,51 @@
+#include "game/motel/customer.h"
+
+#include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr std::string_view kMoveParameter = "move";
+constexpr float kTurnDegreesPerSecond = 540;
+
+} // namespace
+
+void Customer::OnCreate() {
+    agent = Get<NavAgent>();
+    anim = Get<Animator>();
+    agent->speed = customerSpeed;
+}
+
+void Customer::OnHoverItems() {
+    UIController::instance->DisplayHoverObjectName(customerName, true, HoverInstructionType::Unknown);
+}
+
+void Customer::WalkTo(Vec3 point) {
+    destination = point;
+    anim->SetInteger(kMoveParameter, 1);
+    agent->SetEnabled(true);
+    agent->SetDestination(point);
+}
+
+void Customer::StopWalking() {
+    anim->SetInteger(kMoveParameter, 0);
+    agent->SetEnabled(false);
+}
+
+bool Customer::HasArrived(float within) const {
+    return Distance(Position(), destination) <= within;
+}
+
+Routine Customer::StepTo(Vec3 point) {
+    agent->SetEnabled(false);
+    anim->SetInteger(kMoveParameter, 1);
+    destination = point;
+    const Quat heading = LookRotation(Flat(point - Position()));
+    while (!HasArrived(0.01f)) {
+        GetObject().SetRotation(RotateTowards(Rotation(), heading, kTurnDegreesPerSecond * Time::Delta()));
+        GetObject().SetPosition(MoveTowards(Position(), point, customerSpeed * Time::Delta()));
+        co_await NextFrame();
+    }
+    anim->SetInteger(kMoveParameter, 0);
+}

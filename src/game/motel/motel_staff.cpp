@@ -1,0 +1,182 @@
+#include "game/motel/motel_staff.h"
+
+#include "engine/navigation/navigation.h"
+#include "game/core/game_controller.h"
+#include "game/motel/cleaner_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/staff/employee_rv.h"
+#include "game/ui/notification_manager.h"
+
+void Receptionist::RegisterWithWorkManager() {
+    CustomerManager::instance->DisableReceptionistRV();
+    CustomerManager::instance->receptionist = this;
+    NotificationManager::instance->OnRemoveNotification(kEmptyRoomNotice, NotificationManager::kAll);
+}
+
+void Receptionist::UnRegisterWithWorkManager() {
+    CustomerManager::instance->receptionist.Reset();
+    CustomerManager::instance->EnableReceptionistRV();
+    RoomManager::instance->DisplayEmptyRoomNotification();
+}
+
+void Receptionist::LookForWork() {
+    currentCustomerAtCounter = CustomerManager::instance->GetCustomerAtCounter();
+    if (currentCustomerAtCounter && GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist")) {
+        ChangeEmployeeState(Employeestate::Serving);
+    }
+}
+
+void Receptionist::DoServingStep() {
+    // The player may have served this guest meanwhile.
+    if (currentCustomerAtCounter && currentCustomerAtCounter == CustomerManager::instance->GetCustomerAtCounter()) {
+        const Ref<Room> room = RoomManager::instance->GetEmptyRoom();
+        if (!room) {
+            currentCustomerAtCounter->OnRejectRoomRequestReceptionist();
+        } else if (room == RoomManager::instance->CurrentRoom()) {
+            return;
+        } else {
+            currentCustomerAtCounter->AssignRoomReceptionist();
+        }
+    }
+    currentCustomerAtCounter.Reset();
+    ChangeEmployeeState(Employeestate::Waiting);
+}
+
+void Cleaner::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
+                      float managerCommunicationDelay) {
+    Employee::OnSpawn(data, workPlace, servingTime, managerCommunicationDelay);
+    if (!IsSuspended()) {
+        LookForWorkOrRest();
+    }
+}
+
+void Cleaner::RegisterWithWorkManager() {
+    CleanerManager& manager = *CleanerManager::instance;
+    manager.cleaningStaff.push_back(this);
+    manager.DisableCleanerRV(WorkPlaceIndex());
+    After(2, [] { NotificationManager::instance->OnRemoveNotification(kDirtyRoomNotice, NotificationManager::kAll); });
+}
+
+void Cleaner::UnRegisterWithWorkManager() {
+    CleanerManager& manager = *CleanerManager::instance;
+    std::erase(manager.cleaningStaff, Ref<Cleaner>(this));
+    manager.EnableCleanerRV(WorkPlaceIndex());
+    ReleaseRoom();
+}
+
+void Cleaner::OnSuspension() {
+    Employee::OnSuspension();
+    ReleaseRoom();
+}
+
+void Cleaner::OnSuspensionEnd() {
+    ChangeSavedState(Employeestate::MovingToWorkPlace);
+    LookForWorkOrRest();
+}
+
+void Cleaner::ReleaseRoom() {
+    RoomManager::instance->DisplayDirtyRoomNotification();
+    if (const Ref<Room> room = std::exchange(dirtyRoom, nullptr)) {
+        room->AbandonCleaning();
+    }
+}
+
+void Cleaner::LookForWork() {
+    dirtyRoom = RoomManager::instance->GetDirtyRoom();
+    if (dirtyRoom) {
+        dirtyRoom->ClaimForCleaning();
+        servingTimer = servingTime;
+        ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+    }
+}
+
+void Cleaner::LookForWorkOrRest() {
+    LookForWork();
+    if (!dirtyRoom) {
+        ChangeEmployeeState(Employeestate::MovingToRestingPlace);
+    }
+}
+
+bool Cleaner::ReachFloor(bool topFloor) {
+    if (isOnTopFloor == topFloor) {
+        return true;
+    }
+    if (WalkTo(RoomManager::instance->GetClosestStairsPoint(Position()))) {
+        isOnTopFloor = topFloor;
+        agent->agentType = topFloor ? Navigation::kAllFloors : Navigation::kGroundFloor;
+    }
+    return false;
+}
+
+void Cleaner::MoveToWorkPlace() {
+    if (!dirtyRoom) {
+        LookForWorkOrRest();
+        return;
+    }
+    const Room::RoomProperties& room = dirtyRoom->roomProperties;
+    if (ReachFloor(room.isOnTopFloor) && WalkTo(room.customerRoamPoints.front()->Position())) {
+        DisableAgent();
+        ChangeEmployeeState(Employeestate::Serving);
+        dirtyRoom->BeginCleaning();
+    }
+}
+
+void Cleaner::DoServingStep() {
+    std::exchange(dirtyRoom, nullptr)->MakeRoomReady();
+    LookForWorkOrRest();
+}
+
+void Cleaner::MoveToRestingPlace() {
+    if (ReachFloor(false)) {
+        Employee::MoveToRestingPlace();
+    }
+    AwaitWork();
+}
+
+void CleanerManager::OnCreate() {
+    instance = this;
+}
+
+bool CleanerManager::MayHire(int requiredLevel) const {
+    return PlayerLevel() >= requiredLevel && GameTutorialManager::instance->IsAreaTutorialComplete("Room_Cleaning");
+}
+
+void CleanerManager::EnableAllCleanersUponRequiredLevelReached() {
+    if (!MayHire(cleanerRequiredLevel)) {
+        return;
+    }
+    EmployeeManager& staff = *EmployeeManager::Instance;
+    for (int workPlace = 0; workPlace < int(cleanerRV.size()); ++workPlace) {
+        staff.SetDeptWorkPlaceLockState(EmployeeType::Cleaner, workPlace, true);
+        cleanerRV[workPlace]->SetActive(!staff.GetEmployeeByDeptIdAndWorkPlace(EmployeeType::Cleaner, workPlace));
+    }
+}
+
+void CleanerManager::EnableClanersRV() {
+    After(1, [this] {
+        if (cleaningStaff.empty() && MayHire(cleanerRV.front()->Get<EmployeeRV>()->employeeData.unlockLevel)) {
+            for (const Ref<Object>& station : cleanerRV) {
+                station->SetActive(true);
+            }
+        }
+    });
+}
+
+void CleanerManager::EnableCleanerRV(int workPlace) {
+    ShowStation(workPlace, true);
+}
+
+void CleanerManager::DisableCleanerRV(int workPlace) {
+    ShowStation(workPlace, false);
+}
+
+void CleanerManager::ShowStation(int workPlace, bool shown) {
+    if (workPlace >= 0 && workPlace < int(cleanerRV.size())) {
+        cleanerRV[workPlace]->SetActive(shown);
+    }
+}

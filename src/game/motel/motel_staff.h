@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/staff/employee.h"
+
+class CustomerMovement;
+class Room;
+
+/// Serves the desk in the player's place: gives each guest the first ready room, or declines them if there is none.
+class Receptionist : public Employee {
+public:
+    Receptionist() { employeeName = "Cruise Receptionist"; }
+
+    void RegisterWithWorkManager() override;
+    void UnRegisterWithWorkManager() override;
+
+protected:
+    void LookForWork() override;
+    void DoServingStep() override;
+
+private:
+    Ref<CustomerMovement> currentCustomerAtCounter;
+};
+
+/// Makes dirty rooms ready, one after another, and rests in between.
+class Cleaner : public Employee {
+public:
+    Cleaner() { employeeName = "Room Cleaner"; }
+
+    void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
+                 float managerCommunicationDelay) override;
+    void RegisterWithWorkManager() override;
+    void UnRegisterWithWorkManager() override;
+    void OnSuspension() override;
+    void OnSuspensionEnd() override;
+
+protected:
+    void MoveToWorkPlace() override;
+    void LookForWork() override;
+    void DoServingStep() override;
+    void MoveToRestingPlace() override;
+    void WhileResting() override { AwaitWork(); }
+
+private:
+    void LookForWorkOrRest();
+    /// Call each frame: true once the cleaner is free to walk about that floor.
+    bool ReachFloor(bool topFloor);
+    void ReleaseRoom();
+
+    Ref<Room> dirtyRoom;
+    bool isOnTopFloor = false;
+};

@@ -1,0 +1,76 @@
+#include "game/motel/reception_computer.h"
+
+#include "game/business/counter_camera.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/reception_ui_manager.h"
+#include "game/player/controlsmanager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr std::string_view kServeArea = "Serve_MotelCustomer";
+
+/// The receptionist makes way for the player, and comes back afterwards.
+void SendReceptionist(Employeestate state) {
+    const Ref<Employee> receptionist = CustomerManager::instance->receptionist;
+    if (receptionist && !receptionist->IsSuspended()) {
+        receptionist->ChangeEmployeeState(state);
+    }
+}
+
+} // namespace
+
+void ReceptionComputer::OnHoverItems() {
+    OfferInteraction("Tap To Serve Passengers!");
+    ShowOutline(GetObject(), true);
+}
+
+void ReceptionComputer::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void ReceptionComputer::OnInteract() {
+    UIController& hud = *UIController::instance;
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete(kServeArea, "Motel_Customer", "Customer_Reach")) {
+        hud.DisplayInstructions("Follow Tutorial Instructions!");
+        return;
+    }
+    if (GameController::instance->isMountedOnTrolley) {
+        hud.DisplayInstructions("Cannot use computer with trolly");
+        return;
+    }
+    PlayerEntersCounter();
+    ClearHoverLabel();
+    TurnOffOutline();
+}
+
+void ReceptionComputer::PlayerEntersCounter() {
+    SendReceptionist(Employeestate::MovingToRestingPlace);
+    Controlsmanager::instance->ActivateControls(false, 0);
+    UIController::instance->EnableFPSPanel(false, true);
+    receptionCamScript->Enter([this] {
+        isAtReception = true;
+        GameManager::CallGoogleAnalytic("Reception_click");
+        ReceptionUIManager::instance->EnableReceptionRoomManagementPanel();
+        UIController::instance->EnableCashContainers(true);
+        GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer", "Motel_Reception_Mode", kServeArea);
+    });
+}
+
+void ReceptionComputer::PlayerLeavesCounter() {
+    if (!std::exchange(isAtReception, false)) {
+        return;
+    }
+    ReceptionUIManager::instance->DisableReceptionRoomManagementPanel();
+    UIController::instance->EnableCashContainers(false);
+    receptionCamScript->Exit([] {
+        Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
+        UIController::instance->EnableFPSPanel(true, true);
+        GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer_Complete", "Reception_Leave", kServeArea);
+        SendReceptionist(Employeestate::MovingToWorkPlace);
+    });
+}

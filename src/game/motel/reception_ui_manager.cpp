@@ -1,0 +1,139 @@
+#include "game/motel/reception_ui_manager.h"
+
+#include "engine/ui/controls.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/wallet.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr size_t kButtonsPerFrame = 12;
+/// Why a room cannot be given, by RoomStatus.
+constexpr std::array<std::string_view, 6> kRefusals = {
+    "Cabin is Locked", "Cabin Not Purchased", "Cabin is not Ready", "", "Cabin is Dirty", "Cabin Ticket sold!",
+};
+
+void Tell(std::string_view message) {
+    UIController::instance->DisplayInstructions(message);
+}
+
+} // namespace
+
+void ReceptionUIManager::OnCreate() {
+    instance = this;
+}
+
+Routine ReceptionUIManager::InitializeRoomManagement() {
+    for (int roomId = 0; roomId < int(RoomManager::instance->rooms.size()); ++roomId) {
+        const std::string number =
+            std::to_string(RoomManager::instance->rooms[roomId]->roomProperties.roomDisplayNumber);
+        Object& object = roomDataPrefab.Spawn(dataParent);
+        object.name = "Give" + number;
+        ReceptionRoomButton& button = *object.Get<ReceptionRoomButton>();
+        button.number->text = number;
+        button.button->onClick.Connect(this, [this, roomId] { OnSelectRoom(roomId); });
+        buttons.push_back(button);
+        UpdateRoomImageAndState(roomId);
+        if (buttons.size() % kButtonsPerFrame == 0) {
+            co_await NextFrame();
+        }
+    }
+    ShowDeclinePrice(" Free Decline Left");
+}
+
+void ReceptionUIManager::UpdateRoomImageAndState(int roomId) {
+    if (roomId >= int(buttons.size())) {
+        return;
+    }
+    const Room& room = *RoomManager::instance->rooms[roomId];
+    const RoomssManagementInterface& look = roomsManagementInterfaceList.at(int(room.GetRoomStatus()));
+    ReceptionRoomButton& button = *buttons[roomId];
+    button.background->color = look.color;
+    button.stateImage->sprite = look.roomStateImage;
+    Localize(button.state, look.label);
+    button.rent->SetActive(room.IsPurchased());
+    button.rent->text = fmt::format("${}", room.DisplayedRent());
+    button.doubleRentBadge->SetActive(room.doubleEarning.IsRunning());
+}
+
+void ReceptionUIManager::UpdateRoomRent() {
+    for (int roomId = 0; roomId < int(buttons.size()); ++roomId) {
+        UpdateRoomImageAndState(roomId);
+    }
+}
+
+Ref<Object> ReceptionUIManager::GetRoomButton(int index) const {
+    return index >= 0 && index < int(buttons.size()) ? &buttons[index]->GetObject() : nullptr;
+}
+
+void ReceptionUIManager::PointAtEmptyRoom() const {
+    const Ref<Room> room = RoomManager::instance->GetEmptyRoom();
+    if (room && ReceptionRoomManagerPanel->IsActive()) {
+        const Ref<Object> button = GetRoomButton(room->roomProperties.roomNumber);
+        GameTutorialManager::instance->UpdateHandPointTarget(button, "Tap", true, false);
+    }
+}
+
+void ReceptionUIManager::EnableReceptionRoomManagementPanel() {
+    // The rents depend on the objective, which may have changed since.
+    UpdateRoomRent();
+    ReceptionRoomManagerPanel->SetActive(true);
+}
+
+void ReceptionUIManager::DisableReceptionRoomManagementPanel() {
+    ReceptionRoomManagerPanel->SetActive(false);
+}
+
+void ReceptionUIManager::OnSelectRoom(int roomId) {
+    Room& room = *RoomManager::instance->rooms.at(roomId);
+    const Ref<CustomerMovement> guest = CustomerManager::instance->GetCustomerAtCounter();
+    if (room.GetRoomStatus() != RoomStatus::Ready) {
+        Tell(kRefusals.at(int(room.GetRoomStatus())));
+    } else if (!guest) {
+        Tell("No Passenger available!");
+    } else {
+        guest->AssignRoomFromReception(room);
+    }
+}
+
+void ReceptionUIManager::OnDeclineCustomer() {
+    const Ref<CustomerMovement> guest = CustomerManager::instance->GetCustomerAtCounter();
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Serve_MotelCustomer")) {
+        Tell("Follow Tutorial Instructions!");
+    } else if (!guest) {
+        Tell("No customer to Decline!");
+    } else if (PayForDecline()) {
+        guest->OnRejectRoomRequest();
+    }
+}
+
+bool ReceptionUIManager::PayForDecline() {
+    if (freeDeclineLeft > 0) {
+        --freeDeclineLeft;
+        ShowDeclinePrice(" Free Declines in Session");
+        GameManager::CallFireBase("CusDclnFree");
+        return true;
+    }
+    if (GameController::instance->gameData.playerBlitz < declineBlitzPrice) {
+        UIController::instance->EnableNotEnoughBlitzPanel();
+        GameManager::CallFireBase("NoBltzCuDcln");
+        return false;
+    }
+    ChangeBlitz(-declineBlitzPrice);
+    GameManager::CallFireBase("CusDclnBltz");
+    return true;
+}
+
+void ReceptionUIManager::ShowDeclinePrice(std::string_view freeWording) {
+    freeDeclineText->SetActive(freeDeclineLeft > 0);
+    freeDeclineText->text = std::to_string(freeDeclineLeft) + Translate(freeWording);
+    declineBlitzText->SetActive(freeDeclineLeft <= 0);
+    declineBlitzText->text = fmt::format("({})", declineBlitzPrice);
+}

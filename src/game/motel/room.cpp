@@ -1,0 +1,357 @@
+// A room's record, its purchase, its rent and its guest's stay.
+
+#include "game/motel/room.h"
+
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/core/wallet.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/reception_ui_manager.h"
+#include "game/motel/room_decor.h"
+#include "game/motel/room_manager.h"
+#include "game/player/door_open.h"
+#include "game/player/item_pickand_place.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/upgrades_ui_manager.h"
+
+namespace {
+
+constexpr int kRoomsOwnedFromStart = 2;
+constexpr float kDoubleEarningSeconds = 720;
+constexpr float kSecondsPerStayStep = 30;
+/// What is left of a stay for as long as the tutorial is still furnishing the second room.
+constexpr float kTutorialStaySeconds = 5;
+constexpr float kRentDiscount = -0.2f;
+constexpr float kLongVoyageDays = 0.3f;
+constexpr std::string_view kLevelRefusal = "This Cabin Will Unlock At Level ";
+
+/// How many days' rent one stay costs.
+float CheckInFactor() {
+    const GameObjective* objective = GameObjectiveManager::instance->currentObjective;
+    return objective && objective->VoyageDuration > kLongVoyageDays ? 2.0f : 1.5f;
+}
+
+int PriceOf(CategoryName category, int subCatId, int itemId) {
+    const ItemData* item = GameManager::instance->GetItem(category, subCatId, itemId);
+    return item ? item->itemPrice : 0;
+}
+
+/// A run of panels in one paint is paid for once.
+int PaintExpense(const Object& panels, const std::vector<int>& paints) {
+    int expense = 0;
+    int lastCounted = -1;
+    for (int i = 0; i < int(paints.size()); ++i) {
+        if (paints[i] >= 0 && paints[i] != lastCounted) {
+            const ItemPickandPlace& panel = *panels.Child(i).Get<ItemPickandPlace>();
+            expense += PriceOf(panel.mainCat, panel.SubCatId, paints[i]);
+            lastCounted = paints[i];
+        }
+    }
+    return expense;
+}
+
+void RestorePanels(int roomIndex, const Object& panels, std::vector<int>& paints) {
+    paints.resize(panels.ChildCount(), -1);
+    for (int i = 0; i < panels.ChildCount(); ++i) {
+        ItemPickandPlace& panel = *panels.Child(i).Get<ItemPickandPlace>();
+        panel.SetIndexes(roomIndex, i);
+        panel.itemId = paints[i];
+        if (const ItemData* paint = GameManager::instance->GetItem(panel.mainCat, panel.SubCatId, paints[i])) {
+            panel.OnSpawnItem(*paint);
+        }
+    }
+}
+
+} // namespace
+
+void Room::OnCreate() {
+    fullPrice = roomProperties.roomPurchasingPrice;
+    roomProperties.mustPlacedItemsCount = int(roomProperties.roomPlacedItems.size());
+    doubleEarning.remDoubleEarningTimeInitial = kDoubleEarningSeconds;
+    doubleEarning.remDoubleEarningTime = kDoubleEarningSeconds;
+    doubleEarning.coolDownTime = kDoubleEarningSeconds;
+}
+
+void Room::OnUpdate() {
+    if (!GameController::instance->gameStarted || !IsPurchased()) {
+        return;
+    }
+    CountDownDoubleEarning();
+    CountDownStay();
+}
+
+void Room::InitializeRoomData() {
+    roomSaveable = {};
+    roomSaveable.placedItemsIds.assign(roomProperties.mustPlacedItemsCount, -1);
+    if (roomProperties.roomNumber < kRoomsOwnedFromStart) {
+        roomSaveable.roomStatus = RoomStatus::NotReady;
+    }
+}
+
+void Room::LoadSavedData() {
+    // Older saves had rooms that began full of trash. Rooms now begin clean.
+    roomSaveable.isMopTrashCleaned = roomSaveable.isDustBinTrashCleaned = true;
+    roomSaveable.roomReadyOnce |= roomSaveable.specificRoomReadyOnce;
+    SetRoomLockStatus();
+    RestorePanels(roomProperties.roomNumber, *roomProperties.floor, roomSaveable.floorTextureIds);
+    RestorePanels(roomProperties.roomNumber, *roomProperties.wall, roomSaveable.wallTextureIds);
+    RestorePanels(roomProperties.roomNumber, *roomProperties.ceiling, roomSaveable.ceilingTextureIds);
+    if (IsRoomOccupied()) {
+        RestoreGuest();
+    }
+    if (GetRoomStatus() == RoomStatus::NotReady && UnpaintedSubCategory() < 0 && AnyRemainingItemToPlace() < 0) {
+        roomSaveable.roomStatus = RoomStatus::Ready;
+    }
+    EnableRoomObjects(RoomManager::instance->currentRoomNumber == roomProperties.roomNumber);
+    UpdateDirtyRoomAccordingState();
+}
+
+void Room::RestoreGuest() {
+    const Visit visit = {roomSaveable.customerIndex, roomSaveable.vehicleIndex, roomSaveable.parkingIndex};
+    const bool isWhole = std::min({visit.customerIndex, visit.vehicleIndex, visit.parkingIndex}) >= 0;
+    // The tutorial needs the room for the guests that it is about to serve again.
+    if (!isWhole || !GameTutorialManager::instance->IsAreaTutorialComplete("Serve_MotelCustomer")) {
+        ForgetGuest();
+        roomSaveable.roomStatus = RoomStatus::Ready;
+        return;
+    }
+    currentCustomer = CustomerManager::instance->SpawnSavedCustomer(visit, *this);
+    Door->isLock = true;
+    startOccupiedTimer = true;
+}
+
+void Room::ResetRoom() {
+    roomProperties.roomPlacedItems.resize(roomProperties.mustPlacedItemsCount);
+    for (DynamicPlacedItems& slot : roomProperties.roomPlacedItems) {
+        slot.itemId = -1;
+    }
+    InitializeRoomData();
+    LoadSavedData();
+    decor->StripPaint();
+}
+
+void Room::UpdateRoomStatus(RoomStatus status) {
+    roomSaveable.roomStatus = status;
+    ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+    UpdateDirtyRoomAccordingState();
+}
+
+void Room::EnableRoomObjects(bool enable) {
+    const RoomProperties& room = roomProperties;
+    for (const Ref<Object>& part : {room.wall, room.ceiling, room.placedItemParent, room.dirtyTrashParent}) {
+        part->SetActive(enable);
+    }
+}
+
+void Room::OnOpenDoor() {
+    Door->InteractWithDoor(true);
+}
+
+// Buying it.
+
+bool Room::IsLevelReached() const {
+    return PlayerLevel() >= roomProperties.reqLevel;
+}
+
+int Room::PricePerAd() const {
+    return requiredRVToUnlocked > 0 ? fullPrice / requiredRVToUnlocked : 0;
+}
+
+void Room::SetRoomLockStatus() {
+    RoomProperties& room = roomProperties;
+    if (GetRoomStatus() == RoomStatus::Locked && IsLevelReached()) {
+        UpdateRoomStatus(RoomStatus::NotPurchased);
+    }
+    const int watched = GetTotalAdsWatchedToUnlockRoom();
+    room.roomPurchasingPrice = std::max(0, fullPrice - PricePerAd() * watched);
+    room.lockBoard.Show(IsPurchased(), room.reqLevel, room.roomPurchasingPrice);
+    room.unlockByAdCollider->SetActive(!IsPurchased() && IsLevelReached());
+    room.totalAdsWatchedToUnlockRoomText->text = std::to_string(std::max(1, requiredRVToUnlocked - watched));
+    Door->SetEnabled(IsPurchased());
+    Door->isLock = !IsPurchased() || Door->isLock;
+}
+
+bool Room::RefusesPurchase() const {
+    if (roomProperties.roomNumber >= kRoomsOwnedFromStart &&
+        !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
+        UIController::instance->DisplayInstructions("Prepare Cabin 102 First!");
+        return true;
+    }
+    return IsPurchased();
+}
+
+bool Room::OnPurchaseRoom() {
+    const PurchaseTerms terms = {
+        .requiredLevel = roomProperties.reqLevel,
+        .price = roomProperties.roomPurchasingPrice,
+        .levelRefusal = kLevelRefusal,
+        .tooEarlyEvent = "RmPurUnlkBfLev",
+        .noCashEvent = fmt::format("NoCshRoom_{}", roomProperties.roomNumber),
+    };
+    if (RefusesPurchase() || !TryToPay(terms)) {
+        return false;
+    }
+    Unlock();
+    return true;
+}
+
+void Room::OnAdWatchSuccess() {
+    ++roomSaveable.totalAdsWatchedForRoomUnlock;
+    SetRoomLockStatus();
+    if (GetTotalAdsWatchedToUnlockRoom() >= requiredRVToUnlocked) {
+        PurchasedRoomByAd();
+    }
+}
+
+void Room::PurchasedRoomByAd() {
+    if (RefusesPurchase()) {
+        return;
+    }
+    if (!IsLevelReached()) {
+        UIController::instance->EnablePopupNotification(fmt::format("{}{}", kLevelRefusal, roomProperties.reqLevel), 2);
+        GameManager::CallFireBase("RmPurUnlkBfLevAds");
+        return;
+    }
+    Unlock();
+    OnOpenDoor();
+    UpgradesUIManager::instance->UpdateLockStatus();
+}
+
+void Room::Unlock() {
+    UpdateRoomStatus(RoomStatus::NotReady);
+    SetRoomLockStatus();
+    Door->isLock = false;
+    UIController::instance->DisplayInstructions("Cabin Unlocked!");
+}
+
+// The rent.
+
+int Room::GetRoomTotalExpense() const {
+    int expense = PaintExpense(*roomProperties.floor, roomSaveable.floorTextureIds) +
+                  PaintExpense(*roomProperties.wall, roomSaveable.wallTextureIds) +
+                  PaintExpense(*roomProperties.ceiling, roomSaveable.ceilingTextureIds);
+    for (const DynamicPlacedItems& item : roomProperties.roomPlacedItems) {
+        expense += item.itemId >= 0 ? PriceOf(item.mainCat, item.subCatId, item.itemId) : 0;
+    }
+    return expense;
+}
+
+float Room::GetPerDayRoomRent() const {
+    const float share = GameManager::instance->roomRentPercentage / 100 * float(GetRoomTotalExpense());
+    return share + share * kRentDiscount;
+}
+
+int Room::DisplayedRent() const {
+    return int(float(int(GetPerDayRoomRent())) * CheckInFactor());
+}
+
+void Room::OnSuccessDoubleEarning() {
+    doubleEarning.Begin();
+    ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+}
+
+void Room::CountDownDoubleEarning() {
+    const bool wasRunning = doubleEarning.IsRunning();
+    // The room's own boost is not used up while the whole motel earns double.
+    const bool isPaused = wasRunning && GameController::instance->IsMotelDoubleEarningEnabled();
+    doubleEarning.isOffered = roomSaveable.specificRoomReadyOnce;
+    doubleEarning.Update(isPaused ? 0 : Time::Delta());
+    if (wasRunning && !doubleEarning.IsRunning()) {
+        ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+    }
+}
+
+// A stay.
+
+void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration) {
+    GameController& game = *GameController::instance;
+    const bool isDoubled = doubleEarning.IsRunning() || game.IsMotelDoubleEarningEnabled();
+    const int charge = int(GetPerDayRoomRent() * CheckInFactor()) * (isDoubled ? 2 : 1);
+
+    roomSaveable.customerIndex = visit.customerIndex;
+    roomSaveable.vehicleIndex = visit.vehicleIndex;
+    roomSaveable.parkingIndex = visit.parkingIndex;
+    roomSaveable.remOccupiedTime = stayTimeDuration * kSecondsPerStayStep;
+    currentCustomer = customer;
+    UpdateRoomStatus(RoomStatus::Occopied);
+
+    ChangeCash(charge);
+    if (VoyageManager::instance) {
+        VoyageManager::instance->AddCabinEarnings(charge);
+    }
+    SoundController::instance->OnPlayInteractionSound(RoomManager::instance->roomRentSound);
+    game.OnMotelCustomerServed();
+    NotificationManager::instance->OnRemoveNotification(kEmptyRoomNotice, 1);
+}
+
+void Room::CustomerEntersRoom() {
+    Door->isLock = true;
+    Door->InteractWithDoor(false);
+}
+
+void Room::CustomerLeaveRoom() {
+    Door->isLock = false;
+    Door->InteractWithDoor(true);
+}
+
+void Room::StartOccupiedTimer() {
+    startOccupiedTimer = true;
+}
+
+bool Room::IsStayOver() const {
+    return !CruiseManager::instance && roomSaveable.remOccupiedTime <= 0;
+}
+
+/// On the ship a stay lasts as long as the voyage. In the motel it lasts as long as the guest asked for.
+void Room::CountDownStay() {
+    if (!startOccupiedTimer || CruiseManager::instance) {
+        return;
+    }
+    const bool isHeld = !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2");
+    float& left = roomSaveable.remOccupiedTime;
+    left = std::max(left - Time::Delta(), isHeld ? kTutorialStaySeconds : 0);
+    // A guest who is out shopping finishes that first.
+    if (IsStayOver() && !currentCustomer->isAssignedToShop) {
+        LeaveRoomOnVoyageComplete();
+    }
+}
+
+void Room::ForgetGuest() {
+    roomSaveable.customerIndex = roomSaveable.vehicleIndex = roomSaveable.parkingIndex = -1;
+    startOccupiedTimer = false;
+    currentCustomer.Reset();
+}
+
+void Room::LeaveRoomOnVoyageComplete() {
+    if (!IsRoomOccupied()) {
+        return;
+    }
+    const Ref<CustomerMovement> guest = currentCustomer;
+    if (guest->isAssignedToShop) {
+        RoomManager::instance->CallShopperHome(*guest);
+        return;
+    }
+    ForgetGuest();
+    UpdateRoomStatus(RoomStatus::Dirty);
+    Door->isLock = false;
+    // A guest who already stands in the door's zone would not open it by walking out.
+    if (guest->IsInsideRoom()) {
+        OnOpenDoor();
+    }
+    guest->OnLeavingArea();
+    if (!CruiseManager::instance) {
+        CustomerManager::instance->SetCustomerSpawned(-1);
+    }
+    if (!EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner)) {
+        NotificationManager::instance->OnAddNotification(kDirtyRoomNotice, 1);
+    }
+}

@@ -1,0 +1,304 @@
+#include "game/motel/room_manager.h"
+
+#include "engine/render/camera.h"
+#include "game/business/culling.h"
+#include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/room.h"
+#include "game/motel/room_decor.h"
+#include "game/motel/room_decor_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr std::string_view kCulling = "Culling";
+
+int CountIn(const std::vector<Ref<Room>>& rooms, RoomStatus status) {
+    return int(std::ranges::count(rooms, status, [](const Ref<Room>& room) { return room->GetRoomStatus(); }));
+}
+
+/// Shows how many rooms wait for the player, unless somebody is employed to see to them.
+void Recount(std::string_view notice, int count, EmployeeType helper) {
+    NotificationManager& notifications = *NotificationManager::instance;
+    if (count > 0 && !EmployeeManager::Instance->IsAnyEmployeeExist(helper)) {
+        notifications.OnOverrideNotification(notice, count);
+    } else {
+        notifications.OnRemoveNotification(notice, NotificationManager::kAll);
+    }
+}
+
+} // namespace
+
+void RoomManager::OnCreate() {
+    instance = this;
+}
+
+Routine RoomManager::InitlizeLoadingRoomProperties() {
+    for (int index = 0; index < int(rooms.size()); ++index) {
+        Room& room = *rooms[index];
+        SavedRecord<RoomSaveable>& record = records.emplace_back(RoomSaveable::FileName(index), OldFile::OnDesert);
+        record.Load(this, [&record, &room] { *record = room.roomSaveable; });
+        if (!record.IsNew()) {
+            room.roomSaveable = *record;
+        } else {
+            room.InitializeRoomData();
+        }
+        room.LoadSavedData();
+        if (index % 2 == 1) {
+            co_await NextFrame();
+        }
+    }
+    isDataInitialized = true;
+    GameController::instance->changeGameStatus.Connect(this, [this](bool) { DisplayDirtyRoomNotification(); });
+    const auto cull = [this] { CheckVisibilityForRoomCanvases(); };
+    Every(0, Culling::kPeriod, cull, kCulling);
+    StartBoardingIfAllClean();
+}
+
+Routine RoomManager::ResetRoom(int index) {
+    co_await NextFrame();
+    rooms.at(index)->ResetRoom();
+}
+
+void RoomManager::CheckVisibilityForRoomCanvases() {
+    if (IsAllRoomsPurchased()) {
+        CancelCalls(kCulling);
+    }
+    for (const Ref<Room>& room : rooms) {
+        if (!room->IsPurchased()) {
+            room->roomProperties.lockBoard.Cull(false);
+        }
+    }
+}
+
+// Passing things on to a room.
+
+Ref<Room> RoomManager::GetRoom(int index) const {
+    return index >= 0 && index < int(rooms.size()) ? rooms[index] : nullptr;
+}
+
+Ref<Room> RoomManager::CheckedRoom(int index) const {
+    const Ref<Room> room = GetRoom(index);
+    if (!room) {
+        Log::Info("Invalid Room Id Passed");
+    }
+    return room;
+}
+
+bool RoomManager::OnPurchaseRoom(int index) {
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_1_Decor")) {
+        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+        return false;
+    }
+    const Ref<Room> room = CheckedRoom(index);
+    return room && room->OnPurchaseRoom();
+}
+
+void RoomManager::OnDoubleRoomRent(int index) {
+    if (const Ref<Room> room = CheckedRoom(index)) {
+        room->OnSuccessDoubleEarning();
+    }
+}
+
+void RoomManager::OnOpenDoor(int index) {
+    if (const Ref<Room> room = CheckedRoom(index)) {
+        room->OnOpenDoor();
+    }
+}
+
+void RoomManager::SetWallItemId(int roomId, int wallId, int itemId) {
+    rooms.at(roomId)->SetWallItemId(wallId, itemId);
+}
+
+void RoomManager::SetFloorItemId(int roomId, int floorId, int itemId) {
+    rooms.at(roomId)->SetFloorItemId(floorId, itemId);
+}
+
+void RoomManager::SetCeilingItemId(int roomId, int ceilingId, int itemId) {
+    rooms.at(roomId)->SetCeilingItemId(ceilingId, itemId);
+}
+
+void RoomManager::UpdateCurrentRoomProgressStatus() {
+    if (const Ref<Room> room = CurrentRoom()) {
+        room->CheckRoomProgress(true);
+    }
+}
+
+void RoomManager::OnLevelUpdate() {
+    for (const Ref<Room>& room : rooms) {
+        room->SetRoomLockStatus();
+    }
+}
+
+void RoomManager::OnRoomComfortCheck(int roomId) {
+    if (const Ref<Room> room = GetRoom(roomId)) {
+        room->OnTapToComfort();
+    }
+}
+
+void RoomManager::EnableTutorialRoomTrashOutline() {
+    rooms.front()->EnableRoomTrashOutline();
+}
+
+// Questions.
+
+Ref<Room> RoomManager::GetEmptyRoom() const {
+    const auto empty = std::ranges::find_if(rooms, [](const Ref<Room>& room) {
+        return room->GetRoomStatus() == RoomStatus::Ready && !room->roomProperties.beingCleaned;
+    });
+    return empty == rooms.end() ? nullptr : *empty;
+}
+
+Ref<Room> RoomManager::GetDirtyRoom() const {
+    const auto dirty = std::ranges::find_if(rooms, [this](const Ref<Room>& room) {
+        return room->GetRoomStatus() == RoomStatus::Dirty && !room->roomProperties.beingCleaned &&
+               room != CurrentRoom();
+    });
+    return dirty == rooms.end() ? nullptr : *dirty;
+}
+
+bool RoomManager::IsRoomBeingCleaned(int roomId) const {
+    const Ref<Room> room = GetRoom(roomId);
+    return room && room->roomProperties.beingCleaned;
+}
+
+bool RoomManager::IsRoomReady(int roomIndex) const {
+    const Ref<Room> room = GetRoom(roomIndex);
+    return room && room->IsPrepared();
+}
+
+int RoomManager::GetReadyRoomCount() const {
+    return int(std::ranges::count_if(rooms, [](const Ref<Room>& room) { return room->IsPrepared(); }));
+}
+
+bool RoomManager::IsAnyCustomerServed() const {
+    return IsAnyRoomDirty() || CountIn(rooms, RoomStatus::Occopied) > 0;
+}
+
+bool RoomManager::IsFirstRoomDirty() const {
+    return rooms.front()->GetRoomStatus() == RoomStatus::Dirty;
+}
+
+bool RoomManager::IsAllRoomsPurchased() const {
+    return std::ranges::all_of(rooms, [](const Ref<Room>& room) { return room->IsPurchased(); });
+}
+
+bool RoomManager::IsAnyRoomDirty() const {
+    return CountIn(rooms, RoomStatus::Dirty) > 0;
+}
+
+bool RoomManager::AreAllReadyRoomsEmpty() const {
+    return CountIn(rooms, RoomStatus::Ready) > 0;
+}
+
+bool RoomManager::isRoomNeededComfort(int roomId) const {
+    const Ref<Room> room = GetRoom(roomId);
+    return room && room->roomProperties.comfortState == Room::ComfortState::Uncomfortable;
+}
+
+bool RoomManager::CheckSpecificRoomReadyOnce(int roomIndex) {
+    const Ref<Room> room = GetRoom(roomIndex);
+    return room && room->CheckSpecificRoomReadyOnce();
+}
+
+bool RoomManager::CheckRoomReadyWithRent(int roomIndex, int roomRent) const {
+    const Ref<Room> room = GetRoom(roomIndex);
+    return room && room->CheckRoomReadyWithRentSlab(roomRent);
+}
+
+Vec3 RoomManager::GetClosestStairsPoint(Vec3 position) const {
+    return std::ranges::min(stairsPoints, {}, [position](Vec3 point) { return Distance(point, position); });
+}
+
+std::optional<Vec3> RoomManager::GetFloorPaintPoint(int roomIndex) const {
+    const Ref<Room> room = GetRoom(roomIndex);
+    return room ? std::optional(room->decor->PaintPoint(*room->roomProperties.floor)) : std::nullopt;
+}
+
+std::optional<Vec3> RoomManager::GetCeilingPaintPoint(int roomIndex) const {
+    const Ref<Room> room = GetRoom(roomIndex);
+    return room ? std::optional(room->decor->PaintPoint(*room->roomProperties.ceiling)) : std::nullopt;
+}
+
+bool RoomManager::IsDecorThemePreviewModeEnabled() const {
+    return roomsPreviewCamera->IsActive();
+}
+
+// The end of a voyage.
+
+void RoomManager::RemoveAllCustomersOnVoyageComplete() {
+    for (const Ref<Room>& room : rooms) {
+        const Ref<CustomerMovement> guest = room->currentCustomer;
+        if (guest && guest->isAssignedToShop) {
+            CallShopperHome(*guest);
+        } else if (guest && std::ranges::find(customersNotOnShopping, guest) == customersNotOnShopping.end()) {
+            customersNotOnShopping.push_back(guest);
+        }
+    }
+    if (CruiseManager::IsVoyageTimeOver()) {
+        LeaveInsideRoomCustomers();
+    }
+}
+
+void RoomManager::CallShopperHome(CustomerMovement& guest) {
+    if (std::ranges::find(waitingToLeave, Ref<CustomerMovement>(guest)) == waitingToLeave.end()) {
+        waitingToLeave.push_back(guest);
+        guest.linkedCustomer->MakeCustomerLeave();
+    }
+}
+
+void RoomManager::LeaveInsideRoomCustomers() {
+    if (!departures) {
+        departures = Start(SendGuestsAway());
+    }
+}
+
+Routine RoomManager::SendGuestsAway() {
+    while (!customersNotOnShopping.empty()) {
+        const Ref<CustomerMovement> guest = customersNotOnShopping.front();
+        customersNotOnShopping.pop_front();
+        if (guest->assignedRoom && guest->assignedRoom->currentCustomer == guest) {
+            guest->assignedRoom->LeaveRoomOnVoyageComplete();
+            co_await Seconds(Random::Range(1.0f, 1.5f));
+        }
+    }
+}
+
+void RoomManager::LeaveRoomWhenCruiseIsOnMaintance() {
+    for (const Ref<Room>& room : rooms) {
+        room->LeaveRoomOnVoyageComplete();
+    }
+}
+
+void RoomManager::StartBoardingIfAllClean() {
+    if (CruiseManager::instance && AreAllPurchasedRoomsCleaned()) {
+        CruiseManager::instance->StartBoarding();
+    }
+}
+
+// What the player is told.
+
+void RoomManager::DisplayDirtyRoomNotification() {
+    Recount(kDirtyRoomNotice, CountIn(rooms, RoomStatus::Dirty), EmployeeType::Cleaner);
+}
+
+void RoomManager::DisplayEmptyRoomNotification() {
+    Recount(kEmptyRoomNotice, CountIn(rooms, RoomStatus::Ready), EmployeeType::Receptionist);
+}
+
+void RoomManager::UpdateReceptionAreaProgress(bool enable) {
+    if (enable) {
+        UIController::instance->UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
+    } else {
+        UIController::instance->DisableProgressBar();
+    }
+}
+
+void RoomManager::EnableDecorCollectionBtn() {
+    RoomDecorUIManager::instance->EnableDecorCollectionBtn(true);
+}
