@@ -1,0 +1,134 @@
+#include "engine/scene/object.h"
+
+// World poses are worked out when asked for. An object whose pose is stale has only stale objects below it.
+
+void Object::MarkMoved() {
+    if (std::exchange(poseIsStale, true)) {
+        return;
+    }
+    for (Object* child : children) {
+        child->MarkMoved();
+    }
+    for (Component* component : components) {
+        component->OnMoved();
+    }
+}
+
+void Object::RefreshPose() const {
+    if (!std::exchange(poseIsStale, false)) {
+        return;
+    }
+    worldMatrix = Compose(localPosition, localRotation, localScale);
+    worldRotation = localRotation;
+    if (parent) {
+        worldMatrix = parent->WorldMatrix() * worldMatrix;
+        worldRotation = parent->worldRotation * worldRotation;
+    }
+}
+
+Vec3 Object::LocalEuler() const {
+    return EulerAngles(localRotation);
+}
+
+void Object::SetLocalPosition(Vec3 position) {
+    if (std::exchange(localPosition, position) != position) {
+        MarkMoved();
+    }
+}
+
+void Object::SetLocalRotation(Quat rotation) {
+    if (rotation != localRotation) {
+        // Also turns the all-zero rotation of a blank record into the identity.
+        localRotation = glm::normalize(rotation);
+        MarkMoved();
+    }
+}
+
+void Object::SetLocalEuler(Vec3 degrees) {
+    SetLocalRotation(Euler(degrees));
+}
+
+void Object::SetLocalScale(Vec3 scale) {
+    if (std::exchange(localScale, scale) != scale) {
+        MarkMoved();
+    }
+}
+
+void Object::SetLocalScale(float scale) {
+    SetLocalScale(Vec3(scale));
+}
+
+const Mat4& Object::WorldMatrix() const {
+    RefreshPose();
+    return worldMatrix;
+}
+
+Vec3 Object::Position() const {
+    return WorldMatrix()[3];
+}
+
+Quat Object::Rotation() const {
+    RefreshPose();
+    return worldRotation;
+}
+
+Vec3 Object::WorldEuler() const {
+    return EulerAngles(Rotation());
+}
+
+Vec3 Object::WorldScale() const {
+    return parent ? parent->WorldScale() * localScale : localScale;
+}
+
+Pose Object::GetPose() const {
+    return {Position(), Rotation()};
+}
+
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->ToLocal(position) : position);
+}
+
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Object::SetPose(Pose pose) {
+    SetPosition(pose.position);
+    SetRotation(pose.rotation);
+}
+
+void Object::PlaceAt(const Object& other) {
+    SetPose(other.GetPose());
+}
+
+void Object::LookAt(Vec3 point) {
+    if (point != Position()) {
+        SetRotation(LookRotation(point - Position()));
+    }
+}
+
+void Object::Rotate(Vec3 degrees) {
+    SetLocalRotation(localRotation * Euler(degrees));
+}
+
+Vec3 Object::Forward() const {
+    return Rotation() * kForward;
+}
+
+Vec3 Object::Right() const {
+    return Rotation() * kRight;
+}
+
+Vec3 Object::Up() const {
+    return Rotation() * kUp;
+}
+
+Vec3 Object::ToWorld(Vec3 localPoint) const {
+    return WorldMatrix() * Vec4(localPoint, 1);
+}
+
+Vec3 Object::ToLocal(Vec3 worldPoint) const {
+    const glm::mat3 axes(WorldMatrix());
+    // An object scaled to nothing has only its origin.
+    return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (worldPoint - Position());
+}

@@ -1,0 +1,121 @@
+#include "engine/scene/ref.h"
+
+#include <fmt/core.h>
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/cloning.h"
+
+namespace {
+
+struct Slot {
+    Entity* entity = nullptr;
+    uint32_t generation = 0;
+};
+
+// Slot 0 stays empty. The table outlives every engine, so a static Ref from an earlier run reads as empty.
+std::vector<Slot> table(1);
+std::vector<uint32_t> freeSlots;
+Cloning* cloning = nullptr;
+
+uint32_t TakeSlot() {
+    if (freeSlots.empty()) {
+        table.emplace_back();
+        return uint32_t(table.size() - 1);
+    }
+    const uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    return slot;
+}
+
+} // namespace
+
+Entity::Entity() : slot(TakeSlot()) {
+    table[slot].entity = this;
+}
+
+Entity::Entity(const Entity& other) : slot(cloning ? cloning->slots.at(other.slot) : TakeSlot()) {
+    table[slot].entity = this;
+}
+
+Entity::~Entity() {
+    table[slot] = {nullptr, table[slot].generation + 1};
+    freeSlots.push_back(slot);
+}
+
+RefBase::RefBase(const Entity* entity, const void* address) {
+    if (entity) {
+        slot = entity->slot;
+        generation = table[slot].generation;
+        offset = int32_t(static_cast<const char*>(address) - reinterpret_cast<const char*>(entity));
+    }
+}
+
+RefBase::RefBase(const RefBase& other) : slot(other.slot), generation(other.generation), offset(other.offset) {
+    if (cloning && other && cloning->slots.contains(slot)) {
+        slot = cloning->slots[slot];
+        generation = table[slot].generation;
+    }
+}
+
+void* RefBase::Address() const {
+    const Slot& target = table[slot];
+    return target.entity && target.generation == generation ? reinterpret_cast<char*>(target.entity) + offset : nullptr;
+}
+
+void* RefBase::AddressOrThrow(const char* signature) const {
+    if (void* address = Address()) {
+        return address;
+    }
+    std::string_view type = signature;
+    type = type.substr(type.rfind('=') + 2);
+    throw EmptyRefError(fmt::format("used an empty Ref<{}>", type.substr(0, type.size() - 1)));
+}
+
+Cloning::Cloning() {
+    cloning = this;
+}
+
+Cloning::~Cloning() {
+    cloning = nullptr;
+}
+
+Object& Cloning::Copy(const Object& original) {
+    for (const Component* component : original.GetAllInChildren<Component>(Search::All)) {
+        if (!component->traits.copy) {
+            throw std::logic_error(fmt::format("cannot clone {}: {}", original.Path(), typeid(*component).name()));
+        }
+    }
+    // Every copy has its slot before the first Ref is copied.
+    Object& copy = CopyNodes(original);
+    CopyComponents(original, copy);
+    return copy;
+}
+
+Object& Cloning::CopyNodes(const Object& original) {
+    Object& copy = *new Object(original.name);
+    copy.tag = original.tag;
+    copy.layer = original.layer;
+    copy.active = original.active;
+    copy.localPosition = original.localPosition;
+    copy.localRotation = original.localRotation;
+    copy.localScale = original.localScale;
+    slots[original.slot] = copy.slot;
+    for (const Component* component : original.components) {
+        slots[component->slot] = TakeSlot();
+    }
+    for (const Object* child : original.children) {
+        CopyNodes(*child).Link(copy);
+    }
+    return copy;
+}
+
+void Cloning::CopyComponents(const Object& original, Object& copy) {
+    for (const Component* component : original.components) {
+        copy.Attach(component->traits.copy(*component), component->traits);
+    }
+    for (size_t i = 0; i < original.children.size(); ++i) {
+        CopyComponents(*original.children[i], *copy.children[i]);
+    }
+}
