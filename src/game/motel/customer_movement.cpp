@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kAtSlotDistance = 0.1f;
 constexpr float kAtPointDistance = 0.5f;
-constexpr float kAtLandingDistance = 1;
 constexpr float kLookAroundSeconds = 1;
 constexpr float kTakeKeySeconds = 0.75f;
 constexpr float kAngrySeconds = 3;
@@ -272,7 +271,7 @@ void CustomerMovement::EnterLift(Object& landing, Object& place) {
 }
 
 Routine CustomerMovement::Board(Ref<Object> place) {
-    co_await Until([this] { return HasArrived(kAtLandingDistance); });
+    co_await Until([this] { return HasArrived(kAtPointDistance); });
     co_await StepTo(place->Position());
     GetObject().SetParent(place);
     Tween::RotateLocal(GetObject(), Quat(), 0.3f);

@@ -18,8 +18,6 @@ public:
     void OnPickItem() override;
     void OnPlaceItemDynamically() override;
     void OnSpawnSavedItem(Vec3 defaultPosition) override;
-    void PreviewItem(Object& pointToPlace, const ItemData& data) override;
-    void PlacePreviewItem(int roomIndex) override;
 
 private:
     Ref<ObjectPlacingPoint> BedUnderneath() const;

@@ -111,7 +111,7 @@ void Room::LoadSavedData() {
     if (GetRoomStatus() == RoomStatus::NotReady && UnpaintedSubCategory() < 0 && AnyRemainingItemToPlace() < 0) {
         roomSaveable.roomStatus = RoomStatus::Ready;
     }
-    EnableRoomObjects(RoomManager::instance->currentRoomNumber == roomProperties.roomNumber);
+    EnableRoomObjects(IsPlayerInside());
     UpdateDirtyRoomAccordingState();
 }
 
@@ -147,9 +147,15 @@ void Room::UpdateRoomStatus(RoomStatus status) {
 
 void Room::EnableRoomObjects(bool enable) {
     const RoomProperties& room = roomProperties;
-    for (const Ref<Object>& part : {room.wall, room.ceiling, room.placedItemParent, room.dirtyTrashParent}) {
+    for (const Ref<Object>& part :
+         {room.wall, room.floor, room.ceiling, room.placedItemParent, room.dirtyTrashParent, room.dirtyDustParent}) {
         part->SetActive(enable);
     }
+    room.blind->SetActive(!enable);
+}
+
+bool Room::IsPlayerInside() const {
+    return RoomManager::instance->currentRoomNumber == roomProperties.roomNumber;
 }
 
 void Room::OnOpenDoor() {
@@ -294,7 +300,7 @@ void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float 
 }
 
 void Room::CustomerEntersRoom() {
-    Door->isLock = true;
+    Door->isLock = !IsPlayerInside();
     Door->InteractWithDoor(false);
 }
 

@@ -20,6 +20,11 @@ ItemData* FindItem(const RoomCollectionItems& used) {
 
 } // namespace
 
+void RoomCollectionCatalogue::OnHoverItems() {
+    OfferInteraction("Tap To Browse Furniture Sets!");
+    ShowOutline(GetObject(), true);
+}
+
 void RoomCollectionUIManager::OnCreate() {
     instance = this;
 }

@@ -6,6 +6,7 @@
 #include "engine/data/archive.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/player/interactable_objects.h"
 
 class Button;
 class Image;
@@ -55,6 +56,16 @@ public:
     Ref<Object> selectionMarker;
     /// Only on an item's row.
     Ref<Text> count;
+};
+
+/// The catalogue in the lobby, which opens the shop of furniture sets.
+class RoomCollectionCatalogue : public Component, public InteractableObjects {
+public:
+    Ref<Object> shopPanel;
+
+    void OnHoverItems() override;
+    void OnInteract() override { shopPanel->SetActive(true); }
+    void TurnOffOutline() override { ShowOutline(GetObject(), false); }
 };
 
 /// The shop of ready-made furniture sets.

@@ -78,7 +78,7 @@ void Room::CheckRoomProgress(bool isRoomPropertyUpdated) {
         }
         ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
     }
-    if (RoomManager::instance->currentRoomNumber == roomProperties.roomNumber) {
+    if (IsPlayerInside()) {
         DisplayProgressTask();
     }
     if (const int slab = DisplayedRent() / kRentSlab * kRentSlab; isFurnished && slab > 0) {
@@ -249,8 +249,7 @@ void Room::ShowTags(bool isCleanerAtWork) {
 
 void Room::UpdatePlayerLock() {
     // It keeps the player out, never in.
-    const bool isPlayerInside = RoomManager::instance->currentRoomNumber == roomProperties.roomNumber;
-    playerLockCollider->SetActive((IsRoomOccupied() || roomProperties.beingCleaned) && !isPlayerInside);
+    playerLockCollider->SetActive((IsRoomOccupied() || roomProperties.beingCleaned) && !IsPlayerInside());
 }
 
 void Room::OnDirtyRoomTrashRemove() {

@@ -1,5 +1,6 @@
 #include "game/motel/vehicle.h"
 
+#include "engine/audio/audio_source.h"
 #include "game/motel/customer_manager.h"
 
 namespace {
@@ -44,6 +45,7 @@ void Vehicle::OnVehicleLeavingArea() {
 }
 
 void Vehicle::OnUpdate() {
+    engineSound->SetEnabled(vehicleStatus != VehicleStatus::Parked);
     switch (vehicleStatus) {
         case VehicleStatus::Parked:
             break;

@@ -4,6 +4,8 @@
 
 #include "engine/scene/scene.h"
 
+class AudioSource;
+
 /// One bay of a car park.
 struct VehicleParkingPoint {
     /// A car holds it, or is driving to it.
@@ -35,6 +37,7 @@ public:
     /// Degrees a second.
     float rotationSpeed = 220;
     std::vector<Ref<Object>> wheels;
+    Ref<AudioSource> engineSound;
 
     Visit visit;
     VehicleStatus vehicleStatus = VehicleStatus::Parked;

@@ -1,0 +1,16 @@
+#pragma once
+
+// The pieces of BuildMotel. `managers` is the object that carries the motel's managers.
+
+#include "content/kit/map_site.h"
+
+class ReceptionComputer;
+
+void BuildRooms(MapSite& map, Object& managers);
+void BuildLobby(MapSite& map, Object& managers);
+void BuildLifts(MapSite& map, Object& managers);
+
+void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& desk);
+void BuildDecorScreens(MapSite& map, Object& managers);
+/// Returns the shop's panel, which starts hidden.
+Object& BuildFurnitureSetShop(MapSite& map, Object& managers);
