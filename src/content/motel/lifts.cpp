@@ -6,7 +6,7 @@
 #include "content/motel/motel_parts.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
-#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/motel/lift.h"
 
@@ -118,12 +118,12 @@ LiftController& BuildLift(MapSite& map, const LiftShaft& shaft, bool isForGuests
 }
 
 void AddPassengerPlaces(LiftController& lift) {
-    for (const Vec3 place : kCarPlaces) {
+    for (const Vec3& place : kCarPlaces) {
         lift.liftPassengerPlacers.push_back({kit::Point(lift.GetObject(), "Place", {place + Vec3{0, 0.02f, 0}, 180})});
     }
     LiftTerminalHandler& groundFloor = *lift.liftTerminals.front();
     Object& queue = groundFloor.GetObject().AddChild("Queue");
-    for (const Vec3 place : kQueuePlaces) {
+    for (const Vec3& place : kQueuePlaces) {
         kit::Point(queue, "Place", {place});
     }
     groundFloor.liftPassengerPlacers = CounterQueue(queue);

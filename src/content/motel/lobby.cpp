@@ -7,7 +7,7 @@
 #include "content/player/fixtures.h"
 #include "content/staff/staff_content.h"
 #include "engine/render/camera.h"
-#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/business/counter_camera.h"
 #include "game/core/game_controller.h"

@@ -81,15 +81,15 @@ void BuildInterior(Room& room, const Plot& plot) {
         kit::Prop(shell, "room_blind", {kit::kRoomWindow.x, 0, 0.16f}, {.solid = false, .shadow = false});
 
     properties.dirtyTrashParent = shell.AddChild("Litter");
-    for (const Vec3 spot : kTrashSpots) {
+    for (const Vec3& spot : kTrashSpots) {
         AddTrash(properties.dirtyTrashParent->AddChild("Spot", spot), {}, ObjectRelavance::Room, properties.roomNumber);
     }
     properties.dirtyDustParent = shell.AddChild("Stains");
-    for (const Vec3 spot : kDustSpots) {
+    for (const Vec3& spot : kDustSpots) {
         AddDust(*properties.dirtyDustParent, spot, ObjectRelavance::Room, properties.roomNumber);
     }
 
-    for (const Vec3 point : kRoamPoints) {
+    for (const Vec3& point : kRoamPoints) {
         properties.customerRoamPoints.push_back(kit::Point(shell, "RoamPoint", {point}));
     }
     properties.shoppingCustomersStandPoint = properties.customerRoamPoints.front();
