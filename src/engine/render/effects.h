@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/random.h"
 #include "engine/scene/object.h"
 
 /// A fountain of small sprites, sent along its object's up. It never draws on the game's random numbers.
@@ -45,8 +46,29 @@ public:
     void Clear();
     bool IsPlaying() const;
 
+    /// A particle's whole flight follows from its birth.
+    struct Particle {
+        float birthTime;
+        Vec3 origin;
+        Vec3 velocity;
+        Color color;
+        float degrees;
+    };
+    /// For the engine. Steady streams are only worked out here, so they cost nothing while nobody draws them.
+    const std::vector<Particle>& InFlight();
+
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void Send(float birthTime);
+
+    std::vector<Particle> particles;
+    RandomStream random;
+    /// The stream has been sent up to the first time, and ends at the second.
+    float sentUntil = 0;
+    float streamEnd = 0;
+    float lastBurstEnd = 0;
 };
 
 /// A ribbon through points in the world that always faces the camera.

@@ -31,8 +31,28 @@ public:
     Material& OwnMaterial();
     Bounds WorldBounds() const;
 
+    // For the engine.
+    static const std::vector<MeshRenderer*>& Running() { return runningRenderers; }
+    /// Whether it has left the place where it was enabled.
+    bool HasMoved() const { return hasMoved; }
+    /// The object whose pose a joint's vertices follow, and the bounds of each joint's vertices in that space.
+    const Object& Carrier(size_t joint) const;
+    const std::vector<Bounds>& JointBounds() const;
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override;
+
+private:
+    /// In no order, so that any of thousands can leave at once.
+    static inline std::vector<MeshRenderer*> runningRenderers;
+
+    size_t runningIndex = 0;
+    bool hasMoved = false;
+    mutable std::shared_ptr<const Mesh> measuredMesh;
+    mutable std::vector<Bounds> jointBounds;
+    mutable Bounds worldBounds;
+    mutable bool boundsAreStale = true;
 };
 
 /// Draws a line round the meshes on and below its object while enabled. It starts disabled.
@@ -49,8 +69,10 @@ public:
     void OnDisable() override;
 };
 
-/// Replaces the static renderers below an object by a few merged ones on it, by material, layer and neighbourhood.
+/// Replaces the static renderers below an object by a few merged children of it, by material, layer and neighbourhood.
 /// Objects that are switched off below it are left alone.
 void MergeStaticMeshes(Object& root);
 /// Around all the meshes on and below an object, in its own space.
 Bounds LocalBoundsOfTree(const Object& root);
+/// The enabled renderers on and below an object, without what is switched off below it.
+std::vector<const MeshRenderer*> ShownRenderers(const Object& root);

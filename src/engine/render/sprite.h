@@ -46,5 +46,7 @@ public:
     const Source* GetSource() const { return source.get(); }
 
 private:
+    explicit Sprite(Source made);
+
     std::shared_ptr<Source> source;
 };

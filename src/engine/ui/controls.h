@@ -95,6 +95,8 @@ public:
     void OnPointerDrag(const PointerEvent& event) override;
 
 private:
+    void ShowValue();
+
     float value = 0;
 };
 
@@ -115,6 +117,10 @@ public:
     void OnPointerClick(const PointerEvent&) override;
 
 private:
+    void Open();
+    void Close();
+    void AddRow(Object& rows, int option, float height);
+
     std::vector<std::string> options;
     int value = 0;
     Ref<Object> list;
@@ -141,16 +147,26 @@ public:
     void Focus();
     bool IsFocused() const;
 
+    void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEvent&) override;
 
 private:
+    friend class UiSystem;
+    static inline Ref<InputField> focused;
+
+    void Type(const std::string& typed);
+    void OnKey(Key key);
+    void EndEdit();
+    void Show();
+
     std::string text;
+    int caret = 0;
 };
 
 /// Moves its content by the wheel and by dragging, also from a button inside it, and draws its own scroll bar.
 /// Its object needs a Mask, and the content is a child anchored at its top (or left) edge.
-class ScrollView : public Control {
+class ScrollView final : public Control {
 public:
     Ref<UiRect> content;
     bool horizontal = false;
@@ -161,6 +177,16 @@ public:
     void SetFraction(float fraction);
     /// Brings something inside the content as near to the middle as it can come.
     void CenterOn(const UiRect& item);
+
+    /// How much of the content does not fit, in canvas units.
+    float Overflow() const;
+    /// Towards the end, in canvas units.
+    void ScrollBy(float distance);
+    /// How far it is scrolled when this much does not fit.
+    float Scrolled(float overflow) const { return std::min(scrolled, overflow); }
+
+private:
+    float scrolled = 0;
 };
 
 /// A stick under a finger. W A S D and the arrows push it too, as long as a finger could reach it.
@@ -186,6 +212,20 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    friend class UiSystem;
+
+    void PushByKeys(Vec2 push);
+    void Tilt(Vec2 tilt, bool nowHeld);
+    float Radius() const;
+
+    std::optional<int> pointer;
+    /// Where the stick's middle is on the screen while a finger holds it, and the background's offset before.
+    Vec2 origin;
+    Vec2 home;
+    Vec2 direction;
+    bool held = false;
 };
 
 /// Turns the view, by a finger or the mouse. The cursor is captured while a touchpad is running, interactable and
@@ -203,6 +243,13 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    friend class UiSystem;
+
+    std::optional<int> pointer;
+    /// Pixels, in this frame.
+    Vec2 moved;
 };
 
 /// Keeps the cursor free while it runs. Put one on every panel that needs a press.

@@ -5,8 +5,10 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_rect.h"
 
+class TextBlock;
+
 /// Fills its rectangle with a picture or a colour.
-class Image : public Component {
+class Image final : public Component {
 public:
     enum class Fill { Horizontal, Vertical, Radial };
 
@@ -30,7 +32,7 @@ public:
 
 /// Shaped text in its rectangle. It understands <b>, <color=#RRGGBB> and <color=name>, pictograms and right-to-left
 /// scripts, which it takes in reading order.
-class Text : public Component {
+class Text final : public Component {
 public:
     explicit Text(std::string text = {}, float size = 24, Color color = {})
         : text(std::move(text)), size(size), color(color) {}
@@ -46,15 +48,23 @@ public:
     bool markup = true;
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 0.6f};
+    /// A blinking bar stands before the character at this position; -1 for none.
+    int caret = -1;
 
     /// The room it needs when wrapped at this width; on one line for 0.
     Vec2 PreferredSize(float width = 0) const;
     /// The text without its tags.
     std::string Plain() const;
+
+    /// For the engine: the shaped form of the current text.
+    TextBlock& Block() const;
+
+private:
+    mutable std::shared_ptr<TextBlock> block;
 };
 
 /// Fades everything on and below its object.
-class Fade : public Component {
+class Fade final : public Component {
 public:
     explicit Fade(float alpha = 1) : alpha(alpha) {}
 
@@ -64,4 +74,4 @@ public:
 };
 
 /// Hides, and keeps presses from, whatever its children have outside its rectangle.
-class Mask : public Component {};
+class Mask final : public Component {};

@@ -50,7 +50,7 @@ struct Place {
 };
 
 /// Makes its object a rectangle of the interface. The object's local scale and its turn about z apply about the pivot.
-class UiRect : public Component {
+class UiRect final : public Component {
 public:
     explicit UiRect(Place place = {}) : place(place) {}
 
@@ -65,13 +65,22 @@ public:
     Rect ScreenRect() const;
     /// Sets the offset so that the pivot lies at this window pixel.
     void MoveToScreenPoint(Vec2 point);
+
+    /// Changes whenever a rectangle is shown or hidden.
+    static unsigned Revision() { return revision; }
+
+    void OnEnable() override { ++revision; }
+    void OnDisable() override { ++revision; }
+
+private:
+    static inline unsigned revision = 0;
 };
 
 /// Adds a child that is a rectangle.
 Object& AddRect(Object& parent, std::string_view name, Place place = Place::Fill());
 
 /// The root of an interface tree.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     /// A screen canvas fills the window and is at least this many units wide and high.
     static constexpr Vec2 kReferenceSize{1280, 720};
@@ -102,7 +111,7 @@ Object& AddWorldCanvas(Object& parent, std::string_view name, Vec3 position, Vec
 
 /// Arranges its object's active children, from the top left. A child of size 0 across the row or column fills it; a
 /// Text of size 0 along it takes the room that it needs.
-class Layout : public Component {
+class Layout final : public Component {
 public:
     enum class Kind { Row, Column, Grid };
 

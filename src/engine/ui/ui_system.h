@@ -1,8 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/controls.h"
+
+class UiTree;
 
 /// Hands this frame's input to the controls. The engine owns one.
 class UiSystem {
@@ -19,4 +22,48 @@ public:
     static std::optional<Vec2> ReachablePoint(const Object& object);
     /// Active, not faded out, and at least partly on screen and inside its masks.
     static bool IsShown(const Object& object);
+
+private:
+    /// A finger, the mouse's button or a key, from going down until coming up.
+    struct Press {
+        PointerEvent event;
+        Key key = Key::None;
+        Vec2 start;
+        /// What it went down on, and those of its controls that still hold it.
+        Ref<Object> target;
+        std::vector<Ref<Control>> controls;
+        /// Set once it drags a list, with how far the list goes for a pixel.
+        Ref<ScrollView> list;
+        float scrollPerPixel = 0;
+    };
+
+    void Handle(const InputEvent& event);
+    void PointerDown(int pointerId, Vec2 position);
+    void PointerMove(int pointerId, Vec2 position);
+    void PointerUp(int pointerId, Vec2 position);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Wheel(const InputEvent& event);
+
+    void Begin(Press press);
+    bool GrabScrollBar(Press& press);
+    void StartScrollingIfDragged(Press& press);
+    std::optional<Press> Take(int pointerId, Key key);
+    static void Release(Press& press, bool click);
+    void ReleaseHiddenControls();
+
+    /// Works out what can be reached and what the mouse is over. It is too costly for every frame.
+    void Survey();
+    void Hover(const UiTree& tree);
+    void DecideCursor() const;
+    void PushSticks();
+
+    std::vector<Press> presses;
+    std::vector<Ref<Control>> hovered;
+    std::vector<Ref<Touchpad>> touchpads;
+    std::vector<Ref<Joystick>> sticks;
+    /// Those of the touchpads and sticks that nothing covers.
+    std::vector<Ref<Control>> uncovered;
+    unsigned surveyedRevision = 0;
+    int framesToSurvey = 0;
 };

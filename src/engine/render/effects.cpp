@@ -1,0 +1,82 @@
+#include "engine/render/effects.h"
+
+#include "engine/scene/roster.h"
+#include "engine/scene/time.h"
+
+void Particles::Play() {
+    const float now = Time::Now();
+    if (now >= streamEnd) {
+        sentUntil = now;
+    }
+    streamEnd = style.rate <= 0 ? now : style.duration > 0 ? now + style.duration : INFINITY;
+    if (style.burst > 0) {
+        InFlight();
+        lastBurstEnd = now + style.lifetime;
+    }
+    for (int i = 0; i < style.burst; ++i) {
+        Send(now);
+    }
+}
+
+void Particles::Stop() {
+    streamEnd = std::min(streamEnd, Time::Now());
+    lastBurstEnd = 0;
+}
+
+void Particles::Clear() {
+    particles.clear();
+    sentUntil = Time::Now();
+}
+
+bool Particles::IsPlaying() const {
+    return Time::Now() < std::max(streamEnd, lastBurstEnd);
+}
+
+const std::vector<Particles::Particle>& Particles::InFlight() {
+    const float oldestAlive = Time::Now() - style.lifetime;
+    std::erase_if(particles, [oldestAlive](const Particle& particle) { return particle.birthTime <= oldestAlive; });
+    if (style.rate > 0) {
+        const float from = std::max(sentUntil, oldestAlive);
+        const int due = int((std::min(Time::Now(), streamEnd) - from) * style.rate);
+        for (int i = 1; i <= due; ++i) {
+            sentUntil = from + float(i) / style.rate;
+            Send(sentUntil);
+        }
+    }
+    return particles;
+}
+
+void Particles::Send(float birthTime) {
+    const float height = random.Range(std::cos(style.spreadDegrees * kDegToRad), 1.0f);
+    const float bearing = random.Range(0.0f, 2 * kPi);
+    const float reach = std::sqrt(std::max(0.0f, 1 - height * height));
+    const Vec3 heading(reach * std::cos(bearing), height, reach * std::sin(bearing));
+    const Vec3 inArea = (Vec3{random.Fraction(), random.Fraction(), random.Fraction()} - 0.5f) * style.area;
+    particles.push_back({.birthTime = birthTime,
+                         .origin = Position() + Rotation() * inArea,
+                         .velocity = Rotation() * heading * style.speed * random.Range(0.6f, 1.1f),
+                         .color = style.colors.at(random.Range(0, int(style.colors.size()))),
+                         .degrees = random.Range(0.0f, 360.0f)});
+}
+
+void Particles::OnEnable() {
+    Roster<Particles>::Join(this);
+    random = RandomStream(random.Next() + Roster<Particles>::All().size());
+    if (style.playOnEnable) {
+        Play();
+    }
+}
+
+void Particles::OnDisable() {
+    Roster<Particles>::Leave(this);
+    Stop();
+    Clear();
+}
+
+void Line::OnEnable() {
+    Roster<Line>::Join(this);
+}
+
+void Line::OnDisable() {
+    Roster<Line>::Leave(this);
+}

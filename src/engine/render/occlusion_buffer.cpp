@@ -1,0 +1,120 @@
+#include "engine/render/occlusion_buffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+namespace {
+
+constexpr float kNearDepth = 0.15f;
+/// A thing must be this much farther than a wall to count as behind it, or what hangs on the wall would flicker.
+constexpr float kDepthMargin = 1.03f;
+
+bool AllOutsideOneEdge(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
+    return (a.x < -a.w && b.x < -b.w && c.x < -c.w) || (a.x > a.w && b.x > b.w && c.x > c.w) ||
+           (a.y < -a.w && b.y < -b.w && c.y < -c.w) || (a.y > a.w && b.y > b.w && c.y > c.w);
+}
+
+/// The first cell whose centre is at or past the coordinate, within 0 to `count`.
+int FirstCell(float coordinate, int count) {
+    return static_cast<int>(std::clamp(std::ceil(coordinate - 0.5f), 0.0f, static_cast<float>(count)));
+}
+
+} // namespace
+
+void OcclusionBuffer::Begin(const glm::mat4& viewProjection) {
+    toClip = viewProjection;
+    nearness.assign(kWidth * kHeight, 0.0f);
+}
+
+glm::vec3 OcclusionBuffer::ToCell(const glm::vec4& clip) {
+    const float inverse = 1 / clip.w;
+    return {(clip.x * inverse + 1) * (kWidth / 2.0f), (clip.y * inverse + 1) * (kHeight / 2.0f), inverse};
+}
+
+void OcclusionBuffer::AddOccluders(std::span<const glm::vec3> corners) {
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+        const glm::vec4 clip[] = {toClip * glm::vec4(corners[first], 1), toClip * glm::vec4(corners[first + 1], 1),
+                                  toClip * glm::vec4(corners[first + 2], 1)};
+        if (AllOutsideOneEdge(clip[0], clip[1], clip[2])) {
+            continue;
+        }
+        // Cutting off what is behind the eye leaves three or four corners, or none.
+        glm::vec3 kept[4];
+        int count = 0;
+        for (int i = 0; i < 3; ++i) {
+            const glm::vec4& from = clip[i];
+            const glm::vec4& to = clip[(i + 1) % 3];
+            if (from.w >= kNearDepth) {
+                kept[count++] = ToCell(from);
+            }
+            if ((from.w >= kNearDepth) != (to.w >= kNearDepth)) {
+                kept[count++] = ToCell(glm::mix(from, to, (kNearDepth - from.w) / (to.w - from.w)));
+            }
+        }
+        for (int i = 2; i < count; ++i) {
+            Fill(kept[0], kept[i - 1], kept[i]);
+        }
+    }
+}
+
+void OcclusionBuffer::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 ab = b - a;
+    const glm::vec3 ac = c - a;
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (area >= 0) {
+        return;
+    }
+    const float perColumn = (ab.z * ac.y - ac.z * ab.y) / area;
+    const float perRow = (ac.z * ab.x - ab.z * ac.x) / area;
+
+    const auto order = [](glm::vec3& low, glm::vec3& high) {
+        if (high.y < low.y) {
+            std::swap(low, high);
+        }
+    };
+    order(a, b);
+    order(b, c);
+    order(a, b);
+    const auto crossing = [](const glm::vec3& low, const glm::vec3& high, float y) {
+        return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y);
+    };
+    const int endRow = FirstCell(c.y, kHeight);
+    for (int row = FirstCell(a.y, kHeight); row < endRow; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float longEdge = crossing(a, c, y);
+        const float shortEdge = y < b.y ? crossing(a, b, y) : crossing(b, c, y);
+        const int endColumn = FirstCell(std::max(longEdge, shortEdge), kWidth);
+        const float atLeft = a.z + perRow * (y - a.y) + perColumn * (0.5f - a.x);
+        float* cells = &nearness[row * kWidth];
+        for (int column = FirstCell(std::min(longEdge, shortEdge), kWidth); column < endColumn; ++column) {
+            cells[column] = std::max(cells[column], atLeft + perColumn * static_cast<float>(column));
+        }
+    }
+}
+
+bool OcclusionBuffer::Hides(const glm::vec3& low, const glm::vec3& high) const {
+    glm::vec3 least(1e9f);
+    glm::vec3 most(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 clip = toClip * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                  corner & 4 ? high.z : low.z, 1);
+        if (clip.w < kNearDepth) {
+            return false;
+        }
+        least = glm::min(least, ToCell(clip));
+        most = glm::max(most, ToCell(clip));
+    }
+    // A cell only tells of its centre, so the cells all round the box are asked too.
+    const int firstColumn = FirstCell(least.x - 1, kWidth);
+    const int endColumn = FirstCell(most.x + 1, kWidth);
+    const int endRow = FirstCell(most.y + 1, kHeight);
+    const float limit = most.z * kDepthMargin;
+    for (int row = FirstCell(least.y - 1, kHeight); row < endRow; ++row) {
+        const float* cells = &nearness[row * kWidth];
+        if (std::any_of(cells + firstColumn, cells + endColumn, [limit](float cell) { return cell < limit; })) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/graphics_state.h"
+
+namespace {
+
+class BlankRenderer : public Renderer {
+public:
+    void DrawFrame() override {}
+    Pixels Capture() override { return {}; }
+};
+
+} // namespace
+
+std::unique_ptr<Renderer> Renderer::Blank() {
+    return std::make_unique<BlankRenderer>();
+}
+
+GraphicsState& GraphicsState::Current() {
+    static GraphicsState state;
+    return state;
+}
+
+Graphics::Settings& Graphics::CurrentSettings() {
+    return GraphicsState::Current().settings;
+}
+
+const Graphics::Device& Graphics::CurrentDevice() {
+    return GraphicsState::Current().device;
+}
+
+Graphics::FrameStats Graphics::LastFrame() {
+    return GraphicsState::Current().frame;
+}

@@ -1,0 +1,19 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/data/format.h"
+#include "engine/ui/type/text_block.h"
+
+Vec2 Text::PreferredSize(float width) const {
+    return Block().Measure(wrap ? width / size : 0) * size;
+}
+
+std::string Text::Plain() const {
+    return EncodeUtf8(ParseMarkup(text, markup).characters);
+}
+
+TextBlock& Text::Block() const {
+    if (!block || !block->Shows(text, markup)) {
+        block = std::make_shared<TextBlock>(text, markup);
+    }
+    return *block;
+}

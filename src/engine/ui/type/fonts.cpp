@@ -1,0 +1,206 @@
+#include "engine/ui/type/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include <raqm.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/data/log.h"
+
+namespace {
+
+constexpr const char* kTextFamilies[] = {"Quicksand",         "Noto Sans",          "Noto Sans Arabic",
+                                         "Noto Sans Symbols", "Noto Sans Symbols2", "Noto Sans Math"};
+constexpr const char* kPictogramFamily = "Noto Color Emoji";
+constexpr size_t kNoFace = 0xFFFF;
+
+constexpr int kPixelsPerEm = 56;
+constexpr float kUnitsPerEm = kPixelsPerEm * 64.0f;
+/// Pictograms are drawn a little smaller than their font asks, so that they sit level with capitals.
+constexpr float kPictogramPixelsPerEm = 120;
+constexpr float kPictogramAdvance = 136 / kPictogramPixelsPerEm;
+
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kAsText = 0xFE0E;
+constexpr char32_t kAsPictogram = 0xFE0F;
+constexpr char32_t kKeycap = 0x20E3;
+constexpr char32_t kFirstSymbol = 0x2300;
+
+/// The file of the family's bold face, or of its nearest; none when fontconfig only offers another family.
+std::optional<std::string> FindFontFile(FcConfig* config, const char* family) {
+    const auto* name = reinterpret_cast<const FcChar8*>(family);
+    FcPattern* wanted = FcPatternCreate();
+    FcPatternAddString(wanted, FC_FAMILY, name);
+    FcPatternAddInteger(wanted, FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcDefaultSubstitute(wanted);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, wanted, &result);
+    FcPatternDestroy(wanted);
+    if (!match) {
+        return std::nullopt;
+    }
+    std::optional<std::string> path;
+    FcChar8* found = nullptr;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch && FcStrCmpIgnoreCase(found, name) == 0 &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        path = reinterpret_cast<const char*>(file);
+    }
+    FcPatternDestroy(match);
+    return path;
+}
+
+/// True for the invisible characters that only say how their neighbours are drawn.
+bool IsModifier(char32_t character) {
+    return character == kJoiner || character == kAsText || character == kAsPictogram || character == kKeycap;
+}
+
+} // namespace
+
+struct Fonts::Faces {
+    FT_Library library = nullptr;
+    std::vector<FT_Face> all;
+    size_t pictograms = kNoFace;
+
+    ~Faces() { FT_Done_FreeType(library); }
+
+    bool Open(FcConfig* config, const char* family) {
+        const std::optional<std::string> file = FindFontFile(config, family);
+        FT_Face face = nullptr;
+        if (!file || FT_New_Face(library, file->c_str(), 0, &face) != 0) {
+            return false;
+        }
+        if (FT_HAS_FIXED_SIZES(face)) {
+            FT_Select_Size(face, 0);
+        } else {
+            FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+        }
+        all.push_back(face);
+        return true;
+    }
+
+    bool Has(size_t face, char32_t character) const {
+        return face < all.size() && FT_Get_Char_Index(all[face], character) != 0;
+    }
+};
+
+Fonts& Fonts::Shared() {
+    static Fonts fonts;
+    return fonts;
+}
+
+Fonts::Fonts() : faces(std::make_unique<Faces>()) {
+    if (FT_Init_FreeType(&faces->library) != 0) {
+        throw FatalError("FreeType could not be started");
+    }
+    const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    for (const char* family : kTextFamilies) {
+        if (!faces->Open(config.get(), family) && faces->all.empty()) {
+            throw FatalError(std::string("the font ") + family + " is not installed");
+        }
+    }
+    if (faces->Open(config.get(), kPictogramFamily)) {
+        faces->pictograms = faces->all.size() - 1;
+    }
+}
+
+Fonts::~Fonts() = default;
+
+size_t Fonts::FaceFor(std::u32string_view line, size_t position, size_t previousFace) const {
+    const char32_t character = line[position];
+    const char32_t next = position + 1 < line.size() ? line[position + 1] : U' ';
+    if (IsModifier(character)) {
+        return previousFace;
+    }
+    const bool wantsColour = next == kAsPictogram || (character >= kFirstSymbol && next != kAsText);
+    if (wantsColour && faces->Has(faces->pictograms, character)) {
+        return faces->pictograms;
+    }
+    for (size_t face = 0; face < faces->all.size(); ++face) {
+        if (faces->Has(face, character)) {
+            return face;
+        }
+    }
+    return 0;
+}
+
+std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
+    std::vector<ShapedGlyph> shaped;
+    if (line.empty()) {
+        return shaped;
+    }
+    const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
+    const std::vector<uint32_t> characters(line.begin(), line.end());
+    raqm_set_text(shaper.get(), characters.data(), characters.size());
+    raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
+    raqm_add_font_feature(shaper.get(), "-liga", -1);
+    size_t face = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        face = FaceFor(line, i, face);
+        raqm_set_freetype_face_range(shaper.get(), faces->all[face], i, 1);
+    }
+    if (!raqm_layout(shaper.get())) {
+        return shaped;
+    }
+
+    size_t count = 0;
+    const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+    shaped.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const raqm_glyph_t& glyph = glyphs[i];
+        if (IsModifier(line[glyph.cluster])) {
+            continue;
+        }
+        const auto owner = std::find(faces->all.begin(), faces->all.end(), glyph.ftface) - faces->all.begin();
+        ShapedGlyph placed{.id = {static_cast<uint16_t>(owner), static_cast<uint16_t>(glyph.index)},
+                           .cluster = static_cast<int>(glyph.cluster)};
+        if (!IsPictogram(placed.id)) {
+            placed.advance = static_cast<float>(glyph.x_advance) / kUnitsPerEm;
+            placed.offsetX = static_cast<float>(glyph.x_offset) / kUnitsPerEm;
+            placed.offsetY = static_cast<float>(glyph.y_offset) / kUnitsPerEm;
+        } else if (glyph.index == 0 || glyph.index == FT_Get_Char_Index(glyph.ftface, U' ')) {
+            continue; // What the shaper leaves in the place of a modifier.
+        } else {
+            placed.advance = kPictogramAdvance;
+        }
+        shaped.push_back(placed);
+    }
+    return shaped;
+}
+
+bool Fonts::IsPictogram(GlyphId glyph) const {
+    return glyph.face == faces->pictograms;
+}
+
+GlyphBitmap Fonts::Rasterize(GlyphId glyph) {
+    FT_Face face = faces->all[glyph.face];
+    const bool pictogram = IsPictogram(glyph);
+    if (FT_Load_Glyph(face, glyph.index, pictogram ? FT_LOAD_COLOR : FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0) {
+        return {};
+    }
+    const FT_Bitmap& source = face->glyph->bitmap;
+    if (source.pixel_mode != (pictogram ? FT_PIXEL_MODE_BGRA : FT_PIXEL_MODE_GRAY)) {
+        return {};
+    }
+    GlyphBitmap bitmap;
+    bitmap.width = static_cast<int>(source.width);
+    bitmap.height = static_cast<int>(source.rows);
+    bitmap.left = static_cast<float>(face->glyph->bitmap_left);
+    bitmap.top = static_cast<float>(face->glyph->bitmap_top);
+    bitmap.pixelsPerEm = pictogram ? kPictogramPixelsPerEm : kPixelsPerEm;
+    const int rowBytes = bitmap.width * (pictogram ? 4 : 1);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const uint8_t* row = source.buffer + y * source.pitch;
+        bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowBytes);
+    }
+    if (pictogram) {
+        for (size_t i = 0; i < bitmap.pixels.size(); i += 4) {
+            std::swap(bitmap.pixels[i], bitmap.pixels[i + 2]);
+        }
+    }
+    return bitmap;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+/// Names one glyph of one of the game's typefaces.
+struct GlyphId {
+    uint16_t face = 0;
+    uint16_t index = 0;
+};
+
+/// One glyph of a shaped line. Lengths are in ems.
+struct ShapedGlyph {
+    GlyphId id;
+    /// The position, in the shaped text, of the character that the glyph stands for.
+    int cluster = 0;
+    float advance = 0;
+    float offsetX = 0;
+    float offsetY = 0;
+};
+
+/// A glyph's pixels, top row first: one byte of coverage each, or premultiplied RGBA for a pictogram.
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    /// From the pen to the bitmap's top left corner, in pixels, y up.
+    float left = 0;
+    float top = 0;
+    float pixelsPerEm = 1;
+    std::vector<uint8_t> pixels;
+};
+
+/// The game's typefaces, as one font in which each character takes the first face that has it.
+class Fonts {
+public:
+    /// Opens the faces on first use. Throws when the main one is not installed.
+    static Fonts& Shared();
+
+    ~Fonts();
+
+    /// Turns one line into glyphs, from left to right on the screen whatever the direction of its script.
+    std::vector<ShapedGlyph> Shape(std::u32string_view line);
+    bool IsPictogram(GlyphId glyph) const;
+    GlyphBitmap Rasterize(GlyphId glyph);
+
+private:
+    struct Faces;
+
+    Fonts();
+    size_t FaceFor(std::u32string_view line, size_t position, size_t previousFace) const;
+
+    std::unique_ptr<Faces> faces;
+};

@@ -1,0 +1,67 @@
+#include "engine/ui/type/shaped_text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+/// Keeps a text that was given exactly its own width from wrapping on a rounding error.
+constexpr float kSlack = 0.01f;
+
+} // namespace
+
+ShapedText::ShapedText(std::string_view text, bool readTags)
+    : marked(ParseMarkup(text, readTags)), advances(marked.characters.size(), 0.0f) {
+    const std::u32string& characters = marked.characters;
+    for (size_t begin = 0; begin < characters.size();) {
+        const size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        for (const ShapedGlyph& glyph : Shape(begin, end)) {
+            advances[begin + glyph.cluster] += glyph.advance;
+        }
+        begin = end + 1;
+    }
+}
+
+std::vector<ShapedGlyph> ShapedText::Shape(size_t begin, size_t end) const {
+    return Fonts::Shared().Shape(std::u32string_view(marked.characters).substr(begin, end - begin));
+}
+
+ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {
+    const std::u32string& characters = marked.characters;
+    Line line{.begin = begin, .end = begin};
+    Line upToLastSpace = line;
+    for (; line.end < characters.size() && characters[line.end] != U'\n'; ++line.end) {
+        const float advance = advances[line.end];
+        if (characters[line.end] == U' ') {
+            upToLastSpace = line;
+        } else if (advance > 0 && line.end > begin && line.width + advance > maxWidth + kSlack) {
+            line.splitsWord = true;
+            return upToLastSpace.end > begin ? upToLastSpace : line;
+        }
+        line.width += advance;
+    }
+    return line;
+}
+
+std::vector<ShapedText::Line> ShapedText::BreakLines(float maxWidth) const {
+    std::vector<Line> lines;
+    for (size_t begin = 0; begin < marked.characters.size();) {
+        const Line& line = lines.emplace_back(LineFrom(begin, maxWidth));
+        begin = line.splitsWord ? line.end : line.end + 1;
+    }
+    return lines;
+}
+
+std::vector<PlacedGlyph> ShapedText::Place(const Line& line) const {
+    std::vector<PlacedGlyph> placed;
+    float pen = 0;
+    for (const ShapedGlyph& glyph : Shape(line.begin, line.end)) {
+        placed.push_back({glyph.id, pen + glyph.offsetX, glyph.offsetY, marked.emphasis[line.begin + glyph.cluster]});
+        pen += glyph.advance;
+    }
+    return placed;
+}
+
+float ShapedText::WidthUpTo(size_t position) const {
+    return std::accumulate(advances.begin(), advances.begin() + std::min(position, advances.size()), 0.0f);
+}

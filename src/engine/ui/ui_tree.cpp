@@ -1,0 +1,152 @@
+#include "engine/ui/ui_tree.h"
+
+#include <algorithm>
+
+#include "engine/scene/roster.h"
+
+namespace {
+
+constexpr float kPressedScale = 0.95f;
+/// The fractions of a rectangle, on each axis, at which a press is tried.
+constexpr float kProbes[] = {0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+bool TakesPressAt(const UiNode& node, Vec2 point) {
+    const Image* image = node.parts.image;
+    if (!node.takesPresses || !(node.parts.control || (image && image->blocksPresses))) {
+        return false;
+    }
+    const Rect own{Vec2(0), node.placement.size};
+    if (!node.clip.Contains(point) || !own.Contains(node.placement.toCanvas.Undo(point))) {
+        return false;
+    }
+    const std::optional<Rect> hole = image ? CutOutRect(*image) : std::nullopt;
+    return !hole || !hole->Contains(point);
+}
+
+} // namespace
+
+std::optional<Rect> CutOutRect(const Image& image) {
+    if (!image.cutOut || !image.cutOut->GetObject().IsActiveInScene()) {
+        return std::nullopt;
+    }
+    const Rect rect = image.cutOut->ScreenRect();
+    const float margin = image.cutOutMargin * Canvas::ScreenScale();
+    return Rect{rect.min - margin, rect.max + margin};
+}
+
+std::optional<Rect> UiNode::VisibleRect() const {
+    const Rect visible = Intersection(placement.toCanvas.Around(placement.size), clip);
+    return visible.min.x <= visible.max.x && visible.min.y <= visible.max.y ? std::optional(visible) : std::nullopt;
+}
+
+UiTree UiTree::OfScreen(Purpose purpose) {
+    std::vector<Canvas*> canvases;
+    std::ranges::remove_copy_if(Roster<Canvas>::All(), std::back_inserter(canvases), &Canvas::inWorld);
+    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    UiTree tree(purpose);
+    tree.nodes.reserve(256);
+    for (Canvas* canvas : canvases) {
+        tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
+    }
+    return tree;
+}
+
+UiTree UiTree::OfWorldCanvas(Canvas& canvas) {
+    UiTree tree(Purpose::Look);
+    tree.AddCanvas(canvas, {Vec2(-1e9f), Vec2(1e9f)});
+    return tree;
+}
+
+void UiTree::AddCanvas(Canvas& canvas, const Rect& clip) {
+    Add({.parts = UiParts(canvas.GetObject()), .placement = PlaceCanvas(canvas), .clip = clip});
+}
+
+void UiTree::Add(UiNode node) {
+    if (const Fade* fade = node.parts.fade) {
+        node.alpha *= Clamp01(fade->alpha);
+        node.takesPresses = node.takesPresses && fade->blocksPresses;
+    }
+    if (purpose == Purpose::Look) {
+        ApplyLook(node);
+    }
+    const size_t index = nodes.size();
+    nodes.push_back(node);
+
+    const UiPlacement own = node.placement;
+    if (node.parts.masks) {
+        node.clip = Intersection(node.clip, own.toCanvas.Around(own.size));
+    }
+    if (node.parts.object->ChildCount() > 0) {
+        for (const UiSlot& slot : ArrangeChildren(node.parts, own.size)) {
+            node.parts = slot.parts;
+            node.placement = {slot.rect.Size(), own.toCanvas * slot.ToParent()};
+            Add(node);
+        }
+    }
+    nodes[index].end = nodes.size();
+}
+
+void UiTree::ApplyLook(UiNode& node) {
+    if (Control* control = node.parts.control) {
+        const auto* stick = dynamic_cast<const Joystick*>(control);
+        const auto* button = dynamic_cast<const Button*>(control);
+        if (stick && !stick->alwaysShown && !Input::IsTouchMode()) {
+            concealed.insert(concealed.end(), {stick->background.Get(), stick->handle.Get()});
+        }
+        if (button ? button->showsState : dynamic_cast<Toggle*>(control) || dynamic_cast<Dropdown*>(control)) {
+            node.greyed = node.greyed || !control->interactable;
+            node.highlighted = control->interactable && control->IsHovered();
+            if (control->IsPressed()) {
+                const Vec2 inset = node.placement.size * (1 - kPressedScale) * 0.5f;
+                node.placement.toCanvas =
+                    node.placement.toCanvas * Affine{inset, {kPressedScale, 0}, {0, kPressedScale}};
+            }
+        }
+    }
+    if (node.parts.rect && std::ranges::count(concealed, node.parts.rect) > 0) {
+        node.alpha = 0;
+    }
+}
+
+const UiNode* UiTree::Find(const Object& object) const {
+    const auto found = std::ranges::find(nodes, &object, [](const UiNode& node) { return node.parts.object; });
+    return found == nodes.end() ? nullptr : &*found;
+}
+
+Object* UiTree::HitTest(Vec2 point) const {
+    for (size_t hit = nodes.size(); hit-- > 0;) {
+        if (!TakesPressAt(nodes[hit], point)) {
+            continue;
+        }
+        for (size_t owner = hit + 1; owner-- > 0;) {
+            if (nodes[owner].end > hit && nodes[owner].parts.control) {
+                return nodes[owner].parts.object;
+            }
+        }
+        return nodes[hit].parts.object;
+    }
+    return nullptr;
+}
+
+std::optional<Vec2> UiTree::ReachablePoint(const UiNode& node) const {
+    const std::optional<Rect> visible = node.VisibleRect();
+    if (!visible) {
+        return std::nullopt;
+    }
+    const Object& object = *node.parts.object;
+    const bool needsOwnHit = node.parts.control && !node.parts.scroll;
+    for (const float y : kProbes) {
+        for (const float x : kProbes) {
+            const Vec2 point = visible->min + visible->Size() * Vec2(x, y);
+            const Object* hit = HitTest(point);
+            if (hit == &object || (hit && !needsOwnHit && (hit->IsWithin(object) || object.IsWithin(*hit)))) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}

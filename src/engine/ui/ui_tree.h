@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/ui_layout.h"
+
+/// One active object of a canvas, laid out.
+struct UiNode {
+    UiParts parts;
+    UiPlacement placement;
+    /// What its masks leave of the canvas.
+    Rect clip;
+    float alpha = 1;
+    bool takesPresses = true;
+    /// The state of the button that it is part of.
+    bool highlighted = false;
+    bool greyed = false;
+    /// Just past the last node below it.
+    size_t end = 0;
+
+    /// The part of its rectangle that its masks leave; none when they leave nothing.
+    std::optional<Rect> VisibleRect() const;
+};
+
+/// A snapshot of canvases, from the bottom to the top. It must not be kept while the scene changes.
+class UiTree {
+public:
+    /// Only the look has the buttons' states: the place where a button takes presses does not shrink when pressed.
+    enum class Purpose { Presses, Look };
+
+    static UiTree OfScreen(Purpose purpose = Purpose::Presses);
+    static UiTree OfWorldCanvas(Canvas& canvas);
+
+    const std::vector<UiNode>& Nodes() const { return nodes; }
+    const UiNode* Find(const Object& object) const;
+
+    /// The object whose controls would get a press here, or that would swallow it.
+    Object* HitTest(Vec2 point) const;
+    /// A point at which a press goes to this node's controls, or for a node without any, to what it holds or lies in.
+    std::optional<Vec2> ReachablePoint(const UiNode& node) const;
+
+private:
+    explicit UiTree(Purpose purpose) : purpose(purpose) {}
+
+    void AddCanvas(Canvas& canvas, const Rect& clip);
+    void Add(UiNode node);
+    void ApplyLook(UiNode& node);
+
+    Purpose purpose;
+    std::vector<UiNode> nodes;
+    /// The parts of sticks that are not drawn without a finger.
+    std::vector<const UiRect*> concealed;
+};
+
+/// The hole of an image that has one, in window pixels.
+std::optional<Rect> CutOutRect(const Image& image);
