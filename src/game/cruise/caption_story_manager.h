@@ -5,6 +5,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 
 /// What the captain says in one area of the tutorial.
 struct StoryMessages {
@@ -30,7 +31,7 @@ public:
 
     void OnCreate() override { instance = this; }
 
-    void InitializeCaptionStoryData();
+    void InitializeCaptionStoryData() { captionStorySavableData.Load(this); }
     /// The caption of the tutorial's current area; null when it has none.
     const StoryMessages* GetCurrentStoryMessage() const;
     /// The player has read the caption on screen.
@@ -39,5 +40,5 @@ public:
 private:
     Routine DisplayAd();
 
-    CaptionStorySavableData captionStorySavableData;
+    SavedRecord<CaptionStorySavableData> captionStorySavableData{"_CaptionStoryData"};
 };

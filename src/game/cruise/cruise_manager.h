@@ -5,6 +5,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 
 class CruiseOutDetector;
 class DoorOpen;
@@ -12,8 +13,6 @@ class DoorOpen;
 enum class CruiseState { Maintenance, Boarding, Voyage, OffLoad };
 
 struct CruiseSavableData {
-    static constexpr std::string_view kFileName = "_CruiseData";
-
     CruiseState cruiseState = CruiseState::Maintenance;
     /// Seconds of play left in the running voyage.
     float remainingSeconds = 0;
@@ -42,7 +41,7 @@ public:
     Ref<Object> playerSpawnPointAfterTutorial;
     Ref<Object> voyageCamera;
 
-    CruiseSavableData cruiseSavableData;
+    SavedRecord<CruiseSavableData> cruiseSavableData{"_CruiseData"};
     CruiseState cruiseState = CruiseState::Maintenance;
     /// Where the running voyage, or the one just ended, leads.
     std::string VoyageCity;

@@ -5,6 +5,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 
 class AudioSource;
 class WaterFoamFInal;
@@ -39,18 +40,16 @@ public:
     Ref<AudioSource> engineSource;
     Ref<AudioSource> windSource;
 
-    VoyageSavableData voyageSavableData;
-    bool isDataInitialized = false;
+    SavedRecord<VoyageSavableData> voyageSavableData{"_VoyageData"};
 
     void OnCreate() override { instance = this; }
-    void OnUpdate() override;
 
     Routine InitializeVoyageData();
 
-    void AddCabinEarnings(int amount) { voyageSavableData.cabinEarnings += amount; }
-    void AddSuperStoreEarnings(int amount) { voyageSavableData.superstoreEarnings += amount; }
-    int GetCabinEarnings() const { return voyageSavableData.cabinEarnings; }
-    int GetSuperStoreEarnings() const { return voyageSavableData.superstoreEarnings; }
+    void AddCabinEarnings(int amount) { voyageSavableData->cabinEarnings += amount; }
+    void AddSuperStoreEarnings(int amount) { voyageSavableData->superstoreEarnings += amount; }
+    int GetCabinEarnings() const { return voyageSavableData->cabinEarnings; }
+    int GetSuperStoreEarnings() const { return voyageSavableData->superstoreEarnings; }
     void ResetEarningsOnVoyageEnds();
 
     /// Shows the sea or the harbour, as the cruise's state has it.
@@ -64,7 +63,6 @@ public:
 
 private:
     void ShowOpenSea(bool atSea);
-    void PlayOnce(const std::string& clip, float volume = 1);
     Routine PlayWaveHits();
 
     RoutineHandle waveRoutine;

@@ -43,7 +43,7 @@ RoomAllotDuration ChooseStay() {
 std::optional<std::string> ObjectiveRefusal() {
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     for (const ObjectiveTask& task : objectives.currentObjective->objectiveTasks) {
-        const ObjectiveSavableTask* progress = objectives.objectiveData.FindTask(task.taskId);
+        const ObjectiveSavableTask* progress = objectives.objectiveData->FindTask(task.taskId);
         if (!progress || progress->taskCompleted) {
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 
 struct EnvSpecificTutorialReference {
     Ref<Object> tutorialObjectRef;
@@ -29,14 +30,14 @@ public:
 
     void OnCreate() override { instance = this; }
 
-    void InitializeEnvTutorial();
+    void InitializeEnvTutorial() { savedData.Load(this); }
     void CheckEnvSpecificTutorial();
     /// Both ignore any hint but the next one.
     void DisplaySpecificTutorial(int tutorialIndex);
     void OnCompleteTutorial(int tutorialIndex);
 
 private:
-    EnvSpecificSavable savedData;
+    SavedRecord<EnvSpecificSavable> savedData{"EnvSpecificTut"};
 };
 
 /// Walking into it clears one hint and offers the next.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 #include "game/progression/objective_types.h"
 
 /// Leads the player through the map's objectives: it counts what the rest of the game reports, and pays the rewards.
@@ -17,10 +18,9 @@ public:
     /// The rooms' numbers as tasks spell them, by room index.
     std::vector<std::string> roomIds;
 
-    ObjectivesSavableData objectiveData;
+    SavedRecord<ObjectivesSavableData> objectiveData{"ObjectivesData"};
     /// Null when there is none. A completed objective stays current until the next one is chosen.
     GameObjective* currentObjective = nullptr;
-    bool isDataInitialized = false;
 
     void OnCreate() override { instance = this; }
 
@@ -38,9 +38,10 @@ public:
     bool IsCurrentObjective(std::string_view objectiveId) const;
     bool IsObjectiveCompleted(std::string_view objectiveId) const;
     bool IsOnlyThisSubTaskRemaining(std::string_view subTaskId) const;
+    bool isCurrentSubTaskObjectiveComplete(std::string_view taskId) const;
     /// Whether the current objective has a task with exactly this id.
     bool HasTask(std::string_view taskId) const;
-    int GetCompleteObjectiveCount() const { return objectiveData.sequentialObjectiveIndex; }
+    int GetCompleteObjectiveCount() const { return objectiveData->sequentialObjectiveIndex; }
     /// The current objective's place in the list, or -1.
     int CurrentPosition() const;
 
@@ -54,6 +55,5 @@ private:
     void OnObjectiveComplete();
     void ApplyReward();
     void OnCloseRewardPanel();
-    void OnSuccessDoubleReward();
-    void SaveObjectivesData();
+    void OnSuccessDoubleReward(const std::vector<ObjectiveReward>& rewards);
 };

@@ -29,6 +29,7 @@ public:
     bool isTutorialComplete = false;
 
     void OnCreate() override { instance = this; }
+    void OnUpdate() override;
 
     Routine InitializeTutorial();
     /// Shows the first area that is eligible and not complete.
@@ -75,8 +76,9 @@ private:
     void CompleteArea(AreaTutorials& area);
     bool ShowOpenSubTask();
     void OnCompleteAreaTask();
-    void DisplaySubTask(TutorialSubTask& subTask);
+    void DisplaySubTask(const TutorialSubTask& subTask);
     void ApplyTaskReward(const TutorialTask& task);
+    TutorialSubTask* OpenSubTask() const;
 
     // Loading and saving.
     void Restore(const TutorialSavable& saved);

@@ -94,8 +94,6 @@ struct CompletedObjectives {
 };
 
 struct ObjectivesSavableData {
-    static constexpr std::string_view kFileName = "ObjectivesData";
-
     std::string currentObjectiveId;
     /// One less than the number of objectives completed.
     int sequentialObjectiveIndex = -1;
@@ -105,6 +103,7 @@ struct ObjectivesSavableData {
 
     /// Null when the current objective has no such task.
     ObjectiveSavableTask* FindTask(std::string_view taskId);
+    const ObjectiveSavableTask* FindTask(std::string_view taskId) const;
 
     void Fields(Archive& archive);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 
 /// The holiday event as the remote configuration describes it.
 struct EventRemoteData {
@@ -45,7 +46,7 @@ public:
     static inline Ref<SpecialEventManager> instance;
 
     std::optional<EventRemoteData> eventRemoteData;
-    EventSavebleData savedData;
+    SavedRecord<EventSavebleData> savedData{"SpecialEvent"};
     bool isDataInitialized = false;
     bool rewardReadyToCollect = false;
 

@@ -7,12 +7,16 @@
 #include "engine/data/archive.h"
 #include "game/progression/objective_types.h"
 
-/// One step of the tutorial, and how it is shown. Objects are named by their paths in the scene; whatever is left
-/// empty is not shown.
+/// One step of the tutorial, and how it is shown. Whatever is left empty is not shown. Objects and conditions are
+/// named as tutorial_targets.h describes.
 struct TutorialSubTask {
     std::string subTaskId;
     /// The action that completes it, if one does.
     std::string actionBtnId;
+    /// A state of the world that completes it, so that it never asks for what has been done already.
+    std::string doneWhen;
+    /// The key of a can of paint. After a restart the step puts that can back into the hand; it never waits.
+    std::string takePaint;
 
     /// On the HUD's quest card.
     std::string questInstruction;
@@ -22,22 +26,17 @@ struct TutorialSubTask {
     /// A tap anywhere completes the step.
     bool enableScreenTap = false;
 
-    /// The buttons that lead to the step's goal, in the order they are pressed. The last one on screen is cut out of
-    /// the overlay, so that a player who has closed a panel is shown the way back into it.
+    /// The buttons that lead to the step's goal, in the order they are pressed. The hand goes to the last one within
+    /// reach, so that a player who has closed a panel is shown the way back into it.
     std::vector<std::string> btnToBeCutOut;
-    /// A button that exists only at run time, such as "Store_Paint_0_4". It comes after those of `btnToBeCutOut`.
-    std::string dynamicBtnId;
     /// Whether the overlay darkens and blocks everything but that button.
     bool displayUIOverlayScreen = true;
 
     /// Where the pointer stands.
     std::string taskTarget;
-    /// A target that exists only at run time, such as "Item_Racks_0_9". It is preferred to `taskTarget`.
-    std::string dynamicItemId;
 
     /// Shown only during the step.
     std::string subTaskUIObject;
-    std::string subTaskObject;
 
     bool subTaskComplete = false;
 
@@ -90,7 +89,7 @@ struct TutorialSavableArea {
 
 /// One map's progress.
 struct TutorialSavable {
-    static constexpr std::string_view kFileName = "TutorialData";
+    static constexpr const char* kFileName = "TutorialData";
 
     int tutorialBuildIndex = 1;
     int decorABVal = 0;
@@ -109,7 +108,7 @@ struct SharedSavableAreas {
 
 /// The areas that count on both maps.
 struct SharedTutorialSavable {
-    static constexpr std::string_view kFileName = "SharedTutorial";
+    static constexpr const char* kFileName = "SharedTutorial";
 
     std::vector<SharedSavableAreas> areas;
 
