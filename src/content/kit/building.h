@@ -5,6 +5,7 @@
 
 #include "content/kit/batch.h"
 #include "content/kit/plots.h"
+#include "content/kit/shapes.h"
 
 namespace kit {
 
@@ -28,6 +29,8 @@ struct WallStyle {
 
 /// A solid wall, kWallThickness thick, along a line on the floor. Its inside is on the left going from `from` to `to`.
 void Wall(Batch& batch, Vec3 from, Vec3 to, const WallStyle& style, std::vector<Opening> openings = {});
+/// A Wall's face alone, `size` wide and high, darker towards its edges. It stands on the origin and is seen from -z.
+Shape FaceShape(Vec2 size, const std::vector<Opening>& openings = {});
 /// A handrail that nobody can jump.
 void Railing(Batch& batch, const std::vector<Vec3>& path, Color colour);
 /// A straight flight that climbs away from `foot`, with its handrails.
@@ -47,6 +50,9 @@ Object& PlotObject(Object& map, const Plot& plot);
 /// A PlotObject with four walls, an empty doorway, windows in the front (a room's is kRoomWindow), a floor finish whose
 /// top is at y = 0.01, a lit ceiling and the sign.
 Object& Building(Object& map, const Plot& plot, const BuildingStyle& style = {});
+
+/// A finished building with its shutters down, for a plot that is not in use.
+Object& ClosedBuilding(Object& map, const Plot& plot, std::string_view sign);
 
 /// The middle of a plot's doorway, in the plot's coordinates.
 Spot Doorway(const Plot& plot);

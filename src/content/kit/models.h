@@ -11,7 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
-class Mesh;
+struct Mesh;
 
 namespace kit {
 
@@ -42,8 +42,8 @@ Object& Shadow(Object& parent, Vec2 size, Vec3 position = {});
 
 bool HasModel(std::string_view model);
 Bounds ModelBounds(std::string_view model);
-/// The whole model, parts and glass too, as one opaque mesh for ModelMaterial.
-std::shared_ptr<Mesh> ModelMesh(std::string_view model, const std::vector<Recolour>& recolour = {});
+/// The whole model, parts and glass too, as one opaque mesh.
+std::shared_ptr<const Mesh> ModelMesh(std::string_view model, const std::vector<Recolour>& recolour = {});
 /// The model's picture for the interface, rendered when first shown.
 Sprite Picture(std::string_view model, const std::vector<Recolour>& recolour = {});
 

@@ -34,18 +34,21 @@ const std::map<std::string_view, Color> kByName = {
 } // namespace
 
 std::optional<Color> Find(std::string_view name) {
-    if (name.starts_with('#') && !name.ends_with('+') && !name.ends_with('-')) {
-        return Color::Parse(name);
+    const std::string_view base = name.substr(0, name.find_last_not_of("+-") + 1);
+    std::optional<Color> colour;
+    if (base.starts_with('#')) {
+        colour = Color::Parse(base);
+    } else if (const auto found = kByName.find(base); found != kByName.end()) {
+        colour = found->second;
     }
-    if (name.ends_with('+') || name.ends_with('-')) {
-        const std::optional<Color> base = Find(name.substr(0, name.size() - 1));
-        if (!base) {
-            return std::nullopt;
-        }
-        return name.back() == '+' ? Lerp(*base, Color{}, kLighterStep) : base->Shaded(kDarkerStep);
+    return colour ? std::optional(Stepped(*colour, name.substr(base.size()))) : std::nullopt;
+}
+
+Color Stepped(Color colour, std::string_view steps) {
+    for (const char step : steps) {
+        colour = step == '+' ? Lerp(colour, Color{}, kLighterStep) : colour.Shaded(kDarkerStep);
     }
-    const auto found = kByName.find(name);
-    return found == kByName.end() ? std::nullopt : std::optional(found->second);
+    return colour;
 }
 
 } // namespace palette

@@ -51,5 +51,7 @@ constexpr Color kCardboard = Color::Hex(0xc9a06b);
 
 /// Reads "oak", "oak+" (a step lighter), "oak--" (two darker) or "#rrggbb".
 std::optional<Color> Find(std::string_view name);
+/// A step lighter for each "+" in `steps`, and a step darker for each "-".
+Color Stepped(Color colour, std::string_view steps);
 
 } // namespace palette

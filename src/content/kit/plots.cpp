@@ -75,9 +75,8 @@ MapPlots PlanDesert() {
                               {PlotId::GasStation, "GasStation", {{31, 0, -37}, 180}, kGasStationSize},
                               {PlotId::CarWash, "CarWash", {{57, 0, -37}, 180}, kCarWashSize},
                           });
-    map.playerStart = {{6, 0, -17}, -8};
+    map.playerStart = {{3, 0, -18}, 0};
     map.guestArrival = {{-6, 0, -5.5f}, 60};
-    map.nameBoard = {{14, 9.6f, -19.5f}, 90};
     map.thiefEntries = {{{-70, 0, -14}, 90}, {{82, 0, -14}, -90}, {{16, 0, -35}, 0}};
     map.boosterSpots = {{{10, 0, -5.8f}, 180}, {{20, 0, -5.8f}, 180}};
     map.hoverboardSpots = {{{3.5f, 0, -5.8f}, 180}, {{6.5f, 0, -5.8f}, 180}};
@@ -133,7 +132,7 @@ MapPlots PlanBeach() {
     map.hoverboardSpots = {{{-6.5f, kMain, 0}, 90}, {{-6.5f, kMain, 3}, 90}};
     map.offerSpots = {
         {{6.5f, kMain, 9}, -90}, {{-6.5f, kMain, 6}, 90}, {{-6.5f, kMain, 9}, 90}, {{-2.5f, kMain, -3.5f}}};
-    map.droneDrops = {{50, kMain, -6}, {50, kMain, 6}, {56, kMain, 0}};
+    map.droneDrops = {{53, kMain, -5}, {53, kMain, 5}, {57, kMain, 0}};
     for (const float y : map.floorHeights) {
         map.walkways.push_back(DeckLap(y));
     }

@@ -135,9 +135,6 @@ struct MapPlots {
     /// For each floor, points along its walkways in walking order: for crowds, patrols, rats and incidents.
     std::vector<std::vector<Vec3>> walkways;
 
-    /// Desert only: the middle of the tall sign's name board, 7 m by 2 m and 0.6 m thick, facing its yaw and back.
-    Spot nameBoard;
-
     // Beach only. The bow points to +x and the quay lies to -z.
     float seaLevel = 0;
     Spot mainDoor; // an empty opening kMainDoorWidth wide at the head of the gangway, facing inboard

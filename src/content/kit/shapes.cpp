@@ -3,6 +3,9 @@
 #include <array>
 #include <numeric>
 
+#include "content/kit/surfaces.h"
+#include "engine/render/mesh.h"
+
 namespace kit {
 namespace {
 
@@ -153,7 +156,7 @@ void Shape::Append(const Shape& other, const Mat4& placement) {
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
     const auto first = uint32_t(corners.size());
     for (const Corner& corner : other.corners) {
-        corners.push_back({placement * Vec4(corner.position, 1), Unit(turnNormal * corner.normal)});
+        corners.push_back({placement * Vec4(corner.position, 1), Unit(turnNormal * corner.normal), corner.shade});
     }
     for (size_t i = 0; i < other.indices.size(); i += 3) {
         indices.insert(indices.end(), {first + other.indices[i], first + other.indices[i + (mirrored ? 2 : 1)],
@@ -341,6 +344,67 @@ Shape PrismShape(std::vector<Vec2> outline, float thickness) {
 Shape SlabShape(std::vector<Vec2> outline, float bottom, float top) {
     const Mat4 layFlat{{1, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {0, (bottom + top) / 2, 0, 1}};
     return PrismShape(std::move(outline), top - bottom).Transformed(layFlat);
+}
+
+Shape BandShape(std::span<const Vec3> lower, std::span<const Vec3> upper) {
+    const Vec3 middle = std::accumulate(lower.begin(), lower.end(), Vec3()) / float(lower.size());
+    Shape shape;
+    for (size_t i = 0; i < lower.size(); ++i) {
+        const size_t next = (i + 1) % lower.size();
+        const Vec3 along = lower[next] - lower[i];
+        Vec3 outward{along.z, 0, -along.x};
+        outward *= glm::dot(outward, lower[i] - middle) < 0 ? -1.0f : 1.0f;
+        shape.AddFace({lower[i], lower[next], upper[next], upper[i]}, outward);
+    }
+    return shape;
+}
+
+void AddToMesh(Mesh& mesh, const Shape& shape, Color colour, float glow, Vec3 offset) {
+    const auto first = uint32_t(mesh.vertices.size());
+    for (const auto& [position, normal, shade] : shape.corners) {
+        const Vec3 lean = glm::abs(normal);
+        const Vec2 metres = lean.y > std::max(lean.x, lean.z) ? Vec2(position.x, position.z)
+                                                              : Vec2(lean.x > lean.z ? position.z : position.x, position.y);
+        mesh.vertices.push_back({position + offset, normal, metres / kSurfaceSpan, colour.Shaded(shade), glow});
+    }
+    for (const uint32_t index : shape.indices) {
+        mesh.indices.push_back(first + index);
+    }
+}
+
+void AddSoftPatch(Mesh& mesh, Vec2 inner, float fade, Color colour, const Mat4& placement) {
+    const auto first = uint32_t(mesh.vertices.size());
+    const auto add = [&](Vec2 plan, Color shade) {
+        mesh.vertices.push_back({placement * Vec4(plan.x, 0, plan.y, 1), kUp, {}, shade});
+    };
+    const auto triangle = [&](uint32_t a, uint32_t b, uint32_t c) {
+        mesh.indices.insert(mesh.indices.end(), {first + a % 16, first + c % 16, first + b % 16});
+    };
+    // Each corner of the rectangle is followed by the three points of the rim around it.
+    for (uint32_t quarter = 0; quarter < 4; ++quarter) {
+        const float turns = float(quarter) / 4;
+        const Vec2 corner = glm::sign(OnCircle(turns + 0.125f)) * inner / 2.0f;
+        add(corner, colour);
+        for (const float further : {0.0f, 0.125f, 0.25f}) {
+            add(corner + OnCircle(turns + further) * fade, colour.WithAlpha(0));
+        }
+        const uint32_t at = quarter * 4;
+        triangle(at, at + 1, at + 2);
+        triangle(at, at + 2, at + 3);
+        triangle(at, at + 3, at + 5);
+        triangle(at, at + 5, at + 4);
+    }
+    triangle(0, 4, 8);
+    triangle(0, 8, 12);
+}
+
+void AddShadow(Mesh& mesh, Vec2 size, const Mat4& placement) {
+    constexpr Color kShadow{0.12f, 0.08f, 0.14f, 0.34f};
+    constexpr float kLift = 0.022f; // clear of floor finishes
+    const float fade = std::clamp(0.45f * std::min(size.x, size.y), 0.15f, 1.6f);
+    Mat4 lifted = placement;
+    lifted[3].y += kLift;
+    AddSoftPatch(mesh, glm::max(size - fade * 0.9f, 0.0f), fade, kShadow, lifted);
 }
 
 } // namespace kit

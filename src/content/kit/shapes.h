@@ -6,6 +6,8 @@
 
 #include "engine/math/math.h"
 
+struct Mesh;
+
 namespace kit {
 
 /// Bare triangles, without colour or texture.
@@ -13,6 +15,7 @@ struct Shape {
     struct Corner {
         Vec3 position;
         Vec3 normal;
+        float shade = 1;  // below 1 in corners that light hardly reaches
     };
 
     std::vector<Corner> corners;
@@ -47,5 +50,14 @@ Shape TubeShape(std::span<const Vec3> path, float diameter, int sides);
 Shape PrismShape(std::vector<Vec2> outline, float thickness);
 /// Extrudes an outline in x and z between two heights.
 Shape SlabShape(std::vector<Vec2> outline, float bottom, float top);
+/// The flat faces between two closed loops of as many points, one above the other.
+Shape BandShape(std::span<const Vec3> lower, std::span<const Vec3> upper);
+
+/// Adds a shape to a mesh, textured by the metre.
+void AddToMesh(Mesh& mesh, const Shape& shape, Color colour, float glow = 0, Vec3 offset = {});
+/// Adds a level patch that fades out from an inner rectangle over `fade` metres.
+void AddSoftPatch(Mesh& mesh, Vec2 inner, float fade, Color colour, const Mat4& placement);
+/// The soft patch that lies under something of this size.
+void AddShadow(Mesh& mesh, Vec2 size, const Mat4& placement);
 
 } // namespace kit

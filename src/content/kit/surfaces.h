@@ -6,8 +6,8 @@
 
 #include "content/kit/palette.h"
 
-class Material;
-class Mesh;
+struct Material;
+struct Mesh;
 class Texture;
 
 namespace kit {
@@ -52,15 +52,16 @@ std::shared_ptr<Texture> SurfaceTexture(const Finish& finish);
 
 // Materials are shared: copy one before changing it.
 std::shared_ptr<Material> SurfaceMaterial(const Finish& finish);
-/// Shows a mesh's own colours, as all models do.
-std::shared_ptr<Material> ModelMaterial();
 std::shared_ptr<Material> GlassMaterial();
+std::shared_ptr<Material> ShadowMaterial();
+/// Adds a mesh's colours to whatever lies behind it.
+std::shared_ptr<Material> LightMaterial();
 
 /// A white box about the origin, textured by the metre.
-std::shared_ptr<Mesh> BoxMesh(Vec3 size);
+std::shared_ptr<const Mesh> BoxMesh(Vec3 size);
 /// A level square of sea about the origin, for a material from NewWaterMaterial.
-std::shared_ptr<Mesh> SeaMesh(float size);
-/// Rippling water, whose "_Color" may be changed.
+std::shared_ptr<const Mesh> SeaMesh(float size);
+/// Rippling water that is the caller's to recolour.
 std::shared_ptr<Material> NewWaterMaterial(Color colour);
 
 } // namespace kit

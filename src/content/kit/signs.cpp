@@ -1,0 +1,60 @@
+#include "content/kit/signs.h"
+
+#include "content/kit/markers.h"
+#include "content/kit/memo.h"
+#include "content/kit/models.h"
+#include "content/kit/shapes.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/localization.h"
+
+namespace kit {
+namespace {
+
+constexpr float kLetteringUnits = 100; // the height of every plate of lettering, in canvas units
+constexpr float kLetterSize = 76;
+constexpr float kReadablePerMetre = 70; // lettering a metre high is drawn from this far away
+constexpr float kBoardThickness = 0.1f;
+
+std::shared_ptr<const Mesh> BoardMesh(Vec2 size, Color colour) {
+    return Memo(std::tuple(size.x, size.y, colour.r, colour.g, colour.b), [&] {
+        const float rim = 0.06f * size.y;
+        auto mesh = std::make_shared<Mesh>();
+        AddToMesh(*mesh, BoxShape({size, kBoardThickness * 0.8f}, 0.03f), palette::kCream, 1);
+        AddToMesh(*mesh, BoxShape({size - 2 * rim, kBoardThickness}), colour, 0.8f);
+        return mesh;
+    });
+}
+
+} // namespace
+
+Text& PlainLettering(Object& parent, const Spot& spot, Vec2 size, Color colour) {
+    Object& plate = AddWorldCanvas(parent, "Lettering", spot.position, size, {0, spot.yaw + 180, 0});
+    Canvas& canvas = *plate.Get<Canvas>();
+    canvas.unitsPerMetre = kLetteringUnits / size.y;
+    canvas.worldSize = size * canvas.unitsPerMetre;
+    canvas.cullDistance = 12 + kReadablePerMetre * size.y;
+    return AddRect(plate, "Text").Add<Text>("", kLetterSize, colour);
+}
+
+Text& Lettering(Object& parent, const Spot& spot, std::string_view words, Vec2 size, Color colour) {
+    Text& text = PlainLettering(parent, spot, size, colour);
+    Localize(text, words);
+    return text;
+}
+
+Text& Sign(Object& parent, const Spot& spot, std::string_view words, Vec2 size, Color board) {
+    Object& sign = Point(parent, "Sign", spot);
+    sign.Add<MeshRenderer>(BoardMesh(size, board));
+    return Lettering(sign, {{0, 0, kBoardThickness / 2 + 0.015f}}, words, size - 0.2f * size.y);
+}
+
+LockBoardParts LockBoard(Object& parent, const Spot& spot, std::string_view title) {
+    Object& board = Prop(parent, "lock_board", spot.position, {.yaw = spot.yaw});
+    board.name = "LockBoard";
+    return {board, Lettering(board, {{0, 1.7f, 0.065f}}, title, {1.44f, 0.36f}),
+            Lettering(board, {{0, 1.22f, 0.065f}}, "", {1.44f, 0.42f}, palette::kYellow)};
+}
+
+} // namespace kit

@@ -1,0 +1,39 @@
+#include "content/scenes/map_scene.h"
+
+#include "content/environment/environment_content.h"
+#include "content/kit/map_site.h"
+#include "content/scenes/scenery.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/ui_rect.h"
+
+namespace {
+
+void BuildMap(Object& root, bool isBeach) {
+    Object& screen = AddCanvas(root, "Screen");
+    MapSite map{.root = root,
+                .isBeach = isBeach,
+                .plots = isBeach ? BeachPlots() : DesertPlots(),
+                .hud = AddRect(screen, "HudLayer"),
+                .panels = AddRect(screen, "PanelLayer"),
+                .computer = AddRect(screen, "ComputerLayer"),
+                .dialogs = AddRect(screen, "DialogLayer"),
+                .tutorial = AddRect(screen, "TutorialLayer"),
+                .system = AddRect(screen, "SystemLayer")};
+
+    // Each builder may rely on those before it: core, player, ui, staff, ads, goods, motel, retail, cruise, progression.
+    BuildEnvironment(map);
+    BuildScenery(map);
+
+    MergeStaticMeshes(root);
+    BuildNavigation(map);
+}
+
+} // namespace
+
+void BuildDesertMap(Object& root) {
+    BuildMap(root, false);
+}
+
+void BuildBeachMap(Object& root) {
+    BuildMap(root, true);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class Object;
+
+// Each fills the inactive root of its scene.
+void BuildDesertMap(Object& root);
+void BuildBeachMap(Object& root);

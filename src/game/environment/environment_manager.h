@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/render/lighting.h"
+#include "engine/scene/scene.h"
+
+struct Material;
+class Texture;
+
+struct Skybox {
+    Color zenith;
+    Color horizon;
+    Color cloudColor;
+    float cloudCover = 0;
+    float stars = 0;
+};
+
+/// The look of the day or of the night.
+struct EnvLightingData {
+    Lighting lightMaps;
+    Skybox skyboxMaterial;
+    Color fogColor;
+};
+
+/// A surface that wears another texture in the holiday season.
+struct ThemedSceneObjects {
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> themeTexture;
+    std::shared_ptr<Texture> normalTexture;
+};
+
+/// Runs the map's clock, whose last quarter is night, and keeps the look that goes with the hour and the season.
+class EnvironmentManager : public Component {
+public:
+    enum class CurrentTimeSpan { Day, Night };
+    /// For ChangeMaps, besides 0 for day and 1 for night.
+    static constexpr int kByTheClock = -1;
+
+    static inline Ref<EnvironmentManager> instance;
+
+    // Each pair is day, then night.
+    std::array<EnvLightingData, 2> lightingData;
+    std::array<Skybox, 2> defaultSkybox;
+    std::array<Color, 2> defaultFogColor;
+    std::array<Skybox, 2> snowfalllSkybox;
+    std::array<Color, 2> snowFogColor;
+
+    /// Lit windows and the pools of light under lamps.
+    std::vector<Ref<Object>> nightLights;
+    std::vector<ThemedSceneObjects> meshesToChange;
+    Prefab themeDecorPrefab;
+    Ref<Object> snowfallManager;
+    /// Only the ship's map has one.
+    std::shared_ptr<Material> duringVoyageWaterMaterial;
+
+    void SetEnvironmentLights();
+    void StartEnvironmentCycle();
+    void ChangeMaps(int timeIndex);
+    /// Applying any theme (a status above 0) brings nightfall.
+    void ApplyTheme(int themeStatus, bool specialEventTheme);
+    void HandleSeasonThemePreview(int themeStatus);
+    bool IsNight() const { return timeSpan == CurrentTimeSpan::Night; }
+
+    void OnCreate() override { instance = this; }
+    void OnUpdate() override;
+
+private:
+    void UpdateGameTime();
+    void UpdateTimeSpan(CurrentTimeSpan span);
+    void UseSkies(const std::array<Skybox, 2>& skyboxes, const std::array<Color, 2>& fogColors);
+    void ShowLighting();
+
+    float dayCycleMinute = 1;
+    bool startTime = false;
+    CurrentTimeSpan timeSpan = CurrentTimeSpan::Day;
+    int themeApplyStatus = 0;
+    Ref<Object> themeDecor;
+
+    // While the clock runs, one look melts into the next.
+    bool hasTicked = false;
+    Lighting fadingFrom;
+    Lighting fadingTo;
+    float fade = 1;
+};
