@@ -27,8 +27,11 @@ constexpr Stratum kDune[] = {{0.55f, 0.72f, Color::Hex(0xe4c08a)}};
 
 void Land(const Site& site) {
     kit::Shape sand;
-    sand.AddFace({{-kHorizon, kSandLevel, -kHorizon}, {kHorizon, kSandLevel, -kHorizon}, {kHorizon, kSandLevel, kHorizon},
-                  {-kHorizon, kSandLevel, kHorizon}}, kUp);
+    sand.AddFace({{-kHorizon, kSandLevel, -kHorizon},
+                  {kHorizon, kSandLevel, -kHorizon},
+                  {kHorizon, kSandLevel, kHorizon},
+                  {-kHorizon, kSandLevel, kHorizon}},
+                 kUp);
     SeasonalGround(site, sand, {Surface::Sand, palette::kSand});
 
     kit::Batch batch(site.parent, "Land");
@@ -38,16 +41,19 @@ void Land(const Site& site) {
         Vec2 at;
         Vec3 size;
     } mesas[] = {
-        {{-70, 150}, {130, 52, 90}},  {{45, 190}, {150, 66, 110}},  {{128, 120}, {46, 50, 44}},  {{-8, 135}, {30, 44, 30}},
-        {{-190, 95}, {120, 48, 100}}, {{230, 90}, {140, 54, 110}},  {{-160, 260}, {190, 70, 120}}, {{190, 270}, {170, 62, 120}},
-        {{-40, -200}, {170, 56, 100}}, {{100, -170}, {90, 50, 80}}, {{-150, -130}, {60, 54, 56}}, {{38, -150}, {28, 40, 28}},
-        {{240, -140}, {150, 48, 110}}, {{-290, -130}, {160, 58, 120}}, {{-370, 70}, {150, 50, 130}}, {{390, 50}, {120, 46, 110}},
+        {{-70, 150}, {130, 52, 90}},   {{45, 190}, {150, 66, 110}},    {{128, 120}, {46, 50, 44}},
+        {{-8, 135}, {30, 44, 30}},     {{-190, 95}, {120, 48, 100}},   {{230, 90}, {140, 54, 110}},
+        {{-160, 260}, {190, 70, 120}}, {{190, 270}, {170, 62, 120}},   {{-40, -200}, {170, 56, 100}},
+        {{100, -170}, {90, 50, 80}},   {{-150, -130}, {60, 54, 56}},   {{38, -150}, {28, 40, 28}},
+        {{240, -140}, {150, 48, 110}}, {{-290, -130}, {160, 58, 120}}, {{-370, 70}, {150, 50, 130}},
+        {{390, 50}, {120, 46, 110}},
     };
     RandomStream random(7);
     for (const auto& [at, size] : mesas) {
         Hill(batch, {at.x, -0.5f, at.y}, size, kMesa, random);
     }
-    for (const Vec2 at : {Vec2(-100, 40), Vec2(-30, 62), Vec2(70, 58), Vec2(130, 20), Vec2(-90, -92), Vec2(10, -98), Vec2(125, -76)}) {
+    for (const Vec2& at :
+         {Vec2(-100, 40), Vec2(-30, 62), Vec2(70, 58), Vec2(130, 20), Vec2(-90, -92), Vec2(10, -98), Vec2(125, -76)}) {
         Hill(batch, {at.x, -0.3f, at.y}, {random.Range(50.0f, 70.0f), random.Range(3.0f, 6.0f), 36}, kDune, random);
     }
 }
@@ -184,12 +190,14 @@ void Verge(const Site& site) {
         std::string_view model;
         Vec2 at;
     } plants[] = {
-        {"saguaro", {-14, -21}},    {"agave", {-17, -20.4f}},     {"boulder", {-22, -21}},   {"prickly_pear", {-25, -20.3f}},
-        {"barrel_cactus", {-34, -21}}, {"saguaro", {-39, -20.8f}}, {"sagebrush", {-42, -21}}, {"agave", {-50, -21}},
-        {"barrel_cactus", {15.5f, -20}}, {"agave", {22.6f, -21.4f}}, {"saguaro", {33, -21}},  {"prickly_pear", {35.5f, -20.5f}},
-        {"boulder", {62, -21}},     {"saguaro", {70, -19}},       {"palm", {-52, -6}},       {"palm", {-51.5f, 3}},
-        {"palm", {-71, -2}},        {"palm", {68, 1.5f}},         {"saguaro", {-62, -13}},   {"boulder", {-66, -17}},
-        {"picnic_table", {-58, -8}}, {"sagebrush", {76, -10}},    {"saguaro", {80, -18}},    {"palm", {-25, -38}},
+        {"saguaro", {-14, -21}},         {"agave", {-17, -20.4f}},      {"boulder", {-22, -21}},
+        {"prickly_pear", {-25, -20.3f}}, {"barrel_cactus", {-34, -21}}, {"saguaro", {-39, -20.8f}},
+        {"sagebrush", {-42, -21}},       {"agave", {-50, -21}},         {"barrel_cactus", {15.5f, -20}},
+        {"agave", {22.6f, -21.4f}},      {"saguaro", {33, -21}},        {"prickly_pear", {35.5f, -20.5f}},
+        {"boulder", {62, -21}},          {"saguaro", {70, -19}},        {"palm", {-52, -6}},
+        {"palm", {-51.5f, 3}},           {"palm", {-71, -2}},           {"palm", {68, 1.5f}},
+        {"saguaro", {-62, -13}},         {"boulder", {-66, -17}},       {"picnic_table", {-58, -8}},
+        {"sagebrush", {76, -10}},        {"saguaro", {80, -18}},        {"palm", {-25, -38}},
     };
     for (const auto& [model, at] : plants) {
         batch.Prop(model, {at.x, kSandLevel, at.y}, {.yaw = at.x * 37});

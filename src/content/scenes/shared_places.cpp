@@ -49,7 +49,8 @@ void Road(kit::Batch& batch, Vec3 middle, float reach) {
         batch.Patch(middle + Vec3(x, kMarkingLevel, 0), {3.4f, 0.2f}, Paint(palette::kYellow));
     }
     for (const float side : {-1.0f, 1.0f}) {
-        batch.Patch(middle + Vec3(0, kMarkingLevel, side * (kWidth / 2 - 0.4f)), {2 * reach, 0.14f}, Paint(palette::kLinen));
+        batch.Patch(middle + Vec3(0, kMarkingLevel, side * (kWidth / 2 - 0.4f)), {2 * reach, 0.14f},
+                    Paint(palette::kLinen));
     }
     for (float z = -3.3f; z < 3.5f; z += 1.1f) {
         batch.Patch(middle + Vec3(12.5f, kMarkingLevel + 0.003f, z), {3, 0.55f}, Paint(palette::kWhite));
@@ -79,7 +80,7 @@ void HallFloor(const Site& site, kit::Batch& batch, int floor, const kit::Finish
         kit::Stairs(batch, {foot}, {kStairwell.Size().x - 0.04f, kStoreyHeight, kStairwell.Size().y},
                     {Surface::Carpet, rail}, rail);
     }
-    for (const Vec3 lamp : {Vec3(-4, 0, 1.5f), Vec3(2.5f, 0, 1.5f), Vec3(2.5f, 0, 6), Vec3(2.5f, 0, 11)}) {
+    for (const Vec3& lamp : {Vec3(-4, 0, 1.5f), Vec3(2.5f, 0, 1.5f), Vec3(2.5f, 0, 6), Vec3(2.5f, 0, 11)}) {
         batch.Prop("ceiling_lamp", front + lamp + kUp * kCeilingHeight, Unreachable());
     }
 }
@@ -101,7 +102,8 @@ void Forecourt(const Site& site, Vec3 kerb, const Area& carPark, float roadReach
 
 void FenceOff(Object& grounds, kit::Batch& batch, const Plot& plot, std::string_view sign, Color colour) {
     const float half = plot.size.width / 2 - 0.1f, depth = plot.size.depth - 0.1f;
-    kit::Railing(batch, {{-half, 0, 0.1f}, {half, 0, 0.1f}, {half, 0, depth}, {-half, 0, depth}, {-half, 0, 0.1f}}, colour);
+    kit::Railing(batch, {{-half, 0, 0.1f}, {half, 0, 0.1f}, {half, 0, depth}, {-half, 0, depth}, {-half, 0, 0.1f}},
+                 colour);
     for (const float x : {-1.7f, 1.7f}) {
         batch.Box({x, 1.6f, 0.1f}, {0.24f, 3.2f, 0.24f}, Paint(palette::kWhite));
     }
@@ -115,7 +117,8 @@ void ClosedPool(Object& parent, const Plot& plot, Color rail) {
     kit::Batch batch(grounds, "Pool");
     batch.SetLamplight(0.2f);
     FenceOff(grounds, batch, plot, "POOL", rail);
-    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth}, {Surface::Tiles, palette::kCream});
+    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth},
+                {Surface::Tiles, palette::kCream});
     const Vec3 middle{0, kRim / 2, 9.5f};
     for (const float side : {-1.0f, 1.0f}) {
         batch.Box(middle + Vec3(side * 3.8f, 0, 0), {0.6f, kRim, 12.6f}, {Surface::Tiles, palette::kWhite});

@@ -72,8 +72,11 @@ void Hull(const Site& site, kit::Batch& batch) {
         }
         return loop;
     };
-    const std::pair<float, Color> strakes[] = {
-        {15.7f, palette::kRed}, {17.1f, palette::kNavy}, {20.1f, palette::kWhite}, {20.45f, palette::kAqua}, {deck, palette::kWhite}};
+    const std::pair<float, Color> strakes[] = {{15.7f, palette::kRed},
+                                               {17.1f, palette::kNavy},
+                                               {20.1f, palette::kWhite},
+                                               {20.45f, palette::kAqua},
+                                               {deck, palette::kWhite}};
     float below = 13.5f;
     for (const auto& [top, colour] : strakes) {
         batch.Add(kit::BandShape(waterline(below), waterline(top)), Paint(colour));
@@ -100,12 +103,14 @@ void Hull(const Site& site, kit::Batch& batch) {
     for (const float side : {-1.0f, 1.0f}) {
         const Quat outboard = Euler(0, side > 0 ? 0 : 180, 0);
         for (float x = -54; x < 42; x += 3) {
-            batch.Add(porthole, Paint(palette::kSteel), Compose({x, 19.1f, side * (kHalfBeam + 0.02f)}, outboard, Vec3(1.25f)));
+            batch.Add(porthole, Paint(palette::kSteel),
+                      Compose({x, 19.1f, side * (kHalfBeam + 0.02f)}, outboard, Vec3(1.25f)));
             batch.Add(porthole, Paint(kGlazing), Compose({x, 19.1f, side * (kHalfBeam + 0.04f)}, outboard));
             site.night.Add(porthole, Paint(kLitWindow), Compose({x, 19.1f, side * (kHalfBeam + 0.07f)}, outboard));
         }
         batch.Prop("anchor", {69, 18.4f, side * 9.2f}, Unreachable(side > 0 ? 27 : 153));
-        NameLettering(site.parent, {{53.6f, 19.1f, side * 15.9f}, side > 0 ? 14.0f : 166.0f}, {7.4f, 1.9f}, palette::kNavy);
+        NameLettering(site.parent, {{53.6f, 19.1f, side * 15.9f}, side > 0 ? 14.0f : 166.0f}, {7.4f, 1.9f},
+                      palette::kNavy);
     }
 }
 
@@ -121,7 +126,8 @@ void DeckEnd(kit::Batch& batch, const Edge& edge, float x, float y) {
     // Boxes that follow the edge; the railing keeps everybody off their corners.
     Vec2 from{x, kHalfBeam};
     for (const Vec2& to : edge) {
-        batch.Floor({(from.x + to.x) / 2, y - kSlabThickness / 2, 0}, {std::abs(to.x - from.x), kSlabThickness, 2 * from.y});
+        batch.Floor({(from.x + to.x) / 2, y - kSlabThickness / 2, 0},
+                    {std::abs(to.x - from.x), kSlabThickness, 2 * from.y});
         from = to;
     }
 }
@@ -141,7 +147,8 @@ void Railings(kit::Batch& batch, int deck, float y, const Spot& mainDoor) {
     path.insert(path.begin(), forward + kForward * 0.12f);
     path.push_back(aft + kForward * 0.12f);
     kit::Railing(batch, path, kRail);
-    kit::Wall(batch, aft, forward, {.outside = kPlating, .inside = kPlating, .trim = palette::kNavy}, {{0, kMainDoorWidth}});
+    kit::Wall(batch, aft, forward, {.outside = kPlating, .inside = kPlating, .trim = palette::kNavy},
+              {{0, kMainDoorWidth}});
     for (const float x : {-2.6f, 2.6f}) {
         batch.Prop("life_ring", mainDoor.At({x, 1.6f, -0.18f}), Unreachable());
         batch.Prop("life_ring", mainDoor.At({x, 1.6f, 0.18f}), Unreachable());
@@ -225,14 +232,16 @@ void Bridge(const Site& site, const Plot& plot) {
     const kit::WallStyle walls{.outside = kPlating, .inside = kPlating, .trim = palette::kNavy};
     const float half = plot.size.width / 2, depth = plot.size.depth, inset = kWallThickness / 2;
     const auto lookout = [](float x, float width) { return kit::Opening{x, width, 1.1f, 3}; };
-    kit::Wall(batch, {-half, 0, inset}, {half, 0, inset}, walls, {lookout(-5.5f, 4), {0, plot.size.doorWidth}, lookout(5.5f, 4)});
+    kit::Wall(batch, {-half, 0, inset}, {half, 0, inset}, walls,
+              {lookout(-5.5f, 4), {0, plot.size.doorWidth}, lookout(5.5f, 4)});
     kit::Wall(batch, {half - inset, 0, 0.2f}, {half - inset, 0, depth - 0.2f}, walls, {lookout(0, 6.4f)});
     kit::Wall(batch, {half, 0, depth - inset}, {-half, 0, depth - inset}, walls,
               {lookout(-5.8f, 5.4f), lookout(0, 5.4f), lookout(5.8f, 5.4f)});
     kit::Wall(batch, {inset - half, 0, depth - 0.2f}, {inset - half, 0, 0.2f}, walls, {lookout(0, 6.4f)});
     batch.Patch({0, 0.01f, depth / 2}, {2 * half, depth}, kHallCarpet);
     batch.Box({0, kCeilingHeight + 0.2f, depth / 2 + 0.5f}, {2 * half + 5, 0.4f, depth + 2.4f}, Paint(palette::kWhite));
-    batch.Box({0, kCeilingHeight + 0.25f, depth / 2 + 0.5f}, {2 * half + 5.1f, 0.16f, depth + 2.5f}, Paint(palette::kNavy));
+    batch.Box({0, kCeilingHeight + 0.25f, depth / 2 + 0.5f}, {2 * half + 5.1f, 0.16f, depth + 2.5f},
+              Paint(palette::kNavy));
     batch.Prop("radar_mast", {0, kStoreyHeight, depth / 2}, Unreachable(-90));
     kit::Sign(bridge, {{0, 3.13f, -0.06f}, 180}, "BRIDGE", {3, 0.72f}, palette::kNavy);
     bridge.AddChild("Indoors", {0, 1.8f, depth / 2}).Add<IndoorVolume>(Vec3(depth - 0.25f, 3.7f, 2 * half - 0.25f));
@@ -243,7 +252,8 @@ void ClosedOpenAirScreen(const Site& site, const Plot& plot) {
     kit::Batch batch(grounds, "Screen");
     batch.SetLamplight(0.25f);
     FenceOff(grounds, batch, plot, "OPEN-AIR CINEMA", palette::kWine);
-    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth}, {Surface::Carpet, palette::kLeaf});
+    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth},
+                {Surface::Carpet, palette::kLeaf});
     batch.Box({0, 3.2f, 11.2f}, {9.6f, 5, 0.4f}, Paint(palette::kNavy));
     batch.Pane({0, 3.2f, 10.98f}, {9, 4.4f}, palette::kSilver, 180);
     for (const float x : {-4.0f, -1.5f, 1.5f, 4.0f}) {
@@ -272,7 +282,7 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
     // A canopy over the lifts and the head of the stairs.
     batch.Box({0, y + kCeilingHeight + 0.2f, -7}, {17.5f, 0.4f, 13.5f}, Paint(palette::kWhite));
     batch.Box({0, y + kCeilingHeight + 0.25f, -7}, {17.6f, 0.16f, 13.6f}, Paint(palette::kNavy));
-    for (const Vec2 foot : {Vec2(-8.3f, -13.3f), Vec2(8.3f, -13.3f), Vec2(-8.3f, -0.7f), Vec2(8.3f, -0.7f)}) {
+    for (const Vec2& foot : {Vec2(-8.3f, -13.3f), Vec2(8.3f, -13.3f), Vec2(-8.3f, -0.7f), Vec2(8.3f, -0.7f)}) {
         batch.Block({foot.x, y + kCeilingHeight / 2, foot.y}, {0.3f, kCeilingHeight, 0.3f}, Paint(palette::kWhite));
     }
     batch.SetLamplight(0.25f);
@@ -346,10 +356,13 @@ void BuildShip(const Site& site) {
     Hull(site, hull);
     for (const float side : {-1.0f, 1.0f}) {
         for (const float x : {-43.0f, -29.0f, 15.0f, 31.0f}) {
-            hull.Prop("lifeboat", {x, plots.floorHeights[1] - 1.3f, side * (kHalfBeam + 1.45f)}, Unreachable(side > 0 ? 0 : 180));
+            hull.Prop("lifeboat", {x, plots.floorHeights[1] - 1.3f, side * (kHalfBeam + 1.45f)},
+                      Unreachable(side > 0 ? 0 : 180));
         }
     }
-    for (const auto& [id, sign] : {std::pair{PlotId::Cafe, "CAFE"}, {PlotId::Laundry, "LAUNDRY"}, {PlotId::Gym, "GYM"},
+    for (const auto& [id, sign] : {std::pair{PlotId::Cafe, "CAFE"},
+                                   {PlotId::Laundry, "LAUNDRY"},
+                                   {PlotId::Gym, "GYM"},
                                    {PlotId::Cinema, "CINEMA"}}) {
         kit::ClosedBuilding(site.parent, plots.Get(id), sign);
     }
