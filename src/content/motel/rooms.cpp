@@ -77,8 +77,6 @@ void BuildInterior(Room& room, const Plot& plot) {
     fittings.Prop("room_curtains", {kit::kRoomWindow.x, 0, 0.25f}, {.solid = false, .shadow = false});
     fittings.Prop("room_light_switch", {-0.75f, 1.3f, 0.25f}, {.solid = false, .shadow = false});
     fittings.Prop("room_ceiling_fan", {0, kCeilingHeight - 0.05f, 4}, {.solid = false, .shadow = false});
-    properties.blind =
-        kit::Prop(shell, "room_blind", {kit::kRoomWindow.x, 0, 0.16f}, {.solid = false, .shadow = false});
 
     properties.dirtyTrashParent = shell.AddChild("Litter");
     for (const Vec3& spot : kTrashSpots) {
@@ -116,7 +114,7 @@ void BuildDoorway(Room& room, const Plot& plot) {
 
     const auto tag = [&](std::string_view name, std::string_view words, Color colour) -> Object& {
         Object& holder = Hidden(shell.AddChild(name));
-        kit::Sign(holder, {{-0.55f, 1.8f, -0.06f}, 180}, words, {0.9f, 0.34f}, colour);
+        kit::Sign(holder, {{-0.55f, 1.65f, -0.06f}, 180}, words, {0.9f, 0.34f}, colour);
         return holder;
     };
     properties.occupiedTag = tag("OccupiedTag", "Occupied", palette::kBlue);

@@ -2,6 +2,7 @@
 
 #include "content/environment/environment_content.h"
 #include "content/kit/map_site.h"
+#include "content/motel/motel_content.h"
 #include "content/scenes/scenery.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
@@ -20,9 +21,11 @@ void BuildMap(Object& root, bool isBeach) {
                 .tutorial = AddRect(screen, "TutorialLayer"),
                 .system = AddRect(screen, "SystemLayer")};
 
-    // Each builder may rely on those before it: core, player, ui, staff, ads, goods, motel, retail, cruise, progression.
+    // Each builder may rely on those before it: core, player, ui, staff, ads, goods, motel, retail, cruise,
+    // progression.
     BuildEnvironment(map);
     BuildScenery(map);
+    BuildMotel(map);
 
     MergeStaticMeshes(root);
     BuildNavigation(map);

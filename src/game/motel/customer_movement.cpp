@@ -43,8 +43,7 @@ RoomAllotDuration ChooseStay() {
 std::optional<std::string> ObjectiveRefusal() {
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     for (const ObjectiveTask& task : objectives.currentObjective->objectiveTasks) {
-        const ObjectiveSavableTask* progress = objectives.objectiveData->FindTask(task.taskId);
-        if (!progress || progress->taskCompleted) {
+        if (objectives.isCurrentSubTaskObjectiveComplete(task.taskId)) {
             continue;
         }
         if (task.taskId.starts_with("PlaceAny_Furniture")) {

@@ -151,7 +151,6 @@ void Room::EnableRoomObjects(bool enable) {
          {room.wall, room.floor, room.ceiling, room.placedItemParent, room.dirtyTrashParent, room.dirtyDustParent}) {
         part->SetActive(enable);
     }
-    room.blind->SetActive(!enable);
 }
 
 bool Room::IsPlayerInside() const {

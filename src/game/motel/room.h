@@ -44,9 +44,6 @@ public:
         Ref<Object> dirtyTrashParent;
         Ref<Object> dirtyDustParent;
 
-        /// Covers the window while the interior is hidden.
-        Ref<Object> blind;
-
         /// The first is just inside the door.
         std::vector<Ref<Object>> customerRoamPoints;
         /// Where the shopper of this room's guest ends their trip.
