@@ -40,14 +40,14 @@ Object& AddDust(Object& parent, Vec3 position, ObjectRelavance relatedTo, int ar
 Object& AddPlank(Object& parent, const Spot& spot, float length, float tilt, ObjectRelavance relatedTo);
 
 /// Three objects whose children are a room's paintable panels: 8 Walls, 4 Floor and 4 Ceiling, all still unpainted.
-struct RoomPanels {
+struct PaintablePanels {
     Object& walls;
     Object& floor;
     Object& ceiling;
 };
 
 /// Lines a room's plot object just inside its shell, leaving the door and the window open.
-RoomPanels AddRoomPanels(Object& room, const Plot& plot);
+PaintablePanels AddRoomPanels(Object& room, const Plot& plot);
 
 /// What unpainted panels wear, for putting a room back.
 struct BareRoomMaterials {

@@ -52,14 +52,13 @@ public:
     /// Keeps the previewed paint. A panel that shows no preview stays as it is.
     void ApplyPreviewPaint();
     /// The texture that it shows, or will once the spread ends.
-    const std::shared_ptr<Texture>& ShownTexture() const { return look.Target(); }
+    const std::shared_ptr<Texture>& ShownTexture() { return Look().Target(); }
 
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
     bool CanPickItem() override { return false; }
 
-    void OnCreate() override;
     void OnUpdate() override;
 
 protected:
@@ -68,6 +67,10 @@ protected:
     virtual std::optional<Vec3> PreviewStartPoint() const = 0;
 
 private:
+    PaintSpread& Look();
+    bool IsPlayerInItsRoom() const;
+    /// Makes this the panel's paint, in the room's record too.
+    void Keep(int paintItemId);
     bool Accepts(const PaintBrushTool& brush) const;
     /// Why a tap does not paint; empty when it does.
     std::string Refusal() const;

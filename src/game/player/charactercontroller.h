@@ -1,20 +1,18 @@
 #pragma once
 
+#include "engine/physics/character_motor.h"
 #include "engine/scene/scene.h"
-
-class CharacterMotor;
 
 struct PlayerCharacterInputs {
     float MoveAxisForward = 0;
     float MoveAxisRight = 0;
     Quat CameraRotation;
     bool JumpDown = false;
-    bool CrouchDown = false;
-    bool CrouchUp = false;
+    bool CrouchHeld = false;
 };
 
 /// Walks, jumps and crouches the player: at each physics step it gives the motor a velocity.
-class Charactercontroller : public Component {
+class Charactercontroller : public Component, public MotorDriver {
 public:
     static constexpr float kEyeHeight = 1.8f;
 
@@ -39,25 +37,27 @@ public:
     /// Turns the body to where the camera looks.
     void PostInputUpdate(Vec3 cameraForward);
     /// Sets the height of the eyes when standing.
-    void SetFollwTargetPos(float y);
+    void SetFollwTargetPos(float y) { eyeHeight = y; }
     void setMaxSpeed(float speed) { MaxStableMoveSpeed = speed; }
     void AddVelocity(Vec3 velocity) { addedVelocity += velocity; }
     void RequestJump();
     void CancelJump() { jumpRequested = false; }
 
+    void UpdateVelocity(Vec3& velocity, float seconds) override;
+    void AfterMove(float seconds) override;
+    bool CollidesWith(const Collider& collider) const override;
+
     void OnCreate() override;
-    void OnFixedUpdate() override;
+    void OnUpdate() override;
 
 private:
-    Vec3 WalkVelocity(Vec3 velocity) const;
-    Vec3 AirVelocity(Vec3 velocity) const;
-    Vec3 WithJump(Vec3 velocity);
-    void UpdateCrouch();
+    Vec3 WalkVelocity(Vec3 velocity, float seconds) const;
+    Vec3 AirVelocity(Vec3 velocity, float seconds) const;
+    Vec3 WithJump(Vec3 velocity, float seconds);
 
     Vec3 moveInput;
     Vec3 addedVelocity;
     bool jumpRequested = false;
-    bool jumpConsumed = false;
     float timeSinceJumpRequested = 0;
     float timeSinceLastAbleToJump = 0;
     bool wantsToCrouch = false;

@@ -12,8 +12,8 @@ public:
     Ref<Charactercontroller> Character;
     Ref<Camerafollow> CharacterCamera;
     Ref<AudioSource> audioSource;
-    std::string footstep1 = "footstep_1";
-    std::string footstep2 = "footstep_2";
+    std::string footstep1 = "footstep1";
+    std::string footstep2 = "footstep2";
     float footstepInterval = 0.2f;
 
     bool voyageActive = false;

@@ -46,6 +46,7 @@ public:
 private:
     void MoveTowardsTargets(float t);
     void ShowRoom(bool shown) const;
+    void LetThrough(bool open) const;
 
     Vec3 initialDoorAngle;
     std::vector<Vec3> targetPositions;
@@ -53,4 +54,5 @@ private:
     Quat targetRotation;
     float transition = 0;
     bool isInInteraction = false;
+    float showLockedUntil = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 
 /// Turns touches on the view into gestures: a tap interacts, and a still finger or a held interact button picks up.
 class EnvInteract : public Component {
@@ -49,4 +49,13 @@ private:
     float firstSwipeTimer = 0;
     bool actionBtnHoldStarted = false;
     float actionBtnTapTimer = 0;
+};
+
+/// Lies on the look touchpad and passes what happens there on to EnvInteract.
+class ViewTouches : public Control {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnUpdate() override;
 };

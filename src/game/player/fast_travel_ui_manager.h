@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 
 class Image;
+class Text;
 
 /// The travel panel, the fare and the fade around a trip.
 class FastTravelUIManager : public Component {
@@ -11,13 +11,13 @@ public:
     static inline Ref<FastTravelUIManager> instance;
 
     Ref<Object> fastTravelPanel;
-    std::string fastTravelSound = "fast_travel";
+    std::string fastTravelSound = "whoosh";
     /// A tab and a page of destinations for each floor.
     std::vector<Ref<Image>> floorButtons;
     std::vector<Ref<Object>> floors;
     Color selectedTabColor;
     Color unselectedTabColor;
-    Ref<class Text> fareText;
+    Ref<Text> fareText;
 
     void EnableTravelPanel(bool status);
     void OnSelectFloor(int floorIndex);

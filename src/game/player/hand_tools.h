@@ -17,6 +17,7 @@ protected:
 /// A tool that strikes a target, lets it react, and then puts itself away.
 class TimedTool : public HandTool {
 public:
+    bool IsWorking() const { return isWorking; }
     void PerformActionOnItem(Object& item) override;
 
 protected:
@@ -27,12 +28,12 @@ protected:
     virtual void OnFinished() {}
 
 private:
-    void Apply(Ref<Object> item);
+    void Apply(Ref<Object> interactingItem);
     void Finish();
 
     const float secondsToApply;
     const float secondsToFinish;
-    Ref<Object> interactingItem;
+    bool isWorking = false;
 };
 
 class BrushTool : public TimedTool {

@@ -3,7 +3,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/item_data.h"
 
-class Button;
 class Image;
 class PlayerInventoryItem;
 class ScrollView;
@@ -48,10 +47,8 @@ public:
 
     // The grid.
     Routine InitializeInventory();
-    void OnAddItem(const ItemData& data);
-    void OnRemoveItem(const ItemData& data);
-    /// Empties every cell.
-    void RemoveAllItems();
+    /// Brings the cells, the unlock button and the strip in line with the inventory.
+    void RefreshGrid();
     void DisplayInventoryPanel();
     void DisableInventoryPanel(bool btnPrsd);
     /// A category's value, or kAllCategories.
@@ -83,30 +80,26 @@ public:
     void OnCreate() override;
 
 private:
-    std::vector<PlayerInventoryItem*> Cells() const;
-    PlayerInventoryItem* CellOf(const ItemData& data) const;
-    PlayerInventoryItem& AddEmptyCell();
-    void AddToGrid(const ItemData& data);
-    /// Brings the number of cells, their locks and visibility, the unlock button and the strip up to date.
-    void RefreshGrid();
+    Ref<PlayerInventoryItem> CellAt(int index) const;
     void SetUnlockRowBtn();
     void SpawnFilterFields();
     void PaintFilterButtons();
     bool OnPressRowPurchasing(int rowsCount);
     void UpdateMiniInventory();
     void UpdatePinImage();
-    bool RefusesToOpenStrip(bool tutorialAllows) const;
+    static bool RefusesToOpenStrip(bool tutorialAllows);
     void OpenStrip();
-    Routine TakeOut(const ItemData* data);
-    /// False, after saying why, when the item cannot be taken out now.
-    Task<bool> FreeHandsFor(Ref<Object> item);
+    Routine TakeOut(Ref<Object> item);
+    Routine EmptyHands();
     Routine PutInHand(Ref<Object> item);
 
+    /// By filter.
+    std::map<int, Ref<Object>> filterBtns;
     bool isGridBuilt = false;
-    std::vector<const ItemData*> pendingRemovedItems;
     int currentFilterIndex = kAllCategories;
     int pressedLockedCell = 0;
     bool miniInventoryOpened = false;
-    bool isProcessingItem = false;
+    /// Presses are ignored while it runs.
+    RoutineHandle takeOut;
     Tween attentionPulse;
 };

@@ -129,6 +129,8 @@ public:
     void UpdateItemSavingPosition();
     /// Writes its position and rotation to its record, if it has one.
     void SavePose();
+    /// Goes where its record says, or to the default position when that is of no meaning.
+    void TakeSavedPose(Vec3 defaultPosition);
     bool IsPlacedRight() const { return itemsSavingProps && itemsSavingProps->isPlacedRight; }
     bool IsInventoryAccessCharged() const;
     void SetInventoryCharged();
@@ -204,18 +206,26 @@ protected:
     void TurnTowardsChosenRotation();
 
 private:
+    void AttachToHand();
+    void BeginCarryingMotion(ItemState motion);
     void FinishCarryingMotion();
     void Launch();
     void DropFromInventoryIfLoose();
-    void OnPlacementAnimComplete();
+    /// Takes it out of the world, the save and the inventory.
+    void Discard();
+    void FinishTurn();
+    void RestoreMaterials();
     void SortOverlap(Collider& other);
     bool Ignores(const Collider& other) const;
 
-    /// The materials that the invalid-spot material stands in for; empty while its own are shown.
+    /// Its shadow and its obstacle for walkers exist only while it stands still.
+    void SetStanding(bool standing);
+
     struct Look {
         Ref<MeshRenderer> renderer;
-        std::vector<std::shared_ptr<Material>> materials;
+        std::shared_ptr<Material> material;
     };
+    /// What the invalid-spot material stands in for; empty while its own materials are shown.
     std::vector<Look> defaultMaterials;
     float lerpTransition = 0;
     float smoothRotVal = 0;

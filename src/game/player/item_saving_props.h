@@ -30,6 +30,7 @@ struct ItemSavingProps {
     /// A new record for one catalogue item, with a full count.
     static std::shared_ptr<ItemSavingProps> For(const ItemData& item);
 
+    ItemKey CatalogueKey() const { return {mainCatId, subCatId, itemId}; }
     /// "Furniture_1_0": how tutorial steps name an item.
     std::string Key() const;
     void Fields(Archive& archive);

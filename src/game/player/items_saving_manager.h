@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 #include "game/player/item_saving_props.h"
 
 struct PurchasedItemsData {
@@ -22,7 +23,7 @@ public:
     std::vector<Ref<Object>> spawnedItems;
 
     Routine LoadAndSpawnItems();
-    const std::vector<std::shared_ptr<ItemSavingProps>>& SavedItems() const;
+    const std::vector<std::shared_ptr<ItemSavingProps>>& SavedItems() const { return saveData->savedItems; }
 
     /// With `defaultPosition`, the record gets a spot near the spawn point.
     void AddPurchasedItem(const std::shared_ptr<ItemSavingProps>& item, bool defaultPosition);
@@ -35,11 +36,11 @@ public:
     void OnCreate() override;
 
 private:
-    Ref<Object> Rebuild(const std::shared_ptr<ItemSavingProps>& entry);
+    void Rebuild(const std::shared_ptr<ItemSavingProps>& entry);
     Vec3 NextSpawnPosition();
     Routine RemoveSpawnedItems(std::optional<int> onlyInRoom);
 
-    PurchasedItemsData saveData;
+    SavedRecord<PurchasedItemsData> saveData{"PurchasedItems", OldFile::OnDesert};
     bool isDataInitialized = false;
     size_t spawnPointsCounter = 0;
 };

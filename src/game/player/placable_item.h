@@ -2,6 +2,8 @@
 
 #include "game/player/item_pickand_place.h"
 
+class Room;
+
 /// The ordinary bought object: furniture and decor that is put down freely and counts once it stands in its area.
 class PlacableItem : public ItemPickandPlace,
                      public InteractableObjects,
@@ -28,6 +30,8 @@ public:
     void SavePreviewItem(int roomIndex) override;
 
 private:
+    void BecomeHeldItem();
+    void MoveInto(Room& room);
     /// False when the area refuses it.
     bool PlaceInArea();
     /// The id of the first area volume that has one, or -1.

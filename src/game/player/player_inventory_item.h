@@ -9,6 +9,8 @@ class Text;
 /// One cell of the inventory grid, or of the strip that mirrors the grid's first cells.
 class PlayerInventoryItem : public Component {
 public:
+    /// Holds the picture, the name and the count; hidden in an empty cell.
+    Ref<Object> contents;
     Ref<Image> itemImage;
     Ref<Text> itemCountText;
     Ref<Text> itemNameText;
@@ -20,10 +22,6 @@ public:
     bool isItemUnlocked = true;
 
     void SetBtn(const ItemData* data, int count, bool unlocked);
-    void UpdateCountText(int added) { SetBtn(itemData, itemCount + added, isItemUnlocked); }
-    /// True when that emptied the cell.
-    bool OnRemoveItem();
-    void UpdateLockImage(bool unlocked) { SetBtn(itemData, itemCount, unlocked); }
     bool IsBtnAvailable() const { return !itemData; }
     /// `btnPrsd` is false when the press came through the strip.
     void OnPressItem(bool btnPrsd);

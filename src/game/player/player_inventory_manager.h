@@ -1,10 +1,9 @@
 #pragma once
 
-#include <tuple>
-
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
 #include "game/core/item_data.h"
+#include "game/core/saved_record.h"
 
 struct InventorySavable {
     int unlockedRowsCount = 1;
@@ -20,17 +19,21 @@ struct InventorySavable {
     }
 };
 
-/// An index, by catalogue item, of the objects that the player owns and has not placed. The objects stay in the world,
-/// and the index is rebuilt from them at each start.
+/// An index of the objects that the player owns and has not placed. The objects stay in the world, and the index is
+/// rebuilt from them at each start.
 class PlayerInventoryManager : public Component {
 public:
     static inline Ref<PlayerInventoryManager> instance;
 
-    /// An entry for each object added before the game started; the panel builds its grid from these.
-    std::vector<const ItemData*> savedSpawnedItems;
+    /// All the objects of one catalogue item, oldest first; never empty.
+    struct InventoryItems {
+        const ItemData* data = nullptr;
+        std::vector<Ref<Object>> items;
+    };
 
-    void InitializeInventoryData();
+    void InitializeInventoryData() { savedData.Load(this); }
 
+    // Without `updateUI` the panel catches up in the next frame, once for all changes.
     void OnAddItem(const ItemData& data, Object& item, bool updateUI);
     void OnRemoveItem(const ItemData& data, Object& item, bool updateUI);
     void OnReplaceItem(const ItemData& data, Object& item, Object& newItem);
@@ -38,26 +41,28 @@ public:
     void OnAddItem(CategoryName category, int subCatId, int itemId, Object& item, bool updateUI);
     void OnRemoveItem(CategoryName category, int subCatId, int itemId, Object& item, bool updateUI);
     void OnReplaceItem(CategoryName category, int subCatId, int itemId, Object& item, Object& newItem);
+    void RemoveAllItems();
+
     /// The one that was added first; empty when there is none.
     Ref<Object> GetItem(const ItemData& data) const;
     int CountOf(const ItemData& data) const;
-    void RemoveAllItems();
+    /// In the order of the panel's cells.
+    const std::vector<InventoryItems>& Stacks() const { return stacks; }
+    /// Moves up to `count` stacks forward from one place to another, keeping their order.
+    void MoveStacks(int from, int count, int to);
 
-    int GetUnlockedRowsCount() const { return savedData.unlockedRowsCount; }
-    void OnUnlockRows(int rows) { savedData.unlockedRowsCount += rows; }
-    bool IsInventoryPinned() const { return isDataInitialized && savedData.pinInventory; }
-    void SetInventoryPin(bool onScreen) { savedData.pinInventory = onScreen; }
-    int GetAccessedItemCount() const { return savedData.accessedItemCount; }
-    void UpdateAccessedItemCount(int added) { savedData.accessedItemCount += added; }
+    int GetUnlockedRowsCount() const { return savedData->unlockedRowsCount; }
+    void OnUnlockRows(int rows) { savedData->unlockedRowsCount += rows; }
+    bool IsInventoryPinned() const { return savedData.IsLoaded() && savedData->pinInventory; }
+    void SetInventoryPin(bool onScreen) { savedData->pinInventory = onScreen; }
+    int GetAccessedItemCount() const { return savedData->accessedItemCount; }
+    void UpdateAccessedItemCount(int added) { savedData->accessedItemCount += added; }
 
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
 
 private:
-    using Key = std::tuple<CategoryName, int, int>;
-    static Key KeyOf(const ItemData& data);
+    void TellPanel(bool atOnce);
 
-    InventorySavable savedData;
-    std::map<Key, std::vector<Ref<Object>>> items;
-    bool isDataInitialized = false;
-    bool gameStarted = false;
+    SavedRecord<InventorySavable> savedData{"InventoryData"};
+    std::vector<InventoryItems> stacks;
 };

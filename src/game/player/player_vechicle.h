@@ -31,6 +31,8 @@ public:
     bool IsVehicleActive() const { return purchasedVehicle || totalRVWatched >= requiredRVToUnlocked; }
     Vec3 GetInitialPosition() const { return initialPosition; }
     void EnableContainerItemColliders(bool enable);
+    /// Lets whatever lies in the basket fall to the floor.
+    void Unload();
     /// Switches the outline, bobbing and sign that draw the eye to an offer.
     void ShowAsOffer(bool shown);
     void OnSuccessRV();

@@ -14,7 +14,7 @@ public:
     /// Where a ridden trolley hangs on the player's body.
     Ref<Object> trollyParent;
     Ref<AudioSource> audioSource;
-    std::string hoverbaordSound = "hoverboard_hum";
+    std::string hoverbaordSound = "hover";
     std::string trollySound = "trolley_roll";
 
     /// The seconds left of a timed ride. It keeps its value after an early dismount.
@@ -29,12 +29,11 @@ public:
     /// The dismount button.
     void OnExitVehicle();
     void ExitVehicle();
+    void HideRideTimer();
 
     bool IsRiding() const { return bool(ridingVehicle); }
     Ref<PlayerVechicle> GetRidingVehicle() const { return ridingVehicle; }
     VehicleType GetRidingVehicleType() const;
-    /// A ride is under way, or was left with time on it, that sets the player's speed itself.
-    bool IsTimedRideRunning() const;
 
     void OnUpdate() override;
 

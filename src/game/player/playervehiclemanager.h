@@ -2,6 +2,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 #include "game/player/vehicle_types.h"
 
 class PlayerVechicle;
@@ -62,6 +63,6 @@ private:
     /// Empty when the kind or its spawn point does not exist.
     Ref<PlayerVechicle> SpawnOwned(const SavedVehicle& vehicle);
 
-    VehiclesSaveableData saveData;
+    SavedRecord<VehiclesSaveableData> saveData{"VehiclesData", OldFile::OnDesert};
     std::vector<Ref<PlayerVechicle>> spawnedVehciles;
 };

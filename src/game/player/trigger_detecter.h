@@ -12,12 +12,12 @@ public:
     Ref<DoorOpen> door;
     Ref<DoorOpen> door2;
 
-    void HandleBusinessInterior(bool entering) const;
-
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
 private:
     std::vector<DoorOpen*> Doors() const;
     bool IsSealedForVoyage() const;
+
+    bool isPlayerInside = false;
 };

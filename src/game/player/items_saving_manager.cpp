@@ -1,0 +1,176 @@
+#include "game/player/items_saving_manager.h"
+
+#include "engine/data/format.h"
+#include "engine/math/random.h"
+#include "engine/physics/collider.h"
+#include "game/core/game_manager.h"
+#include "game/goods/box.h"
+#include "game/motel/room_collection_ui_manager.h"
+#include "game/player/item_pickand_place.h"
+#include "game/player/player_inventory_manager.h"
+
+namespace {
+
+constexpr size_t kItemsPerFrame = 12;
+constexpr float kSpawnScatter = 1.5f;
+
+Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
+    if (!entry.isInBox) {
+        return item.itemPrefab;
+    }
+    if (entry.collectionBoxId >= 0 && RoomCollectionUIManager::instance) {
+        if (Prefab box = RoomCollectionUIManager::instance->GetCollectionBox(entry.collectionBoxId)) {
+            return box;
+        }
+    }
+    return item.itemBoxPrefab;
+}
+
+std::optional<CategoryName> ParseCategory(std::string_view name) {
+    for (int value = 0; value < kCategoryCount; ++value) {
+        if (NameOf(CategoryName(value)) == name) {
+            return CategoryName(value);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::shared_ptr<ItemSavingProps> ItemSavingProps::For(const ItemData& item) {
+    return std::make_shared<ItemSavingProps>(ItemSavingProps{
+        .mainCatId = item.mainCatID, .subCatId = item.subCatID, .itemId = item.itemID, .itemCount = item.itemquantity});
+}
+
+std::string ItemSavingProps::Key() const {
+    return fmt::format("{}_{}_{}", NameOf(mainCatId), subCatId, itemId);
+}
+
+void ItemSavingProps::Fields(Archive& archive) {
+    archive("mainCatId", mainCatId);
+    archive("subCatId", subCatId);
+    archive("itemId", itemId);
+    archive("isInBox", isInBox);
+    archive("itemCount", itemCount);
+    archive("placedAreaId", placedAreaId);
+    archive("itemUniqueId", itemUniqueId);
+    archive("collectionBoxId", collectionBoxId);
+    archive("isPlacedRight", isPlacedRight);
+    archive("positionSaved", positionSaved);
+    archive("isXpGiven", isXpGiven);
+    archive("inventoryAccessCharged", inventoryAccessCharged);
+    archive("itemPosition", itemPosition);
+    archive("itemRotation", itemRotation);
+    archive("itemScale", itemScale);
+}
+
+void ItemsSavingManager::OnCreate() {
+    instance = this;
+}
+
+Routine ItemsSavingManager::LoadAndSpawnItems() {
+    saveData.Load(this);
+    auto& entries = saveData->savedItems;
+    std::erase_if(entries, [](const auto& entry) { return !entry || entry->mainCatId == CategoryName::Accessories; });
+    for (size_t index = 0; index < entries.size(); ++index) {
+        Guarded("restoring a saved item", [&] { Rebuild(entries[index]); });
+        if (index % kItemsPerFrame == 0) {
+            co_await NextFrame();
+        }
+    }
+    isDataInitialized = true;
+}
+
+void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) {
+    // An entry that the catalogue no longer knows builds nothing, but stays in the save.
+    const ItemData* data = GameManager::instance->GetItem(entry->CatalogueKey());
+    if (!data) {
+        return;
+    }
+    Object& object = PrefabOf(*entry, *data).Spawn();
+    ItemPickandPlace& item = *object.Get<ItemPickandPlace>();
+    item.SetKinematic(false);
+    if (entry->isInBox) {
+        object.Get<Box>()->RefrenceBoxItemData(*data);
+    } else {
+        item.SetIdentity(*data);
+        spawnedItems.emplace_back(object);
+    }
+    item.UpdateItemSavingData(entry);
+    item.UpdateSellPrice(data->itemPrice);
+    if (const Ref<IRuntimeSpawn> spawn = object.Get<IRuntimeSpawn>()) {
+        spawn->OnSpawnSavedItem(NextSpawnPosition());
+    }
+    if (!entry->isPlacedRight) {
+        PlayerInventoryManager::instance->OnAddItem(*data, object, false);
+    }
+    if (entry->isInBox) {
+        object.SetActive(false);
+    }
+}
+
+Vec3 ItemsSavingManager::NextSpawnPosition() {
+    return spawnPoints.at(spawnPointsCounter++ % spawnPoints.size())->Position();
+}
+
+void ItemsSavingManager::AddPurchasedItem(const std::shared_ptr<ItemSavingProps>& item, bool defaultPosition) {
+    auto& entries = saveData->savedItems;
+    if (!isDataInitialized || !item || std::ranges::find(entries, item) != entries.end()) {
+        return;
+    }
+    if (defaultPosition) {
+        item->itemPosition = itemsSpawnPoint->Position() + Flat(Random::InsideSphere()) * kSpawnScatter;
+        item->itemRotation = itemsSpawnPoint->Rotation();
+    }
+    entries.push_back(item);
+}
+
+void ItemsSavingManager::OnRemoveItem(const std::shared_ptr<ItemSavingProps>& item) {
+    if (isDataInitialized) {
+        std::erase(saveData->savedItems, item);
+    }
+}
+
+Routine ItemsSavingManager::RemoveRoomItems(int roomIndex) {
+    return RemoveSpawnedItems(roomIndex);
+}
+
+Routine ItemsSavingManager::RemoveAllItems() {
+    return RemoveSpawnedItems(std::nullopt);
+}
+
+Routine ItemsSavingManager::RemoveSpawnedItems(std::optional<int> onlyInRoom) {
+    for (const Ref<Object>& object : spawnedItems) {
+        if (!object) {
+            continue;
+        }
+        const std::shared_ptr<ItemSavingProps> entry = object->Get<ItemPickandPlace>()->itemsSavingProps;
+        if (!onlyInRoom || (entry->isPlacedRight && entry->placedAreaId == *onlyInRoom)) {
+            object->SetActive(false);
+            OnRemoveItem(entry);
+            co_await NextFrame();
+        }
+    }
+}
+
+Ref<Object> ItemsSavingManager::GetItemById(const std::vector<std::string>& ids) const {
+    if (ids.size() < 3) {
+        return nullptr;
+    }
+    const std::optional<CategoryName> category = ParseCategory(ids[0]);
+    const std::optional<int> subCatId = ParseInt(ids[1]);
+    const std::optional<int> itemId = ParseInt(ids[2]);
+    if (!category || !subCatId || !itemId) {
+        Log::Error(!category ? "Invalid SubCat Id" : !subCatId ? "Invalid SubCat Id!" : "Invalid Item Id");
+        return nullptr;
+    }
+    for (const Ref<Object>& object : spawnedItems) {
+        const Ref<ItemPickandPlace> item = object ? object->Get<ItemPickandPlace>() : nullptr;
+        if (item && !item->objectDestroyed &&
+            item->itemsSavingProps->CatalogueKey() == ItemKey{*category, *subCatId, *itemId}) {
+            ShowOutline(*object, true);
+            return object;
+        }
+    }
+    return nullptr;
+}

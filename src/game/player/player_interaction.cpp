@@ -1,0 +1,134 @@
+#include "game/player/player_interaction.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "game/player/inventory_ui_manager.h"
+#include "game/player/surroundings.h"
+#include "game/player/tools_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kPlacingDistance = 7;
+/// A throw lets go after two frames, so the hands have settled by then.
+constexpr int kMiniInventoryDelayFrames = 4;
+
+void PlayAt(Particles& effect, const Object& at) {
+    effect.GetObject().PlaceAt(at);
+    effect.Play();
+}
+
+} // namespace
+
+void PlayerInteraction::OnCreate() {
+    instance = this;
+}
+
+void PlayerInteraction::InteractWithEnv() {
+    const auto hit = Raycast(envInteractionDistance + toolDistance, interactingLayer);
+    const Ref<InteractableObjects> aimed =
+        hit ? hit->hitCollider->GetObject().GetInParent<InteractableObjects>() : nullptr;
+
+    if (!aimed) {
+        ClearHoverLabel();
+        if (!HeldItem() && !ToolsManager::instance->IsPaintBrushActive()) {
+            UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+        }
+    }
+    const Ref<InteractableObjects> previous = std::exchange(currentInteractingObj, aimed);
+    interactingObj = aimed ? &aimed.As<Component>()->GetObject() : nullptr;
+    if (previous && previous != aimed) {
+        previous->TurnOffOutline();
+        // What is aimed at now may have nothing to say, and must not wear the old label.
+        ClearHoverLabel();
+    }
+    if (aimed) {
+        aimed->OnHoverItems();
+    }
+}
+
+void PlayerInteraction::OnInteract() {
+    Guarded("the tutorial's interact step", [] { GameTutorialManager::instance->OnActionBtnPressed("Interact_Btn"); });
+    Guarded("the aimed object's OnInteract", [this] {
+        if (currentInteractingObj) {
+            currentInteractingObj->OnInteract();
+            CheckToUpdateMiniInventory();
+        }
+    });
+    Guarded("the held tool's action", [] { ToolsManager::instance->OnPressActionButton(); });
+}
+
+void PlayerInteraction::OnThrowItem() {
+    if (HeldItem()) {
+        HeldItem()->Get<ItemPickandPlace>()->ThrowPickedObjects();
+        CheckToUpdateMiniInventory();
+    }
+    OfferDecorButton(true);
+}
+
+void PlayerInteraction::CheckToUpdateMiniInventory() {
+    if (!isupdatingInventory && GetObject().IsActiveInScene()) {
+        isupdatingInventory = true;
+        Start(UpdateMiniInventorySoon());
+    }
+}
+
+Routine PlayerInteraction::UpdateMiniInventorySoon() {
+    for (int frame = 0; frame < kMiniInventoryDelayFrames; ++frame) {
+        co_await NextFrame();
+    }
+    isupdatingInventory = false;
+    InventoryUIManager::instance->OnItemInteract(bool(HeldItem()));
+}
+
+std::optional<Vec3> PlayerInteraction::GetInteractionPoint() const {
+    const auto hit = Raycast(envInteractionDistance + toolDistance, interactingLayer);
+    return currentInteractingObj && hit ? std::optional(hit->hitPoint) : std::nullopt;
+}
+
+std::vector<PlacementRayHitData> PlayerInteraction::GetItemPlacementColliders() const {
+    if (const auto hit = Raycast(kPlacingDistance, placingLayer)) {
+        return {*hit};
+    }
+    return {};
+}
+
+std::optional<PlacementRayHitData> PlayerInteraction::Raycast(float length, uint32_t mask) const {
+    if (const auto hit = Physics::Raycast({Position(), GetObject().Forward()}, length, mask)) {
+        return PlacementRayHitData{hit->point, hit->collider};
+    }
+    return std::nullopt;
+}
+
+void PlayerInteraction::EnablePlayerCamera(bool enable) {
+    Get<Camera>()->SetEnabled(enable);
+}
+
+void PlayerInteraction::MoveDustParticle(const Object& at) {
+    PlayAt(*dustParticle, at);
+}
+
+void PlayerInteraction::MoveWaterParticle(const Object& at) {
+    PlayAt(*waterParticle, at);
+}
+
+void PlayerInteraction::MoveRatDustParticle(const Object& at) {
+    PlayAt(*ratDustParticle, at);
+}
+
+void PlayerInteraction::MoveRatKillParticle(const Object& at) {
+    PlayAt(*ratKillParticle, at);
+}
+
+void PlayerInteraction::MoveSellParticle(const Object& at) {
+    PlayAt(*sellParticle, at);
+}
+
+void PlayerInteraction::MovePlaceParticle(const Object& at, Vec3 scale, Vec3 offset, float angle) {
+    const Vec3 euler = at.WorldEuler();
+    shineParticle->GetObject().SetPose({at.Position() + at.Rotation() * offset, Euler(angle * 90, euler.y, euler.z)});
+    shineParticle->style.area = scale;
+    shineParticle->Play();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the player's rules keep asking of, and telling, the rest of the game.
+
+#include <string_view>
+
+#include "engine/scene/ref.h"
+
+class Object;
+class Room;
+
+/// Shows a toast.
+void Instruct(std::string_view text);
+void PlayHandSound(std::string_view sound);
+void PulseLightly();
+
+Ref<Object> HeldItem();
+Ref<Object> HeldTool();
+void SetHeldItem(Ref<Object> item);
+bool IsRidingTrolley();
+
+/// Empty for an index that names no room.
+Ref<Room> RoomAt(int index);
+/// The room that the player stands in, if any.
+Ref<Room> PlayersRoom();
+bool IsDecorPreviewOn();
+void OfferDecorButton(bool offered);
+
+bool IsTutorialDone(std::string_view area);
+bool IsTutorialDone(std::string_view area, std::string_view task, std::string_view subTask = {});
+/// The tutorial is showing the task that teaches walking and looking.
+bool IsTeachingControls();
