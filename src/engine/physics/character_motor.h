@@ -48,11 +48,10 @@ public:
 private:
     bool IsBlockedBy(const Collider& collider) const;
     bool IsWalkable(Vec3 normal) const;
-    std::optional<RayHit> Sweep(Vec3 motion, float lift) const;
+    std::optional<Vec3> FindPush(float lift, float height) const;
     std::optional<RayHit> FindGround(float above, float below) const;
     void FollowOutsideMoves();
-    void PushOut();
-    void Slide(Vec3 motion, float lift);
+    void Move(Vec3 motion);
     void Land(float above, float below);
     void Show(Vec3 at);
 

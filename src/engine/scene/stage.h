@@ -89,8 +89,8 @@ private:
 void ReportFailureOf(const Component& component);
 
 /// Calls one of a component's callbacks, so that its failure ends that callback alone.
-template <class Callback, class... Args>
-void CallGuarded(Component& component, Callback callback, Args&&... args) {
+template <class Owner, class Callback, class... Args>
+void CallGuarded(Owner& component, Callback callback, Args&&... args) {
     try {
         (component.*callback)(args...);
     } catch (...) {

@@ -1,0 +1,145 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/input/window.h"
+#include "engine/math/random.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/ui_system.h"
+
+// In the order they are made; the stage comes last, so that the scene ends while everything else still stands.
+struct Engine::Systems {
+    explicit Systems(const EngineOptions& options)
+        : window(options.window ? std::make_unique<Window>(
+                                      Window::Options{options.title, options.width, options.height, options.fullscreen})
+                                : nullptr),
+          renderer(window ? Renderer::OpenGl() : Renderer::Blank()),
+          mixer(window ? SoundDevice::Open() : std::make_unique<SoundDevice>()),
+          stage(options.simulatedUtc) {}
+
+    std::unique_ptr<Window> window;
+    /// Only for pictures, and only once one is asked for.
+    std::unique_ptr<Window> offscreenWindow;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Renderer> offscreenRenderer;
+    Mixer mixer;
+    PhysicsSystem physics;
+    NavWorld navigation;
+    UiSystem ui;
+    Stage stage;
+};
+
+Engine::Engine(EngineOptions options) {
+    Input::Reset();
+    Random::Seed(options.seed);
+    Graphics::CurrentSettings() = {};
+    Lighting::Current() = {};
+    Screen::SetSize({options.width, options.height});
+    systems = std::make_unique<Systems>(options);
+    if (systems->window) {
+        Screen::SetSize(systems->window->Size());
+    }
+    systems->stage.betweenScenes = [this] {
+        Lighting::Current() = {};
+        systems->navigation.SetMesh(nullptr);
+    };
+}
+
+Engine::~Engine() {
+    Quit();
+}
+
+void Engine::Run() {
+    using Clock = std::chrono::steady_clock;
+    Window& window = *systems->window;
+    Clock::time_point previous = Clock::now();
+    while (!HasQuit()) {
+        window.Poll();
+        if (window.IsClosed()) {
+            Quit();
+            break;
+        }
+        SetPaused(window.IsMinimised());
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<float> elapsed = now - std::exchange(previous, now);
+        if (window.IsMinimised()) {
+            continue;
+        }
+        Step(elapsed.count());
+        if (const int rate = Graphics::CurrentSettings().targetFrameRate; rate > 0) {
+            // A little short, so that a display of the same rate sets the pace.
+            std::this_thread::sleep_until(now + std::chrono::duration<float>(0.97f / float(rate)));
+        }
+    }
+}
+
+void Engine::Step(float seconds) {
+    Stage& stage = systems->stage;
+    stage.BeginFrame(seconds);
+    Input::BeginFrame();
+    Guarded("the interface's input", [&] { systems->ui.ProcessInput(); });
+    stage.RunFirstFrames();
+    stage.RunFixedSteps([&] { systems->physics.Step(); });
+    systems->navigation.Update();
+    stage.RunUpdates();
+    stage.scheduler.RunDue();
+    Animator::AdvanceAll();
+    stage.RunLateUpdates();
+
+    const Ref<Camera> camera = Camera::Main();
+    systems->mixer.Update(seconds, camera ? camera->GetObject().GetPose() : Pose());
+    if (systems->window) {
+        Animator::PoseAllForDrawing();
+    }
+    Guarded("drawing", [&] { systems->renderer->DrawFrame(); });
+    if (systems->window) {
+        systems->window->Present();
+    }
+
+    stage.scheduler.RunEndOfFrame();
+    stage.EndFrame();
+    if (stage.quitRequested) {
+        Quit();
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(systems->mixer.minimised, paused) != paused) {
+        systems->mixer.Update(0, {});
+        systems->stage.Pause(paused);
+    }
+}
+
+void Engine::Quit() {
+    systems->stage.Quit();
+}
+
+bool Engine::HasQuit() const {
+    return systems->stage.hasQuit;
+}
+
+Pixels Engine::Capture() {
+    Animator::PoseAllForDrawing();
+    if (systems->window) {
+        return systems->renderer->Capture();
+    }
+    if (!systems->offscreenWindow || systems->offscreenWindow->Size() != Screen::Size()) {
+        systems->offscreenRenderer.reset();
+        systems->offscreenWindow.reset();
+        systems->offscreenWindow = std::make_unique<Window>(
+            Window::Options{.width = int(Screen::Size().x), .height = int(Screen::Size().y), .offscreen = true});
+        systems->offscreenRenderer = Renderer::OpenGl();
+    }
+    return systems->offscreenRenderer->Capture();
+}

@@ -1,0 +1,113 @@
+#include "engine/navigation/nav_world.h"
+
+#include "engine/navigation/nav_mesh.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+constexpr float kRestSeconds = 0.25f;
+
+NavWorld* current = nullptr;
+
+} // namespace
+
+NavWorld::NavWorld() {
+    current = this;
+}
+
+NavWorld::~NavWorld() {
+    current = nullptr;
+}
+
+NavWorld& NavWorld::Current() {
+    return *current;
+}
+
+void NavWorld::SetMesh(std::unique_ptr<NavMesh> replacement) {
+    mesh = std::move(replacement);
+    ++version;
+    for (Obstacle& obstacle : obstacles) {
+        obstacle = {obstacle.component, 0, Time::Now()};
+    }
+}
+
+NavMesh* NavWorld::ReadyMesh() {
+    if (mesh) {
+        mesh->ApplyCuts();
+    }
+    return mesh.get();
+}
+
+void NavWorld::Update() {
+    for (Obstacle& obstacle : obstacles) {
+        if (!obstacle.movedAt || !mesh) {
+            continue;
+        }
+        // Reading the pose also lets the next move be heard.
+        const Object& object = obstacle.component->GetObject();
+        const Vec3 center = object.ToWorld(obstacle.component->center);
+        if (Time::Now() - *obstacle.movedAt < kRestSeconds) {
+            continue;
+        }
+        const Vec3 size = glm::abs(obstacle.component->size * object.WorldScale());
+        obstacle.cut = mesh->Cut(center, size * 0.5f, object.WorldEuler().y);
+        obstacle.movedAt.reset();
+        ++version;
+        // One a frame, so that a map full of furniture does not stall its first second.
+        return;
+    }
+}
+
+void NavWorld::Heal(Obstacle& obstacle) {
+    if (obstacle.cut && mesh) {
+        mesh->Heal(std::exchange(obstacle.cut, 0));
+        ++version;
+    }
+}
+
+void NavWorld::Disturb(NavObstacle& component) {
+    auto obstacle = std::ranges::find(obstacles, Ref<NavObstacle>(component), &Obstacle::component);
+    if (obstacle == obstacles.end()) {
+        obstacle = obstacles.insert(obstacles.end(), {component});
+    }
+    Heal(*obstacle);
+    obstacle->movedAt = Time::Now();
+}
+
+void NavWorld::Remove(const NavObstacle& component) {
+    std::erase_if(obstacles, [&](Obstacle& obstacle) {
+        if (obstacle.component.Get() != &component) {
+            return false;
+        }
+        Heal(obstacle);
+        return true;
+    });
+}
+
+void NavObstacle::OnEnable() {
+    NavWorld::Current().Disturb(*this);
+}
+
+void NavObstacle::OnDisable() {
+    NavWorld::Current().Remove(*this);
+}
+
+void NavObstacle::OnMoved() {
+    if (IsRunning()) {
+        NavWorld::Current().Disturb(*this);
+    }
+}
+
+void Navigation::Build(const Object& root, const Area& area) {
+    NavWorld::Current().SetMesh(std::make_unique<NavMesh>(NavLayers::Of(root, area)));
+}
+
+std::optional<Vec3> Navigation::Sample(Vec3 point, float radius, int agentType) {
+    const NavMesh* mesh = NavWorld::Current().ReadyMesh();
+    return mesh ? mesh->Sample(point, radius, agentType) : std::nullopt;
+}
+
+Navigation::Path Navigation::FindPath(Vec3 from, Vec3 to, int agentType) {
+    const NavMesh* mesh = NavWorld::Current().ReadyMesh();
+    return mesh ? mesh->FindPath(from, to, agentType) : Path();
+}

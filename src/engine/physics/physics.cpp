@@ -1,0 +1,123 @@
+#include "engine/physics/physics.h"
+
+#include "engine/physics/physics_world.h"
+
+namespace {
+
+/// Stands in for an endless ray.
+constexpr float kLongestRay = 5000;
+
+PhysicsSystem::Filter FilterFor(uint32_t layers, Physics::Triggers triggers) {
+    return [layers, triggers](const Collider& collider) {
+        return (layers & Physics::LayerBit(collider.GetObject().Layer())) &&
+               (triggers == Physics::Triggers::Hit || !collider.IsTrigger());
+    };
+}
+
+std::vector<RayHit> HitsAlong(Ray ray, float distance, const PhysicsSystem::Filter& filter) {
+    ray.direction = Normalized(ray.direction);
+    distance = std::min(distance, kLongestRay);
+    std::vector<RayHit> hits;
+    if (ray.direction == Vec3()) {
+        return hits;
+    }
+    for (ColliderProxy* proxy : PhysicsWorld::Current().Along(ray, distance, 0)) {
+        if (const auto hit = filter(*proxy->collider) ? Intersect(*proxy, ray, distance) : std::nullopt) {
+            hits.push_back(*hit);
+        }
+    }
+    return hits;
+}
+
+std::vector<Collider*> Overlap(const Solid& solid, const PhysicsSystem::Filter& filter) {
+    PhysicsWorld& world = PhysicsWorld::Current();
+    Probe probe;
+    probe.Set(solid);
+    std::vector<Collider*> found;
+    for (ColliderProxy* proxy : world.Near(solid.GetBounds())) {
+        if (filter(*proxy->collider) && world.Separation(probe, *proxy)) {
+            found.push_back(proxy->collider);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+PhysicsSystem::PhysicsSystem() : world(std::make_unique<PhysicsWorld>()) {}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::Step() {
+    world->Step();
+}
+
+std::optional<RayHit> PhysicsSystem::RaycastWhere(Ray ray, float distance, const Filter& filter) {
+    const std::vector<RayHit> hits = HitsAlong(ray, distance, filter);
+    return hits.empty() ? std::nullopt : std::optional(*std::ranges::min_element(hits, {}, &RayHit::distance));
+}
+
+bool PhysicsSystem::IsScenery(const Collider& collider) {
+    return collider.shapesNavigation && !collider.IsTrigger() && !PhysicsWorld::IsMover(collider);
+}
+
+namespace Physics {
+
+std::optional<RayHit> Raycast(Ray ray, float distance, uint32_t layers, Triggers triggers) {
+    return PhysicsSystem::RaycastWhere(ray, distance, FilterFor(layers, triggers));
+}
+
+std::vector<RayHit> RaycastAll(Ray ray, float distance, uint32_t layers, Triggers triggers) {
+    std::vector<RayHit> hits = HitsAlong(ray, distance, FilterFor(layers, triggers));
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
+std::optional<RayHit> SphereCast(Ray ray, float radius, float distance, uint32_t layers, Triggers triggers) {
+    ray.direction = Normalized(ray.direction);
+    distance = std::min(distance, kLongestRay);
+    const PhysicsSystem::Filter filter = FilterFor(layers, triggers);
+    const btSphereShape sphere(radius);
+    const btTransform from = ToBullet(Pose{ray.origin});
+    const btTransform to = ToBullet(Pose{ray.origin + ray.direction * distance});
+    btCollisionWorld::ClosestConvexResultCallback nearest(from.getOrigin(), to.getOrigin());
+    for (ColliderProxy* proxy : PhysicsWorld::Current().Along(ray, distance, radius)) {
+        if (filter(*proxy->collider)) {
+            btCollisionWorld::objectQuerySingle(&sphere, from, to, &proxy->object, proxy->shape.get(),
+                                                proxy->object.getWorldTransform(), nearest, 0);
+        }
+    }
+    if (!nearest.hasHit()) {
+        return std::nullopt;
+    }
+    Collider& collider = *static_cast<ColliderProxy*>(nearest.m_hitCollisionObject->getUserPointer())->collider;
+    return RayHit{collider, collider.GetObject(), FromBullet(nearest.m_hitPointWorld),
+                  FromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * distance};
+}
+
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layers, Triggers triggers) {
+    return Overlap(Solid::Capsule(center, radius, 0), FilterFor(layers, triggers));
+}
+
+std::vector<Collider*> OverlapBox(Vec3 center, Vec3 size, Quat rotation, uint32_t layers, Triggers triggers) {
+    return Overlap({Collider::Shape::Kind::Box, {center, rotation}, size * 0.5f}, FilterFor(layers, triggers));
+}
+
+void IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    auto& pairs = PhysicsWorld::Current().ignoredPairs;
+    std::erase_if(pairs, [&](const auto& pair) {
+        const auto isOneOfThem = [&](const Ref<const Collider>& side) { return side.Get() == &a || side.Get() == &b; };
+        return !pair.first || !pair.second || (isOneOfThem(pair.first) && isOneOfThem(pair.second));
+    });
+    if (ignore) {
+        pairs.emplace_back(a, b);
+    }
+}
+
+void IgnoreLayerCollision(int a, int b, bool ignore) {
+    auto& layers = PhysicsWorld::Current().ignoredLayers;
+    layers[a] = ignore ? layers[a] | LayerBit(b) : layers[a] & ~LayerBit(b);
+    layers[b] = ignore ? layers[b] | LayerBit(a) : layers[b] & ~LayerBit(a);
+}
+
+} // namespace Physics

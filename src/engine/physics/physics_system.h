@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/physics/physics.h"
+
+class PhysicsWorld;
+
+/// The physics as the rest of the engine sees it. The engine owns one.
+class PhysicsSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem();
+
+    /// Moves the bodies by one fixed step, then gives the collision and trigger callbacks.
+    void Step();
+
+    using Filter = std::function<bool(const Collider&)>;
+    /// The nearest hit among the colliders that pass the filter.
+    static std::optional<RayHit> RaycastWhere(Ray ray, float distance, const Filter& filter);
+    /// Solid, shaping navigation, and part of no body or figure.
+    static bool IsScenery(const Collider& collider);
+
+private:
+    std::unique_ptr<PhysicsWorld> world;
+};

@@ -1,0 +1,313 @@
+#include "engine/physics/physics_world.h"
+
+#include "engine/render/mesh.h"
+#include "engine/scene/stage.h"
+
+namespace {
+
+constexpr float kFriction = 0.8f;
+
+PhysicsWorld* current = nullptr;
+
+ColliderProxy* ProxyOf(const btCollisionObject& object) {
+    return object.getInternalType() == btCollisionObject::CO_RIGID_BODY
+               ? nullptr
+               : static_cast<ColliderProxy*>(object.getUserPointer());
+}
+
+/// Any one of the colliders that a Bullet object stands for.
+const Collider* ColliderOf(const btCollisionObject& object) {
+    const ColliderProxy* proxy = ProxyOf(object);
+    return proxy ? proxy->collider : static_cast<BodyProxy*>(object.getUserPointer())->colliders.front().Get();
+}
+
+struct Gather : btBroadphaseRayCallback {
+    bool process(const btBroadphaseProxy* entry) override {
+        if (ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject))) {
+            found.push_back(proxy);
+        }
+        return true;
+    }
+
+    std::vector<ColliderProxy*> Sorted() {
+        std::ranges::sort(found, {}, &ColliderProxy::serial);
+        return std::move(found);
+    }
+
+    std::vector<ColliderProxy*> found;
+};
+
+void PlaceMesh(ColliderProxy& proxy) {
+    const Object& object = proxy.collider->GetObject();
+    const Mesh& mesh = *proxy.collider->GetShape().mesh;
+    if (const Vec3 scale = object.WorldScale(); !proxy.shape || scale != proxy.builtScale) {
+        proxy.builtScale = scale;
+        proxy.triangles = std::make_unique<btTriangleMesh>();
+        const auto corner = [&](size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]].position * scale); };
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            proxy.triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+        }
+        proxy.shape = std::make_unique<btBvhTriangleMeshShape>(proxy.triangles.get(), true);
+        proxy.object.setCollisionShape(proxy.shape.get());
+    }
+    proxy.solid = Solid::Of(*proxy.collider);
+    proxy.object.setWorldTransform(ToBullet(object.GetPose()));
+}
+
+} // namespace
+
+struct PhysicsWorld::Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        if (!btCollisionDispatcher::needsCollision(a, b)) {
+            return false;
+        }
+        const Collider* first = ColliderOf(*a);
+        const Collider* second = ColliderOf(*b);
+        return first && second && !current->Ignores(*first, *second);
+    }
+};
+
+PhysicsWorld::PhysicsWorld()
+    : dispatcher(std::make_unique<Dispatcher>(&configuration)),
+      world(dispatcher.get(), &broadphase, &solver, &configuration) {
+    current = this;
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(ToBullet(Physics::kGravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    current = nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return *current;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider.proxy = std::make_unique<ColliderProxy>();
+    ColliderProxy& proxy = *collider.proxy;
+    proxy.collider = &collider;
+    proxy.serial = nextSerial++;
+    proxy.object.setUserPointer(&proxy);
+    proxy.object.setFriction(kFriction);
+    proxy.object.forceActivationState(ISLAND_SLEEPING);
+    Touch(collider, true);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    const std::unique_ptr<ColliderProxy> proxy = std::move(collider.proxy);
+    while (!proxy->touching.empty()) {
+        Part(*proxy, *proxy->touching.back());
+    }
+    if (proxy->body) {
+        Rebuild(*proxy->body);
+    }
+    if (proxy->inWorld) {
+        world.removeCollisionObject(&proxy->object);
+        if (!collider.IsTrigger()) {
+            WakeBodiesNear(proxy->solid.GetBounds());
+        }
+    }
+}
+
+void PhysicsWorld::Touch(Collider& collider, bool changed) {
+    collider.proxy->changed |= changed;
+    if (!std::exchange(collider.proxy->moved, true)) {
+        moved.push_back(collider);
+    }
+}
+
+void PhysicsWorld::Sync() {
+    for (const Ref<Collider>& collider : moved) {
+        if (collider && collider->proxy && std::exchange(collider->proxy->moved, false)) {
+            Sync(*collider->proxy);
+        }
+    }
+    moved.clear();
+}
+
+void PhysicsWorld::Sync(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const Solid placed = Solid::Of(collider);
+    const bool resized = placed.halfSize != proxy.solid.halfSize;
+    if (proxy.inWorld && (proxy.changed || resized)) {
+        world.removeCollisionObject(&proxy.object);
+        proxy.inWorld = false;
+    }
+    placed.IsMesh() ? PlaceMesh(proxy) : proxy.Set(placed);
+
+    if (proxy.inWorld) {
+        world.updateSingleAabb(&proxy.object);
+    } else {
+        const Ref<Body> formerBody = std::exchange(proxy.body, collider.AttachedBody());
+        for (const Ref<Body>& body : {formerBody, proxy.body}) {
+            if (body) {
+                Rebuild(*body);
+            }
+        }
+        proxy.isMover = IsMover(collider);
+        const bool falls = proxy.body && !proxy.body->IsKinematic();
+        const bool holdsBodies = !falls && !collider.IsTrigger();
+        world.addCollisionObject(&proxy.object, holdsBodies ? kFixedGroup : kQueryOnlyGroup,
+                                 holdsBodies ? kFallingGroup : 0);
+        proxy.inWorld = true;
+        proxy.changed = false;
+    }
+    if (!std::exchange(proxy.needsTriggerCheck, true)) {
+        triggerChecks.push_back(proxy.collider);
+    }
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
+    Sync();
+    Gather gather;
+    broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), gather);
+    return gather.Sorted();
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float radius) {
+    Sync();
+    Gather gather;
+    for (int axis = 0; axis < 3; ++axis) {
+        gather.m_rayDirectionInverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
+        gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
+    }
+    gather.m_lambda_max = distance;
+    broadphase.rayTest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * distance), gather,
+                       ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
+    return gather.Sorted();
+}
+
+bool PhysicsWorld::IsMover(const Collider& collider) {
+    if (collider.proxy && !collider.proxy->changed) {
+        return collider.proxy->isMover;
+    }
+    return collider.AttachedBody() || collider.GetObject().GetInParent<Mover>();
+}
+
+bool PhysicsWorld::Ignores(const Collider& a, const Collider& b) const {
+    return (ignoredLayers[a.GetObject().Layer()] & Physics::LayerBit(b.GetObject().Layer())) ||
+           std::ranges::any_of(ignoredPairs, [&](const auto& pair) {
+               return (pair.first.Get() == &a && pair.second.Get() == &b) ||
+                      (pair.first.Get() == &b && pair.second.Get() == &a);
+           });
+}
+
+void PhysicsWorld::Step() {
+    Sync();
+    bool anyAwake = false;
+    for (Body* body : fallingBodies) {
+        anyAwake |= PrepareBody(*body);
+    }
+    if (anyAwake) {
+        world.stepSimulation(Time::kFixedStep, 0);
+        for (Body* body : fallingBodies) {
+            ReadBody(*body);
+        }
+        ReportCollisions();
+    }
+    ReportTriggers();
+}
+
+void PhysicsWorld::ReportCollisions() {
+    std::map<PairKey, Pair> now;
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
+        const Collider* a = ColliderOf(*manifold.getBody0());
+        const Collider* b = ColliderOf(*manifold.getBody1());
+        if (manifold.getNumContacts() > 0 && a && b && a->proxy && b->proxy) {
+            now[std::minmax(a->proxy->serial, b->proxy->serial)] = {a->proxy->collider, b->proxy->collider};
+        }
+    }
+    const std::map<PairKey, Pair> before = std::exchange(contacts, now);
+    for (const auto& [key, pair] : before) {
+        if (!now.contains(key)) {
+            Tell(pair, &Component::OnCollisionExit);
+        }
+    }
+    for (const auto& [key, pair] : now) {
+        if (!before.contains(key)) {
+            Tell(pair, &Component::OnCollisionEnter);
+        }
+    }
+}
+
+bool PhysicsWorld::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const {
+    const bool sameThing = &a.collider->GetObject() == &b.collider->GetObject() || (a.body && a.body == b.body);
+    return (a.collider->IsTrigger() || b.collider->IsTrigger()) && (a.isMover || b.isMover) && !sameThing &&
+           !Ignores(*a.collider, *b.collider);
+}
+
+void PhysicsWorld::Part(ColliderProxy& a, ColliderProxy& b) {
+    std::erase(a.touching, &b);
+    std::erase(b.touching, &a);
+    overlaps.erase(std::minmax(a.serial, b.serial));
+}
+
+/// Only colliders that moved or changed are looked at; all other pairs stay as they were.
+void PhysicsWorld::ReportTriggers() {
+    Sync();
+    std::vector<Pair> entered;
+    std::vector<Pair> left;
+    for (const Ref<Collider>& collider : std::exchange(triggerChecks, {})) {
+        if (!collider || !collider->proxy || !std::exchange(collider->proxy->needsTriggerCheck, false)) {
+            continue;
+        }
+        ColliderProxy& proxy = *collider->proxy;
+        std::vector<ColliderProxy*> inside = Near(proxy.solid.GetBounds());
+        std::erase_if(inside,
+                      [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Separation(proxy, *other); });
+        for (ColliderProxy* other : std::vector(proxy.touching)) {
+            if (std::ranges::find(inside, other) == inside.end()) {
+                Part(proxy, *other);
+                left.emplace_back(collider, other->collider);
+            }
+        }
+        for (ColliderProxy* other : inside) {
+            if (overlaps.try_emplace(std::minmax(proxy.serial, other->serial), collider, other->collider).second) {
+                proxy.touching.push_back(other);
+                other->touching.push_back(&proxy);
+                entered.emplace_back(collider, other->collider);
+            }
+        }
+    }
+    std::vector<Pair> staying;
+    staying.reserve(overlaps.size());
+    for (const auto& [key, pair] : overlaps) {
+        staying.push_back(pair);
+    }
+
+    for (const Pair& pair : left) {
+        Tell(pair, &Component::OnTriggerExit);
+    }
+    for (const Pair& pair : entered) {
+        Tell(pair, &Component::OnTriggerEnter);
+    }
+    for (const Pair& pair : staying) {
+        Tell(pair, &Component::OnTriggerStay);
+    }
+}
+
+void PhysicsWorld::Tell(const Pair& pair, Callback callback) {
+    Collider* const first = pair.first.Get();
+    Collider* const second = pair.second.Get();
+    if (!first || !second || !first->proxy || !second->proxy) {
+        return;
+    }
+    const auto tellObject = [&](const Object& object, Collider& other) {
+        for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
+            CallGuarded(*object.Components()[i], callback, other);
+        }
+    };
+    const auto tellSide = [&](Collider& own, Collider& other) {
+        const Body* body = own.proxy ? own.proxy->body.Get() : nullptr;
+        tellObject(own.GetObject(), other);
+        if (body && &body->GetObject() != &own.GetObject()) {
+            tellObject(body->GetObject(), other);
+        }
+    };
+    tellSide(*first, *second);
+    tellSide(*second, *first);
+}

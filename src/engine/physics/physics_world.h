@@ -1,0 +1,150 @@
+#pragma once
+
+// The inside of this folder; nothing outside it includes this file.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <set>
+
+#include "engine/physics/physics_system.h"
+
+inline btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+inline btTransform ToBullet(const Pose& pose) {
+    const Quat& turn = pose.rotation;
+    return btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(pose.position));
+}
+
+/// A shape at its place in the world, scale applied. A sphere is a capsule with no straight part.
+struct Solid {
+    Collider::Shape::Kind kind = Collider::Shape::Kind::Box;
+    Pose pose;
+    Vec3 halfSize;
+
+    static Solid Of(const Collider& collider);
+    static Solid Capsule(Vec3 center, float radius, float height);
+
+    bool IsBox() const { return kind == Collider::Shape::Kind::Box; }
+    bool IsMesh() const { return kind == Collider::Shape::Kind::Mesh; }
+    bool IsRound() const { return !IsBox() && !IsMesh(); }
+    float Radius() const { return halfSize.x; }
+    /// From the centre to the centre of the upper cap.
+    Vec3 HalfAxis() const { return pose.rotation * Vec3(0, halfSize.y - halfSize.x, 0); }
+    Vec3 ToLocal(Vec3 point) const { return Inverse(pose.rotation) * (point - pose.position); }
+    Bounds GetBounds() const;
+    /// Not for meshes.
+    std::unique_ptr<btCollisionShape> MakeShape() const;
+};
+
+/// A solid that Bullet can test.
+struct Probe {
+    Solid solid;
+    std::unique_ptr<btCollisionShape> shape;
+    btCollisionObject object;
+
+    void Set(const Solid& placed);
+};
+
+/// An enabled collider's stand-in.
+struct ColliderProxy : Probe {
+    Collider* collider = nullptr;
+    /// Counts up, and so puts callbacks in an order that repeats.
+    uint64_t serial = 0;
+    std::unique_ptr<btTriangleMesh> triangles;
+    Vec3 builtScale{0};
+    Ref<Body> body;
+    bool isMover = false;
+    bool inWorld = false;
+    bool moved = false;
+    bool changed = true;
+    bool needsTriggerCheck = false;
+    std::vector<ColliderProxy*> touching;
+};
+
+/// A falling body's stand-in: one rigid body made of its solid colliders.
+struct BodyProxy {
+    std::vector<std::unique_ptr<btCollisionShape>> parts;
+    std::vector<Ref<Collider>> colliders;
+    btCompoundShape shape{false};
+    std::unique_ptr<btRigidBody> rigid;
+    /// The centre of mass, along the object's axes.
+    Vec3 center;
+    Pose lastPose;
+    Vec3 lastVelocity;
+    Vec3 lastAngularVelocity;
+};
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+
+    static PhysicsWorld& Current();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// `changed`: also its shape, its trigger flag or what it belongs to.
+    void Touch(Collider& collider, bool changed);
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Rebuild(Body& body);
+
+    void Step();
+
+    /// The colliders whose bounds meet these, oldest first.
+    std::vector<ColliderProxy*> Near(const Bounds& bounds);
+    std::vector<ColliderProxy*> Along(Ray ray, float distance, float radius);
+    /// The shortest move that takes `a` out of `b`; none when they do not overlap.
+    std::optional<Vec3> Separation(Probe& a, Probe& b);
+
+    static bool IsMover(const Collider& collider);
+    bool Ignores(const Collider& a, const Collider& b) const;
+    std::vector<std::pair<Ref<const Collider>, Ref<const Collider>>> ignoredPairs;
+    std::array<uint32_t, 32> ignoredLayers{};
+
+private:
+    using Callback = void (Component::*)(Collider&);
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+    struct Dispatcher;
+
+    void Sync();
+    void Sync(ColliderProxy& proxy);
+    void WakeBodiesNear(const Bounds& bounds);
+
+    void BuildBody(Body& body);
+    bool PrepareBody(Body& body);
+    void ReadBody(Body& body);
+    void ReportCollisions();
+
+    void ReportTriggers();
+    bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const;
+    void Part(ColliderProxy& a, ColliderProxy& b);
+    static void Tell(const Pair& pair, Callback callback);
+
+    btDefaultCollisionConfiguration configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+
+    uint64_t nextSerial = 1;
+    std::vector<Ref<Collider>> moved;
+    std::vector<Ref<Collider>> triggerChecks;
+    std::vector<Body*> fallingBodies;
+    std::map<PairKey, Pair> overlaps;
+    std::map<PairKey, Pair> contacts;
+};
+
+/// Where a ray meets a collider, unless it starts inside.
+std::optional<RayHit> Intersect(ColliderProxy& proxy, Ray ray, float distance);
+
+// Bullet's collision groups: falling bodies meet each other and the solid colliders that do not fall.
+constexpr int kFixedGroup = 1;
+constexpr int kFallingGroup = 2;
+constexpr int kQueryOnlyGroup = 4;
