@@ -67,7 +67,7 @@ Object& Hidden(Object& object) {
 void BuildInterior(Room& room, const Plot& plot) {
     Object& shell = room.GetObject();
     Room::RoomProperties& properties = room.roomProperties;
-    const RoomPanels panels = AddRoomPanels(shell, plot);
+    const PaintablePanels panels = AddRoomPanels(shell, plot);
     properties.wall = panels.walls;
     properties.floor = panels.floor;
     properties.ceiling = panels.ceiling;

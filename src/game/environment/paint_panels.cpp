@@ -22,7 +22,6 @@ struct PaintPanel::Kind {
     /// The tutorial's task while room 102 is being prepared, and the start of the ids of its steps.
     const char* tutorialTask;
     const char* tutorialStep;
-    void (Room::*countFirstPaint)();
     void (Room::*storePaint)(int panel, int paint);
 };
 
@@ -41,7 +40,6 @@ constexpr PaintPanel::Kind kWalls{0,
                                   "Get Wall Paint To Paint!",
                                   "R2Place_Paint_0_4",
                                   "R2_WallPaint_",
-                                  &Room::OnRoomWallPaint,
                                   &Room::SetWallItemId};
 constexpr PaintPanel::Kind kFloor{1,
                                   "Floor",
@@ -50,7 +48,6 @@ constexpr PaintPanel::Kind kFloor{1,
                                   "Buy Floor Paint To Paint!",
                                   "R2Place_Paint_1_1",
                                   "R2_FloorPaint_",
-                                  &Room::OnRoomFloorPaint,
                                   &Room::SetFloorItemId};
 constexpr PaintPanel::Kind kCeiling{2,
                                     "Ceiling",
@@ -59,7 +56,6 @@ constexpr PaintPanel::Kind kCeiling{2,
                                     "Buy Ceiling Paint To Paint!",
                                     "R2Place_Paint_2_0",
                                     "R2_CeilPaint_",
-                                    &Room::OnRoomCeilPaint,
                                     &Room::SetCeilingItemId};
 
 void PlayPaintSound() {
@@ -204,11 +200,8 @@ void PaintPanel::ApplyColor(PaintBrushTool& brush) {
 }
 
 void PaintPanel::Keep(int paintItemId) {
-    Room& room = *RoomAt(placedRoomIndex);
-    if (std::exchange(itemId, paintItemId) < 0) {
-        (room.*kind.countFirstPaint)();
-    }
-    (room.*kind.storePaint)(indexInRoomList, paintItemId);
+    itemId = paintItemId;
+    (*RoomAt(placedRoomIndex).*kind.storePaint)(indexInRoomList, paintItemId);
 }
 
 void PaintPanel::OnHoverItems() {

@@ -109,19 +109,3 @@ public:
 protected:
     std::optional<Vec3> PreviewStartPoint() const override;
 };
-
-/// A building's outer wall, which only a theme repaints.
-class OuterWalls : public Component {
-public:
-    bool playPreviewPaintApplyAnim = true;
-    Vec3 previewPaintAnimOffset{0, 0, -1.3f};
-
-    void PreviewPaint(const std::shared_ptr<Texture>& texture);
-    void RemovePreviewPaint();
-    void ApplyPreviewPaint();
-
-    void OnUpdate() override { look.Update(); }
-
-private:
-    PaintSpread look;
-};

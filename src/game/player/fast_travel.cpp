@@ -101,13 +101,13 @@ void FastTravelUIManager::OnClickFastTravel(int index) {
 }
 
 Routine FastTravelUIManager::Travel(int index) {
-    UIController::instance->Fade(FADE::OUT, kFadeSeconds, 0);
+    UIController::instance->Fade(FADE::FadeOut, kFadeSeconds, 0);
     co_await Seconds(kDarkSeconds);
     if (const Ref<Room> room = PlayersRoom()) {
         room->EnableRoomObjects(false);
     }
     FastTravelManager::instance->FastTravelNow(index);
-    UIController::instance->Fade(FADE::IN, kFadeSeconds, 0);
+    UIController::instance->Fade(FADE::FadeIn, kFadeSeconds, 0);
     co_await Seconds(kSparkleDelay);
     Controlsmanager::instance->PlayFastTravelFx();
 }
