@@ -12,6 +12,10 @@ struct StoryMessages {
     std::string messageId;
     std::string heading;
     std::string message;
+    /// For the analytics; each may be empty.
+    std::string eventWhenShown;
+    std::string eventWhenRead;
+    bool withConfetti = false;
 
     void Fields(Archive& archive);
 };
@@ -38,7 +42,5 @@ public:
     void OnMakeInitialTutorialComplete();
 
 private:
-    Routine DisplayAd();
-
     SavedRecord<CaptionStorySavableData> captionStorySavableData{"_CaptionStoryData"};
 };

@@ -30,7 +30,6 @@ public:
     void StopAllAnnouncements();
 
 private:
-    bool IsSilent() const;
     Routine ProcessQueue();
     Routine FillSilence();
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
@@ -50,15 +49,15 @@ public:
     void OnCreate() override { instance = this; }
 
     Routine InitializeCruiseData();
-    /// Ignored during a voyage, and until the tutorial's second cabin is ready.
+    /// Ignored until the last voyage's passengers have left, and until the tutorial's second cabin is ready.
     void StartBoarding();
     void SetCruiseToVoyage();
     void OnVoyageEnds();
 
     /// Reacts to the tutorial step that has just been shown.
     void CheckTutorialInProgress();
-    /// Takes the player to the cabin that the tutorial deals with next.
-    Routine WaitFOrTutorialToInitilize();
+    /// Takes the player to the cabin that the tutorial deals with next, and brings the gifts for the second.
+    void GoToTutorialCabin();
 
 private:
     void SetState(CruiseState state);
@@ -66,15 +65,11 @@ private:
     Routine WaitForInitilizationAndBoardingAgain();
     Routine ResumeVoyage();
     void GetUnderWay();
-    void ClearIncidents();
     Routine BackToMaintance();
     void SetMainDoorLocked(bool locked);
-    Routine PlayCruiseAnnouncement(std::string clip);
+    void PlayCruiseAnnouncement(const std::string& clip);
     Routine PlayFirstVoyageShot();
     Routine TutorialResumeState();
-    void SendPlayerToCabin(int roomIndex);
-
-    RoutineHandle offLoadRoutine;
 };
 
 /// Tells whether the player is ashore.

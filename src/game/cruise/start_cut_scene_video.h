@@ -1,20 +1,24 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/scene.h"
 
 class CutsceneCamera;
+class Fade;
 
 /// Lifts the loading panel on both maps, and opens the ship's first game with a flight around it.
 class StartCutSceneVideo : public Component {
 public:
     static inline Ref<StartCutSceneVideo> instance;
 
-    /// The part of the screen that cut scenes hide.
-    Ref<Object> mainGameCanvas;
-    /// The motel has no flight.
-    Ref<CutsceneCamera> cutSceneCamera;
-    /// The bars, title and skip button over the flight.
+    // The motel has no cut scenes, and leaves all these empty.
+    /// The layers of the screen that a cut scene hides.
+    std::vector<Ref<Fade>> mainGameCanvas;
+    /// The black bars.
     Ref<Object> cutSceneScreen;
+    Ref<CutsceneCamera> cutSceneCamera;
+    Ref<Object> skipButton;
     Ref<Object> voyageStatus;
     Ref<Object> island;
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
 #include "game/core/saved_record.h"
@@ -29,10 +26,11 @@ public:
     int voyageCompletionBonusEarnings = 500;
     int ratingBonus = 150;
 
-    /// Still water, the quay and its surroundings.
-    std::vector<Ref<Object>> harbourObjects;
-    /// Moving water, smoke and spray.
-    std::vector<Ref<Object>> seaObjects;
+    Ref<Object> WaterStill;
+    Ref<Object> WaterDuringVoyage;
+    /// The quay and the town.
+    Ref<Object> OuterEnv;
+    Ref<Object> travelVfx;
     Ref<WaterFoamFInal> waterFoam;
 
     Ref<AudioSource> oneShotSource;
@@ -54,6 +52,8 @@ public:
 
     /// Shows the sea or the harbour, as the cruise's state has it.
     void SetWaterAndOuter();
+    /// Like SetWaterAndOuter, but the harbour falls astern before it goes.
+    void LeaveHarbour();
     void EnableCutSceneEffect();
     void DisableCutSceneEffect();
 
@@ -63,7 +63,21 @@ public:
 
 private:
     void ShowOpenSea(bool atSea);
+    Routine PullAway();
     Routine PlayWaveHits();
 
+    RoutineHandle departure;
     RoutineHandle waveRoutine;
+};
+
+/// Heaves and rolls a camera gently, as if it stood in a boat.
+class VoyageCameraSway : public Component {
+public:
+    float verticalAmplitude = 0.05f;
+    float verticalSpeed = 0.4f;
+    /// Degrees a second.
+    float rollAmplitude = 1;
+    float rollSpeed = 0.25f;
+
+    void OnLateUpdate() override;
 };

@@ -21,7 +21,7 @@ public:
 
 private:
     Routine SpawnRoutine();
-    void Spawn();
+    void Spawn(float headStart);
     Object& TakeProp(const Prefab& prefab);
     void Tint(Object& prop) const;
 

@@ -12,12 +12,10 @@ class GameBoostersManager : public Component {
 public:
     static inline Ref<GameBoostersManager> instance;
 
-    std::vector<Ref<Booster>> availableSpeedBoots;
-    std::vector<Ref<Booster>> availableXPBoots;
+    std::vector<Ref<Booster>> boosters;
     /// Both kinds appear from this level on.
     int requiredLevelForSpeedBoots = 3;
     float speedBoostSpeed = 10;
-    float disableDistance = 15;
 
     bool isSpeedBoostActive = false;
     bool XpBoosterActivated = false;
@@ -26,19 +24,14 @@ public:
     void OnUpdate() override;
 
     Routine InitializeGameBoosters();
-    void EnableSpeedBootsInEnv(bool state);
-    void EnableXPBootsInEnv(bool state);
     void AddSpeedBoost(float seconds);
     void AddXPBooster(float seconds);
-    bool IsAnyGameBoostersAvailable() const;
 
 private:
-    bool IsUnlocked() const;
-    void ShowBoosters(const std::vector<Ref<Booster>>& boosters, bool state);
     void ExitSpeedBoost();
+    /// A pick-up shows while its level is reached, its effect is not running and the player is near.
     void CheckVisibilityForGameBoosters();
 
-    bool isDataInitialized = false;
     float speedBoostTimer = 0;
     float xpBoostTimer = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "game/progression/objective_types.h"
@@ -32,9 +32,6 @@ public:
     /// Draws the eye to the list's button until the list has been opened once.
     Ref<Object> popUpBtnImg;
 
-    /// The rows have been revealed to the last one at least once.
-    bool isObjectiveUiInitlized = false;
-
     void OnCreate() override { instance = this; }
 
     Routine InitializeUI();
@@ -45,29 +42,23 @@ public:
 
     void OnUpdateNewObjective(const GameObjective& objective);
     void OnPerformTask(const ObjectiveTask& task, const ObjectiveSavableTask& progress);
-    void ClearObjectiveTasks();
-    void UpdateObjectiveCardOnComplete(std::string_view objectiveId);
+    void OnObjectiveComplete();
 
     void EnableObjectivesListPanel(bool enable);
-    void OnVoyageStartClicked();
 
 private:
-    void Slide(std::string_view state);
-    Routine PlayObjectiveDisplayAnim();
     void BuildRows(const GameObjective& objective);
     Routine EnableTasksWithDelay();
     void StartIncidentOf(const ObjectiveTask& task);
 
     Routine SpawnObjectiveCards();
-    Ref<GameObjectiveCard> FindCard(std::string_view objectiveId) const;
-    void CheckForVoyageStartButton();
-    std::string_view VoyageRefusal() const;
+    void ShowCurrentCard();
+    void OnVoyageStartClicked();
 
-    std::map<std::string, Ref<Object>, std::less<>> objectiveTasks;
-    std::map<std::string, Ref<GameObjectiveCard>, std::less<>> objectiveCards;
-    Ref<GameObjectiveCard> currentObjectiveCard;
+    const GameObjective* shownObjective = nullptr;
+    /// The rows, by task id.
+    std::map<std::string, Ref<Object>> objectiveTasks;
+    std::vector<Ref<GameObjectiveCard>> objectiveCards;
     RoutineHandle enableTaskRoutine;
-    RoutineHandle slideRoutine;
-    std::string objectivePnlAnim;
     bool isObjectiveDisplayed = false;
 };

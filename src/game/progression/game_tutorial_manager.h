@@ -90,7 +90,6 @@ private:
     Routine CheckPreviousProgress(int progressStartIndex);
     Routine InferMotelProgress();
     void SetTutorialAreasToComplete(int count);
-    void SetInventoryTutorial();
 
     SharedTutorialSavable sharedTutorialData;
 };

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/scene.h"
 
-class Button;
+class Confetti;
 class Text;
 
 /// The level-up panel: it pays the level's reward, and offers it once more for a video.
@@ -14,12 +12,10 @@ public:
 
     Ref<Object> levelUpPanel;
     Ref<Object> noThankxButton;
-    Ref<Button> doubleRewardButton;
     Ref<Text> currentLevelupText;
     Ref<Text> CashRewardText;
     Ref<Text> BlitzRewardText;
-    /// Holds the Confetti.
-    Ref<Object> levelUpVFX;
+    Ref<Confetti> levelUpVFX;
 
     void OnCreate() override { instance = this; }
 

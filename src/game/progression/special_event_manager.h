@@ -55,8 +55,6 @@ public:
 
     /// Runs before the HUD's own start-up. Without a usable description the event stays off.
     Routine InitializeEvent();
-    /// Takes a new description, as JSON.
-    void UpdateRemoteData(std::string_view data);
     bool IsEventActive() const;
 
     int GetEarnedCurrency() const;
@@ -65,9 +63,8 @@ public:
     void OnDoubleRewardEarned();
 
 private:
-    bool ReadDescription(std::string_view data);
+    void ReadDescription(std::string_view data);
     void ResumeTimer();
-    void UpdateRewardTime();
 
     /// The device's clock stands before the last reward, so the timer waits for the next start.
     bool isFaultyTime = false;

@@ -8,7 +8,6 @@
 
 class Image;
 class Text;
-struct EventRemoteData;
 struct ItemData;
 
 struct EventTab {
@@ -81,7 +80,6 @@ public:
     /// Lists an item of the catalogue in the event's shop. Call it before InitializeUI.
     void AddItem(const ItemData& item);
     Routine InitializeUI();
-    void SyncDataWithRemote(const EventRemoteData& event);
 
     void OnDisplayEventPanel();
     void OnCloseEventPanel();
@@ -102,13 +100,12 @@ public:
 
 private:
     bool GameFlowConditionsMet() const;
-    void ShowStreak(const EventRemoteData& event);
+    void ShowStreak();
     void DisplayDailyEarnedReward();
     Routine PlayCurrencyAnim();
 
     std::vector<const ItemData*> specialEventItems;
     std::function<void()> confirmAction;
     RoutineHandle currencyAnim;
-    int currentTabIndex = -1;
     bool isUIInitialized = false;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+/// On a voyage whose objective asks for it, has a cabin or two complain. The cabins themselves take the player's tap.
+class CabinComfortManager : public Component {
+public:
+    static inline Ref<CabinComfortManager> instance;
+
+    void OnCreate() override { instance = this; }
+
+    void StartUnComfortRoomMechanism();
+    void ResetAllReadyRoomsComfort();
+
+private:
+    void MakeRandomRoomsUnComfortable();
+};

@@ -1,0 +1,131 @@
+#include "game/cruise/caption_story_manager.h"
+
+#include <algorithm>
+
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/cruise/caption_mascot_manager.h"
+#include "game/cruise/caption_panels.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/floating_joystick.h"
+#include "game/player/inventory_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/level_up_ui_manager.h"
+#include "game/retail/super_store_manager.h"
+
+namespace {
+/// Keeps a player who is clicking at the world from tapping a caption away unread.
+constexpr float kStoryPause = 0.6f;
+
+void SendEvent(const std::string& name) {
+    if (!name.empty()) {
+        GameManager::CallGoogleAnalytic(name);
+    }
+}
+} // namespace
+
+void StoryMessages::Fields(Archive& archive) {
+    archive("messageId", messageId);
+    archive("heading", heading);
+    archive("message", message);
+    archive("eventWhenShown", eventWhenShown);
+    archive("eventWhenRead", eventWhenRead);
+    archive("withConfetti", withConfetti);
+}
+
+const StoryMessages* CaptionStoryManager::GetCurrentStoryMessage() const {
+    const std::string areaId = GameTutorialManager::instance->GetActiveTutorialId();
+    const auto found = std::ranges::find(captionStoryMessage, areaId, &StoryMessages::messageId);
+    return found == captionStoryMessage.end() ? nullptr : &*found;
+}
+
+void CaptionStoryManager::OnMakeInitialTutorialComplete() {
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    const StoryMessages& caption = *GetCurrentStoryMessage();
+    const std::string& areaId = caption.messageId;
+    SendEvent(caption.eventWhenRead);
+    captionStorySavableData->currentStoryIndex += 1;
+    tutorial.OnTutorialInstructionTapped();
+
+    if (areaId == "Initial_Intro" || areaId == "Ready_More_Cabin") {
+        CruiseManager::instance->GoToTutorialCabin();
+    } else if (areaId == "superstore_Intro") {
+        Controlsmanager::instance->joystick->ResetFirstMove();
+        CruiseManager::instance->StartBoarding();
+    } else if (areaId == "boost_earning_caption_telling") {
+        After(0, [] { GameController::instance->ShowInGameInterstitial(); });
+    } else if (areaId == "serve_Intro") {
+        SuperStoreManager::instance->EnableSnackPerson(true);
+    } else if (areaId == "caption_cruise_clean") {
+        tutorial.SetAreaTutorialToShow("Room_Cleaning");
+    } else if (areaId == "caption_askingtostartparty") {
+        tutorial.SetAreaTutorialToShow("Turn_On_Party");
+    }
+}
+
+void CaptionBox::StartTyping(std::string_view english, float pause) {
+    typing.Stop();
+    typing = Start(TypeRoutine(DecodeUtf8(Translate(english)), pause));
+}
+
+Routine CaptionBox::TypeRoutine(std::u32string letters, float pause) {
+    tapToContinueObject->SetActive(false);
+    isSkipped = false;
+    for (float typed = 0; typed < float(letters.size()) && !isSkipped; typed += Time::RealDelta() / typingSpeed) {
+        messageText->text = EncodeUtf8(letters.substr(0, size_t(typed)));
+        co_await NextFrame();
+    }
+    messageText->text = EncodeUtf8(letters);
+    co_await RealSeconds(pause);
+    tapToContinueObject->SetActive(true);
+}
+
+bool CaptionBox::CanContinue() const {
+    return tapToContinueObject->IsActive();
+}
+
+void StoryPanelStateListner::OnEnable() {
+    const StoryMessages* caption = CaptionStoryManager::instance->GetCurrentStoryMessage();
+    if (!caption) {
+        throw FatalError("The captain has no caption for " + GameTutorialManager::instance->GetActiveTutorialId());
+    }
+    if (GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
+        InventoryUIManager::instance->HideMiniInventory();
+    }
+    Localize(messageTextHeading, caption->heading);
+    StartTyping(caption->message, kStoryPause);
+    SendEvent(caption->eventWhenShown);
+    if (caption->withConfetti) {
+        LevelUpUiManager::instance->DisplayConfetti();
+    }
+}
+
+void StoryPanelStateListner::OnTapToContinueText() {
+    if (CanContinue()) {
+        CaptionStoryManager::instance->OnMakeInitialTutorialComplete();
+    } else {
+        SkipTyping();
+    }
+}
+
+void CaptionMascotUiManager::EnableCaptionMessagePanel(bool enable, std::string_view message) {
+    captionMessagePanel->SetActive(enable);
+    if (enable) {
+        StartTyping(message, 0);
+    }
+}
+
+void CaptionMascotUiManager::OnTapContinue() {
+    if (CanContinue()) {
+        EnableCaptionMessagePanel(false);
+    }
+}
+
+void CaptionMascotManager::ShowCaptionMascot() {
+    if (PlayerLevel() >= levelToShow) {
+        captionMascot->SetActive(true);
+    }
+}

@@ -1,0 +1,283 @@
+#include "game/cruise/cruise_manager.h"
+
+#include "engine/physics/collider.h"
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/cruise/cabin_comfort_manager.h"
+#include "game/cruise/cruise_announcement_manager.h"
+#include "game/cruise/cruise_driving_simulation.h"
+#include "game/cruise/floor_incidents.h"
+#include "game/cruise/npc_manager.h"
+#include "game/cruise/party_manager.h"
+#include "game/cruise/start_cut_scene_video.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/cruise/voyage_ui_manager.h"
+#include "game/goods/box_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/door_open.h"
+#include "game/player/layers.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// The first voyage stands still until the supermarket has been taught, and then has this long to go.
+constexpr float kTutorialVoyageSeconds = 10;
+constexpr float kAnnouncementDelay = 3;
+constexpr float kInterstitialDelay = 3;
+constexpr float kShotDelay = 3;
+constexpr float kShotSeconds = 5;
+constexpr float kShoppersLeaveAfter = 3;
+constexpr float kOffLoadSeconds = 15;
+constexpr int kArrivalXp = 50;
+
+bool IsTaught(std::string_view areaId) {
+    return GameTutorialManager::instance->IsAreaTutorialComplete(areaId);
+}
+
+bool HasGameStarted() {
+    return GameController::instance->gameStarted;
+}
+
+void ClearIncidents() {
+    LostandFoundManager::instance->DestroyAllSpawnedAndResetAllFloors();
+    ConfusedTourist::instance->DestroyAllSpawnedAndResetAllFloors();
+    SlipperyFloorManager::instance->DestroyAllSpawnedAndResetAllFloors();
+    SickPersonManager::instance->DestroyAllSpawnedAndResetAllFloors();
+    PartyManager::instance->ClearParty();
+    CabinComfortManager::instance->ResetAllReadyRoomsComfort();
+}
+
+} // namespace
+
+void CruiseSavableData::Fields(Archive& archive) {
+    archive("cruiseState", cruiseState);
+    archive("remainingSeconds", remainingSeconds);
+    archive("voyageStartState", voyageStartState);
+}
+
+bool CruiseManager::IsOnVoyage() {
+    return instance && instance->cruiseState == CruiseState::Voyage;
+}
+
+bool CruiseManager::IsVoyageTimeOver() {
+    return instance && instance->cruiseSavableData->remainingSeconds <= 0;
+}
+
+void CruiseManager::SetState(CruiseState state) {
+    cruiseState = cruiseSavableData->cruiseState = state;
+}
+
+Routine CruiseManager::InitializeCruiseData() {
+    cruiseSavableData.Load(this);
+    co_await NextFrame();
+    cruiseState = cruiseSavableData->cruiseState;
+    isDataInitialized = true;
+    LoadSavedCruiseData();
+    Start(TutorialResumeState());
+}
+
+void CruiseManager::LoadSavedCruiseData() {
+    switch (cruiseState) {
+        case CruiseState::Boarding:
+            CustomerManager::instance->StartBoarding(true);
+            break;
+        case CruiseState::Voyage:
+            Start(ResumeVoyage());
+            break;
+        case CruiseState::OffLoad:
+            RoomManager::instance->LeaveRoomWhenCruiseIsOnMaintance();
+            CustomerManager::instance->ResetSpawnCustomerLimits();
+            Start(BackToMaintance());
+            break;
+        default:
+            RoomManager::instance->LeaveRoomWhenCruiseIsOnMaintance();
+            RoomManager::instance->StartBoardingIfAllClean();
+    }
+}
+
+void CruiseManager::StartBoarding() {
+    if (IsTaught("Room_2")) {
+        Start(WaitForInitilizationAndBoardingAgain());
+    }
+}
+
+Routine CruiseManager::WaitForInitilizationAndBoardingAgain() {
+    co_await Until([this] { return isDataInitialized; });
+    // Passengers of the last voyage may still be in their cabins; the off-load asks again when it is over.
+    if (cruiseState == CruiseState::Voyage || cruiseState == CruiseState::OffLoad) {
+        co_return;
+    }
+    if (cruiseState != CruiseState::Boarding) {
+        SetState(CruiseState::Boarding);
+        PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->guestArrivingAnnouncement);
+    }
+    CustomerManager::instance->StartBoarding(true);
+    GameTutorialManager::instance->SetAreaTutorialToShow("Receptionist");
+}
+
+void CruiseManager::SetCruiseToVoyage() {
+    SetState(CruiseState::Voyage);
+    CustomerManager::instance->StartBoarding(false);
+    const int minutes = GameObjectiveManager::instance->currentObjective->VoyageMinutes();
+    cruiseSavableData->remainingSeconds = IsTaught("SuperStoreServe") ? float(minutes * 60) : kTutorialVoyageSeconds;
+    VoyageManager::instance->voyageSavableData->totalVoyageStarted += 1;
+    if (IsVoyageTimeOver()) {
+        OnVoyageEnds();
+        return;
+    }
+
+    VoyageManager::instance->PlayVoyageStartSound();
+    VoyageManager::instance->LeaveHarbour();
+    PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->VoyageStartedAnnouncement);
+    GetUnderWay();
+    After(kInterstitialDelay, [] {
+        // The first departure belongs to the camera shot.
+        if (IsTaught("VoyageStartCutScene")) {
+            GameController::instance->ShowInGameInterstitial();
+        }
+    });
+}
+
+Routine CruiseManager::ResumeVoyage() {
+    // The businesses and the objectives load after the cruise does.
+    co_await Until([] { return GameController::instance->isDataInitialized; });
+    if (IsVoyageTimeOver()) {
+        OnVoyageEnds();
+        co_return;
+    }
+    if (!IsTaught("SuperStoreServe")) {
+        cruiseSavableData->remainingSeconds = kTutorialVoyageSeconds;
+    }
+    VoyageManager::instance->UponResumeVoyagePlayResumedSound();
+    GetUnderWay();
+}
+
+void CruiseManager::GetUnderWay() {
+    VoyageCity = DestinationTitle(GameObjectiveManager::instance->currentObjective->destination);
+    VoyageUIManager::instance->StartNavigator();
+    Businesses::OnVoyageStarts();
+    SetMainDoorLocked(true);
+    CruiseAnnouncementManager::instance->PlayRandomAnnoucements();
+    CabinComfortManager::instance->StartUnComfortRoomMechanism();
+    NPCManager::instance->SpawnNPCs();
+    CruiseDrivingSimulation::instance->ResetCruise();
+    NotificationManager::instance->OnRemoveNotification("RFVoyage", NotificationManager::kAll);
+    if (cruiseSavableData->voyageStartState == 0) {
+        Start(PlayFirstVoyageShot());
+    }
+}
+
+Routine CruiseManager::PlayFirstVoyageShot() {
+    co_await Seconds(kShotDelay);
+    cruiseSavableData->voyageStartState = 1;
+    StartCutSceneVideo::instance->ShowGameView(false);
+    voyageCamera->SetActive(true);
+    co_await Seconds(kShotSeconds);
+    voyageCamera->SetActive(false);
+    StartCutSceneVideo::instance->ShowGameView(true);
+    GameTutorialManager::instance->OnSubTaskComplete("VoyageCutScene", "VoyageCutScene_Comp", "VoyageStartCutScene");
+}
+
+void CruiseManager::OnVoyageEnds() {
+    SetState(CruiseState::OffLoad);
+    cruiseSavableData->remainingSeconds = 0;
+    RoomManager::instance->LeaveInsideRoomCustomers();
+    CustomerManager::instance->ResetSpawnCustomerLimits();
+    VoyageUIManager::instance->StopNavigator();
+    VoyageManager::instance->StopVoyageSound();
+    VoyageManager::instance->SetWaterAndOuter();
+    // The businesses close first, so that what their last shoppers pay counts towards this voyage.
+    Businesses::OnVoyageEnds();
+    ClearIncidents();
+    NPCManager::instance->DisableAllNPCs();
+    SetMainDoorLocked(false);
+
+    const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
+    VoyageCity = DestinationTitle(destination);
+    UIController::instance->DisplayInstructions("Voyage Completed!");
+    GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
+    GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
+    GrantXp(kArrivalXp);
+    PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->VoyageFinishedAnnouncement);
+    Start(BackToMaintance());
+}
+
+Routine CruiseManager::BackToMaintance() {
+    co_await Until(HasGameStarted);
+    co_await Seconds(kShoppersLeaveAfter);
+    if (cruiseState == CruiseState::OffLoad) {
+        RoomManager::instance->RemoveAllCustomersOnVoyageComplete();
+    }
+    co_await Seconds(kOffLoadSeconds);
+    if (cruiseState != CruiseState::OffLoad) {
+        co_return;
+    }
+    SetState(CruiseState::Maintenance);
+    UIController::instance->DisplayInstructions("Cruise Offload Complete!");
+    CruiseAnnouncementManager::instance->StopAllAnnouncements();
+    RoomManager::instance->StartBoardingIfAllClean();
+}
+
+void CruiseManager::SetMainDoorLocked(bool locked) {
+    if (locked) {
+        cruiseDoors->OnPlayerEnterTrigger(false);
+    }
+    cruiseDoors->isLock = locked;
+}
+
+void CruiseManager::PlayCruiseAnnouncement(const std::string& clip) {
+    After(kAnnouncementDelay, [clip] { CruiseAnnouncementManager::instance->PlayCustomAnnouncement(clip); });
+}
+
+void CruiseManager::CheckTutorialInProgress() {
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    const std::string areaId = tutorial.GetActiveTutorialId();
+    if (areaId == "Serve_MotelCustomer" && cruiseState != CruiseState::Boarding) {
+        StartBoarding();
+    }
+    // The game was closed during the shot, which plays only once.
+    if (areaId == "VoyageStartCutScene" && cruiseSavableData->voyageStartState == 1 && !voyageCamera->IsActive()) {
+        After(0, [&tutorial] { tutorial.OnSubTaskComplete("VoyageCutScene", "VoyageCutScene_Comp"); });
+    }
+}
+
+Routine CruiseManager::TutorialResumeState() {
+    co_await Until(HasGameStarted);
+    if (IsTaught("Room_2")) {
+        Controlsmanager::instance->ChangePlayerPosition(*playerSpawnPointAfterTutorial);
+    } else if (IsTaught("Initial_Intro")) {
+        GoToTutorialCabin();
+    }
+}
+
+void CruiseManager::GoToTutorialCabin() {
+    const bool isFirstDone = IsTaught("Room_1_Decor");
+    Controlsmanager::instance->ChangePlayerPosition(isFirstDone ? *playerSpawnPointRoom102 : *playerSpawnPointInitial);
+    RoomManager::instance->currentRoomNumber = isFirstDone ? 1 : 0;
+    RoomManager::instance->EnableDecorCollectionBtn();
+
+    // Asked at every load too, in case the game was closed before the gifts had come.
+    const bool hasUnpackedAny = GameTutorialManager::instance->IsAreaTutorialComplete("Room_2", "R2_Inventory");
+    if (IsTaught("Ready_More_Cabin") && !hasUnpackedAny && !BoxManager::instance->IsAnyBoxAvailable()) {
+        GameController::instance->Start(GameController::instance->AddGiftItemsForCabin2());
+    }
+}
+
+void CruiseOutDetector::OnTriggerEnter(Collider& other) {
+    OnTriggerStay(other);
+}
+
+void CruiseOutDetector::OnTriggerStay(Collider& other) {
+    isOut |= other.Tag() == tags::kPlayer;
+}
+
+void CruiseOutDetector::OnTriggerExit(Collider& other) {
+    isOut &= other.Tag() != tags::kPlayer;
+}

@@ -1,0 +1,118 @@
+#include "game/cruise/floor_incidents.h"
+
+#include <algorithm>
+
+#include "game/core/game_controller.h"
+#include "game/core/wallet.h"
+#include "game/cruise/incident_passengers.h"
+#include "game/player/player_interaction.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/ui/ui_controller.h"
+#include "platform/device.h"
+
+namespace {
+constexpr float kShortestDelay = 1;
+constexpr float kLongestDelay = 3;
+} // namespace
+
+void IncidentSpawner::Begin(std::string taskId) {
+    After(Random::Range(kShortestDelay, kLongestDelay), [this, taskId] {
+        const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+        if (!objectives.HasTask(taskId)) {
+            return;
+        }
+        const int needed = objectives.currentObjective->FindTask(taskId)->requiredAmount;
+        for (int count = objectives.objectiveData->FindTask(taskId)->taskCount; count < needed; ++count) {
+            SpawnOne();
+        }
+    });
+}
+
+void IncidentSpawner::SpawnOne() {
+    SpawnRandom(prefabs, spawnPositions);
+}
+
+Ref<Object> IncidentSpawner::SpawnRandom(const std::vector<Prefab>& models, const std::vector<Ref<Object>>& positions) {
+    std::vector<Ref<Object>> free = positions;
+    std::erase_if(free, [this](const Ref<Object>& spot) { return std::ranges::count(usedSpots, spot) > 0; });
+    if (free.empty()) {
+        Log::Warning("No free spawn points left on this floor.");
+        return nullptr;
+    }
+    const Ref<Object> spot = usedSpots.emplace_back(Random::Pick(free));
+    return spawned.emplace_back(Random::Pick(models).Spawn(spot->GetPose(), GetObject()));
+}
+
+void IncidentSpawner::DestroyAllSpawnedAndResetAllFloors() {
+    CancelAllCalls();
+    for (const Ref<Object>& object : std::exchange(spawned, {})) {
+        if (object) {
+            object->Destroy();
+        }
+    }
+    usedSpots.clear();
+}
+
+void LostandFoundManager::SpawnOne() {
+    const Ref<Object> item = SpawnRandom(lostItems, itemSpawnPositions);
+    if (const Ref<Object> owner = item ? SpawnRandom(prefabs, spawnPositions) : nullptr) {
+        owner->Get<LostItemPassenger>()->lostItemName = item->Get<LostItem>()->itemName;
+    }
+}
+
+void LostItem::OnFirstFrame() {
+    ItemPickandPlace::OnFirstFrame();
+    startPosition = Position() + kUp * floatAmplitude;
+    ShowOutline(GetObject(), true);
+}
+
+void LostItem::OnUpdate() {
+    ItemPickandPlace::OnUpdate();
+    if (!picked) {
+        GetObject().SetPosition(startPosition + kUp * floatAmplitude * std::sin(Time::Now() * floatSpeed));
+    }
+}
+
+void LostItem::OnDestroy() {
+    if (GameController::instance && UIController::instance &&
+        GameController::instance->currentPicketItem == GetObject()) {
+        GameController::instance->UpdateCurrentPickedItem(nullptr);
+        UIController::instance->EnableThrowBtn(false);
+    }
+}
+
+void LostItem::OnHoverItems() {
+    OfferInteraction(fmt::format("Someone lost {} Tap to collect it!", itemName), HoverInstructionType::Unknown);
+}
+
+void LostItem::OnInteract() {
+    if (RefuseWithFullHands()) {
+        return;
+    }
+    picked = true;
+    SetObjectToCam();
+    GameController::instance->UpdateCurrentPickedItem(GetObject());
+}
+
+void WaterPatch::OnHoverItems() {
+    if (!GameController::instance->currentPicketItem) {
+        OfferInteraction("Tap To Clean Water!", HoverInstructionType::General, InteractType::Mop);
+    }
+}
+
+void WaterPatch::OnInteract() {
+    WorkOnWithTool(GetObject(), tools::kMop);
+}
+
+void WaterPatch::TurnOffOutline() {
+    UIController::instance->ChangeInteractBtnImg(InteractType::Pick);
+}
+
+void WaterPatch::ApplyAction() {
+    PlayerInteraction::instance->MoveWaterParticle(GetObject());
+    SetActive(false);
+    Device::Current().Vibrate(Haptic::Light);
+    GrantXp(kIncidentXp);
+    GameObjectiveManager::instance->OnPerformTask("SlipperyFloor");
+    UIController::instance->DisplayInstructions("Wet Floor cleaned!");
+}

@@ -1,0 +1,104 @@
+#include "game/cruise/party_manager.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "game/core/wallet.h"
+#include "game/cruise/floor_incidents.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kScatter = 1.5f;
+constexpr float kDanceChance = 0.6f;
+constexpr float kRestChance = 0.25f;
+constexpr std::array kDances = {"Dance1", "Dance2", "Dance3"};
+
+bool IsPartyOn() {
+    return PartyManager::instance->currentPartyState == PartyManager::PartyState::OnGoing;
+}
+
+/// Once the party has begun or been called off, the tutorial has no more to say about it.
+void EndPartyLesson() {
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    if (IsPartyOn() || tutorial.GetActiveTutorialId() == "Turn_On_Party") {
+        tutorial.OnSubTaskComplete("Party_On", "Party_On_Comp", "Turn_On_Party");
+    }
+}
+
+} // namespace
+
+void PartyManager::SpawnPartyPeople() {
+    for (int count = int(spawnedPeople.size()); count < numberToSpawn; ++count) {
+        const Pose pose{GetRandomWalkPoint(), Euler(0, Random::Range(0.0f, 360.0f), 0)};
+        spawnedPeople.push_back(Random::Pick(partyPeoplePrefabs).Spawn(pose, GetObject()));
+    }
+}
+
+void PartyManager::OnStartParty() {
+    currentPartyState = PartyState::OnGoing;
+    partySetup->SetActive(true);
+    music->Play();
+    GrantXp(kIncidentXp);
+    EndPartyLesson();
+    GameObjectiveManager::instance->OnPerformTask("StartParty");
+}
+
+void PartyManager::ClearParty() {
+    for (const Ref<Object>& person : std::exchange(spawnedPeople, {})) {
+        person->Destroy();
+    }
+    currentPartyState = PartyState::Stopped;
+    partySetup->SetActive(false);
+    music->Stop();
+    EndPartyLesson();
+}
+
+Vec3 PartyManager::GetRandomWalkPoint() const {
+    return Random::Pick(partyWalkPoints)->Position() + Flat(Random::InsideSphere()) * kScatter;
+}
+
+void PartyPerson::OnFirstFrame() {
+    Start(Celebrate());
+}
+
+Routine PartyPerson::Celebrate() {
+    Animator& animator = *Get<Animator>();
+    NavAgent& agent = *Get<NavAgent>();
+    const char* dance = Random::Pick(kDances);
+    co_await Until(IsPartyOn);
+    while (true) {
+        animator.CrossFade("Walk");
+        agent.SetDestination(PartyManager::instance->GetRandomWalkPoint());
+        co_await Until([&agent] { return agent.HasArrived(); });
+        agent.ResetPath();
+
+        const float choice = Random::Fraction();
+        if (choice < kDanceChance) {
+            animator.CrossFade(dance);
+            co_await Seconds(Random::Range(5.0f, 12.0f));
+        } else if (choice < kDanceChance + kRestChance) {
+            animator.CrossFade("Idle");
+            co_await Seconds(Random::Range(2.0f, 6.0f));
+        } else {
+            co_await NextFrame();
+        }
+    }
+}
+
+void PartyPerson::OnHoverItems() {
+    UIController::instance->DisplayHoverObjectName("Party Guest!", true, HoverInstructionType::Unknown);
+}
+
+void DJDesk::OnHoverItems() {
+    OfferInteraction(IsPartyOn() ? "Party Started!" : "Tap to Start Party!", HoverInstructionType::Unknown);
+    ShowOutline(GetObject(), true);
+}
+
+void DJDesk::OnInteract() {
+    if (!IsPartyOn()) {
+        PartyManager::instance->OnStartParty();
+    }
+}

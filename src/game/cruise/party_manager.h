@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "game/player/interactable_objects.h"
+
+class AudioSource;
+
+/// The party on deck: its guests gather and wait until the player starts the music.
+class PartyManager : public Component {
+public:
+    static inline Ref<PartyManager> instance;
+
+    enum class PartyState { Stopped, OnGoing };
+
+    std::vector<Prefab> partyPeoplePrefabs;
+    /// Where the guests appear, and walk between.
+    std::vector<Ref<Object>> partyWalkPoints;
+    int numberToSpawn = 10;
+    /// Shown only while the party runs.
+    Ref<Object> partySetup;
+    Ref<AudioSource> music;
+
+    PartyState currentPartyState = PartyState::Stopped;
+
+    void OnCreate() override { instance = this; }
+
+    void SpawnPartyPeople();
+    void OnStartParty();
+    void ClearParty();
+    /// Somewhere near one of the walk points.
+    Vec3 GetRandomWalkPoint() const;
+
+private:
+    std::vector<Ref<Object>> spawnedPeople;
+};
+
+class PartyPerson : public Component, public InteractableObjects {
+public:
+    void OnFirstFrame() override;
+
+    void OnHoverItems() override;
+    void OnInteract() override {}
+    void TurnOffOutline() override {}
+
+private:
+    Routine Celebrate();
+};
+
+class DJDesk : public Component, public InteractableObjects {
+public:
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override { ShowOutline(GetObject(), false); }
+};

@@ -1,0 +1,89 @@
+#include "game/cruise/start_cut_scene_video.h"
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/cruise/cutscene_camera.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+
+namespace {
+/// Lets what has just been restored come to rest out of sight.
+constexpr float kSettleSeconds = 1.5f;
+constexpr float kTitleSeconds = 4;
+} // namespace
+
+Routine StartCutSceneVideo::PlayVideo() {
+    GameManager::CallGoogleAnalytic("Loading_Ends");
+    const bool isFirstGame = cutSceneCamera && !GameTutorialManager::instance->IsAreaTutorialComplete("StartCutScene");
+    co_await RealSeconds(isFirstGame ? 0 : kSettleSeconds);
+    GameManager::instance->EnableLoadingScreen(false);
+    GameController::instance->EnablePlayerMainCam(true);
+    if (isFirstGame) {
+        BeginFlight();
+    }
+}
+
+void StartCutSceneVideo::BeginFlight() {
+    ShowGameView(false);
+    cutSceneCamera->SetActive(true);
+    skipButton->SetActive(true);
+    island->SetActive(true);
+    voyageStatus->SetActive(true);
+    After(kTitleSeconds, [this] { voyageStatus->SetActive(false); });
+    VoyageManager::instance->EnableCutSceneEffect();
+}
+
+void StartCutSceneVideo::OnCutSeneEnd() {
+    cutSceneCamera->SetActive(false);
+    skipButton->SetActive(false);
+    island->SetActive(false);
+    voyageStatus->SetActive(false);
+    VoyageManager::instance->DisableCutSceneEffect();
+    ShowGameView(true);
+    GameTutorialManager::instance->OnSubTaskComplete("StartCutScene_comp", "StartCutScene_comp_1");
+}
+
+void StartCutSceneVideo::ShowGameView(bool show) {
+    // Faded, not deactivated: the screens' routines and animations must go on meanwhile.
+    for (const Ref<Fade>& layer : mainGameCanvas) {
+        layer->alpha = show ? 1 : 0;
+        layer->blocksPresses = show;
+    }
+    cutSceneScreen->SetActive(!show);
+    GameController::instance->EnablePlayerMainCam(show);
+}
+
+void CutsceneCamera::OnFirstFrame() {
+    Start(PlayCutscene());
+}
+
+Routine CutsceneCamera::PlayCutscene() {
+    for (const CutscenePoint& point : points) {
+        co_await MoveToPoint(point);
+        if (point.waitTime > 0) {
+            co_await Seconds(point.waitTime);
+        }
+    }
+    StartCutSceneVideo::instance->OnCutSeneEnd();
+}
+
+Routine CutsceneCamera::MoveToPoint(CutscenePoint target) {
+    Object& rig = GetObject();
+    Camera& camera = *Get<Camera>();
+    const Vec3 start = rig.Position();
+    const float startFOV = camera.fieldOfView;
+    for (float t = 0; t < 1;) {
+        t += Time::Delta() / target.travelTime;
+        rig.SetPosition(Lerp(start, target.point, t));
+        rig.SetRotation(
+            Slerp(rig.Rotation(), LookRotation(target.focusTarget - rig.Position()), rotationSpeed * Time::Delta()));
+        camera.fieldOfView = Lerp(startFOV, target.targetFOV, t);
+        co_await NextFrame();
+    }
+}
+
+void CutsceneCamera::SkipCutscene() {
+    StartCutSceneVideo::instance->OnCutSeneEnd();
+}

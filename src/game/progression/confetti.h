@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/random.h"
+#include "engine/scene/scene.h"
+
+/// A shower of paper over the screen. Its object's children are the scraps.
+class Confetti : public Component {
+public:
+    void Play();
+    void OnUpdate() override;
+
+private:
+    struct Scrap {
+        Ref<Object> object;
+        Vec2 velocity;
+        float spin = 0;
+    };
+
+    std::vector<Scrap> flying;
+    RandomStream random;
+};

@@ -1,0 +1,70 @@
+#include "game/progression/game_objective_card.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/core/localization.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/rewards.h"
+
+void GameObjectiveCard::InitializeObjective(const GameObjective& shown) {
+    objective = &shown;
+    GetObject().name = shown.objectiveId;
+    Localize(VoyageNumberText, shown.objectiveHeading);
+    Localize(voyageDuration, fmt::format("Voyage Duration: {:02}:00h", shown.VoyageMinutes()));
+    shipImage->sprite = Sprite::Pictogram(shown.voyageImageSprite);
+    ShowRewards();
+    Refresh();
+}
+
+void GameObjectiveCard::ShowRewards() {
+    for (const ObjectiveReward& reward : objective->rewards) {
+        const std::optional<RewardDisplay> look = DescribeReward(reward);
+        if (!look) {
+            continue;
+        }
+        const RewardSlot& slot = reward.rewardType == ObjectiveRewardType::Cash    ? currencyReward
+                                 : reward.rewardType == ObjectiveRewardType::Blitz ? blitzReward
+                                                                                   : majorReward;
+        slot.slot->SetActive(true);
+        slot.rewardIcon->sprite = look->rewardImg;
+        Localize(slot.rewardText, look->rewardDesc);
+        slot.rewardTag->SetActive(look->displayPermanentTag);
+    }
+}
+
+void GameObjectiveCard::Refresh() {
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    const bool isCompleted = objectives.IsObjectiveCompleted(objective->objectiveId);
+    const bool isCurrent = !isCompleted && objectives.IsCurrentObjective(objective->objectiveId);
+    lockObjectiveStatus->SetActive(!isCurrent && !isCompleted);
+    objectiveStatusText->SetActive(isCurrent || isCompleted);
+    Localize(objectiveStatusText, isCompleted ? "Voyage Completed!" : "Preparing for Voyage..");
+    voyageStartButton->SetActive(false);
+
+    for (size_t index = 0; index < taskAvlTexts.size(); ++index) {
+        const TaskTextContainer& slot = taskAvlTexts[index];
+        const ObjectiveTask* task =
+            index < objective->objectiveTasks.size() ? &objective->objectiveTasks[index] : nullptr;
+        // The voyage's own task is the button.
+        slot.taskRef->SetActive(task && task->taskId != kStartVoyageTask);
+        if (!task) {
+            continue;
+        }
+        const int count = isCurrent     ? objectives.objectiveData->FindTask(task->taskId)->taskCount
+                          : isCompleted ? task->requiredAmount
+                                        : 0;
+        slot.taskText->text = Translate(task->taskDescription);
+        if (task->requiredAmount > 1) {
+            slot.taskText->text += fmt::format(" ({}/{})", count, task->requiredAmount);
+        }
+        slot.completCheck->SetActive(count >= task->requiredAmount);
+    }
+}
+
+void GameObjectiveCard::ShowVoyageButton(VoyageButton state) {
+    objectiveStatusText->SetActive(false);
+    voyageStartButton->SetActive(true);
+    voyageStartButton->interactable = state == VoyageButton::Start;
+    Localize(voyageStartButton->GetObject().GetInChildren<Text>(Search::All),
+             state == VoyageButton::Start ? "Start Voyage" : "On Voyage");
+}

@@ -1,0 +1,277 @@
+#include "game/progression/game_objective_manager.h"
+
+#include <algorithm>
+
+#include "game/core/game_controller.h"
+#include "game/core/review_request.h"
+#include "game/core/wallet.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/goods/delivery_truck_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/progression/rewards.h"
+#include "game/retail/cloth_store_manager.h"
+#include "game/retail/super_store_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr int kObjectiveRewardHeader = 1;
+/// The video brings a voyage's earnings this many times more.
+constexpr int kVideoEarningsFactor = 2;
+
+int NumberAt(const std::vector<std::string>& parts, size_t index) {
+    return index < parts.size() ? ParseInt(parts[index]).value_or(-1) : -1;
+}
+
+/// A report counts for the task of the same id. A room's rent also counts for its tasks that ask for less.
+bool Satisfies(std::string_view reported, std::string_view taskId) {
+    if (reported == taskId) {
+        return true;
+    }
+    if (!reported.starts_with("RmRdyRent_") || !taskId.starts_with("RmRdyRent_")) {
+        return false;
+    }
+    const std::vector<std::string> got = Split(reported, '_');
+    const std::vector<std::string> wanted = Split(taskId, '_');
+    return got[1] == wanted[1] && NumberAt(wanted, 2) > 0 && NumberAt(got, 2) >= NumberAt(wanted, 2);
+}
+
+void SetCount(ObjectiveSavableTask& progress, const ObjectiveTask& task, int count) {
+    progress.taskCount = std::min(count, task.requiredAmount);
+    progress.taskCompleted = count >= task.requiredAmount;
+}
+
+} // namespace
+
+Routine GameObjectiveManager::InitializeData() {
+    objectiveData.Load(this);
+    AdoptOldRecord();
+    co_await NextFrame();
+    ResumeSavedObjective();
+}
+
+/// Old saves only counted their objectives.
+void GameObjectiveManager::AdoptOldRecord() {
+    ObjectivesSavableData& data = *objectiveData;
+    if (!data.completedObjectiveIds.empty() || gameObjectives.empty()) {
+        return;
+    }
+    if (data.sequentialObjectiveIndex > 0) {
+        data.completedObjectiveIds.push_back({gameObjectives.front().objectiveId});
+    } else if (data.sequentialObjectiveIndex == 0 && data.currentObjectiveId.empty()) {
+        data.currentObjectiveId = gameObjectives.front().objectiveId;
+    }
+}
+
+void GameObjectiveManager::ResumeSavedObjective() {
+    const auto saved =
+        std::ranges::find(gameObjectives, objectiveData->currentObjectiveId, &GameObjective::objectiveId);
+    if (saved == gameObjectives.end() || IsObjectiveCompleted(saved->objectiveId)) {
+        return;
+    }
+    currentObjective = &*saved;
+    // The objective's tasks may have changed since the save was made.
+    std::vector<ObjectiveSavableTask>& progress = objectiveData->currentObjectiveTasks;
+    std::erase_if(progress, [this](const ObjectiveSavableTask& entry) { return !HasTask(entry.taskId); });
+    for (const ObjectiveTask& task : saved->objectiveTasks) {
+        if (!objectiveData->FindTask(task.taskId)) {
+            progress.push_back({task.taskId});
+        }
+    }
+}
+
+void GameObjectiveManager::SetNewObjective() {
+    if (!GetCurrentRunningObjective()) {
+        BeginNextObjective();
+    }
+    CatchUpWithWorld();
+    GameObjectiveUIManager::instance->OnUpdateNewObjective(*currentObjective);
+    if (AreAllTasksComplete()) {
+        OnObjectiveComplete();
+    }
+}
+
+/// Guests are turned away while there is no objective, so the list never runs out: its last pair comes round again.
+void GameObjectiveManager::BeginNextObjective() {
+    const auto isOpen = [this](const GameObjective& objective) { return !IsObjectiveCompleted(objective.objectiveId); };
+    if (std::ranges::none_of(gameObjectives, isOpen)) {
+        for (auto repeated = gameObjectives.end() - 2; repeated != gameObjectives.end(); ++repeated) {
+            std::erase_if(objectiveData->completedObjectiveIds,
+                          [&](const CompletedObjectives& done) { return done.objectiveId == repeated->objectiveId; });
+        }
+    }
+    currentObjective = &*std::ranges::find_if(gameObjectives, isOpen);
+    currentObjective->isObjectiveCompleted = false;
+    objectiveData->currentObjectiveId = currentObjective->objectiveId;
+    objectiveData->currentObjectiveTasks.clear();
+    for (const ObjectiveTask& task : currentObjective->objectiveTasks) {
+        objectiveData->currentObjectiveTasks.push_back({task.taskId});
+    }
+}
+
+void GameObjectiveManager::CatchUpWithWorld() {
+    for (const ObjectiveTask& task : currentObjective->objectiveTasks) {
+        ObjectiveSavableTask& progress = *objectiveData->FindTask(task.taskId);
+        if (task.considerPreviousProgress && progress.taskCount == 0) {
+            SetCount(progress, task, CheckPreviousCompletedTaskCount(task.taskId));
+        }
+    }
+}
+
+int GameObjectiveManager::CheckPreviousCompletedTaskCount(std::string_view taskId) const {
+    const std::vector<std::string> parts = Split(taskId, '_');
+    const std::string& kind = parts.front();
+    const int room = parts.size() > 1 ? int(std::ranges::find(roomIds, parts[1]) - roomIds.begin()) : 0;
+    const bool isRoom = parts.size() > 1 && room < std::ssize(roomIds);
+    const Ref<SuperStoreManager> supermarket = SuperStoreManager::instance;
+    const Ref<ClothStoreManager> clothStore = ClothStoreManager::instance;
+
+    if (kind == "RmRdyRent") {
+        return isRoom && RoomManager::instance->CheckRoomReadyWithRent(room, NumberAt(parts, 2));
+    }
+    if (kind == "RmRdy") {
+        return isRoom && RoomManager::instance->CheckSpecificRoomReadyOnce(room);
+    }
+    if (kind == "Hr") {
+        return EmployeeManager::Instance->GetDeptEmployeesCount(EmployeeType(NumberAt(parts, 1)));
+    }
+    if (kind == "TruckPrchsd") {
+        return DeliveryTruckManager::instance->IsVehiclePurchased(NumberAt(parts, 1));
+    }
+    if (taskId == "OpenSeperStore") {
+        return supermarket->IsPurchased();
+    }
+    if (taskId == "UnlckCshCuntr") {
+        return supermarket->IsAllCashCountersUnlocked();
+    }
+    if (taskId == "SSExpand") {
+        return supermarket->IsAllExpansionsPurchased();
+    }
+    if (taskId == "OpenClothStore") {
+        return clothStore->IsPurchased();
+    }
+    if (taskId == "CSRack") {
+        return int(clothStore->storeRacks.size());
+    }
+    Log::Warning(fmt::format("Invalid Task Id===={}", taskId));
+    return 0;
+}
+
+bool GameObjectiveManager::OnPerformTask(std::string_view taskId) {
+    if (!GetCurrentRunningObjective()) {
+        return false;
+    }
+    bool counted = false;
+    bool completedOne = false;
+    for (const ObjectiveTask& task : currentObjective->objectiveTasks) {
+        ObjectiveSavableTask& progress = *objectiveData->FindTask(task.taskId);
+        if (progress.taskCompleted || !Satisfies(taskId, task.taskId)) {
+            continue;
+        }
+        SetCount(progress, task, progress.taskCount + 1);
+        GameObjectiveUIManager::instance->OnPerformTask(task, progress);
+        counted = true;
+        completedOne |= progress.taskCompleted;
+    }
+    if (completedOne && IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
+        NotificationManager::instance->OnAddNotification("RFVoyage", 1);
+    }
+    // A room that reports while the map loads is counted, but the panels are not there yet to celebrate.
+    if (completedOne && AreAllTasksComplete() && GameController::instance->gameStarted) {
+        OnObjectiveComplete();
+    }
+    return counted;
+}
+
+void GameObjectiveManager::CompleteCurrentObjectiveFully() {
+    if (!GetCurrentRunningObjective()) {
+        return;
+    }
+    for (const ObjectiveTask& task : currentObjective->objectiveTasks) {
+        ObjectiveSavableTask& progress = *objectiveData->FindTask(task.taskId);
+        SetCount(progress, task, task.requiredAmount);
+        GameObjectiveUIManager::instance->OnPerformTask(task, progress);
+    }
+    OnObjectiveComplete();
+}
+
+void GameObjectiveManager::OnObjectiveComplete() {
+    ObjectivesSavableData& data = *objectiveData;
+    currentObjective->isObjectiveCompleted = true;
+    if (data.sequentialObjectiveIndex < std::ssize(gameObjectives)) {
+        data.sequentialObjectiveIndex += 1;
+    }
+    data.completedObjectiveIds.push_back({std::exchange(data.currentObjectiveId, {})});
+    GameObjectiveUIManager::instance->OnObjectiveComplete();
+    ApplyReward();
+}
+
+void GameObjectiveManager::ApplyReward() {
+    const GameObjective& objective = *currentObjective;
+    const std::vector<RewardDisplay> rows = PayRewards(objective.rewards);
+    if (rows.empty() || objective.canDisplay) {
+        After(0, [this] { SetNewObjective(); });
+        return;
+    }
+    UIController::instance->EnableInGameRewardPanel(
+        kObjectiveRewardHeader, objective.objectiveId, rows,
+        [this, &objective](const std::string&) { OnSuccessDoubleReward(objective.rewards); },
+        [this] { OnCloseRewardPanel(); });
+}
+
+void GameObjectiveManager::OnCloseRewardPanel() {
+    SetNewObjective();
+    if (ReviewRequest::reviewRequest) {
+        ReviewRequest::reviewRequest->Request();
+    }
+}
+
+/// The video triples what the panel shows: a voyage's earnings on the ship, the rewards at the motel.
+void GameObjectiveManager::OnSuccessDoubleReward(const std::vector<ObjectiveReward>& rewards) {
+    UIController& ui = *UIController::instance;
+    if (CruiseManager::instance) {
+        ChangeCash(kVideoEarningsFactor * ui.totalVoyageEarnings);
+        ui.DisplayInstructions("Voyage Earning Reward 3x Successfully");
+    } else {
+        PayVideoBonus(rewards);
+        ui.DisplayInstructions("Reward Doubled Successfully");
+    }
+    ui.OnCloseInGameRewardPanel(false);
+}
+
+const GameObjective* GameObjectiveManager::GetCurrentRunningObjective() const {
+    return currentObjective && !currentObjective->isObjectiveCompleted ? currentObjective : nullptr;
+}
+
+bool GameObjectiveManager::IsCurrentObjective(std::string_view objectiveId) const {
+    return currentObjective && currentObjective->objectiveId == objectiveId;
+}
+
+bool GameObjectiveManager::IsObjectiveCompleted(std::string_view objectiveId) const {
+    return std::ranges::count(objectiveData->completedObjectiveIds, objectiveId, &CompletedObjectives::objectiveId) > 0;
+}
+
+bool GameObjectiveManager::IsOnlyThisSubTaskRemaining(std::string_view subTaskId) const {
+    const auto isDoneOrThis = [&](const auto& entry) { return entry.taskCompleted || entry.taskId == subTaskId; };
+    return !AreAllTasksComplete() && std::ranges::all_of(objectiveData->currentObjectiveTasks, isDoneOrThis);
+}
+
+bool GameObjectiveManager::isCurrentSubTaskObjectiveComplete(std::string_view taskId) const {
+    const ObjectiveSavableTask* progress = objectiveData->FindTask(taskId);
+    return currentObjective && progress && progress->taskCompleted;
+}
+
+bool GameObjectiveManager::HasTask(std::string_view taskId) const {
+    return currentObjective && currentObjective->FindTask(taskId);
+}
+
+bool GameObjectiveManager::AreAllTasksComplete() const {
+    return std::ranges::all_of(objectiveData->currentObjectiveTasks, &ObjectiveSavableTask::taskCompleted);
+}
+
+int GameObjectiveManager::CurrentPosition() const {
+    return currentObjective ? int(currentObjective - gameObjectives.data()) : -1;
+}

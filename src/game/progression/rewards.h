@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/progression/objective_types.h"
+#include "game/ui/ui_types.h"
+
+struct ItemData;
+
+/// The catalogue's item for a key such as "Furniture_1_0"; null when there is none.
+const ItemData* FindItemByKey(std::string_view key);
+
+/// How a reward is shown; nothing for one that has no look, or that names nothing.
+std::optional<RewardDisplay> DescribeReward(const ObjectiveReward& reward);
+
+/// Hands the rewards over, and returns a row for each that the player really got.
+std::vector<RewardDisplay> PayRewards(const std::vector<ObjectiveReward>& rewards);
+
+/// What the reward panel's video adds: twice the cash, Blitz and items, which makes three times in all.
+void PayVideoBonus(const std::vector<ObjectiveReward>& rewards);

@@ -1,0 +1,120 @@
+#include "game/progression/special_event_manager.h"
+
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/time_stamp.h"
+#include "game/progression/special_event_ui_manager.h"
+#include "platform/preferences.h"
+
+namespace {
+constexpr const char* kCacheKey = "EventRemoteData";
+constexpr const char* kHoliday = "Holiday";
+constexpr double kSecondsPerHour = 3600;
+constexpr int kHoursPerDay = 24;
+constexpr int kRewardStep = 10;
+} // namespace
+
+int EventRemoteData::RewardDays() const {
+    return rewardDeliverTime > 0 ? eventDuration * kHoursPerDay / rewardDeliverTime : 0;
+}
+
+int EventRemoteData::RewardOfDay(int day) const {
+    return firstReward + kRewardStep * (day - 1);
+}
+
+void EventRemoteData::Fields(Archive& archive) {
+    archive("activeEvent", activeEvent);
+    archive("rewardDeliverTime", rewardDeliverTime);
+    archive("streakBreakTime", streakBreakTime);
+    archive("eventDuration", eventDuration);
+    archive("firstReward", firstReward);
+    archive("themePrice", themePrice);
+    archive("rvReward", rvReward);
+}
+
+void EventSavebleData::Fields(Archive& archive) {
+    archive("lastRewardTime", lastRewardTime);
+    archive("earnedCurrency", earnedCurrency);
+    archive("rewardStreakCounter", rewardStreakCounter);
+    archive("eventThemePurchased", eventThemePurchased);
+    archive("demoThemeApplied", demoThemeApplied);
+    archive("demoThemeRemTime", demoThemeRemTime);
+}
+
+Routine SpecialEventManager::InitializeEvent() {
+    const std::string& remote = GameManager::instance->eventRemoteData;
+    ReadDescription(remote.empty() ? Preferences::Current().GetString(kCacheKey) : remote);
+    co_await NextFrame();
+    if (!IsEventActive()) {
+        co_return;
+    }
+    savedData.Load(this);
+    if (savedData.IsNew()) {
+        savedData->lastRewardTime = TimeStamp(Time::Utc() - kHoursPerDay * kSecondsPerHour);
+    }
+    ResumeTimer();
+    isDataInitialized = true;
+}
+
+void SpecialEventManager::ReadDescription(std::string_view data) {
+    if (data.empty()) {
+        return;
+    }
+    try {
+        eventRemoteData = FromJson<EventRemoteData>(data);
+        Preferences::Current().SetString(kCacheKey, data);
+    } catch (const DataError& error) {
+        Log::Warning(fmt::format("Some Error Occured While Parsing Special Event Data=={}", error.what()));
+    }
+}
+
+/// An event without reward days would have a reward fall due in every frame, so it counts as off.
+bool SpecialEventManager::IsEventActive() const {
+    return eventRemoteData && eventRemoteData->activeEvent == kHoliday && eventRemoteData->RewardDays() > 0;
+}
+
+void SpecialEventManager::ResumeTimer() {
+    const double elapsed = SecondsSince(savedData->lastRewardTime).value_or(0);
+    isFaultyTime = elapsed < 0;
+    remainingTime = eventRemoteData->rewardDeliverTime * kSecondsPerHour - std::max(elapsed, 0.0);
+    rewardReadyToCollect = remainingTime <= 0;
+
+    const bool isStreakBroken = elapsed >= eventRemoteData->streakBreakTime * kSecondsPerHour;
+    int& streak = savedData->rewardStreakCounter;
+    streak = isStreakBroken ? 1 : std::clamp(streak, 1, eventRemoteData->RewardDays());
+}
+
+void SpecialEventManager::OnUpdate() {
+    if (!isDataInitialized || isFaultyTime || rewardReadyToCollect) {
+        return;
+    }
+    remainingTime -= Time::Delta();
+    rewardReadyToCollect = remainingTime <= 0;
+    SpecialEventUIManager& ui = *SpecialEventUIManager::instance;
+    ui.UpdateRewardTimer(rewardReadyToCollect ? kHoliday : FormatHoursMinutesSeconds(std::ceil(remainingTime)));
+    ui.CheckToDeliverDailyReward();
+}
+
+int SpecialEventManager::GetEarnedCurrency() const {
+    return GameController::instance->GetSpecialCurrency();
+}
+
+void SpecialEventManager::UpdateEventCurrency(int val) {
+    GameController::instance->UpdateSpecialCurrency(val);
+    SpecialEventUIManager::instance->UpdateCurrency(val);
+}
+
+/// After the last day, that day's reward repeats.
+void SpecialEventManager::OnRewardEarned() {
+    int& streak = savedData->rewardStreakCounter;
+    lastCollected = eventRemoteData->RewardOfDay(streak);
+    UpdateEventCurrency(lastCollected);
+    streak = std::min(streak + 1, eventRemoteData->RewardDays());
+    savedData->lastRewardTime = TimeStampNow();
+    rewardReadyToCollect = false;
+    remainingTime = eventRemoteData->rewardDeliverTime * kSecondsPerHour;
+}
+
+void SpecialEventManager::OnDoubleRewardEarned() {
+    UpdateEventCurrency(lastCollected);
+}

@@ -1,0 +1,199 @@
+#include "game/progression/tutorial_guide.h"
+
+#include <ranges>
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/localization.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/layers.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_targets.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+// In canvas units.
+constexpr float kFrameMargin = 7;
+constexpr float kHandRoom = 92;
+constexpr float kScreenMargin = 16;
+constexpr Vec2 kMarkerInset{70, 110};
+
+/// With no button to stand beside, the instruction sits this far up the screen: below the crosshair, above the hands.
+constexpr float kRestingHeight = 0.27f;
+
+// In metres.
+constexpr float kTallTarget = 2.2f;
+constexpr float kFullSizeDistance = 5;
+constexpr float kMarkerDistance = 7;
+
+constexpr float kSmallestPointer = 0.16f;
+constexpr float kLargestPointer = 1.3f;
+
+/// Just above a small thing; before the middle of a wall or anything else that is tall.
+Vec3 PointerPosition(const Object& target, Vec3 eye) {
+    const Ref<Collider> collider = target.Get<Collider>();
+    if (!collider || !collider->IsRunning()) {
+        return target.Position();
+    }
+    const Bounds bounds = collider->WorldBounds();
+    const Vec3 centre = bounds.Center();
+    if (bounds.Size().y > kTallTarget || bounds.min.y > eye.y + 1) {
+        return MoveTowards(centre, eye, 0.9f) - kUp * 0.3f;
+    }
+    return {centre.x, bounds.max.y, centre.z};
+}
+
+} // namespace
+
+void TutorialGuide::Show(const TutorialSubTask& subTask, bool isHighPriority) {
+    Hide();
+    step = &subTask;
+    Localize(overlayInstructionTxt, subTask.taskInstruction);
+    overlayInstructionTapPress->SetActive(subTask.enableScreenTap);
+    overlayTapPanel->SetActive(subTask.enableScreenTap);
+    if (!subTask.subTaskUIObject.empty()) {
+        stepObject = TutorialTargets::FindObject(subTask.subTaskUIObject);
+        stepObject->SetActive(true);
+    }
+    if (!subTask.questInstruction.empty()) {
+        const bool atOnce = isHighPriority || !GameObjectiveManager::instance->IsAnyActiveObjective();
+        UIController::instance->DisplayQuestInstruction(subTask.questInstruction, subTask.questHeading, true, true,
+                                                        atOnce);
+        if (atOnce) {
+            GameObjectiveUIManager::instance->HideObjectivesVisibility();
+        }
+    }
+}
+
+void TutorialGuide::Hide() {
+    if (step && !step->questInstruction.empty()) {
+        UIController::instance->RemoveQuestInstruction(true);
+    }
+    if (stepObject) {
+        stepObject->SetActive(false);
+    }
+    step = nullptr;
+    stepObject = extraButton = extraTarget = nullptr;
+    overlayTapPanel->SetActive(false);
+}
+
+void TutorialGuide::OnLateUpdate() {
+    ShowHand();
+    ShowPointer();
+    PlaceInstruction();
+}
+
+Ref<Object> TutorialGuide::ChooseButton() const {
+    if (!step) {
+        return nullptr;
+    }
+    std::vector<Ref<Object>> buttons{extraButton};
+    for (const std::string& name : step->btnToBeCutOut) {
+        std::ranges::copy(TutorialTargets::FindButtons(name), std::back_inserter(buttons));
+    }
+    for (const Ref<Object>& button : buttons | std::views::reverse) {
+        if (button && button->IsActiveInScene() && UiSystem::ReachablePoint(*button)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+/// The overlay shows only round a button that can be pressed, so it never shuts the player in.
+void TutorialGuide::ShowHand() {
+    tutorialOverlayPanel->blocksPresses = false;
+    pointedButton = ChooseButton();
+    tutorialOverlayPanel->blocksPresses = true;
+
+    tutorialOverlayPanel->SetActive(pointedButton && step->displayUIOverlayScreen);
+    cutOutObject->SetActive(bool(pointedButton));
+    animHandObj->SetActive(bool(pointedButton));
+    if (!pointedButton) {
+        return;
+    }
+    const Ref<UiRect> target = pointedButton->Get<UiRect>();
+    const Rect rect = target->ScreenRect();
+    tutorialOverlayPanel->cutOut = target;
+    cutOutObject->place.size = rect.Size() / Canvas::ScreenScale() + 2 * kFrameMargin;
+    cutOutObject->MoveToScreenPoint(rect.Center());
+
+    // The hand reaches in from the middle of the screen, where there is room for it.
+    const bool fromAbove = rect.Center().y < Screen::Size().y / 2;
+    animHandObj->GetObject().SetLocalEuler({0, 0, fromAbove ? 180 : 0});
+    animHandObj->MoveToScreenPoint({rect.Center().x, fromAbove ? rect.max.y : rect.min.y});
+}
+
+void TutorialGuide::PlaceInstruction() const {
+    // Over a panel that the step has nothing to do with, its words would only be in the way.
+    const bool isInPlace = pointedButton || TutorialTargets::IsWorldInView();
+    overlayInstructionCntnr->SetActive(step && !step->taskInstruction.empty() && (isInPlace || step->enableScreenTap));
+    if (!overlayInstructionCntnr->IsActive()) {
+        return;
+    }
+    const float scale = Canvas::ScreenScale();
+    const Vec2 screen = Screen::Size();
+    const Vec2 half = overlayInstructionCntnr->Size() * scale / 2.0f;
+    Vec2 centre{screen.x / 2, screen.y * (step->enableScreenTap ? 0.5f : kRestingHeight)};
+    if (pointedButton && !Input::IsCursorCaptured()) {
+        const Rect rect = cutOutObject->ScreenRect();
+        const float away = kHandRoom * scale + half.y;
+        centre = {rect.Center().x, rect.Center().y < screen.y / 2 ? rect.max.y + away : rect.min.y - away};
+    }
+    const Vec2 margin = half + kScreenMargin * scale;
+    overlayInstructionCntnr->MoveToScreenPoint(glm::clamp(centre, margin, screen - margin));
+}
+
+void TutorialGuide::ShowPointer() {
+    pointedObject = step && !step->taskTarget.empty() ? TutorialTargets::FindObject(step->taskTarget) : nullptr;
+    if (!pointedObject) {
+        pointedObject = extraTarget;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !pointedObject || !pointedObject->IsActiveInScene() || tutorialOverlayPanel->IsActive()) {
+        pointedObject = nullptr;
+        targetPointer->SetActive(false);
+        screenMarker->SetActive(false);
+        return;
+    }
+    const Vec3 point = PointerPosition(*pointedObject, camera->Position());
+    const float distance = Distance(point, camera->Position());
+    targetPointer->SetActive(true);
+    targetPointer->SetPosition(point);
+    targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
+    ShowScreenMarker(point);
+}
+
+void TutorialGuide::ShowScreenMarker(Vec3 point) const {
+    const Camera& camera = *Camera::Main();
+    const Vec3 seen = camera.WorldToScreen(point + kUp * targetPointer->LocalScale().y);
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const Vec2 reach = middle - kMarkerInset * Canvas::ScreenScale();
+    const Vec3 local = camera.GetObject().ToLocal(point);
+    const float distance = Length(local);
+
+    // What lies behind is shown at the side towards which the turn is shorter.
+    Vec2 offset = seen.z > 0 ? Vec2(seen) - middle : Vec2(std::copysign(2 * reach.x, local.x), 0);
+    const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
+    const bool isOutOfView = overshoot > 1;
+    screenMarker->SetActive((isOutOfView || distance > kMarkerDistance) && TutorialTargets::IsWorldInView());
+    if (isOutOfView) {
+        offset /= overshoot;
+    }
+    screenMarker->MoveToScreenPoint(middle + offset);
+    screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
+    screenMarkerDistance->text = fmt::format("{} m", RoundToInt(distance));
+}
+
+void TutorialTriggerDetecter::OnTriggerEnter(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        GameTutorialManager::instance->OnSubTaskComplete(taskId, subTaskId, areaId,
+                                                         [] { Controlsmanager::instance->StopMovementAndRotation(); });
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+class Image;
+class Text;
+class UiRect;
+struct TutorialSubTask;
+
+/// Shows one step of the tutorial: its words, the hand on the button to press, and the pointer over the place to go.
+/// It looks for both afresh in every frame, so they follow the player through panels that open and close.
+class TutorialGuide : public Component {
+public:
+    Ref<Image> tutorialOverlayPanel;
+    Ref<Object> overlayTapPanel;
+    /// The frame round the button.
+    Ref<UiRect> cutOutObject;
+    Ref<UiRect> animHandObj;
+    Ref<UiRect> overlayInstructionCntnr;
+    Ref<Text> overlayInstructionTxt;
+    Ref<Object> overlayInstructionTapPress;
+
+    Ref<Object> targetPointer;
+    /// Stands in for the pointer while that is far away or out of view.
+    Ref<UiRect> screenMarker;
+    Ref<Object> screenMarkerArrow;
+    Ref<Text> screenMarkerDistance;
+
+    void OnLateUpdate() override;
+
+    /// The step must outlive its showing.
+    void Show(const TutorialSubTask& subTask, bool isHighPriority);
+    void Hide();
+    bool IsShowing(const TutorialSubTask& subTask) const { return step == &subTask; }
+
+    // Each adds to what the step itself names, until the next step.
+    void PutHandOn(Ref<Object> button) { extraButton = button; }
+    void PointAt(Ref<Object> target) { extraTarget = target; }
+
+    /// What the hand is on, and what the pointer is over; empty while they are hidden.
+    Ref<Object> PointedButton() const { return pointedButton; }
+    Ref<Object> PointedObject() const { return pointedObject; }
+
+private:
+    Ref<Object> ChooseButton() const;
+    void ShowHand();
+    void PlaceInstruction() const;
+    void ShowPointer();
+    void ShowScreenMarker(Vec3 point) const;
+
+    const TutorialSubTask* step = nullptr;
+    Ref<Object> stepObject;
+    Ref<Object> extraButton;
+    Ref<Object> extraTarget;
+    Ref<Object> pointedButton;
+    Ref<Object> pointedObject;
+};
+
+/// Completes a step when the player walks into it.
+class TutorialTriggerDetecter : public Component {
+public:
+    std::string areaId;
+    std::string taskId;
+    std::string subTaskId;
+
+    void OnTriggerEnter(Collider& other) override;
+};

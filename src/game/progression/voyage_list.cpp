@@ -1,0 +1,121 @@
+// GameObjectiveUIManager: the ship's list of voyages, from which each is started.
+
+#include "engine/ui/controls.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/player/inventory_ui_manager.h"
+#include "game/progression/game_objective_card.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/retail/super_store_manager.h"
+#include "game/ui/center_scaled_scroller_content.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr int kDepartureXp = 100;
+constexpr size_t kCardsPerFrame = 5;
+
+/// Why the ship cannot leave; empty when it can.
+std::string_view VoyageRefusal() {
+    if (CruiseManager::instance->cruiseOuterTriggerDoor->isOut) {
+        return "Get inside the cruise to start the voyage!";
+    }
+    if (CustomerManager::instance->IsCustomerAtCounter()) {
+        return "Serve all Passengers before starting a voyage!";
+    }
+    if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
+        GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
+        return "Super Store Item Finished. Restock before voyage start!";
+    }
+    if (RoomManager::instance->AreAllReadyRoomsEmpty()) {
+        return "Need to on board Passengers!";
+    }
+    return {};
+}
+
+} // namespace
+
+Routine GameObjectiveUIManager::SpawnObjectiveCards() {
+    for (const GameObjective& objective : GameObjectiveManager::instance->gameObjectives) {
+        if (!objective.canDisplay) {
+            continue;
+        }
+        const Prefab& prefab = objective.isPremiumObjective ? premiumObjectiveCardRef : objectiveCardRef;
+        GameObjectiveCard& card = *prefab.Spawn(objectivesCardCntnr->GetObject()).Get<GameObjectiveCard>();
+        card.InitializeObjective(objective);
+        card.voyageStartButton->onClick.Connect(this, &GameObjectiveUIManager::OnVoyageStartClicked);
+        objectiveCards.push_back(card);
+        if (objectiveCards.size() % kCardsPerFrame == 0) {
+            co_await NextFrame();
+        }
+    }
+    objectivesCardCntnr->InitializeContent(cardSize.x, cardSize.y);
+}
+
+void GameObjectiveUIManager::EnableObjectivesListPanel(bool enable) {
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    if (enable) {
+        GameManager::CallGoogleAnalytic("anchor_click");
+    }
+    if (!tutorial.IsAreaTutorialComplete("boost_earning_caption_telling")) {
+        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+        return;
+    }
+    objectivesRewardPanel->SetActive(enable);
+    GameController::instance->EnablePlayerMainCam(!enable);
+    if (!enable) {
+        objectivesCardCntnr->OnDisablePanel();
+        AdsMediationManager::instance->DisplayBanner();
+        return;
+    }
+
+    ShowCurrentCard();
+    InventoryUIManager::instance->HideMiniInventory();
+    AdsMediationManager::instance->RemoveBannerAd();
+    GameObjectiveManager::instance->objectiveData->objectiveListDisplayCount = 1;
+    popUpBtnImg->SetActive(false);
+    if (tutorial.IsAreaTutorialComplete("StartVoyage", "Start_Voyage", "VoyageInfo")) {
+        tutorial.OnSubTaskComplete("Start_Voyage", "Voyage_button_click", "StartVoyage");
+    }
+}
+
+void GameObjectiveUIManager::ShowCurrentCard() {
+    for (const Ref<GameObjectiveCard>& card : objectiveCards) {
+        card->Refresh();
+    }
+    // Each card stands for a pair of objectives.
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    const int index =
+        objectives.IsAnyActiveObjective() ? objectives.CurrentPosition() / 2 : int(objectiveCards.size()) - 1;
+    objectivesCardCntnr->MoveToCurrentCard(index);
+    if (CruiseManager::IsOnVoyage()) {
+        objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::OnVoyage);
+    } else if (objectives.IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
+        objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::Start);
+    }
+}
+
+void GameObjectiveUIManager::OnVoyageStartClicked() {
+    if (const std::string_view refusal = VoyageRefusal(); !refusal.empty()) {
+        UIController::instance->DisplayInstructions(refusal);
+        return;
+    }
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    GameManager::CallGoogleAnalytic("VoyageStatd_" + DestinationName(objectives.currentObjective->destination));
+    tutorial.SetSubTaskToComplete("StartVoyage", "Start_Voyage");
+    EnableObjectivesListPanel(false);
+    GrantXp(kDepartureXp);
+    // The objective at sea must be current before the ship leaves, for the voyage's end completes whichever is.
+    objectives.OnPerformTask(kStartVoyageTask);
+    objectives.SetNewObjective();
+    CruiseManager::instance->SetCruiseToVoyage();
+    UIController::instance->rideCruiseButton->SetActive(tutorial.IsAreaTutorialComplete("SuperStore"));
+}
