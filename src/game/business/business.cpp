@@ -112,16 +112,16 @@ bool Business::UnlockExpansion(int index) {
         return false;
     }
     Supermarketexpension& expansion = expansions[index];
-    if (!TryToPay({expansion.levelRequired, expansion.expensionCost, wording.expansionLevelRefusal,
-                   fmt::format("{}{}", wording.expansionTooEarlyEvent, index),
-                   fmt::format("{}{}", wording.expansionNoCashEvent, index)})) {
+    if (!TryToPay({expansion.levelRequired, expansion.expensionCost, wording.expansion.levelRefusal,
+                   fmt::format("{}{}", wording.expansion.tooEarlyEvent, index),
+                   fmt::format("{}{}", wording.expansion.noCashEvent, index)})) {
         return false;
     }
     expansion.isActive = true;
     BoughtExpansions().push_back(index);
     RefreshLocks();
-    UIController::instance->DisplayInstructions(wording.expansionUnlocked);
-    GameManager::CallFireBase(fmt::format("{}{}_prchsd", wording.expansionBoughtEvent, index));
+    UIController::instance->DisplayInstructions(wording.expansion.unlocked);
+    GameManager::CallFireBase(fmt::format("{}{}_prchsd", wording.expansion.boughtEvent, index));
     OnExpansionUnlocked();
     return true;
 }

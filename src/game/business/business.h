@@ -13,18 +13,23 @@ class DoorOpen;
 class Text;
 enum class ObjectRelavance;
 
-/// How one business words what all of them say. The refusals are followed by a level, the expansion events by an index.
+/// What a business says of its expansions. The refusal is followed by a level, the events by an index.
+struct ExpansionWording {
+    std::string_view levelRefusal;
+    std::string_view unlocked;
+    std::string_view tooEarlyEvent;
+    std::string_view noCashEvent;
+    std::string_view boughtEvent;
+};
+
+/// How one business words what all of them say. The refusal is followed by a level.
 struct BusinessWording {
     std::string_view levelRefusal;
     std::string_view unlocked;
     std::string_view unlockFirst;
     std::string_view tooEarlyEvent;
     std::string_view noCashEvent;
-    std::string_view expansionLevelRefusal;
-    std::string_view expansionUnlocked;
-    std::string_view expansionTooEarlyEvent;
-    std::string_view expansionNoCashEvent;
-    std::string_view expansionBoughtEvent;
+    ExpansionWording expansion;
 };
 
 /// What all businesses share: locked by level, bought for cash or videos, cleaned, opened, expanded and watched.

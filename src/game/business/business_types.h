@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/data/archive.h"
 #include "engine/scene/ref.h"
 
 class CctvCamera;
@@ -33,4 +34,9 @@ struct CctvCameraDetails {
 struct CctvRecord {
     int cctvInstalledCount = 0;
     int cctvWatchedRVCount = 0;
+
+    void Fields(Archive& archive) {
+        archive("cctvInstalledCount", cctvInstalledCount);
+        archive("cctvWatchedRVCount", cctvWatchedRVCount);
+    }
 };

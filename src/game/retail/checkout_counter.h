@@ -13,9 +13,8 @@ class Text;
 
 enum class CashCounter { CollectingItem, PaymentMode, CashBilling, CardBilling };
 
-/// One note or coin of the till, in the order of the change buttons.
+/// How one of Till::kDenominations looks, and where it comes from.
 struct ExchangeCurrency {
-    double currencyValue = 0;
     Ref<Object> spawnPosition;
     Prefab spawnNote;
     std::string currencySound;
@@ -27,9 +26,8 @@ public:
     CounterQueue queue;
     Ref<Countercamera> counterCamScript;
     std::vector<ExchangeCurrency> exchangedCurrencies;
-    /// Where a cart is laid out; what does not fit is scattered round the creation point.
+    /// Where a cart is laid out, and at what scale: one point for each item of the longest wish list.
     std::vector<Ref<Object>> customerObjectsSpawnPoints;
-    Ref<Object> CustomerCartItemsCreationPoint;
     /// Where scanned items glide to.
     Ref<Object> CustomerCartItemsDestructionPoint;
     Ref<Object> moneyTreyPos;
@@ -70,12 +68,10 @@ public:
     /// Empty once everything has been scanned.
     Ref<CartItem> NextItemToScan() const;
     void Scan(CartItem& item, bool byPlayer);
-    /// A scanned item has reached the end of the counter.
-    virtual void OnRemoveItem() {}
 
     // Paying. The buttons of the counter panel call these.
 
-    virtual void OnInteractionWithCashOrCard(PaymentMethod method);
+    void OnInteractionWithCashOrCard(PaymentMethod method);
     /// Hands out the note or coin of this change button.
     void CreateCash(int index);
     void RollBackCurrancy();
@@ -97,35 +93,40 @@ public:
     void OnUpdate() override;
 
 protected:
-    virtual void OnCompleteLeaveToCounter();
     virtual bool MayOfferCashier() const { return true; }
     virtual void OnScannedByPlayer() {}
+    /// A scanned item has reached the end of the counter.
+    virtual void OnRemoveItem() {}
+    virtual void OnPaymentTaken() {}
     /// The player has changed the amount handed out or typed.
     virtual void OnAmountChanged() {}
-    virtual void OnServedByPlayer(PaymentMethod method) = 0;
+    virtual void OnServedByPlayer() = 0;
     virtual void ClearCounter();
-
-    CashCounter cashCounterState = CashCounter::CollectingItem;
 
 private:
     struct Changegiven {
-        double value = 0;
+        int index = 0;
         Ref<Object> model;
     };
 
     void OnCompleteEnterToCounter();
+    void OnCompleteLeaveToCounter();
     void CheckBillingComplete();
     void EnableCashBillingScreen(bool enable) const;
-    double ChangeGiven() const;
+    int ChangeGiven() const;
     void ShowChangeGiven() const;
     void ConfirmCardAmount();
-    void CheckOut(PaymentMethod method);
+    void CheckOut();
+    void Refuse(int centsOff, std::string_view nearMiss, std::string_view farMiss) const;
+    void ShowPaymentPanel() const;
 
+    CashCounter cashCounterState = CashCounter::CollectingItem;
     Ref<Shopper> customer;
     std::vector<Ref<CartItem>> customerItemsList;
     std::vector<Changegiven> ChangeList;
-    double totalBill = 0;
-    double changeRequired = 0;
+    // In cents.
+    int totalBill = 0;
+    int changeRequired = 0;
     std::string cardPaymentAmount = "0";
     bool isPlayerAtCounter = false;
 };

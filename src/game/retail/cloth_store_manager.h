@@ -17,6 +17,7 @@ public:
     void OnCreate() override;
 
     StoreSavableData& Record() override { return *storeData; }
+    void Open(bool open) override;
 
 private:
     Routine Load() override;
@@ -24,6 +25,7 @@ private:
     int* UnlockVideosWatched() override { return &storeData->totalAdsWatchedToUnlockStore; }
     Shopper* GetCustomer() override;
     void ReportNewRack(const StoreRack& rack) override;
+    std::vector<AreaProgressTask> ProgressTasks() const override;
 
     int spawnedCustomerIndex = 0;
 };

@@ -24,12 +24,15 @@ public:
     ProductList customerWishList;
     CustomerStatus customerStatus = CustomerStatus::Idle;
 
+    /// The most products that one shopper wants.
+    static constexpr int kLongestWishList = 5;
+
     /// Begins a trip from where it stands, with this slot in the counter's queue.
     void SpawnNewCustomer(CheckoutCounter& counter, int slot, ProductList wishList);
     void UpdateEnqueueCustomerTarget(int slot, Object& target) override;
     /// Pays for the wish list and walks off with a bag. The player earns XP unless a cashier served.
     void OnLeavingArea(bool isCashier);
-    void MakeCustomerLeave() override { OnLeavingArea(true); }
+    void MakeCustomerLeave() override { Settle(true); }
     /// Holds out a card or cash, or puts it away.
     void UpdateAnimation(bool enable);
     void OnWrongCheckout();
@@ -40,7 +43,7 @@ protected:
     virtual void OnReachedCounter() {}
     virtual PaymentMethod ChoosePayment();
     /// Reports takings that have just been added to the cash.
-    virtual void OnPaid(int cash) = 0;
+    virtual void OnPaid(int cash) {}
 
     /// Pays, clears its place at the counter and heads for the finish point. Does nothing the second time in a trip.
     void Settle(bool isCashier);
@@ -55,3 +58,6 @@ private:
     RoutineHandle browsing;
     bool customerReachedToQueue = false;
 };
+
+/// The clothing store's shopper, who is nobody's guest and takes no notice of voyages.
+class ClothStoreCustomer : public Shopper {};

@@ -13,7 +13,7 @@ class ProductTray;
 class Shopper;
 class StoreRack;
 struct StoreOptions;
-enum class CategoryName;
+struct AreaProgressTask;
 
 /// A checkout counter and the terms on which it is bought. Its place in the store's list is its id.
 struct PosCounters : LockBoard {
@@ -29,9 +29,7 @@ struct PosCounters : LockBoard {
 
 /// A rack that old saves are owed with the store.
 struct InitialRacksData {
-    CategoryName mainCat{};
-    int subCatId = 0;
-    int itemId = 0;
+    ItemKey item;
     int rackId = 0;
     Ref<Object> rackPlacingPoint;
 };
@@ -45,9 +43,12 @@ public:
     std::vector<PosCounters> posCounters;
     std::vector<InitialRacksData> initialRacks;
     ModelPool customersPool;
-    /// Their children are the litter and the dust that come with the store.
+    /// Their children are the planks, the litter and the dust that come with the store.
+    Ref<Object> storeWoodsLockContainer;
     Ref<Object> storeTrashContainer;
     Ref<Object> storeDustContainer;
+    /// Where restockers fetch the boxes that wait, unseen, in the inventory.
+    Ref<Object> stockPoint;
     Ref<AudioSource> counterSoundPlayer;
     std::vector<Ref<AudioSource>> marketMusicAudioSource;
 
@@ -74,6 +75,7 @@ public:
     void OnTrashRemoved(int areaId = 0) override;
     void OnDustRemoved(int areaId = 0) override;
     void OnWoodRemoved() override;
+    void CullInterior() override;
     void OnUpdate() override;
 
     // Counters.
@@ -125,8 +127,8 @@ protected:
     virtual Shopper* GetCustomer() = 0;
     virtual void ReportNewRack(const StoreRack& rack) = 0;
 
-    int TrashLeft() const;
-    int DustLeft() const;
+    /// What the store needs, in the order it is to be done.
+    virtual std::vector<AreaProgressTask> ProgressTasks() const = 0;
 
     /// Everybody between leaving the pool and coming back to it.
     std::vector<Ref<Shopper>> shoppers;

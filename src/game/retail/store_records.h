@@ -6,6 +6,7 @@
 
 #include "engine/data/archive.h"
 #include "game/business/business_types.h"
+#include "game/core/game_types.h"
 
 /// One product standing in a slot of a rack, in either store.
 struct SuperStoreItems {
@@ -18,6 +19,7 @@ struct SuperStoreItems {
     int rackPlaceId = 0;
     float sellingPrice = 0;
 
+    ItemKey Key() const { return {CategoryName(catId), subCatId, itemId}; }
     void Fields(Archive& archive);
 };
 
@@ -55,7 +57,6 @@ struct StoreSavableData : CctvRecord {
 protected:
     void ProgressFields(Archive& archive);
     void ListFields(Archive& archive);
-    void CameraFields(Archive& archive);
 };
 
 struct SuperStoreSavableData : StoreSavableData {

@@ -21,6 +21,7 @@ public:
     void OnCreate() override;
 
     StoreSavableData& Record() override { return *storeData; }
+    void Open(bool open) override;
     /// Closes, and sends every shopper home.
     void OnVoyageEnds() override;
     void CullInterior() override;
@@ -52,4 +53,7 @@ private:
     bool HasRoomForShopper() const override;
     Shopper* GetCustomer() override;
     void ReportNewRack(const StoreRack& rack) override;
+    std::vector<AreaProgressTask> ProgressTasks() const override;
+    bool IsTrashCleared() const;
+    bool IsDustCleared() const;
 };

@@ -1,0 +1,73 @@
+#include "game/retail/cashier.h"
+
+#include "game/progression/game_tutorial_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/store.h"
+
+Cashier::Cashier(ObjectRelavance releatedBusiness) : releatedBusiness(releatedBusiness) {
+    employeeName = "Cashier";
+}
+
+void Cashier::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
+                      float managerCommunicationDelay) {
+    tutorialPending = releatedBusiness == ObjectRelavance::SuperStore &&
+                      !GameTutorialManager::instance->IsAreaTutorialComplete(tutorialCompletionAreaId);
+    Employee::OnSpawn(data, workPlace, servingTime, managerCommunicationDelay);
+}
+
+void Cashier::RegisterWithWorkManager() {
+    // A cashier who waited for a locked counter may have been moved to another.
+    UnRegisterWithWorkManager();
+    counter = Store::Of(releatedBusiness)->Counter(WorkPlaceIndex());
+    counter->cashier = this;
+    counter->DisableCashierRV();
+}
+
+void Cashier::UnRegisterWithWorkManager() {
+    if (counter && counter->cashier.Get() == this) {
+        counter->cashier = nullptr;
+        counter->CheckForCashierSpawnRV();
+    }
+}
+
+void Cashier::OnSuspensionEnd() {
+    Employee::OnSuspensionEnd();
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete(tutorialCompletionAreaId)) {
+        ChangeSavedState(lastActiveState);
+    }
+}
+
+void Cashier::UponEmployeeRest() {
+    if (employeestate == Employeestate::Waiting || employeestate == Employeestate::Serving) {
+        ChangeEmployeeState(Employeestate::MovingToRestingPlace);
+    }
+}
+
+void Cashier::MoveToWorkPlace() {
+    if (counter->IsPlayerAtCounter()) {
+        ChangeEmployeeState(Employeestate::MovingToRestingPlace);
+    } else {
+        Employee::MoveToWorkPlace();
+    }
+}
+
+void Cashier::WhileResting() {
+    if (!counter->IsPlayerAtCounter() && counter->store->posCounters[counter->counterId].isActive) {
+        ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+    }
+}
+
+void Cashier::LookForWork() {
+    if (counter->CustomerAtCounter()) {
+        ChangeEmployeeState(Employeestate::Serving);
+    }
+}
+
+void Cashier::DoServingStep() {
+    if (const Ref<CartItem> item = counter->NextItemToScan()) {
+        counter->Scan(*item, false);
+        return;
+    }
+    counter->OnCashierCheckOut();
+    ChangeEmployeeState(Employeestate::Waiting);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/player/area_types.h"
+#include "game/staff/employee.h"
+
+class CheckoutCounter;
+
+/// Scans carts and takes payment at the counter that has its workplace's index, whenever the player is not there.
+class Cashier : public Employee {
+public:
+    explicit Cashier(ObjectRelavance releatedBusiness);
+
+    /// Steps aside for the player, and comes back by itself once the counter is free.
+    void UponEmployeeRest();
+
+    void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
+                 float managerCommunicationDelay) override;
+    void RegisterWithWorkManager() override;
+    void UnRegisterWithWorkManager() override;
+    void OnSuspensionEnd() override;
+
+private:
+    void MoveToWorkPlace() override;
+    void LookForWork() override;
+    void DoServingStep() override;
+    void WhileResting() override;
+
+    const ObjectRelavance releatedBusiness;
+    Ref<CheckoutCounter> counter;
+};

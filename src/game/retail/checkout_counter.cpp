@@ -1,0 +1,159 @@
+// A counter's visitors and its cart. Paying is in checkout_payment.cpp.
+
+#include "game/retail/checkout_counter.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/player/controlsmanager.h"
+#include "game/retail/cart_item.h"
+#include "game/retail/cashier.h"
+#include "game/retail/countercamera.h"
+#include "game/retail/store.h"
+#include "game/retail/till.h"
+#include "game/ui/ui_controller.h"
+#include "platform/device.h"
+
+namespace {
+constexpr float kGlideSeconds = 0.6f;
+constexpr float kPaymentDelay = 0.1f;
+constexpr float kTagHeight = 0.25f;
+constexpr const char* kBillingCheck = "CheckBillingComplete";
+} // namespace
+
+void CheckoutCounter::OnUpdate() {
+    twoxTag->SetActive(store && store->doubleEarning.IsRunning());
+}
+
+bool CheckoutCounter::PlayerEntersCounter() {
+    if (isPlayerAtCounter) {
+        return false;
+    }
+    isPlayerAtCounter = true;
+    if (cashier) {
+        cashier->UponEmployeeRest();
+    }
+    Controlsmanager::instance->ActivateControls(false, 0);
+    UIController::instance->EnableFPSPanel(false, true);
+    counterCamScript->Enter(Controlsmanager::instance->View(), [this] { OnCompleteEnterToCounter(); });
+    return true;
+}
+
+void CheckoutCounter::OnCompleteEnterToCounter() {
+    UIController::instance->EnableCounterPanel(true);
+    UIController::instance->EnableCashContainers(true);
+    ShowPaymentPanel();
+}
+
+void CheckoutCounter::LeaveCashCounter() {
+    if (!isPlayerAtCounter || counterCamScript->IsGliding()) {
+        return;
+    }
+    UIController::instance->EnableCounterPanel(false);
+    counterCamScript->Leave([this] { OnCompleteLeaveToCounter(); });
+}
+
+void CheckoutCounter::OnCompleteLeaveToCounter() {
+    isPlayerAtCounter = false;
+    Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
+    UIController::instance->EnableFPSPanel(true, true);
+}
+
+void CheckoutCounter::AcceptWishList(Shopper& shopper) {
+    customer = shopper;
+    for (const Product& product : shopper.customerWishList) {
+        const ItemData* item = GameManager::instance->GetItem(product->Key());
+        if (!item) {
+            continue;
+        }
+        Object& model = item->singleItemPrefab.Spawn(customerObjectsSpawnPoints.at(customerItemsList.size()));
+        model.name = "CartItem";
+        model.Add<BoxCollider>(LocalBoundsOfTree(model)).SetTrigger(true);
+        model.Add<Outline>().SetEnabled(true);
+        CartItem& cartItem = model.Add<CartItem>();
+        cartItem.Price = Till::Cents(product->sellingPrice);
+        customerItemsList.push_back(cartItem);
+    }
+    CheckBillingComplete();
+}
+
+Ref<CartItem> CheckoutCounter::NextItemToScan() const {
+    const auto next =
+        std::ranges::find_if(customerItemsList, [](const Ref<CartItem>& item) { return item && !item->isScanned; });
+    return next == customerItemsList.end() ? nullptr : *next;
+}
+
+void CheckoutCounter::Scan(CartItem& item, bool byPlayer) {
+    item.isScanned = true;
+    totalBill += item.Price;
+    totalBillAmountText->text = "$ " + Till::Amount(totalBill);
+    PlayCashCounterSound(itemBarcodeSound);
+
+    Object& model = item.GetObject();
+    ShowOutline(model, false);
+    const Pose overItem{model.Position() + kUp * kTagHeight, counterCamScript->cameraTransforms->Rotation()};
+    itemPricePrefab.Spawn(overItem).GetInChildren<Text>()->text = "$" + Till::Amount(item.Price);
+    Tween::Move(model, CustomerCartItemsDestructionPoint->Position(), kGlideSeconds).Then([this, &model] {
+        model.Destroy();
+        OnRemoveItem();
+    });
+
+    if (byPlayer) {
+        Device::Current().Vibrate(Haptic::Light);
+        OnScannedByPlayer();
+    }
+    After(kPaymentDelay, [this] { CheckBillingComplete(); }, kBillingCheck);
+}
+
+void CheckoutCounter::CheckBillingComplete() {
+    if (customer && cashCounterState == CashCounter::CollectingItem && !NextItemToScan()) {
+        cashCounterState = CashCounter::PaymentMode;
+        customer->UpdateAnimation(true);
+    }
+}
+
+void CheckoutCounter::OnCashierCheckOut() {
+    if (customer) {
+        customer->OnLeavingArea(true);
+    }
+}
+
+void CheckoutCounter::Release(Shopper& shopper) {
+    if (customer.Get() == &shopper) {
+        ClearCounter();
+    }
+    queue.Leave(shopper);
+}
+
+void CheckoutCounter::ClearCounter() {
+    CancelCalls(kBillingCheck);
+    for (const Ref<CartItem>& item : std::exchange(customerItemsList, {})) {
+        if (item) {
+            item->GetObject().Destroy();
+        }
+    }
+    customer = nullptr;
+    cashCounterState = CashCounter::CollectingItem;
+    totalBill = 0;
+    totalBillAmountText->text = "$ " + Till::Amount(0);
+    cardPaymentAmount = "0";
+    OnResetExchangeCurrency();
+    EnableCashBillingScreen(false);
+    if (isPlayerAtCounter) {
+        ShowPaymentPanel();
+    }
+}
+
+void CheckoutCounter::CheckForCashierSpawnRV() {
+    rvCashier->SetActive(store && store->posCounters[counterId].isActive && !cashier && MayOfferCashier());
+}
+
+void CheckoutCounter::DisableCashierRV() {
+    rvCashier->SetActive(false);
+}
+
+void CheckoutCounter::PlayCashCounterSound(const std::string& clip) const {
+    store->counterSoundPlayer->PlayOneShot(clip);
+}

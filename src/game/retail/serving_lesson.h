@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "game/retail/shopper.h"
+
+/// The tutorial's lesson at the supermarket's checkout: one shopper who pays by card, then one who pays cash.
+namespace ServingLesson {
+
+constexpr const char* kArea = "SuperStoreServe";
+
+enum class Step { ShopperWaits, PlayerAtCounter, ItemsScanned, PaymentTaken, PaymentEntered };
+
+/// None once both have been served.
+std::optional<PaymentMethod> PaymentBeingTaught();
+/// Whether the lesson's current shopper has come to the counter.
+bool HasShopperArrived();
+/// Completes this step of the current half of the lesson; does nothing once the lesson is over.
+void Report(Step step);
+
+} // namespace ServingLesson

@@ -1,0 +1,144 @@
+#include "game/retail/shopper.h"
+
+#include "engine/animation/animator.h"
+#include "engine/math/random.h"
+#include "engine/navigation/navigation.h"
+#include "game/core/game_controller.h"
+#include "game/core/review_request.h"
+#include "game/core/wallet.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/store.h"
+#include "game/retail/store_options.h"
+#include "game/retail/store_rack.h"
+#include "game/retail/till.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr float kBrowseSeconds = 1.5f;
+constexpr float kArrivalDistance = 0.25f;
+constexpr int kLastLevelToldOfShoppers = 3;
+} // namespace
+
+void Shopper::SpawnNewCustomer(CheckoutCounter& newCounter, int slot, ProductList wishList) {
+    counter = newCounter;
+    newCounter.queue.Take(slot, *this);
+    customerWishList = std::move(wishList);
+    customerStatus = CustomerStatus::Idle;
+    customerReachedToQueue = false;
+    agent->speed = customerSpeed;
+    customerShoppingBag->SetActive(false);
+    browsing = Start(Browse());
+}
+
+Routine Shopper::Browse() {
+    co_await Seconds(kBrowseSeconds);
+    for (const Product& product : ProductList(customerWishList)) {
+        const Ref<StoreRack> rack = counter->store->GetRack(product->rackId);
+        if (!rack || !rack->IsInUse()) {
+            continue;
+        }
+        const Pose stand = rack->GetRackStandingPoint().GetPose();
+        Go(CustomerStatus::MovingIn, stand.position);
+        co_await Until([this] { return HasArrived(kArrivalDistance); });
+        StopWalking();
+        GetObject().SetRotation(stand.rotation);
+        customerStatus = CustomerStatus::Idle;
+        co_await Seconds(kBrowseSeconds);
+    }
+    Go(CustomerStatus::MovingToCounter, counter->queue.slots[queueIndex].queuePoint->Position());
+}
+
+void Shopper::Go(CustomerStatus status, Vec3 point) {
+    customerStatus = status;
+    WalkTo(point);
+}
+
+void Shopper::OnUpdate() {
+    if (customerStatus == CustomerStatus::MovingToCounter && HasArrived(kArrivalDistance)) {
+        ArriveInQueue();
+    } else if (customerStatus == CustomerStatus::Leaving && HasArrived(kArrivalDistance)) {
+        StopWalking();
+        counter->store->ReturnCustomer(*this);
+    }
+}
+
+void Shopper::ArriveInQueue() {
+    StopWalking();
+    GetObject().PlaceAt(*counter->queue.slots[queueIndex].queuePoint);
+    customerStatus = queueIndex == 0 ? CustomerStatus::AtCounter : CustomerStatus::InQueue;
+    if (!std::exchange(customerReachedToQueue, true)) {
+        counter->store->UpdateCustomersInWait(1);
+        UIController::instance->DisplayInstructions("New Customer At Super Store Counter", kLastLevelToldOfShoppers);
+    }
+    if (customerStatus == CustomerStatus::AtCounter) {
+        counter->AcceptWishList(*this);
+        OnReachedCounter();
+    }
+}
+
+void Shopper::UpdateEnqueueCustomerTarget(int slot, Object& target) {
+    queueIndex = slot;
+    if (customerStatus == CustomerStatus::MovingToCounter || customerStatus == CustomerStatus::InQueue) {
+        Go(CustomerStatus::MovingToCounter, target.Position());
+    }
+}
+
+PaymentMethod Shopper::ChoosePayment() {
+    return Random::Chance(0.5f) ? PaymentMethod::Card : PaymentMethod::Cash;
+}
+
+void Shopper::UpdateAnimation(bool enable) {
+    const bool byCard = enable && ChoosePayment() == PaymentMethod::Card;
+    paymentCard->SetActive(byCard);
+    paymentCash->SetActive(enable && !byCard);
+    ShowOutline(byCard ? *paymentCard : *paymentCash, enable);
+    anim->SetBool("pay", enable);
+}
+
+void Shopper::OnWrongCheckout() {
+    counter->PlayCashCounterSound(wrongCheckoutSound);
+}
+
+void Shopper::OnLeavingArea(bool isCashier) {
+    customerShoppingBag->SetActive(true);
+    counter->PlayCashCounterSound(satisfactionSoundSound);
+    Settle(isCashier);
+}
+
+void Shopper::Settle(bool isCashier) {
+    if (customerStatus == CustomerStatus::Leaving) {
+        return;
+    }
+    browsing.Stop();
+    UpdateAnimation(false);
+    Go(CustomerStatus::Leaving, customerFinishPoint);
+
+    Store& store = *counter->store;
+    const ProductList bought = std::exchange(customerWishList, {});
+    int cents = 0;
+    for (const Product& product : bought) {
+        cents += Till::Cents(product->sellingPrice);
+    }
+    cents *= store.doubleEarning.IsRunning() ? 2 : 1;
+    // The cash has no cents, so the takings are rounded up; the pop-up shows the bill's whole dollars.
+    const int cash = (cents + Till::kDollar - 1) / Till::kDollar;
+    GameController::instance->UpdateCash(cash);
+    UIController::instance->UpdateCurrency(cents / Till::kDollar);
+    OnPaid(cash);
+
+    store.RemoveItemsFromStore(bought);
+    store.OnShopperPaid();
+    if (customerReachedToQueue) {
+        store.UpdateCustomersInWait(-1);
+    }
+    counter->Release(*this);
+
+    if (!isCashier) {
+        GrantXp(checkOutXP);
+        if (ReviewRequest::reviewRequest) {
+            ReviewRequest::reviewRequest->Request();
+        }
+    }
+    GameObjectiveManager::instance->OnPerformTask(store.options.servedTask);
+}

@@ -1,0 +1,210 @@
+// A store's life: loading, buying, opening, counters and the checklist. Stock and shoppers are in store_trade.cpp.
+
+#include "game/retail/store.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/store_options.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr float kFirstShopperSeconds = 1;
+constexpr float kSecondsBetweenAds = 150;
+} // namespace
+
+Store::Store(BusinessKind kind, const StoreOptions& options) : Business(kind, options.wording), options(options) {}
+
+Ref<Store> Store::Of(ObjectRelavance relation) {
+    return Businesses::Find(relation).As<Store>();
+}
+
+Ref<CheckoutCounter> Store::PlayersCounter() {
+    for (CheckoutCounter* counter : Scene::FindAll<CheckoutCounter>()) {
+        if (counter->IsPlayerAtCounter()) {
+            return counter;
+        }
+    }
+    return nullptr;
+}
+
+Routine Store::RestoreStore() {
+    StoreSavableData& record = Record();
+    // Saves from before there were several counters do not list the first.
+    if (record.isStorePurchased && record.activeCountersIndex.empty()) {
+        record.activeCountersIndex.push_back(0);
+    }
+    HideFirstChildren(*storeWoodsLockContainer, record.doorWoodsRemovedCounter);
+    HideFirstChildren(*storeTrashContainer, record.trashPickedCounter);
+    HideFirstChildren(*storeDustContainer, record.dustRemovedCounter);
+
+    for (int id = 0; id < int(posCounters.size()); ++id) {
+        Counter(id).store = this;
+        Counter(id).counterId = id;
+        if (std::ranges::count(record.activeCountersIndex, id) > 0) {
+            ActivateCounter(id);
+        }
+    }
+    if (!std::exchange(record.initialRacksAssigned, true)) {
+        GiveInitialRacks();
+    }
+    co_await RestoreProducts();
+}
+
+void Store::OnUnlocked(bool) {
+    Record().isStorePurchased = true;
+    UnlockCashCounter(0);
+}
+
+void Store::OnExpansionUnlocked() {
+    GameObjectiveManager::instance->OnPerformTask("SSExpand");
+}
+
+void Store::RefreshLocks() {
+    Business::RefreshLocks();
+    for (const PosCounters& pos : posCounters) {
+        pos.Show(pos.isActive, pos.requiredLevelToUnlock, pos.Cost);
+        pos.counter->CheckForCashierSpawnRV();
+    }
+}
+
+void Store::ApplyPriceTestToParts() {
+    for (PosCounters& pos : posCounters) {
+        pos.Cost = TestedPrice(pos.Cost);
+        pos.HideLockIcons();
+    }
+}
+
+void Store::CullInterior() {
+    Business::CullInterior();
+    for (const PosCounters& pos : posCounters) {
+        pos.Cull(false);
+    }
+}
+
+bool Store::CanOpen() {
+    UIController& hud = *UIController::instance;
+    if (PlayerLevel() < requiredLevel) {
+        hud.DisplayInstructions(fmt::format("{}{}", wording.levelRefusal, requiredLevel));
+    } else if (!IsPurchased()) {
+        hud.DisplayInstructions(options.purchaseFirst);
+    } else if (IsOutOfItems()) {
+        hud.DisplayInstructions(options.stockFirst);
+    } else {
+        return true;
+    }
+    return false;
+}
+
+void Store::Open(bool open) {
+    startSpawning = open;
+    Record().openStatus = open;
+    spawningTimer = kFirstShopperSeconds;
+    UpdateGameProgressBar();
+    GameManager::CallFireBase(open ? options.openedEvent : options.closedEvent);
+}
+
+void Store::OnUpdate() {
+    Business::OnUpdate();
+    if (!gameStarted) {
+        return;
+    }
+    // The ship opens a store that has not been bought too.
+    const bool isTrading = startSpawning && IsPurchased();
+    for (const Ref<AudioSource>& music : marketMusicAudioSource) {
+        if (music->IsPlaying() != isTrading) {
+            isTrading ? music->Play() : music->Stop();
+        }
+    }
+    if (!isTrading) {
+        return;
+    }
+    doubleEarning.isOffered = true;
+    storeAdsTimer += Time::Delta();
+    if ((spawningTimer -= Time::Delta()) < 0) {
+        SpawnNewCustomer();
+    }
+}
+
+void Store::DisplayInterstitialAd() {
+    if (storeAdsTimer > kSecondsBetweenAds) {
+        storeAdsTimer = 0;
+        GameController::instance->ShowInGameInterstitial();
+    }
+}
+
+bool Store::UnlockCashCounter(int counterIndex) {
+    if (!IsPurchased()) {
+        UIController::instance->DisplayInstructions(wording.unlockFirst);
+        return false;
+    }
+    if (counterIndex < 0 || counterIndex >= int(posCounters.size()) || posCounters[counterIndex].isActive) {
+        return false;
+    }
+    const PosCounters& pos = posCounters[counterIndex];
+    if (!TryToPay({pos.requiredLevelToUnlock, pos.Cost, options.counterLevelRefusal,
+                   fmt::format("CcUnlkBfLev_{}", counterIndex), fmt::format("NoCshCcMchn_{}", counterIndex)})) {
+        return false;
+    }
+    Record().activeCountersIndex.push_back(counterIndex);
+    ActivateCounter(counterIndex);
+    RefreshLocks();
+    if (counterIndex > 0) {
+        UIController::instance->DisplayInstructions(options.counterUnlocked);
+    }
+    GameManager::CallFireBase(fmt::format("Cc_{}_prchsd", counterIndex));
+    GameObjectiveManager::instance->OnPerformTask("UnlckCshCuntr");
+    return true;
+}
+
+void Store::ActivateCounter(int id) {
+    posCounters[id].isActive = true;
+    EmployeeManager::Instance->SetDeptWorkPlaceLockState(options.cashier, id, true);
+}
+
+bool Store::IsAllCashCountersUnlocked() const {
+    return std::ranges::all_of(posCounters, &PosCounters::isActive);
+}
+
+void Store::DisableCashierRV(int id) {
+    Counter(id).DisableCashierRV();
+}
+
+bool Store::IsAtCounter() const {
+    return std::ranges::any_of(posCounters, [](const PosCounters& pos) { return pos.counter->IsPlayerAtCounter(); });
+}
+
+void Store::SetPlayerAround(bool around, int areaId) {
+    Business::SetPlayerAround(around, areaId);
+    if (around) {
+        UpdateGameProgressBar();
+    } else {
+        UIController::instance->DisableProgressBar();
+    }
+}
+
+void Store::OnTrashRemoved(int) {
+    ++Record().trashPickedCounter;
+    UpdateGameProgressBar();
+}
+
+void Store::OnDustRemoved(int) {
+    ++Record().dustRemovedCounter;
+    UpdateGameProgressBar();
+}
+
+void Store::OnWoodRemoved() {
+    ++Record().doorWoodsRemovedCounter;
+}
+
+void Store::UpdateGameProgressBar() {
+    if (!IsPlayerAround() || !IsDataInitialized()) {
+        return;
+    }
+    const std::vector<AreaProgressTask> tasks = ProgressTasks();
+    const auto next = std::ranges::find(tasks, false, &AreaProgressTask::isTaskComplete);
+    UIController::instance->UpdateAreaProgressBar(int(next - tasks.begin()), tasks);
+}

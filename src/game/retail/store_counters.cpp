@@ -1,0 +1,126 @@
+#include "game/retail/store_counters.h"
+
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/retail/cart_item.h"
+#include "game/retail/serving_lesson.h"
+#include "game/retail/store.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr int kCashierOfferLevel = 3;
+constexpr Vec3 kBulgingBag{1.1f, 1.05f, 1.5f};
+constexpr float kBulgeSeconds = 0.3f;
+
+bool IsLessonOn() {
+    return ServingLesson::PaymentBeingTaught().has_value();
+}
+} // namespace
+
+bool CashCounterManager::PlayerEntersCounter() {
+    if (!CustomerAtCounter()) {
+        UIController::instance->DisplayInstructions("No Customer to Serve!");
+        return false;
+    }
+    if (!CheckoutCounter::PlayerEntersCounter()) {
+        return false;
+    }
+    ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
+    return true;
+}
+
+void CashCounterManager::LeaveCashCounter() {
+    // With nothing left to sell, the lesson's next shopper would never come.
+    if (IsLessonOn() && !store->IsOutOfItems()) {
+        UIController::instance->DisplayInstructions("Follow Tutorial Steps!");
+        return;
+    }
+    CheckoutCounter::LeaveCashCounter();
+}
+
+bool CashCounterManager::MayOfferCashier() const {
+    return PlayerLevel() >= kCashierOfferLevel;
+}
+
+void CashCounterManager::OnScannedByPlayer() {
+    GameManager::CallGoogleAnalytic("scanning_store_items");
+    if (const Ref<CartItem> next = NextItemToScan(); next && IsLessonOn()) {
+        GameTutorialManager::instance->UpdateTargetPointer(next->GetObject(), false);
+    }
+}
+
+void CashCounterManager::OnPaymentTaken() {
+    ServingLesson::Report(ServingLesson::Step::PaymentTaken);
+}
+
+void CashCounterManager::OnAmountChanged() {
+    if (const Ref<Object> button = GetExpectedButtonToInteract(); button && IsLessonOn()) {
+        GameTutorialManager::instance->UpdateHandPointTarget(button, "Tap", true, false);
+    }
+}
+
+void CashCounterManager::OnServedByPlayer() {
+    if (!IsLessonOn()) {
+        return;
+    }
+    ServingLesson::Report(ServingLesson::Step::PaymentEntered);
+    if (!IsLessonOn()) {
+        GameTutorialManager::instance->CheckDependentTutorialsToShow();
+        GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
+    }
+}
+
+void ClothStoreCashCounterManager::AcceptWishList(Shopper& shopper) {
+    shopingBag->SetActive(true);
+    CheckoutCounter::AcceptWishList(shopper);
+}
+
+void ClothStoreCashCounterManager::OnRemoveItem() {
+    shopingBag->SetLocalScale(kBulgingBag);
+    Tween::Scale(*shopingBag, Vec3(1), kBulgeSeconds);
+}
+
+void ClothStoreCashCounterManager::OnServedByPlayer() {
+    store->DisplayInterstitialAd();
+}
+
+void ClothStoreCashCounterManager::ClearCounter() {
+    shopingBag->SetActive(false);
+    CheckoutCounter::ClearCounter();
+}
+
+void CounterStand::OnHoverItems() {
+    const bool isServing = counter->store->IsAtCounter();
+    ShowOutline(GetObject(), !isServing);
+    if (isServing) {
+        ClearHoverLabel();
+    } else {
+        OfferInteraction("Tap To Serve Passengers!");
+    }
+}
+
+void CounterStand::OnInteract() {
+    std::string refusal = Refusal();
+    if (refusal.empty() && GameController::instance->IsMountedOnTrolley()) {
+        refusal = "Cannot use counter with trolly";
+    }
+    if (!refusal.empty()) {
+        UIController::instance->DisplayInstructions(refusal);
+    } else if (counter->PlayerEntersCounter()) {
+        ClearHoverLabel();
+        TurnOffOutline();
+    }
+}
+
+std::string SuperStorePOS::Refusal() const {
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete("SuperStore") ||
+        (IsLessonOn() && !ServingLesson::HasShopperArrived())) {
+        return "Follow Tutorial Instructions!";
+    }
+    return IsLessonOn() && counter->counterId != 0 ? "Serve Counter 1 Customers First!" : "";
+}
+
+bool CashCounterUnlockCollider::Buy() {
+    return store->UnlockCashCounter(unlockIndex);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+// The two stores' own counters, and what the player aims at to use or buy one.
+
+#include "game/business/unlock_points.h"
+#include "game/retail/checkout_counter.h"
+
+/// The supermarket's counter, where the tutorial teaches serving.
+class CashCounterManager : public CheckoutCounter {
+public:
+    bool PlayerEntersCounter() override;
+    void LeaveCashCounter() override;
+
+private:
+    bool MayOfferCashier() const override;
+    void OnScannedByPlayer() override;
+    void OnPaymentTaken() override;
+    void OnAmountChanged() override;
+    void OnServedByPlayer() override;
+};
+
+/// The clothing store's counter, which packs each cart into a bag.
+class ClothStoreCashCounterManager : public CheckoutCounter {
+public:
+    Ref<Object> shopingBag;
+
+    void AcceptWishList(Shopper& shopper) override;
+
+private:
+    void OnRemoveItem() override;
+    void OnServedByPlayer() override;
+    void ClearCounter() override;
+};
+
+/// The body of a counter, which the player uses to start serving.
+class CounterStand : public Component, public InteractableObjects {
+public:
+    Ref<CheckoutCounter> counter;
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override { ShowOutline(GetObject(), false); }
+
+private:
+    /// Why the player may not serve yet; empty when they may.
+    virtual std::string Refusal() const { return {}; }
+};
+
+class SuperStorePOS : public CounterStand {
+    std::string Refusal() const override;
+};
+
+class ClothStorePOS : public CounterStand {};
+
+class CashCounterUnlockCollider : public PartUnlockCollider {
+public:
+    Ref<Store> store;
+
+private:
+    bool Buy() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/business/business.h"
+#include "game/core/game_types.h"
+#include "game/staff/employee_types.h"
+#include "game/ui/ui_types.h"
+
+/// The names and words in which the supermarket and the clothing store differ.
+struct StoreOptions {
+    BusinessWording wording;
+    EmployeeType cashier;
+    BusinessCustomerType alert;
+
+    std::string_view purchaseFirst;
+    std::string_view stockFirst;
+    std::string_view counterLevelRefusal;
+    std::string_view counterUnlocked;
+    std::string_view soldOut;
+    std::string_view soldOutNotification;
+    /// The objective task that each paying shopper counts for.
+    std::string_view servedTask;
+
+    std::string_view openedEvent;
+    std::string_view closedEvent;
+};
+
+constexpr ExpansionWording kStoreExpansionWording{
+    .levelRefusal = "Super Market expension Will Unlock At Level ",
+    .unlocked = "Super Market expension Unlocked!",
+    .tooEarlyEvent = "SSexpUnlkBfLev_",
+    .noCashEvent = "NoCshSSexpMchn_",
+    .boughtEvent = "Sexp_",
+};

@@ -1,0 +1,141 @@
+#include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/goods/hands.h"
+#include "game/retail/product_tray.h"
+#include "game/retail/store_rack.h"
+#include "game/retail/till.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr int kLooksFullPercent = 60;
+constexpr int kLooksStockedPercent = 10;
+} // namespace
+
+void StoreRackShelf::OnCreate() {
+    for (Object* slot : placersContainer->Children()) {
+        shelfItemPlacers.push_back({.itemPlacerPoint = slot});
+    }
+    ShowPrice();
+}
+
+StoreRack& StoreRackShelf::OwnRack() const {
+    return static_cast<StoreRack&>(*containingRack);
+}
+
+Product StoreRackShelf::FirstProduct() const {
+    for (const RackItemPlacers& slot : shelfItemPlacers) {
+        if (slot.placedItemProps) {
+            return slot.placedItemProps;
+        }
+    }
+    return nullptr;
+}
+
+std::string StoreRackShelf::ProductName() const {
+    const Product product = FirstProduct();
+    return product ? GameManager::instance->GetItem(product->Key())->itemName : "";
+}
+
+int StoreRackShelf::RoomFor(ItemKey item) const {
+    const Product held = FirstProduct();
+    return !held || held->Key() == item ? GetAvailableSlotCount() : 0;
+}
+
+int StoreRackShelf::GetAvailableSlotCount() const {
+    return int(std::ranges::count(shelfItemPlacers, nullptr, &RackItemPlacers::placedItemProps));
+}
+
+int StoreRackShelf::GetProductsPercentage() const {
+    return RoundToInt(float(GetTotalSlots() - GetAvailableSlotCount()) / float(GetTotalSlots()) * 100);
+}
+
+Product StoreRackShelf::AddItemToShelf(Object& model, const ItemData& item) {
+    const auto slot = std::ranges::find(shelfItemPlacers, nullptr, &RackItemPlacers::placedItemProps);
+    slot->placedItemRef = model;
+    slot->placedItemProps = std::make_shared<SuperStoreItems>(SuperStoreItems{
+        .catId = int(item.mainCatID),
+        .subCatId = item.subCatID,
+        .itemId = item.itemID,
+        .rackId = containingRack->Id(),
+        .shelfId = shelfIndex,
+        .rackPlaceId = int(slot - shelfItemPlacers.begin()),
+        .sellingPrice = ShelfPrice(item.itemSellingPrice),
+    });
+    ShowPrice();
+
+    model.SetParent(slot->itemPlacerPoint);
+    model.SetLayerOfTree(slot->itemPlacerPoint->Layer());
+    Tween::MoveLocal(model, {}, ProductTray::kGlideSeconds).With(Ease::OutCubic);
+    Tween::RotateLocal(model, {}, ProductTray::kGlideSeconds).With(Ease::OutCubic);
+    Tween::Scale(model, Vec3(1), ProductTray::kGlideSeconds).With(Ease::OutCubic);
+    return slot->placedItemProps;
+}
+
+void StoreRackShelf::SpawnItemOnShelf(const Product& product) {
+    if (product->rackPlaceId >= GetTotalSlots() || shelfItemPlacers[product->rackPlaceId].placedItemProps) {
+        Log::Warning("Issue while Spawning Saved Items");
+        return;
+    }
+    const ItemData* item = GameManager::instance->GetItem(product->Key());
+    if (!item || !item->singleItemPrefab) {
+        Log::Warning(item ? "Non Interactable Mesh Required For " + item->itemName : "Invalid Item Saved!");
+        return;
+    }
+    RackItemPlacers& slot = shelfItemPlacers[product->rackPlaceId];
+    slot.placedItemProps = product;
+    slot.placedItemRef = item->singleItemPrefab.Spawn(slot.itemPlacerPoint);
+    ShowPrice();
+}
+
+void StoreRackShelf::RemoveItemFromShelf(const SuperStoreItems& product) {
+    for (RackItemPlacers& slot : shelfItemPlacers) {
+        if (slot.placedItemProps.get() == &product) {
+            slot.placedItemRef->Destroy();
+            slot.placedItemProps = nullptr;
+        }
+    }
+    ShowPrice();
+}
+
+void StoreRackShelf::ShowPrice() const {
+    const Product product = FirstProduct();
+    shelfItemsPriceText->text = product ? "$" + Till::Amount(Till::Cents(product->sellingPrice)) : "$00.00";
+}
+
+void StoreRackShelf::ShowShelfDummyProducts(bool show) const {
+    if (completelyFilledProducts) {
+        const int percent = show ? GetProductsPercentage() : 0;
+        completelyFilledProducts->SetActive(percent >= kLooksFullPercent);
+        partialyFilledProducts->SetActive(percent >= kLooksStockedPercent && percent < kLooksFullPercent);
+    }
+}
+
+void StoreRackShelf::OnHoverItems() {
+    if (OwnRack().IsOccupiedByStocker()) {
+        UIController::instance->DisplayHoverObjectName("Stocker is placing Items in rack", true,
+                                                       HoverInstructionType::Warning);
+    } else if (!OwnRack().AcceptsHeldItem()) {
+        RackPart::OnHoverItems();
+    } else if (GetAvailableSlotCount() == 0) {
+        OfferInteraction("This Shelf Is Full", HoverInstructionType::Warning);
+    } else {
+        OfferInteraction(FirstProduct() ? "Tap to Place " + ProductName() + " In Shelf" : "Tap to Place Items In Shelf",
+                         HoverInstructionType::Warning);
+    }
+}
+
+void StoreRackShelf::OnInteract() {
+    UIController& hud = *UIController::instance;
+    const Ref<ProductTray> tray = HeldItem<ProductTray>();
+    if (OwnRack().IsOccupiedByStocker()) {
+        hud.DisplayInstructions("Stocker Is Placing Items In This Rack");
+    } else if (!GameController::instance->currentPicketItem) {
+        containingRack->OnInteract();
+    } else if (!OwnRack().AcceptsHeldItem()) {
+        hud.DisplayInstructions("Can Not Place Item In This Rack");
+    } else if (FirstProduct() && FirstProduct()->Key() != tray->Key()) {
+        hud.DisplayInstructions("Can Only Place " + ProductName() + " In This Shelf!");
+    } else {
+        tray->PlaceItemsInRack(OwnRack(), this);
+    }
+}

@@ -1,0 +1,60 @@
+#include "game/retail/store_records.h"
+
+namespace {
+constexpr float kDiscount = 0.2f;
+}
+
+float ShelfPrice(float cataloguePrice) {
+    return cataloguePrice - cataloguePrice * kDiscount;
+}
+
+void SuperStoreItems::Fields(Archive& archive) {
+    archive("catId", catId);
+    archive("subCatId", subCatId);
+    archive("itemId", itemId);
+    archive("rackId", rackId);
+    archive("shelfId", shelfId);
+    archive("rackPlaceId", rackPlaceId);
+    archive("sellingPrice", sellingPrice);
+}
+
+void StoreRacksData::Fields(Archive& archive) {
+    archive("catId", catId);
+    archive("subCatId", subCatId);
+    archive("itemId", itemId);
+}
+
+void StoreSavableData::ProgressFields(Archive& archive) {
+    archive("openStatus", openStatus);
+    archive("isStorePurchased", isStorePurchased);
+    archive("trashPickedCounter", trashPickedCounter);
+    archive("dustRemovedCounter", dustRemovedCounter);
+    archive("doorWoodsRemovedCounter", doorWoodsRemovedCounter);
+    archive("servedCustomerCount", servedCustomerCount);
+    archive("initialRacksAssigned", initialRacksAssigned);
+}
+
+void StoreSavableData::ListFields(Archive& archive) {
+    archive("placedItems", placedItems);
+    archive("placedRacks", placedRacks);
+    archive("activeCountersIndex", activeCountersIndex);
+    archive("activeExpensionIndex", activeExpensionIndex);
+}
+
+void SuperStoreSavableData::Fields(Archive& archive) {
+    ProgressFields(archive);
+    archive("storeItemPriceRevised", storeItemPriceRevised);
+    archive("superStoreName", superStoreName);
+    archive("storeDoubleEarningTimer", storeDoubleEarningTimer);
+    ListFields(archive);
+    archive("totalAdsWatchedForUnlockSuperStore", totalAdsWatchedForUnlockSuperStore);
+    CctvRecord::Fields(archive);
+}
+
+void ClothStoreSavableData::Fields(Archive& archive) {
+    ProgressFields(archive);
+    archive("clothStoreName", clothStoreName);
+    ListFields(archive);
+    archive("totalAdsWatchedToUnlockStore", totalAdsWatchedToUnlockStore);
+    CctvRecord::Fields(archive);
+}

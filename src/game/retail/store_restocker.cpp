@@ -1,0 +1,116 @@
+#include "game/retail/store_restocker.h"
+
+#include "game/goods/box.h"
+#include "game/goods/box_manager.h"
+#include "game/retail/product_tray.h"
+#include "game/retail/store.h"
+#include "game/retail/store_rack.h"
+#include "game/staff/store_restocker_manager.h"
+
+namespace {
+constexpr float kReach = 1.5f;
+}
+
+StoreRestocker::StoreRestocker(ObjectRelavance releatedBusiness) : releatedBusiness(releatedBusiness) {
+    employeeName = "Store Restocker";
+}
+
+void StoreRestocker::RegisterWithWorkManager() {
+    StoreRestockerManager::instance->DisableStoreRestockerAtWorkPlace(WorkPlaceIndex(), Kind());
+}
+
+void StoreRestocker::UnRegisterWithWorkManager() {
+    RemoveAllRefrences();
+    StoreRestockerManager::instance->EnableStoreRestockerAtWorkPlace(WorkPlaceIndex(), Kind());
+    StoreRestockerManager::instance->CheckForStoreRestockerExpiredPanel(WorkPlaceIndex(), Kind());
+}
+
+void StoreRestocker::OnSuspension() {
+    Employee::OnSuspension();
+    RemoveAllRefrences();
+}
+
+void StoreRestocker::LookForWork() {
+    for (const Ref<ProductTray>& tray : Store::Of(releatedBusiness)->storeDeliveredItems) {
+        if (tray && TryToClaim(*tray)) {
+            return;
+        }
+    }
+    for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
+        if (box && TryToClaim(*box)) {
+            return;
+        }
+    }
+}
+
+bool StoreRestocker::TryToClaim(ItemPickandPlace& item) {
+    auto& stock = dynamic_cast<IStockerOccupyHandler&>(item);
+    if (!stock.CanStockerOccupyObject()) {
+        return false;
+    }
+    const ItemKey key{stock.GetObjectCategory(), stock.GetObjectSubCategory(), stock.GetObjectItemID()};
+    for (const Ref<StoreRack>& rack : Store::Of(releatedBusiness)->storeRacks) {
+        // Nobody else fills a claimed rack, so the room counted here is still there on arrival.
+        if (rack->CanStockerOccupyRack() && rack->RoomFor(key) >= std::max(1, stock.GetObjectsCount())) {
+            stock.OnStockerOccupyObject();
+            rack->OnStockerOccupyRack();
+            pickingItemRef = item;
+            placingRackRef = rack;
+            reStockerState = RestockerState::MovingToPickItem;
+            ChangeEmployeeState(Employeestate::Serving);
+            return true;
+        }
+    }
+    return false;
+}
+
+void StoreRestocker::Serve() {
+    const Ref<ProductTray> tray = pickingItemRef.As<ProductTray>();
+    const bool hasLeftovers = reStockerState == RestockerState::PlacingItems && tray && !tray->IsPlacingProducts();
+    if (!pickingItemRef || !placingRackRef || hasLeftovers) {
+        RemoveAllRefrences();
+        ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+    } else if (reStockerState == RestockerState::MovingToPickItem) {
+        MoveToPickItem();
+    } else if (reStockerState == RestockerState::MovingToRack) {
+        MoveToRack();
+    }
+}
+
+void StoreRestocker::MoveToPickItem() {
+    const Vec3 place =
+        pickingItemRef->IsActive() ? pickingItemRef->Position() : Store::Of(releatedBusiness)->stockPoint->Position();
+    SetWorkerToWalking();
+    if (!WalkTo(place) && Length(Flat(place - Position())) > kReach) {
+        return;
+    }
+    if (const Ref<Box> box = pickingItemRef.As<Box>()) {
+        pickingItemRef = box->OnRestockerOpenBox()->Get<ItemPickandPlace>();
+    }
+    pickingItemRef->SetKinematic(true);
+    pickingItemRef->SetOwnColliders(false);
+    pickingItemRef->GetObject().SetParent(stockerItemPickingPoint);
+    pickingItemRef->GetObject().PlaceAt(*stockerItemPickingPoint);
+    reStockerState = RestockerState::MovingToRack;
+}
+
+void StoreRestocker::MoveToRack() {
+    const Object& stand = placingRackRef->GetRackStandingPoint();
+    const bool hasArrived = WalkTo(stand.Position());
+    SetWorkerToPick();
+    if (hasArrived) {
+        TakePost(stand);
+        reStockerState = RestockerState::PlacingItems;
+        pickingItemRef.As<ProductTray>()->PlaceItemsInRack(*placingRackRef, nullptr);
+    }
+}
+
+void StoreRestocker::RemoveAllRefrences() {
+    if (const Ref<IStockerOccupyHandler> stock = std::exchange(pickingItemRef, nullptr).As<IStockerOccupyHandler>()) {
+        stock->OnStockerFreeObject();
+    }
+    if (const Ref<StoreRack> rack = std::exchange(placingRackRef, nullptr)) {
+        rack->OnStockerFreeRack();
+    }
+    reStockerState = RestockerState::Waiting;
+}
