@@ -9,19 +9,14 @@
 #include "game/ui/ui_controller.h"
 
 namespace {
-constexpr Color kLockedPlate = Color::Hex(0x56616d);
-constexpr Color kLockedText = Color::Hex(0xfbeed2);
-constexpr Color kBuyablePlate = Color::Hex(0x3f9d4a);
-constexpr Color kBuyableText = Color::Hex(0xffffff);
+constexpr Color kLockedText = Color::Hex(0xf9c09a);
+constexpr Color kBuyableText = Color::Hex(0x9df5ab);
 constexpr float kRefusalSeconds = 2;
 } // namespace
 
 void LockBoard::Show(bool bought, int requiredLevel, int price) const {
     lockImage->SetActive(!bought);
     const bool locked = PlayerLevel() < requiredLevel;
-    for (const Ref<Image>& plate : lockBtnImgs) {
-        plate->color = locked ? kLockedPlate : kBuyablePlate;
-    }
     for (const Ref<Text>& text : lockPriceTexts) {
         text->color = locked ? kLockedText : kBuyableText;
         Localize(text, locked ? fmt::format("Level {}", requiredLevel) : fmt::format("${}", price));

@@ -7,7 +7,6 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/ref.h"
 
-class Image;
 class Object;
 class Text;
 
@@ -16,7 +15,6 @@ struct LockBoard {
     /// All of it, barriers included; hidden by the purchase.
     Ref<Object> lockImage;
     std::vector<Ref<Object>> lockIcons;
-    std::vector<Ref<Image>> lockBtnImgs;
     std::vector<Ref<Text>> lockPriceTexts;
     /// The panels that carry the signs, which are not drawn from afar.
     std::vector<Ref<Object>> panels;

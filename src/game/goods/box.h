@@ -4,7 +4,6 @@
 #include "game/player/item_pickand_place.h"
 
 class Image;
-class StorageRack;
 
 /// The packaging of one catalogue item. It is hidden while it waits in the inventory, and seen only in the player's
 /// hands and in the storage room.
@@ -14,7 +13,7 @@ class Box : public ItemPickandPlace,
             public IStockerOccupyHandler,
             public ISellItem {
 public:
-    enum class BoxDeliveryStatus { None, InTransit, AwaitingPickup, Delivered };
+    enum class BoxDeliveryStatus { None, InTransit, Delivered };
 
     std::vector<Ref<Image>> boxItemImages;
 
@@ -26,18 +25,22 @@ public:
     /// Enters it in the inventory.
     void OnBoxDelivered();
 
-    /// Puts the item into the hands in its place, and returns it; empty when the item cannot be made.
-    Ref<Object> SpawnFurnitureItems();
-    Ref<Object> OnRestockerOpenBox();
-    /// Settles on a slot of a storage rack, whose record-keeping takes it over.
-    void OnPlaceInRack(StorageRack& rack, Object& slot);
+    // Each replaces the box by its item, in the save and in the inventory too.
+
+    /// Puts the item into the player's hands. A box whose item cannot be made stays closed.
+    void SpawnFurnitureItems();
+    Ref<ItemPickandPlace> OnRestockerOpenBox();
+
+    /// Leaves the hands and the inventory for a slot of a storage rack, and is saved by the storage room from then on.
+    void OnPlaceInRack(int rackId, Object& slot);
+    void SitOn(Object& slot);
+    /// The reverse of OnPlaceInRack; does nothing for a box that is on no rack.
+    void TakeOffRack();
 
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
     void ThrowPickedObjects() override;
-    void OnPlaceItemDynamically() override;
-    void RepositionObject(const std::vector<PlacementRayHitData>& hits) override;
     void SellItem() override;
 
     void OnNewSpawnItem() override {}
@@ -58,7 +61,6 @@ private:
     void ReportPickToTutorial() const;
     void ReportOpeningToTutorial() const;
     Ref<ItemPickandPlace> Unpack();
-    void TakeOffRack();
     void LeaveHands();
 
     bool isStockerOccupyBox = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +7,6 @@
 
 class Box;
 struct ItemData;
-struct ItemSavingProps;
 
 /// One line of an order.
 struct BoxDataToSpawn {
@@ -30,10 +27,11 @@ public:
 
     void OnCreate() override;
 
-    /// Gives the player one box for each unit, saved at once and in the inventory within a few frames.
+    /// Gives the player one box for each unit, saved and in the inventory at once.
     void StartSpawnBoxes(const std::vector<BoxDataToSpawn>& items);
-    /// Fills a truck's cargo slots, the children of `slots`, with boxes that are in transit and not yet saved.
-    void StartSpawnBoxes(const std::vector<BoxDataToSpawn>& items, Object& slots, int collectionItemIndex);
+    /// A hidden box under `place` that is neither saved nor delivered yet. `collectionItemIndex` is -1 unless it is
+    /// part of a room collection.
+    Box& SpawnBox(const ItemData& item, Object& place, int collectionItemIndex);
 
     void OnAddBox(Box& box);
     void OnRemoveBox(Box& box);
@@ -44,18 +42,4 @@ public:
     Routine RemoveAllBoxes();
     /// Opens the box in the player's hands.
     void OnPressOpenBoxPickedPanel();
-
-private:
-    struct SpawnItemData {
-        const ItemData* item = nullptr;
-        std::shared_ptr<ItemSavingProps> record;
-        /// A truck's slot; empty for the default spot.
-        Ref<Object> slot;
-    };
-
-    Routine SpawnBoxesRoutine();
-    void SpawnBox(const SpawnItemData& order);
-
-    std::deque<SpawnItemData> boxQueue;
-    RoutineHandle spawning;
 };

@@ -57,9 +57,10 @@ public:
 
     // For the truck.
 
+    /// Drops the trip from the save; the truck saves its boxes in the same step.
     void OnTruckReached();
-    void RemovePlacedDelivery();
     void OnEndDelivery();
+    /// Starts the next trip's countdown, unless one runs or a truck is out.
     void CheckForNextDelivery();
 
     // Owning and choosing trucks.
@@ -90,13 +91,13 @@ private:
     void CheckForAvailableFastDeliveries();
     int GetBlitzCount(float seconds) const;
     void SpawnDeliveryTruck(bool instantSpawn);
+    void ShowCountdown();
 
     bool isRouteOccupied = false;
     bool isDeliveryTruckInQueue = false;
     int truckSpeedMultiplier = 1;
     float deliveryTimer = 0;
     float deliveryTruckSpawnTime = 0;
-    float deliveryTruckTravelTime = 0;
     int deliveryTruckBlitzCount = 0;
     int truckSpawnCount = 0;
 };

@@ -19,6 +19,21 @@ public:
     Ref<Text> nextDeliveryTimer;
     Ref<Button> blitzButton;
     Ref<Button> adButton;
+    Ref<Text> blitzPriceText;
+
+    /// The mark on each truck's card, in the order of the truck table.
+    std::vector<Ref<Object>> selectionMarkers;
+    Ref<Image> vehicleDisplyImg;
+    Ref<Text> vehicleNameText;
+    Ref<Text> vehicleCapacityText;
+    Ref<Text> vehicleChargesText;
+    Ref<Text> vehicleUnloadingCharges;
+    /// The button that buys or selects the truck.
+    Ref<Image> purchaseBtnImg;
+    Ref<Text> vehiclePriceText;
+    Color purchaseColor;
+    Color selectColor;
+    Color selectedColor;
     Ref<Toggle> unloadToggle;
     Ref<Toggle> saveSettingToggle;
     int BlitzAmountForSkip = 2;
@@ -38,4 +53,7 @@ public:
     void UpdateFastDeliveryBtns(bool enable);
     void OnClickRV();
     void OnClickBlitz();
+
+private:
+    int currentVehicleIndex = 0;
 };

@@ -6,7 +6,6 @@
 #include "game/business/business.h"
 #include "game/core/saved_record.h"
 
-class Box;
 class StorageRack;
 struct ItemSavingProps;
 
@@ -48,14 +47,17 @@ public:
     /// Registers a rack that the player has set down in the room, and returns its id.
     int OnNewRackPlaced(StorageRack& rack);
     void OnPlacedRackSpawned(StorageRack& rack);
+    void RemoveRack(StorageRack& rack);
     void AddRackPlacedItem(const std::shared_ptr<ItemSavingProps>& record);
-    void RemoveRackPlacedItem(Box& box);
+    void RemoveRackPlacedItem(const std::shared_ptr<ItemSavingProps>& record);
 
 private:
     Routine Load() override;
     bool MayPurchase() override;
     void OnUnlocked(bool paidCash) override;
     std::vector<int>& BoughtExpansions() override { return storageData->activeExpansionIndex; }
+    void RestoreBox(const std::shared_ptr<ItemSavingProps>& record);
+    void UpdateGameProgressBar() const;
 
     int spawnedRackIndexes = 0;
 };

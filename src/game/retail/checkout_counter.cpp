@@ -10,7 +10,7 @@
 #include "game/player/controlsmanager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/cashier.h"
-#include "game/retail/countercamera.h"
+#include "game/business/counter_camera.h"
 #include "game/retail/store.h"
 #include "game/retail/till.h"
 #include "game/ui/ui_controller.h"
@@ -27,17 +27,20 @@ void CheckoutCounter::OnUpdate() {
     twoxTag->SetActive(store && store->doubleEarning.IsRunning());
 }
 
+bool CheckoutCounter::IsPlayerAtCounter() const {
+    return counterCamScript->IsInUse();
+}
+
 bool CheckoutCounter::PlayerEntersCounter() {
-    if (isPlayerAtCounter) {
+    if (IsPlayerAtCounter()) {
         return false;
     }
-    isPlayerAtCounter = true;
     if (cashier) {
         cashier->UponEmployeeRest();
     }
     Controlsmanager::instance->ActivateControls(false, 0);
     UIController::instance->EnableFPSPanel(false, true);
-    counterCamScript->Enter(Controlsmanager::instance->View(), [this] { OnCompleteEnterToCounter(); });
+    counterCamScript->Enter([this] { OnCompleteEnterToCounter(); });
     return true;
 }
 
@@ -48,15 +51,11 @@ void CheckoutCounter::OnCompleteEnterToCounter() {
 }
 
 void CheckoutCounter::LeaveCashCounter() {
-    if (!isPlayerAtCounter || counterCamScript->IsGliding()) {
-        return;
-    }
     UIController::instance->EnableCounterPanel(false);
-    counterCamScript->Leave([this] { OnCompleteLeaveToCounter(); });
+    counterCamScript->Exit([this] { OnCompleteLeaveToCounter(); });
 }
 
 void CheckoutCounter::OnCompleteLeaveToCounter() {
-    isPlayerAtCounter = false;
     Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
     UIController::instance->EnableFPSPanel(true, true);
 }
@@ -93,7 +92,7 @@ void CheckoutCounter::Scan(CartItem& item, bool byPlayer) {
 
     Object& model = item.GetObject();
     ShowOutline(model, false);
-    const Pose overItem{model.Position() + kUp * kTagHeight, counterCamScript->cameraTransforms->Rotation()};
+    const Pose overItem{model.Position() + kUp * kTagHeight, Rotation()};
     itemPricePrefab.Spawn(overItem).GetInChildren<Text>()->text = "$" + Till::Amount(item.Price);
     Tween::Move(model, CustomerCartItemsDestructionPoint->Position(), kGlideSeconds).Then([this, &model] {
         model.Destroy();
@@ -141,7 +140,7 @@ void CheckoutCounter::ClearCounter() {
     cardPaymentAmount = "0";
     OnResetExchangeCurrency();
     EnableCashBillingScreen(false);
-    if (isPlayerAtCounter) {
+    if (IsPlayerAtCounter()) {
         ShowPaymentPanel();
     }
 }

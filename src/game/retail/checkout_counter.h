@@ -8,7 +8,7 @@
 
 class Cashier;
 class CartItem;
-class Countercamera;
+class CounterCamera;
 class Text;
 
 enum class CashCounter { CollectingItem, PaymentMode, CashBilling, CardBilling };
@@ -24,7 +24,7 @@ struct ExchangeCurrency {
 class CheckoutCounter : public Component {
 public:
     CounterQueue queue;
-    Ref<Countercamera> counterCamScript;
+    Ref<CounterCamera> counterCamScript;
     std::vector<ExchangeCurrency> exchangedCurrencies;
     /// Where a cart is laid out, and at what scale: one point for each item of the longest wish list.
     std::vector<Ref<Object>> customerObjectsSpawnPoints;
@@ -59,7 +59,8 @@ public:
     /// Glides into the counter's view; false when refused.
     virtual bool PlayerEntersCounter();
     virtual void LeaveCashCounter();
-    bool IsPlayerAtCounter() const { return isPlayerAtCounter; }
+    /// From the start of the glide in to the end of the glide back.
+    bool IsPlayerAtCounter() const;
 
     // Scanning.
 
@@ -128,5 +129,4 @@ private:
     int totalBill = 0;
     int changeRequired = 0;
     std::string cardPaymentAmount = "0";
-    bool isPlayerAtCounter = false;
 };

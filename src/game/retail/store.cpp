@@ -23,8 +23,9 @@ Ref<Store> Store::Of(ObjectRelavance relation) {
 }
 
 Ref<CheckoutCounter> Store::PlayersCounter() {
-    for (CheckoutCounter* counter : Scene::FindAll<CheckoutCounter>()) {
-        if (counter->IsPlayerAtCounter()) {
+    for (Business* business : Businesses::All()) {
+        const auto* store = dynamic_cast<Store*>(business);
+        if (const Ref<CheckoutCounter> counter = store ? store->CounterInUse() : nullptr) {
             return counter;
         }
     }
@@ -173,8 +174,10 @@ void Store::DisableCashierRV(int id) {
     Counter(id).DisableCashierRV();
 }
 
-bool Store::IsAtCounter() const {
-    return std::ranges::any_of(posCounters, [](const PosCounters& pos) { return pos.counter->IsPlayerAtCounter(); });
+Ref<CheckoutCounter> Store::CounterInUse() const {
+    const auto used =
+        std::ranges::find_if(posCounters, [](const PosCounters& pos) { return pos.counter->IsPlayerAtCounter(); });
+    return used == posCounters.end() ? nullptr : used->counter;
 }
 
 void Store::SetPlayerAround(bool around, int areaId) {

@@ -85,7 +85,7 @@ public:
     bool IsAllCashCountersUnlocked() const;
     /// Hides a counter's hire-by-ads station.
     void DisableCashierRV(int id);
-    bool IsAtCounter() const;
+    bool IsAtCounter() const { return bool(CounterInUse()); }
 
     // Racks and stock.
 
@@ -134,6 +134,7 @@ protected:
     std::vector<Ref<Shopper>> shoppers;
 
 private:
+    Ref<CheckoutCounter> CounterInUse() const;
     void GiveInitialRacks();
     Routine RestoreProducts();
     void ActivateCounter(int id);

@@ -85,7 +85,7 @@ void StoreRestocker::MoveToPickItem() {
         return;
     }
     if (const Ref<Box> box = pickingItemRef.As<Box>()) {
-        pickingItemRef = box->OnRestockerOpenBox()->Get<ItemPickandPlace>();
+        pickingItemRef = box->OnRestockerOpenBox();
     }
     pickingItemRef->SetKinematic(true);
     pickingItemRef->SetOwnColliders(false);

@@ -1,4 +1,4 @@
-#include "game/retail/countercamera.h"
+#include "game/retail/counter_taps.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -11,35 +11,17 @@ namespace {
 constexpr float kReach = 15;
 }
 
-void Countercamera::Enter(const Object& playerView, std::function<void()> arrived) {
-    GetObject().PlaceAt(playerView);
-    SetActive(true);
-    GlideIntoView(std::move(arrived));
-}
-
-void Countercamera::Leave(std::function<void()> left) {
-    GlideIntoView([this, left] {
-        SetActive(false);
-        left();
-    });
-}
-
-void Countercamera::GlideIntoView(std::function<void()> done) {
-    Tween::Rotate(GetObject(), cameraTransforms->Rotation(), transitionSeconds);
-    glide = Tween::Move(GetObject(), cameraTransforms->Position(), transitionSeconds).Then(std::move(done));
-}
-
-void Countercamera::OnUpdate() {
+void CounterTaps::OnUpdate() {
     for (const InputEvent& event : Input::Events()) {
         const bool isPress = event.type == InputEvent::Type::TouchDown ||
                              (event.type == InputEvent::Type::KeyDown && event.key == Key::MouseLeft);
-        if (isPress && !IsGliding() && Time::Scale() > 0 && !UiSystem::HitTest(event.position)) {
+        if (isPress && counter->IsPlayerAtCounter() && Time::Scale() > 0 && !UiSystem::HitTest(event.position)) {
             Tap(event.position);
         }
     }
 }
 
-void Countercamera::Tap(Vec2 screenPoint) const {
+void CounterTaps::Tap(Vec2 screenPoint) const {
     for (const RayHit& hit : Physics::RaycastAll(Get<Camera>()->ScreenToRay(screenPoint), kReach)) {
         const Ref<CartItem> item = hit.object->Get<CartItem>();
         if (item && !item->isScanned && hit.object->IsWithin(counter->GetObject())) {

@@ -1,0 +1,190 @@
+#include "game/goods/delivery_truck.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/goods/box.h"
+#include "game/goods/delivery_truck_manager.h"
+#include "game/player/inventory_ui_manager.h"
+#include "game/progression/env_specific_tutorial.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr float kSecondsPerBox = 1;
+constexpr float kSecondsBeforeLeaving = 2;
+constexpr float kSecondsAfterRestoring = 2;
+constexpr float kHornDelay = 0.3f;
+constexpr float kDriverSpeed = 3;
+constexpr int kBoxPointerStep = 1;
+
+// What the supermarket's tutorial has the player order.
+constexpr ItemKey kTutorialRack{CategoryName::Racks, 0, 9};
+constexpr ItemKey kTutorialProducts{CategoryName::Products, 1, 0};
+} // namespace
+
+void TruckDriver::WalkToCargoDoor() {
+    SetActive(true);
+    GetObject().PlaceAt(*way.front());
+    Start(Walk(way, true));
+}
+
+void TruckDriver::WalkBack() {
+    StopRoutines();
+    Start(Walk({way.rbegin() + 1, way.rend()}, false));
+}
+
+Routine TruckDriver::Walk(std::vector<Ref<Object>> points, bool thenWork) {
+    Get<Animator>()->CrossFade("Walk");
+    for (const Ref<Object>& point : points) {
+        while (Distance(Position(), point->Position()) > 0.01f) {
+            GetObject().LookAt(point->Position());
+            GetObject().SetPosition(MoveTowards(Position(), point->Position(), kDriverSpeed * Time::Delta()));
+            co_await NextFrame();
+        }
+    }
+    if (thenWork) {
+        GetObject().PlaceAt(*points.back());
+        Get<Animator>()->CrossFade("Work");
+    } else {
+        SetActive(false);
+    }
+}
+
+void DeliveryTruck::OnCreate() {
+    Get<Animator>()->onEvent.Connect(this, [this](const std::string& event) {
+        if (event == "StartAutoDelivery") {
+            Start(StartAutoDelivery());
+        } else if (event == "SpawnTruckDriver") {
+            driver->WalkToCargoDoor();
+        } else if (event == "PlayDoorSound") {
+            Play("truck_door");
+        }
+    });
+}
+
+void DeliveryTruck::OnUpdate() {
+    looks->SetActive(!CruiseManager::IsOnVoyage());
+}
+
+void DeliveryTruck::OnPause(bool paused) {
+    // The boxes are saved already, so after a restart the tutorial must not wait for this truck.
+    if (paused && isUnloading) {
+        UpdateDepandentTutorialTasks();
+    }
+}
+
+void DeliveryTruck::OnSpwanDeliveryTruck(const PlacedDelivery& trip, bool atBay) {
+    const Object& route = *DeliveryTruckManager::instance->TruckEntryRouteParent;
+    GetObject().PlaceAt(route.Child(atBay ? route.ChildCount() - 1 : 0));
+    for (const Ref<Text>& name : motelNameTexts) {
+        name->text = GameController::instance->gameData.motelName;
+    }
+
+    const int collectionIndex = trip.deliveryTruckId < 0 ? -trip.deliveryTruckId - 1 : -1;
+    std::vector<ItemKey> cargo;
+    for (const DeliveryTruckItems& line : trip.deliveryItems) {
+        const ItemData* item = GameManager::instance->GetItem(CategoryName(line.catId), line.subCatId, line.itemId);
+        if (item && item->mainCatID != CategoryName::Accessories) {
+            // A saved trip may have been meant for a larger truck.
+            Object& slot = boxSpawnPointsParent->Child(int(cargo.size()) % boxSpawnPointsParent->ChildCount());
+            deliveryTruckBoxes.push_back(BoxManager::instance->SpawnBox(*item, slot, collectionIndex));
+            cargo.push_back(item->Key());
+        }
+    }
+    hasTutorialOrder = std::ranges::count(cargo, kTutorialRack) > 0 && std::ranges::count(cargo, kTutorialProducts) > 0;
+    Start(Arrive(atBay));
+}
+
+Routine DeliveryTruck::Arrive(bool atBay) {
+    if (atBay) {
+        co_await Seconds(kSecondsAfterRestoring);
+    } else {
+        co_await Drive(DeliveryTruckManager::instance->TruckEntryRouteParent);
+        Play("truck_brakes");
+    }
+    OnStartDelivery();
+}
+
+Routine DeliveryTruck::Drive(Ref<Object> route) {
+    SetStanding(false);
+    for (int point = 1; point < route->ChildCount(); ++point) {
+        const Vec3 target = route->Child(point).Position();
+        const Quat heading = LookRotation(Flat(target - Position()));
+        while (Distance(Position(), target) > 0.01f) {
+            co_await NextFrame();
+            const float seconds = Time::Delta() * speedMultiplier;
+            GetObject().SetPose({MoveTowards(Position(), target, truckSpeed * seconds),
+                                 RotateTowards(Rotation(), heading, rotationSpeed * seconds)});
+            for (const Ref<Object>& wheel : truckWheels) {
+                wheel->Rotate({WheelSpeed * seconds, 0, 0});
+            }
+        }
+    }
+}
+
+void DeliveryTruck::SetStanding(bool standing) {
+    Get<NavObstacle>()->SetEnabled(standing && looks->IsActive());
+    standing ? engineSound->Stop() : engineSound->Play();
+}
+
+void DeliveryTruck::OnStartDelivery() {
+    speedMultiplier = 1;
+    SetStanding(true);
+    isUnloading = true;
+    // In one step, so that every save has each box exactly once: on the trip, or among the player's items.
+    DeliveryTruckManager::instance->OnTruckReached();
+    for (const Ref<Box>& box : deliveryTruckBoxes) {
+        box->AddItemToSavingList();
+    }
+    UIController::instance->DisplayInstructions("Delivery Arrived");
+    Get<Animator>()->Play("OpenDoor");
+    After(kHornDelay, [this] { Play("truck_horn"); });
+}
+
+Routine DeliveryTruck::StartAutoDelivery() {
+    for (const Ref<Box>& box : deliveryTruckBoxes) {
+        co_await Seconds(kSecondsPerBox);
+        box->GetObject().PlaceAt(*BoxManager::instance->spawnPoint);
+        box->OnBoxDelivered();
+        SoundController::instance->OnPlayInteractionSound(BoxManager::instance->boxDeliverSound);
+    }
+    isUnloading = false;
+    Get<Animator>()->Play("CloseDoor");
+    driver->WalkBack();
+    UpdateDepandentTutorialTasks();
+    Play("truck_start");
+    co_await Seconds(kSecondsBeforeLeaving);
+
+    driver->SetActive(false);
+    DeliveryTruckManager::instance->OnEndDelivery();
+    co_await Drive(DeliveryTruckManager::instance->TruckExitRouteParent);
+    DeliveryTruckManager::instance->CheckForNextDelivery();
+    GetObject().Destroy();
+}
+
+void DeliveryTruck::UpdateDepandentTutorialTasks() const {
+    InventoryUIManager::instance->CallAttentionToOpenBtn();
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    tutorial.OnActionBtnPressed("Delivery_Arrive");
+    for (const char* step : {"R2_POrderWaitIns", "R2_POrderBlitz", "R2_POrderDeliver"}) {
+        tutorial.OnSubTaskComplete("R2_OrderBlitz", step, "Room_2");
+    }
+    if (hasTutorialOrder && tutorial.IsAreaTutorialComplete("SuperStore", "Store_ItemOrder")) {
+        tutorial.OnSubTaskComplete("Store_DeliveryWait", "SS_DeliveryWait", "SuperStore");
+    }
+    if (EnvSpecificTutorial::instance) {
+        EnvSpecificTutorial::instance->DisplaySpecificTutorial(kBoxPointerStep);
+    }
+}
+
+void DeliveryTruck::Play(std::string_view sound) const {
+    if (looks->IsActive()) {
+        effectsSound->PlayOneShot(sound);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+class AudioSource;
+class Box;
+class Text;
+struct PlacedDelivery;
+
+/// The figure who gets out at the bay, sees to the cargo door and gets back in. The trip never waits for him.
+class TruckDriver : public Component {
+public:
+    /// From the cab's door to where he works.
+    std::vector<Ref<Object>> way;
+
+    void WalkToCargoDoor();
+    void WalkBack();
+
+private:
+    Routine Walk(std::vector<Ref<Object>> points, bool thenWork);
+};
+
+/// Carries one trip to the bay, unloads it into the inventory and drives off.
+class DeliveryTruck : public Component {
+public:
+    float truckSpeed = 15;
+    /// Degrees a second.
+    float rotationSpeed = 170;
+    float WheelSpeed = 900;
+    /// All that is seen and heard of it. At sea there is no quay, and deliveries arrive without.
+    Ref<Object> looks;
+    std::vector<Ref<Object>> truckWheels;
+    /// Its children are the cargo slots, one for each box that it can carry.
+    Ref<Object> boxSpawnPointsParent;
+    Ref<TruckDriver> driver;
+    Ref<AudioSource> engineSound;
+    Ref<AudioSource> effectsSound;
+    std::vector<Ref<Text>> motelNameTexts;
+
+    /// Raised by a skip, until the truck has arrived.
+    float speedMultiplier = 1;
+
+    /// Loads the trip and sets out; with `atBay`, it stands there already.
+    void OnSpwanDeliveryTruck(const PlacedDelivery& trip, bool atBay);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnPause(bool paused) override;
+
+private:
+    Routine Arrive(bool atBay);
+    Routine Drive(Ref<Object> route);
+    void OnStartDelivery();
+    Routine StartAutoDelivery();
+    void SetStanding(bool standing);
+    void UpdateDepandentTutorialTasks() const;
+    void Play(std::string_view sound) const;
+
+    std::vector<Ref<Box>> deliveryTruckBoxes;
+    bool hasTutorialOrder = false;
+    bool isUnloading = false;
+};
