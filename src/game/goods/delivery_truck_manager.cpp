@@ -1,7 +1,7 @@
 #include "game/goods/delivery_truck_manager.h"
 
 #include "engine/math/random.h"
-#include "game/ads/watch_video.h"
+#include "game/ads/rewarded_video.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
