@@ -20,6 +20,10 @@ struct Target {
     template <class T>
     Target(const Ref<T>& ref) : Target(*ref) {}
 
+    std::string Name() const { return object ? object->Path() : path; }
+    /// The active objects that it may mean.
+    std::vector<Object*> Matches() const;
+
     std::string path;
     Ref<Object> object;
 };
@@ -140,6 +144,9 @@ public:
 private:
     struct State;
     explicit Player(std::unique_ptr<State> state);
+
+    bool Walk(const std::function<Vec3()>& goal, float tolerance, const std::function<bool()>& nearEnough);
+    void AwaitControl();
 
     std::unique_ptr<State> state;
 };

@@ -29,6 +29,6 @@ public:
     /// Sets one field of a record of the map: `Set("_gameData", "playerCash", 500)`.
     PreparedSave& Set(const std::string& file, std::string_view field, Value value);
 
-    /// Writes it as the game's own save file.
-    void WriteTo(const std::string& dataFolder) const;
+    /// Writes it as the game's own save file, in the running services' data folder.
+    void Write() const;
 };

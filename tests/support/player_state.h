@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "engine/engine.h"
+#include "platform/services.h"
+#include "support/player.h"
+#include "support/temp_folder.h"
+
+struct Player::State {
+    static constexpr int kFramesPerSecond = 60;
+
+    State();
+
+    /// Turns the view by this much in the next frame.
+    void Look(Vec2 degrees);
+    /// Holds the movement control this way, each axis -1, 0 or 1, until it is called again.
+    void Push(Vec2 direction);
+    void LiftFingers();
+
+    Options options;
+    /// For a test's own scene.
+    std::function<void(Object&)> buildScene;
+    TempFolder dataFolder;
+    std::set<std::string> failures;
+    Log::Listener failureListener;
+    std::optional<Services> services;
+    std::optional<Engine> engine;
+    /// Noon on a day in spring, far from any holiday.
+    double utc = 1'776'254'400;
+
+    bool touch = false;
+    Vec2 pushed;
+    std::optional<Vec2> stickFinger;
+    std::optional<Vec2> lookFinger;
+};
