@@ -284,7 +284,8 @@ bool Player::Walk(const std::function<Vec3()>& goal, float tolerance, const std:
         if (frame % kStuckCheckFrames == 0) {
             if (Distance(std::exchange(checkpoint, Position()), Position()) < 0.15f) {
                 // Somebody may be in the way: try round them, on each side in turn.
-                state->Push({++timesStuck % 2 ? 1 : -1, timesStuck % 3 ? 0 : -1});
+                ++timesStuck;
+                state->Push({timesStuck % 2 ? 1 : -1, timesStuck % 3 ? 0 : -1});
                 Frames(8 + 3 * timesStuck);
                 checkpoint = Position();
             }
