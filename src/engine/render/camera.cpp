@@ -1,19 +1,8 @@
 #include "engine/render/camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/input/input.h"
-#include "engine/render/frustum.h"
+#include "engine/render/view.h"
 #include "engine/scene/roster.h"
-
-namespace {
-
-/// Half the width and height of the window's picture, one metre ahead.
-Vec2 HalfView(const Camera& camera) {
-    return Screen::Size() / Screen::Size().y * std::tan(camera.fieldOfView * kDegToRad / 2);
-}
-
-} // namespace
 
 Ref<Camera> Camera::Main() {
     Camera* main = nullptr;
@@ -26,7 +15,7 @@ Ref<Camera> Camera::Main() {
 }
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
-    const Vec2 across = (screenPoint / Screen::Size() * 2.0f - 1.0f) * HalfView(*this);
+    const Vec2 across = (screenPoint / Screen::Size() * 2.0f - 1.0f) * View(*this, Screen::Size()).halfView;
     return {Position(), Rotation() * glm::normalize(Vec3(across, 1))};
 }
 
@@ -36,17 +25,12 @@ Ray Camera::CenterRay() const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = Inverse(Rotation()) * (point - Position());
-    const Vec2 across = Vec2(seen) / (seen.z == 0 ? 1e-6f : seen.z) / HalfView(*this);
+    const Vec2 across = Vec2(seen) / (seen.z == 0 ? 1e-6f : seen.z) / View(*this, Screen::Size()).halfView;
     return {(across + 1.0f) * 0.5f * Screen::Size(), seen.z};
 }
 
 bool Camera::Sees(const Bounds& bounds) const {
-    return Frustum(ViewProjection(Screen::Size().x / Screen::Size().y)).Touches(bounds);
-}
-
-Mat4 Camera::ViewProjection(float aspect) const {
-    return glm::perspective(fieldOfView * kDegToRad, aspect, nearPlane, farPlane) *
-           glm::translate(glm::mat4_cast(Inverse(Rotation())), -Position());
+    return View(*this, Screen::Size()).frustum.Touches(bounds);
 }
 
 void Camera::OnEnable() {

@@ -35,8 +35,6 @@ public:
     /// z is the distance ahead of the camera, negative behind it.
     Vec3 WorldToScreen(Vec3 point) const;
     bool Sees(const Bounds& bounds) const;
-    /// From the world to the clip space of a picture this many times as wide as high.
-    Mat4 ViewProjection(float aspect) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 
 namespace {
 
@@ -10,7 +9,7 @@ constexpr float kNearDepth = 0.15f;
 /// A thing must be this much farther than a wall to count as behind it, or what hangs on the wall would flicker.
 constexpr float kDepthMargin = 1.03f;
 
-bool AllOutsideOneEdge(const glm::vec4& a, const glm::vec4& b, const glm::vec4& c) {
+bool AllOutsideOneEdge(const Vec4& a, const Vec4& b, const Vec4& c) {
     return (a.x < -a.w && b.x < -b.w && c.x < -c.w) || (a.x > a.w && b.x > b.w && c.x > c.w) ||
            (a.y < -a.w && b.y < -b.w && c.y < -c.w) || (a.y > a.w && b.y > b.w && c.y > c.w);
 }
@@ -22,29 +21,29 @@ int FirstCell(float coordinate, int count) {
 
 } // namespace
 
-void OcclusionBuffer::Begin(const glm::mat4& viewProjection) {
+void OcclusionBuffer::Begin(const Mat4& viewProjection) {
     toClip = viewProjection;
     nearness.assign(kWidth * kHeight, 0.0f);
 }
 
-glm::vec3 OcclusionBuffer::ToCell(const glm::vec4& clip) {
+Vec3 OcclusionBuffer::ToCell(const Vec4& clip) {
     const float inverse = 1 / clip.w;
     return {(clip.x * inverse + 1) * (kWidth / 2.0f), (clip.y * inverse + 1) * (kHeight / 2.0f), inverse};
 }
 
-void OcclusionBuffer::AddOccluders(std::span<const glm::vec3> corners) {
+void OcclusionBuffer::AddOccluders(std::span<const Vec3> corners) {
     for (size_t first = 0; first + 2 < corners.size(); first += 3) {
-        const glm::vec4 clip[] = {toClip * glm::vec4(corners[first], 1), toClip * glm::vec4(corners[first + 1], 1),
-                                  toClip * glm::vec4(corners[first + 2], 1)};
+        const Vec4 clip[] = {toClip * Vec4(corners[first], 1), toClip * Vec4(corners[first + 1], 1),
+                             toClip * Vec4(corners[first + 2], 1)};
         if (AllOutsideOneEdge(clip[0], clip[1], clip[2])) {
             continue;
         }
         // Cutting off what is behind the eye leaves three or four corners, or none.
-        glm::vec3 kept[4];
+        Vec3 kept[4];
         int count = 0;
         for (int i = 0; i < 3; ++i) {
-            const glm::vec4& from = clip[i];
-            const glm::vec4& to = clip[(i + 1) % 3];
+            const Vec4& from = clip[i];
+            const Vec4& to = clip[(i + 1) % 3];
             if (from.w >= kNearDepth) {
                 kept[count++] = ToCell(from);
             }
@@ -58,9 +57,9 @@ void OcclusionBuffer::AddOccluders(std::span<const glm::vec3> corners) {
     }
 }
 
-void OcclusionBuffer::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
-    const glm::vec3 ab = b - a;
-    const glm::vec3 ac = c - a;
+void OcclusionBuffer::Fill(Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
     const float area = ab.x * ac.y - ab.y * ac.x;
     if (area >= 0) {
         return;
@@ -68,7 +67,7 @@ void OcclusionBuffer::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     const float perColumn = (ab.z * ac.y - ac.z * ab.y) / area;
     const float perRow = (ac.z * ab.x - ab.z * ac.x) / area;
 
-    const auto order = [](glm::vec3& low, glm::vec3& high) {
+    const auto order = [](Vec3& low, Vec3& high) {
         if (high.y < low.y) {
             std::swap(low, high);
         }
@@ -76,7 +75,7 @@ void OcclusionBuffer::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     order(a, b);
     order(b, c);
     order(a, b);
-    const auto crossing = [](const glm::vec3& low, const glm::vec3& high, float y) {
+    const auto crossing = [](const Vec3& low, const Vec3& high, float y) {
         return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y);
     };
     const int endRow = FirstCell(c.y, kHeight);
@@ -93,12 +92,12 @@ void OcclusionBuffer::Fill(glm::vec3 a, glm::vec3 b, glm::vec3 c) {
     }
 }
 
-bool OcclusionBuffer::Hides(const glm::vec3& low, const glm::vec3& high) const {
-    glm::vec3 least(1e9f);
-    glm::vec3 most(-1e9f);
+bool OcclusionBuffer::Hides(const Bounds& box) const {
+    Vec3 least(1e9f);
+    Vec3 most(-1e9f);
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec4 clip = toClip * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                                  corner & 4 ? high.z : low.z, 1);
+        const Vec4 clip = toClip * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                        corner & 4 ? box.max.z : box.min.z, 1);
         if (clip.w < kNearDepth) {
             return false;
         }

@@ -1,0 +1,83 @@
+// A lit surface. Its features: TEXTURED, SPREAD, SHADOWED, BLENDED, JOINTED.
+
+#include mesh_input
+
+uniform vec4 baseColor;
+uniform vec4 emission;
+uniform vec4 switches; // unlit, fogged, covers what is behind it
+uniform vec4 mapping;  // tiling, offset
+
+VARYING vec4 litColor;
+VARYING vec3 surface; // texture coordinates, fog
+#ifdef SHADOWED
+VARYING vec4 sunlight; // the place in the shadow map; the sun's share of the light
+#endif
+#ifdef SPREAD
+uniform vec4 spreadColor;
+uniform vec4 spreadMapping;
+uniform vec4 spreadSphere;
+uniform sampler2D spreadMap;
+VARYING vec2 spreadUv;
+VARYING vec3 fromSpreadCenter;
+#endif
+
+#ifdef VERTEX
+// Without the sun, the walls of a corner would all be one colour: this makes some brighter than others.
+const vec3 kSideLight = vec3(0.06, 0.0, -0.035);
+const float kSunIndoors = 0.3;
+// Looking the shadow up this far off the surface keeps the surface from shading itself.
+const float kShadowLift = 0.09;
+
+void main() {
+    mat3x4 toWorld = ToWorld();
+    vec3 world = vec4(position, 1.0) * toWorld;
+    vec3 facing = normalize(vec4(normal, 0.0) * toWorld);
+    gl_Position = viewProjection * vec4(world, 1.0);
+
+    float indoors = max(traits.y, standsIndoors);
+    vec3 openAir = mix(groundAmbient.rgb, skyAmbient.rgb, 0.5 + 0.5 * facing.y);
+    vec3 lamplight = indoorAmbient.rgb * (0.89 + 0.08 * facing.y);
+    vec3 ambient = mix(openAir, lamplight, indoors) * (1.0 + dot(facing, kSideLight));
+    vec3 sun = sunColor.rgb * max(dot(facing, sunDirection.xyz), 0.0) * mix(1.0, kSunIndoors, indoors);
+    float shining = max(traits.x * max(air.z, indoors), switches.x);
+    vec3 light = mix(ambient + sun, vec3(1.08 - 0.08 * switches.x), shining);
+
+    litColor = color * tint * vec4(light, 1.0);
+    surface = vec3(uv * mapping.xy + mapping.zw, (gl_Position.w * air.x + air.y) * switches.y);
+#ifdef SHADOWED
+    float sunShare = dot(sun, vec3(1.0)) * (1.0 - shining) / max(dot(light, vec3(1.0)), 0.01);
+    sunlight = vec4((worldToShadow * vec4(world + facing * kShadowLift, 1.0)).xyz, sunShare);
+#endif
+#ifdef SPREAD
+    spreadUv = uv * spreadMapping.xy + spreadMapping.zw;
+    fromSpreadCenter = world - spreadSphere.xyz;
+#else
+    litColor *= baseColor;
+#endif
+}
+#else
+uniform highp sampler2DShadow shadowMap;
+
+void main() {
+    vec4 paint = vec4(1.0);
+#ifdef TEXTURED
+    paint = texture(colorMap, surface.xy);
+#endif
+#ifdef SPREAD
+    float covered = clamp((spreadSphere.w - length(fromSpreadCenter)) * 25.0, 0.0, 1.0);
+    paint = mix(paint * baseColor, texture(spreadMap, spreadUv) * spreadColor, covered);
+#endif
+    vec3 shown = litColor.rgb * paint.rgb;
+#ifdef SHADOWED
+    shown *= 1.0 - (1.0 - texture(shadowMap, sunlight.xyz)) * sunlight.w * shadowTint.rgb;
+#endif
+    float fog = clamp(surface.z, 0.0, 1.0);
+#ifdef BLENDED
+    // What only adds light fades away in the fog, and takes none of its colour.
+    float cover = paint.a * switches.z;
+    result = vec4(mix(shown + emission.rgb * paint.a, fogColor.rgb * cover, fog), cover) * litColor.a;
+#else
+    result = vec4(mix(shown + emission.rgb, fogColor.rgb, fog), 1.0);
+#endif
+}
+#endif

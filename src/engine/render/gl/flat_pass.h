@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/model_pictures.h"
+#include "engine/ui/paint/glyph_atlas.h"
+
+/// Draws a DrawList into the bound framebuffer.
+class FlatPass {
+public:
+    enum class Depth {
+        Ignored,
+        /// Hidden behind what is nearer.
+        Tested,
+        /// Also hides, where it is opaque, what is drawn behind it later.
+        Written,
+    };
+
+    FlatPass(GpuStore& store, GlyphAtlas& atlas);
+
+    void Draw(const DrawList& list, const Mat4& toClip, Depth depth);
+
+private:
+    void UploadNewGlyphs();
+    void DrawBatches(const DrawList& list, const Mat4& toClip, const std::string& features);
+
+    GpuStore& store;
+    GlyphAtlas& atlas;
+    ModelPictures pictures;
+    GlTexture glyphs;
+    GlVertexArray array;
+    GlBuffer vertices;
+    GlBuffer indices;
+};

@@ -1,0 +1,118 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/effect_shapes.h"
+#include "engine/scene/roster.h"
+
+namespace {
+
+/// Outlines are given for a picture of this many lines.
+constexpr float kReferenceLines = 720;
+constexpr float kFarthestOutline = 60;
+/// A canvas that would be fewer pixels across cannot be read.
+constexpr float kFewestCanvasPixels = 10;
+
+/// From a world canvas's units to the world.
+Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
+    const Object& object = canvas.GetObject();
+    const Mat4 pose =
+        canvas.faceCamera ? Compose(object.Position(), view.rotation, object.WorldScale()) : object.WorldMatrix();
+    return pose * Compose({}, {}, Vec3(1 / canvas.unitsPerMetre));
+}
+
+} // namespace
+
+WorldPass::WorldPass(GpuStore& store, UiPainter& painter, FlatPass& flat)
+    : painter(painter), flat(flat), visible(store), meshes(store), skyPass(store), particleSheet(MakeParticleSheet()) {}
+
+void WorldPass::Draw(const Camera& camera, const RenderTarget& target, const SunShadows& shadows) {
+    const Lighting& lighting = Lighting::Current();
+    const Color ground = camera.background.value_or(lighting.fogColor);
+    target.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(ground.r, ground.g, ground.b, 1);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (camera.background ? GL_COLOR_BUFFER_BIT : 0));
+
+    View view(camera, target.size);
+    view.layers = camera.layers & ~camera.overlayLayers;
+    meshes.Begin(view, lighting, &shadows);
+    DrawLayers(view, camera.background ? nullptr : &lighting);
+
+    if (camera.overlayLayers != 0) {
+        // Squeezed into the nearest sliver of depth, they lie over everything without the cost of a second clearing.
+        view.layers = camera.overlayLayers;
+        glDepthRangef(0, 0.05f);
+        DrawLayers(view, nullptr);
+        glDepthRangef(0, 1);
+    }
+}
+
+void WorldPass::DrawLayers(const View& view, const Lighting* sky) {
+    std::vector<DrawItem> items = visible.Collect(view);
+    meshes.DrawSolid(items);
+    if (sky) {
+        skyPass.Draw(view, *sky);
+    }
+    DrawOutlines(view);
+    flat.Draw(PaintCanvases(view, false), view.viewProjection,
+              items.empty() ? FlatPass::Depth::Tested : FlatPass::Depth::Written);
+    meshes.DrawSeenThrough(items);
+
+    DrawList effects;
+    AddEffects(view, particleSheet, effects);
+    flat.Draw(effects, view.viewProjection, FlatPass::Depth::Tested);
+    flat.Draw(PaintCanvases(view, true), view.viewProjection, FlatPass::Depth::Ignored);
+}
+
+void WorldPass::DrawOutlines(const View& view) {
+    for (const Outline* outline : Roster<Outline>::All()) {
+        if (Distance(outline->Position(), view.eye) > kFarthestOutline) {
+            continue;
+        }
+        std::vector<const MeshRenderer*> renderers = ShownRenderers(outline->GetObject());
+        std::erase_if(renderers, [&](const MeshRenderer* renderer) {
+            const Bounds bounds = renderer->WorldBounds();
+            return MaterialOf(*renderer).decal || !view.Shows(renderer->GetObject().Layer()) ||
+                   !view.frustum.Touches(bounds) || visible.Hides(bounds);
+        });
+        if (!renderers.empty()) {
+            meshes.DrawOutline(renderers, outline->color, outline->width * view.pixels.y / kReferenceLines);
+        }
+    }
+}
+
+DrawList WorldPass::PaintCanvases(const View& view, bool seenThroughWalls) {
+    struct Shown {
+        Canvas* canvas;
+        float distance;
+        UiPainter::Sheet sheet;
+    };
+    std::vector<Shown> shown;
+    for (Canvas* canvas : Roster<Canvas>::All()) {
+        const int layer = canvas->GetObject().Layer();
+        if (!canvas->inWorld || canvas->seenThroughWalls != seenThroughWalls || !view.Shows(layer)) {
+            continue;
+        }
+        const Vec3 way = canvas->Position() - view.eye;
+        const float distance = Length(way);
+        if (!view.IsInRange(distance, layer, canvas->cullDistance)) {
+            continue;
+        }
+        const Mat4 toWorld = CanvasToWorld(*canvas, view);
+        const Bounds bounds = Bounds::Around({}, Vec3(canvas->worldSize, 0)).Transformed(toWorld);
+        const float facing = Dot(Normalized(toWorld[2]), way) / distance;
+        const float pixelsPerUnit = Length(Vec3(toWorld[1])) * view.PixelsPerMetre(distance);
+        if (facing > 0 && pixelsPerUnit * Length(canvas->worldSize) >= kFewestCanvasPixels &&
+            view.frustum.Touches(bounds) && (seenThroughWalls || !visible.Hides(bounds))) {
+            // Seen at a slant it is narrower, and needs softer edges.
+            shown.push_back({canvas, distance, {toWorld, pixelsPerUnit * Lerp(0.55f, 1.0f, facing)}});
+        }
+    }
+    std::ranges::stable_sort(shown, std::greater(), &Shown::distance);
+    DrawList list;
+    for (const Shown& item : shown) {
+        painter.Paint(UiTree::OfWorldCanvas(*item.canvas), item.sheet, list);
+    }
+    return list;
+}
