@@ -2,7 +2,7 @@
 
 #include "game/player/placable_item.h"
 
-/// The trigger on top of a bed.
+/// The top of a bed.
 class ObjectPlacingPoint : public Component {
 public:
     /// Where a laid sheet sits.
@@ -12,14 +12,19 @@ public:
 /// A bought item that counts as a room's furniture only once it is laid on a bed.
 class PlacableBedSheet : public PlacableItem {
 public:
-    /// Its look when laid out.
+    /// Its look when laid out, 1 m wide; it is stretched as the bed's placing point is.
     Ref<Object> placedBedSheet;
 
-    void OnPickItem() override;
-    void OnPlaceItemDynamically() override;
     void OnSpawnSavedItem(Vec3 defaultPosition) override;
+    void OnPickItem() override;
+    void RepositionObject(const std::vector<PlacementRayHitData>& hits) override;
+    void OnPlaceItemDynamically() override;
 
 private:
-    Ref<ObjectPlacingPoint> BedUnderneath() const;
-    void ShowLaid(bool laid);
+    void FindBed();
+    /// An empty point folds it up again.
+    void LayOn(Ref<Object> point);
+
+    /// The placing point of the free bed that it floats over.
+    Ref<Object> bedBelow;
 };

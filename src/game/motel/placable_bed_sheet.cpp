@@ -1,0 +1,81 @@
+#include "game/motel/placable_bed_sheet.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/game_controller.h"
+#include "game/player/trigger_area.h"
+
+namespace {
+
+constexpr float kSameSpotDistance = 0.2f;
+
+/// The placing point of the bed that this collider belongs to, if that bed stands in a room and has no sheet yet.
+Ref<Object> FreeBedAt(const Collider& collider) {
+    const Ref<ItemPickandPlace> bed = collider.GetObject().GetInParent<ItemPickandPlace>();
+    const Ref<ObjectPlacingPoint> top = bed ? bed->GetObject().GetInChildren<ObjectPlacingPoint>() : nullptr;
+    if (!top || !bed->IsPlacedRight()) {
+        return nullptr;
+    }
+    for (const PlacableBedSheet* sheet : bed->GetObject().Parent()->GetAllInChildren<PlacableBedSheet>()) {
+        if (Distance(sheet->Position(), top->placingPoint->Position()) < kSameSpotDistance) {
+            return nullptr;
+        }
+    }
+    return top->placingPoint;
+}
+
+} // namespace
+
+/// A restored sheet cannot look for its bed until all of the room's furniture is back.
+void PlacableBedSheet::OnSpawnSavedItem(Vec3 defaultPosition) {
+    PlacableItem::OnSpawnSavedItem(defaultPosition);
+    if (IsPlacedRight()) {
+        GameController::instance->changeGameStatus.Connect(this, [this](bool) { FindBed(); });
+    }
+}
+
+void PlacableBedSheet::FindBed() {
+    for (const ObjectPlacingPoint* top : GetObject().Parent()->GetAllInChildren<ObjectPlacingPoint>(Search::All)) {
+        if (Distance(Position(), top->placingPoint->Position()) < kSameSpotDistance) {
+            LayOn(top->placingPoint);
+        }
+    }
+}
+
+void PlacableBedSheet::LayOn(Ref<Object> point) {
+    Get<MeshRenderer>()->SetEnabled(!point);
+    placedBedSheet->SetActive(bool(point));
+    if (point) {
+        placedBedSheet->SetLocalScale(point->LocalScale());
+        GetObject().SetLayer(layers::kLaidSheet);
+    }
+}
+
+void PlacableBedSheet::OnPickItem() {
+    LayOn(nullptr);
+    PlacableItem::OnPickItem();
+}
+
+void PlacableBedSheet::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
+    bedBelow = hits.empty() ? nullptr : FreeBedAt(*hits.front().hitCollider);
+    if (!bedBelow) {
+        PlacableItem::RepositionObject(hits);
+        return;
+    }
+    GetObject().SetPosition(bedBelow->Position());
+    canPlaceObject = true;
+    UpdateItemVisibility(true);
+}
+
+void PlacableBedSheet::OnPlaceItemDynamically() {
+    if (!bedBelow) {
+        // Anywhere else in a room it is only put down.
+        std::erase_if(areaTriggers, [](const Ref<Collider>& area) { return area->Get<TriggerArea>()->areaId >= 0; });
+    }
+    PlacableItem::OnPlaceItemDynamically();
+    if (IsPlacedRight()) {
+        GetObject().PlaceAt(*bedBelow);
+        SavePose();
+        LayOn(bedBelow);
+    }
+}
