@@ -36,6 +36,8 @@ void PlanMainBuilding(MapPlots& map, Vec3 front, int roomFloors, int floors) {
             map.rooms.push_back({PlotId::Room, name, {base + Vec3{x, 0, 0}}, kRoomSize, floor});
         }
     }
+    const float height = kStoreyHeight * static_cast<float>(floors);
+    map.slopes.push_back({front + Vec3{6.5f, height / 2, 6}, {2.6f, height, 7.6f}});
     map.businesses.push_back({PlotId::Lobby, "Lobby", {front + Vec3{15, 0, 0}}, kLobbySize});
     map.businesses.push_back({PlotId::Supermarket, "Supermarket", {front + Vec3{31, 0, 0}}, kSupermarketSize});
 }
@@ -76,6 +78,7 @@ MapPlots PlanDesert() {
                               {PlotId::CarWash, "CarWash", {{57, 0, -37}, 180}, kCarWashSize},
                           });
     map.playerStart = {{3, 0, -18}, 0};
+    map.looseItems = {{47.5f, 0, -7}};
     map.guestArrival = {{-6, 0, -5.5f}, 60};
     map.thiefEntries = {{{-70, 0, -14}, 90}, {{82, 0, -14}, -90}, {{16, 0, -35}, 0}};
     map.boosterSpots = {{{10, 0, -5.8f}, 180}, {{20, 0, -5.8f}, 180}};
@@ -126,6 +129,8 @@ MapPlots PlanBeach() {
         }
     }
     map.playerStart = {{4, kMain, -15}, 80};
+    map.looseItems = {{47, kMain, 0}};
+    map.slopes.push_back({{2.5f, kMain, -25.5f}, {3.4f, 6, 8.6f}});
     map.guestArrival = {{-3, kQuay, -32}, 60};
     map.thiefEntries = {{{-52, kMain, 14}, 90}, {{44, kMain, 12}, -90}, {{-52, kMain, -14}, 90}};
     map.boosterSpots = {{{6.5f, kMain, 3}, -90}, {{6.5f, kMain, 6}, -90}};

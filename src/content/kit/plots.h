@@ -115,7 +115,10 @@ struct MapPlots {
     std::vector<LiftShaft> lifts; // 0 for cargo and the player, 1 for guests
     std::vector<float> floorHeights;
 
+    std::vector<Volume> slopes; // the stairwell and the gangway
+
     Spot playerStart;
+    Spot looseItems; // 4 m by 4 m that never sails away, for what the player owns and has not placed
 
     std::vector<ParkingBay> parkingBays;
     std::vector<std::vector<Vec3>> carRoutes; // from out of sight to the mouth of the car park's aisle
