@@ -3,6 +3,7 @@
 #include "content/environment/environment_content.h"
 #include "content/kit/map_site.h"
 #include "content/motel/motel_content.h"
+#include "content/player/player_content.h"
 #include "content/scenes/scenery.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
@@ -25,6 +26,8 @@ void BuildMap(Object& root, bool isBeach) {
     // progression.
     BuildEnvironment(map);
     BuildScenery(map);
+    BuildPlayer(map);
+    BuildSnowfall(map);
     BuildMotel(map);
 
     MergeStaticMeshes(root);
