@@ -1,8 +1,9 @@
 #include "game/retail/super_store_manager.h"
 
-#include "engine/ui/graphic.h"
+
 #include "game/business/culling.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/item_query.h"
@@ -69,7 +70,7 @@ Routine SuperStoreManager::Load() {
 
 void SuperStoreManager::UpdateStoreName(std::string name) {
     for (const Ref<Text>& board : superStoreNameTxts) {
-        board->text = name;
+        Localize(board, name);
     }
     storeData->superStoreName = std::move(name);
 }

@@ -1,0 +1,265 @@
+// Both stores share one plan: the counters stand inside the front wall, the floor behind them is the player's to fill
+// with racks, and two expansions are fenced off at the back.
+
+#include "content/retail/retail_content.h"
+
+#include "content/ads/offer_tags.h"
+#include "content/business/business_fixtures.h"
+#include "content/kit/building.h"
+#include "content/kit/figures.h"
+#include "content/kit/markers.h"
+#include "content/player/fixtures.h"
+#include "content/retail/checkout.h"
+#include "content/staff/staff_content.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/graphic.h"
+#include "game/cruise/hint_passenger.h"
+#include "game/player/layers.h"
+#include "game/retail/cashier.h"
+#include "game/retail/cloth_store_manager.h"
+#include "game/retail/store_counters.h"
+#include "game/retail/store_options.h"
+#include "game/retail/store_restocker.h"
+#include "game/retail/super_store_customer.h"
+#include "game/retail/super_store_manager.h"
+
+namespace {
+
+constexpr float kCounterZ = 2.5f;
+constexpr Spot kStaffEntrance{{0, 0, -2}, 0};
+constexpr Vec3 kLitter[] = {{0.8f, 0, 3.6f}, {-1.2f, 0, 6.2f}, {2.6f, 0, 6.6f}, {-4.8f, 0, 6.9f}};
+constexpr Vec3 kDust[] = {{-0.4f, 0, 4.9f}, {1.2f, 0, 7}, {4.6f, 0, 6.2f}};
+
+struct CounterPlan {
+    float x;
+    int cost;
+    int level;
+};
+
+/// What differs between the stores' shared fittings.
+struct StorePlan {
+    ObjectRelavance relation;
+    EmployeeType restocker;
+    Color colour;
+    /// Of a cart's items on the counter.
+    float itemScale;
+    std::string_view counterLabel;
+    CounterPlan counters[2];
+};
+
+void AddDirt(Store& store, Object& building, ObjectRelavance relation) {
+    store.storeWoodsLockContainer = store.lockBoard.lockImage->AddChild("Planks");
+    for (const auto& [height, tilt] : {std::pair{0.7f, 6.0f}, {1.35f, -8.0f}, {2.0f, 5.0f}}) {
+        AddPlank(*store.storeWoodsLockContainer, {{0, height, -0.08f}, 180}, 3.4f, tilt, relation);
+    }
+    store.storeTrashContainer = building.AddChild("Litter");
+    for (const Vec3 position : kLitter) {
+        AddTrash(*store.storeTrashContainer, position, relation);
+    }
+    store.storeDustContainer = building.AddChild("DustPatches");
+    for (const Vec3 position : kDust) {
+        AddDust(*store.storeDustContainer, position, relation);
+    }
+}
+
+void AddSound(Store& store, Object& building, const Plot& plot) {
+    store.counterSoundPlayer = building.AddChild("CounterSpeaker", {-3.6f, 1, kCounterZ}).Add<AudioSource>();
+    store.counterSoundPlayer->range = 18;
+    auto& music = building.AddChild("Music", {0, 3, plot.size.depth / 2}).Add<AudioSource>("store_music");
+    music.channel = Audio::Channel::Music;
+    music.loop = true;
+    music.range = 13;
+    store.marketMusicAudioSource = {music};
+}
+
+template <class Counter, class Stand>
+void AddCounters(MapSite& map, Store& store, Object& building, const StorePlan& plan) {
+    SetWorkerClass(map, store.options.cashier, [relation = plan.relation](Object& figure) { figure.Add<Cashier>(relation); });
+    for (const CounterPlan& terms : plan.counters) {
+        const int id = int(store.posCounters.size());
+        const Spot spot{{terms.x, 0, kCounterZ}};
+        Object& desk = kit::Point(building, fmt::format("Counter{}", id), spot);
+        auto& counter = desk.Add<Counter>();
+        BuildCheckout(counter, desk.AddChild("Stand").Add<Stand>(), plan.colour, plan.itemScale);
+        counter.rvCashier = AddWorkplace(map, building, store.options.cashier,
+                                         {.work = spot.At(Spot{{-0.3f, 0, -0.85f}}),
+                                          .rest = spot.At(Spot{{-1, 0, -1.7f}}),
+                                          .entrance = kStaffEntrance,
+                                          .unlocked = false});
+
+        PosCounters& pos = store.posCounters.emplace_back();
+        pos.counterName = fmt::format("Cash Counter {}", id + 1);
+        pos.displayImg = kit::Picture("checkout_counter", {{"teal", plan.colour}});
+        pos.counter = counter;
+        pos.Cost = terms.cost;
+        pos.requiredLevelToUnlock = terms.level;
+        pos.counterMeshes = {desk.Find("Display")};
+        pos.lockImage = desk.AddChild("Lock");
+        Object& board = AddLockBoard(pos, {{0, 0, 0.65f}}, pos.counterName);
+        board.name = "CounterBoard";
+        auto& unlock = board.Add<CashCounterUnlockCollider>();
+        unlock.store = store;
+        unlock.unlockIndex = id;
+        unlock.label = plan.counterLabel;
+    }
+}
+
+void AddRestocker(MapSite& map, Store& store, Object& building, const Plot& plot, const StorePlan& plan) {
+    SetWorkerClass(map, plan.restocker, [relation = plan.relation](Object& figure) {
+        figure.Add<StoreRestocker>(relation).stockerItemPickingPoint = figure.Find("Carry");
+    });
+    const float wall = plot.size.width / 2 - kWallThickness;
+    kit::Prop(building, "delivery_pallet", {wall - 0.7f, 0, 0.9f});
+    store.stockPoint = building.AddChild("StockPoint", {wall - 0.7f, 0, 1.2f});
+    const Spot post{{wall - 0.7f, 0, 3.2f}, -90};
+    AddWorkplace(map, building, plan.restocker, {.work = post, .rest = post, .entrance = kStaffEntrance});
+}
+
+template <class Counter, class Stand, class Visitor>
+void FitOut(MapSite& map, Store& store, const Plot& plot, const StorePlan& plan, std::string_view bagModel) {
+    Object& building = store.GetObject();
+    AddDirt(store, building, plan.relation);
+    AddSound(store, building, plot);
+    AddCounters<Counter, Stand>(map, store, building, plan);
+    AddRestocker(map, store, building, plot, plan);
+    AddUnlockOffer(store, building, {{2.4f, 0, -0.6f}, 180});
+    AddDoubleEarningOffer(store, building, {{2.3f, 0, 0.8f}, -25});
+    AddCameras(store, building, plot, {{plot.size.width / 2 - 0.8f, 0, 4.7f}, -90});
+
+    store.customersPool.parent = map.root.AddChild(plot.name + "Shoppers");
+    for (const std::string& look : kit::GuestLooks()) {
+        store.customersPool.templates.push_back(
+            {look, [look, bagModel](Object& person) { BuildShopper(person.Add<Visitor>(), look, bagModel); }});
+    }
+}
+
+/// A coloured band round the walls, with posters of what is sold.
+void Decorate(kit::Batch& batch, const Plot& plot, Color band, std::initializer_list<const char*> pictured, float scale) {
+    const float side = plot.size.width / 2 - kWallThickness;
+    const float back = plot.size.depth - kWallThickness;
+    batch.Box({0, 3.25f, back - 0.02f}, {2 * side, 0.4f, 0.04f}, {.colour = band});
+    for (const float x : {-side + 0.02f, side - 0.02f}) {
+        batch.Box({x, 3.25f, plot.size.depth / 2}, {0.04f, 0.4f, back - kWallThickness}, {.colour = band});
+    }
+    constexpr Color kGrounds[] = {palette::kCoral, palette::kAqua, palette::kYellow, palette::kMint};
+    const Spot places[] = {{{-side, 2.25f, 6}, 90},
+                           {{-side / 2, 2.25f, back}, 180},
+                           {{side / 2, 2.25f, back}, 180},
+                           {{side, 2.25f, 6.6f}, -90}};
+    int index = 0;
+    for (const char* model : pictured) {
+        const Spot& place = places[index];
+        batch.Prop("store_poster", place.At(Vec3{0, 0, 0.02f}),
+                   {.yaw = place.yaw, .solid = false, .shadow = false, .recolour = {{"coral", kGrounds[index++]}}});
+        const float middle = kit::ModelBounds(model).Center().y * scale;
+        batch.Prop(model, place.At(Vec3{0, 0.12f - middle, 0.07f}),
+                   {.yaw = place.yaw, .scale = scale, .solid = false, .shadow = false});
+    }
+}
+
+void AddSnackPersons(SuperStoreManager& store) {
+    for (int i = 0; i < 2; ++i) {
+        Object& person = kit::Point(store.GetObject(), "SnackPerson", {{4.2f + 1.2f * float(i), 0, 1.6f}, -50});
+        person.SetActive(false);
+        kit::Figure(person, kit::GuestLooks().at(i));
+        person.Add<CapsuleCollider>().SetTrigger(true);
+        person.Add<SnacksDemanading>();
+        person.SetLayerOfTree(layers::kFigure);
+        store.snacksPersons.push_back(person);
+    }
+}
+
+void BuildSupermarket(MapSite& map) {
+    const Plot& plot = map.plots.Get(PlotId::Supermarket);
+    Object& building = kit::Building(map.root, plot,
+                                     {.sign = SuperStoreSavableData::kDefaultName,
+                                      .walls = {kit::Surface::Plaster, palette::kWhite},
+                                      .floor = {kit::Surface::Tiles, palette::kCream}});
+    auto& store = building.Add<SuperStoreManager>();
+    store.basePrice = 500;
+    store.requiredLevel = 1;
+    store.fruitRackIds = {0, 1};
+    store.superStoreNameTxts = {building.Find("Sign")->GetInChildren<Text>(Search::All)};
+    store.superStoreNameTxts[0]->markup = false;
+    store.initialRacks = {{{CategoryName::Racks, 0, 9}, 0, kit::Point(building, "InitialRack", {{3, 0, 8}, 180})}};
+
+    BusinessUnlockCollider& unlock =
+        AddPremises(store, building, plot, AreaType::SuperStore, ObjectRelavance::SuperStore, "Super Store");
+    unlock.label = "Unlock Super Store!";
+    unlock.requiredArea = map.isBeach ? "serve_Intro" : "";
+    AddExpansions(store, building, plot, 9.6f, "Unlock Super Store Expesnion!",
+                  {{"Left Aisle", 1500, 4}, {"Right Aisle", 3000, 7}});
+    FitOut<CashCounterManager, SuperStorePOS, SuperStoreCustomer>(
+        map, store, plot,
+        {.relation = ObjectRelavance::SuperStore,
+         .restocker = EmployeeType::StoreRestocker,
+         .colour = palette::kTeal,
+         .itemScale = 1,
+         .counterLabel = "Unlock Super Store Cash Counter!",
+         .counters = {{-3.3f, 0, 1}, {-7.1f, 1200, 5}}},
+        "grocery_bag");
+    if (map.isBeach) {
+        AddSnackPersons(store);
+    }
+
+    kit::Batch batch(building, "Furnishing");
+    Decorate(batch, plot, palette::kLeaf, {"product_watermelon", "product_chips", "product_donut", "product_cookies"}, 2.4f);
+    batch.Prop("basket_stack", {3.5f, 0, 0.6f});
+    batch.Prop("store_plant", {6.6f, 0, 0.6f});
+    batch.Patch({0, 0.014f, 1}, {2.8f, 1.4f}, {kit::Surface::Carpet, palette::kLeaf});
+}
+
+void BuildClothStore(MapSite& map) {
+    const Plot& plot = map.plots.Get(PlotId::ClothStore);
+    Object& building = kit::Building(map.root, plot,
+                                     {.sign = ClothStoreSavableData::kDefaultName,
+                                      .walls = {kit::Surface::Stripes, palette::kCream},
+                                      .floor = {kit::Surface::Parquet, palette::kPine}});
+    auto& store = building.Add<ClothStoreManager>();
+    store.basePrice = 3000;
+    store.requiredLevel = 4;
+    store.appproxCustomerSpawnDelay = 25;
+    store.initialRacks = {{{CategoryName::Racks, 2, 0}, 0, kit::Point(building, "InitialRack", {{0, 0, 7}, 180})}};
+    for (const float x : {-12.0f, 12.0f}) {
+        store.customerSpawnPoints.push_back(kit::Point(building, "Street", {{x, 0, -2}, x < 0 ? 90.0f : -90.0f}));
+    }
+
+    BusinessUnlockCollider& unlock =
+        AddPremises(store, building, plot, AreaType::ClothStore, ObjectRelavance::ClothStore, "Cloth Store");
+    unlock.label = "Unlock Cloth Store!";
+    if (map.isBeach) {
+        unlock.requiredArea = "caption_cruise_clean";
+        unlock.tooEarly = "Complete First Voyage to unlock cloth store!";
+    }
+    AddExpansions(store, building, plot, 8.4f, "Unlock Cloth Store Expesnion!",
+                  {{"Left Showroom", 2500, 7}, {"Right Showroom", 4500, 10}});
+    FitOut<ClothStoreCashCounterManager, ClothStorePOS, ClothStoreCustomer>(
+        map, store, plot,
+        {.relation = ObjectRelavance::ClothStore,
+         .restocker = EmployeeType::ClothingRestocker,
+         .colour = palette::kPlum,
+         .itemScale = 0.45f,
+         .counterLabel = "Unlock Cloth Store Cash Counter!",
+         .counters = {{-3.3f, 0, 1}, {3.6f, 2000, 8}}},
+        "boutique_bag");
+    for (ClothStoreCashCounterManager* counter : building.GetAllInChildren<ClothStoreCashCounterManager>(Search::All)) {
+        counter->shopingBag = counter->CustomerCartItemsDestructionPoint->AddChild("Bag");
+        counter->shopingBag->SetActive(false);
+        kit::Dress(*counter->shopingBag, "boutique_bag");
+    }
+
+    kit::Batch batch(building, "Furnishing");
+    Decorate(batch, plot, palette::kPink, {"garment_blazer", "garment_sundress", "garment_jeans", "garment_gown"}, 0.9f);
+    batch.Prop("fitting_room", {-6.15f, 0, 4.2f}, {.yaw = 90});
+    batch.Prop("mannequin", {-6.1f, 0, 0.9f}, {.yaw = 150});
+    batch.Prop("store_plant", {-6.3f, 0, 2.6f});
+    batch.Patch({0, 0.014f, 1}, {2.8f, 1.4f}, {kit::Surface::Carpet, palette::kPlum});
+}
+
+} // namespace
+
+void BuildRetail(MapSite& map) {
+    BuildSupermarket(map);
+    BuildClothStore(map);
+}
