@@ -39,7 +39,7 @@ void BuildStorageRoom(MapSite& map, const Plot& plot) {
     AddCameras(storage, room, plot, {{4.9f, 0, 1.1f}, -45});
 
     storage.trashContainer = room.AddChild("Litter");
-    for (const Vec3 position : kLitter) {
+    for (const Vec3& position : kLitter) {
         AddTrash(*storage.trashContainer, position, ObjectRelavance::StorageRoom);
     }
     Furnish(room);

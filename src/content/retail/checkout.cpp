@@ -132,7 +132,7 @@ void BuildCheckout(CheckoutCounter& counter, CounterStand& stand, Color colour, 
     kit::Shadow(desk, {2.7f, 0.9f});
 
     counter.queue = CounterQueue(kit::Queue(desk, {.front = {{0, 0, 0.95f}, 180}, .slots = 3}));
-    for (const Vec2 place : kCartLayout) {
+    for (const Vec2& place : kCartLayout) {
         Object& point = desk.AddChild("CartPlace", {place.x, kTop, place.y}, {0, 165, 0});
         point.SetLocalScale(itemScale);
         counter.customerObjectsSpawnPoints.push_back(point);

@@ -54,11 +54,11 @@ void AddDirt(Store& store, Object& building, ObjectRelavance relation) {
         AddPlank(*store.storeWoodsLockContainer, {{0, height, -0.08f}, 180}, 3.4f, tilt, relation);
     }
     store.storeTrashContainer = building.AddChild("Litter");
-    for (const Vec3 position : kLitter) {
+    for (const Vec3& position : kLitter) {
         AddTrash(*store.storeTrashContainer, position, relation);
     }
     store.storeDustContainer = building.AddChild("DustPatches");
-    for (const Vec3 position : kDust) {
+    for (const Vec3& position : kDust) {
         AddDust(*store.storeDustContainer, position, relation);
     }
 }
