@@ -1,6 +1,8 @@
 #include "content/core/catalogue_content.h"
 
+#include "content/goods/goods_content.h"
 #include "content/player/player_content.h"
+#include "content/retail/retail_content.h"
 #include "game/core/item_data.h"
 
 void DressItem(ItemData& item) {
@@ -11,4 +13,11 @@ void DressItem(ItemData& item) {
     if (item.mainCatID == CategoryName::Paint) {
         DressPaint(item);
     }
+    if (item.mainCatID == CategoryName::Products || item.mainCatID == CategoryName::ClothStore) {
+        DressProduct(item);
+    }
+    if (item.mainCatID == CategoryName::Racks) {
+        DressRack(item);
+    }
+    DressBox(item);
 }

@@ -1,9 +1,11 @@
 #include "content/scenes/map_scene.h"
 
 #include "content/environment/environment_content.h"
+#include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
 #include "content/motel/motel_content.h"
 #include "content/player/player_content.h"
+#include "content/retail/retail_content.h"
 #include "content/scenes/scenery.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
@@ -28,7 +30,9 @@ void BuildMap(Object& root, bool isBeach) {
     BuildScenery(map);
     BuildPlayer(map);
     BuildSnowfall(map);
+    BuildGoods(map);
     BuildMotel(map);
+    BuildRetail(map);
 
     MergeStaticMeshes(root);
     BuildNavigation(map);
