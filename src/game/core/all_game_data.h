@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +16,8 @@ public:
     const std::string* Find(std::string_view key, std::string_view name) const;
     void Set(std::string_view key, std::string_view name, std::string text);
     void Remove(std::string_view key);
+    /// Takes over every record of `newer`, and keeps the others.
+    void Merge(const AllGameData& newer);
 
 private:
     struct Record {

@@ -147,6 +147,8 @@ private:
     Routine LoadGameData();
     void RunSavingActions(bool savingOnLeaving);
     Routine SaveWithNotice();
+    Routine ShowFailedSave();
+    Routine CloseSavingNotice();
     void UpdateAdsTimer();
     void UpdatePlayTimeEvents();
     void UpdateAutoSave();

@@ -65,6 +65,7 @@ public:
 
     // The boot, which the menu starts on its first frame and which ends in MainMenu::InitializeMenu.
     Routine InitializeGameData();
+    bool IsBooting() const { return bool(boot); }
     /// Boots again, signing in with the player's say.
     void OnSignInBtnClicked();
 
@@ -100,14 +101,15 @@ public:
 
 private:
     Routine LoadItems(CategoryName category);
+    Routine Boot();
     Routine LoadSavedGame();
-    Routine StartLocalization();
+    Routine LoadCatalogue();
 
     std::optional<GameEnvironment> selectedEnv;
     bool isDataLoaded = false;
     bool isServiceDataLoad = false;
     bool isSignInBtnClicked = false;
-    bool isBooting = false;
+    RoutineHandle boot;
 };
 
 /// Whether the selected map is the ship.

@@ -8,6 +8,8 @@
 #include "game/core/all_game_data.h"
 #include "game/core/saved_record.h"
 
+class Text;
+
 /// How a save ended.
 enum class SaveOutcome {
     /// Every copy that should have been written was.
@@ -21,6 +23,10 @@ enum class SaveOutcome {
 class PlayServicesManager : public Component {
 public:
     static inline Ref<PlayServicesManager> instance;
+
+    /// Tells the player that something saved could not be read.
+    Ref<Object> damagedSavePanel;
+    Ref<Text> damagedSaveText;
 
     AllGameData allGameData;
     bool isServicesAuthenticated = false;
@@ -41,6 +47,10 @@ public:
     }
     void ClearEnvData(const std::string& envName) { allGameData.Remove(envName); }
     void AddUserDeviceID();
+    void StoreText(const std::string& filename, const std::string& envName, std::string text);
+    /// Runs a saving action. If it fails, none of what it stored counts, and its earlier records stay.
+    void StoreAllOrNothing(const std::function<void()>& action);
+    void ReportDamage(std::string_view message);
 
     /// Signs in, then makes the local file or the snapshot the live store.
     Routine InitializeGooglePlay(bool isBtnClicked);
@@ -51,22 +61,31 @@ public:
     /// Writes the local file after any write in progress, and returns when it is on disk.
     bool SaveLocalNow();
 
+    /// Writes what the player changed in the menu, which no map's save has seen yet.
+    void SaveDataInMenuScene();
+
     /// Deletes the snapshot and the local save, and tells the GameManager how that went.
     void DeleteAllData();
     /// From the moment a reset is confirmed until the next load, nothing may be saved.
     bool isResetting = false;
 
     void OnCreate() override { instance = this; }
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveDataInMenuScene(); }
 
 private:
     Routine SignIn(bool interactive);
-    Task<std::string> ReadLocalText();
-    Task<std::optional<std::string>> ReadSnapshot();
-    Routine DecideGameData(std::string localText);
-    Task<bool> Commit(std::string text);
-    Task<bool> MayReplaceSnapshot(std::string text);
+    Task<AllGameData> ReadLocal();
+    /// Nothing when the read failed; an empty store when there is no snapshot.
+    Task<std::optional<AllGameData>> ReadSnapshot();
+    Routine DecideGameData();
+    Task<bool> Commit(AllGameData store);
     Routine Delete();
 
+    /// What the running saving action has stored so far.
+    std::optional<AllGameData> staged;
+    /// Cleared while a damaged local file could not be moved out of the way.
+    bool mayWriteLocal = true;
     /// A snapshot that has not been read may hold more progress than the live store.
     bool hasReadSnapshot = false;
 };

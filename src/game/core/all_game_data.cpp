@@ -1,0 +1,125 @@
+#include "game/core/all_game_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/data/archive.h"
+#include "game/core/game_types.h"
+#include "game/core/player_data.h"
+#include "game/core/saved_record.h"
+#include "game/progression/tutorial_types.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kAreasSharedByOldSaves = {
+    "Quest_Instruction", "Controls", "Serve_MotelCustomer", "Room_Cleaning", "Receptionist", "SuperStore"};
+
+std::string RecordText(const Value& record) {
+    return record.GetKind() == Value::Kind::String ? record.AsString() : record.Json();
+}
+
+/// Nothing when the tutorial's record cannot be read.
+std::optional<std::string> CreateSharedTutorialData(const std::string& tutorialText) {
+    SharedTutorialSavable shared;
+    try {
+        for (const TutorialSavableArea& area : FromJson<TutorialSavable>(tutorialText).areas) {
+            if (area.isTutorialCompleted && std::ranges::count(kAreasSharedByOldSaves, area.areaId)) {
+                shared.areas.push_back({.areaId = area.areaId});
+            }
+        }
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+    return ToJson(shared);
+}
+
+/// Old versions had one map, and kept the profile among its records.
+AllGameData FromFlatForm(const Value& records) {
+    AllGameData store;
+    if (const Value* profile = records.Find(PlayerData::kRecordName)) {
+        store.Set(kProfileKey, PlayerData::kRecordName, RecordText(*profile));
+    }
+    if (const Value* tutorial = records.Find(TutorialSavable::kFileName)) {
+        if (const std::optional<std::string> shared = CreateSharedTutorialData(RecordText(*tutorial))) {
+            store.Set(kProfileKey, SharedTutorialSavable::kFileName, *shared);
+        }
+    }
+    for (const Value::Member& record : records.Members()) {
+        if (record.name != PlayerData::kRecordName) {
+            store.Set(NameOf(GameEnvironment::Desert), record.name, RecordText(record.value));
+        }
+    }
+    return store;
+}
+
+} // namespace
+
+AllGameData AllGameData::Parse(std::string_view json) {
+    const Value root = Value::Parse(json);
+    const Value* gameData = root.Find("gameData");
+    if (!gameData) {
+        return FromFlatForm(root);
+    }
+    AllGameData store;
+    for (const Value::Member& key : gameData->Members()) {
+        store.Ensure(key.name);
+        if (const Value* data = key.value.Find("data")) {
+            for (const Value::Member& record : data->Members()) {
+                store.Set(key.name, record.name, RecordText(record.value));
+            }
+        }
+    }
+    return store;
+}
+
+std::string AllGameData::Json() const {
+    Value gameData = Value::Record();
+    for (const EnvSpecificData& entry : keys) {
+        Value records = Value::Record();
+        for (const Record& record : entry.data) {
+            records.Set(record.name, record.text);
+        }
+        Value wrapped;
+        wrapped.Set("data", std::move(records));
+        gameData.Set(entry.key, std::move(wrapped));
+    }
+    Value root;
+    root.Set("gameData", std::move(gameData));
+    return root.Json();
+}
+
+const std::string* AllGameData::Find(std::string_view key, std::string_view name) const {
+    const auto entry = std::ranges::find(keys, key, &EnvSpecificData::key);
+    if (entry == keys.end()) {
+        return nullptr;
+    }
+    const auto record = std::ranges::find(entry->data, name, &Record::name);
+    return record == entry->data.end() ? nullptr : &record->text;
+}
+
+void AllGameData::Set(std::string_view key, std::string_view name, std::string text) {
+    std::vector<Record>& records = Ensure(key).data;
+    const auto record = std::ranges::find(records, name, &Record::name);
+    if (record == records.end()) {
+        records.push_back({std::string(name), std::move(text)});
+    } else {
+        record->text = std::move(text);
+    }
+}
+
+void AllGameData::Remove(std::string_view key) {
+    std::erase_if(keys, [key](const EnvSpecificData& entry) { return entry.key == key; });
+}
+
+void AllGameData::Merge(const AllGameData& newer) {
+    for (const EnvSpecificData& entry : newer.keys) {
+        for (const Record& record : entry.data) {
+            Set(entry.key, record.name, record.text);
+        }
+    }
+}
+
+AllGameData::EnvSpecificData& AllGameData::Ensure(std::string_view key) {
+    const auto entry = std::ranges::find(keys, key, &EnvSpecificData::key);
+    return entry != keys.end() ? *entry : keys.emplace_back(EnvSpecificData{.key = std::string(key)});
+}

@@ -1,0 +1,33 @@
+#include "game/core/game_data.h"
+
+#include "engine/data/archive.h"
+
+void GameData::Fields(Archive& archive) {
+    archive("currentDay", currentDay);
+    archive("tutorialBuild", tutorialBuild);
+    archive("currentTime", currentTime);
+    archive("motelName", motelName);
+    archive("playerCash", playerCash);
+    archive("playerBlitz", playerBlitz);
+    archive("mapXP", mapXP);
+    archive("specialCurrency", specialCurrency);
+    archive("playerLevel", playerLevel);
+    archive("playerTotalSpending", playerTotalSpending);
+    archive("playerDataChanged", playerDataChanged);
+    archive("fastTravelCount", fastTravelCount);
+    archive("fastDeliveriesCount", fastDeliveriesCount);
+    archive("motelOpenStatus", motelOpenStatus);
+    archive("stationOpenStatus", stationOpenStatus);
+    archive("superStoreOpenStatus", superStoreOpenStatus);
+    archive("poolOpenStatus", poolOpenStatus);
+    archive("sellmachinePurchased", sellmachinePurchased);
+    archive("gymOpenStatus", gymOpenStatus);
+    archive("laundaryOpenStatus", laundaryOpenStatus);
+    archive("carwasherOpenStatus", carwasherOpenStatus);
+    archive("cafeOpenStatus", cafeOpenStatus);
+    archive("clothStoreOpenStatus", clothStoreOpenStatus);
+    archive("motelCustomerServed", motelCustomerServed);
+    archive("utcForLoyaltyReward", utcForLoyaltyReward);
+    archive("cctvInstalledCount", cctvInstalledCount);
+    archive("cctvWatchedRVCount", cctvWatchedRVCount);
+}

@@ -1,0 +1,257 @@
+#include "game/core/play_services_manager.h"
+
+#include "engine/data/format.h"
+#include "engine/scene/scene.h"
+#include "game/ads/tenjin_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/player_data_manager.h"
+#include "game/core/serialization_manager.h"
+#include "game/ui/main_menu.h"
+#include "platform/services.h"
+
+namespace {
+
+/// Of the local file, and of the snapshot.
+const std::string kServiceFileName = "AllGameData";
+constexpr std::string_view kWrapperClass = "ServicesData";
+constexpr std::string_view kWrapperMember = "gameData";
+constexpr size_t kGuestNameLetters = 4;
+
+struct UserDeviceID {
+    std::string deviceID;
+
+    void Fields(Archive& archive) { archive("deviceID", deviceID); }
+};
+
+struct LocalSave {
+    AllGameData store;
+    SerializationManager::LoadResult result;
+};
+
+LocalSave ReadLocalFile() {
+    LocalSave save;
+    const auto unwrap = [&save](const BinaryObject& wrapper) {
+        const Value* text = wrapper.value.Find(kWrapperMember);
+        if (wrapper.className != kWrapperClass || !text) {
+            throw DataError("the file holds no saved game");
+        }
+        if (!text->AsString().empty()) {
+            save.store = AllGameData::Parse(text->AsString());
+        }
+    };
+    save.result = SerializationManager::Load(kServiceFileName, unwrap, SerializationManager::IfDamaged::SetAside);
+    return save;
+}
+
+bool WriteLocalFile(const AllGameData& store) {
+    return SerializationManager::Save(kServiceFileName, WriteBinaryWrapper(kWrapperClass, kWrapperMember, store.Json()));
+}
+
+std::optional<PlayerData> ProfileOf(const AllGameData& store) {
+    const std::string* text = store.Find(kProfileKey, PlayerData::kRecordName);
+    try {
+        return text ? std::optional(FromJson<PlayerData>(*text)) : std::nullopt;
+    } catch (const DataError& error) {
+        Log::Warning(std::string("Failed to load PlayerData: ") + error.what());
+        return std::nullopt;
+    }
+}
+
+/// A store without a profile has less progress than any with one.
+bool HasMoreProgress(const AllGameData& store, const AllGameData& other) {
+    const std::optional<PlayerData> profile = ProfileOf(store);
+    const std::optional<PlayerData> otherProfile = ProfileOf(other);
+    return profile && (!otherProfile || profile->playerXP > otherProfile->playerXP);
+}
+
+const char* CommitFailureText(SnapshotStatus status) {
+    switch (status) {
+    case SnapshotStatus::Timeout:
+        return "Save failed due to timeout. Retry later.";
+    case SnapshotStatus::InternalError:
+        return "Internal error occurred. Check for quota or connectivity issues.";
+    default:
+        return "Failed to save data, due to other reasons";
+    }
+}
+
+Accounts& AccountService() {
+    return *Services::Current().accounts;
+}
+
+} // namespace
+
+void PlayServicesManager::AddUserDeviceID() {
+    AddFileInGameData("UserID", kProfileKey, UserDeviceID{Device::Current().UniqueId()});
+}
+
+void PlayServicesManager::StoreText(const std::string& filename, const std::string& envName, std::string text) {
+    (staged ? *staged : allGameData).Set(envName, filename, std::move(text));
+}
+
+void PlayServicesManager::StoreAllOrNothing(const std::function<void()>& action) {
+    staged.emplace();
+    Guarded("a saving action", [&] {
+        action();
+        allGameData.Merge(*staged);
+    });
+    staged.reset();
+}
+
+void PlayServicesManager::ReportDamage(std::string_view message) {
+    if (damagedSavePanel) {
+        Localize(damagedSaveText, message);
+        damagedSavePanel->SetActive(true);
+    }
+}
+
+Routine PlayServicesManager::InitializeGooglePlay(bool isBtnClicked) {
+    co_await SignIn(isBtnClicked);
+    allGameData = co_await ReadLocal();
+    hasReadSnapshot = false;
+    isResetting = false;
+    if (isServicesAuthenticated) {
+        co_await DecideGameData();
+    }
+}
+
+void PlayServicesManager::PlayServicesSignBtnClicked() {
+    // The boot reads the local file again.
+    SaveDataInMenuScene();
+    GameManager::instance->OnSignInBtnClicked();
+}
+
+Routine PlayServicesManager::SignIn(bool interactive) {
+    const auto reply = AccountService().SignIn(interactive);
+    if (const auto account = co_await Await(reply)) {
+        isServicesAuthenticated = true;
+        playerName = account->displayName;
+        playerId = playerAccountId = account->userId;
+    } else if (!isServicesAuthenticated) {
+        const bool isAttributed = TenjinManager::instance && !TenjinManager::instance->deviceId.empty();
+        playerId = isAttributed ? TenjinManager::instance->deviceId : Device::Current().UniqueId();
+        playerName = "Guest_" + playerId.substr(0, kGuestNameLetters);
+    }
+    GameManager::CallFireBase(isServicesAuthenticated ? "IsServicesAuth_True" : "IsServicesAuth_False");
+}
+
+Task<AllGameData> PlayServicesManager::ReadLocal() {
+    LocalSave save = co_await OnWorker([] { return ReadLocalFile(); });
+    mayWriteLocal = !save.result.damageInTheWay;
+    if (!mayWriteLocal) {
+        ReportDamage("Your saved game cannot be read. To protect it, nothing will be saved on this device.");
+    } else if (save.result.foundDamage && save.result.loaded) {
+        ReportDamage("Your saved game was damaged, so its backup has been loaded.");
+    } else if (save.result.foundDamage) {
+        ReportDamage("Your saved game could not be read. It is kept in the Damaged folder of the game's data.");
+    }
+    co_return std::move(save.store);
+}
+
+Task<std::optional<AllGameData>> PlayServicesManager::ReadSnapshot() {
+    const auto reply = AccountService().ReadSnapshot(kServiceFileName);
+    const SnapshotRead read = co_await Await(reply);
+    if (read.status != SnapshotStatus::Success) {
+        Log::Warning("Failed to load game data from: " + kServiceFileName);
+        co_return std::nullopt;
+    }
+    try {
+        co_return read.bytes.empty() ? AllGameData() : AllGameData::Parse(read.bytes);
+    } catch (const DataError& error) {
+        Log::Warning(std::string("The snapshot cannot be read: ") + error.what());
+        SerializationManager::KeepDamagedText("Snapshot", read.bytes);
+        co_return AllGameData();
+    }
+}
+
+Routine PlayServicesManager::DecideGameData() {
+    const std::optional<AllGameData> snapshot = co_await ReadSnapshot();
+    hasReadSnapshot = snapshot.has_value();
+    const std::string owner = ProfileOf(allGameData).value_or(PlayerData()).playerAccountId.value_or("");
+    if (!owner.empty() && owner != playerAccountId) {
+        Log::Info("Player IDs do not match. Not using local data");
+        isAccountDifferent = true;
+        allGameData = snapshot.value_or(AllGameData());
+    } else if (snapshot && HasMoreProgress(*snapshot, allGameData)) {
+        allGameData = *snapshot;
+    } else if (snapshot) {
+        Start(Commit(allGameData));
+    }
+}
+
+Task<SaveOutcome> PlayServicesManager::SaveAllDataAsync() {
+    const AllGameData store = allGameData;
+    const auto write = [store] { return WriteLocalFile(store); };
+    bool onDevice = false;
+    if (mayWriteLocal && !isResetting) {
+        onDevice = co_await OnWorker(write);
+    }
+    if (!isServicesAuthenticated) {
+        co_return onDevice ? SaveOutcome::Saved : SaveOutcome::Failed;
+    }
+    const bool inAccount = co_await Commit(store);
+    if (inAccount) {
+        co_return onDevice ? SaveOutcome::Saved : SaveOutcome::AccountOnly;
+    }
+    co_return onDevice ? SaveOutcome::DeviceOnly : SaveOutcome::Failed;
+}
+
+bool PlayServicesManager::SaveLocalNow() {
+    FinishWorkerTasks();
+    return mayWriteLocal && !isResetting && WriteLocalFile(allGameData);
+}
+
+void PlayServicesManager::SaveDataInMenuScene() {
+    if (MainMenu::instance && MainMenu::instance->isMenuInitialized && !GameManager::instance->IsBooting()) {
+        PlayerDataManager::instance->SavePlayerData();
+        SaveLocalNow();
+    }
+}
+
+void PlayServicesManager::OnPause(bool paused) {
+    if (paused) {
+        SaveDataInMenuScene();
+    }
+}
+
+Task<bool> PlayServicesManager::Commit(AllGameData store) {
+    if (!hasReadSnapshot) {
+        const std::optional<AllGameData> snapshot = co_await ReadSnapshot();
+        hasReadSnapshot = snapshot && !HasMoreProgress(*snapshot, store);
+    }
+    if (!hasReadSnapshot || isResetting || store.IsEmpty()) {
+        co_return false;
+    }
+    const std::string description = "Saved at " + FormatDate(Time::Local(), "yyyy-MM-dd HH:mm:ss");
+    const auto reply = AccountService().CommitSnapshot(kServiceFileName, description, store.Json());
+    const SnapshotStatus status = co_await Await(reply);
+    if (status != SnapshotStatus::Success) {
+        Log::Warning(CommitFailureText(status));
+    }
+    co_return status == SnapshotStatus::Success;
+}
+
+void PlayServicesManager::DeleteAllData() {
+    isResetting = true;
+    Start(Delete());
+}
+
+Routine PlayServicesManager::Delete() {
+    bool deleted = true;
+    if (isServicesAuthenticated) {
+        const auto reply = AccountService().DeleteSnapshot(kServiceFileName);
+        const SnapshotStatus status = co_await Await(reply);
+        deleted = status == SnapshotStatus::Success;
+    }
+    if (deleted) {
+        // The worker takes its tasks in order, so this follows any write that was under way.
+        deleted = co_await OnWorker([] { return SerializationManager::DeleteDataFolder(); });
+    }
+    if (deleted) {
+        GameManager::instance->OnDeleteDataSuccess();
+    } else {
+        isResetting = false;
+        GameManager::instance->OnDeleteDataFailure();
+    }
+}

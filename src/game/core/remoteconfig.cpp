@@ -1,0 +1,124 @@
+#include "game/core/remoteconfig.h"
+
+#include "engine/data/format.h"
+#include "engine/scene/time.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/ads/store_manager.h"
+#include "game/ads/tenjin_manager.h"
+#include "game/core/checkforupdate.h"
+#include "game/core/game_manager.h"
+#include "game/core/internet_connectivity.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr float kTimeoutSeconds = 30;
+
+/// What a key does when the fetch fails.
+enum class OnFailure { TakeDefault, KeepCurrent };
+
+/// A value of the configuration. Servers send texts for numbers, and the shipped file holds documents as they are, so
+/// each kind is read as whatever its consumer needs.
+class Setting {
+public:
+    explicit Setting(const Value& value) : value(value) {}
+
+    std::string Text() const { return value.GetKind() == Value::Kind::String ? value.AsString() : value.Json(); }
+    float Real() const { return Text() == "true" ? 1 : ParseFloat(Text()).value_or(0); }
+    int Int() const { return ParseInt(Text()).value_or(int(std::clamp(Real(), -2e9f, 2e9f))); }
+    bool Flag() const { return Int() != 0; }
+
+private:
+    const Value& value;
+};
+
+struct Key {
+    const char* name;
+    Value defaultValue;
+    OnFailure onFailure;
+    void (*apply)(Setting);
+};
+
+GameManager& Game() {
+    return *GameManager::instance;
+}
+
+/// In the order they are applied.
+std::vector<Key> Keys() {
+    constexpr OnFailure kDefault = OnFailure::TakeDefault;
+    constexpr OnFailure kKeep = OnFailure::KeepCurrent;
+    return {
+        {"mediation", 0, kDefault, [](Setting s) { AdsMediationManager::instance->InitializeMediationAds(s.Int()); }},
+        {"adsTimer", 180, kDefault, [](Setting s) { Game().inGameAdsTimer = s.Real(); }},
+        {"interstitialDelay", 100, kDefault, [](Setting s) { Game().interDalayTime = s.Real(); }},
+        {"requiredVersion", "nan", kDefault, [](Setting s) { Game().requiredVersion = s.Text(); }},
+        {"latestVersion", "nan", kDefault, [](Setting s) { Game().latestVersion = s.Text(); }},
+        {"updateMsg", "nan", kDefault, [](Setting s) { Checkforupdate::instance->updatePanelTextString = s.Text(); }},
+        {"customNotificationMsg", "", kDefault, [](Setting s) { Game().UpdateCustomNotification(s.Text()); }},
+        {"connectivity", 1, kKeep,
+         [](Setting s) { InternetConnectivity::instance->UpateConnectivityCheckStatus(s.Int()); }},
+        {"rvAmount", 300, kDefault, [](Setting s) { StoreManager::Instance->OnUpdateRVCashPrice(s.Int()); }},
+        {"maxRVCash", 1000, kDefault, [](Setting s) { StoreManager::Instance->UpdateMaxRVCash(s.Int()); }},
+        {"theifPercentage", 5, kKeep, [](Setting s) { Game().theftPercent = s.Int(); }},
+        {"theifMinAmount", 50, kKeep, [](Setting s) { Game().minimumTheftAmount = s.Int(); }},
+        {"showCinemaPromo", -1, kDefault, [](Setting s) { Game().showCinemaPromo = s.Int(); }},
+        {"showMallPromo", -1, kDefault, [](Setting s) { Game().showMallPromo = s.Int(); }},
+        {"rewardedTvGroup", 0, kDefault, [](Setting s) { Game().rewardedTvGroupValue = s.Int(); }},
+        {"purchaseFlowABTestGroup", 0, kDefault, [](Setting s) { Game().OnPurchaseFlowFetched(s.Int()); }},
+        {"beachModeBtnState", 0, kDefault, [](Setting s) { Game().beachModeBtnState = s.Int(); }},
+        {"roomRentPercent", 4.5, kDefault, [](Setting s) { Game().UpdateRoomRent(s.Real()); }},
+        {"playerRegionField", "", kDefault, [](Setting s) { Game().UpdateRegion(s.Text()); }},
+        {"playerCash", 10000000, kKeep, [](Setting s) { Game().playerRemoteCash = s.Int(); }},
+        {"decorThemeData", "", kDefault, [](Setting s) { Game().decorCollectionsData = s.Text(); }},
+        {"eventRemoteData", "", kDefault, [](Setting s) { Game().eventRemoteData = s.Text(); }},
+        {"testDevices", "", kKeep, [](Setting s) { TenjinManager::instance->UpdateTestDevices(s.Text()); }},
+        {"autoHireEmployee", true, kDefault, [](Setting s) { Game().autoHireEmployee = s.Flag(); }},
+        {"bliztPerRenewal", 4, kDefault, [](Setting s) { Game().bliztPerRenewal = s.Int(); }},
+    };
+}
+
+std::optional<Value> ParseConfiguration(const Http::Body& body) {
+    try {
+        Value values = Value::Parse(body.value_or(""));
+        return values.GetKind() == Value::Kind::Record ? std::optional(std::move(values)) : std::nullopt;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void Remoteconfig::InitializeRemoteConfig() {
+    if (!isFetched && !run) {
+        run = Start(InitializeWithTimeout(kTimeoutSeconds));
+    }
+}
+
+Routine Remoteconfig::InitializeWithTimeout(float timeoutSeconds) {
+    const float deadline = Time::RealNow() + timeoutSeconds;
+    const Reply<Http::Body> fetch = Services::Current().backend->FetchConfiguration();
+    co_await Until([&] { return fetch.Ready() || Time::RealNow() > deadline; });
+    const std::optional<Value> values = fetch.Ready() ? ParseConfiguration(fetch.Get()) : std::nullopt;
+    isFetched = values.has_value();
+    if (values) {
+        OnDataFetched(*values);
+    } else {
+        Log::Error("RemoteConfig: Fetch failed or timed out. Using default values.");
+        ApplyDefaultValues();
+    }
+}
+
+void Remoteconfig::OnDataFetched(const Value& values) {
+    for (const Key& key : Keys()) {
+        const Value* sent = values.Find(key.name);
+        key.apply(Setting(sent && !sent->IsNull() ? *sent : key.defaultValue));
+    }
+}
+
+void Remoteconfig::ApplyDefaultValues() {
+    for (const Key& key : Keys()) {
+        if (key.onFailure == OnFailure::TakeDefault) {
+            key.apply(Setting(key.defaultValue));
+        }
+    }
+}

@@ -1,0 +1,69 @@
+#include "game/core/saved_record.h"
+
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/play_services_manager.h"
+#include "game/core/serialization_manager.h"
+
+namespace {
+
+/// In an old file a number or flag that is missing reads as zero, whatever a new record starts with.
+Value WithMissingAsZero(Value old, const Value& fresh) {
+    for (const Value::Member& member : fresh.Members()) {
+        if (old.Find(member.name)) {
+            continue;
+        }
+        const Value::Kind kind = member.value.GetKind();
+        if (kind == Value::Kind::Bool) {
+            old.Set(member.name, false);
+        } else if (kind == Value::Kind::Int || kind == Value::Kind::Real) {
+            old.Set(member.name, 0);
+        }
+    }
+    return old;
+}
+
+} // namespace
+
+std::string Records::MapKey() {
+    return NameOf(GameManager::instance->GetSelectedEnvEnum());
+}
+
+bool Records::IsOnDesert() {
+    return !IsOnBeach();
+}
+
+bool Records::Fetch(const std::string& name, const std::string& key, const Reader& read) {
+    const std::string* text = PlayServicesManager::instance->allGameData.Find(key, name);
+    if (!text) {
+        return false;
+    }
+    try {
+        read(Value::Parse(*text));
+        return true;
+    } catch (const DataError& error) {
+        Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
+        SerializationManager::KeepDamagedText(key + "." + name, *text);
+        PlayServicesManager::instance->ReportDamage(
+            "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
+        return false;
+    }
+}
+
+bool Records::FetchOldFile(const std::string& name, const Value& fresh, const Reader& read) {
+    const auto take = [&](const BinaryObject& old) {
+        if (old.className.empty()) {
+            throw DataError("the file holds no record");
+        }
+        read(WithMissingAsZero(old.value, fresh));
+    };
+    return SerializationManager::Load(name, take).loaded;
+}
+
+void Records::Store(const std::string& name, const std::string& key, const Value& record) {
+    PlayServicesManager::instance->StoreText(name, key, record.Json());
+}
+
+void Records::SaveWithMap(Entity* owner, std::function<void()> action) {
+    GameController::instance->AddSavingAction(owner, [action = std::move(action)](bool) { action(); });
+}

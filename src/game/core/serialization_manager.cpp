@@ -1,0 +1,116 @@
+#include "game/core/serialization_manager.h"
+
+#include <fmt/core.h>
+
+#include "engine/data/log.h"
+#include "platform/services.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const Files& Disk() {
+    return Services::Current().saveFiles;
+}
+
+std::unique_lock<std::mutex> Lock() {
+    return std::unique_lock(Services::Current().saveFileLock);
+}
+
+fs::path SaveFolder() {
+    return Services::Current().dataFolder / "Velloran";
+}
+
+/// Runs file work, and logs why it failed if it did.
+bool Attempt(const std::string& failure, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Error(failure + ": " + error.what());
+        return false;
+    }
+}
+
+bool SetAside(const fs::path& path) {
+    return Attempt("Cannot set aside " + path.string(), [&] {
+        const fs::path stem = SerializationManager::DamagedFolder() / path.filename();
+        fs::path target = stem;
+        for (int copy = 2; Disk().Exists(target); ++copy) {
+            target = WithSuffix(stem, fmt::format(".{}", copy));
+        }
+        Disk().CreateFolder(target.parent_path());
+        Disk().Move(path, target);
+    });
+}
+
+} // namespace
+
+fs::path SerializationManager::GetFullPath(std::string_view fileName) {
+    return WithSuffix(SaveFolder() / fileName, ".meta");
+}
+
+bool SerializationManager::Save(std::string_view fileName, std::string_view bytes) {
+    const auto lock = Lock();
+    const fs::path path = GetFullPath(fileName);
+    const fs::path temporary = WithSuffix(path, ".tmp");
+    const fs::path backup = WithSuffix(path, ".bak");
+    const bool written = Attempt("SaveAsync Failed for " + path.string(), [&] {
+        Disk().CreateFolder(SaveFolder());
+        Disk().Write(temporary, bytes);
+        if (Disk().Exists(path)) {
+            Disk().Move(path, backup);
+        }
+        Disk().Move(temporary, path);
+    });
+    if (written) {
+        Attempt("Cannot remove " + backup.string(), [&] { Disk().Remove(backup); });
+    }
+    return written;
+}
+
+SerializationManager::LoadResult SerializationManager::Load(std::string_view fileName, const Reader& read,
+                                                            IfDamaged ifDamaged) {
+    const auto lock = Lock();
+    const fs::path path = GetFullPath(fileName);
+    LoadResult result;
+    for (const fs::path& candidate : {path, WithSuffix(path, ".bak")}) {
+        std::string bytes;
+        const bool sound = Attempt(fmt::format("LoadAsync Failed for {}", fileName), [&] {
+            if (Disk().Exists(candidate)) {
+                bytes = Disk().Read(candidate);
+                read(ReadBinaryRecords(bytes));
+                result.loaded = true;
+            }
+        });
+        if (!sound) {
+            result.foundDamage = true;
+            result.damageInTheWay |= ifDamaged == IfDamaged::Leave || !SetAside(candidate);
+        }
+        if (!result.loaded) {
+            continue;
+        }
+        if (candidate != path && !result.damageInTheWay) {
+            Log::Warning("Recovering " + path.string() + " from backup...");
+            Attempt("Cannot restore " + path.string(), [&] { Disk().Replace(path, bytes); });
+        }
+        break;
+    }
+    return result;
+}
+
+bool SerializationManager::DeleteDataFolder() {
+    const auto lock = Lock();
+    return Attempt("Cannot delete the local data", [] { Disk().Remove(SaveFolder()); });
+}
+
+fs::path SerializationManager::DamagedFolder() {
+    return Services::Current().dataFolder / "Damaged";
+}
+
+void SerializationManager::KeepDamagedText(std::string_view name, std::string_view text) {
+    const auto lock = Lock();
+    // Named by its content, so that meeting the same damage again makes no second copy.
+    const fs::path path = DamagedFolder() / fmt::format("{}.{:x}.json", name, std::hash<std::string_view>()(text));
+    Attempt("Cannot keep " + path.string(), [&] { Disk().Replace(path, text); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/binary_records.h"
+
+/// The save folder: one object to a file. Each call blocks, holds the folder's lock, logs its failures instead of
+/// throwing them, and may run on the worker.
+namespace SerializationManager {
+
+/// Takes a file's object, or throws DataError to call the file damaged.
+using Reader = std::function<void(const BinaryObject&)>;
+
+enum class IfDamaged { Leave, SetAside };
+
+struct LoadResult {
+    /// The reader took the file or its backup.
+    bool loaded = false;
+    bool foundDamage = false;
+    /// A damaged file could not be set aside, so writing to its name would destroy it.
+    bool damageInTheWay = false;
+};
+
+std::filesystem::path GetFullPath(std::string_view fileName);
+
+/// At every moment the file or its ".bak" holds the whole of the old or the new bytes.
+bool Save(std::string_view fileName, std::string_view bytes);
+/// Falls back on the ".bak" when the file is missing or damaged.
+LoadResult Load(std::string_view fileName, const Reader& read, IfDamaged ifDamaged = IfDamaged::Leave);
+bool DeleteDataFolder();
+
+/// Where whatever could not be read is kept. No reset touches it.
+std::filesystem::path DamagedFolder();
+void KeepDamagedText(std::string_view name, std::string_view text);
+
+} // namespace SerializationManager
