@@ -9,8 +9,9 @@
 struct DeviceFacts {
     std::string processorName;
     int systemMemoryMb = 0;
-    /// Empty until the engine has told it.
     std::string gpuName;
+    bool softwareRendering = false;
+    // A desktop does not tell these two.
     int gpuMemoryMb = 2048;
     int shaderLevel = 50;
 };

@@ -9,8 +9,10 @@
 #include "game/core/game_types.h"
 #include "game/core/item_data.h"
 
+class GraphicsQuality;
 class LoadingScreen;
 class SettingsPanel;
+class Text;
 
 /// The one manager of the whole run: it boots the game and holds the catalogue, the choice of map and the tuning that
 /// the configuration sends.
@@ -20,6 +22,9 @@ public:
 
     Ref<LoadingScreen> loadingScreen;
     Ref<SettingsPanel> settings;
+    Ref<GraphicsQuality> quality;
+    /// On a banner that shows while the configuration has a message.
+    Ref<Text> notificationMsgText;
     /// Gives a freshly read item its picture and prefabs.
     std::function<void(ItemData&)> dressItem;
     bool inDebugMode = false;
@@ -62,9 +67,10 @@ public:
     void OnPurchaseFlowFetched(int group);
     void UpdateRoomRent(float percentage);
     void UpdateRegion(const std::string& region);
+    void UpdateCustomNotification(const std::string& message);
 
     // The boot, which the menu starts on its first frame and which ends in MainMenu::InitializeMenu.
-    Routine InitializeGameData();
+    void InitializeGameData();
     bool IsBooting() const { return bool(boot); }
     /// Boots again, signing in with the player's say.
     void OnSignInBtnClicked();
@@ -83,7 +89,6 @@ public:
     // The settings panel.
     void OnPressSettings();
     void OnCloseSetting();
-    void OnUpdateResetText(bool removeAllProgress);
     void OnChangeQualityFromInitialPanel(int index);
     void OnDiscordLinkPressed();
 
@@ -97,7 +102,7 @@ public:
     /// Names a moment of play without sending anything.
     static void CallFireBase(std::string_view eventName, std::string_view paramName = {}, int val = 1) {}
 
-    void OnCreate() override;
+    void OnCreate() override { instance = this; }
 
 private:
     Routine LoadItems(CategoryName category);

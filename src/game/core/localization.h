@@ -22,11 +22,13 @@ public:
     /// The English text last set.
     const std::string& TextToDisplay() const { return textToDisplay; }
 
-    void OnCreate() override;
+    /// Translates its source again.
+    void Refresh();
+
+    void OnCreate() override { Refresh(); }
 
 private:
-    void Show();
-
     std::string textToDisplay;
+    std::string shown;
     bool isInitialized = false;
 };

@@ -19,7 +19,7 @@ public:
     Ref<AudioSource> inGameSoundSource;
     std::string doorOpenSound = "door_open";
     std::string doorCloseSound = "door_close";
-    std::string paintCompleteSound = "paint_done";
+    std::string paintCompleteSound = "sparkle";
     std::string itemPlaceSound = "place";
 
     /// 1 is on; the choice is kept between runs.

@@ -1,0 +1,102 @@
+#include "game/core/localization.h"
+
+#include "engine/data/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "game/core/localization_manager.h"
+#include "game/core/serialization_manager.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int kTimeoutSeconds = 60;
+constexpr std::string_view kCacheName = "Localization";
+
+std::string ReadCache() {
+    std::string text;
+    SerializationManager::Load(kCacheName, [&text](const BinaryObject& cached) { text = cached.value.AsString(); });
+    return text;
+}
+
+} // namespace
+
+void Localize(Ref<Text> text, std::string_view english) {
+    Object& object = text->GetObject();
+    const Ref<LocalizeText> existing = object.Get<LocalizeText>();
+    (existing ? *existing : object.Add<LocalizeText>()).UpdateText(english);
+}
+
+std::string Translate(std::string_view english) {
+    return LocalizationManager::instance ? LocalizationManager::instance->Translated(english) : std::string(english);
+}
+
+void LocalizeText::UpdateText(std::string_view english) {
+    textToDisplay = english;
+    isInitialized = true;
+    Get<Text>()->text = shown = Translate(textToDisplay);
+}
+
+void LocalizeText::Refresh() {
+    // What was written straight into the Text, by its author or by code, is the source from now on.
+    const std::string& current = Get<Text>()->text;
+    UpdateText(std::string(isInitialized && current == shown ? textToDisplay : current));
+}
+
+void LocalizationManager::InitializeLocalization() {
+    if (!isFetched && !fetch) {
+        fetch = Start(GetLocalizationData());
+    }
+}
+
+Routine LocalizationManager::GetLocalizationData() {
+    Services& services = Services::Current();
+    const auto request = services.http.Get(services.addresses.translations, kTimeoutSeconds);
+    const Http::Body body = co_await Await(request);
+    isFetched = body && Adopt(*body);
+    if (isFetched) {
+        const auto writeCache = [text = *body] { SerializationManager::Save(kCacheName, WriteBinaryText(text)); };
+        // A shipped table is always there, so only a downloaded one is worth caching.
+        if (IsWebAddress(services.addresses.translations)) {
+            co_await OnWorker(writeCache);
+        }
+        co_return;
+    }
+    const std::string cached = co_await OnWorker([] { return ReadCache(); });
+    if (!Adopt(cached)) {
+        fetchingFailed.Emit();
+    }
+}
+
+bool LocalizationManager::Adopt(const std::string& text) {
+    TranslationTable adopted;
+    adopted.Add(text);
+    if (!adopted.HasRows()) {
+        return false;
+    }
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        adopted.Add(Assets::ReadText(file));
+    }
+    table = std::move(adopted);
+    curSelectedLanguage = 0;
+    UpdateAllTexts();
+    tableLoaded.Emit();
+    return true;
+}
+
+void LocalizationManager::OnUpdateLocalization(int selectedLanguage) {
+    if (selectedLanguage != curSelectedLanguage && size_t(selectedLanguage) < table.Languages().size()) {
+        curSelectedLanguage = selectedLanguage;
+        UpdateAllTexts();
+    }
+}
+
+std::string LocalizationManager::Translated(std::string_view english) const {
+    const std::string text = table.Translate(english, curSelectedLanguage);
+    return table.IsRightToLeft(curSelectedLanguage) ? WithEasternDigits(text) : text;
+}
+
+void LocalizationManager::UpdateAllTexts() {
+    for (LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
+        text->Refresh();
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+#include "game/core/translation_table.h"
+
+/// Fetches the translation table, and keeps every text in the selected language.
+class LocalizationManager : public Component {
+public:
+    static inline Ref<LocalizationManager> instance;
+
+    Signal<> tableLoaded;
+    /// There is neither a download nor a cached table.
+    Signal<> fetchingFailed;
+
+    /// Does nothing while a fetch runs, or once one has succeeded.
+    void InitializeLocalization();
+    /// Empty until there is a table.
+    const std::vector<std::string>& GetLanguagesList() const { return table.Languages(); }
+    /// An index outside the list changes nothing.
+    void OnUpdateLocalization(int selectedLanguage);
+    std::string Translated(std::string_view english) const;
+
+    void OnCreate() override { instance = this; }
+
+private:
+    Routine GetLocalizationData();
+    /// False for a text without rows.
+    bool Adopt(const std::string& text);
+    void UpdateAllTexts();
+
+    TranslationTable table;
+    int curSelectedLanguage = 0;
+    bool isFetched = false;
+    RoutineHandle fetch;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class Text;
+
+/// On a weak device, draws the world smaller step by step while the frame rate stays low.
+class ScreenResolutionAdjuster : public Component {
+public:
+    static inline Ref<ScreenResolutionAdjuster> instance;
+
+    Ref<Text> frameRateText;
+    /// How long the rate must stay low before a step.
+    float timerForFPS_Low = 5;
+    /// Shows the rate on any device.
+    bool ShowFpsOnly = false;
+
+    void Initialize();
+
+    void OnCreate() override { instance = this; }
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void StepDownWhileSlow();
+
+    bool isInitialized = false;
+    float currentFrameRate = 60;
+    float measuredSeconds = 0;
+    int frames = 0;
+    float timer = 0;
+    size_t counter = 0;
+};
+
+/// Makes the lamps on its object's MeshRenderer blink, by going round a list of colours.
+class LightBlinker : public Component {
+public:
+    std::vector<Color> colours;
+    float switchInterval = 1;
+
+    void OnFirstFrame() override;
+
+private:
+    size_t currentIndex = 0;
+};

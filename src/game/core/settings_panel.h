@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+class Dropdown;
+class Slider;
+class Text;
+class Toggle;
+
+/// The settings that the menu and both maps share: sound, look sensitivity, language, and the way to a reset.
+class SettingsPanel : public Component {
+public:
+    Ref<Object> SettingPanel;
+    Ref<Toggle> soundBtn;
+    Ref<Toggle> musicBtn;
+    Ref<Slider> sensitivitySlider;
+    Ref<Dropdown> availableLanguages;
+    /// Stands in for the language chooser until there is a table.
+    Ref<Text> languageLoadingTxt;
+    Ref<Object> noInternetPanel;
+    Ref<Object> ResetDataPanel;
+    Ref<Object> resetFailureMsg;
+
+    static float Sensitivity();
+
+    void Open();
+    void Close();
+    void HideAll();
+
+    void OnChangeSound(bool on);
+    void OnChangeMusic(bool on);
+    void OnUpdateSlider(float sensitivity);
+
+    /// Lists the table's languages and applies the profile's.
+    void SetLocalizationDropdown();
+    void OnChangeLanguage(int index);
+    void OnLanguageFetchingFailed();
+
+    void OpenResetDataPanel(bool show);
+    void ShowResetFailure();
+    void OnPrivacyPress();
+
+    void OnFirstFrame() override;
+};

@@ -1,0 +1,81 @@
+// GameManager's boot: from the menu's first frame to the hand-over to the menu.
+
+#include "engine/scene/time.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/core/firebase_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/graphics_quality.h"
+#include "game/core/localization_manager.h"
+#include "game/core/play_services_manager.h"
+#include "game/core/player_data_manager.h"
+#include "game/core/remoteconfig.h"
+#include "game/core/restore_data_manager.h"
+#include "game/core/settings_panel.h"
+#include "game/ui/main_menu.h"
+
+namespace {
+/// A map should start with its configuration, but a slow server must not keep the player waiting for it.
+constexpr float kConfigurationPatienceSeconds = 5;
+} // namespace
+
+void GameManager::InitializeGameData() {
+    if (!boot) {
+        boot = Start(Boot());
+    }
+}
+
+void GameManager::OnSignInBtnClicked() {
+    if (!boot) {
+        isServiceDataLoad = false;
+        isSignInBtnClicked = true;
+        InitializeGameData();
+    }
+}
+
+Routine GameManager::Boot() {
+    CallGoogleAnalytic("Loading_Starts");
+    StartLoadingScreenSliding();
+    EnableLoadingScreen(true);
+    co_await NextFrame();
+
+    EnableLoadingScreen(true, "Connecting With Remote..", 0.065f);
+    FirebaseManager::instance->InitializeFirebase();
+    Remoteconfig::instance->InitializeRemoteConfig();
+    const float configurationDeadline = Time::RealNow() + kConfigurationPatienceSeconds;
+    co_await NextFrame();
+
+    co_await LoadSavedGame();
+    if (!AdsMediationManager::instance->IsAdsInitialized()) {
+        EnableLoadingScreen(true, "Loading Game Ads..", 0.32f);
+        AdsMediationManager::instance->InitializeMediationAds();
+        co_await NextFrame();
+    }
+    if (!isDataLoaded) {
+        EnableLoadingScreen(true, "Loading Files", 0.35f);
+        co_await LoadCatalogue();
+        quality->DecideQualitySettings();
+    }
+    quality->ApplyToProfile();
+
+    EnableLoadingScreen(true, "Loading Saved Data", 0.4f);
+    LocalizationManager::instance->InitializeLocalization();
+    settings->SetLocalizationDropdown();
+    co_await NextFrame();
+    co_await Until([=] { return !Remoteconfig::instance->IsFetching() || Time::RealNow() > configurationDeadline; });
+
+    EnableLoadingScreen(true, "Loading Saved Data", 0.5f);
+    co_await NextFrame();
+    RestoreDataManager::instance->RecoverRestoredData();
+    MainMenu::instance->InitializeMenu();
+}
+
+Routine GameManager::LoadSavedGame() {
+    if (!isServiceDataLoad) {
+        EnableLoadingScreen(true, "Loading Saved Data", 0.2f);
+        co_await PlayServicesManager::instance->InitializeGooglePlay(std::exchange(isSignInBtnClicked, false));
+        isServiceDataLoad = true;
+    }
+    PlayServicesManager::instance->AddUserDeviceID();
+    PlayerDataManager::instance->LoadPlayerData();
+    EnableLoadingScreen(true, "Loading Saved Data", 0.3f);
+}

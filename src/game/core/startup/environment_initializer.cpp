@@ -1,0 +1,88 @@
+#include "game/core/startup/environment_initializer.h"
+
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/cruise/caption_story_manager.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/motel/cleaner_manager.h"
+#include "game/progression/env_specific_tutorial.h"
+#include "game/staff/employee_manager.h"
+
+namespace {
+
+constexpr float kBusinessesFill = 0.6f;
+
+struct BusinessStep {
+    BusinessKind kind;
+    std::string_view loadingText;
+};
+
+/// In starting order; a map skips those that it lacks.
+constexpr BusinessStep kBusinessSteps[] = {
+    {BusinessKind::StorageRoom, "Loading Storage Data"},
+    {BusinessKind::SuperStore, "Loading Super Store Data"},
+    {BusinessKind::ClothStore, "Loading Cloth Store Data"},
+};
+
+Routine StartBusinessesAndStaff() {
+    for (const BusinessStep& step : kBusinessSteps) {
+        if (const Ref<Business> business = Businesses::Find(step.kind)) {
+            GameManager::instance->EnableLoadingScreen(true, step.loadingText, kBusinessesFill);
+            co_await business->Initialize();
+            co_await NextFrame();
+        }
+    }
+    GameManager::instance->EnableLoadingScreen(true, "Loading Employees Data", kBusinessesFill);
+    if (CleanerManager::instance) {
+        CleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
+        CleanerManager::instance->EnableClanersRV();
+    }
+    if (EmployeeManager::Instance) {
+        co_await EmployeeManager::Instance->InitializeEmployeeData();
+    }
+    GameManager::instance->EnableLoadingScreen(true, "Setting Up Game", kBusinessesFill);
+    co_await NextFrame();
+}
+
+void ShowTeaser(Object& teaser, int fromLevel) {
+    teaser.SetActive(fromLevel != -1 && PlayerLevel() >= fromLevel);
+}
+
+} // namespace
+
+void EnvironmentInitializer::SetActiveBusiness() {
+    GameController& game = *GameController::instance;
+    if (game.gameData.motelOpenStatus) {
+        game.OnOpenMotel(true);
+    }
+    if (game.gameData.superStoreOpenStatus) {
+        game.OnOpenSuperStore(true);
+    }
+    if (game.gameData.clothStoreOpenStatus) {
+        game.OnOpenClothStore(true);
+    }
+}
+
+Routine DesertEnvInitializer::InitializeEnvironment() {
+    co_await StartBusinessesAndStaff();
+    ShowTeaser(*cinemaPromoModel, GameManager::instance->showCinemaPromo);
+    ShowTeaser(*mallPromoModel, GameManager::instance->showMallPromo);
+}
+
+Routine BeachEnvInitializer::InitializeEnvironment() {
+    if (CaptionStoryManager::instance) {
+        CaptionStoryManager::instance->InitializeCaptionStoryData();
+    }
+    if (CruiseManager::instance) {
+        co_await CruiseManager::instance->InitializeCruiseData();
+    }
+    if (VoyageManager::instance) {
+        co_await VoyageManager::instance->InitializeVoyageData();
+    }
+    co_await StartBusinessesAndStaff();
+    if (EnvSpecificTutorial::instance) {
+        EnvSpecificTutorial::instance->InitializeEnvTutorial();
+    }
+}

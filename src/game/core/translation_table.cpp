@@ -1,0 +1,84 @@
+#include "game/core/translation_table.h"
+
+#include <algorithm>
+
+#include "engine/data/format.h"
+
+namespace {
+
+constexpr std::string_view kRightToLeftMark = " -1";
+
+std::string KeyOf(std::string_view english) {
+    std::string key = ReplaceAll(ToLower(english), "  ", " ");
+    if (key.starts_with(' ')) {
+        key.erase(0, 1);
+    }
+    if (key.ends_with(' ')) {
+        key.pop_back();
+    }
+    return key;
+}
+
+/// Translations are not highlighted, so they are looked up without the game's highlighting tags.
+std::string WithoutHighlights(std::string_view english) {
+    std::string text(english);
+    for (const char* colour : {"00ff00", "00FF00", "FED801", "34FF00", "FFD800"}) {
+        text = ReplaceAll(text, std::string("<color=#") + colour + ">", "");
+    }
+    return text.size() == english.size() ? text : ReplaceAll(text, "</color>", "");
+}
+
+} // namespace
+
+void TranslationTable::Add(std::string_view text) {
+    const std::vector<std::string> lines = Split(ReplaceAll(text, "\r\n", "\n"), '\n');
+    std::vector<std::string> columns = Split(lines.front(), '\t');
+    for (std::string& name : columns) {
+        if (Contains(name, kRightToLeftMark)) {
+            name = ReplaceAll(name, kRightToLeftMark, "");
+            rightToLeftLanguages.push_back(name);
+        }
+    }
+    if (languages.empty()) {
+        languages = columns;
+    }
+    for (size_t line = 1; line < lines.size(); ++line) {
+        const std::vector<std::string> cells = Split(lines[line], '\t');
+        if (cells.front().empty()) {
+            continue;
+        }
+        std::vector<std::string> row;
+        for (const std::string& language : languages) {
+            const size_t column = size_t(std::ranges::find(columns, language) - columns.begin());
+            row.push_back(column < std::min(columns.size(), cells.size()) ? cells[column] : "");
+        }
+        rows.emplace(KeyOf(cells.front()), std::move(row));
+    }
+}
+
+bool TranslationTable::IsRightToLeft(int language) const {
+    return size_t(language) < languages.size() && std::ranges::count(rightToLeftLanguages, languages[size_t(language)]);
+}
+
+std::string TranslationTable::Translate(std::string_view english, int language) const {
+    const std::string plain = language == 0 ? std::string(english) : WithoutHighlights(english);
+    const auto row = rows.find(KeyOf(plain));
+    if (row == rows.end()) {
+        return plain;
+    }
+    const std::string& translation = row->second.at(size_t(language));
+    return translation.empty() ? std::string(english) : translation;
+}
+
+std::string WithEasternDigits(std::string_view text) {
+    constexpr char32_t kEasternZero = U'\u0660';
+    std::u32string letters = DecodeUtf8(text);
+    bool inTag = false;
+    for (char32_t& letter : letters) {
+        inTag = letter == '<' || (inTag && letter != '>');
+        if (!inTag && letter >= '0' && letter <= '9') {
+            letter += kEasternZero - '0';
+        }
+    }
+    return EncodeUtf8(letters);
+}

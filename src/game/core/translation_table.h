@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+/// Tab-separated translations: a header of language names, then a row for each text with its English first. A name
+/// followed by " -1" is that of a right-to-left language.
+class TranslationTable {
+public:
+    /// The first text added decides the languages; later ones bring rows for those of them that they name. Of two rows
+    /// for the same English, the first wins.
+    void Add(std::string_view text);
+
+    bool HasRows() const { return !rows.empty(); }
+    const std::vector<std::string>& Languages() const { return languages; }
+    bool IsRightToLeft(int language) const;
+
+    /// Case and stray spaces do not matter. Without a row or with an empty cell, the text stays English.
+    std::string Translate(std::string_view english, int language) const;
+
+private:
+    std::vector<std::string> languages;
+    std::vector<std::string> rightToLeftLanguages;
+    std::unordered_map<std::string, std::vector<std::string>> rows;
+};
+
+/// Writes the digits of a text as Eastern Arabic ones, leaving its tags alone.
+std::string WithEasternDigits(std::string_view text);
