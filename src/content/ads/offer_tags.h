@@ -8,7 +8,6 @@
 #include "content/kit/plots.h"
 
 class Business;
-class DeliveryTruck;
 class DoubleEarningTag;
 class Object;
 class Text;
@@ -39,6 +38,3 @@ RoomUnlockOffer AddRoomUnlockOffer(Object& parent, Spot spot, int roomIndex, int
 DoubleEarningTag& AddDoubleEarningOffer(Business& store, Object& parent, Spot spot);
 /// "DoubleEarning" for a room.
 DoubleEarningTag& AddDoubleRentOffer(Object& parent, Spot spot, int roomIndex);
-
-/// "AutoUnload": a plate 0.9 m square without a stand, centred on `spot`, for the side or back of a truck.
-Object& AddAutoUnloadOffer(DeliveryTruck& truck, Object& parent, Spot spot);

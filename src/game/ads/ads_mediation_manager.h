@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,8 @@ public:
     Ref<Object> loadingAdPanel;
     Ref<Text> loadingAdText;
 
-    /// Only mediation 0 serves ads.
-    void InitializeMediationAds(int mediationVal);
+    /// Only mediation 0 serves ads. Without a value, the one that the configuration chose stands.
+    void InitializeMediationAds(std::optional<int> mediationVal);
     bool IsAdsInitialized() const;
 
     /// Calls one of the two, at once or later; a video closed before its reward calls neither.

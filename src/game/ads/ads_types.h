@@ -5,6 +5,8 @@
 
 #include "engine/render/sprite.h"
 
+class Archive;
+
 /// Hears how a rewarded video ended, with a message for the player.
 using RewardedVieoResponse = std::function<void(const std::string& message)>;
 
@@ -51,5 +53,5 @@ struct AdReward {
     std::string rewardDesc;
     Sprite rewardImg;
 
-    void Fields(class Archive& archive);
+    void Fields(Archive& archive);
 };

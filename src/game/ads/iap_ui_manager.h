@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/ui/tabbed_page.h"
 
 class Image;
 class Text;
@@ -12,15 +13,41 @@ struct InAppProduct;
 
 /// One tab of the bank.
 struct IAPSubPanels {
-    Ref<Image> subPanelBtn;
-    Ref<Text> subPanelBtnTxt;
-    Ref<Object> subPanel;
+    StorePanelReference tab;
     Ref<Object> iapProductContainer;
 };
 
-struct IAPSubPanelBtnDisplay {
-    Color btnColor;
-    Color textColor;
+/// The card of one offer.
+class InAppBtn : public Component {
+public:
+    Ref<Text> headingTxt;
+    Ref<Text> rewardDesc;
+    Ref<Image> displayImg;
+
+    void OnInitializeIAPBtn(InAppProduct& product);
+    void OnPressPurchase();
+    virtual void OnSuccessPurchase();
+    void UpdateRvReward();
+
+protected:
+    explicit InAppBtn(std::string_view pressEvent) : pressEvent(pressEvent) {}
+
+private:
+    std::string_view pressEvent;
+    InAppProduct* productToBuy = nullptr;
+};
+
+class FreeBlitzBtn : public InAppBtn {
+public:
+    FreeBlitzBtn() : InAppBtn("RV_blitz_Bank") {}
+};
+
+/// Its offer grows each time it is taken.
+class FreeCurrencyBtn : public InAppBtn {
+public:
+    FreeCurrencyBtn() : InAppBtn("RV_cash_Bank") {}
+
+    void OnSuccessPurchase() override;
 };
 
 /// The bank: the computer's page of offers.
@@ -30,8 +57,6 @@ public:
 
     /// By IAPCategory. A tab without offers is hidden.
     std::vector<IAPSubPanels> iapSubPanels;
-    IAPSubPanelBtnDisplay unselectedLook;
-    IAPSubPanelBtnDisplay selectedLook;
     Ref<Object> failureResponsePanel;
     Ref<Text> failureResponseText;
     Ref<Object> successResponsePanel;
@@ -39,6 +64,7 @@ public:
     Ref<Text> successResponseText;
 
     void InitializeIAPPanel();
+    /// Asked for a hidden tab, it shows the first one that has offers.
     void OnSubPanelBtnPressed(int id);
     /// Raises the cash offer and shows its new amount.
     void UpdateRvCurrency();
@@ -49,9 +75,4 @@ public:
     void CloseSuccessResponsePanel();
 
     void OnCreate() override { Instance = this; }
-
-private:
-    void ShowTab(int id, bool selected);
-
-    int currentSubPanelId = -1;
 };

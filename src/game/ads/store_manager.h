@@ -26,6 +26,9 @@ struct InAppProduct {
     Ref<InAppBtn> displayBtnRef;
 };
 
+/// A cash offer after one more video: a fifth more, rounded down.
+int GrownByAFifth(int amount);
+
 /// Holds the bank's offers for the whole run, and grants them.
 class StoreManager : public Component {
 public:

@@ -27,9 +27,6 @@ private:
 class UnlockRoomByAd : public UnlockByAd {
 public:
     int roomIndex = 0;
-    int requiredRVToUnlocked = 1;
-    /// Written by the room.
-    int unitPricePerAd = 0;
 
     UnlockRoomByAd() : UnlockByAd("Unlock Room By Ad!") {}
 

@@ -46,12 +46,12 @@ Routine GameManager::Boot() {
 
     co_await LoadSavedGame();
     if (!AdsMediationManager::instance->IsAdsInitialized()) {
-        EnableLoadingScreen(true, "Loading Game Ads..", 0.32f);
-        AdsMediationManager::instance->InitializeMediationAds();
+        EnableLoadingScreen(true, "Loading Game Ads..", 0.06f);
+        AdsMediationManager::instance->InitializeMediationAds(std::nullopt);
         co_await NextFrame();
     }
     if (!isDataLoaded) {
-        EnableLoadingScreen(true, "Loading Files", 0.35f);
+        EnableLoadingScreen(true, "Loading Files", 0.07f);
         co_await LoadCatalogue();
         quality->DecideQualitySettings();
     }

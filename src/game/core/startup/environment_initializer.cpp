@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kBusinessesFill = 0.6f;
-
 struct BusinessStep {
     BusinessKind kind;
     std::string_view loadingText;
@@ -26,15 +24,22 @@ constexpr BusinessStep kBusinessSteps[] = {
     {BusinessKind::ClothStore, "Loading Cloth Store Data"},
 };
 
+/// The ship has no loading texts of its own.
+void Announce(std::string_view loadingText) {
+    if (!IsOnBeach()) {
+        GameManager::instance->EnableLoadingScreen(true, loadingText);
+    }
+}
+
 Routine StartBusinessesAndStaff() {
     for (const BusinessStep& step : kBusinessSteps) {
         if (const Ref<Business> business = Businesses::Find(step.kind)) {
-            GameManager::instance->EnableLoadingScreen(true, step.loadingText, kBusinessesFill);
+            Announce(step.loadingText);
             co_await business->Initialize();
             co_await NextFrame();
         }
     }
-    GameManager::instance->EnableLoadingScreen(true, "Loading Employees Data", kBusinessesFill);
+    Announce("Loading Employees Data");
     if (CleanerManager::instance) {
         CleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
         CleanerManager::instance->EnableClanersRV();
@@ -42,7 +47,7 @@ Routine StartBusinessesAndStaff() {
     if (EmployeeManager::Instance) {
         co_await EmployeeManager::Instance->InitializeEmployeeData();
     }
-    GameManager::instance->EnableLoadingScreen(true, "Setting Up Game", kBusinessesFill);
+    Announce("Setting Up Game");
     co_await NextFrame();
 }
 

@@ -6,10 +6,8 @@
 #include "game/business/business_types.h"
 #include "game/player/interactable_objects.h"
 
-class DeliveryTruck;
-
-/// An offer that switches something on for one video, and rests while that is on.
-class BoostOffer : public Component, public InteractableObjects {
+/// A 2x tag: one video doubles some takings for a while, and the offer rests meanwhile.
+class DoubleEarningOffer : public Component, public InteractableObjects {
 public:
     void OnHoverItems() override;
     void OnInteract() override;
@@ -19,38 +17,36 @@ protected:
     struct Wording {
         std::string_view active;
         std::string_view activated;
-        std::string_view invitation = "Earn 2x Cash From Customers!";
     };
 
-    explicit BoostOffer(Wording wording) : wording(wording) {}
+    explicit DoubleEarningOffer(Wording wording) : wording(wording) {}
 
     virtual bool IsBoosting() const = 0;
-    /// False when there was nothing to switch on.
-    virtual bool Boost() = 0;
+    virtual void Boost() = 0;
 
 private:
     Wording wording;
 };
 
-class DoubleRoomRent : public BoostOffer {
+class DoubleRoomRent : public DoubleEarningOffer {
 public:
     int roomId = 0;
 
-    DoubleRoomRent() : BoostOffer({"2x Room Rent Booster Activated!", "2x Room Rent Booster Activated!"}) {}
+    DoubleRoomRent() : DoubleEarningOffer({"2x Room Rent Booster Activated!", "2x Room Rent Booster Activated!"}) {}
 
 private:
     bool IsBoosting() const override;
-    bool Boost() override;
+    void Boost() override;
 };
 
 /// The 2x tag of a business.
-class DoubleBusinessIncome : public BoostOffer {
+class DoubleBusinessIncome : public DoubleEarningOffer {
 protected:
-    DoubleBusinessIncome(BusinessKind kind, Wording wording) : BoostOffer(wording), kind(kind) {}
+    DoubleBusinessIncome(BusinessKind kind, Wording wording) : DoubleEarningOffer(wording), kind(kind) {}
 
 private:
     bool IsBoosting() const override;
-    bool Boost() override;
+    void Boost() override;
 
     BusinessKind kind;
 };
@@ -67,17 +63,4 @@ public:
     DoubleClothStoreIncome()
         : DoubleBusinessIncome(BusinessKind::ClothStore,
                                {"2x Earning of Cloth Store Activated!", "2x Earning Booster Activated!"}) {}
-};
-
-/// Has the truck at the delivery bay unload itself.
-class AutoUnloadByRV : public BoostOffer {
-public:
-    Ref<DeliveryTruck> truck;
-
-    AutoUnloadByRV()
-        : BoostOffer({"AutoUnload Activated!", "AutoUnload Activated!", "Activate AutoUnload For Current Truck!"}) {}
-
-private:
-    bool IsBoosting() const override;
-    bool Boost() override;
 };

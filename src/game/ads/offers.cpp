@@ -1,0 +1,96 @@
+// The offers that stand in the world: unlocking by videos, and double earnings.
+
+#include "game/ads/double_earning_offer.h"
+#include "game/ads/rewarded_video.h"
+#include "game/ads/unlock_by_ad.h"
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr int kGuestsBeforeStores = 2;
+/// The tutorial buys the two rooms before this one.
+constexpr int kFirstRoomAfterTutorial = 2;
+
+bool IsDone(std::string_view tutorialArea) {
+    return GameTutorialManager::instance->IsAreaTutorialComplete(tutorialArea);
+}
+
+} // namespace
+
+void UnlockByAd::OnHoverItems() {
+    OfferInteraction(hoverText);
+}
+
+void UnlockByAd::OnInteract() {
+    if (!RequireConnection()) {
+        return;
+    }
+    if (const std::string_view refusal = Refusal(); !refusal.empty()) {
+        UIController::instance->DisplayInstructions(refusal);
+        return;
+    }
+    WatchVideo(this, [this] { CountVideo(); });
+}
+
+std::string_view UnlockRoomByAd::Refusal() const {
+    if (!IsDone("Open_Motel") || !IsDone("Serve_MotelCustomer")) {
+        return "Follow Tutorial Instructions!";
+    }
+    return roomIndex >= kFirstRoomAfterTutorial && !IsDone("Room_2") ? "Prepare Room 102 First!" : "";
+}
+
+void UnlockRoomByAd::CountVideo() {
+    RoomManager::instance->GetRoom(roomIndex)->OnAdWatchSuccess();
+}
+
+std::string_view UnlockStoreByAd::Refusal() const {
+    if (!IsDone("Open_Motel")) {
+        return "Follow Tutorial Instructions!";
+    }
+    const bool hasServed = GameController::instance->gameData.motelCustomerServed >= kGuestsBeforeStores;
+    return hasServed ? "" : "Serve 2 Motel Customers First!";
+}
+
+void UnlockStoreByAd::CountVideo() {
+    Businesses::Find(kind)->OnUnlockVideoWatched();
+}
+
+void DoubleEarningOffer::OnHoverItems() {
+    if (IsBoosting()) {
+        UIController::instance->DisplayHoverObjectName(wording.active, true, HoverInstructionType::General);
+        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+    } else {
+        OfferInteraction("Earn 2x Cash From Customers!");
+    }
+}
+
+void DoubleEarningOffer::OnInteract() {
+    if (IsBoosting()) {
+        return;
+    }
+    WatchVideo(this, [this] {
+        UIController::instance->DisplayInstructions(wording.activated);
+        Boost();
+    });
+}
+
+bool DoubleRoomRent::IsBoosting() const {
+    return RoomManager::instance->GetRoom(roomId)->doubleEarning.IsRunning();
+}
+
+void DoubleRoomRent::Boost() {
+    RoomManager::instance->OnDoubleRoomRent(roomId);
+}
+
+bool DoubleBusinessIncome::IsBoosting() const {
+    return Businesses::Find(kind)->doubleEarning.IsRunning();
+}
+
+void DoubleBusinessIncome::Boost() {
+    Businesses::Find(kind)->OnSuccessDoubleEarning();
+}
