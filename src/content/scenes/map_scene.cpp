@@ -1,5 +1,7 @@
 #include "content/scenes/map_scene.h"
 
+#include "content/ads/ads_content.h"
+#include "content/core/core_content.h"
 #include "content/environment/environment_content.h"
 #include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
@@ -28,8 +30,10 @@ void BuildMap(Object& root, bool isBeach) {
     // progression.
     BuildEnvironment(map);
     BuildScenery(map);
+    BuildCore(map);
     BuildPlayer(map);
     BuildSnowfall(map);
+    BuildAds(map);
     BuildGoods(map);
     BuildMotel(map);
     BuildRetail(map);

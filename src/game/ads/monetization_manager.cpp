@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBoardsBeforeLongWait = 3;
 constexpr float kShortBoardWaitSeconds = 15;
+constexpr float kInstructionSeconds = 6;
 constexpr int kBoxesToABatch = 3;
 constexpr float kSecondsBetweenDrones = 40;
 constexpr std::string_view kBoardTimer = "Hoverboards";
@@ -82,6 +83,7 @@ void MonetizationManager::StartResponeTimer() {
 void MonetizationManager::DisplayHoverBoardInstruction() {
     if (!std::exchange(hoverboardInstructionDisplayed, true)) {
         hoverboardInstructionPanel->SetActive(true);
+        After(kInstructionSeconds, [this] { hoverboardInstructionPanel->SetActive(false); });
     }
 }
 

@@ -23,6 +23,7 @@ public:
     float reSpawnTimerVehicle = 300;
     /// Boards rented since the last long wait; the vehicles count it.
     int totalHoverBoardsAdsWatched = 0;
+    Ref<Object> hoverboardInstructionPanel;
 
     Ref<Drone> deliveryDrone;
     std::vector<DroneWavePoints> droneSpawnPoints;
@@ -39,8 +40,6 @@ public:
     void StartResponeTimer();
     /// Shows how to ride, once to a visit.
     void DisplayHoverBoardInstruction();
-    void HideHoverboardInstruction();
-    void HideSellMachineInstruction();
 
     Routine StartDroneDelivery();
     void SpawnMoneyBox(Vec3 point);

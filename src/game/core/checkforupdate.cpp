@@ -37,10 +37,6 @@ Routine Checkforupdate::CheckVersion() {
     }
 }
 
-void Checkforupdate::hideOptionalUpdatePanel() {
-    updateRequiredPanel->SetActive(false);
-}
-
 void Checkforupdate::OnUpdateClick() {
     Device::Current().OpenUrl(Services::Current().addresses.storePage);
 }

@@ -20,7 +20,6 @@ public:
     /// -1, 0 or 1 for dotted whole numbers; 0 as soon as a part that decides is anything else.
     static int CompareVersions(std::string_view versionA, std::string_view versionB);
 
-    void hideOptionalUpdatePanel();
     void OnUpdateClick();
 
     void OnCreate() override { instance = this; }

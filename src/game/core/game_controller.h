@@ -24,8 +24,8 @@ public:
 
     static inline Ref<GameController> instance;
 
-    /// Real minutes to a game day.
-    int dayCycleMinutes = 4;
+    /// Real minutes to a game day; at 24 the clock shows a second as a minute.
+    int dayCycleMinutes = 24;
     float autoSaveTimeInterval = 180;
     Ref<EnvironmentInitializer> envInitializer;
 

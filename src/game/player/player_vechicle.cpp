@@ -105,6 +105,7 @@ void PlayerVechicle::OnSuccessRV() {
     } else {
         MonetizationManager::instance->DisableAllHoverBoardsVehicle();
         ++MonetizationManager::instance->totalHoverBoardsAdsWatched;
+        MonetizationManager::instance->DisplayHoverBoardInstruction();
         GameManager::CallGoogleAnalytic("hoverboard_RV");
     }
     Rider().EnterVechicle(*this, vehicleId);

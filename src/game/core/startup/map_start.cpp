@@ -3,9 +3,11 @@
 
 #include "game/ads/ads_mediation_manager.h"
 #include "game/ads/iap_ui_manager.h"
+#include "game/ads/milestone_ads_ui_manager.h"
 #include "game/ads/monetization_manager.h"
 #include "game/ads/rewarded_ad_milestone_manager.h"
 #include "game/ads/sequential_ad_reward_manager.h"
+#include "game/ads/sequential_ad_reward_ui_manager.h"
 #include "game/ads/welcomebackreward.h"
 #include "game/business/business.h"
 #include "game/core/firebase_manager.h"
@@ -103,6 +105,8 @@ Routine StartRemainingManagers() {
 Routine StartHud() {
     co_await Stage("Updating Game UI", 0.85f);
     co_await Step(UIController::instance, &UIController::InitializeUIController);
+    co_await Step(SequentialAdRewardUIManager::instance, &SequentialAdRewardUIManager::InitializeUI);
+    co_await Step(MilestoneAdsUIManager::instance, &MilestoneAdsUIManager::InitializeMilestoneUI);
     co_await NextFrame();
     co_await Step(UIController::instance, &UIController::SetPlayerCurrency);
     co_await Step(UIController::instance, &UIController::UpdateMotelLevelAndXPBar);
