@@ -107,7 +107,8 @@ void AddRoamingOffers(MapSite& map, Object& managers) {
     offers.briefcase = MoneyBox(kBriefcase, 1, {-105, 0, 0});
     offers.safe = MoneyBox(kSafe, 2, {0, -110, 0});
     // Each path comes in high over open ground, and straight down at the end.
-    for (const Vec3 drop : map.plots.droneDrops) {
-        offers.droneSpawnPoints.push_back({{drop + Vec3(30, 22, -30), drop + Vec3(0, 10, 0), drop + kUp * kDropHeight}});
+    for (const Vec3& drop : map.plots.droneDrops) {
+        offers.droneSpawnPoints.push_back(
+            {{drop + Vec3(30, 22, -30), drop + Vec3(0, 10, 0), drop + kUp * kDropHeight}});
     }
 }

@@ -17,7 +17,7 @@ public:
             hour.horizon;
         kit::Disc(picture, "Halo", At(400, hour.sunHeight - 45, 200, 200), hour.sun.WithAlpha(0.18f));
         kit::Disc(picture, "Sun", At(400, hour.sunHeight, 110, 110), hour.sun);
-        for (const Vec2 cloud : {Vec2(-470, 290), Vec2(-330, 235), Vec2(520, 330), Vec2(-760, 200), Vec2(780, 250)}) {
+        for (const Vec2& cloud : {Vec2(-470, 290), Vec2(-330, 235), Vec2(520, 330), Vec2(-760, 200), Vec2(780, 250)}) {
             Block(cloud.x, cloud.y, 170, 34, {1, 1, 1, 0.5f}, 17);
             Block(cloud.x + 16, cloud.y + 34, 90, 20, {1, 1, 1, 0.5f}, 10);
         }
@@ -95,10 +95,10 @@ void PaintShip(Painter& paint) {
 Object& AddDesertPostcard(Object& parent, const Daylight& hour) {
     Painter paint(parent, "DesertPostcard", hour);
     const Sprite mesa = Sprite::Polygon({{0, 0}, {1, 0}, {0.8f, 0.45f}, {0.74f, 1}, {0.3f, 1}, {0.22f, 0.45f}});
-    for (const Vec3 rock : {Vec3(-820, 420, 150), Vec3(-300, 300, 95), Vec3(640, 380, 110)}) {
+    for (const Vec3& rock : {Vec3(-820, 420, 150), Vec3(-300, 300, 95), Vec3(640, 380, 110)}) {
         paint.Shape(rock.x, -1, rock.y, rock.z, palette::kClay, mesa);
     }
-    for (const Vec3 rock : {Vec3(-520, 400, 170), Vec3(860, 360, 180)}) {
+    for (const Vec3& rock : {Vec3(-520, 400, 170), Vec3(860, 360, 180)}) {
         paint.Shape(rock.x, -1, rock.y, rock.z, palette::kTerracotta, mesa);
     }
     paint.Ground(palette::kSand, palette::kClay);
@@ -122,7 +122,7 @@ Object& AddBeachPostcard(Object& parent, const Daylight& hour) {
     paint.Pictogram(-470, 4, 74, "🌴");
     PaintShip(paint);
     paint.Block(-30, -66, 680, 11, {1, 1, 1, 0.8f}, 5);
-    for (const Vec2 wave : {Vec2(-460, -100), Vec2(-150, -125), Vec2(210, -105), Vec2(500, -70), Vec2(620, -130)}) {
+    for (const Vec2& wave : {Vec2(-460, -100), Vec2(-150, -125), Vec2(210, -105), Vec2(500, -70), Vec2(620, -130)}) {
         paint.Block(wave.x, wave.y, 110, 6, {1, 1, 1, 0.45f}, 3);
     }
     paint.Pictogram(540, -20, 64, "⛵");

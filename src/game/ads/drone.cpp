@@ -26,14 +26,14 @@ void Drone::Deliver(std::vector<Vec3> path, bool carriesSafe) {
 }
 
 Routine Drone::Fly(std::vector<Vec3> path) {
-    for (const Vec3 point : path) {
+    for (const Vec3& point : path) {
         co_await FlyTo(point);
     }
     MonetizationManager::instance->SpawnMoneyBox(path.back());
     Safe->SetActive(false);
     briefcase->SetActive(false);
     std::ranges::reverse(path);
-    for (const Vec3 point : path) {
+    for (const Vec3& point : path) {
         co_await FlyTo(point);
     }
     MonetizationManager::instance->OnDroneReturned();
@@ -56,8 +56,8 @@ void Moneyboxes::OnFirstFrame() {
 
 void Moneyboxes::OnCollisionEnter(Collider& other) {
     const Object& touched = other.GetObject();
-    const bool isGround = touched.tag != tags::kPlayer && touched.Layer() != layers::kFigure &&
-                          !touched.GetInParent<ItemPickandPlace>();
+    const bool isGround =
+        touched.tag != tags::kPlayer && touched.Layer() != layers::kFigure && !touched.GetInParent<ItemPickandPlace>();
     if (!isGround || std::exchange(hasLanded, true)) {
         return;
     }
