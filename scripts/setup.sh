@@ -1,0 +1,36 @@
+# Shared by ./play, ./test and ./benchmark. Source it; it leaves the working directory alone.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs whichever packages are missing: those for playing, or with "test" all of them.
+install_packages() {
+  local last='^\[test\]$' wanted missing=()
+  [ "${1:-}" = test ] && last='^\[end\]$'
+  wanted=$(sed -e "/$last/,\$d" -e '/^[#[]/d' "$root/scripts/packages.txt")
+
+  if ! command -v dpkg-query >/dev/null; then
+    [ -e "$root/build/build.ninja" ] || echo "This is not Debian: install the equivalents of scripts/packages.txt." >&2
+    return
+  fi
+  for package in $wanted; do
+    [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
+
+  echo "Installing: ${missing[*]}" >&2
+  local as_root=()
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# Builds the given targets, optimised, in build/. Progress goes to the error stream, leaving the output to the program.
+build() {
+  local testing=OFF
+  [ ! -e /usr/include/gtest/gtest.h ] || testing=ON
+  if [ ! -e "$root/build/build.ninja" ] || ! grep -qx "BUILD_TESTING:BOOL=$testing" "$root/build/CMakeCache.txt"; then
+    echo "Preparing the build; the first one takes a few minutes." >&2
+    cmake -S "$root" --preset default -DBUILD_TESTING:BOOL=$testing --log-level=WARNING >/dev/null
+  fi
+  cmake --build "$root/build" --parallel "$(nproc)" --target "$@" >&2
+}

@@ -1,0 +1,166 @@
+#include "engine/scene/scene.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+
+namespace {
+
+/// Writes down what happens to it.
+class Diary : public Component {
+public:
+    using Cloneable = void;
+    explicit Diary(std::string& text) : text(&text) {}
+
+    void Note(std::string_view word) { *text += std::string(word) + " "; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    Routine NoteAfter(float seconds, std::string word) {
+        co_await Seconds(seconds);
+        Note(word);
+    }
+
+    std::string* text;
+    Ref<Object> inside;
+    Ref<Object> outside;
+};
+
+class SceneTest : public testing::Test {
+protected:
+    void Run(float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
+            engine.Step();
+        }
+    }
+
+    Diary& NewDiary() {
+        Diary& diary = Scene::Create("Diary").Add<Diary>(text);
+        engine.Step();
+        text.clear();
+        return diary;
+    }
+
+    std::string text;
+    Engine engine{{.simulatedUtc = 0}};
+};
+
+Task<int> AskTheWorker() {
+    co_return co_await OnWorker([] { return 42; });
+}
+
+Routine Chain(Diary& diary) {
+    diary.Note("begun");
+    co_await diary.NoteAfter(0.5f, "nested");
+    diary.Note(std::to_string(co_await AskTheWorker()));
+    co_await diary.Start(diary.NoteAfter(0.25f, "other"));
+    diary.Note("ended");
+}
+
+Routine StopOwnRoutines(Diary& diary) {
+    diary.StopRoutines();
+    diary.Note("still running");
+    co_await NextFrame();
+    diary.Note("resumed");
+}
+
+Routine UseEmptyRef(Diary& diary) {
+    co_await NextFrame();
+    diary.inside->SetActive(false);
+    diary.Note("went on");
+}
+
+} // namespace
+
+TEST_F(SceneTest, CallbacksComeInOrderAndRefsEmptyAtTheEndOfTheFrame) {
+    const Prefab prefab{"Thing", [&](Object& thing) { thing.Add<Diary>(text).Note("built"); }};
+    const Ref<Object> thing = prefab.Spawn();
+    engine.Step();
+    thing->Destroy();
+    EXPECT_TRUE(thing);
+    engine.Step();
+    Scene::Create("Takes the same slot");
+    EXPECT_FALSE(thing);
+    EXPECT_EQ(text, "built create enable first disable destroy ");
+}
+
+TEST_F(SceneTest, RoutinesWaitForTimeWorkersAndEachOther) {
+    Diary& diary = NewDiary();
+    const RoutineHandle chain = diary.Start(Chain(diary));
+    Run(0.48f);
+    EXPECT_EQ(text, "begun ");
+    Run(0.4f);
+    EXPECT_EQ(text, "begun nested 42 other ended ");
+    EXPECT_FALSE(chain);
+}
+
+TEST_F(SceneTest, DeactivationEndsRoutinesButNotCallsOrTweens) {
+    Diary& diary = NewDiary();
+    diary.Start(StopOwnRoutines(diary));
+    diary.Start(diary.NoteAfter(0.1f, "routine"));
+    diary.After(0.1f, [&] { diary.Note("call"); });
+    diary.After(
+        0.1f, [&] { diary.Note("cancelled"); }, "doomed");
+    diary.CancelCalls("doomed");
+    Tween::Move(diary.GetObject(), kUp, 0.2f).Then([&] { diary.Note("tween"); });
+    diary.SetActive(false);
+    Run(1);
+    EXPECT_EQ(text, "still running disable call tween ");
+    EXPECT_EQ(diary.Position(), kUp);
+}
+
+TEST_F(SceneTest, AFailureEndsOnlyItsOwnRoutine) {
+    std::string reported;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { reported = line; });
+    Diary& diary = NewDiary();
+    diary.Start(UseEmptyRef(diary));
+    diary.Start(diary.NoteAfter(0, "survivor"));
+    Time::SetScale(0);
+    engine.Step();
+    EXPECT_EQ(text, "survivor ");
+    EXPECT_TRUE(reported.ends_with("on Diary: used an empty Ref<Object>")) << reported;
+}
+
+TEST_F(SceneTest, AClonePointsIntoItself) {
+    Diary& original = NewDiary();
+    original.inside = original.GetObject().AddChild("Lid");
+    original.outside = Scene::Create("Sun");
+    Object& copy = original.GetObject().Clone();
+    EXPECT_EQ(copy.name, "Diary");
+    EXPECT_EQ(copy.Get<Diary>()->inside.Get(), &copy.Child(0));
+    EXPECT_EQ(copy.Get<Diary>()->outside.Get(), original.outside.Get());
+}
+
+TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewBeginsAndMarkedObjectsStay) {
+    const Ref<Object> manager = Scene::Create("Manager");
+    manager->OutliveScenes();
+    NewDiary();
+    Scene::Register("Next", [&](Object& root) { root.Add<Diary>(text); });
+    Scene::Load(0);
+    engine.Step();
+    EXPECT_EQ(text, "disable destroy create enable ");
+    EXPECT_TRUE(manager);
+}
+
+TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {
+    Object& door = Scene::Create("Door");
+    Animator& animator = door.Add<Animator>(AnimationGraph{
+        {{"Shut"},
+         {"Open", 0.5f, false, {{"", Clip::Channel::Euler, {{0, {}}, {0.5f, {0, 90, 0}}}}}, {{0.5f, "Opened"}}}},
+        {{"Shut", "Open", "open"}}});
+    animator.onEvent.Connect(&door, [&](const std::string& event) { text += event; });
+    animator.SetTrigger("open");
+    AudioSource& creak = door.Add<AudioSource>("door_open");
+    creak.Play();
+    Run(0.3f);
+    EXPECT_TRUE(creak.IsPlaying());
+    Run(1);
+    EXPECT_EQ(text, "Opened");
+    EXPECT_NEAR(door.LocalEuler().y, 90, 0.01f);
+    EXPECT_FALSE(creak.IsPlaying());
+}
