@@ -21,16 +21,19 @@ public:
     float autoAdjustTime = 0.4f;
 
 private:
-    float Pitch() const { return cardSize.x + spacing; }
-    float Offset() const;
-    void SetOffset(float offset);
+    int CardCount() const { return GetObject().ChildCount(); }
+    /// Both in cards, from the first.
+    float Scrolled() const;
+    void ScrollTo(float cards);
     void PlaceCards();
     void Snap();
+    void BeginSnap(int card);
 
     Vec2 cardSize;
     float targetPosition = 0;
     float autoTransition = 0;
     float prevPosition = 0;
+    float secondsStill = 0;
     bool isAutoAdjusting = false;
 };
 

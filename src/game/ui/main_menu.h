@@ -36,8 +36,8 @@ public:
     void OnPressRV();
     /// Confirms the first-run quality panel.
     void OnCloseQltyPnael();
+    void OnChooseQuality(int index);
     void SignInBtnClicked();
-    void HideAccountChangePanel();
     void ShowBeachModeABData();
     void ABTestNow();
 
@@ -54,12 +54,18 @@ public:
     std::vector<MenuEnvDisplay> menuEnvDisplays;
     Ref<Object> beachModeRvBtn;
     Ref<Object> signInBtn;
+    Ref<Text> accountText;
     Ref<Object> accountChangePanel;
+    /// Shown only in debug mode.
+    Ref<Object> debugControls;
     Ref<Text> beachABText;
     Ref<Text> beachUnlockText;
     Ref<Text> abTestText;
 
 private:
+    using VideoHandler = void (MainMenu::*)(const std::string&);
+
+    void WaitForPlayer();
     void DisplayInitialQualityPanel();
     void EnableServicesSignInBtn();
     void CheckPlayerAccountUpdate();
@@ -67,7 +73,8 @@ private:
     void ShowCash();
     bool CheckIfLocked() const;
     bool ShowBeachModeRV() const;
-    void UnlockBeachModeByRVSuccess();
+    void AskForVideo(VideoHandler onWatched);
+    void UnlockBeachModeByRVSuccess(const std::string& msg);
     void OnAdSuccess(const std::string& msg);
     void OnAdFailed(const std::string& msg);
 

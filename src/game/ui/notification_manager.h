@@ -60,6 +60,5 @@ public:
     bool isDataInitialized = false;
 
 private:
-    void SaveData(bool instantSaving);
     void SetCount(std::string_view notificationId, int count);
 };

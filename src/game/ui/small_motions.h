@@ -38,3 +38,23 @@ public:
 private:
     Routine Walk();
 };
+
+/// The menu's backdrop: a ship that rocks on a passing sea.
+class CruiseMenuMotion : public Component {
+public:
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+    Ref<Object> ship;
+    Ref<Object> ocean;
+    float oceanSpeed = 5;
+    float oceanTileLength = 200;
+    float floatHeight = 0.2f;
+    float floatSpeed = 1;
+    float tiltAmountZ = 2;
+    float tiltAmountX = 1;
+
+private:
+    Vec3 shipStartPos;
+    Quat shipStartRot;
+};

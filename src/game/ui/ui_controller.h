@@ -111,7 +111,7 @@ public:
     void UpdateBusinessAlertText(int val, BusinessCustomerType type);
     /// Call after showing a timer.
     void EnableTimerContainerBtn();
-    /// Call before hiding a timer: the drawer stays only if another one is running too.
+    /// Call when a timer ends: the drawer goes unless another one is running.
     void CheckToDisableTimerContainer();
 
     // AreaProgressBar.
@@ -193,7 +193,7 @@ public:
 
     // What other systems show, hide or fill themselves.
 
-    std::string uiButtonSound = "ui_click";
+    std::string uiButtonSound = "click";
     Ref<Object> fpsModePanel;
     Ref<Object> pcClickPanel;
     Ref<Object> boxOpenBtn;

@@ -4,10 +4,26 @@
 
 #include "engine/scene/scene.h"
 
-class UpgradeCard;
+class Image;
+class Text;
 
 /// Whether something can be bought.
 enum class LockState { Locked, Purchasable, Owned };
+
+/// The card of one thing that can be bought.
+class UpgradeCard : public Component {
+public:
+    void Show(LockState state, int reqLevel);
+
+    Ref<Image> picture;
+    Ref<Text> nameText;
+    Ref<Text> priceText;
+    /// Its Image takes the state's colour.
+    Ref<Object> buyButton;
+    Ref<Text> buyLabel;
+    /// By LockState.
+    Color buttonColors[3];
+};
 
 /// The computer's upgrades screen: a card for each room of the map.
 class UpgradesUIManager : public Component {
@@ -22,6 +38,7 @@ public:
     LockState GetRoomLockStatus(int roomIndex) const;
 
     Ref<Object> cardGrid;
+    /// Has an UpgradeCard.
     Prefab upgrdBtnRef;
 
 private:

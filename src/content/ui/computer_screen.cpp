@@ -1,0 +1,216 @@
+// The computer: its desk, its frame, and the home, management and upgrades pages.
+
+#include "content/kit/models.h"
+#include "content/ui/hud_site.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/ui/business_switches.h"
+#include "game/ui/management_tab_ui_manager.h"
+#include "game/ui/pc_panel.h"
+#include "game/ui/upgrades_ui_manager.h"
+
+namespace {
+
+constexpr float kHeaderHeight = 64;
+constexpr float kSidebarWidth = 196;
+constexpr int kLongestName = 20;
+
+struct TabPlan {
+    PcTab tab;
+    const char* name;
+    const char* label;
+    const char* pictogram;
+};
+
+constexpr TabPlan kTabs[] = {
+    {PcTab::Home, "Home", "Home", "🏠"},
+    {PcTab::Shop, "Shop", "Shop", "🛒"},
+    {PcTab::Bank, "Bank", "Bank", "🏦"},
+    {PcTab::Management, "Management", "Management", "👥"},
+    {PcTab::Upgrades, "Upgrades", "Upgrades", "🔑"},
+    {PcTab::Trucks, "Trucks", "Trucks", "🚚"},
+    {PcTab::Cctv, "Cctv", "CCTV", "📹"},
+};
+
+void BuildDesk(MapSite& map) {
+    const Spot spot = map.plots.Get(PlotId::Lobby).At(lobby::kComputer);
+    Object& desk = kit::Prop(map.root, "computer_desk", spot.position, {.yaw = spot.yaw});
+    desk.name = "ComputerDesk";
+    desk.Add<Outline>();
+    desk.Add<Computer>();
+}
+
+Text& AddHeaderPurse(Object& header, std::string_view name, const char* icon, Place place) {
+    Object& purse = kit::Card(header, std::string(name) + "Box", place, theme::kWell, 20);
+    kit::Icon(purse, "Icon", icon, at::Left(12, 0, 26, 26));
+    return kit::Figure(purse, name, "", Place::Fill({44, 0, 14, 0}), {.size = 22});
+}
+
+void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
+    Object& header = AddRect(screen, "Header", Place::Top(kHeaderHeight));
+    header.Add<Image>(theme::kRow).bottomColor = theme::kCard;
+    AddRect(header, "Line", Place::Bottom(3)).Add<Image>(theme::kAccent);
+    kit::Icon(header, "Logo", site.map.isBeach ? "🛳️" : "🌵", at::Left(18, 1, 38, 38));
+    pc.businessName = kit::Figure(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
+    pc.cashText = AddHeaderPurse(header, "Funds", theme::kCashIcon, at::Right(220, 1, 190, 40));
+    pc.blitzText = AddHeaderPurse(header, "BlitzFunds", theme::kBlitzIcon, at::Right(80, 1, 130, 40));
+
+    Button& close = kit::CloseButton(header, at::Right(theme::kEdge, 1, 44, 44));
+    close.GetObject().name = "CloseComputer";
+    close.keys.push_back(Key::Tab);
+    close.onClick.Connect(&site.hud, &UIController::OnClosePCPanel);
+}
+
+void BuildFrame(const HudSite& site, PcPanel& pc) {
+    UIController& hud = site.hud;
+    Object& screen = Hidden(AddRect(site.map.computer, "Computer"));
+    screen.Add<Image>(Color{0, 0, 0, 0}).blocksPresses = true;
+    screen.Add<FreeCursor>();
+    hud.pcClickPanel = screen;
+    pc.wallpaper = AddRect(screen, "Wallpaper");
+    pc.wallpaper->Add<Image>(theme::kCard.Shaded(0.92f)).bottomColor = theme::kCard.Shaded(0.76f);
+
+    Place side = Place::Left(kSidebarWidth);
+    side.size.y = -kHeaderHeight;
+    side.offset.y = -kHeaderHeight / 2;
+    Object& sidebar = AddRect(screen, "Sidebar", side);
+    sidebar.Add<Image>(theme::kWell);
+    sidebar.Add<Layout>(Layout::Kind::Column, 8.0f, Margins::All(12));
+    BuildHeader(site, screen, pc);
+
+    Object& pages = AddRect(screen, "Pages", Place::Fill({kSidebarWidth + 14, kHeaderHeight + 14, 14, 14}));
+    for (const TabPlan& plan : kTabs) {
+        Button& button =
+            kit::TabButton(sidebar, std::string("Tab") + plan.name, plan.label, Place::Sized(0, 54), plan.pictogram);
+        button.onClick.Connect(&hud, [&hud, tab = plan.tab] { hud.OnPcTabPressed(tab); });
+        pc.pcTabs[plan.tab] = {button.GetObject(), Hidden(AddRect(pages, plan.name))};
+    }
+}
+
+void AddHeading(Object& page, std::string_view title, std::string_view explanation) {
+    kit::Label(page, "Heading", title, Place::Top(38, 0, 4), {.size = 28, .align = Anchor::kLeft});
+    kit::Label(page, "Explanation", explanation, Place::Top(26, 38, 4),
+               {.size = 18, .color = theme::kMuted, .align = Anchor::kLeft});
+}
+
+struct BusinessPlan {
+    std::string_view name;
+    std::string_view title;
+    std::string_view explanation;
+    Sprite picture;
+    Color sky;
+};
+
+/// A business's card on the home page. Returns its switch; the card is that switch's parent.
+Toggle& AddBusinessCard(Object& row, const BusinessPlan& plan) {
+    Object& card = kit::Card(row, fmt::format("{}Card", plan.name), Place::Flex(), theme::kRow, 18);
+    Object& window = kit::Card(card, "Window", Place::Top(210, 12, 12), plan.sky, 12);
+    window.Get<Image>()->bottomColor = theme::kPaper;
+    kit::Icon(window, "Picture", plan.picture, Place::Fill(8));
+    kit::Label(card, "Title", plan.title, Place::Top(38, 232, 18), {.size = theme::kHeadingSize, .align = Anchor::kLeft});
+    kit::Label(card, "Explanation", plan.explanation, Place::Top(52, 270, 18),
+               {.size = 17, .color = theme::kMuted, .align = Anchor::kTopLeft});
+
+    Toggle& toggle = kit::Switch(card, fmt::format("{}Switch", plan.name), "", Place::Top(56, 330, 18));
+    const Place words{.anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .pivot = Anchor::kRight,
+                      .offset = {-14, 0}, .size = {200, 36}};
+    kit::Label(*toggle.onLook, "State", "Open", words, {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
+    kit::Label(*toggle.offLook, "State", "Closed", words, {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
+    kit::Card(card, "SwitchPlate", Place::Top(56, 330, 10), theme::kWell).SetSiblingIndex(0);
+    return toggle;
+}
+
+InputField& AddNameField(Object& parent, std::string_view name, Place place) {
+    InputField& field = kit::TextField(parent, name, "Type a name", place);
+    field.maxLength = kLongestName;
+    return field;
+}
+
+InputField& AddRenaming(const Toggle& businessSwitch, BusinessSwitches& switches, void (BusinessSwitches::*rename)()) {
+    Object& card = *businessSwitch.GetObject().Parent();
+    InputField& field = AddNameField(card, "NameField", Place::Top(48, 400, 10));
+    field.onSubmit.Connect(&switches, [&switches, rename](const std::string&) { (switches.*rename)(); });
+    kit::TextButton(card, "Rename", "Rename", Place::Top(44, 456, 10), theme::kQuiet).onClick.Connect(&switches, rename);
+    return field;
+}
+
+void BuildInitialName(const HudSite& site, BusinessSwitches& switches) {
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "InitialNamePanel", site.map.isBeach ? "Name your ship" : "Name your motel",
+                    {500, 310}, {.closable = false, .icon = "🪧"});
+    kit::Label(dialog.body, "Explanation", "It goes up in big letters for all to see.", Place::Top(36),
+               {.color = theme::kMuted});
+    InputField& field = AddNameField(dialog.body, "NameField", Place::Top(60, 50, 16));
+    field.onSubmit.Connect(&switches, [&switches](const std::string&) { switches.OnSetInitialName(); });
+    switches.initialMotelRenameField = field;
+    kit::TextButton(dialog.body, "Confirm", "Confirm", at::Bottom(0, 0, 220, 56))
+        .onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
+}
+
+void BuildHome(const HudSite& site, Object& page) {
+    auto& switches = site.Add<BusinessSwitches>();
+    site.hud.switches = switches;
+    AddHeading(page, "Your businesses", "Customers only come while a business is open.");
+    Object& row = kit::Row(page, "Businesses", Place::Top(514, 80), 16);
+
+    const bool aboard = site.map.isBeach;
+    Toggle& motel = AddBusinessCard(row, {"Motel", aboard ? "Reception" : "Motel", "Guests check in to your ready rooms.",
+                                          MapMiniature(aboard), Color::Hex(0x9fd6f5)});
+    Toggle& market = AddBusinessCard(row, {"SuperStore", "Supermarket", "Guests buy what you put on the racks.",
+                                           kit::Picture("rack_market_stall"), Color::Hex(0xb9e6b0)});
+    Toggle& clothes = AddBusinessCard(row, {"ClothStore", "Clothing Store", "Shoppers come for the latest fashion.",
+                                            kit::Picture("mannequin"), Color::Hex(0xf7c1d2)});
+    motel.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenMotelToggle(); });
+    market.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenSuperStore(); });
+    clothes.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenClothStore(); });
+    switches.motelToggle = motel;
+    switches.superStoreToggle = market;
+    switches.clothStoreToggle = clothes;
+    switches.motelNameField = AddRenaming(motel, switches, &BusinessSwitches::OnUpdateMotelName);
+    switches.superStoreNameField = AddRenaming(market, switches, &BusinessSwitches::OnUpdateSuperStoreName);
+    BuildInitialName(site, switches);
+}
+
+void BuildManagement(const HudSite& site, Object& page) {
+    auto& manager = site.Add<ManagementTabUIManager>();
+    kit::TabbedPage tabs(page, "Sections", Place::Fill(), kit::TabbedPage::Side::Top, 200);
+    manager.managementTabs = {{tabs.Add("StaffTab", "Your staff", "🧑‍💼")}, {tabs.Add("HiringTab", "Hire", "🤝")}};
+    for (const int id : {ManagementTabUIManager::kStaffTab, ManagementTabUIManager::kHiringTab}) {
+        manager.managementTabs[id].tab.storeBtn->Get<Button>()->onClick.Connect(
+            &manager, [&manager, id] { manager.OnPressManagementTab(id); });
+    }
+}
+
+void BuildUpgradeCard(Object& object) {
+    kit::AsRect(object).Add<Image>(theme::kRow, Sprite::Rounded(theme::kRadius));
+    auto& card = object.Add<UpgradeCard>();
+    card.picture = kit::Portrait(object, "Portrait", Sprite(), Place::Top(120, 8, 8));
+    card.nameText = kit::Label(object, "Name", "", Place::Top(30, 132, 10), {.size = 21});
+    card.priceText = kit::Figure(object, "Price", "", Place::Top(26, 160, 10), {.size = 21, .color = theme::kCashText});
+    card.buyButton = kit::TextButton(object, "Buy", "", Place::Bottom(44, 10, 10)).GetObject();
+    card.buyLabel = card.buyButton->Find("Label")->Get<Text>();
+    std::ranges::copy(std::array{theme::kDisabled, theme::kCash, theme::kWell}, card.buttonColors);
+}
+
+void BuildUpgrades(const HudSite& site, Object& page) {
+    auto& upgrades = site.Add<UpgradesUIManager>();
+    AddHeading(page, "Cruise Cabins", "Every cabin you buy and furnish takes one more guest.");
+    upgrades.cardGrid = kit::ScrollGrid(page, "Cabins", Place::Fill({.top = 80}), {198, 246}).content;
+    upgrades.upgrdBtnRef = {"Cabin", BuildUpgradeCard};
+}
+
+} // namespace
+
+Object& ComputerPage(MapSite& map, PcTab tab) {
+    return *map.Find<PcPanel>().pcTabs.at(tab).storePanel;
+}
+
+void BuildComputer(const HudSite& site) {
+    auto& pc = site.Add<PcPanel>();
+    site.hud.pc = pc;
+    BuildDesk(site.map);
+    BuildFrame(site, pc);
+    BuildHome(site, ComputerPage(site.map, PcTab::Home));
+    BuildShop(site, ComputerPage(site.map, PcTab::Shop));
+    BuildManagement(site, ComputerPage(site.map, PcTab::Management));
+    BuildUpgrades(site, ComputerPage(site.map, PcTab::Upgrades));
+}

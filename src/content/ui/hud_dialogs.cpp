@@ -1,0 +1,195 @@
+// Pause, the panels that say what is missing, and the panels about rooms and the ship.
+
+#include "content/ui/hud_site.h"
+#include "game/core/sound_controller.h"
+#include "game/player/controlsmanager.h"
+#include "game/ui/room_panels.h"
+#include "game/ui/ship_panels.h"
+#include "game/ui/system_panels.h"
+
+namespace {
+
+constexpr int kAnswers = 4;
+
+struct Lack {
+    std::string_view name, title, pictogram, explanation, remedy;
+    Color color;
+};
+
+/// A dialog that says what is lacking, with one button for the remedy.
+Object& AddLackPanel(const HudSite& site, const Lack& lack, void (SystemPanels::*remedy)()) {
+    const kit::DialogParts dialog = kit::Dialog(site.map.system, lack.name, lack.title, {480, 340});
+    kit::Icon(dialog.body, "Icon", lack.pictogram, at::Top(0, 0, 84, 84));
+    kit::Label(dialog.body, "Explanation", lack.explanation, Place::Top(64, 92), {.color = theme::kMuted});
+    kit::TextButton(dialog.body, "Remedy", lack.remedy, at::Bottom(0, 0, 260, 56), lack.color)
+        .onClick.Connect(site.hud.systemPanels.Get(), remedy);
+    return dialog.object;
+}
+
+void BuildControlsList(Object& body) {
+    constexpr std::pair<const char*, const char*> kControls[] = {
+        {"W A S D", "Walk"},          {"E", "Use, or hold to pick up"}, {"Ctrl", "Hold to free the pointer"},
+        {"R / Q", "Turn, throw"},     {"Tab", "Computer"},              {"I / T", "Inventory, tools"},
+        {"F / C", "Jump, crouch"},    {"Space", "Save"},
+    };
+    Object& list = kit::Card(body, "Keys", Place::Right(360), theme::kWell);
+    list.Add<Layout>(Layout::Kind::Column, 6.0f, Margins::All(14)).align = Anchor::kCenter;
+    for (const auto& [keys, meaning] : kControls) {
+        Object& line = AddRect(list, "Control", Place::Sized(0, 28));
+        Object& cap = kit::Card(line, "Cap", Place::Left(86), theme::kPaper, 7);
+        kit::Figure(cap, "Names", keys, Place::Fill(), {.size = 15, .color = theme::kInk});
+        kit::Label(line, "Meaning", meaning, Place::Fill({.left = 100}), {.size = 17, .align = Anchor::kLeft});
+    }
+}
+
+Object& BuildPause(const HudSite& site, SystemPanels& panels) {
+    UIController& hud = site.hud;
+    const kit::DialogParts dialog = kit::Dialog(site.map.system, "PausePanel", "Paused", {680, 410}, {.closable = false});
+    BuildControlsList(dialog.body);
+
+    Object& buttons = kit::Column(dialog.body, "Buttons", Place::Left(250), 14, Anchor::kCenter);
+    const Place size = Place::Sized(0, 62);
+    Button& resume = kit::TextButton(buttons, "Resume", "Resume", size);
+    kit::BindKey(resume, Key::Escape);
+    resume.onClick.Connect(&hud, &UIController::OnPressResume);
+    kit::TextButton(buttons, "Settings", "Settings", size, theme::kQuiet)
+        .onClick.Connect(&panels, &SystemPanels::OnPressSetting);
+    kit::TextButton(buttons, "Save", "Save", size, theme::kQuiet).onClick.Connect(&panels, &SystemPanels::SaveGameData);
+    kit::TextButton(buttons, "Home", "Home", size, theme::kQuiet).onClick.Connect(&hud, &UIController::OnPressHome);
+    return dialog.object;
+}
+
+Object& BuildNewChanges(const HudSite& site) {
+    constexpr std::pair<const char*, const char*> kChanges[] = {
+        {"🚚", "Orders now come by truck, straight to your inventory."},
+        {"🛋️", "Furnish a whole room at once with a decor collection."},
+        {"🎯", "Follow the objectives for cash and Blitz."},
+    };
+    UIController& hud = site.hud;
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "NewChangesPanel", "What's new", {560, 350}, {.icon = "✨"});
+    dialog.close->onClick.Connect(&hud, [&hud] { hud.EnableNewChangePanel(false); });
+    Object& list = kit::Column(dialog.body, "Changes", Place::Fill(), 10);
+    for (const auto& [pictogram, change] : kChanges) {
+        Object& row = kit::Card(list, "Change", Place::Sized(0, 72), theme::kRow);
+        kit::Icon(row, "Icon", pictogram, at::Left(14, 0, 44, 44));
+        kit::Label(row, "Words", change, Place::Fill({72, 4, 12, 4}), {.align = Anchor::kLeft});
+    }
+    return dialog.object;
+}
+
+void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
+    // Over the reception's own screen, where the room is given.
+    Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 76, 300, 72), theme::kGlass);
+    kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
+    panels.customerName = kit::Figure(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
+    panels.stayTimeTxt = kit::Figure(card, "Stay", "", Place::Fill({70, 38, 12, 8}),
+                                     {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
+    panels.customerRequestPanel = Hidden(card);
+}
+
+void BuildRoomRent(const HudSite& site, RoomPanels& panels) {
+    Object& plate = kit::Card(site.noticeColumn, "RoomRent", Place::Sized(190, 42), theme::kGlass);
+    kit::Icon(plate, "Icon", "🛏️", at::Left(12, 0, 26, 26));
+    kit::Label(plate, "Words", "Rent", Place::Fill({46, 0, 80, 0}), {.size = 17, .align = Anchor::kLeft});
+    panels.roomRentText = kit::Figure(plate, "Rent", "", Place::Right(72, 12),
+                                      {.size = 21, .color = theme::kCashText, .align = Anchor::kRight});
+    panels.roomRentContainer = Hidden(plate);
+}
+
+void BuildRoomStats(const HudSite& site, RoomPanels& panels) {
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "RoomStatsPanel", "", {480, 330}, {.closable = false, .icon = "🎉"});
+    panels.roomStatsPanel = dialog.object;
+    panels.roomStatsHeading = dialog.title;
+    Object& bill = kit::Column(dialog.body, "Bill", Place::Top(150, 4, 16), 10);
+    panels.roomExpenseText = BillLine(bill, "Expense", "Spent on it", theme::kText, 22);
+    panels.roomInitialRentText = BillLine(bill, "Rent", "Rent per day", theme::kCashText, 22);
+    Divider(bill);
+    panels.remainingCashText = BillLine(bill, "Remaining", "Your cash", theme::kGold, 22);
+
+    Button& next = kit::TextButton(dialog.body, "Continue", "Continue", at::Bottom(0, 0, 220, 56));
+    next.keys = {Key::Escape, Key::Enter};
+    next.onClick.Connect(&panels, [&panels] {
+        PlayClick();
+        panels.OnCloseRoomStatsPanel();
+    });
+}
+
+void BuildQuestion(const HudSite& site, ShipPanels& panels) {
+    UIController& hud = site.hud;
+    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "ConfusedPersonPanel", "A passenger asks", {640, 380},
+                                                {.closable = false, .icon = "🤔"});
+    panels.confusedPersonPanel = dialog.object;
+    Object& bubble = kit::Card(dialog.body, "Bubble", Place::Top(104), theme::kPaper);
+    hud.confusedPersonQuestionText = kit::Label(bubble, "Question", "", Place::Fill(12), {.size = 24, .color = theme::kInk});
+    Object& answers = kit::Grid(dialog.body, "Answers", Place::Bottom(144), {288, 64}, 16);
+    for (int i = 0; i < kAnswers; ++i) {
+        Button& answer = kit::TextButton(answers, fmt::format("Answer{}", i), "", Place::Sized(288, 48), theme::kQuiet);
+        hud.choicesTexts.push_back(answer.GetObject().Find("Label")->Get<Text>());
+        kit::BindKey(answer, Key(int(Key::Digit1) + i));
+        answer.onClick.Connect(&panels, [&panels, i] { panels.AnswerConfusedPerson(i); });
+    }
+}
+
+void BuildSteering(const HudSite& site, ShipPanels& panels) {
+    UIController& hud = site.hud;
+    Button& ride = kit::HudButton(Dock(site.map, HudDock::Actions), "RideCruiseButton", "🧭", "Steer", Key::H).button;
+    ride.onClick.Connect(&panels, &ShipPanels::SwitchToCruiseControls);
+    hud.rideCruiseButton = Hidden(ride);
+
+    Object& controls = Hidden(AddRect(site.map.hud, "CruiseControls"));
+    panels.characterControls = site.firstPerson.Parent();
+    panels.curiseControls = controls;
+
+    Object& area = AddRect(controls, "SteeringStick", at::BottomLeft(40, 70, 220, 220));
+    Object& base = kit::Disc(area, "Base", Place::Sized(170, 170), theme::kGlass).GetObject();
+    auto& stick = area.Add<Joystick>();
+    stick.background = base.Get<UiRect>();
+    stick.handle = kit::Icon(base, "Handle", "☸️", Place::Sized(76, 76)).Get<UiRect>();
+    stick.alwaysShown = true;
+    site.map.Find<Controlsmanager>().cruiseControls = stick;
+    kit::OnlyWithKeys(
+        kit::Label(controls, "Hint", "Steer with W A S D", at::BottomLeft(40, 56, 220, 28), {.outline = true}).GetObject());
+
+    Button& exit = kit::TextButton(controls, "ExitCruiseButton", "Back on deck", at::BottomRight(40, 40, 220, 56));
+    kit::BindKey(exit, Key::H);
+    exit.onClick.Connect(&hud, &UIController::SwitchToCharacterControls);
+}
+
+} // namespace
+
+void BuildSystemPanels(const HudSite& site) {
+    auto& panels = site.Add<SystemPanels>();
+    site.hud.systemPanels = panels;
+    panels.fadeImg = Hidden(AddRect(site.map.system, "Fade")).Add<Image>(Color{0, 0, 0, 0});
+    panels.newChangesPanel = BuildNewChanges(site);
+    panels.notEnoughCashPanel = AddLackPanel(site,
+                                             {"NoCashPanel", "Not enough cash", "💸",
+                                              "Serve more customers, or see what the bank offers.", "Get cash", theme::kCash},
+                                             &SystemPanels::OnCloseNoCashPanel);
+    panels.notEnoughBlitzPanel = AddLackPanel(site,
+                                              {"NoBlitzPanel", "Not enough Blitz", theme::kBlitzIcon,
+                                               "Levels, objectives and the bank all give Blitz.", "Get Blitz", theme::kBlitz},
+                                              &SystemPanels::OnCloseNoBlitzPanel);
+    panels.turnInternetOnPanel = AddLackPanel(site,
+                                              {"NoNetPanel", "No Internet!", "📡", "Turn the internet on to watch videos.",
+                                               "Network settings", theme::kVideo},
+                                              &SystemPanels::OpenOSInternetSettings);
+    panels.pausePanel = BuildPause(site, panels);
+}
+
+void BuildRoomPanels(const HudSite& site) {
+    auto& panels = site.Add<RoomPanels>();
+    site.hud.roomPanels = panels;
+    BuildGuestRequest(site, panels);
+    BuildRoomRent(site, panels);
+    BuildRoomStats(site, panels);
+}
+
+void BuildShipPanels(const HudSite& site) {
+    auto& panels = site.Add<ShipPanels>();
+    site.hud.shipPanels = panels;
+    BuildQuestion(site, panels);
+    BuildSteering(site, panels);
+}

@@ -1,0 +1,152 @@
+// The panels that offer something for a video, and those that hand out a reward.
+
+#include "content/ui/hud_site.h"
+#include "game/core/sound_controller.h"
+#include "game/ui/bank_close_offer.h"
+#include "game/ui/offer_panels.h"
+#include "game/ui/reward_panel.h"
+
+namespace {
+
+constexpr int kRewardRows = 4;
+
+/// A card beside the crosshair. It leaves the view to the player, and goes when the aim moves on.
+OfferCard AddOfferCard(const HudSite& site, std::string_view name, std::string_view pictogram,
+                       void (OfferPanels::*watch)()) {
+    Object& panel = Hidden(kit::FloatingCard(site.map.panels, name, at::Center(-190, 40, 290, 240)));
+    kit::PopsIn(panel);
+    OfferCard card{.panel = panel};
+    card.heading = kit::Label(panel, "Heading", "", Place::Top(44, 8, 14), {.size = 23, .color = theme::kGold});
+    card.icon = kit::Portrait(panel, "Portrait", Sprite::Pictogram(pictogram), at::TopLeft(16, 58, 96, 96));
+    card.benefit = kit::Label(panel, "Benefit", "", at::TopRight(14, 54, 154, 58), {.size = 19});
+
+    Button& button = kit::VideoButton(panel, "Watch", "Watch", Place::Bottom(theme::kButtonHeight, 16, 16)).button;
+    kit::BindKey(button, Key::Enter);
+    button.onClick.Connect(site.hud.offers.Get(), watch);
+    return card;
+}
+
+OfferCard WithVideoCount(OfferCard card) {
+    Object& count = kit::Card(*card.panel, "VideoCount", at::TopRight(22, 118, 138, 36), theme::kWell, 18);
+    kit::Label(count, "Words", "Videos", Place::Fill({12, 0, 44, 0}), {.size = 16, .color = theme::kMuted});
+    card.detail = kit::Figure(count, "Videos", "", Place::Right(36, 10), {.size = 22});
+    return card;
+}
+
+OfferCard WithDescription(OfferCard card) {
+    card.detail = kit::Label(*card.panel, "Description", "", at::TopRight(14, 110, 154, 56),
+                             {.size = 15, .color = theme::kMuted});
+    return card;
+}
+
+Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string_view pictogram, std::string_view label,
+                         void (OfferPanels::*watch)()) {
+    Button& button = kit::HudButton(Dock(site.map, HudDock::Offers), name, pictogram, label).button;
+    button.Get<Image>()->color = theme::kVideo;
+    kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 22, 22));
+    kit::Pulses(button.GetObject());
+    button.onClick.Connect(site.hud.offers.Get(), watch);
+    return Hidden(button);
+}
+
+Text& AddPrize(Object& row, std::string_view name, const char* pictogram, Color color) {
+    Object& tile = kit::Card(row, name, Place::Sized(170, 150), theme::kWell);
+    kit::Rays(tile, at::Top(0, -6, 120, 120));
+    kit::Icon(tile, "Icon", pictogram, at::Top(0, 20, 68, 68));
+    return kit::Figure(tile, "Amount", "", Place::Bottom(40, 8), {.size = 30, .color = color});
+}
+
+void BuildBankCloseOffer(const HudSite& site) {
+    auto& offer = site.Add<BankCloseOffer>();
+    site.hud.bankCloseOffer = offer;
+    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "BankOffer", "Before you go!", {480, 340}, {.icon = "🎁"});
+    Object& prizes = kit::Row(dialog.body, "Prizes", Place::Top(150), 20);
+    offer.iapCloseRvPanel = dialog.object;
+    offer.iapCloseRewardCurrency = AddPrize(prizes, "CashPrize", theme::kCashIcon, theme::kCashText);
+    offer.iapCloseRewardBlitz = AddPrize(prizes, "BlitzPrize", theme::kBlitzIcon, theme::kBlitzText);
+    offer.iapcloseRewardPanelCloseBtn = dialog.close->GetObject();
+    kit::VideoButton(dialog.body, "Claim", "Claim", at::Bottom(0, 0, 240, 56))
+        .button.onClick.Connect(&offer, &BankCloseOffer::OnIAPClosePanelRewardPressed);
+}
+
+RewardRow AddRewardRow(Object& list) {
+    Object& tile = kit::Card(list, "Reward", Place::Sized(132, 124), theme::kWell);
+    kit::Rays(tile, at::Top(0, -4, 96, 96));
+    Image& picture = kit::Icon(tile, "Picture", Sprite(), at::Top(0, 14, 60, 60));
+    Text& description = kit::Label(tile, "Description", "", Place::Bottom(40, 4, 6), {.size = 18});
+    Object& tag = kit::Card(tile, "Permanent", at::Top(0, -10, 100, 22), theme::kAccent, 11);
+    kit::Label(tag, "Label", "Permanent", Place::Fill(), {.size = 14});
+    return {tile, picture, description, tag};
+}
+
+VoyageSummary AddVoyageSummary(Object& body) {
+    Object& bill = kit::Column(body, "Voyage", Place::Top(240, 0, 30), 4);
+    VoyageSummary voyage;
+    voyage.vovageDestinatonName =
+        kit::Label(bill, "Destination", "", Place::Sized(0, 38), {.size = theme::kHeadingSize, .color = theme::kGold});
+    voyage.cabinEarningText = BillLine(bill, "Cabins", "Cabins", theme::kCashText);
+    voyage.superStoreEarningText = BillLine(bill, "Supermarket", "Supermarket", theme::kCashText);
+    voyage.yoyageCompletionEarningText = BillLine(bill, "Completion", "Voyage bonus", theme::kCashText);
+    voyage.ratingBonusEarningText = BillLine(bill, "Rating", "Rating bonus", theme::kCashText);
+    Divider(bill);
+    voyage.totalVoyageEarningText = BillLine(bill, "Total", "Total", theme::kGold, 28);
+    return voyage;
+}
+
+void BuildObjectiveReward(const HudSite& site) {
+    UIController& hud = site.hud;
+    auto& panel = site.Add<RewardPanel>();
+    hud.rewardPanel = panel;
+    const bool hasVoyage = site.map.isBeach;
+    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "RewardPanel", "", {620, hasVoyage ? 560 : 330},
+                                                {.closable = false, .icon = "🏆"});
+    panel.inGameRewardPanel = dialog.object;
+    panel.rewardPanelHeader = dialog.title;
+
+    Object& list = kit::Row(dialog.body, "Rewards", Place::Bottom(124, 80));
+    for (int i = 0; i < kRewardRows; ++i) {
+        panel.inGameRewardCntnrList.push_back(AddRewardRow(list));
+    }
+
+    Object& buttons = kit::Row(dialog.body, "Buttons", Place::Bottom(56), 16);
+    if (hasVoyage) {
+        panel.voyage = AddVoyageSummary(dialog.body);
+        kit::VideoButton(buttons, "ClaimTriple", "Claim 3x", Place::Sized(230, 56))
+            .button.onClick.Connect(&panel, &RewardPanel::OnInGameRewardDoublePressed);
+    }
+    // Its place is kept, so that the button beside it does not jump away under the pointer.
+    Object& nextPlace = AddRect(buttons, "NextPlace", Place::Sized(200, 56));
+    Button& next = kit::TextButton(nextPlace, "Next", "Next", Place::Sized(200, 56));
+    next.keys = {Key::Escape, Key::Enter};
+    next.onClick.Connect(&hud, [&hud] {
+        PlayClick();
+        hud.OnCloseInGameRewardPanel(true);
+    });
+    panel.inGameRwdPanelCloseBtn = next.GetObject();
+}
+
+} // namespace
+
+void BuildOfferPanels(const HudSite& site) {
+    auto& offers = site.Add<OfferPanels>();
+    site.hud.offers = offers;
+    offers.hiringRvPanel = WithVideoCount(AddOfferCard(site, "HireOffer", "🤵", &OfferPanels::OnPressHiringRV));
+    offers.vehicleRVPanel =
+        WithVideoCount(AddOfferCard(site, "VehicleOffer", "🛹", &OfferPanels::OnPressWatchRVMonetization));
+    offers.moneyBoxPanel =
+        WithVideoCount(AddOfferCard(site, "MoneyBoxOffer", "💰", &OfferPanels::OnPressWatchRVMoneyBox));
+    offers.moneyBoxPanel.benefit->size = 32;
+    offers.moneyBoxPanel.benefit->color = theme::kCashText;
+    offers.gameBoostersRVPanel =
+        WithDescription(AddOfferCard(site, "BoosterOffer", theme::kXpIcon, &OfferPanels::OnPressWatchRVGameBooster));
+
+    site.hud.thiefBusterBtn =
+        AddRobberyButton(site, "GuardButton", "👮", "Guard", &OfferPanels::OnPressThiefBusterRVMonetization);
+    site.hud.recoverTheftMoneyBtn =
+        AddRobberyButton(site, "RecoverButton", "💰", "Recover", &OfferPanels::OnPressTheftMoneyRecoverRVMonetization);
+}
+
+void BuildRewardPanels(const HudSite& site) {
+    BuildBankCloseOffer(site);
+    BuildObjectiveReward(site);
+}

@@ -1,0 +1,167 @@
+// The top of the HUD, and the messages that come and go.
+
+#include "content/ui/hud_site.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/slide.h"
+#include "game/ui/small_motions.h"
+#include "game/ui/status_bar.h"
+
+namespace {
+
+constexpr float kBarHeight = 48;
+constexpr float kQuestWidth = 330;
+constexpr Color kLossText = Color::Hex(0xff9484);
+
+AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
+    // Above the computer and the dialogs, where most things are bought.
+    Text& text = kit::Figure(site.map.system, name, "", place, {.size = 26, .outline = true});
+    text.outlineWidth = 3;
+    text.outlineColor = theme::kWell;
+    kit::PopsIn(Hidden(text));
+    auto& popUp = site.Add<AmountPopUp>();
+    popUp.text = text;
+    return popUp;
+}
+
+void BuildLevel(const HudSite& site, StatusBar& bar) {
+    Object& level = AddRect(site.map.hud, "Level", at::TopLeft(theme::kEdge, theme::kEdge, 290, kBarHeight));
+    kit::Card(level, "Plate", Place::Fill({20, 4, 0, 4}), theme::kGlass, 20);
+    bar.xpBar = kit::Bar(level, "XpBar", at::Left(62, 0, 216, 22), theme::kAccent);
+    bar.XPText = kit::Figure(level, "Xp", "", at::Left(62, 0, 216, 22), {.size = 15});
+    Object& medal = kit::Disc(level, "Medal", at::Left(0, 0, 56, 56), theme::kGold).GetObject();
+    medal.Get<Image>()->bottomColor = Color::Hex(0xf0a02c);
+    AddRect(medal, "Rim", Place::Fill(4)).Add<Image>(Color{1, 1, 1, 0.6f}, Sprite::Circle(0.08f));
+    bar.motelLevelText = kit::Figure(medal, "LevelNumber", "1", Place::Fill(8), {.size = 28, .color = theme::kInk});
+
+    Object& doubled = kit::Card(level, "DoubleXp", at::Right(-46, 0, 42, 28), theme::kBlitz);
+    kit::Figure(doubled, "Label", "2x", Place::Fill(), {.size = 18});
+    kit::Pulses(doubled);
+    site.hud.xpbooster2xicon = Hidden(doubled);
+    bar.XPTextAnimation = AddPopUp(site, "XpChange", at::TopLeft(346, theme::kEdge + 8, 90, 32));
+}
+
+void BuildClock(const HudSite& site, StatusBar& bar) {
+    Object& clock = kit::Card(site.map.hud, "Clock", at::Top(0, theme::kEdge, 150, kBarHeight), theme::kGlass, 20);
+    bar.timeDisplay = kit::Figure(clock, "Time", "", Place::Top(26, 3), {.size = 22});
+    bar.dayDisplay = kit::Label(clock, "Day", "", Place::Bottom(18, 4), {.size = 14, .color = theme::kMuted});
+}
+
+/// A counter that leads to the bank. Returns its figure.
+Text& AddPurse(Object& parent, std::string_view name, const char* icon, Place place, Color color) {
+    Object& purse = kit::Card(parent, std::string(name) + "Container", place, theme::kGlass, 20);
+    kit::Icon(purse, "Icon", icon, at::Left(10, 0, 30, 30));
+    Object& plus = kit::Disc(purse, "Plus", at::Right(10, 0, 24, 24), color).GetObject();
+    kit::Figure(plus, "Sign", "+", Place::Fill({.bottom = 2}), {.size = 20});
+    kit::Pressable(purse);
+    return kit::Figure(purse, name, "", Place::Fill({44, 0, 38, 0}), {.size = 23});
+}
+
+void BuildPurses(const HudSite& site, StatusBar& bar) {
+    const Place cash = at::TopRight(220, theme::kEdge, 190, kBarHeight);
+    const Place blitz = at::TopRight(80, theme::kEdge, 130, kBarHeight);
+    bar.CashText = AddPurse(site.map.hud, "Cash", theme::kCashIcon, cash, theme::kCash);
+    bar.BlitzText = AddPurse(site.map.hud, "Blitz", theme::kBlitzIcon, blitz, theme::kBlitz);
+    bar.cashContainer = bar.CashText->GetObject().Parent();
+    bar.blitzContainer = bar.BlitzText->GetObject().Parent();
+    bar.cashContainer->Get<Button>()->onClick.Connect(&site.hud, &UIController::OnPressCashContainer);
+    bar.blitzContainer->Get<Button>()->onClick.Connect(&site.hud, &UIController::OnPressBlitzContainer);
+    bar.CashTextAnimation = AddPopUp(site, "CashChange", at::TopRight(220, 56, 190, 32));
+    bar.BlitzTextAnimation = AddPopUp(site, "BlitzChange", at::TopRight(80, 56, 130, 32));
+}
+
+void BuildPauseButton(const HudSite& site) {
+    const Place corner = at::TopRight(theme::kEdge, theme::kEdge, kBarHeight, kBarHeight);
+    Button& pause = kit::IconButton(site.map.hud, "PauseButton", "", corner, theme::kGlass);
+    for (const float x : {-6.0f, 6.0f}) {
+        kit::Card(pause.GetObject(), "Stroke", at::Center(x, -2, 7, 20), theme::kText, 2);
+    }
+    kit::BindKey(pause, Key::Escape);
+    pause.onClick.Connect(&site.hud, &UIController::OnPressPause);
+}
+
+Slide& MakeSlide(Object& card, Vec2 away) {
+    card.Add<Fade>(0.0f).blocksPresses = false;
+    auto& slide = card.Add<Slide>();
+    slide.away = away;
+    return slide;
+}
+
+QuestCard& BuildQuestCard(const HudSite& site) {
+    auto& quest = site.Add<QuestCard>();
+    quest.usualPlace = AddRect(site.map.hud, "QuestPlace", at::TopLeft(theme::kEdge, 84, kQuestWidth, 120));
+    quest.placeOnTop = AddRect(site.map.system, "QuestPlace", at::BottomLeft(theme::kEdge, theme::kEdge, kQuestWidth, 130));
+
+    Object& card = GlassStack(*quest.usualPlace, "Quest", Place::Top(0), {20, 10, 14, 12}, 4);
+    card.Get<Image>()->color = theme::kGlass.WithAlpha(0.92f);
+    kit::Card(card, "Stripe", Place::Left(5, 7, 12), theme::kGold, 2).Get<UiRect>()->ignoreLayout = true;
+    quest.questHeadingTxt = kit::Label(card, "QuestHeading", "", Place::Sized(0, 0),
+                                       {.size = 21, .color = theme::kGold, .align = Anchor::kLeft});
+    quest.questInstructionTxt =
+        kit::Label(card, "QuestInstruction", "", Place::Sized(0, 0), {.size = 18, .align = Anchor::kTopLeft});
+    quest.questInstructionCntnr = MakeSlide(card, {-kQuestWidth, 0});
+    return quest;
+}
+
+void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
+    Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, theme::kEdge, 290, 44));
+    Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);
+    messages.savingNotificationImg = kit::Icon(notice, "Icon", Sprite(), at::Left(13, 0, 22, 22));
+    Object& spinner = AddRect(notice, "Spinner", Place{.anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft,
+                                                       .offset = {24, 0}, .size = {38, 38}});
+    auto& arc = spinner.Add<Image>(theme::kGold, Sprite::Circle(0.14f));
+    arc.fill = Image::Fill::Radial;
+    arc.fillAmount = 0.7f;
+    spinner.Add<Rotaterays>().rotationSpeed = -360;
+    messages.savingProgressMark = spinner;
+    messages.savingNotificationText =
+        kit::Label(notice, "SavingText", "", Place::Fill({52, 2, 12, 2}), {.size = 18, .align = Anchor::kLeft});
+    messages.savingNotificationImgs = {Sprite::Pictogram("💾"), Sprite::Pictogram("⚠️"), Sprite::Pictogram("✅")};
+    messages.savingNotification = MakeSlide(notice, {0, -70});
+}
+
+void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
+    Text& label = kit::Toast(site.firstPerson, "HoverLabel", at::Center(0, -70, 0, 40));
+    Object& box = *label.GetObject().Parent();
+    box.Get<Layout>()->padding = {12, 0, 16, 0};
+    messages.hoverIcon = kit::Icon(box, "Hint", Sprite(), Place::Sized(24, 24));
+    messages.hoverIcon->GetObject().SetSiblingIndex(0);
+    messages.hoverItemNameText = label;
+    for (const char* hint : {"👆", "⚠️", "🛠️", "🛒"}) {
+        messages.hoverInsImgs.push_back(Sprite::Pictogram(hint));
+    }
+}
+
+/// A toast that grows downwards when its text has two lines.
+Text& AddNotice(const HudSite& site, std::string_view name, float fromTop, Color color, Color textColor) {
+    Text& text = kit::Toast(site.map.system, name, at::Top(0, fromTop, 0, 44), color, 22);
+    text.color = textColor;
+    Object& box = *text.GetObject().Parent();
+    box.Get<Layout>()->padding = {24, 9, 24, 9};
+    box.Get<Layout>()->fitHeight = true;
+    kit::PopsIn(box);
+    return text;
+}
+
+} // namespace
+
+void BuildStatusBar(const HudSite& site) {
+    auto& bar = site.Add<StatusBar>();
+    site.hud.statusBar = bar;
+    bar.gainColor = theme::kCashText;
+    bar.lossColor = kLossText;
+    BuildLevel(site, bar);
+    BuildClock(site, bar);
+    BuildPurses(site, bar);
+    BuildPauseButton(site);
+}
+
+void BuildMessages(const HudSite& site) {
+    auto& messages = site.Add<HudMessages>();
+    site.hud.messages = messages;
+    messages.quest = BuildQuestCard(site);
+    BuildHoverLabel(site, messages);
+    BuildSavingNotice(site, messages);
+    messages.instructionsText = AddNotice(site, "Toast", 168, theme::kPaper, theme::kInk);
+    messages.notificationText = AddNotice(site, "PopUp", 226, theme::kAccent, theme::kText);
+    messages.adsTimerDisplay = AddNotice(site, "AdCountdown", 284, theme::kVideo, theme::kText);
+}

@@ -1,0 +1,77 @@
+#include "content/ui/ui_content.h"
+
+#include "content/ui/hud_site.h"
+#include "game/ui/management_tab_ui_manager.h"
+
+namespace {
+
+constexpr Vec2 kDockCell{68, 68};
+constexpr float kDockSpacing = 10;
+constexpr float kBelowStatusBar = 84;
+constexpr float kNoticeWidth = 290;
+
+/// The first builder to ask makes it, under all else on the HUD.
+Object& FirstPerson(MapSite& map) {
+    if (const Ref<Object> made = map.hud.Find("FirstPerson")) {
+        return *made;
+    }
+    Object& walking = AddRect(map.hud, "CharacterControls");
+    walking.SetSiblingIndex(0);
+    Object& view = AddRect(walking, "FirstPerson");
+    AddRect(view, "Controls");
+    kit::Grid(view, "Actions", at::TopRight(theme::kEdge, kBelowStatusBar, kDockCell.x, 540), kDockCell, kDockSpacing);
+    kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230), kDockCell,
+              kDockSpacing);
+    return view;
+}
+
+} // namespace
+
+Object& Dock(MapSite& map, HudDock dock) {
+    return FirstPerson(map).Child(int(dock));
+}
+
+Object& ManagementPage(MapSite& map, int tab, ManagementTabUI& controller) {
+    ManagementTabs& entry = map.Find<ManagementTabUIManager>().managementTabs.at(tab);
+    entry.tabUI = controller;
+    return *entry.tab.storePanel;
+}
+
+void BuildUi(MapSite& map) {
+    auto& hud = map.root.AddChild("UIController").Add<UIController>();
+    Object& firstPerson = FirstPerson(map);
+    hud.fpsModePanel = firstPerson;
+    const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
+    const HudSite site{map, hud, firstPerson, kit::Column(firstPerson, "Notices", column, 8, Anchor::kTopRight)};
+
+    BuildStatusBar(site);
+    BuildNoticeColumn(site);
+    BuildHandControls(site);
+    BuildRoomPanels(site);
+    BuildOfferPanels(site);
+    BuildCounterPanel(site);
+    if (map.isBeach) {
+        BuildShipPanels(site);
+    }
+    BuildComputer(site);
+    BuildRewardPanels(site);
+    BuildSystemPanels(site);
+    BuildMessages(site);
+}
+
+Object& GlassStack(Object& parent, std::string_view name, Place place, Margins padding, float spacing) {
+    Object& stack = kit::Card(parent, name, place, theme::kGlass);
+    stack.Add<Layout>(Layout::Kind::Column, spacing, padding).fitHeight = true;
+    return stack;
+}
+
+Text& BillLine(Object& parent, std::string_view name, std::string_view english, Color color, float size) {
+    Object& line = AddRect(parent, std::string(name) + "Line", Place::Sized(0, size * 1.4f));
+    kit::Label(line, "Words", english, Place::Fill({.right = size * 5}),
+               {.size = size, .color = theme::kMuted, .align = Anchor::kLeft});
+    return kit::Figure(line, name, "", Place::Right(size * 6), {.size = size, .color = color, .align = Anchor::kRight});
+}
+
+void Divider(Object& parent) {
+    kit::Card(parent, "Divider", Place::Sized(0, 2), {1, 1, 1, 0.12f}, 1);
+}

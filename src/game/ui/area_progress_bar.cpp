@@ -1,0 +1,68 @@
+#include "game/ui/area_progress_bar.h"
+
+#include "engine/ui/graphic.h"
+#include "game/core/localization.h"
+#include "game/ui/tutorial_gates.h"
+#include "game/ui/ui_controller.h"
+
+void AreaProgressBar::Show(std::string_view headline, const std::vector<AreaProgressTask>& tasks) {
+    areaProgressCntnr->SetActive(true);
+    Localize(areaProgressText, headline);
+    while (areaProgressTasksContent->ChildCount() < int(tasks.size())) {
+        areaProgressTextBar.Spawn(areaProgressTasksContent);
+    }
+    for (int i = 0; i < areaProgressTasksContent->ChildCount(); ++i) {
+        Object& row = areaProgressTasksContent->Child(i);
+        row.SetActive(i < int(tasks.size()));
+        if (row.IsActive()) {
+            const Ref<Text> text = row.GetInChildren<Text>(Search::All);
+            Localize(text, tasks[i].taskText);
+            text->color = tasks[i].isTaskComplete ? doneColor : openColor;
+        }
+    }
+    hasTasks = !tasks.empty();
+    Unfold(areaProgressTasksDisplayed);
+}
+
+void AreaProgressBar::Hide() {
+    Unfold(false);
+    areaProgressCntnr->SetActive(false);
+}
+
+void AreaProgressBar::OnProgressBarPressed() {
+    Unfold(!areaProgressTasksDisplayed);
+    ReportPress("Area_Progress");
+}
+
+void AreaProgressBar::Unfold(bool unfold) {
+    areaProgressTasksDisplayed = unfold;
+    areaProgressTasksContent->SetActive(unfold && hasTasks);
+    unfoldMark->SetActive(hasTasks);
+    unfoldMark->SetLocalEuler({0, 0, unfold ? 180 : 0});
+}
+
+void UIController::UpdateAreaProgressBar(int currentIndex, const std::vector<AreaProgressTask>& tasks) {
+    if (currentIndex < 0 || currentIndex >= int(tasks.size())) {
+        DisableProgressBar();
+        return;
+    }
+    areaProgress->Show(tasks[currentIndex].taskText, tasks);
+}
+
+void UIController::UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks) {
+    areaProgress->Show(instruction, tasks);
+}
+
+void UIController::UpdateGameProgressText(bool enable, std::string_view progressText) {
+    if (enable) {
+        areaProgress->Show(progressText, {});
+    } else {
+        areaProgress->Hide();
+    }
+}
+
+void UIController::DisableProgressBar() {
+    if (IsTaught("Room_2")) {
+        areaProgress->Hide();
+    }
+}

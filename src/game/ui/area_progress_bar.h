@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/ui/ui_types.h"
+
+class Text;
+
+/// Says what the area around the player needs next; a press unfolds the whole list.
+class AreaProgressBar : public Component {
+public:
+    void Show(std::string_view headline, const std::vector<AreaProgressTask>& tasks);
+    void Hide();
+    void OnProgressBarPressed();
+
+    Ref<Object> areaProgressCntnr;
+    Ref<Text> areaProgressText;
+    Ref<Object> areaProgressTasksContent;
+    /// Shows that there is a list to unfold.
+    Ref<Object> unfoldMark;
+    /// A row with a Text.
+    Prefab areaProgressTextBar;
+    Color doneColor{0, 1, 0, 1};
+    Color openColor;
+
+private:
+    void Unfold(bool unfold);
+
+    bool areaProgressTasksDisplayed = false;
+    bool hasTasks = false;
+};

@@ -1,0 +1,164 @@
+#include "game/ui/business_switches.h"
+
+#include "engine/ui/controls.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/motel/room_manager.h"
+#include "game/retail/super_store_manager.h"
+#include "game/ui/tutorial_gates.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// All that tells one business's switch from another's.
+struct SwitchRule {
+    BusinessKind business;
+    bool GameData::*openFlag;
+    void (GameController::*setOpen)(bool);
+    std::string_view openedToast, closedToast;
+    std::string_view openedEvent, closedEvent, notReadyEvent;
+};
+
+constexpr SwitchRule kSuperStore{BusinessKind::SuperStore,
+                                 &GameData::superStoreOpenStatus,
+                                 &GameController::OnOpenSuperStore,
+                                 "Super Store Opened!",
+                                 "Super Store Closed!",
+                                 "SuperStoreOpened",
+                                 "SuperStoreClosed",
+                                 "StoreNotReady"};
+constexpr SwitchRule kClothStore{BusinessKind::ClothStore,
+                                 &GameData::clothStoreOpenStatus,
+                                 &GameController::OnOpenClothStore,
+                                 "Cloth Store Opened!",
+                                 "Cloth Store Closed!",
+                                 "ClothStoreOpened",
+                                 "ClothStoreClosed",
+                                 "ClothStoreNotReady"};
+
+/// Returns whether the business is now open. One that cannot open says why itself.
+bool Flip(const SwitchRule& rule) {
+    GameController& game = *GameController::instance;
+    const bool open = !(game.gameData.*rule.openFlag);
+    if (open && !Businesses::Find(rule.business)->CanOpen()) {
+        GameManager::CallFireBase(rule.notReadyEvent);
+        return false;
+    }
+    (game.*rule.setOpen)(open);
+    UIController::instance->DisplayInstructions(open ? rule.openedToast : rule.closedToast);
+    GameManager::CallFireBase(open ? rule.openedEvent : rule.closedEvent);
+    return open;
+}
+
+void CompleteOpeningTask(std::string_view areaId, std::string_view taskId, std::string_view subTaskId) {
+    GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    if (!tutorial.IsAreaTutorialComplete(areaId, taskId)) {
+        tutorial.OnSubTaskComplete(taskId, subTaskId, areaId);
+        tutorial.SetSubTaskToComplete(areaId, taskId);
+    }
+}
+
+/// The name in the field. When there is none, the player is told so and the field shows the present name again.
+std::optional<std::string> TypedName(InputField& field, const std::string& presentName) {
+    PlayClick();
+    const std::string name(Trim(field.GetText()));
+    if (name.empty()) {
+        field.SetText(presentName);
+        UIController::instance->DisplayInstructions("Must Be Given A Name!");
+        return std::nullopt;
+    }
+    return name;
+}
+
+const std::string& MotelName() {
+    return GameController::instance->gameData.motelName;
+}
+
+const std::string& SuperStoreName() {
+    return SuperStoreManager::instance->storeData->superStoreName;
+}
+
+} // namespace
+
+void BusinessSwitches::ShowSavedState() {
+    ShowSwitches();
+    motelNameField->SetText(MotelName());
+    initialMotelRenameField->SetText(MotelName());
+    superStoreNameField->SetText(SuperStoreName());
+}
+
+void BusinessSwitches::ShowSwitches() {
+    const GameData& data = GameController::instance->gameData;
+    motelToggle->SetOn(data.motelOpenStatus);
+    superStoreToggle->SetOn(data.superStoreOpenStatus);
+    clothStoreToggle->SetOn(data.clothStoreOpenStatus);
+}
+
+void BusinessSwitches::OnPressOpenMotelToggle() {
+    SwitchMotel();
+    ShowSwitches();
+}
+
+void BusinessSwitches::SwitchMotel() {
+    UIController& hud = *UIController::instance;
+    GameController& game = *GameController::instance;
+    if (!IsTaught("Room_1_Item")) {
+        hud.DisplayInstructions("Follow Tutorial Instructions!");
+        return;
+    }
+    if (game.gameData.motelOpenStatus) {
+        game.OnOpenMotel(false);
+        hud.DisplayInstructions("Motel is Closed");
+        GameManager::CallFireBase("MotelClosed", "open");
+        return;
+    }
+    if (!RoomManager::instance->IsAnyRoomReady()) {
+        hud.DisplayInstructions("Prepare 1st Room");
+        GameManager::CallFireBase("MotelNotReady", "open");
+        return;
+    }
+    const bool isBeingTaught = !IsTaught("Open_Motel");
+    game.OnOpenMotel(true);
+    hud.DisplayInstructions("Motel is Opened");
+    GameManager::CallFireBase("MotelOpened", "open");
+    CompleteOpeningTask("Open_Motel", "R1_OpenMotel", "MotelToggle");
+    if (isBeingTaught) {
+        hud.OnClosePCPanel();
+    }
+}
+
+void BusinessSwitches::OnPressOpenSuperStore() {
+    if (Flip(kSuperStore)) {
+        CompleteOpeningTask("SuperStore", "Open_SuperStore", "SuperStoreToggle");
+        GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
+    }
+    ShowSwitches();
+}
+
+void BusinessSwitches::OnPressOpenClothStore() {
+    Flip(kClothStore);
+    ShowSwitches();
+}
+
+void BusinessSwitches::OnSetInitialName() {
+    if (const auto name = TypedName(*initialMotelRenameField, MotelName())) {
+        GameController::instance->UpdateMotelName(*name);
+        motelNameField->SetText(MotelName());
+        GameTutorialManager::instance->OnSubTaskComplete("MotelName_T0", "MotelName_S_T0");
+    }
+}
+
+void BusinessSwitches::OnUpdateMotelName() {
+    if (const auto name = TypedName(*motelNameField, MotelName())) {
+        GameController::instance->UpdateMotelName(*name);
+        GameManager::CallGoogleAnalytic("CruiseRenamed");
+    }
+}
+
+void BusinessSwitches::OnUpdateSuperStoreName() {
+    if (const auto name = TypedName(*superStoreNameField, SuperStoreName())) {
+        SuperStoreManager::instance->UpdateStoreName(*name);
+        GameManager::CallFireBase("MarketRenamed");
+    }
+}

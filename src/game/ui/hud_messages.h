@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+
+class Image;
+class Slide;
+class Text;
+
+/// The card that tells what the tutorial wants next.
+class QuestCard : public Component {
+public:
+    enum class Motion { ComingIn, OnScreen, GoingOut };
+
+    /// Chooses the motion. Of several chosen before it plays, only the last is seen.
+    void Prepare(Motion motion) { questAnimation = motion; }
+    void PlaySoon();
+    bool IsAboutToPlay() const { return bool(routine); }
+
+    Ref<Slide> questInstructionCntnr;
+    Ref<Text> questHeadingTxt;
+    Ref<Text> questInstructionTxt;
+    /// Its two places: under the panels, and above them.
+    Ref<Object> usualPlace;
+    Ref<Object> placeOnTop;
+    bool questDisplayed = false;
+
+private:
+    Routine Play();
+
+    Motion questAnimation = Motion::GoingOut;
+    RoutineHandle routine;
+};
+
+/// The lines of text that come and go on the HUD. Each text's parent is the box that is shown and hidden.
+class HudMessages : public Component {
+public:
+    void TurnOffInstruction();
+
+    Ref<Text> instructionsText;
+    Ref<Text> notificationText;
+    Ref<Text> adsTimerDisplay;
+
+    Ref<Text> hoverItemNameText;
+    Ref<Image> hoverIcon;
+    /// By HoverInstructionType.
+    std::vector<Sprite> hoverInsImgs;
+
+    Ref<QuestCard> quest;
+
+    Ref<Slide> savingNotification;
+    Ref<Text> savingNotificationText;
+    Ref<Image> savingNotificationImg;
+    Ref<Object> savingProgressMark;
+    /// By SavingMsgType.
+    std::vector<Sprite> savingNotificationImgs;
+};

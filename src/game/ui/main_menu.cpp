@@ -1,0 +1,244 @@
+#include "game/ui/main_menu.h"
+
+#include "engine/ui/controls.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/ads/store_manager.h"
+#include "game/core/game_data.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/play_services_manager.h"
+#include "game/core/player_data_manager.h"
+#include "game/core/saved_record.h"
+#include "game/core/sound_controller.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace {
+
+constexpr float kResponseSeconds = 2;
+constexpr int kHighestTier = 3;
+constexpr int kMemoryForHigherTiersMb = 2600;
+constexpr int kTestGroups = 5;
+constexpr std::string_view kBeachUnlockedKey = "beachModeBtnState";
+
+PlayerData& Profile() {
+    return PlayerDataManager::instance->playerData;
+}
+
+int CheckBeachModeXp() {
+    const auto beach = FetchRecord<GameData>(GameData::kRecordName, NameOf(GameEnvironment::Beach));
+    return beach ? beach->mapXP : 0;
+}
+
+} // namespace
+
+void MainMenu::OnCreate() {
+    instance = this;
+}
+
+void MainMenu::OnFirstFrame() {
+    Start(GameManager::instance->InitializeGameData());
+}
+
+void MainMenu::InitializeMenu() {
+    GameManager& game = *GameManager::instance;
+    ShowCash();
+    UpdateRVCashAmount(StoreManager::Instance->GetCashRVAmount());
+    EnableServicesSignInBtn();
+    ShowSelectedEnv();
+    selectedSidebarBtnIndex = 0;
+    SelectOnly(menuSideBarButtons, selectedSidebarBtnIndex);
+    beachModeRvBtn->SetActive(ShowBeachModeRV());
+    debugControls->SetActive(game.inDebugMode);
+    AdsMediationManager::instance->RemoveBannerAd();
+    isMenuInitialized = true;
+    GameManager::CallGoogleAnalytic("App_Loaded");
+
+    if (game.hasStartedMap) {
+        WaitForPlayer();
+    } else {
+        OnPressPlay();
+    }
+}
+
+/// The panels that show only once are kept for a menu that stays on the screen.
+void MainMenu::WaitForPlayer() {
+    GameManager::instance->EnableLoadingScreen(false);
+    if (!Profile().qualityPnlDisplayed) {
+        DisplayInitialQualityPanel();
+    }
+    CheckPlayerAccountUpdate();
+}
+
+void MainMenu::OnPressPlay() {
+    GameManager& game = *GameManager::instance;
+    const GameEnvironment map = Profile().lastSelectedEnv == 1 ? GameEnvironment::Beach : GameEnvironment::Desert;
+    game.hasStartedMap = true;
+    game.SetCurrentSelectedEnv(map);
+    game.EnableLoadingScreen(true, "Please Wait...", 0.01f);
+    game.StartLoadingScreenSliding();
+    Scene::Load(SceneOf(map));
+    GameManager::CallFireBase("PlayPrsd", "Play");
+}
+
+void MainMenu::OnSelectEnv(int index) {
+    if (index == Profile().lastSelectedEnv) {
+        return;
+    }
+    Profile().lastSelectedEnv = index;
+    ShowSelectedEnv();
+    PlayClick();
+    GameManager::CallFireBase(fmt::format("Env_{}_slctd", index));
+}
+
+void MainMenu::ShowSelectedEnv() {
+    for (int i = 0; i < int(menuEnvDisplays.size()); ++i) {
+        menuEnvDisplays[i].selectedEnvTickImage->SetActive(i == Profile().lastSelectedEnv);
+    }
+}
+
+void MainMenu::OnSelectSidebarButton(int index) {
+    if (index != selectedSidebarBtnIndex) {
+        PlayClick();
+        selectedSidebarBtnIndex = index;
+        SelectOnly(menuSideBarButtons, index);
+    }
+}
+
+void MainMenu::OnPressSettingBtn() {
+    GameManager::instance->OnPressSettings();
+}
+
+void MainMenu::DisplayResponseText(std::string_view msg) {
+    rvResponseContianer->SetActive(true);
+    Localize(rvResponseText, msg);
+    After(kResponseSeconds, [this] { rvResponseContianer->SetActive(false); });
+}
+
+// The first-run choice of graphics.
+
+void MainMenu::DisplayInitialQualityPanel() {
+    Profile().qualityPnlDisplayed = true;
+    const int tier = Profile().selectedQualitySettings;
+    if (tier >= kHighestTier) {
+        return;
+    }
+    GameManager::CallFireBase("InitQltyPnlDsply");
+    qualityPanel->SetActive(true);
+    Localize(qltyInsText, fmt::format("We recommend the {} quality settings for your device", tier == 2 ? "Medium" : "Low"));
+    OnChooseQuality(std::max(tier - 1, 0));
+}
+
+void MainMenu::OnChooseQuality(int index) {
+    for (int i = 0; i < int(qltyToggles.size()); ++i) {
+        qltyToggles[i]->SetOn(i == index);
+    }
+}
+
+void MainMenu::OnCloseQltyPnael() {
+    const auto isOn = [](const Ref<Toggle>& toggle) { return toggle->IsOn(); };
+    const int chosen = int(std::ranges::find_if(qltyToggles, isOn) - qltyToggles.begin());
+    if (chosen > 0 && Device::Current().facts.systemMemoryMb < kMemoryForHigherTiersMb) {
+        DisplayResponseText("Your device doesn't support higher graphic settings");
+        return;
+    }
+    PlayClick();
+    qualityPanel->SetActive(false);
+    GameManager::CallFireBase(fmt::format("InitQltyPnlCls_{}", chosen));
+    if (chosen + 1 != Profile().selectedQualitySettings) {
+        GameManager::instance->OnChangeQualityFromInitialPanel(chosen);
+    }
+}
+
+// Videos.
+
+void MainMenu::ShowCash() {
+    CashText->text = fmt::format("{}$", Profile().playerCash);
+}
+
+void MainMenu::UpdateRVCashAmount(int amount) {
+    rvRewardText->text = fmt::format("+{}", amount);
+}
+
+void MainMenu::OnPressRV() {
+    PlayClick();
+    AskForVideo(&MainMenu::OnAdSuccess);
+    GameManager::CallFireBase("MainScrn_RV", "MainScrn_Rv");
+}
+
+void MainMenu::UnlockBeachModeRV() {
+    PlayClick();
+    AskForVideo(&MainMenu::UnlockBeachModeByRVSuccess);
+    GameManager::CallFireBase("Unlock_BCH_Mode_RV");
+}
+
+void MainMenu::AskForVideo(VideoHandler onWatched) {
+    const auto whileInMenu = [](VideoHandler handler) {
+        return [handler](const std::string& msg) {
+            if (instance) {
+                (*instance.*handler)(msg);
+            }
+        };
+    };
+    AdsMediationManager::instance->ShowRewardedVideo(whileInMenu(onWatched), whileInMenu(&MainMenu::OnAdFailed));
+}
+
+void MainMenu::OnAdSuccess(const std::string& msg) {
+    PlayerDataManager::instance->UpdateCash(StoreManager::Instance->GetCashRVAmount());
+    ShowCash();
+    DisplayResponseText(msg);
+    GameManager::CallFireBase("successRVAd_main", "successRVAd");
+}
+
+void MainMenu::OnAdFailed(const std::string& msg) {
+    DisplayResponseText(msg);
+    GameManager::CallFireBase("failRVAd_main", "failRVAd");
+}
+
+void MainMenu::UnlockBeachModeByRVSuccess(const std::string&) {
+    Preferences::Current().SetInt(kBeachUnlockedKey, 1);
+    Profile().beachModeBtnState = 1;
+    beachModeRvBtn->SetActive(false);
+    OnSelectEnv(int(GameEnvironment::Beach));
+}
+
+bool MainMenu::CheckIfLocked() const {
+    return Profile().beachModeBtnState == 0 && Preferences::Current().GetInt(kBeachUnlockedKey) == 0;
+}
+
+bool MainMenu::ShowBeachModeRV() const {
+    return CheckBeachModeXp() <= 0 && GameManager::instance->beachModeBtnState == 0 && CheckIfLocked();
+}
+
+// The account.
+
+void MainMenu::EnableServicesSignInBtn() {
+    const PlayServicesManager& services = *PlayServicesManager::instance;
+    signInBtn->SetActive(!services.isServicesAuthenticated);
+    accountText->text = services.playerName;
+    if (!services.isServicesAuthenticated) {
+        Preferences::Current().SetInt("IsAuthCancelShow", 1);
+    }
+}
+
+void MainMenu::CheckPlayerAccountUpdate() {
+    accountChangePanel->SetActive(std::exchange(PlayServicesManager::instance->isAccountDifferent, false));
+}
+
+void MainMenu::SignInBtnClicked() {
+    PlayClick();
+    PlayServicesManager::instance->PlayServicesSignBtnClicked();
+}
+
+// Debug mode.
+
+void MainMenu::ShowBeachModeABData() {
+    beachABText->text = std::to_string(GameManager::instance->beachModeBtnState);
+    beachUnlockText->text = CheckIfLocked() ? "0" : "1";
+}
+
+void MainMenu::ABTestNow() {
+    abTestNum = (abTestNum + 1) % kTestGroups;
+    abTestText->text = std::to_string(abTestNum);
+    GameManager::instance->purchaseFlowABTestGroup = abTestNum;
+}

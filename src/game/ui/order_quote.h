@@ -1,0 +1,28 @@
+#pragma once
+
+/// What the selected truck carries and asks for each trip.
+struct TruckTerms {
+    int capacity = 1;
+    int deliveryCharges = 0;
+    /// 0 while automatic unloading is off.
+    int unloadingCharges = 0;
+    /// No truck carries more, so this one may make several trips.
+    bool isLargest = false;
+};
+
+/// The price of an order, and how it fits the truck.
+struct OrderQuote {
+    /// The goods alone.
+    int totalBill = 0;
+    int itemsInCart = 0;
+    TruckTerms truck;
+
+    int Trips() const { return (itemsInCart + truck.capacity - 1) / truck.capacity; }
+    /// What the order is charged.
+    int Price() const { return totalBill + Trips() * (truck.deliveryCharges + truck.unloadingCharges); }
+    /// The trips that the charge lines show: one, while a bigger truck could be chosen instead.
+    int GetTotalRounds() const { return truck.isLargest ? Trips() : int(itemsInCart > 0); }
+    bool IsOverloaded() const { return itemsInCart > truck.capacity; }
+    bool NeedsBiggerTruck() const { return IsOverloaded() && !truck.isLargest; }
+    int LoadPercent() const { return IsOverloaded() ? 100 : 100 * itemsInCart / truck.capacity; }
+};

@@ -1,0 +1,94 @@
+#include "game/ui/reward_panel.h"
+
+#include "engine/ui/graphic.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/ads/rewarded_video.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/wallet.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/player/inventory_ui_manager.h"
+#include "game/progression/level_up_ui_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+constexpr float kSecondsBeforeClose = 2;
+}
+
+void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
+                                           const std::vector<RewardDisplay>& rewards,
+                                           std::function<void(const std::string&)> successAction, Action closeAction) {
+    RewardPanel& panel = *rewardPanel;
+    panel.inGameRewardId = eventId;
+    panel.successInGameRewardResponse = std::move(successAction);
+    panel.rewardPanelCloseAction = std::move(closeAction);
+    Localize(panel.rewardPanelHeader, headerIndex == 0 ? "Task Complete!" : "Objective Complete!");
+    panel.ShowRewards(rewards);
+    panel.inGameRewardPanel->SetActive(true);
+    panel.inGameRwdPanelCloseBtn->SetActive(false);
+    After(kSecondsBeforeClose, [this] { rewardPanel->inGameRwdPanelCloseBtn->SetActive(true); });
+
+    InventoryUIManager::instance->HideMiniInventory();
+    LevelUpUiManager::instance->DisplayConfetti();
+    totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage() : 0;
+}
+
+void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {
+    for (size_t i = 0; i < inGameRewardCntnrList.size(); ++i) {
+        const RewardRow& row = inGameRewardCntnrList[i];
+        row.object->SetActive(i < rewards.size());
+        if (i < rewards.size()) {
+            row.picture->sprite = rewards[i].rewardImg;
+            Localize(row.description, rewards[i].rewardDesc);
+            row.permanentTag->SetActive(rewards[i].displayPermanentTag);
+        }
+    }
+}
+
+int RewardPanel::PayVoyage() {
+    VoyageManager& earnings = *VoyageManager::instance;
+    const std::pair<Ref<Text>, int> lines[] = {
+        {voyage.cabinEarningText, earnings.GetCabinEarnings()},
+        {voyage.superStoreEarningText, earnings.GetSuperStoreEarnings()},
+        {voyage.yoyageCompletionEarningText, earnings.voyageCompletionBonusEarnings},
+        {voyage.ratingBonusEarningText, earnings.ratingBonus},
+    };
+    int total = 0;
+    for (const auto& [text, amount] : lines) {
+        text->text = fmt::format("+${}", amount);
+        total += amount;
+    }
+    Localize(voyage.vovageDestinatonName, "Reached " + CruiseManager::instance->VoyageCity);
+    voyage.totalVoyageEarningText->text = fmt::format("${}", total);
+    earnings.ResetEarningsOnVoyageEnds();
+    ChangeCash(total);
+    return total;
+}
+
+void RewardPanel::OnInGameRewardDoublePressed() {
+    GameManager::CallGoogleAnalytic("Endpanel_claim3x_click");
+    const auto claim = [self = Ref<RewardPanel>(this)](const std::string& message) {
+        if (!self || !self->successInGameRewardResponse) {
+            return;
+        }
+        GameManager::CallGoogleAnalytic("Endpanel_claim3x_claimed");
+        std::exchange(self->successInGameRewardResponse, nullptr)(message);
+        CountWatchedVideo();
+    };
+    const auto explain = [](const std::string& message) { UIController::instance->DisplayInstructions(message); };
+    AdsMediationManager::instance->ShowRewardedVideo(claim, explain);
+    GameManager::CallFireBase(inGameRewardId + "_DbldRvPrsd");
+}
+
+void UIController::OnCloseInGameRewardPanel(bool btnPrsd) {
+    GameManager::CallGoogleAnalytic("Endpanel_next_click");
+    rewardPanel->successInGameRewardResponse = nullptr;
+    rewardPanel->inGameRewardPanel->SetActive(false);
+    if (btnPrsd) {
+        GameManager::CallFireBase(rewardPanel->inGameRewardId + "_DbldSkpd");
+    }
+    if (const Action closeAction = std::exchange(rewardPanel->rewardPanelCloseAction, nullptr)) {
+        closeAction();
+    }
+}

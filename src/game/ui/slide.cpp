@@ -1,0 +1,32 @@
+#include "game/ui/slide.h"
+
+#include "engine/ui/graphic.h"
+
+namespace {
+constexpr float kSlideSeconds = 0.3f;
+}
+
+void Slide::SlideIn() {
+    isIn = true;
+    fraction = 0;
+    Apply();
+}
+
+void Slide::Show() {
+    isIn = true;
+    fraction = 1;
+    Apply();
+}
+
+void Slide::OnUpdate() {
+    const float target = isIn ? 1 : 0;
+    if (fraction != target) {
+        fraction = MoveTowards(fraction, target, Time::RealDelta() / kSlideSeconds);
+        Apply();
+    }
+}
+
+void Slide::Apply() {
+    Get<UiRect>()->place.offset = away * (1 - Eased(Ease::OutCubic, fraction));
+    Get<Fade>()->alpha = fraction;
+}
