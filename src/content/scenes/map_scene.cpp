@@ -9,6 +9,7 @@
 #include "content/player/player_content.h"
 #include "content/retail/retail_content.h"
 #include "content/scenes/scenery.h"
+#include "content/ui/ui_content.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
 
@@ -33,6 +34,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildCore(map);
     BuildPlayer(map);
     BuildSnowfall(map);
+    BuildUi(map);
     BuildAds(map);
     BuildGoods(map);
     BuildMotel(map);

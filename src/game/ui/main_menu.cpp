@@ -37,7 +37,7 @@ void MainMenu::OnCreate() {
 }
 
 void MainMenu::OnFirstFrame() {
-    Start(GameManager::instance->InitializeGameData());
+    GameManager::instance->InitializeGameData();
 }
 
 void MainMenu::InitializeMenu() {
@@ -125,7 +125,8 @@ void MainMenu::DisplayInitialQualityPanel() {
     }
     GameManager::CallFireBase("InitQltyPnlDsply");
     qualityPanel->SetActive(true);
-    Localize(qltyInsText, fmt::format("We recommend the {} quality settings for your device", tier == 2 ? "Medium" : "Low"));
+    Localize(qltyInsText,
+             fmt::format("We recommend the {} quality settings for your device", tier == 2 ? "Medium" : "Low"));
     OnChooseQuality(std::max(tier - 1, 0));
 }
 
