@@ -3,7 +3,7 @@
 #include "content/goods/goods_parts.h"
 #include "content/kit/markers.h"
 #include "content/player/fixtures.h"
-#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/goods/box.h"
 #include "game/goods/box_manager.h"
@@ -50,10 +50,8 @@ std::vector<Object*> MakeRack(Rack& rack, const std::string& model, Vec2 shelfSi
     constexpr float kProud = 0.02f;
     Object& object = rack.GetObject();
     MakeCarriable(rack, model);
-    rack.canPlaceDynamically = true;
     rack.placableTags = {tags::kFloor, tags::kRoomFloor};
     const Bounds bounds = kit::ModelBounds(model);
-    object.Add<NavObstacle>(bounds.Size(), bounds.Center()).SetEnabled(false);
 
     std::vector<Object*> shelves = object.FindAll("shelf");
     for (Object* shelf : shelves) {

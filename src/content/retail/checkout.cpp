@@ -29,7 +29,7 @@ struct MoneyLook {
 };
 /// In the order of Till::kDenominations.
 constexpr MoneyLook kMoney[] = {
-    {palette::kViolet, 1},    {palette::kSky, 1},   {palette::kOrange, 1},    {palette::kPink, 1},
+    {palette::kViolet, 1},    {palette::kSky, 1},     {palette::kOrange, 1},    {palette::kPink, 1},
     {palette::kGreen, 1},     {palette::kGold, 1.2f}, {palette::kSilver, 1.1f}, {palette::kSilver, 0.85f},
     {palette::kBrass, 0.95f}, {palette::kClay, 0.8f},
 };
@@ -48,12 +48,12 @@ void BuildTill(CheckoutCounter& counter) {
     counter.moneyTreyPos = desk.Find("tray");
     for (int index = 0; index < int(Till::kDenominations.size()); ++index) {
         const bool isNote = index < kNotes;
-        const Prefab piece{isNote ? "Note" : "Coin", [index, isNote](Object& object) {
-                               const MoneyLook& look = kMoney[index];
-                               kit::Dress(object, isNote ? "bank_note" : "coin",
-                                          {{isNote ? "green" : "silver", look.colour}});
-                               object.SetLocalScale(look.scale);
-                           }};
+        const Prefab piece{
+            isNote ? "Note" : "Coin", [index, isNote](Object& object) {
+                const MoneyLook& look = kMoney[index];
+                kit::Dress(object, isNote ? "bank_note" : "coin", {{isNote ? "green" : "silver", look.colour}});
+                object.SetLocalScale(look.scale);
+            }};
         const Vec3 inDrawer{0.06f + 0.15f * float(index % kNotes), 0.825f, isNote ? -0.66f : -0.5f};
         Object& compartment = desk.AddChild("Compartment", inDrawer);
         piece.Spawn(compartment);
@@ -63,13 +63,15 @@ void BuildTill(CheckoutCounter& counter) {
 
 Text& AddLine(Object& screen, std::string_view name, std::string_view caption) {
     Object& line = AddRect(screen, name, Place::Flex());
-    kit::Label(line, "Caption", caption, Place::Left(140), {.size = 30, .color = theme::kMuted, .align = Anchor::kLeft});
+    kit::Label(line, "Caption", caption, Place::Left(140),
+               {.size = 30, .color = theme::kMuted, .align = Anchor::kLeft});
     return kit::Figure(line, "Amount", "", Place::Right(140), {.size = 34, .align = Anchor::kRight});
 }
 
 void BuildRegister(CheckoutCounter& counter) {
     Object& desk = counter.GetObject();
-    Object& monitor = kit::Prop(desk, "checkout_register", {0.52f, 0.91f, 0.16f}, {.yaw = 16, .solid = false, .shadow = false});
+    Object& monitor =
+        kit::Prop(desk, "checkout_register", {0.52f, 0.91f, 0.16f}, {.yaw = 16, .solid = false, .shadow = false});
     kit::Prop(desk, "card_reader", {0.74f, 0.91f, -0.22f}, {.yaw = 10, .solid = false, .shadow = false});
 
     constexpr Vec2 kMetres{0.56f, 0.38f};
@@ -139,9 +141,9 @@ void BuildCheckout(CheckoutCounter& counter, CounterStand& stand, Color colour, 
     }
     counter.CustomerCartItemsDestructionPoint = desk.Find("bagging");
     counter.itemPricePrefab = {"PriceTag", BuildPriceTag};
-    counter.itemBarcodeSound = "till_scan";
-    counter.cardCollectSound = "till_card";
-    counter.cashMachineSound = "till_open";
+    counter.itemBarcodeSound = "scanner";
+    counter.cardCollectSound = "card";
+    counter.cashMachineSound = "till";
     BuildTill(counter);
     BuildRegister(counter);
     BuildView(counter);

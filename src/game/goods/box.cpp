@@ -1,11 +1,10 @@
 #include "game/goods/box.h"
 
 #include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/hands.h"
 #include "game/goods/storage_room_manager.h"
-#include "game/motel/room_decor_ui_manager.h"
-#include "game/motel/room_manager.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/tool_action.h"
 #include "game/progression/env_specific_tutorial.h"
@@ -59,7 +58,7 @@ void Box::TurnOffOutline() {
 std::string Box::PickRefusal() const {
     const GameTutorialManager& tutorial = *GameTutorialManager::instance;
     const GameController& game = *GameController::instance;
-    if (RoomDecorUIManager::instance->isInDecorPreviewMode) {
+    if (IsDecorPreviewOn()) {
         return "Close Preview Mode First!";
     }
     if (!tutorial.IsAreaTutorialComplete("Room_1_Decor")) {
@@ -85,15 +84,15 @@ std::string Box::PickRefusal() const {
 
 void Box::OnInteract() {
     if (const std::string refusal = PickRefusal(); !refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Instruct(refusal);
         return;
     }
     TakeOffRack();
     SetObjectToCam();
     isAtTrolley = false;
     isBoxInRoom = false;
-    GameController::instance->UpdateCurrentPickedItem(GetObject());
-    RoomDecorUIManager::instance->EnableDecorCollectionBtn(false);
+    SetHeldItem(GetObject());
+    OfferDecorButton(false);
     UIController::instance->boxOpenBtn->SetActive(true);
     ClearHoverLabel();
     ReportPickToTutorial();
@@ -135,7 +134,7 @@ void Box::SpawnFurnitureItems() {
     }
     LeaveHands();
     item.As<IRuntimeSpawn>()->OnNewSpawnItem();
-    RoomDecorUIManager::instance->EnableDecorCollectionBtn(false);
+    OfferDecorButton(false);
     ReportOpeningToTutorial();
     GameTutorialManager::instance->OnActionBtnPressed("Box_Open");
 }
@@ -164,14 +163,14 @@ void Box::ReportOpeningToTutorial() const {
 }
 
 void Box::LeaveHands() {
-    GameController::instance->UpdateCurrentPickedItem(nullptr);
+    SetHeldItem(nullptr);
     UIController::instance->boxOpenBtn->SetActive(false);
     UIController::instance->EnableThrowBtn(false);
 }
 
 void Box::ThrowPickedObjects() {
     ItemPickandPlace::ThrowPickedObjects();
-    isBoxInRoom = RoomManager::instance->currentRoomNumber >= 0;
+    isBoxInRoom = bool(PlayersRoom());
 }
 
 void Box::OnResetItemToDelivery() {
@@ -217,7 +216,7 @@ void Box::SellItem() {
         refusal = "Cannot Sell This Box";
     }
     if (!refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Instruct(refusal);
         return;
     }
     TakeOffRack();

@@ -18,7 +18,7 @@ void DropAtDeliverySpot(ItemPickandPlace& item) {
     object.SetLayerOfTree(item.defaultLayer);
     item.itemCondition = ItemPickandPlace::ItemState::ready;
     item.ResetDynamicItemColliders(false, true);
-    GameController::instance->UpdateCurrentPickedItem(nullptr);
+    SetHeldItem(nullptr);
     item.OnEndPlacement();
     UIController::instance->OnChangeInteraction(InteractType::Pick, true);
 }

@@ -2,14 +2,13 @@
 
 // What boxes, product trays and racks have in common while the player handles them.
 
-#include "game/core/game_controller.h"
 #include "game/player/item_pickand_place.h"
+#include "game/player/surroundings.h"
 
 /// What the player carries, if it is a T.
 template <class T>
 Ref<T> HeldItem() {
-    const Ref<Object> held = GameController::instance->currentPicketItem;
-    return held ? held->Get<T>() : nullptr;
+    return HeldItem() ? HeldItem()->Get<T>() : nullptr;
 }
 
 /// Shows the sell button with the item's price, once the tutorial allows selling.

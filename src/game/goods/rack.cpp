@@ -1,9 +1,6 @@
 #include "game/goods/rack.h"
 
-#include "engine/navigation/navigation.h"
-#include "game/core/game_controller.h"
 #include "game/goods/hands.h"
-#include "game/motel/room_decor_ui_manager.h"
 #include "game/player/tool_action.h"
 #include "game/ui/ui_controller.h"
 
@@ -11,7 +8,7 @@ void Rack::OnNewSpawnItem() {
     SetDefaultValues();
     saveInitialParent = false;
     if (!AreHandsEmpty()) {
-        UIController::instance->DisplayInstructions("Item is already picked");
+        Instruct("Item is already picked");
         return;
     }
     SetActive(true);
@@ -19,20 +16,18 @@ void Rack::OnNewSpawnItem() {
 }
 
 void Rack::OnSpawnSavedItem(Vec3 defaultPosition) {
-    GetObject().SetPosition(defaultPosition);
+    TakeSavedPose(defaultPosition);
     SetDefaultValues();
     ResetDynamicItemColliders(IsPlacedRight(), true);
     if (IsPlacedRight()) {
-        GetObject().SetPose({itemsSavingProps->itemPosition, itemsSavingProps->itemRotation});
         RegisterSaved();
     }
-    OnCarried(false);
 }
 
 void Rack::OnPickItem() {
     OnStartItemPlacement();
     OnCarried(true);
-    GameController::instance->UpdateCurrentPickedItem(GetObject());
+    SetHeldItem(GetObject());
     ClearHoverLabel();
 }
 
@@ -41,7 +36,7 @@ void Rack::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        UIController::instance->DisplayInstructions("Selected Place Is Occupied");
+        Instruct("Selected Place Is Occupied");
         return;
     }
     if (IsInItsArea()) {
@@ -74,17 +69,15 @@ void Rack::OnResetItemToDelivery() {
 }
 
 void Rack::ReturnToSavedPlace() {
-    GetObject().SetPose({itemsSavingProps->itemPosition, itemsSavingProps->itemRotation});
+    const Pose saved{itemsSavingProps->itemPosition, itemsSavingProps->itemRotation};
     SettleInPlace();
+    GetObject().SetPose(saved);
+    SavePose();
     OnCarried(false);
 }
 
-void Rack::OnCarried(bool carried) {
-    Get<NavObstacle>()->SetEnabled(!carried && IsPlacedRight());
-}
-
 void Rack::OnHoverItems() {
-    if (AreHandsEmpty() && !GameController::instance->IsMountedOnTrolley() && CanPickItem()) {
+    if (AreHandsEmpty() && !IsRidingTrolley() && CanPickItem()) {
         OfferInteraction((IsPlacedRight() ? "Tap And Hold To Reposition " : "Tap To Pick ") + itemName);
         OfferSale(*this);
         ShowOutline(GetObject(), true);
@@ -96,14 +89,14 @@ void Rack::OnHoverItems() {
 }
 
 void Rack::OnInteract() {
-    if (!AreHandsEmpty() || GameController::instance->IsMountedOnTrolley() || !CanPickItem() || IsPlacedRight()) {
+    if (!AreHandsEmpty() || IsRidingTrolley() || !CanPickItem() || IsPlacedRight()) {
         return;
     }
-    if (RoomDecorUIManager::instance->isInDecorPreviewMode) {
-        UIController::instance->DisplayInstructions("Close Preview Mode First!");
+    if (IsDecorPreviewOn()) {
+        Instruct("Close Preview Mode First!");
         return;
     }
-    RoomDecorUIManager::instance->EnableDecorCollectionBtn(false);
+    OfferDecorButton(false);
     OnPickItem();
 }
 
@@ -120,7 +113,7 @@ void Rack::SellItem() {
         refusal = "Can Not Sell Filled Rack!";
     }
     if (!refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Instruct(refusal);
         return;
     }
     Unregister();

@@ -34,7 +34,7 @@ protected:
     /// What to tell a player who aims at it and cannot pick it up; empty for just its name.
     virtual std::string HoverHint() const = 0;
     /// The rack has been lifted, or stands again.
-    virtual void OnCarried(bool carried);
+    virtual void OnCarried(bool carried) {}
 
 private:
     void ReturnToSavedPlace();

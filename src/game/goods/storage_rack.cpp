@@ -3,7 +3,6 @@
 #include "game/goods/box.h"
 #include "game/goods/hands.h"
 #include "game/goods/storage_room_manager.h"
-#include "game/ui/ui_controller.h"
 
 Ref<Object> RackShelf::FreeSlot() const {
     for (Object* slot : placersContainer->Children()) {
@@ -15,7 +14,7 @@ Ref<Object> RackShelf::FreeSlot() const {
 }
 
 void RackShelf::OnInteract() {
-    if (GameController::instance->currentPicketItem) {
+    if (HeldItem()) {
         containingRack.As<StorageRack>()->PlaceHeldItem(FreeSlot(), "This Shelf Is Full");
     } else {
         containingRack->OnInteract();
@@ -42,11 +41,11 @@ void StorageRack::OnInteract() {
 void StorageRack::PlaceHeldItem(Ref<Object> slot, std::string_view whenFull) {
     const Ref<Box> box = HeldItem<Box>();
     if (!box) {
-        UIController::instance->DisplayInstructions("Can Not Place This Item In Rack");
+        Instruct("Can Not Place This Item In Rack");
     } else if (!slot) {
-        UIController::instance->DisplayInstructions(whenFull);
+        Instruct(whenFull);
     } else if (!IsInUse()) {
-        UIController::instance->DisplayInstructions("Can Not Place Item In This Rack");
+        Instruct("Can Not Place Item In This Rack");
     } else {
         box->OnPlaceInRack(Id(), *slot);
     }
@@ -73,7 +72,6 @@ std::string StorageRack::HoverHint() const {
 }
 
 void StorageRack::OnCarried(bool carried) {
-    Rack::OnCarried(carried);
     for (Box* box : Boxes()) {
         box->SetOwnColliders(!carried);
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
 #include "game/goods/box.h"
+#include "game/goods/item_query.h"
 #include "game/motel/room_collection_ui_manager.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/player_inventory_manager.h"
@@ -24,15 +25,6 @@ Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
         }
     }
     return item.itemBoxPrefab;
-}
-
-std::optional<CategoryName> ParseCategory(std::string_view name) {
-    for (int value = 0; value < kCategoryCount; ++value) {
-        if (NameOf(CategoryName(value)) == name) {
-            return CategoryName(value);
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -154,20 +146,10 @@ Routine ItemsSavingManager::RemoveSpawnedItems(std::optional<int> onlyInRoom) {
 }
 
 Ref<Object> ItemsSavingManager::GetItemById(const std::vector<std::string>& ids) const {
-    if (ids.size() < 3) {
-        return nullptr;
-    }
-    const std::optional<CategoryName> category = ParseCategory(ids[0]);
-    const std::optional<int> subCatId = ParseInt(ids[1]);
-    const std::optional<int> itemId = ParseInt(ids[2]);
-    if (!category || !subCatId || !itemId) {
-        Log::Error(!category ? "Invalid SubCat Id" : !subCatId ? "Invalid SubCat Id!" : "Invalid Item Id");
-        return nullptr;
-    }
+    const std::optional<ItemQuery> query = ids.size() > 2 ? ItemQuery::Parse(ids) : std::nullopt;
     for (const Ref<Object>& object : spawnedItems) {
         const Ref<ItemPickandPlace> item = object ? object->Get<ItemPickandPlace>() : nullptr;
-        if (item && !item->objectDestroyed &&
-            item->itemsSavingProps->CatalogueKey() == ItemKey{*category, *subCatId, *itemId}) {
+        if (query && item && !item->objectDestroyed && query->Matches(item->itemsSavingProps->CatalogueKey())) {
             ShowOutline(*object, true);
             return object;
         }

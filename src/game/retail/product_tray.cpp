@@ -5,7 +5,6 @@
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_announcement_manager.h"
 #include "game/goods/hands.h"
-#include "game/motel/room_manager.h"
 #include "game/player/player_interaction.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/tool_action.h"
@@ -30,12 +29,12 @@ void ProductTray::JoinStore() {
 void ProductTray::OnNewSpawnItem() {
     JoinStore();
     if (!AreHandsEmpty()) {
-        UIController::instance->DisplayInstructions("Item is already picked");
+        Instruct("Item is already picked");
         return;
     }
     SetActive(true);
     SetObjectToCam();
-    GameController::instance->UpdateCurrentPickedItem(GetObject());
+    SetHeldItem(GetObject());
 }
 
 void ProductTray::OnStockerSpawnItem() {
@@ -54,7 +53,7 @@ void ProductTray::OnSpawnSavedItem(Vec3 defaultPosition) {
 }
 
 bool ProductTray::IsHeld() const {
-    return GameController::instance->currentPicketItem.Get() == &GetObject();
+    return HeldItem().Get() == &GetObject();
 }
 
 bool ProductTray::CanStockerOccupyObject() const {
@@ -125,7 +124,7 @@ void ProductTray::OnRemoveRack() {
     PlayerInventoryManager::instance->OnRemoveItem(item, GetObject(), true);
     if (IsHeld()) {
         GrantXp(item.itemPrice / 2, false);
-        GameController::instance->UpdateCurrentPickedItem(nullptr);
+        SetHeldItem(nullptr);
         PlayerInteraction::instance->CheckToUpdateMiniInventory();
         UIController::instance->EnableThrowBtn(false);
     }
@@ -143,13 +142,12 @@ void ProductTray::OnHoverItems() {
 
 void ProductTray::OnInteract() {
     if (isStockerOccupyObject || !AreHandsEmpty()) {
-        UIController::instance->DisplayInstructions(isStockerOccupyObject ? "Restocker Will Pick This Item"
-                                                                          : "Item is already picked");
+        Instruct(isStockerOccupyObject ? "Restocker Will Pick This Item" : "Item is already picked");
         return;
     }
     SetObjectToCam();
     isInRoom = false;
-    GameController::instance->UpdateCurrentPickedItem(GetObject());
+    SetHeldItem(GetObject());
     ReportStoreTutorialStep(*this, "_ItemPlace_", "_ItemPick_");
 }
 
@@ -160,7 +158,7 @@ void ProductTray::TurnOffOutline() {
 
 bool ProductTray::RefuseWhilePlacing() const {
     if (IsPlacingProducts()) {
-        UIController::instance->DisplayInstructions("Products Placing On Rack");
+        Instruct("Products Placing On Rack");
     }
     return IsPlacingProducts();
 }
@@ -168,7 +166,7 @@ bool ProductTray::RefuseWhilePlacing() const {
 void ProductTray::ThrowPickedObjects() {
     if (!RefuseWhilePlacing()) {
         ItemPickandPlace::ThrowPickedObjects();
-        isInRoom = RoomManager::instance->currentRoomNumber >= 0;
+        isInRoom = bool(PlayersRoom());
     }
 }
 
@@ -180,7 +178,7 @@ void ProductTray::OnResetItemToDelivery() {
 
 void ProductTray::SellItem() {
     if (isStockerOccupyObject) {
-        UIController::instance->DisplayInstructions("Occupied By Stocker");
+        Instruct("Occupied By Stocker");
     } else {
         SellWithMachine();
     }

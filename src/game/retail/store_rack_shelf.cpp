@@ -125,16 +125,15 @@ void StoreRackShelf::OnHoverItems() {
 }
 
 void StoreRackShelf::OnInteract() {
-    UIController& hud = *UIController::instance;
     const Ref<ProductTray> tray = HeldItem<ProductTray>();
     if (OwnRack().IsOccupiedByStocker()) {
-        hud.DisplayInstructions("Stocker Is Placing Items In This Rack");
-    } else if (!GameController::instance->currentPicketItem) {
+        Instruct("Stocker Is Placing Items In This Rack");
+    } else if (!HeldItem()) {
         containingRack->OnInteract();
     } else if (!OwnRack().AcceptsHeldItem()) {
-        hud.DisplayInstructions("Can Not Place Item In This Rack");
+        Instruct("Can Not Place Item In This Rack");
     } else if (FirstProduct() && FirstProduct()->Key() != tray->Key()) {
-        hud.DisplayInstructions("Can Only Place " + ProductName() + " In This Shelf!");
+        Instruct("Can Only Place " + ProductName() + " In This Shelf!");
     } else {
         tray->PlaceItemsInRack(OwnRack(), this);
     }
