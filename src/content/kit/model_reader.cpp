@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <sstream>
+#include <utility>
 
 #include "content/kit/palette.h"
 #include "engine/data/format.h"
