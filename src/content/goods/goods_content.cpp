@@ -63,10 +63,14 @@ std::vector<Object*> MakeRack(Rack& rack, const std::string& model, Vec2 shelfSi
     return shelves;
 }
 
+Prefab DeliveryBox(Color tape) {
+    return {"Box", [tape](Object& object) { BuildBox(object, tape); }};
+}
+
 void DressBox(ItemData& item) {
     const bool isPaint = item.mainCatID == CategoryName::Paint;
     const Color tape = isPaint ? kPaintTapes[item.subCatID % std::size(kPaintTapes)] : palette::kCoral;
-    item.itemBoxPrefab = {"Box", [tape](Object& object) { BuildBox(object, tape); }};
+    item.itemBoxPrefab = DeliveryBox(tape);
 }
 
 void DressStorageRack(ItemData& item) {

@@ -9,6 +9,8 @@ struct MapSite;
 /// The managers of boxes and deliveries, the trucks with their screens, and on Desert the storage room.
 void BuildGoods(MapSite& map);
 
+/// A delivery box with tape of this colour.
+Prefab DeliveryBox(Color tape);
 /// Gives any item of the catalogue the box that it is delivered in.
 void DressBox(ItemData& item);
 void DressStorageRack(ItemData& item);

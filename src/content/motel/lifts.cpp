@@ -30,7 +30,7 @@ constexpr Vec3 kCarPlaces[] = {{0, 0, 3.1f}, {-1, 0, 3.1f}, {1, 0, 3.1f}, {-1, 0
 Object& AddButton(Object& parent, std::string_view name, std::string_view model, const Spot& spot) {
     Object& button = kit::Prop(parent, model, spot.position, {.yaw = spot.yaw, .shadow = false});
     button.name = name;
-    button.Add<Outline>().SetEnabled(false);
+    button.Add<Outline>();
     return button;
 }
 

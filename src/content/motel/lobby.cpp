@@ -75,7 +75,7 @@ ReceptionComputer& BuildDesk(Object& room) {
     const Spot& spot = lobby::kReceptionDesk;
     Object& desk = kit::Prop(room, "lobby_desk", spot.position, {.yaw = spot.yaw});
     desk.name = "ReceptionDesk";
-    desk.Add<Outline>().SetEnabled(false);
+    desk.Add<Outline>();
     kit::Prop(desk, "lobby_monitor", {1.15f, 1.08f, 0}, {.yaw = 205, .shadow = false});
 
     Object& view = room.AddChild("ReceptionCamera", spot.At(Vec3{0, 1.75f, -1.45f}), {19, spot.yaw, 0});
@@ -93,7 +93,7 @@ ReceptionComputer& BuildDesk(Object& room) {
 void BuildCatalogue(Object& room, Object& shopPanel) {
     Object& stand = kit::Prop(room, "lobby_brochures", {1, 0, kBack - 0.25f}, {.yaw = 180});
     stand.name = "Catalogue";
-    stand.Add<Outline>().SetEnabled(false);
+    stand.Add<Outline>();
     stand.Add<RoomCollectionCatalogue>().shopPanel = shopPanel;
     kit::Sign(room, {{1, 1.95f, kBack - 0.06f}, 180}, "Furniture Sets", {1.7f, 0.4f}, palette::kCoral);
 }

@@ -1,6 +1,6 @@
 // The reception's room panel, the decor preview with its dialogs, and the shop of furniture sets.
 
-#include "content/kit/models.h"
+#include "content/goods/goods_content.h"
 #include "content/kit/widgets.h"
 #include "content/motel/motel_parts.h"
 #include "content/ui/ui_content.h"
@@ -143,6 +143,7 @@ void DressSet(RoomCollection& set) {
     const RoomCollectionItems& first = set.usedItems.at(0);
     const ItemData& piece = *GameManager::instance->GetItem(CategoryName::Furniture, first.subCatId, first.itemId);
     set.displayImage = piece.itemSprite;
+    set.box = DeliveryBox(set.boxColor);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/game_controller.h"
 #include "game/player/trigger_area.h"
 
 namespace {
@@ -26,33 +25,19 @@ Ref<Object> FreeBedAt(const Collider& collider) {
 
 } // namespace
 
-/// A restored sheet cannot look for its bed until all of the room's furniture is back.
 void PlacableBedSheet::OnSpawnSavedItem(Vec3 defaultPosition) {
     PlacableItem::OnSpawnSavedItem(defaultPosition);
-    if (IsPlacedRight()) {
-        GameController::instance->changeGameStatus.Connect(this, [this](bool) { FindBed(); });
-    }
+    ShowLaid(IsPlacedRight());
 }
 
-void PlacableBedSheet::FindBed() {
-    for (const ObjectPlacingPoint* top : GetObject().Parent()->GetAllInChildren<ObjectPlacingPoint>(Search::All)) {
-        if (Distance(Position(), top->placingPoint->Position()) < kSameSpotDistance) {
-            LayOn(top->placingPoint);
-        }
-    }
-}
-
-void PlacableBedSheet::LayOn(Ref<Object> point) {
-    Get<MeshRenderer>()->SetEnabled(!point);
-    placedBedSheet->SetActive(bool(point));
-    if (point) {
-        placedBedSheet->SetLocalScale(point->LocalScale());
-        GetObject().SetLayer(layers::kLaidSheet);
-    }
+void PlacableBedSheet::ShowLaid(bool laid) {
+    Get<MeshRenderer>()->SetEnabled(!laid);
+    placedBedSheet->SetActive(laid);
+    GetObject().SetLayer(laid ? layers::kLaidSheet : defaultLayer);
 }
 
 void PlacableBedSheet::OnPickItem() {
-    LayOn(nullptr);
+    ShowLaid(false);
     PlacableItem::OnPickItem();
 }
 
@@ -76,6 +61,6 @@ void PlacableBedSheet::OnPlaceItemDynamically() {
     if (IsPlacedRight()) {
         GetObject().PlaceAt(*bedBelow);
         SavePose();
-        LayOn(bedBelow);
+        ShowLaid(true);
     }
 }

@@ -12,7 +12,7 @@ public:
 /// A bought item that counts as a room's furniture only once it is laid on a bed.
 class PlacableBedSheet : public PlacableItem {
 public:
-    /// Its look when laid out, 1 m wide; it is stretched as the bed's placing point is.
+    /// Its look when laid out.
     Ref<Object> placedBedSheet;
 
     void OnSpawnSavedItem(Vec3 defaultPosition) override;
@@ -21,9 +21,7 @@ public:
     void OnPlaceItemDynamically() override;
 
 private:
-    void FindBed();
-    /// An empty point folds it up again.
-    void LayOn(Ref<Object> point);
+    void ShowLaid(bool laid);
 
     /// The placing point of the free bed that it floats over.
     Ref<Object> bedBelow;
