@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/progression/progression_tables.h"
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
 #include "game/core/saved_record.h"
@@ -21,9 +22,25 @@ PreparedSave NewOn(std::string map) {
     return save;
 }
 
+void FinishTutorial(PreparedSave& save) {
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [&](TutorialSavable& tutorial) {
+        for (const AreaTutorials& area : LoadTutorial(save.map == "Beach")) {
+            tutorial.areas.push_back({.areaId = area.areadId, .isTutorialCompleted = true});
+        }
+    });
+    save.Set(GameData::kRecordName, "tutorialBuild", 6);
+    if (save.map == "Beach") {
+        save.Set("_CruiseData", "voyageStartState", 1).Set("EnvSpecificTut", "currentIndex", 2);
+    } else {
+        // The motel's last objective never completes, so no reward panel interrupts a story.
+        save.Set("ObjectivesData", "currentObjectiveId", LoadObjectives(false).back().objectiveId);
+    }
+}
+
 PreparedSave AfterTutorialOn(std::string map) {
     PreparedSave save = NewOn(std::move(map));
     save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.playerDataChanged = 2; });
+    FinishTutorial(save);
     return save;
 }
 

@@ -2,11 +2,13 @@
 
 #include "content/ads/ads_content.h"
 #include "content/core/core_content.h"
+#include "content/cruise/cruise_content.h"
 #include "content/environment/environment_content.h"
 #include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
 #include "content/motel/motel_content.h"
 #include "content/player/player_content.h"
+#include "content/progression/progression_content.h"
 #include "content/retail/retail_content.h"
 #include "content/scenes/scenery.h"
 #include "content/ui/ui_content.h"
@@ -39,6 +41,8 @@ void BuildMap(Object& root, bool isBeach) {
     BuildGoods(map);
     BuildMotel(map);
     BuildRetail(map);
+    BuildCruise(map);
+    BuildProgression(map);
 
     MergeStaticMeshes(root);
     BuildNavigation(map);

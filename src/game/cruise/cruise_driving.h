@@ -84,7 +84,7 @@ public:
 class ScrollWaterCruiseDrive : public Component {
 public:
     Ref<Object> player;
-    float tileLength = 48;
+    float tileLength = 22;
 
     void OnLateUpdate() override;
 };

@@ -90,6 +90,7 @@ void LostItem::OnInteract() {
         return;
     }
     picked = true;
+    bubble->SetActive(false);
     SetObjectToCam();
     GameController::instance->UpdateCurrentPickedItem(GetObject());
 }

@@ -70,6 +70,8 @@ public:
 /// Something a passenger has lost. It bobs until it is picked up.
 class LostItem : public ItemPickandPlace, public InteractableObjects {
 public:
+    /// Marks it from afar until it is picked up.
+    Ref<Object> bubble;
     float floatAmplitude = 0.2f;
     float floatSpeed = 3;
 

@@ -40,6 +40,7 @@ void PartyManager::SpawnPartyPeople() {
 void PartyManager::OnStartParty() {
     currentPartyState = PartyState::OnGoing;
     partySetup->SetActive(true);
+    dj->Play(kDances.front());
     music->Play();
     GrantXp(kIncidentXp);
     EndPartyLesson();

@@ -4,6 +4,7 @@
 
 #include "game/player/interactable_objects.h"
 
+class Animator;
 class AudioSource;
 
 /// The party on deck: its guests gather and wait until the player starts the music.
@@ -19,6 +20,7 @@ public:
     int numberToSpawn = 10;
     /// Shown only while the party runs.
     Ref<Object> partySetup;
+    Ref<Animator> dj;
     Ref<AudioSource> music;
 
     PartyState currentPartyState = PartyState::Stopped;

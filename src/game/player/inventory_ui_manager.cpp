@@ -64,7 +64,7 @@ Routine InventoryUIManager::InitializeInventory() {
     SpawnFilterFields();
     RefreshGrid();
     UpdatePinImage();
-    inventoryOpenBtn->SetActive(IsTutorialDone("Room_1_Decor"));
+    inventoryOpenBtn->SetActive(IsTutorialDone("Room_2", "R2_Inventory"));
 }
 
 int InventoryUIManager::GetUnlockedCells() const {

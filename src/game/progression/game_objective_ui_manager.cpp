@@ -2,7 +2,6 @@
 
 #include "game/progression/game_objective_ui_manager.h"
 
-#include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
@@ -12,6 +11,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/objective_row.h"
 #include "game/staff/rat_spawn_manager.h"
+#include "game/ui/slide.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -138,13 +138,13 @@ void GameObjectiveUIManager::DisplayObjectives() {
         UIController::instance->RemoveQuestInstruction(false);
     }
     if (!std::exchange(isObjectiveDisplayed, true)) {
-        objectiveCntnrAnim->Play("ComingIn");
+        objectiveCntnrAnim->SlideIn();
     }
 }
 
 void GameObjectiveUIManager::HideObjectivesVisibility() {
     if (std::exchange(isObjectiveDisplayed, false)) {
-        objectiveCntnrAnim->Play("GoingOut");
+        objectiveCntnrAnim->SlideOut();
     }
 }
 

@@ -7,9 +7,9 @@
 #include "engine/scene/scene.h"
 #include "game/progression/objective_types.h"
 
-class Animator;
 class CenterScaledScrollerContent;
 class GameObjectiveCard;
+class Slide;
 class Text;
 
 /// Shows the objectives: the HUD's task panel and, on the ship, the list of voyages with its start button.
@@ -17,8 +17,8 @@ class GameObjectiveUIManager : public Component {
 public:
     static inline Ref<GameObjectiveUIManager> instance;
 
-    /// Slides with the states "ComingIn" and "GoingOut". Its first child is the panel.
-    Ref<Animator> objectiveCntnrAnim;
+    /// Its first child is the panel.
+    Ref<Slide> objectiveCntnrAnim;
     Ref<Text> objectiveHeading;
     Ref<Object> objectiveTasksCntnrList;
     Prefab objectiveTaskPrefabRef;
@@ -45,6 +45,7 @@ public:
     void OnObjectiveComplete();
 
     void EnableObjectivesListPanel(bool enable);
+    Ref<Object> CurrentVoyageButton() const;
 
 private:
     void BuildRows(const GameObjective& objective);
@@ -52,6 +53,7 @@ private:
     void StartIncidentOf(const ObjectiveTask& task);
 
     Routine SpawnObjectiveCards();
+    int CurrentCardIndex() const;
     void ShowCurrentCard();
     void OnVoyageStartClicked();
 

@@ -83,8 +83,7 @@ private:
     // Loading and saving.
     void Restore(const TutorialSavable& saved);
     void SetSharedTutorialAreas();
-    void SettleWaitingTasks();
-    void SaveTutorialData(bool saveOnLeaving);
+    void SaveTutorialData() const;
 
     // Saves from before the tutorial kept its progress.
     Routine CheckPreviousProgress(int progressStartIndex);

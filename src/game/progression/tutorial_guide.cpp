@@ -64,7 +64,7 @@ void TutorialGuide::Show(const TutorialSubTask& subTask, bool isHighPriority) {
     }
     if (!subTask.questInstruction.empty()) {
         const bool atOnce = isHighPriority || !GameObjectiveManager::instance->IsAnyActiveObjective();
-        UIController::instance->DisplayQuestInstruction(subTask.questInstruction, subTask.questHeading, true, true,
+        UIController::instance->DisplayQuestInstruction(subTask.questInstruction, subTask.questHeading, true, false,
                                                         atOnce);
         if (atOnce) {
             GameObjectiveUIManager::instance->HideObjectivesVisibility();

@@ -5,7 +5,6 @@
 #include "game/core/game_controller.h"
 #include "game/core/saved_record.h"
 #include "game/goods/box_manager.h"
-#include "game/goods/delivery_truck_manager.h"
 #include "game/motel/motel_types.h"
 #include "game/motel/room_manager.h"
 #include "game/player/items_saving_manager.h"
@@ -76,7 +75,7 @@ std::string_view LastStoreTaskDone() {
 
 Routine GameTutorialManager::InitializeTutorial() {
     GameData& game = GameController::instance->gameData;
-    GameController::instance->AddSavingAction(this, [this](bool leaving) { SaveTutorialData(leaving); });
+    GameController::instance->AddSavingAction(this, [this](bool) { SaveTutorialData(); });
     sharedTutorialData = FetchRecord<SharedTutorialSavable>(SharedTutorialSavable::kFileName, kProfileKey)
                              .value_or(SharedTutorialSavable());
     const std::optional<TutorialSavable> saved = FetchRecord<TutorialSavable>(TutorialSavable::kFileName);
@@ -123,20 +122,9 @@ void GameTutorialManager::SetSharedTutorialAreas() {
     }
 }
 
-/// A delivery that has arrived will not arrive again after a restart, so nothing may be left waiting for it.
-void GameTutorialManager::SettleWaitingTasks() {
-    const bool isDeliveryPending = !DeliveryTruckManager::instance->truckData->placedDeliveries.empty();
-    if (IsAreaTutorialComplete("Room_2", "R2_Order") && !isDeliveryPending) {
-        SetSubTaskToComplete("Room_2", "R2_OrderBlitz");
-    }
-}
-
-void GameTutorialManager::SaveTutorialData(bool saveOnLeaving) {
+void GameTutorialManager::SaveTutorialData() const {
     if (!isDataInitialized) {
         return;
-    }
-    if (saveOnLeaving) {
-        SettleWaitingTasks();
     }
     TutorialSavable record;
     for (const AreaTutorials& area : tutorialAreas) {

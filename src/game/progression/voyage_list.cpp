@@ -86,18 +86,25 @@ void GameObjectiveUIManager::EnableObjectivesListPanel(bool enable) {
     }
 }
 
+/// Each card stands for a pair of objectives.
+int GameObjectiveUIManager::CurrentCardIndex() const {
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    return objectives.IsAnyActiveObjective() ? objectives.CurrentPosition() / 2 : int(objectiveCards.size()) - 1;
+}
+
+Ref<Object> GameObjectiveUIManager::CurrentVoyageButton() const {
+    return objectiveCards.at(CurrentCardIndex())->voyageStartButton->GetObject();
+}
+
 void GameObjectiveUIManager::ShowCurrentCard() {
     for (const Ref<GameObjectiveCard>& card : objectiveCards) {
         card->Refresh();
     }
-    // Each card stands for a pair of objectives.
-    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
-    const int index =
-        objectives.IsAnyActiveObjective() ? objectives.CurrentPosition() / 2 : int(objectiveCards.size()) - 1;
+    const int index = CurrentCardIndex();
     objectivesCardCntnr->MoveToCurrentCard(index);
     if (CruiseManager::IsOnVoyage()) {
         objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::OnVoyage);
-    } else if (objectives.IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
+    } else if (GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
         objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::Start);
     }
 }
