@@ -5,8 +5,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/management_tab_ui_manager.h"
+#include "game/ui/other_games_promo.h"
 #include "game/ui/pc_panel.h"
 #include "game/ui/upgrades_ui_manager.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -39,6 +41,18 @@ void BuildDesk(MapSite& map) {
     desk.Add<Computer>();
 }
 
+void BuildPromo(MapSite& map) {
+    const std::string& page = Services::Current().addresses.otherGamePage;
+    if (page.empty()) {
+        return;
+    }
+    const Spot spot = map.plots.Get(PlotId::Lobby).At(lobby::kComputer).At(Spot{{1.6f, 0, 0}, 0});
+    auto& promo = kit::Prop(map.root, "promo_stand", spot.position, {.yaw = spot.yaw}).Add<OtherGamesPromo>();
+    promo.showMsg = "Try our other game!";
+    promo.gameToPromote = "Orvik";
+    promo.url = page;
+}
+
 Text& AddHeaderPurse(Object& header, std::string_view name, const char* icon, Place place) {
     Object& purse = kit::Card(header, std::string(name) + "Box", place, theme::kWell, 20);
     kit::Icon(purse, "Icon", icon, at::Left(12, 0, 26, 26));
@@ -50,7 +64,8 @@ void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
     header.Add<Image>(theme::kRow).bottomColor = theme::kCard;
     AddRect(header, "Line", Place::Bottom(3)).Add<Image>(theme::kAccent);
     kit::Icon(header, "Logo", site.map.isBeach ? "🛳️" : "🌵", at::Left(18, 1, 38, 38));
-    pc.businessName = kit::Figure(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
+    pc.businessName =
+        kit::Figure(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
     pc.cashText = AddHeaderPurse(header, "Funds", theme::kCashIcon, at::Right(220, 1, 190, 40));
     pc.blitzText = AddHeaderPurse(header, "BlitzFunds", theme::kBlitzIcon, at::Right(80, 1, 130, 40));
 
@@ -106,15 +121,21 @@ Toggle& AddBusinessCard(Object& row, const BusinessPlan& plan) {
     Object& window = kit::Card(card, "Window", Place::Top(210, 12, 12), plan.sky, 12);
     window.Get<Image>()->bottomColor = theme::kPaper;
     kit::Icon(window, "Picture", plan.picture, Place::Fill(8));
-    kit::Label(card, "Title", plan.title, Place::Top(38, 232, 18), {.size = theme::kHeadingSize, .align = Anchor::kLeft});
+    kit::Label(card, "Title", plan.title, Place::Top(38, 232, 18),
+               {.size = theme::kHeadingSize, .align = Anchor::kLeft});
     kit::Label(card, "Explanation", plan.explanation, Place::Top(52, 270, 18),
                {.size = 17, .color = theme::kMuted, .align = Anchor::kTopLeft});
 
     Toggle& toggle = kit::Switch(card, fmt::format("{}Switch", plan.name), "", Place::Top(56, 330, 18));
-    const Place words{.anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .pivot = Anchor::kRight,
-                      .offset = {-14, 0}, .size = {200, 36}};
-    kit::Label(*toggle.onLook, "State", "Open", words, {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
-    kit::Label(*toggle.offLook, "State", "Closed", words, {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
+    const Place words{.anchorMin = Anchor::kLeft,
+                      .anchorMax = Anchor::kLeft,
+                      .pivot = Anchor::kRight,
+                      .offset = {-14, 0},
+                      .size = {200, 36}};
+    kit::Label(*toggle.onLook, "State", "Open", words,
+               {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
+    kit::Label(*toggle.offLook, "State", "Closed", words,
+               {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
     kit::Card(card, "SwitchPlate", Place::Top(56, 330, 10), theme::kWell).SetSiblingIndex(0);
     return toggle;
 }
@@ -129,7 +150,8 @@ InputField& AddRenaming(const Toggle& businessSwitch, BusinessSwitches& switches
     Object& card = *businessSwitch.GetObject().Parent();
     InputField& field = AddNameField(card, "NameField", Place::Top(48, 400, 10));
     field.onSubmit.Connect(&switches, [&switches, rename](const std::string&) { (switches.*rename)(); });
-    kit::TextButton(card, "Rename", "Rename", Place::Top(44, 456, 10), theme::kQuiet).onClick.Connect(&switches, rename);
+    kit::TextButton(card, "Rename", "Rename", Place::Top(44, 456, 10), theme::kQuiet)
+        .onClick.Connect(&switches, rename);
     return field;
 }
 
@@ -153,8 +175,9 @@ void BuildHome(const HudSite& site, Object& page) {
     Object& row = kit::Row(page, "Businesses", Place::Top(514, 80), 16);
 
     const bool aboard = site.map.isBeach;
-    Toggle& motel = AddBusinessCard(row, {"Motel", aboard ? "Reception" : "Motel", "Guests check in to your ready rooms.",
-                                          MapMiniature(aboard), Color::Hex(0x9fd6f5)});
+    Toggle& motel =
+        AddBusinessCard(row, {"Motel", aboard ? "Reception" : "Motel", "Guests check in to your ready rooms.",
+                              MapMiniature(aboard), Color::Hex(0x9fd6f5)});
     Toggle& market = AddBusinessCard(row, {"SuperStore", "Supermarket", "Guests buy what you put on the racks.",
                                            kit::Picture("rack_market_stall"), Color::Hex(0xb9e6b0)});
     Toggle& clothes = AddBusinessCard(row, {"ClothStore", "Clothing Store", "Shoppers come for the latest fashion.",
@@ -173,7 +196,8 @@ void BuildHome(const HudSite& site, Object& page) {
 void BuildManagement(const HudSite& site, Object& page) {
     auto& manager = site.Add<ManagementTabUIManager>();
     kit::TabbedPage tabs(page, "Sections", Place::Fill(), kit::TabbedPage::Side::Top, 200);
-    manager.managementTabs = {{tabs.Add("StaffTab", "Your staff", "🧑‍💼")}, {tabs.Add("HiringTab", "Hire", "🤝")}};
+    manager.managementTabs = {{tabs.Add("StaffTab", "Your staff", "🧑‍💼")},
+                              {tabs.Add("HiringTab", "Hire", "🤝")}};
     for (const int id : {ManagementTabUIManager::kStaffTab, ManagementTabUIManager::kHiringTab}) {
         manager.managementTabs[id].tab.storeBtn->Get<Button>()->onClick.Connect(
             &manager, [&manager, id] { manager.OnPressManagementTab(id); });
@@ -208,6 +232,7 @@ void BuildComputer(const HudSite& site) {
     auto& pc = site.Add<PcPanel>();
     site.hud.pc = pc;
     BuildDesk(site.map);
+    BuildPromo(site.map);
     BuildFrame(site, pc);
     BuildHome(site, ComputerPage(site.map, PcTab::Home));
     BuildShop(site, ComputerPage(site.map, PcTab::Shop));

@@ -47,7 +47,8 @@ void BuildBackdrop(Object& root) {
 }
 
 void BuildTitle(Object& screen) {
-    Text& title = kit::Figure(screen, "GameTitle", "Velloran", at::TopLeft(40, 26, 520, 110), {.size = 92, .align = Anchor::kLeft});
+    Text& title = kit::Figure(screen, "GameTitle", "Velloran", at::TopLeft(40, 26, 520, 110),
+                              {.size = 92, .align = Anchor::kLeft});
     title.outlineWidth = 6;
     title.outlineColor = theme::kCard;
     Object& ribbon = kit::Card(screen, "Ribbon", at::TopLeft(44, 136, 330, 38), theme::kAccent, 19);
@@ -68,7 +69,9 @@ void BuildMapCard(Object& row, MainMenu& menu, int index) {
     chosen.Add<Image>(theme::kGold, Sprite::Rounded(23, 5));
     Object& tick = kit::Disc(chosen, "Tick", at::TopRight(-12, -12, 50, 50), theme::kGold).GetObject();
     AddRect(tick, "Mark", Place::Fill(12))
-        .Add<Image>(theme::kInk, Sprite::Polygon({{0, 0.48f}, {0.16f, 0.64f}, {0.38f, 0.42f}, {0.84f, 0.9f}, {1, 0.74f}, {0.38f, 0.1f}}));
+        .Add<Image>(
+            theme::kInk,
+            Sprite::Polygon({{0, 0.48f}, {0.16f, 0.64f}, {0.38f, 0.42f}, {0.84f, 0.9f}, {1, 0.74f}, {0.38f, 0.1f}}));
     menu.menuEnvDisplays.push_back({chosen});
 }
 
@@ -77,7 +80,8 @@ void BuildMapsPage(Object& page, MainMenu& menu) {
     for (int i = 0; i < int(std::size(kMaps)); ++i) {
         BuildMapCard(row, menu, i);
     }
-    Button& unlock = kit::VideoButton(*row.Find("BeachCard"), "UnlockBeach", "Unlock", at::TopLeft(20, 20, 120, 36)).button;
+    Button& unlock =
+        kit::VideoButton(*row.Find("BeachCard"), "UnlockBeach", "Unlock", at::TopLeft(20, 20, 120, 36)).button;
     unlock.onClick.Connect(&menu, &MainMenu::UnlockBeachModeRV);
     menu.beachModeRvBtn = unlock.GetObject();
 
@@ -91,8 +95,24 @@ void BuildMapsPage(Object& page, MainMenu& menu) {
 Object& AddAccountRow(Object& list, std::string_view name, std::string_view pictogram, std::string_view caption) {
     Object& row = kit::Card(list, name, Place::Sized(0, 96), theme::kRow);
     kit::Icon(row, "Icon", pictogram, at::Left(18, 0, 52, 52));
-    kit::Label(row, "Caption", caption, at::TopLeft(88, 14, 260, 26), {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
+    kit::Label(row, "Caption", caption, at::TopLeft(88, 14, 260, 26),
+               {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
     return row;
+}
+
+/// A link whose address is not set has no button.
+void BuildLinks(Object& row, MainMenu& menu) {
+    const Addresses& addresses = Services::Current().addresses;
+    const Place size = Place::Sized(240, theme::kButtonHeight);
+    if (!addresses.community.empty()) {
+        kit::TextButton(row, "Community", "Community", size, theme::kQuiet).onClick.Connect(&menu, [] {
+            GameManager::instance->OnDiscordLinkPressed();
+        });
+    }
+    if (!addresses.otherGamePage.empty()) {
+        kit::TextButton(row, "OtherGame", "Try our other game!", size, theme::kQuiet)
+            .onClick.Connect(&menu, &MainMenu::OrvikGameLink);
+    }
 }
 
 void BuildAccountPage(Object& page, MainMenu& menu) {
@@ -118,10 +138,7 @@ void BuildAccountPage(Object& page, MainMenu& menu) {
 
     kit::Label(list, "Explanation", "Once you have signed in, every save is also kept with your account.",
                Place::Sized(0, 64), {.size = 18, .color = theme::kMuted});
-    if (!Services::Current().addresses.community.empty()) {
-        kit::TextButton(list, "Community", "Community", Place::Sized(240, theme::kButtonHeight), theme::kQuiet)
-            .onClick.Connect(&menu, [] { GameManager::instance->OnDiscordLinkPressed(); });
-    }
+    BuildLinks(kit::Row(list, "Links", Place::Sized(0, theme::kButtonHeight)), menu);
 }
 
 void BuildSidebar(Object& screen, MainMenu& menu) {
@@ -138,15 +155,18 @@ void BuildSidebar(Object& screen, MainMenu& menu) {
     };
     BuildMapsPage(addTab("Maps", "Maps", "🗺️"), menu);
     BuildAccountPage(addTab("Account", "Account", "🙂"), menu);
-    kit::TabButton(sidebar, "SettingsButton", "Settings", size, "⚙️").onClick.Connect(&menu, &MainMenu::OnPressSettingBtn);
+    kit::TabButton(sidebar, "SettingsButton", "Settings", size, "⚙️")
+        .onClick.Connect(&menu, &MainMenu::OnPressSettingBtn);
     kit::TabButton(sidebar, "Quit", "Quit", size, "🚪").onClick.Connect(&menu, [] { Scene::Quit(); });
 }
 
 void BuildDebugControls(Object& screen, MainMenu& menu) {
-    Object& column = Hidden(GlassStack(screen, "Debug", at::TopRight(theme::kEdge, theme::kEdge, 230, 0), Margins::All(10), 6));
+    Object& column =
+        Hidden(GlassStack(screen, "Debug", at::TopRight(theme::kEdge, theme::kEdge, 230, 0), Margins::All(10), 6));
     menu.debugControls = column;
     const auto add = [&](std::string_view label, std::function<void()> act) {
-        kit::TextButton(column, label, label, Place::Sized(0, 34), theme::kQuiet).onClick.Connect(&menu, std::move(act));
+        kit::TextButton(column, label, label, Place::Sized(0, 34), theme::kQuiet)
+            .onClick.Connect(&menu, std::move(act));
     };
     add("Read Beach flags", [&menu] { menu.ShowBeachModeABData(); });
     menu.beachABText = BillLine(column, "BeachRemote", "Remote", theme::kText, 16);
@@ -159,7 +179,8 @@ void BuildDebugControls(Object& screen, MainMenu& menu) {
 }
 
 void BuildQualityPanel(Object& screen, MainMenu& menu) {
-    const kit::DialogParts dialog = kit::Dialog(screen, "QualityPanel", "Graphics", {480, 420}, {.closable = false, .icon = "🎨"});
+    const kit::DialogParts dialog =
+        kit::Dialog(screen, "QualityPanel", "Graphics", {480, 420}, {.closable = false, .icon = "🎨"});
     menu.qualityPanel = dialog.object;
     Object& list = kit::Column(dialog.body, "Tiers", Place::Top(240, 0, 24), 6);
     menu.qltyInsText = kit::Label(list, "Advice", "", Place::Sized(0, 64), {.color = theme::kMuted});
@@ -174,9 +195,11 @@ void BuildQualityPanel(Object& screen, MainMenu& menu) {
 }
 
 void BuildAccountChangePanel(Object& screen, MainMenu& menu) {
-    const kit::DialogParts dialog = kit::Dialog(screen, "AccountChangePanel", "Another account", {520, 240}, {.icon = "👥"});
+    const kit::DialogParts dialog =
+        kit::Dialog(screen, "AccountChangePanel", "Another account", {520, 240}, {.icon = "👥"});
     kit::Label(dialog.body, "Explanation",
-               "The game on this device belonged to another account, so your account's game was loaded.", Place::Fill());
+               "The game on this device belonged to another account, so your account's game was loaded.",
+               Place::Fill());
     menu.accountChangePanel = dialog.object;
 }
 
@@ -184,9 +207,8 @@ void BuildAccountChangePanel(Object& screen, MainMenu& menu) {
 
 Sprite MapMiniature(bool isBeach) {
     const std::string model = isBeach ? "miniature_ship" : "miniature_motel";
-    return Sprite::OfModel(
-        model, [model](Object& object) { kit::Dress(object, model); },
-        {.width = 512, .height = 400, .direction = {0.35f, 0.45f, 1}});
+    return Sprite::OfModel(model, [model](Object& object) { kit::Dress(object, model); },
+                           {.width = 512, .height = 400, .direction = {0.35f, 0.45f, 1}});
 }
 
 void BuildMainMenu(Object& root) {

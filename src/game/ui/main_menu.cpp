@@ -12,6 +12,7 @@
 #include "game/core/sound_controller.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -107,6 +108,11 @@ void MainMenu::OnSelectSidebarButton(int index) {
 
 void MainMenu::OnPressSettingBtn() {
     GameManager::instance->OnPressSettings();
+}
+
+void MainMenu::OrvikGameLink() {
+    GameManager::CallFireBase("OrvikAdClicked");
+    Device::Current().OpenUrl(Services::Current().addresses.otherGamePage);
 }
 
 void MainMenu::DisplayResponseText(std::string_view msg) {

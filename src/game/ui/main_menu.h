@@ -38,6 +38,8 @@ public:
     void OnCloseQltyPnael();
     void OnChooseQuality(int index);
     void SignInBtnClicked();
+    /// Opens the page of our other game.
+    void OrvikGameLink();
     void ShowBeachModeABData();
     void ABTestNow();
 

@@ -1,0 +1,233 @@
+// The HUD, the computer and the menu, as a player meets them.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/goods/delivery_truck_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
+#include "platform/services.h"
+#include "support/player.h"
+#include "support/prepared_save.h"
+
+namespace {
+
+PreparedSave PastTheTutorial() {
+    return PreparedSave::Named("desert_after_tutorial");
+}
+
+/// Without the timed interstitial, which would come between a press and its result.
+Player Start(const PreparedSave& save) {
+    return Player::FromSave(
+        save, {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }});
+}
+
+int Cash() {
+    return GameController::instance->gameData.playerCash;
+}
+
+int TripsOrdered() {
+    return int(DeliveryTruckManager::instance->truckData->placedDeliveries.size());
+}
+
+void OpenWallPaints(Player& player) {
+    player.Tap(Key::Tab).Press("TabShop").Press("Categories/Paint");
+}
+
+void AddToCart(Player& player, const std::string& item, int presses = 1) {
+    for (int i = 0; i < presses; ++i) {
+        player.Press("Items/" + item + "/AddToCart");
+    }
+}
+
+} // namespace
+
+TEST(PlayScreens, TheComputerRefusesANewPlayer) {
+    Player player = Start(PreparedSave::Named("desert_new"));
+    player.WalkTo("ComputerDesk");
+    EXPECT_EQ(player.TextOf("HoverLabel"), "Tap to Open Game Store!");
+    player.Click();
+    EXPECT_EQ(player.Toast(), "Follow Tutorial Instrucions!");
+    EXPECT_FALSE(player.Sees("Computer"));
+}
+
+TEST(PlayScreens, AnOrderIsChargedExactlyWhatWasShown) {
+    Player player = Start(PastTheTutorial());
+    const int before = Cash();
+    player.WalkTo("ComputerDesk").Picture("screens_hud_desk").Click().Press("TabShop");
+    EXPECT_TRUE(player.Sees("Items/Single Bed")) << "the shop opens on the beds";
+    EXPECT_FALSE(player.Sees("Categories/Cafe")) << "a category without items has no button";
+
+    player.Press("Categories/Paint");
+    std::vector<int> prices;
+    for (Object* card : player.Find("Wall Paint_Panel/Items/Content").Children()) {
+        prices.push_back(*ParseInt(card->Find("Price")->Get<Text>()->text.substr(1)));
+    }
+    EXPECT_TRUE(prices.size() > 2 && std::ranges::is_sorted(prices));
+
+    // Nine boxes at $20 are one too many for the small truck, which asks $5 a trip and $2 to unload.
+    player.Press("Items/Sky Stripes/More").Press("Items/Sky Stripes/More");
+    AddToCart(player, "Sky Stripes", 3);
+    const Image& load = *player.Find("Cart/Load/Fill").Get<Image>();
+    EXPECT_EQ(load.fillAmount, 1);
+    EXPECT_EQ(load.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(player.TextOf("CartTotal"), "$ 194");
+    player.Picture("screens_cart_overloaded").Press("Cart/Checkout").Press("CheckoutPanel/Order");
+    EXPECT_EQ(player.Toast(), "Select Bigger truck for delivery!");
+    EXPECT_EQ(Cash(), before);
+
+    player.Press("CheckoutPanel/Sky Stripes/Fewer").Press("CheckoutPanel/AutoUnloading");
+    EXPECT_EQ(player.TextOf("OrderTotal"), "$ 165.00");
+    player.Tap(Key::Escape);
+    EXPECT_EQ(player.TextOf("CartTotal"), "$ 165") << "the cart follows the checkout";
+
+    player.Press("Cart/Buy");
+    EXPECT_EQ(player.Toast(), "Items Will Be Delivered Shortly!");
+    EXPECT_EQ(Cash(), before - 165);
+    EXPECT_EQ(TripsOrdered(), 1);
+    EXPECT_FALSE(player.Sees("Computer"));
+    EXPECT_EQ(player.TextOf("CashChange"), "-$165");
+    EXPECT_EQ(player.TextOf("CashContainer/Cash"), fmt::format("${}", before));
+    player.Wait(1.1f);
+    EXPECT_EQ(player.TextOf("CashContainer/Cash"), fmt::format("${}", before - 165));
+
+    OpenWallPaints(player);
+    EXPECT_EQ(player.TextOf("CartTotal"), "$ 0");
+}
+
+TEST(PlayScreens, TooLittleCashChangesNothing) {
+    Player player = Start(PastTheTutorial().Set("_gameData", "playerCash", 26));
+    OpenWallPaints(player);
+    AddToCart(player, "Sky Stripes");
+    player.Press("Cart/Buy").WaitToSee("NoCashPanel").Wait(0.3f).Picture("screens_no_cash").Tap(Key::Escape);
+    EXPECT_EQ(Cash(), 26);
+    EXPECT_EQ(TripsOrdered(), 0);
+    EXPECT_EQ(player.TextOf("CartTotal"), "$ 27") << "Esc closed only the top panel";
+
+    player.Press("Cart/Buy").Press("NoCashPanel/Remedy");
+    EXPECT_TRUE(player.Sees("Computer/Bank"));
+    player.Tap(Key::Escape);
+    EXPECT_FALSE(player.Sees("BankOffer")) << "the parting offer is not for those sent to the bank by need";
+}
+
+TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
+    Player player = Start(PastTheTutorial());
+    const int before = Cash();
+    player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").WaitToSee("BankOffer");
+    EXPECT_FALSE(player.Sees("BankOffer/Close"));
+    player.WaitToSee("BankOffer/Close", 3).Picture("screens_bank_offer");
+    const int offered = *ParseInt(player.TextOf("CashPrize/Amount").substr(1));
+    player.Press("BankOffer/Claim").WaitToRead("Reward Added!", 10);
+    EXPECT_EQ(Cash(), before + offered);
+
+    player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").Frames(2);
+    EXPECT_FALSE(player.Sees("BankOffer"));
+}
+
+TEST(PlayScreens, ARoomAndANameAreKept) {
+    Player player = Start(PastTheTutorial());
+    const int before = Cash();
+    const int price = RoomManager::instance->rooms[2]->roomProperties.roomPurchasingPrice;
+    player.Tap(Key::Tab).Press("TabUpgrades").Press("Cabin103/Buy");
+    EXPECT_EQ(player.TextOf("Cabin103/Buy"), "Owned");
+    player.Press("Cabin103/Buy");
+    EXPECT_EQ(Cash(), before - price);
+    player.Press("Cabin106/Buy");
+    EXPECT_TRUE(player.TextOf("PopUp").starts_with("This Cabin Will Unlock At Level"));
+
+    player.Press("TabHome").Press("Home/SuperStoreSwitch");
+    EXPECT_FALSE(GameController::instance->gameData.superStoreOpenStatus) << "it has not been bought";
+    EXPECT_EQ(player.TextOf("Home/SuperStoreSwitch/Off/State"), "Closed");
+
+    player.Press("MotelCard/NameField").Tap(Key::End);
+    for (size_t i = 0; i < std::string_view(GameData::kDefaultName).size(); ++i) {
+        player.Tap(Key::Backspace);
+    }
+    player.Type("<b>Süd</b> and far too long a name").Press("MotelCard/Rename");
+    EXPECT_EQ(player.TextOf("BusinessName"), "<b>Süd</b> and far t");
+
+    player.Restart().Tap(Key::Tab).Press("TabUpgrades");
+    EXPECT_EQ(player.TextOf("Cabin103/Buy"), "Owned");
+    EXPECT_EQ(player.TextOf("BusinessName"), "<b>Süd</b> and far t");
+}
+
+TEST(PlayScreens, NoticesAreRankedAndSurviveARestart) {
+    PreparedSave save = PastTheTutorial();
+    for (const int room : {0, 1}) {
+        save.Edit<RoomSaveable>(RoomSaveable::FileName(room), [](RoomSaveable& record) {
+            record.roomStatus = RoomStatus::Dirty;
+            record.isRoomPurchased = true;
+        });
+    }
+    save.Edit<NotificationData>("NotificationData", [](NotificationData& record) {
+        record.notifications = {{"CLSStockOut", 1}, {"Unheard", 4}, {"RmDrty", 2}};
+    });
+    Player player = Start(save);
+    player.Restart();
+    EXPECT_EQ(player.TextOf("TopNotice/Words"), "A room needs cleaning");
+    EXPECT_EQ(player.TextOf("TopNotice/Count"), "2");
+    EXPECT_FALSE(player.Reads("out of stock"));
+    player.Press("Notifications");
+    EXPECT_TRUE(player.Reads("The clothing store is out of stock"));
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("Unheard"), 4);
+}
+
+TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
+    Player player = Start(PastTheTutorial().Set("_gameData", "playerCash", 4321));
+    OpenWallPaints(player);
+    AddToCart(player, "Sky Stripes");
+    player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel");
+    EXPECT_EQ(Time::Scale(), 0);
+    player.Frames(20).Picture("screens_pause").Press("PausePanel/Home").WaitToSee("BeachCard").Wait(3);
+    ASSERT_FALSE(GameController::instance) << "the menu waits for Play";
+    if (player.Sees("QualityPanel")) {
+        player.Picture("screens_quality").Press("QualityPanel/Confirm");
+    }
+    player.Picture("screens_menu").Press("AccountTab").Picture("screens_menu_account").Press("MapsTab");
+
+    player.Press("BeachCard").Press("Play").WaitForMap();
+    EXPECT_TRUE(IsOnBeach());
+    EXPECT_EQ(Cash(), GameData::kStartingCash);
+    player.Restart();
+    EXPECT_TRUE(IsOnBeach()) << "a launch goes straight to the last map";
+    EXPECT_EQ(FetchRecord<GameData>(GameData::kRecordName, "Desert")->playerCash, 4321);
+}
+
+TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
+    const struct {
+        const char* name;
+        int width, height, language;
+    } views[] = {{"", 1280, 720, 0}, {"_small", 960, 540, 0}, {"_wide", 2560, 1080, 0}, {"_arabic", 1280, 720, 2}};
+    for (const auto& view : views) {
+        PreparedSave save = PastTheTutorial();
+        std::string& profile = save.records[kProfileKey]["Player"];
+        profile = Value::Parse(profile).Set("selectedLanguage", view.language).Json();
+        Player player = Start(save);
+        const auto picture = [&](std::string_view screen) {
+            player.Wait(0.3f).Picture(fmt::format("screens_{}{}", ToLower(screen), view.name));
+        };
+        player.Resize(view.width, view.height).Wait(3);
+        picture("hud");
+        player.Tap(Key::T);
+        picture("tools");
+        player.Tap(Key::T).Tap(Key::Tab);
+        for (const char* page : {"Home", "Bank", "Management", "Upgrades", "Trucks", "Cctv"}) {
+            player.Press(fmt::format("Tab{}", page));
+            EXPECT_TRUE(player.Sees(fmt::format("Computer/Pages/{}", page))) << page;
+            if (*view.name == 0 || page == std::string_view("Home")) {
+                picture(page);
+            }
+        }
+        player.Press("TabShop");
+        AddToCart(player, "Single Bed", 2);
+        AddToCart(player, "Canopy Bed");
+        picture("shop");
+        player.Press("Cart/Checkout");
+        picture("checkout");
+        EXPECT_TRUE(player.CanPress("CheckoutPanel/Order"));
+    }
+}
