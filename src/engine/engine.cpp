@@ -13,7 +13,6 @@
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
-#include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/ui_system.h"
@@ -44,16 +43,12 @@ Engine::Engine(EngineOptions options) {
     Input::Reset();
     Random::Seed(options.seed);
     Graphics::CurrentSettings() = {};
-    Lighting::Current() = {};
     Screen::SetSize({options.width, options.height});
     systems = std::make_unique<Systems>(options);
     if (systems->window) {
         Screen::SetSize(systems->window->Size());
     }
-    systems->stage.betweenScenes = [this] {
-        Lighting::Current() = {};
-        systems->navigation.SetMesh(nullptr);
-    };
+    systems->stage.betweenScenes = [this] { systems->navigation.SetMesh(nullptr); };
 }
 
 Engine::~Engine() {
