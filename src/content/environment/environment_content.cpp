@@ -42,7 +42,7 @@ void Decorate(Object& decor, bool aboard) {
     kit::Batch batch(decor, "Decorations");
     batch.SetLamplight(0.4f);
     for (const Vec3& tree : trees) {
-        batch.Prop("holiday_tree", tree, {.scale = aboard ? 0.8f : 1, .solid = false});
+        batch.Prop("festive_fir", tree, {.scale = aboard ? 0.8f : 1, .solid = false});
         batch.Prop("snowman", tree + Vec3(2.6f, 0, 0), {.yaw = aboard ? -90.0f : 0, .solid = false});
     }
 }
