@@ -74,7 +74,8 @@ void BuildPlacingButtons(Object& row, HandControls& hands) {
     kit::HudButton(placing, "RotateButton", "🔄", "Turn", Key::R).button.onClick.Connect(&hands, [&hands] {
         hands.RotatePlacingItem(1);
     });
-    kit::HudButton(placing, "PlaceButton", "✅", "Place").button.onClick.Connect(&hands, &HandControls::PlaceDynamicItem);
+    kit::HudButton(placing, "PlaceButton", "✅", "Place")
+        .button.onClick.Connect(&hands, &HandControls::PlaceDynamicItem);
     hands.dynamicPlaceBtnsContainer = Hidden(placing);
 }
 
@@ -109,7 +110,7 @@ void BuildHandButtons(const HudSite& site, HandControls& hands) {
     BuildSellButton(row, hands);
     BuildPaintCount(site, row, hands);
 
-    Button& open = kit::HudButton(row, "OpenBoxButton", "📦", "Open", Key::B).button;
+    Button& open = kit::HudButton(row, "OpenBoxButton", "📦", "Unpack", Key::B).button;
     open.onClick.Connect(&hands, [] { BoxManager::instance->OnPressOpenBoxPickedPanel(); });
     site.hud.boxOpenBtn = Hidden(open);
 
@@ -149,8 +150,9 @@ void BuildToolsPanel(const HudSite& site, HandControls& hands) {
     AddToolTile(grid, "EmptyHands", "Empty hands", Sprite::Pictogram("✋"))
         .onClick.Connect(&hud, &UIController::OnPressDeactivateAllToolsButton);
 
-    Object& video = kit::Disc(*grid.Find("Sell Machine Tile"), "VideoBadge", at::TopRight(-6, -6, 34, 34), theme::kVideo)
-                        .GetObject();
+    Object& video =
+        kit::Disc(*grid.Find("Sell Machine Tile"), "VideoBadge", at::TopRight(-6, -6, 34, 34), theme::kVideo)
+            .GetObject();
     kit::Icon(video, "Icon", theme::kVideoIcon, Place::Fill(6));
     hands.sellMachineRvIcon = video;
 }
