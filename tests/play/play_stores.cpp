@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/motel/motel_types.h"
+#include "game/player/surroundings.h"
+#include "game/retail/cart_item.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/cloth_store_manager.h"
+#include "game/retail/store_rack.h"
+#include "game/retail/super_store_manager.h"
+#include "game/retail/till.h"
+#include "game/staff/employee_manager.h"
+#include "support/errands.h"
+
+namespace {
+
+constexpr ItemKey kSnackShelf{CategoryName::Racks, 0, 9};
+constexpr ItemKey kChips{CategoryName::Products, 1, 0};
+constexpr ItemKey kLemonade{CategoryName::Products, 2, 3};
+constexpr ItemKey kClothesRail{CategoryName::Racks, 2, 0};
+constexpr ItemKey kTShirts{CategoryName::ClothStore, 0, 0};
+constexpr int kUnitsToABox = 12;
+
+/// A well-off player whose first three rooms have guests who stay for the whole story.
+PreparedSave WithGuests(std::string_view name) {
+    PreparedSave save = PreparedSave::Named(name);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 12;
+        data.motelCustomerServed = 3;
+    });
+    for (int room = 0; room < 3; ++room) {
+        save.Edit<RoomSaveable>(RoomSaveable::FileName(room), [room](RoomSaveable& data) {
+            data.isRoomPurchased = data.isRoomReady = data.roomReadyOnce = data.isRoomOccupied = true;
+            data.roomStatus = RoomStatus::Occopied;
+            data.customerIndex = data.vehicleIndex = data.parkingIndex = room;
+            data.remOccupiedTime = 5000;
+        });
+    }
+    return save;
+}
+
+/// Adds a bought supermarket with one rack of chips, saved as old versions did: its slots are counted over the whole
+/// rack, and its prices have not been cut yet.
+void AddOldSupermarket(PreparedSave& save, int products) {
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [products](SuperStoreSavableData& store) {
+        store.isStorePurchased = true;
+        store.initialRacksAssigned = false;
+        for (int slot = 0; slot < products; ++slot) {
+            store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, 0, -1, slot, 2.5f}));
+        }
+    });
+}
+
+int Cash() {
+    return GameController::instance->gameData.playerCash;
+}
+
+int Shelved(const Store& store) {
+    return int(store.Record().placedItems.size());
+}
+
+void Shelve(Player& player, ItemKey product, const StoreRackShelf& shelf) {
+    TakeOut(player, product);
+    player.WalkTo(shelf).Click().Wait(1).Picture("stores_shelving_" + NameOf(product.category));
+    player.WaitUntil("the tray is empty", [] { return !HeldItem(); }, 10);
+}
+
+/// Scans the next shopper's cart, takes the card or the cash, and returns which it was.
+PaymentMethod RingUp(Player& player, CheckoutCounter& counter, const std::string& picture) {
+    player.WaitUntil("a shopper is at the counter", [&] { return bool(counter.CustomerAtCounter()); }, 120);
+    if (!counter.IsPlayerAtCounter()) {
+        player.WalkTo(counter.GetObject().Find("Stand")).Click().WaitToSee("LeaveCounter", 3);
+    }
+    player.Wait(0.3f).Picture(picture + "_cart");
+    while (const Ref<CartItem> item = counter.NextItemToScan()) {
+        player.ClickOn(item).WaitUntil("it is scanned", [item] { return item->isScanned; }, 1).Wait(0.7f);
+    }
+    const Shopper& shopper = *counter.CustomerAtCounter();
+    const bool byCard = shopper.paymentCard->IsActive();
+    player.Picture(picture + "_paying").ClickOn(byCard ? shopper.paymentCard : shopper.paymentCash);
+    player.WaitToSee(byCard ? "CardPanel" : "CashPanel", 1);
+    return byCard ? PaymentMethod::Card : PaymentMethod::Cash;
+}
+
+void PayByCard(Player& player, int bill) {
+    player.Press("CardPanel/Key9").Press("CardPanel/Key9").Press("CardPanel/Key9").Press("CardPanel/KeyOK");
+    EXPECT_EQ(player.Toast(), "Invalid Amount Entered!");
+    player.Press("CardPanel/KeyClear");
+    for (const char sign : Till::Amount(bill)) {
+        player.Tap(sign == '.' ? Key::Period : Key(int(Key::Digit0) + sign - '0'));
+    }
+    player.Picture("stores_card").Tap(Key::Enter);
+}
+
+void PayCash(Player& player, CheckoutCounter& counter) {
+    const Ref<Shopper> shopper = counter.CustomerAtCounter();
+    player.Press("CashPanel/$50").Press("CashPanel/$50").Press("CashPanel/Confirm");
+    EXPECT_EQ(player.Toast(), "Invalid Change Amount!");
+    EXPECT_EQ(counter.CustomerAtCounter(), shopper);
+    player.Press("CashPanel/Undo").Press("CashPanel/Reset");
+    while (counter.GetExpectedButtonToInteract()->name != "Confirm") {
+        player.Press(counter.GetExpectedButtonToInteract());
+    }
+    player.Wait(0.5f).Picture("stores_change").Press("CashPanel/Confirm");
+}
+
+/// Serves one shopper, whose bill must reach the cash rounded up.
+PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string& picture) {
+    const PaymentMethod method = RingUp(player, counter, picture);
+    const int bill = Till::Cents(std::stod(counter.totalBillAmountText->text.substr(1)));
+    const int before = Cash();
+    method == PaymentMethod::Card ? PayByCard(player, bill) : PayCash(player, counter);
+    EXPECT_EQ(Cash() - before, (bill + 99) / 100);
+    return method;
+}
+
+void HireForVideos(Player& player, const std::string& station, EmployeeType kind) {
+    while (!EmployeeManager::Instance->IsAnyEmployeeExist(kind)) {
+        player.WalkTo(station).Wait(0.5f).PressText("Watch").WaitToSee("HouseVideo", 3);
+        player.WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
+    }
+    if (player.Reads("Session") || player.Reads("session")) {
+        player.Tap(Key::Escape);
+    }
+}
+
+TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
+    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    Order(player, {kSnackShelf, kChips, kLemonade});
+    const int cash = Cash();
+    player.WalkTo("Supermarket/LockBoard", 4).Picture("stores_locked").Click();
+    SuperStoreManager* store = SuperStoreManager::instance.Get();
+    EXPECT_EQ(Cash(), cash - store->basePrice);
+    ClearAway(player, "Supermarket/Litter");
+    ClearAway(player, "Supermarket/DustPatches");
+
+    player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; });
+    TakeOut(player, kSnackShelf);
+    PutDown(player, "Supermarket", {1, 0, 7.5f});
+    Shelve(player, kChips, *store->storeRacks.at(0)->shelves[1]);
+    EXPECT_EQ(store->storeRacks[0]->shelves[1]->shelfItemsPriceText->text, "$2.00");
+    EXPECT_EQ(Shelved(*store), kUnitsToABox);
+    HireForVideos(player, "Supermarket/HireStoreRestocker", EmployeeType::StoreRestocker);
+    player.WaitUntil("the restocker has shelved the drinks", [&] { return Shelved(*store) == 2 * kUnitsToABox; });
+    player.PictureFrom("stores_supermarket", store->GetObject().ToWorld({5, 2.2f, 4}),
+                       store->GetObject().ToWorld({-3, 0.8f, 5}));
+
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("SuperStoreSwitch").Press("Computer/CloseComputer");
+    std::set<PaymentMethod> taken;
+    while (taken.size() < 2) {
+        taken.insert(Serve(player, store->Counter(0), "stores_supermarket"));
+    }
+    player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/Counter1/CounterBoard").Click();
+    EXPECT_EQ(player.Toast(), "Super Market Cash Counter Unlocked!");
+
+    const int left = Shelved(*store);
+    player.Restart();
+    store = SuperStoreManager::instance.Get();
+    EXPECT_TRUE(store->IsAllCashCountersUnlocked());
+    EXPECT_EQ(store->storeRacks.at(0)->PlacedItemsCount(), left);
+
+    // The rest is up to the staff. Chips sell at $2 and lemonade at $6, so nothing is rounded.
+    HireForVideos(player, "Supermarket/HireCashier", EmployeeType::Cashier);
+    Order(player, {kChips});
+    int worth = kUnitsToABox * 2;
+    for (const Product& product : store->Record().placedItems) {
+        worth += int(std::lround(product->sellingPrice));
+    }
+    const int beforeSales = Cash();
+    player.WaitUntil("the last box is unpacked", [] { return InInventory(kChips) == 1; });
+    player.WaitUntil("it is shelved", [] { return InInventory(kChips) == 0; }, 120);
+    player.WaitToRead("Super Store Item Finished. Order More Items!", 600);
+    EXPECT_EQ(Cash() - beforeSales, worth);
+    EXPECT_EQ(store->storeRacks[0]->PlacedItemsCount(), 0);
+}
+
+TEST(PlayStores, TheClothingStoreEarnsNothingForTheVoyage) {
+    Player player = Player::FromSave(WithGuests("beach_after_tutorial"), WithoutInterstitials());
+    Order(player, {kClothesRail, kTShirts});
+    player.WalkTo("ClothStore/LockBoard").Click();
+    ClothStoreManager& store = *ClothStoreManager::instance;
+    player.WaitUntil("the order is delivered", [] { return InInventory(kTShirts) == 1; });
+    TakeOut(player, kClothesRail);
+    PutDown(player, "ClothStore", {0, 0, 6});
+    Shelve(player, kTShirts, *store.storeRacks.at(0)->shelves[0]);
+    player.PictureFrom("stores_clothes", store.GetObject().ToWorld({2, 2, 1.2f}),
+                       store.GetObject().ToWorld({-2, 1, 6}));
+
+    Serve(player, store.Counter(0), "stores_clothes");
+    EXPECT_EQ(store.ServedCustomerCount(), 1);
+    EXPECT_EQ(VoyageManager::instance->GetSuperStoreEarnings(), 0);
+}
+
+TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
+    constexpr int kStock = 30;
+    PreparedSave save = WithGuests("beach_after_tutorial");
+    AddOldSupermarket(save, kStock);
+    save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = 75;
+    });
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    SuperStoreManager& store = *SuperStoreManager::instance;
+    CheckoutCounter& counter = store.Counter(0);
+    EXPECT_EQ(store.storeRacks.at(0)->shelves[2]->GetAvailableSlotCount(), 6);
+
+    // Deliveries reach the inventory at sea too.
+    Order(player, {kLemonade});
+    player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; }, 25);
+
+    const int before = Cash();
+    RingUp(player, counter, "stores_at_sea");
+    player.WaitUntil("the voyage is nearly over",
+                     [] { return CruiseManager::instance->cruiseSavableData->remainingSeconds < 1; }, 90);
+    ASSERT_TRUE(counter.CustomerAtCounter());
+    const int wanted = int(counter.CustomerAtCounter()->customerWishList.size());
+    const int sold = kStock - Shelved(store);
+    EXPECT_EQ(Cash() - before, 2 * sold);
+    EXPECT_EQ(VoyageManager::instance->GetSuperStoreEarnings(), 2 * sold);
+
+    player.Wait(3);
+    EXPECT_EQ(store.storeRacks[0]->PlacedItemsCount(), kStock - sold - wanted);
+    EXPECT_EQ(counter.queue.Length(), 0);
+    EXPECT_EQ(counter.totalBillAmountText->text, "$ 0.00");
+}
+
+TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
+    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    const auto watch = [&player] {
+        player.WalkTo("ClothStore/UnlockByAd").Click().WaitToSee("HouseVideo", 3);
+        player.WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(35);
+    };
+    watch();
+    watch();
+    player.Restart();
+    EXPECT_EQ(ClothStoreManager::instance->lockBoard.lockPriceTexts[0]->text, "$1800");
+
+    const int cash = Cash();
+    for (int video = 0; video < 3; ++video) {
+        watch();
+    }
+    EXPECT_FALSE(player.Sees("ClothStore/LockBoard"));
+    EXPECT_EQ(Cash(), cash);
+    player.WalkTo("ClothStore/Expansion0/ExpansionBoard").Click().Restart();
+    EXPECT_FALSE(player.Sees("ClothStore/Expansion0"));
+    EXPECT_TRUE(player.Sees("ClothStore/Expansion1"));
+}
+
+} // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+// What several stories have the player do with goods.
+
+#include <string_view>
+#include <vector>
+
+#include "game/core/game_types.h"
+#include "support/player.h"
+
+/// Options for a long story: no interstitial interrupts it.
+Player::Options WithoutInterstitials();
+
+/// How many boxes and unplaced objects of this item the inventory holds.
+int InInventory(ItemKey item);
+
+/// Opens the computer, fills the cart with one box for each entry, pays and closes it again.
+void Order(Player& player, const std::vector<ItemKey>& boxes);
+/// Takes one of an item out of the inventory's strip, into the hands.
+void TakeOut(Player& player, ItemKey item);
+/// Puts the carried item down on this point of a plot's floor, turned to face the door.
+void PutDown(Player& player, std::string_view plot, Vec3 place);
+/// Clears the litter or the dust under this object, piece by piece.
+void ClearAway(Player& player, std::string_view container);
