@@ -128,8 +128,8 @@ std::optional<Vec3> SpotFacing(const Object& object, float reach) {
     return best;
 }
 
-void Touch(EventType type, int finger, Vec2 position, Vec2 delta = {}) {
-    Input::Push({.type = type, .position = position, .delta = delta, .finger = finger});
+void Touch(EventType type, int finger, Vec2 position) {
+    Input::Push({.type = type, .position = position, .finger = finger});
 }
 
 } // namespace
@@ -147,11 +147,10 @@ void Player::State::Look(Vec2 degrees) {
     if (!lookFinger && (lookFinger = PointOn<Touchpad>())) {
         Touch(EventType::TouchDown, kLookFinger, *lookFinger);
         // A finger that has moved is neither a tap nor a hold.
-        *lookFinger += Vec2(8);
+        lookFinger->x += Length(pixels) < 1 ? 2 : 0;
     }
     if (lookFinger) {
-        *lookFinger += Vec2(0.05f);
-        Touch(EventType::TouchMove, kLookFinger, *lookFinger, pixels);
+        Touch(EventType::TouchMove, kLookFinger, *lookFinger += pixels);
     }
 }
 

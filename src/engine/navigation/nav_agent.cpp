@@ -12,7 +12,7 @@ constexpr float kReplanDistance = 0.6f;
 /// A destination up to this far above the floor is taken as it is.
 constexpr float kHighestStep = 0.5f;
 constexpr float kDeepestDrop = 3;
-constexpr float kWidestSwerve = 0.38f;
+constexpr float kWidestSwerve = 0.55f;
 constexpr float kSwerveSpeed = 1.1f;
 constexpr float kNoticeDistance = 1.8f;
 constexpr float kSlowestPace = 0.6f;
@@ -136,7 +136,13 @@ Vec3 NavAgent::Sidestep(Vec3 at, Vec3 heading) const {
         const bool givesWay = !other->walking || avoidancePriority >= other->avoidancePriority;
         shift += side * (clearance - std::abs(beside)) * (givesWay ? 1.0f : 0.6f);
     }
-    return right * std::clamp(shift, -kWidestSwerve, kWidestSwerve);
+    if (shift == 0) {
+        return {};
+    }
+    // Never into a wall.
+    const Vec3 wish = right * std::clamp(shift, -kWidestSwerve, kWidestSwerve);
+    const std::optional<Vec3> walkable = Navigation::Sample(at + wish, kWidestSwerve);
+    return walkable ? right * Dot(*walkable - at, right) : Vec3();
 }
 
 void NavAgent::OnUpdate() {
