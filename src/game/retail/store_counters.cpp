@@ -31,8 +31,8 @@ bool CashCounterManager::PlayerEntersCounter() {
 }
 
 void CashCounterManager::LeaveCashCounter() {
-    // With nothing left to sell, the lesson's next shopper would never come.
-    if (IsLessonOn() && !store->IsOutOfItems()) {
+    // Only while somebody is on the way: without stock or guests, the lesson's next shopper would never come.
+    if (IsLessonOn() && queue.Length() > 0) {
         UIController::instance->DisplayInstructions("Follow Tutorial Steps!");
         return;
     }
