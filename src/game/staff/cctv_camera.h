@@ -22,11 +22,9 @@ public:
     BusinessKind cctvType = BusinessKind::Reception;
     Ref<Text> totalAdsText;
 
-    void OnFirstFrame() override { updateUI(); }
+    void updateUI();
+
     void OnHoverItems() override;
     void OnInteract() override {}
     void TurnOffOutline() override;
-
-private:
-    void updateUI();
 };

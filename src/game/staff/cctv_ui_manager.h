@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -41,8 +40,8 @@ public:
     void PurchaseBusinessCCTV();
     void PurchaseBusinessCCTVByAd();
 
-    /// Opens the stations' panel. `onProgress` runs after a video that was not yet the last.
-    void ShowCctvRVPanel(BusinessKind business, std::function<void()> onProgress);
+    // The stations' panel.
+    void ShowCctvRVPanel(BusinessKind business);
     void EnableCctvRVPanel(bool state);
     void OnPressWatchCctvRV();
 
@@ -71,5 +70,4 @@ private:
     int currentBusinessCat = 0;
     /// The business of the station that the player looked at last.
     BusinessKind stationBusiness = BusinessKind::Reception;
-    std::function<void()> onsuccessRv;
 };

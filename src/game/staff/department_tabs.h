@@ -11,7 +11,7 @@ class DepartmentTabs : public ManagementTabUI {
 public:
     Ref<Object> deptBtnsContainer;
     Ref<Object> deptPanelsContainer;
-    /// The button carries a TabLook and has an object "Lock"; the panel has the objects "Cards" and "Empty".
+    /// The button carries a TabLook and has an object "Lock"; the panel has a list "Cards" and a note "Empty".
     Prefab deptBtnRef;
     Prefab deptEmpBtnContainerRef;
     Prefab empBtnRef;

@@ -10,6 +10,9 @@ class Animator;
 class NavAgent;
 class Text;
 
+/// "1D : 3H : 7M", where a second is a minute and a day has this many hours.
+std::string FormatDutyTime(float seconds, int dayCycleMinutes);
+
 /// What every worker shares: its workplace and record, its walks between posts, duty time, freezing and leaving.
 ///
 /// A kind of worker adds its own work. Most only announce themselves to their business (`RegisterWithWorkManager`),
@@ -36,7 +39,7 @@ public:
     bool IsTimeBased() const { return !IsPermanent() && !isHiredForSession; }
     /// Frozen from the staff tab, or on its way to be.
     bool IsSuspended() const;
-    /// "1D : 3H : 7M".
+    const EmployeeData& Profile() const;
     std::string RemainingDutyText() const;
 
     /// Binds the worker to its record and workplace, puts it on the point that fits its state and registers it. An
@@ -114,6 +117,8 @@ private:
     bool IsWorkPlaceUnlocked() const;
     void SetAnimation(int animation);
     void StopPendingSteps();
+    void RunState();
+    void WalkToPost(const Object& post, Employeestate stateThere);
     /// Walks to the rest point and stands there; true each time that a recheck is due.
     bool WaitAtRestPoint();
     void WorkPlaceIsLocked();

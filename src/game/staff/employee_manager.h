@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/core/saved_record.h"
 #include "game/staff/department.h"
 
 class Employee;
@@ -70,8 +71,10 @@ private:
     void Bind(Employee& employee, const EmployeeSavableData& record);
     Ref<Employee> Hire(const EmployeeSavableData& record);
     void SpawnSavedEmployee(EmployeeSavableData record);
-    EmplayeesSaveData CollectSaveData() const;
+    void Vacate(const Employee& employee);
+    void CollectSaveData();
 
+    SavedRecord<EmplayeesSaveData> saveData{"EmployeesData", OldFile::OnDesert};
     /// Saved workers who could not be restored. They stay in the save.
     std::vector<EmployeeSavableData> skippedRecords;
 };

@@ -4,6 +4,7 @@
 #include "game/staff/department_tabs.h"
 
 class Employee;
+class Fade;
 class Image;
 class Text;
 class Toggle;
@@ -19,12 +20,12 @@ public:
     Ref<Image> employeeTagImg;
     Ref<Image> employeeDisplayImg;
     /// The frost over a frozen worker's picture.
-    Ref<Image> suspendEffectImg;
+    Ref<Fade> suspendEffect;
     Ref<Object> fireBtn;
     Ref<Toggle> suspendBtn;
     Ref<Toggle> autoHireBtn;
 
-    void InitializeEmployeeBtn(Employee& employee, const EmployeeData& data);
+    void InitializeEmployeeBtn(Employee& employee);
     void OnUpdate() override;
 
     void OnFirePressed();
@@ -64,7 +65,7 @@ private:
     };
 
     /// Shows a department's note while it has nobody.
-    void SetContainerLength(const DeptReferences& department);
+    void SetContainerLength(EmployeeType department);
 
     std::vector<Card> cards;
     Ref<EmployeeUIBtn> curSelectedEmpBtn;

@@ -26,6 +26,7 @@ public:
     Ref<Object> employeeHireBtn;
     Sprite cashIcon;
     Sprite rvIcon;
+    Color rvColor;
 
     void SetItemUI(const EmployeeData& emp, int reqLevel);
     /// Refreshes the lock.
@@ -49,6 +50,7 @@ public:
     Ref<Text> workerTypeHeading;
     Ref<Text> hiringPeriodText;
     Ref<Text> hiringPriceText;
+    Ref<Text> renewalTermsText;
 
     void InitializeTab() override;
     void SetMangementTabBtns() override;

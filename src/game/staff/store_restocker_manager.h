@@ -39,11 +39,9 @@ public:
     /// After a restocker has left: offers another, once for each store, if the workplace stays empty.
     void CheckForStoreRestockerExpiredPanel(int workPlaceIndex, EmployeeType kind);
 
-    // The buttons of the two panels.
+    // The video buttons of the two panels.
     void OnPressHireForSession(EmployeeType kind);
-    void OnCloseHireStoreRestockerForSession();
     void OnPressRenew(EmployeeType kind);
-    void OnCloseRenewStoreRestocker();
 
     /// Null for a kind of worker that is no restocker.
     RestockerType* Find(EmployeeType kind);

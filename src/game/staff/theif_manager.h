@@ -5,9 +5,13 @@
 #include "engine/scene/scene.h"
 #include "game/business/business_types.h"
 
+class GuardController;
 class Theifcontroller;
 
 enum class TheftLevel { TheftLevel1, TheftLevel2, TheftLevel3 };
+
+/// The richer the player, the more thieves come, and the more often.
+TheftLevel TheftLevelFor(int cash);
 
 /// A spot where thieves take cash while its business is open.
 struct RobPoint {
@@ -28,6 +32,8 @@ public:
     /// Seconds between robberies at the lowest theft level, and the length of one.
     float initialSpawnTimer = 600;
     float initialRobberyTime = 120;
+    /// Explains the first lone thief.
+    Ref<Object> thiefInstructionPanel;
 
     /// Thieves and guards stand still.
     bool theifPaused = false;
@@ -45,7 +51,9 @@ public:
     /// What one thief takes of the player's cash now.
     int GetTheftAmount() const;
     /// Some open business's spot.
-    Ref<Object> GetRandomRobPoint() const;
+    const Object& GetRandomRobPoint() const;
+    /// Sets the guard on the nearest thief that no other guard follows.
+    void AssignTheifToGuard(GuardController& guard);
     /// A thief died or got away; in the latter case with this much.
     void OnThiefGone(Theifcontroller& thief, int cashEscaped);
 
@@ -55,11 +63,12 @@ public:
 
 private:
     void InitilizeTheifManager();
-    void UpdatedTheftLevel();
-    float GetSpawnTimer() const;
+    void ScheduleRobbery();
+    int PickThiefCount() const;
     void AwaitRobbery();
     void CountRobberyDown();
-    void AnnounceRobbery();
+    void SpawnThief(const Prefab& model, const Object& point);
+    void AnnounceRobbery(int theifCount);
     void EndRobbery();
     void HideRobberyTimer();
     void UpdateGuardCount();
@@ -68,7 +77,6 @@ private:
     bool isInitilized = false;
     float theifSpawnTimer = 0;
     float robberyDuration = 0;
-    int theifCount = 1;
     float theftPercentagePerTheif = 0;
     int totalRobberyAmount = 0;
 };

@@ -1,0 +1,79 @@
+#include "game/staff/hiring_rules.h"
+
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// What must hold before a kind of worker is hired. Kinds without a rule can always be.
+struct HiringRule {
+    EmployeeType kind;
+    bool (*holds)();
+    std::string_view refusal;
+    std::string_view allowedEvent;
+    std::string_view refusedEvent;
+};
+
+template <BusinessKind kKind>
+bool IsReady() {
+    const Ref<Business> business = Businesses::Find(kKind);
+    return business && business->IsReadyForStaff();
+}
+
+template <bool GameData::*kOpenStatus>
+bool IsOpen() {
+    return GameController::instance->gameData.*kOpenStatus;
+}
+
+bool HasLearntToClean() {
+    return GameTutorialManager::instance->IsAreaTutorialComplete("Room_Cleaning", "RoomCleaning_Dust");
+}
+
+using enum EmployeeType;
+
+constexpr HiringRule kCashRules[] = {
+    {Cashier, IsReady<BusinessKind::SuperStore>, "Purchase and ready Superstore To Hire Cashier", "HireCashier",
+     "HirTryBfStrOpn"},
+    {Receptionist, HasLearntToClean, "Cannot Hire Receptionist right now", "HireReceptionist", "HirTryBfMotelOpn"},
+    {Cleaner, [] { return true; }, "", "HireCleaner"},
+    {ApparelCashier, IsReady<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier", "", "HirTryBfClthStrOpn"},
+    {StoreRestocker, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Restocker", "",
+     "ClthStckrHirTryBfStrOpn"},
+};
+
+constexpr HiringRule kVideoRules[] = {
+    {Cashier, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Cashier"},
+    {Receptionist, IsOpen<&GameData::motelOpenStatus>, "Open motel To Hire Receptionist"},
+    {ApparelCashier, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Cashier"},
+    {StoreRestocker, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Restocker"},
+};
+
+bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {
+    const auto rule = std::ranges::find(rules, kind, &HiringRule::kind);
+    if (rule == rules.end()) {
+        return true;
+    }
+    const bool allowed = rule->holds();
+    if (!allowed) {
+        UIController::instance->DisplayInstructions(rule->refusal);
+    }
+    if (const std::string_view event = allowed ? rule->allowedEvent : rule->refusedEvent; !event.empty()) {
+        GameManager::CallGoogleAnalytic(event);
+    }
+    return allowed;
+}
+
+} // namespace
+
+bool MayHireForCash(EmployeeType kind) {
+    return Allows(kCashRules, kind);
+}
+
+bool MayHireForVideo(EmployeeType kind) {
+    return Allows(kVideoRules, kind);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/staff/employee_types.h"
+
+// Whether the hiring tab may hire a kind of worker now. A refusal is shown to the player.
+
+bool MayHireForCash(EmployeeType kind);
+bool MayHireForVideo(EmployeeType kind);

@@ -1,0 +1,221 @@
+#include "game/staff/theif_manager.h"
+
+#include "engine/ui/graphic.h"
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/core/wallet.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/guard_controller.h"
+#include "game/staff/security_guard_manager.h"
+#include "game/staff/theifcontroller.h"
+#include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
+
+namespace {
+
+constexpr int kMostCashForLevel1 = 3000;
+constexpr int kMostCashForLevel2 = 10000;
+constexpr int kSmallestGang = 3;
+/// How much more often robberies come, by theft level.
+constexpr float kFrequencies[] = {1, 1.2f, 1.5f};
+constexpr int kLeastCashWorthRobbing = 50;
+constexpr float kRetrySeconds = 10;
+constexpr float kShortestRobbery = 10;
+constexpr float kIntroDelay = 4;
+constexpr float kRecoverOfferSeconds = 15;
+constexpr const char* kIntroShown = "showtheifintro";
+constexpr const char* kAwaitTutorial = "AwaitTutorial";
+
+int PlayerCash() {
+    return GameController::instance->gameData.playerCash;
+}
+
+bool IsOpen(BusinessKind kind) {
+    const Ref<Business> business = Businesses::Find(kind);
+    return kind == BusinessKind::Reception || (business && business->IsBusinessOpend());
+}
+
+} // namespace
+
+TheftLevel TheftLevelFor(int cash) {
+    return cash <= kMostCashForLevel1   ? TheftLevel::TheftLevel1
+           : cash <= kMostCashForLevel2 ? TheftLevel::TheftLevel2
+                                        : TheftLevel::TheftLevel3;
+}
+
+void TheifManager::OnCreate() {
+    instance = this;
+    const auto startOnceTaught = [this] {
+        if (GameController::instance->gameStarted &&
+            GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist")) {
+            CancelCalls(kAwaitTutorial);
+            InitilizeTheifManager();
+        }
+    };
+    Every(1, 1, startOnceTaught, kAwaitTutorial);
+}
+
+void TheifManager::InitilizeTheifManager() {
+    ScheduleRobbery();
+    isInitilized = true;
+}
+
+void TheifManager::ScheduleRobbery() {
+    theftLevel = TheftLevelFor(PlayerCash());
+    theifSpawnTimer = initialSpawnTimer / kFrequencies[int(theftLevel)];
+}
+
+int TheifManager::PickThiefCount() const {
+    const int models = int(avlTheifs.size());
+    return theftLevel == TheftLevel::TheftLevel1   ? 1
+           : theftLevel == TheftLevel::TheftLevel2 ? Random::Range(1, models - 1)
+                                                   : Random::Range(kSmallestGang, models + 1);
+}
+
+void TheifManager::OnUpdate() {
+    if (isInitilized && !theifPaused) {
+        startRobberyTimer ? CountRobberyDown() : AwaitRobbery();
+    }
+}
+
+void TheifManager::AwaitRobbery() {
+    theifSpawnTimer -= Time::Delta();
+    if (theifSpawnTimer > 0) {
+        return;
+    }
+    if (PlayerCash() < kLeastCashWorthRobbing) {
+        theifSpawnTimer += kRetrySeconds;
+    } else {
+        Start(StartRobbery());
+    }
+}
+
+Routine TheifManager::StartRobbery() {
+    startRobberyTimer = true;
+    robberyDuration = initialRobberyTime;
+    totalRobberyAmount = 0;
+    theftLevel = TheftLevelFor(PlayerCash());
+    const int theifCount = PickThiefCount();
+    theftPercentagePerTheif = float(GameManager::instance->theftPercent * (int(theftLevel) + 1)) / float(theifCount);
+
+    UIController& hud = *UIController::instance;
+    hud.theifTimeContainer->SetActive(true);
+    hud.EnableTimerContainerBtn();
+    hud.thiefBusterBtn->SetActive(SecurityGuardManager::instance->CanShowThiefBusterBtn());
+    SoundController::instance->PlayInGameSound("alarm");
+
+    std::vector<Ref<Object>> unused;
+    for (int i = 0; i < theifCount; ++i) {
+        if (unused.empty()) {
+            unused = ThiefSpawnPoints;
+        }
+        const Ref<Object> point = Random::Pick(unused);
+        std::erase(unused, point);
+        SpawnThief(avlTheifs.at(std::min<size_t>(i, avlTheifs.size() - 1)), *point);
+        if (i % 2 == 0) {
+            co_await NextFrame();
+        }
+    }
+    AnnounceRobbery(theifCount);
+    SecurityGuardManager::instance->AssignNearestThiefWithDelay();
+}
+
+void TheifManager::SpawnThief(const Prefab& model, const Object& point) {
+    totalThiefsSpawned.push_back(model.Spawn(point.GetPose(), GetObject()).Get<Theifcontroller>());
+    UpdateGuardCount();
+}
+
+void TheifManager::AnnounceRobbery(int theifCount) {
+    UIController::instance->DisplayInstructions(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
+    if (theifCount == 1 && Preferences::Current().GetInt(kIntroShown, 0) == 0) {
+        After(kIntroDelay, [this] { CheckThiefInstructionPanel(); });
+    }
+}
+
+void TheifManager::CheckThiefInstructionPanel() {
+    thiefInstructionPanel->SetActive(true);
+    theifPaused = true;
+    Preferences::Current().SetInt(kIntroShown, 1);
+}
+
+void TheifManager::HideThiefInstructionPanel() {
+    thiefInstructionPanel->SetActive(false);
+    theifPaused = false;
+}
+
+void TheifManager::CountRobberyDown() {
+    if (robberyDuration > 0) {
+        robberyDuration -= Time::Delta();
+        const int seconds = std::max(0, FloorToInt(robberyDuration));
+        UIController::instance->theifTimer->text = fmt::format("{:02} : {:02}", seconds / 60, seconds % 60);
+    } else {
+        HideRobberyTimer();
+    }
+    if (totalThiefsSpawned.empty() && robberyDuration < initialRobberyTime - kShortestRobbery) {
+        EndRobbery();
+    }
+}
+
+void TheifManager::HideRobberyTimer() {
+    UIController& hud = *UIController::instance;
+    if (hud.theifTimeContainer->IsActive()) {
+        hud.theifTimeContainer->SetActive(false);
+        hud.CheckToDisableTimerContainer();
+        hud.thiefBusterBtn->SetActive(false);
+    }
+}
+
+void TheifManager::EndRobbery() {
+    startRobberyTimer = false;
+    ScheduleRobbery();
+    HideRobberyTimer();
+    if (totalRobberyAmount > 0) {
+        UIController::instance->recoverTheftMoneyBtn->SetActive(true);
+        After(kRecoverOfferSeconds, [] { UIController::instance->recoverTheftMoneyBtn->SetActive(false); });
+    }
+}
+
+void TheifManager::TheftMoneyRecoverSuccess() {
+    const int amount = std::exchange(totalRobberyAmount, 0);
+    ChangeCash(amount);
+    UIController::instance->DisplayInstructions(fmt::format("Successfully recovered your stolen money of ${}", amount));
+}
+
+int TheifManager::GetTheftAmount() const {
+    return std::max(GameManager::instance->minimumTheftAmount,
+                    int(theftPercentagePerTheif / 100 * float(PlayerCash())));
+}
+
+const Object& TheifManager::GetRandomRobPoint() const {
+    std::vector<RobPoint> open = RobPoints;
+    std::erase_if(open, [](const RobPoint& spot) { return !IsOpen(spot.business); });
+    return *Random::Pick(open).point;
+}
+
+void TheifManager::AssignTheifToGuard(GuardController& guard) {
+    Ref<Theifcontroller> nearest;
+    const auto distanceTo = [&](const Ref<Theifcontroller>& thief) {
+        return Distance(thief->Position(), guard.Position());
+    };
+    for (const Ref<Theifcontroller>& thief : totalThiefsSpawned) {
+        if (!thief->isInFocus && (!nearest || distanceTo(thief) < distanceTo(nearest))) {
+            nearest = thief;
+        }
+    }
+    if (nearest) {
+        guard.Follow(*nearest);
+    }
+}
+
+void TheifManager::OnThiefGone(Theifcontroller& thief, int cashEscaped) {
+    std::erase(totalThiefsSpawned, Ref<Theifcontroller>(thief));
+    totalRobberyAmount += cashEscaped;
+    UpdateGuardCount();
+    SecurityGuardManager::instance->AssignNearestThiefWithDelay();
+}
+
+void TheifManager::UpdateGuardCount() {
+    UIController::instance->theifCountText->text = std::to_string(totalThiefsSpawned.size());
+}

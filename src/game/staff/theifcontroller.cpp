@@ -1,0 +1,203 @@
+#include "game/staff/theifcontroller.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/render/effects.h"
+#include "game/core/game_controller.h"
+#include "game/core/sound_controller.h"
+#include "game/core/wallet.h"
+#include "game/player/layers.h"
+#include "game/player/player_weapons_interaction.h"
+#include "game/staff/theif_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// By theft level.
+constexpr float kSpeedFactors[] = {1, 1.25f, 1.5f};
+constexpr float kGetawayHaste = 0.25f;
+constexpr int kFewestRoamPoints = 2;
+
+constexpr float kBroomDamage = 2;
+constexpr float kSecondsToLand = 0.5f;
+constexpr float kSecondsBetweenHits = 1;
+
+constexpr int kRewardXp = 50;
+/// What a thief that has stolen nothing has in its pockets.
+constexpr int kPocketMoney = 50;
+constexpr float kSecondsToDropMoney = 2;
+constexpr float kSecondsToSoul = 1.8f;
+constexpr float kSecondsToVanish = 3;
+constexpr float kDropHeight = 0.2f;
+
+void Tell(std::string_view message) {
+    UIController::instance->DisplayInstructions(message);
+}
+
+bool AreThievesLeft() {
+    return !TheifManager::instance->totalThiefsSpawned.empty();
+}
+
+} // namespace
+
+void StolenMoney::OnTriggerEnter(Collider& other) {
+    if (other.Tag() != tags::kPlayer || GetObject().IsBeingDestroyed()) {
+        return;
+    }
+    ChangeCash(moneytoAddBack);
+    GrantXp(kRewardXp);
+    SoundController::instance->PlayInGameSound("coins");
+    GetObject().Destroy();
+}
+
+void Theifcontroller::OnFirstFrame() {
+    agent = Get<NavAgent>();
+    animator = Get<Animator>();
+    currentHealth = maxHealth;
+    speed *= kSpeedFactors[int(TheifManager::instance->theftLevel)];
+    agent->speed = speed;
+    remainingRoamPoints = Random::Range(kFewestRoamPoints, maxRoamPoints + 1);
+    SetNewTarget(TheifManager::instance->GetRandomRobPoint());
+    ShowOutline(GetObject(), true);
+}
+
+void Theifcontroller::OnUpdate() {
+    const TheifManager& manager = *TheifManager::instance;
+    agent->isStopped = manager.theifPaused || isHit || isGone;
+    if (agent->isStopped) {
+        return;
+    }
+    if (manager.IsRobberyTimeUp() && !makeExitNow) {
+        MoveToExitPoint();
+    } else if (agent->HasArrived()) {
+        isExiting ? OnExitPointReached() : RoamOrExit();
+    }
+}
+
+void Theifcontroller::SetNewTarget(const Object& target) {
+    agent->SetDestination(target.Position());
+}
+
+void Theifcontroller::RoamOrExit() {
+    const TheifManager& manager = *TheifManager::instance;
+    if (!std::exchange(robberyPointReached, true)) {
+        MoneyStolen();
+    }
+    SetNewTarget(remainingRoamPoints-- > 0 ? manager.GetRandomRobPoint() : *Random::Pick(manager.freeRoomPoints));
+}
+
+void Theifcontroller::MoneyStolen() {
+    // It can only take, and later give back, what is there.
+    amountStolen = std::min(TheifManager::instance->GetTheftAmount(), GameController::instance->gameData.playerCash);
+    if (amountStolen > 0) {
+        ChangeCash(-amountStolen);
+        loot->SetActive(true);
+        Tell("You have lost money to the thief.");
+    }
+}
+
+void Theifcontroller::MoveToExitPoint() {
+    makeExitNow = true;
+    agent->speed = speed + kGetawayHaste;
+    HeadForExit();
+}
+
+void Theifcontroller::HeadForExit() {
+    isExiting = true;
+    SetNewTarget(*Random::Pick(TheifManager::instance->exitPoints));
+}
+
+void Theifcontroller::OnExitPointReached() {
+    isGone = true;
+    TheifManager::instance->OnThiefGone(*this, amountStolen);
+    if (amountStolen > 0) {
+        Tell("Thief Escaped with your Money.");
+    } else if (isBeingChased) {
+        GrantXp(kRewardXp);
+        if (!AreThievesLeft()) {
+            Tell("Congratulations! Your motel is saved from theft.");
+        }
+    }
+    GetObject().Destroy(0.3f);
+}
+
+void Theifcontroller::OnHoverItems() {
+    OfferInteraction(Name);
+}
+
+void Theifcontroller::OnInteract() {
+    if (getHit || isGone || GameController::instance->isMountedOnTrolley) {
+        return;
+    }
+    Scene::Find<PlayerWeaponsInteraction>()->MakeBroomHit();
+    Start(ReactOnHit(kBroomDamage));
+}
+
+void Theifcontroller::OnGuardStrike(float damage) {
+    hitByGuard = true;
+    Start(ReactOnHit(damage));
+}
+
+Routine Theifcontroller::ReactOnHit(float damage) {
+    getHit = true;
+    co_await Seconds(kSecondsToLand);
+    OnHit(damage);
+    co_await Seconds(kSecondsBetweenHits);
+    getHit = false;
+}
+
+void Theifcontroller::OnHit(float damage) {
+    if (isGone || isHit) {
+        return;
+    }
+    isBeingChased = true;
+    voice->PlayOneShot(hitSound);
+    currentHealth -= damage;
+    if (currentHealth <= 0) {
+        OnDeath();
+        return;
+    }
+    isHit = true;
+    animator->CrossFade("Hurt", 0.1f);
+    starsVFX->Play();
+    After(stopDuration, [this] {
+        isHit = false;
+        HeadForExit();
+    });
+}
+
+void Theifcontroller::OnDeath() {
+    isGone = true;
+    TheifManager::instance->OnThiefGone(*this, 0);
+    Get<Collider>()->SetEnabled(false);
+    ShowOutline(GetObject(), false);
+    voice->PlayOneShot(deadSound);
+    animator->CrossFade("Fall", 0.1f);
+    Log::Info("Thief died!");
+
+    if (amountStolen == 0) {
+        Tell("Thief Killed.");
+        if (!hitByGuard) {
+            CreateStolenMoney(kPocketMoney);
+        }
+    } else if (hitByGuard) {
+        ChangeCash(amountStolen);
+        Tell(fmt::format("Stolen Money ${} Recovered!", amountStolen));
+    } else {
+        After(kSecondsToDropMoney, [this] { CreateStolenMoney(amountStolen); });
+    }
+    After(kSecondsToSoul, [this] { soulVFX->Play(); });
+    After(kSecondsToVanish, [this, wasLast = !AreThievesLeft()] {
+        if (wasLast) {
+            Tell("Congratulations! You have saved your motel from theft.");
+        }
+        GetObject().Destroy();
+    });
+}
+
+void Theifcontroller::CreateStolenMoney(int amount) {
+    loot->SetActive(false);
+    money.Spawn(Pose{Position() + kUp * kDropHeight}).Get<StolenMoney>()->moneytoAddBack = amount;
+}

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        Camera& camera = Scene::Create("Camera").Add<Camera>();
+        camera.background = Color{0, 0, 0};
+        camera.GetObject().SetPosition({0, 2, 0});
+    }
+
+    static std::shared_ptr<Mesh> Box(Vec3 size, Color color = {}) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddBox({}, size, color);
+        return mesh;
+    }
+    static MeshRenderer& Put(std::shared_ptr<Mesh> mesh, Vec3 position) {
+        return Scene::Root().AddChild("Thing", position).Add<MeshRenderer>(std::move(mesh));
+    }
+    Color Middle() { return engine.Capture().At(160, 90); }
+
+    Engine engine{{.width = 320, .height = 180}};
+};
+
+TEST_F(Drawing, RepeatsShareADrawAndWhatIsHiddenIsNotDrawn) {
+    const auto crate = Box(Vec3(1), kRed);
+    for (int i = -2; i <= 2; ++i) {
+        Put(crate, {float(i), 2, 10});
+        Put(crate, {float(i), 2, -10});
+    }
+    EXPECT_GT(Middle().r, 0.5f);
+    EXPECT_EQ(Graphics::LastFrame().draws, 1);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 5 * 12);
+
+    MeshRenderer& wall = Put(Box({8, 4, 0.2f}), {0, 2, 5});
+    EXPECT_GT(Middle().g, 0.5f);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 12);
+
+    wall.GetObject().SetPosition({0, 2, 15});
+    EXPECT_EQ(Middle().g, 0);
+}
+
+TEST_F(Drawing, ARoofShadesTheGroundUntilItIsGone) {
+    Put(Box({40, 0.1f, 40}), {0, 0, 0});
+    MeshRenderer& roof = Put(Box({30, 0.2f, 30}), {0, 4, 0});
+    const float shaded = engine.Capture().At(160, 20).r;
+    roof.SetActive(false);
+    EXPECT_GT(engine.Capture().At(160, 20).r, shaded + 0.2f);
+}
+
+TEST_F(Drawing, TheInterfaceShowsModelsAndOtherCamerasAndKeepsToItsMasks) {
+    Object& mask = AddRect(AddCanvas(Scene::Root(), "Screen"), "Mask", Place::Sized(200, 200));
+    mask.Add<Mask>();
+    Image& image = AddRect(mask, "Picture", Place::Sized(700, 700)).Add<Image>();
+    image.sprite = Sprite::OfModel("crate", [](Object& model) { model.Add<MeshRenderer>(Box(Vec3(1), kRed)); });
+    EXPECT_GT(Middle().r, 0.5f);
+    EXPECT_EQ(engine.Capture().At(190, 90).r, 0);
+
+    Camera& watcher = Scene::Create("Watcher").Add<Camera>();
+    watcher.target = Texture::Target(64, 64);
+    watcher.background = Color{0, 1, 0};
+    image.sprite = Sprite(watcher.target);
+    EXPECT_EQ(Middle(), (Color{0, 1, 0}));
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/ui/type/text_block.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+class Interface : public testing::Test {
+protected:
+    void Send(std::initializer_list<InputEvent> events) {
+        for (const InputEvent& event : events) {
+            Input::Push(event);
+            engine.Step();
+        }
+    }
+    void MoveTo(Vec2 point) { Send({{.type = InputEvent::Type::MouseMove, .position = point}}); }
+    void Down(Key key) { Send({{InputEvent::Type::KeyDown, key}}); }
+    void Up(Key key) { Send({{InputEvent::Type::KeyUp, key}}); }
+    void Tap(Key key) { Send({{InputEvent::Type::KeyDown, key}, {InputEvent::Type::KeyUp, key}}); }
+    void Click(const Object& object) {
+        MoveTo(RectOf(object).Center());
+        Tap(Key::MouseLeft);
+    }
+    static Rect RectOf(const Object& object) { return object.Get<UiRect>()->ScreenRect(); }
+
+    Button& AddCountedButton(Object& parent, Place place) {
+        Button& button = AddRect(parent, "Button", place).Add<Button>();
+        button.onClick.Connect(&button, [this] { ++clicks; });
+        return button;
+    }
+
+    Engine engine;
+    Object& screen = AddCanvas(Scene::Root(), "Screen");
+    int clicks = 0;
+};
+
+TEST_F(Interface, ARowSharesItsRoomAndSkipsHiddenChildren) {
+    Object& row = AddRect(screen, "Row", Place::At(Anchor::kBottomLeft, {100, 100}, {400, 50}));
+    row.Add<Layout>(Layout::Kind::Row, 10, Margins::All(5));
+    Object& fixed = AddRect(row, "Fixed", Place::Sized(80, 0));
+    Object& hidden = AddRect(row, "Hidden", Place::Sized(50, 0));
+    Object& rest = AddRect(row, "Rest", Place::Flex());
+    hidden.SetActive(false);
+
+    EXPECT_EQ(RectOf(fixed).min, Vec2(105, 105));
+    EXPECT_EQ(RectOf(rest).min, Vec2(195, 105));
+    EXPECT_EQ(RectOf(rest).max, Vec2(495, 145));
+
+    Screen::SetSize({2560, 1440});
+    EXPECT_EQ(RectOf(rest).max, Vec2(990, 290));
+}
+
+TEST_F(Interface, WhateverLiesOnTopTakesPressesAndKeys) {
+    Button& button = AddCountedButton(screen, Place::Sized(200, 60));
+    button.keys = {Key::E};
+    Image& overlay = AddRect(screen, "Overlay").Add<Image>(Color().WithAlpha(0));
+    overlay.blocksPresses = true;
+    Click(button.GetObject());
+    Tap(Key::E);
+    EXPECT_EQ(clicks, 0);
+
+    overlay.cutOut = button.Get<UiRect>();
+    Click(button.GetObject());
+    Tap(Key::E);
+    EXPECT_EQ(clicks, 2);
+
+    Down(Key::E);
+    button.SetActive(false);
+    Up(Key::E);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
+    Object& list = AddRect(screen, "List", Place::Sized(300, 200));
+    list.Add<Mask>();
+    Object& rows = AddRect(list, "Rows", Place::Top(0));
+    rows.Add<Layout>().fitHeight = true;
+    ScrollView& view = list.Add<ScrollView>();
+    view.content = rows.Get<UiRect>();
+    for (int i = 0; i < 4; ++i) {
+        AddCountedButton(rows, Place::Sized(0, 100));
+    }
+    EXPECT_FALSE(UiSystem::ReachablePoint(rows.Child(3)));
+
+    MoveTo({640, 300});
+    Down(Key::MouseLeft);
+    MoveTo({640, 400});
+    Up(Key::MouseLeft);
+    EXPECT_FLOAT_EQ(view.Fraction(), 0.5f);
+    EXPECT_EQ(clicks, 0);
+
+    view.CenterOn(*rows.Child(3).Get<UiRect>());
+    Click(rows.Child(3));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Interface, TypingTakesTheKeysFromTheSticksAndButtons) {
+    Joystick& stick = AddRect(screen, "Stick", Place::Left(300)).Add<Joystick>();
+    AddCountedButton(screen, Place::Right(100)).keys = {Key::W};
+    InputField& field = AddRect(screen, "Name", Place::Sized(300, 50)).Add<InputField>();
+    field.maxLength = 4;
+
+    Click(field.GetObject());
+    Down(Key::W);
+    Send({{.type = InputEvent::Type::Text, .text = "wéstern"}});
+    EXPECT_FALSE(stick.IsHeld());
+    Up(Key::W);
+    Tap(Key::Left);
+    Tap(Key::Backspace);
+    Tap(Key::Enter);
+    EXPECT_EQ(field.GetText(), "wét");
+    EXPECT_EQ(clicks, 0);
+
+    Down(Key::W);
+    EXPECT_EQ(stick.Direction(), Vec2(0, 1));
+}
+
+TEST_F(Interface, TheCursorIsCapturedOnlyWhileTheViewCanTurn) {
+    AddRect(screen, "Touchpad").Add<Touchpad>();
+    engine.Step();
+    EXPECT_TRUE(Input::IsCursorCaptured());
+    Down(Key::Ctrl);
+    EXPECT_FALSE(Input::IsCursorCaptured());
+    Up(Key::Ctrl);
+    EXPECT_TRUE(Input::IsCursorCaptured());
+    AddRect(screen, "Panel").Add<Image>().blocksPresses = true;
+    engine.Step();
+    EXPECT_FALSE(Input::IsCursorCaptured());
+}
+
+TEST(Typesetting, TextWrapsAtSpacesAndShrinksToFit) {
+    Text text("<b>Check</b> the <color=#FFD800>guests</color> in <now>", 20);
+    EXPECT_EQ(text.Plain(), "Check the guests in <now>");
+    const Vec2 oneLine = text.PreferredSize();
+    EXPECT_EQ(text.PreferredSize(oneLine.x), oneLine);
+    EXPECT_FLOAT_EQ(text.PreferredSize(oneLine.x * 0.7f).y, 2 * oneLine.y);
+
+    const float fitted = text.Block().Fit({.size = oneLine * Vec2(0.7f, 1), .fontSize = 20}).fontSize;
+    EXPECT_GT(fitted, 13);
+    EXPECT_LE(fitted, 14.1f);
+}
+
+TEST(Typesetting, ArabicRunsFromTheRightAndPictogramsAreOneGlyph) {
+    const std::vector<ShapedGlyph> word = Fonts::Shared().Shape(U"فندق");
+    EXPECT_EQ(word.back().cluster, 0);
+    EXPECT_TRUE(std::ranges::none_of(word, [](const ShapedGlyph& glyph) { return glyph.id.index == 0; }));
+
+    const std::vector<ShapedGlyph> cook = Fonts::Shared().Shape(U"👨\u200D🍳");
+    ASSERT_EQ(cook.size(), 1u);
+    EXPECT_TRUE(Fonts::Shared().IsPictogram(cook[0].id));
+}
+
+} // namespace
