@@ -136,13 +136,7 @@ Vec3 NavAgent::Sidestep(Vec3 at, Vec3 heading) const {
         const bool givesWay = !other->walking || avoidancePriority >= other->avoidancePriority;
         shift += side * (clearance - std::abs(beside)) * (givesWay ? 1.0f : 0.6f);
     }
-    if (shift == 0) {
-        return {};
-    }
-    // Never into a wall.
-    const Vec3 wish = right * std::clamp(shift, -kWidestSwerve, kWidestSwerve);
-    const std::optional<Vec3> walkable = Navigation::Sample(at + wish, kWidestSwerve);
-    return walkable ? right * Dot(*walkable - at, right) : Vec3();
+    return right * std::clamp(shift, -kWidestSwerve, kWidestSwerve);
 }
 
 void NavAgent::OnUpdate() {
@@ -167,6 +161,11 @@ void NavAgent::OnUpdate() {
     pace = std::min({pace + acceleration * seconds, speed, braking});
     const Vec3 heading = Advance(pace * seconds);
     swerve = ClampLength(MoveTowards(swerve, Sidestep(onLine, heading), kSwerveSpeed * seconds), remaining * 0.5f);
+    if (swerve != Vec3()) {
+        // Never into a wall.
+        const Vec3 walkable = Navigation::Sample(onLine + swerve, kWidestSwerve).value_or(onLine);
+        swerve = ClampLength(Flat(walkable - onLine), Length(swerve));
+    }
 
     Vec3 shown = destination;
     if (!corners.empty()) {
