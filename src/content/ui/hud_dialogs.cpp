@@ -6,6 +6,7 @@
 #include "game/ui/room_panels.h"
 #include "game/ui/ship_panels.h"
 #include "game/ui/system_panels.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -28,9 +29,14 @@ Object& AddLackPanel(const HudSite& site, const Lack& lack, void (SystemPanels::
 
 void BuildControlsList(Object& body) {
     constexpr std::pair<const char*, const char*> kControls[] = {
-        {"W A S D", "Walk"},          {"E", "Use, or hold to pick up"}, {"Ctrl", "Hold to free the pointer"},
-        {"R / Q", "Turn, throw"},     {"Tab", "Computer"},              {"I / T", "Inventory, tools"},
-        {"F / C", "Jump, crouch"},    {"Space", "Save"},
+        {"W A S D", "Walk"},
+        {"E", "Use, or hold to pick up"},
+        {"Ctrl", "Hold to free the pointer"},
+        {"R / Q", "Turn, throw"},
+        {"Tab", "Computer"},
+        {"I / T", "Inventory, tools"},
+        {"F / C", "Jump, crouch"},
+        {"Space", "Save"},
     };
     Object& list = kit::Card(body, "Keys", Place::Right(360), theme::kWell);
     list.Add<Layout>(Layout::Kind::Column, 6.0f, Margins::All(14)).align = Anchor::kCenter;
@@ -44,7 +50,8 @@ void BuildControlsList(Object& body) {
 
 Object& BuildPause(const HudSite& site, SystemPanels& panels) {
     UIController& hud = site.hud;
-    const kit::DialogParts dialog = kit::Dialog(site.map.system, "PausePanel", "Paused", {680, 410}, {.closable = false});
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.system, "PausePanel", "Paused", {680, 410}, {.closable = false});
     BuildControlsList(dialog.body);
 
     Object& buttons = kit::Column(dialog.body, "Buttons", Place::Left(250), 14, Anchor::kCenter);
@@ -56,6 +63,10 @@ Object& BuildPause(const HudSite& site, SystemPanels& panels) {
         .onClick.Connect(&panels, &SystemPanels::OnPressSetting);
     kit::TextButton(buttons, "Save", "Save", size, theme::kQuiet).onClick.Connect(&panels, &SystemPanels::SaveGameData);
     kit::TextButton(buttons, "Home", "Home", size, theme::kQuiet).onClick.Connect(&hud, &UIController::OnPressHome);
+    if (!Services::Current().addresses.storePage.empty()) {
+        kit::TextButton(dialog.card, "RateUs", "Rate us", at::TopRight(24, 16, 130, 36), theme::kQuiet)
+            .onClick.Connect(&panels, &SystemPanels::CallRateUs);
+    }
     return dialog.object;
 }
 
@@ -82,7 +93,8 @@ void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
     // Over the reception's own screen, where the room is given.
     Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 76, 300, 72), theme::kGlass);
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
-    panels.customerName = kit::Figure(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
+    panels.customerName =
+        kit::Figure(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
     panels.stayTimeTxt = kit::Figure(card, "Stay", "", Place::Fill({70, 38, 12, 8}),
                                      {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
     panels.customerRequestPanel = Hidden(card);
@@ -122,7 +134,8 @@ void BuildQuestion(const HudSite& site, ShipPanels& panels) {
                                                 {.closable = false, .icon = "🤔"});
     panels.confusedPersonPanel = dialog.object;
     Object& bubble = kit::Card(dialog.body, "Bubble", Place::Top(104), theme::kPaper);
-    hud.confusedPersonQuestionText = kit::Label(bubble, "Question", "", Place::Fill(12), {.size = 24, .color = theme::kInk});
+    hud.confusedPersonQuestionText =
+        kit::Label(bubble, "Question", "", Place::Fill(12), {.size = 24, .color = theme::kInk});
     Object& answers = kit::Grid(dialog.body, "Answers", Place::Bottom(144), {288, 64}, 16);
     for (int i = 0; i < kAnswers; ++i) {
         Button& answer = kit::TextButton(answers, fmt::format("Answer{}", i), "", Place::Sized(288, 48), theme::kQuiet);
@@ -150,7 +163,8 @@ void BuildSteering(const HudSite& site, ShipPanels& panels) {
     stick.alwaysShown = true;
     site.map.Find<Controlsmanager>().cruiseControls = stick;
     kit::OnlyWithKeys(
-        kit::Label(controls, "Hint", "Steer with W A S D", at::BottomLeft(40, 56, 220, 28), {.outline = true}).GetObject());
+        kit::Label(controls, "Hint", "Steer with W A S D", at::BottomLeft(40, 56, 220, 28), {.outline = true})
+            .GetObject());
 
     Button& exit = kit::TextButton(controls, "ExitCruiseButton", "Back on deck", at::BottomRight(40, 40, 220, 56));
     kit::BindKey(exit, Key::H);
@@ -164,18 +178,20 @@ void BuildSystemPanels(const HudSite& site) {
     site.hud.systemPanels = panels;
     panels.fadeImg = Hidden(AddRect(site.map.system, "Fade")).Add<Image>(Color{0, 0, 0, 0});
     panels.newChangesPanel = BuildNewChanges(site);
-    panels.notEnoughCashPanel = AddLackPanel(site,
-                                             {"NoCashPanel", "Not enough cash", "💸",
-                                              "Serve more customers, or see what the bank offers.", "Get cash", theme::kCash},
-                                             &SystemPanels::OnCloseNoCashPanel);
-    panels.notEnoughBlitzPanel = AddLackPanel(site,
-                                              {"NoBlitzPanel", "Not enough Blitz", theme::kBlitzIcon,
-                                               "Levels, objectives and the bank all give Blitz.", "Get Blitz", theme::kBlitz},
-                                              &SystemPanels::OnCloseNoBlitzPanel);
-    panels.turnInternetOnPanel = AddLackPanel(site,
-                                              {"NoNetPanel", "No Internet!", "📡", "Turn the internet on to watch videos.",
-                                               "Network settings", theme::kVideo},
-                                              &SystemPanels::OpenOSInternetSettings);
+    panels.notEnoughCashPanel =
+        AddLackPanel(site,
+                     {"NoCashPanel", "Not enough cash", "💸", "Serve more customers, or see what the bank offers.",
+                      "Get cash", theme::kCash},
+                     &SystemPanels::OnCloseNoCashPanel);
+    panels.notEnoughBlitzPanel =
+        AddLackPanel(site,
+                     {"NoBlitzPanel", "Not enough Blitz", theme::kBlitzIcon,
+                      "Levels, objectives and the bank all give Blitz.", "Get Blitz", theme::kBlitz},
+                     &SystemPanels::OnCloseNoBlitzPanel);
+    panels.turnInternetOnPanel = AddLackPanel(
+        site,
+        {"NoNetPanel", "No Internet!", "📡", "Turn the internet on to watch videos.", "Network settings", theme::kVideo},
+        &SystemPanels::OpenOSInternetSettings);
     panels.pausePanel = BuildPause(site, panels);
 }
 

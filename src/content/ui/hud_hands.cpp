@@ -9,7 +9,6 @@
 #include "game/player/fast_travel_ui_manager.h"
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/tool_action.h"
-#include "game/player/tools_manager.h"
 #include "game/ui/hand_controls.h"
 #include "game/ui/pc_panel.h"
 
@@ -80,14 +79,10 @@ void BuildPlacingButtons(Object& row, HandControls& hands) {
 }
 
 void BuildPaintCount(const HudSite& site, Object& row, HandControls& hands) {
-    Object& paint = kit::Row(row, "Paint", Place::Sized(0, 72), 10);
-    const kit::ButtonParts count = kit::HudButton(paint, "PaintCount", "🎨", " ");
-    count.label.SetActive(false);
-    count.button.onClick.Connect(&hands, &HandControls::OnPressDeactivateCurrentTool);
-    hands.paintCountText = kit::Figure(count.button.GetObject(), "Count", "0", Place::Bottom(22, 3), {.size = 19});
-    kit::HudButton(paint, "AutoPaintButton", "🔁", "Auto", Key::Z)
-        .button.onClick.Connect(&site.map.Find<ToolsManager>(), &ToolsManager::OnAutoActionPressed);
-    site.hud.paintCountContainer = Hidden(paint);
+    Object& plate = kit::Card(row, "PaintCount", Place::Sized(96, 48), theme::kGlass, 24);
+    kit::Icon(plate, "Icon", "🎨", at::Left(12, 0, 30, 30));
+    hands.paintCountText = kit::Figure(plate, "Count", "0", Place::Fill({44, 0, 10, 0}), {.size = 24});
+    site.hud.paintCountContainer = Hidden(plate);
 }
 
 void BuildSellButton(Object& row, HandControls& hands) {
@@ -120,6 +115,10 @@ void BuildHandButtons(const HudSite& site, HandControls& hands) {
     hands.throwIcon = toss.icon;
     hands.throwLabel = toss.label;
     hands.throwBtnImgs = {Sprite::Pictogram("🤾"), Sprite::Pictogram("🪣")};
+
+    Button& putAway = kit::HudButton(row, "PutAwayButton", "✋", "Put away", Key::Q).button;
+    putAway.onClick.Connect(&hands, &HandControls::OnPressDeactivateCurrentTool);
+    hands.putAwayBtn = Hidden(putAway);
 
     BuildPlacingButtons(row, hands);
 }

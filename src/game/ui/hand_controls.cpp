@@ -16,6 +16,9 @@
 
 namespace {
 
+/// Most tools put themselves away sooner than this.
+constexpr float kSecondsOfOneUse = 1;
+
 Ref<ItemPickandPlace> CarriedItem() {
     const Ref<Object> carried = GameController::instance->currentPicketItem;
     return carried ? carried->Get<ItemPickandPlace>() : nullptr;
@@ -47,6 +50,12 @@ void HandControls::OnUpdate() {
     tutorialStoreBtn->SetActive(isTeaching);
     playerStoreBtn->SetActive(isStoreBtnOffered && !isTeaching);
     fastTravelPopUpImg->SetActive(GameController::instance->gameData.fastTravelCount <= 0);
+    OfferToPutToolAway();
+}
+
+void HandControls::OfferToPutToolAway() {
+    secondsWithTool = GameController::instance->currentPickedTool ? secondsWithTool + Time::Delta() : 0;
+    putAwayBtn->SetActive(secondsWithTool > kSecondsOfOneUse && !throwBtn->IsActive());
 }
 
 void UIController::EnableFPSPanel(bool enable, bool enableCurrencyToo) {

@@ -42,6 +42,7 @@ public:
     Ref<Object> vehicleUnmountBtn;
 
     Ref<Object> toolOpenPanel;
+    Ref<Object> putAwayBtn;
     Ref<Object> sellItemBtn;
     Ref<Text> sellMachinePriceText;
     Ref<Object> sellMachineRvIcon;
@@ -55,5 +56,8 @@ public:
     bool isStoreBtnOffered = false;
 
 private:
+    void OfferToPutToolAway();
+
+    float secondsWithTool = 0;
     bool hasBegun = false;
 };

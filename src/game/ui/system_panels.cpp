@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/review_request.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
 
@@ -77,6 +78,10 @@ void UIController::OnPressResume() {
 
 void SystemPanels::SaveGameData() {
     GameController::instance->SaveData(false);
+}
+
+void SystemPanels::CallRateUs() {
+    ReviewRequest::reviewRequest->Request();
 }
 
 void UIController::OnPressHome() {

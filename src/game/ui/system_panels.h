@@ -13,6 +13,7 @@ public:
     void OpenOSInternetSettings();
     void OnPressSetting();
     void SaveGameData();
+    void CallRateUs();
     Routine FadeScreen(float from, float to, float seconds, float delay);
     Routine LoadMenuOnceSaved();
 
