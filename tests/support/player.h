@@ -86,6 +86,9 @@ public:
     /// With a free cursor: clicks where the thing shows on the screen.
     Player& ClickOn(const Target& target);
 
+    /// Calls this, in place of waiting, when a panel takes the view away from it. It may throw to give up the walk.
+    void WhenInterrupted(std::function<void()> react);
+
     // Keys and the interface.
 
     Player& Tap(Key key);

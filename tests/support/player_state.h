@@ -30,6 +30,9 @@ struct Player::State {
     /// Noon on a day in spring, far from any holiday.
     double utc = 1'776'254'400;
 
+    /// Runs when a panel has taken the view away from a player who wants to walk or look.
+    std::function<void()> onInterrupted;
+
     bool touch = false;
     Vec2 pushed;
     std::optional<Vec2> stickFinger;

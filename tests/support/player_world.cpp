@@ -196,6 +196,10 @@ Ref<Object> Player::Aimed() const {
     return hit ? hit->object : nullptr;
 }
 
+void Player::WhenInterrupted(std::function<void()> react) {
+    state->onInterrupted = std::move(react);
+}
+
 void Player::AwaitControl() {
     if (!state->touch && Input::IsTouchMode()) {
         state->Look({});
@@ -203,6 +207,10 @@ void Player::AwaitControl() {
     const auto hasControl = [&] {
         return Camera::Main() && (state->touch ? bool(PointOn<Touchpad>()) : Input::IsCursorCaptured());
     };
+    if (state->onInterrupted && !hasControl()) {
+        state->LiftFingers();
+        state->onInterrupted();
+    }
     if (!Eventually(hasControl, 10)) {
         const Ref<FreeCursor> panel = Scene::Find<FreeCursor>();
         Fail("has no control of the view" + (panel ? ": the cursor is freed by " + panel->GetObject().Path() : ""));
@@ -280,6 +288,9 @@ bool Player::Walk(const std::function<Vec3()>& goal, float tolerance, const std:
     int timesStuck = 0;
     bool arrived = false;
     for (int frame = 0; frame < kLongestWalkFrames && timesStuck < kMostTimesStuck && Camera::Main(); ++frame) {
+        if (state->onInterrupted) {
+            AwaitControl();
+        }
         if (frame % kStuckCheckFrames == 0) {
             if (Distance(std::exchange(checkpoint, Position()), Position()) < 0.15f) {
                 // Somebody may be in the way: try round them, on each side in turn.

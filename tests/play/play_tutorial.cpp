@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_controller.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "support/novice.h"
+#include "support/prepared_save.h"
+
+namespace {
+
+Player NewGame(const std::string& map) {
+    return Player::FromSave(PreparedSave::Named(map + "_new"), Novice::WithoutInterstitials());
+}
+
+/// The last lesson that does not wait for something to happen.
+bool IsTutorialOver() {
+    const GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    return tutorial.IsAreaTutorialComplete("SuperStoreServe") && tutorial.IsAreaTutorialComplete("Receptionist");
+}
+
+void PlayTwoMoreObjectives(Novice& novice) {
+    const int completed = GameObjectiveManager::instance->GetCompleteObjectiveCount();
+    novice.PlayUntil("two more objectives",
+                     [&] { return GameObjectiveManager::instance->GetCompleteObjectiveCount() >= completed + 2; });
+}
+
+class PlayTutorial : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlayTutorial, ANewPlayerIsLedThroughItAndTheNextTwoObjectives) {
+    Player player = NewGame(GetParam());
+    Novice novice(player);
+    int shot = 0;
+    if (getenv("SHOTS"))
+        novice.onNewTask = [&] {
+            std::cerr << Time::Now() << " " << Novice::TutorialTask() << " cash "
+                      << GameController::instance->gameData.playerCash << "\n";
+            if (*getenv("SHOTS") == '1')
+                player.Wait(1).Picture(fmt::format("t_{}_{:02}", GetParam(), shot++));
+        };
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
+    EXPECT_GE(PlayerLevel(), 2);
+    PlayTwoMoreObjectives(novice);
+}
+
+TEST_P(PlayTutorial, NoRestartAtTheStartOfATaskLeavesItStuck) {
+    Player player = NewGame(GetParam());
+    Novice novice(player);
+    std::set<std::string> restartedAt;
+    novice.onNewTask = [&] {
+        if (restartedAt.insert(Novice::TutorialTask()).second) {
+            player.Restart();
+        }
+    };
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
+    EXPECT_GT(restartedAt.size(), 25u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayTutorial, testing::Values("desert", "beach"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
