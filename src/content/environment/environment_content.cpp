@@ -18,9 +18,9 @@ constexpr Skybox kSnowDay{Color::Hex(0x8fb1d4), Color::Hex(0xe6edf4), Color::Hex
 constexpr Skybox kSnowNight{Color::Hex(0x18234a), Color::Hex(0x4b5c8c), Color::Hex(0x5a6896), 0.6f, 0.5f};
 
 Lighting Daylight(bool atSea) {
-    return {.sunColor{0.46f, 0.41f, 0.32f},
-            .skyAmbient{0.68f, 0.72f, 0.80f},
-            .groundAmbient = atSea ? Color{0.68f, 0.71f, 0.75f} : Color{0.74f, 0.65f, 0.58f},
+    return {.sunColor{0.36f, 0.31f, 0.22f},
+            .skyAmbient{0.78f, 0.81f, 0.88f},
+            .groundAmbient = atSea ? Color{0.78f, 0.81f, 0.86f} : Color{0.86f, 0.79f, 0.72f},
             .fogStart = 90,
             .fogEnd = 560};
 }

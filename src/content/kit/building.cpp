@@ -14,7 +14,7 @@ constexpr float kParapetHeight = 1.1f;
 constexpr float kLampSpacing = 4.5f;
 constexpr Color kLampColour = Color::Hex(0xfff8e4);
 constexpr Color kDarkWindow = Color::Hex(0x4d7f9e);
-constexpr Color kLitWindow = Color::Hex(0xffe9b8);
+constexpr Color kLitWindow = Color::Hex(0xffd98a);
 
 /// A building's outside.
 struct Livery {
@@ -23,28 +23,30 @@ struct Livery {
 };
 
 Livery LiveryAshore(PlotId id) {
-    const auto plaster = [](uint32_t wall, Color accent) { return Livery{{Surface::Plaster, Color::Hex(wall)}, accent}; };
+    const auto plaster = [](uint32_t wall, Color accent) {
+        return Livery{{Surface::Plaster, Color::Hex(wall)}, accent};
+    };
     switch (id) {
-    case PlotId::Lobby:
-        return plaster(0xfdf0d5, palette::kTeal);
-    case PlotId::Supermarket:
-        return plaster(0xfbe3a1, palette::kLeaf);
-    case PlotId::ClothStore:
-        return plaster(0xf9d3d6, palette::kPlum);
-    case PlotId::Storage:
-        return {{Surface::Bricks, Color::Hex(0xdf9a72)}, palette::kSlate};
-    case PlotId::Cafe:
-        return plaster(0xc5ead8, palette::kRed);
-    case PlotId::Laundry:
-        return plaster(0xcbe6f7, palette::kBlue);
-    case PlotId::Gym:
-        return plaster(0xf0e6d8, palette::kOrange);
-    case PlotId::CarWash:
-        return {{Surface::Tiles, palette::kWhite}, palette::kBlue};
-    case PlotId::CinemaTeaser:
-        return {{Surface::Bricks, Color::Hex(0xe6b98d)}, palette::kWine};
-    default:
-        return plaster(0xfcd2b0, palette::kTeal);
+        case PlotId::Lobby:
+            return plaster(0xfdf0d5, palette::kTeal);
+        case PlotId::Supermarket:
+            return plaster(0xfbe3a1, palette::kLeaf);
+        case PlotId::ClothStore:
+            return plaster(0xf9d3d6, palette::kPlum);
+        case PlotId::Storage:
+            return {{Surface::Bricks, Color::Hex(0xdf9a72)}, palette::kSlate};
+        case PlotId::Cafe:
+            return plaster(0xc5ead8, palette::kRed);
+        case PlotId::Laundry:
+            return plaster(0xcbe6f7, palette::kBlue);
+        case PlotId::Gym:
+            return plaster(0xf0e6d8, palette::kOrange);
+        case PlotId::CarWash:
+            return {{Surface::Tiles, palette::kWhite}, palette::kBlue};
+        case PlotId::CinemaTeaser:
+            return {{Surface::Bricks, Color::Hex(0xe6b98d)}, palette::kWine};
+        default:
+            return plaster(0xffd9b8, palette::kTeal);
     }
 }
 
@@ -94,7 +96,8 @@ void Roof(Batch& batch, const Plot& plot, const Livery& livery) {
     batch.Box({0, kCeilingHeight + 0.1f, -0.05f}, {width, 0.16f, 0.1f}, accent);
     batch.Box({0, top + 0.1f, depth / 2}, {width - 0.02f, 0.2f, depth + 0.4f}, accent);
     batch.Patch({0, top + 0.21f, depth / 2}, {width - 0.8f, depth - 0.5f}, {Surface::Plain, palette::kLinen});
-    const std::vector<Vec2> gable{{-4.6f, 0}, {4.6f, 0}, {4.6f, 1.7f}, {3.6f, 1.7f}, {3.2f, 2.3f}, {-3.2f, 2.3f}, {-3.6f, 1.7f}, {-4.6f, 1.7f}};
+    const std::vector<Vec2> gable{{-4.6f, 0},   {4.6f, 0},     {4.6f, 1.7f},  {3.6f, 1.7f},
+                                  {3.2f, 2.3f}, {-3.2f, 2.3f}, {-3.6f, 1.7f}, {-4.6f, 1.7f}};
     batch.Add(PrismShape(gable, 0.6f), livery.wall, Compose({0, kCeilingHeight + 0.2f, 0}));
     batch.Add(PrismShape(gable, 0.5f), accent, Compose({0, kCeilingHeight + 0.22f, 0}, {}, {1.035f, 1.06f, 1}));
     batch.SetLamplight(0);
@@ -109,6 +112,12 @@ void Frontage(Object& building, Batch& batch, const Plot& plot, std::string_view
         const Vec3 place = isLarge ? Vec3(0, 4.95f, -0.36f) : Vec3(plot.size.doorX, 3.13f, -0.06f);
         const Vec2 size = isLarge ? Vec2(6.2f, 1.35f) : Vec2(plot.size.doorWidth * 1.4f, 0.72f);
         Sign(building, {place, 180}, sign, size, livery.accent);
+    }
+    if (plot.aboard && plot.id != PlotId::Room && plot.id != PlotId::Cinema) {
+        // Along a promenade a shop's front is seen edge on, so a second sign hangs across the way.
+        for (const float side : {-1.0f, 1.0f}) {
+            Sign(building, {{side * 0.04f, 3.25f, -1.9f}, side * 90}, sign, {2.6f, 0.6f}, livery.accent);
+        }
     }
     if (plot.id == PlotId::Room) {
         batch.Prop("wall_lamp", {-0.55f, 2.2f, 0}, {.yaw = 180, .solid = false});
@@ -130,7 +139,7 @@ void Curtains(Batch& batch, const Opening& window) {
     const Vec2 size{window.width / kFolds, window.top - window.bottom};
     for (int i = 0; i < kFolds; ++i) {
         const float x = window.x + size.x * (float(i) - (kFolds - 1) / 2.0f);
-        batch.Pane({x, window.bottom + size.y / 2, 0.13f}, size, kLitWindow.Shaded(i % 2 == 0 ? 1 : 0.9f), 180, 1);
+        batch.Pane({x, window.bottom + size.y / 2, 0.08f}, size, kLitWindow.Shaded(i % 2 == 0 ? 1 : 0.86f), 180, 1);
     }
 }
 
@@ -143,7 +152,8 @@ void Line(Batch& batch, const Plot& plot, const Finish& floor) {
     const Vec2 lamps = glm::round(Vec2(inside.x, inside.z) / kLampSpacing);
     for (float column = 0.5f; column < lamps.x; ++column) {
         for (float row = 0.5f; row < lamps.y; ++row) {
-            const Vec3 at{(column / lamps.x - 0.5f) * inside.x, kCeilingHeight - 0.05f, row / lamps.y * plot.size.depth};
+            const Vec3 at{(column / lamps.x - 0.5f) * inside.x, kCeilingHeight - 0.05f,
+                          row / lamps.y * plot.size.depth};
             batch.Box(at, {1.5f, 0.06f, 0.7f}, {Surface::Plain, palette::kSteel});
             batch.Glow(at, {1.38f, 0.1f, 0.58f}, kLampColour);
         }
@@ -157,7 +167,8 @@ Object& DoorLeaf(Object& door, std::string_view name, Vec3 position, Vec3 scale,
     Dress(looks, model, {{"teal", colour}});
     const Bounds bounds = ModelBounds(model);
     leaf.Add<BoxCollider>(Vec3(bounds.Size().x * scale.x, kDoorHeight, 0.08f),
-                          Vec3(bounds.Center().x * scale.x, kDoorHeight / 2, 0)).shapesNavigation = false;
+                          Vec3(bounds.Center().x * scale.x, kDoorHeight / 2, 0))
+        .shapesNavigation = false;
     return leaf;
 }
 
@@ -211,7 +222,8 @@ Object& ClosedBuilding(Object& map, const Plot& plot, std::string_view sign) {
         const Vec3 middle{window.x, window.bottom + size.y / 2, 0};
         shell.Box(middle, {size + 0.2f, 0.08f}, accent);
         for (const float side : {-1.0f, 1.0f}) {
-            shell.Pane(middle + Vec3(side * (size.x / 4 + 0.01f), 0, -0.05f), {size.x / 2 - 0.04f, size.y}, kDarkWindow, 180);
+            shell.Pane(middle + Vec3(side * (size.x / 4 + 0.01f), 0, -0.05f), {size.x / 2 - 0.04f, size.y}, kDarkWindow,
+                       180);
         }
     }
     const float doorWidth = plot.size.doorWidth;

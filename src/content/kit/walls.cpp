@@ -8,7 +8,7 @@ namespace kit {
 namespace {
 
 constexpr float kCornerReach = 0.8f; // how far the darkness of an edge spreads over a face
-constexpr float kCornerShade = 0.84f;
+constexpr float kCornerShade = 0.87f;
 constexpr float kFrameWidth = 0.1f;
 constexpr float kSkirtingHeight = 0.16f;
 constexpr float kRailHeight = 1.1f;
@@ -32,7 +32,8 @@ bool Covers(const Opening& opening, Vec2 point) {
 // Builds in a wall's own coordinates: x along it, z towards its inside.
 class WallBuilder {
 public:
-    WallBuilder(Batch& batch, const Spot& middle, const WallStyle& style) : batch(batch), middle(middle), style(style) {}
+    WallBuilder(Batch& batch, const Spot& middle, const WallStyle& style)
+        : batch(batch), middle(middle), style(style) {}
 
     void Stretch(float left, float right) {
         const float x = (left + right) / 2;
@@ -164,10 +165,12 @@ void Stairs(Batch& batch, const Spot& foot, Vec3 size, const Finish& treads, Col
         // The treads straddle the ramp that is really walked on.
         const Vec2 nose = step * Vec2(float(i), float(i) + 0.5f);
         side.insert(side.end(), {nose, nose + Vec2(step.x, 0)});
-        batch.Patch(foot.At({0, nose.y + 0.005f, nose.x + step.x / 2}), {size.x - 0.3f, step.x}, treads, foot.yaw);
+        batch.Patch(foot.At({0, nose.y + 0.005f, nose.x + step.x / 2}), {size.x - 0.7f, step.x}, treads, foot.yaw);
+        batch.Pane(foot.At({0, nose.y - step.y / 2, nose.x - 0.005f}), {size.x - 0.7f, step.y},
+                   treads.colour.Shaded(0.72f), foot.yaw + 180);
     }
     side.push_back({size.z, size.y});
-    batch.Add(PrismShape(side, size.x), Painted(palette::kWhite), Compose(foot.position, turn * Euler(0, -90, 0)));
+    batch.Add(PrismShape(side, size.x), Painted(palette::kPine), Compose(foot.position, turn * Euler(0, -90, 0)));
 
     const Quat slope = turn * Euler(-std::atan2(size.y, size.z) * kRadToDeg, 0, 0);
     batch.Floor(foot.At({0, size.y / 2, size.z / 2}) - slope * kUp * (kThickness / 2),

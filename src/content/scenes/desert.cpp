@@ -136,7 +136,11 @@ void Gallery(const Site& site, kit::Batch& batch) {
     // The rooms' own floor; its edge shows as a band round the building.
     Slab(batch, {-50, -8, 0, kRoomSize.depth}, kStoreyHeight, Paint(palette::kLinen));
     HipRoof(batch, {-51, -7, -4.8f, 8.8f}, kStoreyHeight + kCeilingHeight, 2.8f);
-    batch.Shadow({-21, -0.01f, 2.5f}, {59, 13.5f});
+    for (float x = kGallery.left + kRoomSize.width; x < kGallery.right; x += kRoomSize.width) {
+        for (const float y : {kCeilingHeight, kStoreyHeight + kCeilingHeight}) {
+            batch.Box({x, y - 0.1f, -1.95f}, {0.22f, 0.2f, 3.9f}, Paint(palette::kOak));
+        }
+    }
 }
 
 void Hall(const Site& site, kit::Batch& batch) {
@@ -145,19 +149,27 @@ void Hall(const Site& site, kit::Batch& batch) {
     for (const int floor : {0, 1}) {
         const float y = site.map.plots.floorHeights[floor];
         HallFloor(site, batch, floor, kGalleryFloor, palette::kTeal);
-        kit::Wall(batch, {8.1f, y, 13.1f}, {-8.1f, y, 13.1f}, walls, {{-4, 4, 0.9f}, {4, 4, 0.9f}});
+        kit::Wall(batch, {8.1f, y, 13.1f}, {-8.1f, y, 13.1f}, walls, {{-5.9f, 2.6f, 0.9f}, {3.5f, 5, 0.9f}});
         kit::Wall(batch, {-8.1f, y, 13.2f}, {-8.1f, y, 8}, walls);
         kit::Wall(batch, {8.1f, y, floor == 0 ? kLobbySize.depth : 0}, {8.1f, y, 13.2f}, walls);
         batch.Prop("drinks_machine", {-7.5f, y, 11.9f}, {.yaw = 90});
         batch.Prop("ice_chest", {-7.5f, y, 10.2f}, {.yaw = 90});
         batch.Prop("bench", {-1, y, 12.5f}, {.yaw = 180});
+        batch.Prop("planter_cactus", {-3, y, 12.4f});
     }
+    batch.Prop("hall_rug", {2.5f, 0.012f, 5.5f}, Unreachable());
+    batch.Prop("picture_mesa", {2.5f, 2, 12.98f}, Unreachable(180));
+    batch.Prop("picture_mesa", {2.5f, kStoreyHeight + 2, 12.98f}, Unreachable(180));
     batch.Box({7.97f, kStoreyHeight - 0.2f, 6}, {0.1f, 0.42f, 12}, kStucco);
     // A tower over the hall, a little above the rooms' roof.
     constexpr float kTowerFoot = kStoreyHeight + kCeilingHeight;
     batch.Box({0.05f, kTowerFoot + 1.39f, 4.55f}, {16.5f, 2.8f, 17.5f}, kStucco);
-    HipRoof(batch, {-9, 9.1f, -5, 14.1f}, kTowerFoot + 2.8f, 3.6f);
-    kit::Sign(site.parent, {{0, kTowerFoot + 1.4f, -4.27f}, 180}, "MOTEL", {8, 1.9f}, palette::kCoral);
+    HipRoof(batch, {-9, 9.1f, -5, 14.1f}, kTowerFoot + 2.8f, 5);
+    batch.Box({0.05f, kTowerFoot + 0.12f, -4.2f}, {16.6f, 0.3f, 0.14f}, Paint(palette::kTeal));
+    for (const float x : {-7.1f, -5.3f, 5.3f, 7.1f}) {
+        batch.Prop("wall_diamond", {x, kTowerFoot + 1.5f, -4.2f}, Unreachable(180));
+    }
+    kit::Sign(site.parent, {{0, kTowerFoot + 1.5f, -4.27f}, 180}, "MOTEL", {8, 1.9f}, palette::kCoral);
     site.parent.AddChild("Hall", {0, 3.8f, 7}).Add<IndoorVolume>(Vec3(16.1f, 7.8f, 12.1f));
 }
 
@@ -190,14 +202,35 @@ void Verge(const Site& site) {
         std::string_view model;
         Vec2 at;
     } plants[] = {
-        {"saguaro", {-14, -21}},         {"agave", {-17, -20.4f}},      {"boulder", {-22, -21}},
-        {"prickly_pear", {-25, -20.3f}}, {"barrel_cactus", {-34, -21}}, {"saguaro", {-39, -20.8f}},
-        {"sagebrush", {-42, -21}},       {"agave", {-50, -21}},         {"barrel_cactus", {15.5f, -20}},
-        {"agave", {22.6f, -21.4f}},      {"saguaro", {33, -21}},        {"prickly_pear", {35.5f, -20.5f}},
-        {"boulder", {62, -21}},          {"saguaro", {70, -19}},        {"palm", {-52, -6}},
-        {"palm", {-51.5f, 3}},           {"palm", {-71, -2}},           {"palm", {68, 1.5f}},
-        {"saguaro", {-62, -13}},         {"boulder", {-66, -17}},       {"picnic_table", {-58, -8}},
-        {"sagebrush", {76, -10}},        {"saguaro", {80, -18}},        {"palm", {-25, -38}},
+        {"saguaro", {-14, -21}},
+        {"agave", {-17, -20.4f}},
+        {"boulder", {-22, -21}},
+        {"prickly_pear", {-25, -20.3f}},
+        {"barrel_cactus", {-34, -21}},
+        {"saguaro", {-39, -20.8f}},
+        {"sagebrush", {-42, -21}},
+        {"agave", {-50, -21}},
+        {"barrel_cactus", {15.5f, -20}},
+        {"agave", {22.6f, -21.4f}},
+        {"saguaro", {33, -21}},
+        {"prickly_pear", {35.5f, -20.5f}},
+        {"boulder", {62, -21}},
+        {"saguaro", {70, -19}},
+        {"palm", {-52, -6}},
+        {"palm", {-51.5f, 3}},
+        {"palm", {-71, -2}},
+        {"palm", {68, 1.5f}},
+        {"saguaro", {-62, -13}},
+        {"boulder", {-66, -17}},
+        {"picnic_table", {-58, -8}},
+        {"sagebrush", {76, -10}},
+        {"saguaro", {80, -18}},
+        {"palm", {-25, -38}},
+        {"sagebrush", {-11, -20}},
+        {"barrel_cactus", {-46, -20.2f}},
+        {"sagebrush", {30, -20.2f}},
+        {"agave", {57, -21}},
+        {"sagebrush", {-28, -21.6f}},
     };
     for (const auto& [model, at] : plants) {
         batch.Prop(model, {at.x, kSandLevel, at.y}, {.yaw = at.x * 37});
@@ -211,7 +244,7 @@ void Verge(const Site& site) {
         const Spot face{sign.position, sign.yaw + turn};
         NameLettering(site.parent, face.At(Spot{{0, 9.7f, 0.33f}}), {7, 2.1f}, palette::kCream);
         kit::Lettering(site.parent, face.At(Spot{{0, 7.2f, 0.28f}}), "MOTEL", {6, 1.7f}, palette::kWhite);
-        kit::Lettering(site.parent, face.At(Spot{{0, 5.7f, 0.18f}}), "VACANCY", {3.6f, 0.75f}, palette::kYellow);
+        kit::Lettering(site.parent, face.At(Spot{{0, 5.7f, 0.26f}}), "VACANCY", {3.6f, 0.75f}, palette::kYellow);
     }
 }
 

@@ -1,5 +1,7 @@
 // The places that both maps have: the hall, the forecourt and the pool.
 
+#include <fmt/core.h>
+
 #include "content/kit/signs.h"
 #include "content/scenes/scenery_parts.h"
 
@@ -8,12 +10,14 @@ namespace {
 
 using kit::Surface;
 
+constexpr int kRoomsPerFloor = 6;
+
 // In the hall's coordinates. The lifts' shafts stand between x = -8 and 0, from z = 4 to 8.
 constexpr Area kStairwell{5, 8, 2, 10};
 constexpr Area kHallFloors[] = {{-8, 8, 0, 2}, {-8, 5, 2, 4}, {0, 5, 4, 8}, {-8, 5, 8, 10}, {-8, 8, 10, 13}};
 
-constexpr kit::Finish kAsphalt{Surface::Asphalt, Color::Hex(0x6f7078)};
-constexpr kit::Finish kRoad{Surface::Asphalt, Color::Hex(0x5c5e68)};
+constexpr kit::Finish kAsphalt{Surface::Asphalt, Color::Hex(0x85838a)};
+constexpr kit::Finish kRoad{Surface::Asphalt, Color::Hex(0x676771)};
 constexpr float kAsphaltLevel = -0.02f;
 constexpr float kMarkingLevel = -0.005f;
 
@@ -38,6 +42,43 @@ void MarkBays(kit::Batch& batch, const MapPlots& plots) {
     Outline(batch, plots.collectionBay, {3.8f, 9.5f}, palette::kYellow);
     for (float z = -3.6f; z < 4; z += 1.2f) {
         batch.Patch(plots.deliveryBay.At({0, kMarkingLevel, z}), {3.9f, 0.12f}, Paint(palette::kMustard), -70);
+    }
+}
+
+// Arrows along the aisle, and the stains that parked cars leave.
+void Wear(kit::Batch& batch, const MapPlots& plots) {
+    const std::vector<Vec2> arrow{{-1.6f, 0},    {-0.2f, 0.7f},  {-0.2f, 0.2f}, {1.6f, 0.2f},
+                                  {1.6f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, -0.7f}};
+    const Vec3 aisle = plots.parkingBays.front().aisle;
+    for (const float x : {-24.0f, -4.0f, 15.0f, 44.0f}) {
+        batch.Add(kit::SlabShape(arrow, kAsphaltLevel, kMarkingLevel), Paint(palette::kLinen),
+                  Compose(aisle + kRight * x));
+    }
+    RandomStream random(3);
+    for (const ParkingBay& bay : plots.parkingBays) {
+        batch.Shadow(bay.car.At({random.Range(-0.5f, 0.5f), kAsphaltLevel, random.Range(0.0f, 1.6f)}),
+                     {random.Range(0.3f, 0.7f), random.Range(0.4f, 0.9f)}, random.Range(0.0f, 90.0f));
+    }
+}
+
+void Kerb(kit::Batch& batch, const Area& island, float y) {
+    const Vec3 middle = island.Middle(y);
+    const Vec2 size = island.Size();
+    for (const float side : {-0.5f, 0.5f}) {
+        batch.Box(middle + kForward * side * size.y, {size.x + 0.25f, 0.14f, 0.25f}, Paint(palette::kLinen));
+        batch.Box(middle + kRight * side * size.x, {0.25f, 0.14f, size.y - 0.25f}, Paint(palette::kLinen));
+    }
+}
+
+// A board hung from the ceiling at the hall's mouth, pointing along the walkway.
+void Pointer(const Site& site, kit::Batch& batch, Vec3 floor, std::string_view words, Color colour) {
+    const Vec3 at = floor + kUp * 3.15f;
+    const float way = glm::sign(floor.x);
+    kit::Sign(site.parent, {at, 180}, words, {2.5f, 0.56f}, colour);
+    batch.Add(kit::PrismShape({{1.3f * way, 0.28f}, {1.7f * way, 0}, {1.3f * way, -0.28f}}, 0.08f),
+              Paint(palette::kCoral), Compose(at));
+    for (const float x : {-1.0f, 1.0f}) {
+        batch.Box(at + Vec3(x, 0.36f, 0), {0.04f, 0.2f, 0.04f}, Paint(palette::kSlate));
     }
 }
 
@@ -78,7 +119,21 @@ void HallFloor(const Site& site, kit::Batch& batch, int floor, const kit::Finish
     if (!isTop) {
         const Vec3 foot = front + Vec3(kStairwell.Middle(0).x, 0, kStairwell.near);
         kit::Stairs(batch, {foot}, {kStairwell.Size().x - 0.04f, kStoreyHeight, kStairwell.Size().y},
-                    {Surface::Carpet, rail}, rail);
+                    {Surface::Carpet, site.map.isBeach ? palette::kBlue : palette::kTeal}, rail);
+    }
+    if (floor <= plots.rooms.back().floor) {
+        const int hundreds = 100 * (floor + 1);
+        Pointer(site, batch, front + Vec3(-5, 0, 0.3f), fmt::format("{} - {}", hundreds + 1, hundreds + kRoomsPerFloor),
+                rail);
+    }
+    if (floor == 0) {
+        Pointer(site, batch, front + Vec3(5, 0, 0.3f), "RECEPTION", rail);
+    }
+    for (const float z : {0.0f, 12.8f}) {
+        batch.Box(front + Vec3(0, kCeilingHeight - 0.07f, z), {16, 0.14f, 0.3f}, Paint(palette::kOak));
+    }
+    for (const float z : {3.75f, 8.25f}) {
+        batch.Box(front + Vec3(-1.5f, kCeilingHeight - 0.07f, z), {13, 0.14f, 0.3f}, Paint(palette::kOak));
     }
     for (const Vec3& lamp : {Vec3(-4, 0, 1.5f), Vec3(2.5f, 0, 1.5f), Vec3(2.5f, 0, 6), Vec3(2.5f, 0, 11)}) {
         batch.Prop("ceiling_lamp", front + lamp + kUp * kCeilingHeight, Unreachable());
@@ -89,14 +144,18 @@ void Forecourt(const Site& site, Vec3 kerb, const Area& carPark, float roadReach
     kit::Batch batch(site.parent, "Forecourt");
     const float y = kerb.y + kAsphaltLevel;
     Pave(batch, carPark.Moved(kerb), y, kAsphalt);
-    for (const Area& drive : {Area{-7, 10, -18.5f, carPark.near}, Area{40, 54, -18.5f, carPark.near}}) {
+    for (const Area& drive : {Area{-7, 11, -18.5f, carPark.near}, Area{40, 54, -18.5f, carPark.near}}) {
         Pave(batch, drive.Moved(kerb), y, kAsphalt);
     }
     Road(batch, kerb + Vec3(0, 0, -23), roadReach);
     MarkBays(batch, site.map.plots);
+    Wear(batch, site.map.plots);
+    for (const Vec2& span : {Vec2(carPark.left, -7), Vec2(14, 40), Vec2(54, carPark.right)}) {
+        Kerb(batch, Area{span.x, span.y, -18.5f, carPark.near}.Moved(kerb), kerb.y);
+    }
     Pave(batch, Area{carPark.left, carPark.right, -0.25f, 0.05f}.Moved(kerb), kerb.y + 0.012f, Paint(palette::kWhite));
     for (const float x : {-46.0f, -28.0f, -10.0f, 24.0f, 38.0f, 58.0f}) {
-        StreetLamp(site, batch, {kerb + Vec3(x, 0, carPark.near - 0.6f)});
+        StreetLamp(site, batch, {kerb + Vec3(x, 0, carPark.near - 0.7f)});
     }
 }
 

@@ -212,8 +212,23 @@ void Promenades(const Site& site, kit::Batch& batch, int deck, float y) {
         for (float x = -46.5f; x < 40; x += 14) {
             CeilingLamp(site, batch, {x, y, side * 15.2f});
         }
+        for (const float x : {-36.0f, -22.0f, -8.0f, 8.0f, 22.0f}) {
+            batch.Box({x, y + kCeilingHeight - 0.1f, side * 15.2f}, {0.26f, 0.2f, 4.4f}, Paint(palette::kSky));
+        }
         batch.Prop("life_ring", {-22, y + 1.7f, side * (kHalfBeam - 0.55f)}, Unreachable());
     }
+    // The hall's two long walls.
+    batch.Box({-kHallSide + 0.02f, y + 0.55f, 4}, {0.06f, 1.1f, 18}, {Surface::Planks, palette::kOak});
+    for (const float z : {2.5f, 6.5f, 10.5f}) {
+        batch.Prop(z == 6.5f ? "picture_ship" : "porthole", {-kHallSide, y + 2.35f, z}, Unreachable(90));
+    }
+    if (deck != site.map.plots.Get(PlotId::Cinema).floor) {
+        batch.Box({kHallSide - 0.02f, y + 0.55f, 5}, {0.06f, 1.1f, 16}, {Surface::Planks, palette::kOak});
+        batch.Prop("picture_ship", {kHallSide, y + 2.35f, -0.5f}, Unreachable(-90));
+        batch.Prop("life_ring", {kHallSide - 0.08f, y + 2.35f, 7.5f}, Unreachable(-90));
+    }
+    batch.Prop("compass_rose", {0, y + 0.004f, 6}, Unreachable());
+    batch.Box({0, y + kCeilingHeight - 0.07f, 12.8f}, {16, 0.14f, 0.3f}, Paint(palette::kOak));
     for (const float x : {-4.0f, 2.5f}) {
         batch.Prop("ceiling_lamp", {x, y + kCeilingHeight, 7}, Unreachable());
     }
@@ -289,13 +304,26 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
     batch.Prop("funnel", {-42, y, 0}, {.scale = 1.15f});
     for (const float side : {-1.0f, 1.0f}) {
         const float seawards = side > 0 ? 0 : 180;
-        for (const float x : {-44.0f, -28.0f, 18.0f}) {
+        for (const float x : {-45.0f, -26.0f, 15.0f}) {
             batch.Prop("parasol", {x, y, side * 11});
             batch.Prop("deck_chair", {x - 1.3f, y, side * 11.4f}, {.yaw = seawards});
             batch.Prop("deck_chair", {x + 1.3f, y, side * 11.4f}, {.yaw = seawards});
-            StreetLamp(site, batch, {{x + 6, y, side * 9}, seawards});
+            StreetLamp(site, batch, {{x + 3, y, side * 9}, seawards});
         }
         batch.Prop("viewing_scope", {41.5f, y, side * 11}, {.yaw = 90});
+    }
+    batch.Prop("water_slide", {-33.5f, y, 9.5f});
+    batch.Prop("deck_bar", {0, y, 10.5f}, {.yaw = 180});
+    batch.Prop("shuffleboard", {-2, y + 0.004f, 4.5f}, Unreachable(90));
+    for (const float side : {-1.0f, 1.0f}) {
+        batch.Patch({-5, y + 0.006f, side * 15}, {88, 2}, {Surface::Carpet, palette::kAqua});
+        batch.Patch({-5, y + 0.012f, side * 15}, {88, 0.08f}, Paint(palette::kWhite));
+        batch.Prop("hot_tub", {27, y, side * 11});
+        for (const float x : {-20.0f, -17.5f, -15.0f, -12.5f}) {
+            batch.Prop("deck_chair", {x, y, side * 11.4f},
+                       {.yaw = side > 0 ? 0.0f : 180, .recolour = {{"sky", palette::kCoral}}});
+        }
+        batch.Prop("planter_palm", {10.5f, y, side * 8}, {.scale = 1.4f});
     }
     batch.SetLamplight(0.9f);
     const Vec3 masthead{34, y + 11.5f, 0}, funnelTop{-40, y + 11, 0};
