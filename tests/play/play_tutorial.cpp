@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "support/novice.h"
@@ -53,6 +54,19 @@ TEST_P(PlayTutorial, NoRestartAtTheStartOfATaskLeavesItStuck) {
     };
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
     EXPECT_GT(restartedAt.size(), 25u);
+}
+
+TEST_P(PlayTutorial, ItIsPlayableAfterTheOtherMapsTutorial) {
+    const bool isShip = GetParam() == "beach";
+    Player player = NewGame(isShip ? "desert" : "beach");
+    Novice novice(player);
+    novice.PlayUntil("the other map's tutorial's end", IsTutorialOver);
+    novice.Settle();
+    player.Tap(Key::Escape).Press("PausePanel/Home").WaitToSee("Play").Press(isShip ? "BeachCard" : "DesertCard");
+    player.Press("Play").WaitForMap();
+    ASSERT_EQ(IsOnBeach(), isShip);
+    PlayTwoMoreObjectives(novice);
+    EXPECT_TRUE(IsTutorialOver());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayTutorial, testing::Values("desert", "beach"),

@@ -105,6 +105,12 @@ bool Novice::DismissPopUp() {
     return player.Sees("LevelUp") || player.Sees("RewardPanel") || player.Sees("CutScene");
 }
 
+void Novice::Settle() {
+    do {
+        player.Wait(2);
+    } while (DismissPopUp() || ClosePanel());
+}
+
 void Novice::Use(const Target& thing) {
     for (int tries = 0; tries < kMostInterruptions; ++tries) {
         try {

@@ -21,6 +21,8 @@ public:
     void PlayUntil(std::string_view goal, const std::function<bool()>& isReached);
     /// Taps away captions, level-ups and rewards. False when there was none.
     bool DismissPopUp();
+    /// Closes every panel, and waits until no more come up.
+    void Settle();
     /// Walks up to a thing and clicks it, closing whatever pops up on the way.
     void Use(const Target& thing);
 

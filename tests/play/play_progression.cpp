@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/player/player_inventory_manager.h"
+#include "game/progression/game_boosters_manager.h"
+#include "support/novice.h"
+#include "support/prepared_save.h"
+
+namespace {
+
+constexpr double kHour = 3600;
+constexpr float kVideoSeconds = 6;
+
+const GameData& Game() {
+    return GameController::instance->gameData;
+}
+
+Player MotelWith(std::string_view field, int value) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    return Player::FromSave(save.Set(GameData::kRecordName, field, value), Novice::WithoutInterstitials());
+}
+
+TEST(PlayProgression, LevelTwoComesAt360XpAndAVideoPaysItsRewardAgain) {
+    Player player = MotelWith("mapXP", 300);
+    GrantXp(59);
+    player.Wait(3);
+    EXPECT_EQ(PlayerLevel(), 1);
+
+    const int cash = Game().playerCash;
+    GrantXp(1);
+    player.WaitToRead("LEVEL 2", 3).Wait(0.7f).Picture("level_up");
+    EXPECT_EQ(Game().playerCash, cash + 300);
+    player.Press("LevelUp/Double").Wait(kVideoSeconds);
+    EXPECT_EQ(Game().playerCash, cash + 600);
+    EXPECT_FALSE(player.Sees("LevelUp"));
+}
+
+TEST(PlayProgression, BoostersWorkForTheirTimeAndComeBack) {
+    Player player = MotelWith("playerLevel", 3);
+    for (const char* booster : {"XpBooster", "SpeedBoots"}) {
+        player.WalkTo(Scene::Root().Find(booster)->Position() - kForward * 3.0f)
+            .AimAt(Scene::Root().Find(booster)->Position() + kUp)
+            .Wait(1);
+        player.Picture(std::string("booster_") + booster).PressText("Watch").Wait(kVideoSeconds);
+        EXPECT_FALSE(player.Sees(booster));
+    }
+    EXPECT_TRUE(GameBoostersManager::instance->isSpeedBoostActive);
+    GrantXp(10);
+    EXPECT_EQ(Game().mapXP, 20);
+
+    player.WaitToRead("Speed Boots time finished!", 370).Wait(1);
+    GrantXp(10);
+    EXPECT_EQ(Game().mapXP, 30);
+    EXPECT_TRUE(player.Sees("SpeedBoots"));
+}
+
+TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
+    Player player = MotelWith("motelCustomerServed", 5);
+    player.WaitToSee("DailyReward").Wait(1).Picture("event_daily").Press("DailyReward/Double").Wait(kVideoSeconds);
+    EXPECT_EQ(Game().specialCurrency, 100);
+
+    const struct {
+        double hoursAway;
+        int pays;
+    } visits[] = {{23, 0}, {2, 60}, {49, 50}};
+    for (const auto [hoursAway, pays] : visits) {
+        const int before = Game().specialCurrency;
+        player.Restart(hoursAway * kHour).Wait(6);
+        EXPECT_EQ(Game().specialCurrency, before + pays) << hoursAway << " hours away";
+    }
+
+    player.Restart().Wait(6).Tap(Key::J).Wait(0.5f).Picture("event_rewards").Press("EventPanel/Gifts").Wait(0.5f);
+    player.Picture("event_shop")
+        .Press("GiftsPage/Buy")
+        .Wait(0.5f)
+        .Picture("event_confirm")
+        .Press("EventPurchase/Confirm")
+        .Wait(1);
+    EXPECT_EQ(Game().specialCurrency, 150);
+    EXPECT_EQ(
+        PlayerInventoryManager::instance->CountOf(*GameManager::instance->GetItem(CategoryName::Furniture, 12, 5)), 1);
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/plots.h"
+#include "content/progression/progression_tables.h"
+#include "engine/audio/audio_source.h"
+#include "game/core/game_controller.h"
+#include "game/cruise/cruise_driving_simulation.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/floor_incidents.h"
+#include "game/cruise/voyage_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/player/door_open.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/retail/super_store_manager.h"
+#include "support/novice.h"
+#include "support/prepared_save.h"
+
+namespace {
+
+CruiseState State() {
+    return CruiseManager::instance->cruiseState;
+}
+
+float SecondsLeft() {
+    return CruiseManager::instance->cruiseSavableData->remainingSeconds;
+}
+
+const GameData& Game() {
+    return GameController::instance->gameData;
+}
+
+bool IsDone(std::string_view taskId) {
+    return GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete(taskId);
+}
+
+bool IsReadyToSail() {
+    return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask) &&
+           !SuperStoreManager::instance->IsOutOfItems() && !RoomManager::instance->GetEmptyRoom();
+}
+
+/// At sea on the way to this port, before the captain has announced any incident.
+Player BoundFor(Destination port, float secondsLeft) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
+        for (const GameObjective& objective : LoadObjectives(true)) {
+            if (objective.destination == port && !objective.canDisplay) {
+                data.currentObjectiveId = objective.objectiveId;
+                break;
+            }
+            data.completedObjectiveIds.push_back({objective.objectiveId});
+        }
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) {
+            return area.areaId.starts_with("caption_asking") || area.areaId == "Turn_On_Party";
+        });
+    });
+    save.Edit<CruiseSavableData>("_CruiseData", [&](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = secondsLeft;
+    });
+    save.Set(GameData::kRecordName, "playerLevel", 10);
+    return Player::FromSave(save, Novice::WithoutInterstitials());
+}
+
+void WaitForIncident(Player& player, Novice& novice, const char* name) {
+    player.WaitUntil(
+        name, [&] { return !novice.DismissPopUp() && player.Sees(name); }, 90);
+}
+
+TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
+    Player player = Player::FromSave(PreparedSave::Named("beach_after_tutorial"), Novice::WithoutInterstitials());
+    Novice novice(player);
+    novice.PlayUntil("a ship that is ready to sail", IsReadyToSail);
+    novice.Settle();
+
+    player.WalkTo(BeachPlots().guestArrival.position).Tap(Key::N).Wait(1).Picture("voyage_list").Press("StartVoyage");
+    EXPECT_EQ(player.Toast(), "Get inside the cruise to start the voyage!");
+    player.Press("VoyageList/Close").WalkTo(BeachPlots().playerStart.position).Tap(Key::N).Press("StartVoyage");
+    ASSERT_EQ(State(), CruiseState::Voyage);
+    EXPECT_TRUE(CruiseManager::instance->cruiseDoors->isLock);
+    EXPECT_TRUE(SuperStoreManager::instance->IsBusinessOpend());
+    novice.Settle();
+    player.AimAt(BeachPlots().guestArrival.position).Wait(5).Picture("voyage_leaving");
+    player.WaitUntil("the harbour to fall astern", [&] { return !player.Sees("Harbour"); });
+    player.Wait(8).Picture("voyage_at_sea");
+    EXPECT_FALSE(player.TryWalkTo(BeachPlots().mainDoor.At({0, 0, -2})));
+
+    player.Tap(Key::H).Wait(0.5f);
+    const Vec3 start = CruiseDrivingSimulation::instance->cruise->Position();
+    player.KeyDown(Key::W).Wait(4).HoldKey(Key::D, 2).Picture("voyage_steering").KeyUp(Key::W);
+    const Vec3 sailed = CruiseDrivingSimulation::instance->cruise->Position() - start;
+    EXPECT_GT(sailed.z, 20);
+    EXPECT_GT(sailed.x, 1);
+
+    const float before = SecondsLeft();
+    player.Restart();
+    EXPECT_NEAR(SecondsLeft(), before, 3);
+    EXPECT_TRUE(player.Reads("Bahamas"));
+    player.Tap(Key::H).WaitUntil(
+        "the last seconds", [] { return SecondsLeft() < 1; }, 130);
+    EXPECT_FALSE(CruiseDrivingSimulation::instance->drivingCruise);
+
+    player.WaitUntil("the last frame", [] { return SecondsLeft() <= Time::Delta(); });
+    const GameData atSea = Game();
+    const VoyageManager& voyage = *VoyageManager::instance;
+    const int pay = voyage.GetCabinEarnings() + voyage.GetSuperStoreEarnings() + voyage.voyageCompletionBonusEarnings +
+                    voyage.ratingBonus + GameObjectiveManager::instance->currentObjective->rewards.at(0).rewardAmount;
+    player.Frames(2);
+    EXPECT_EQ(player.Toast(), "Voyage Completed!");
+    EXPECT_EQ(Game().mapXP, atSea.mapXP + 50);
+    EXPECT_EQ(Game().playerCash, atSea.playerCash + pay);
+    EXPECT_TRUE(player.Sees("Harbour"));
+    player.Wait(1).Picture("voyage_reward").WaitToRead("Cruise Offload Complete!", 18);
+    EXPECT_EQ(State(), CruiseState::Maintenance);
+    novice.PlayUntil("boarding", [] { return State() == CruiseState::Boarding; });
+    EXPECT_FALSE(RoomManager::instance->IsAnyRoomDirty());
+}
+
+TEST(PlayVoyage, ARestartInEachStateLeadsOnToTheNextVoyage) {
+    Player player = Player::FromSave(PreparedSave::Named("beach_after_tutorial"), Novice::WithoutInterstitials());
+    Novice novice(player);
+    for (const CruiseState state :
+         {CruiseState::Voyage, CruiseState::OffLoad, CruiseState::Maintenance, CruiseState::Boarding}) {
+        novice.PlayUntil("the next state", [&] { return State() == state; });
+        player.Restart();
+    }
+    novice.PlayUntil("the next voyage", CruiseManager::IsOnVoyage);
+    EXPECT_EQ(CruiseManager::instance->VoyageCity, "Greece");
+}
+
+TEST(PlayVoyage, ALostItemAWetFloorAndASickPassengerAreDealtWith) {
+    Player player = BoundFor(Destination::Greenland, 300);
+    Novice novice(player);
+    WaitForIncident(player, novice, "LostItemOwner");
+    novice.Use("LostItemOwner");
+    EXPECT_TRUE(player.Toast().starts_with("I have lost my "));
+    player.Picture("incident_owner");
+    novice.Use("LostItem");
+    player.Wait(1).Picture("incident_lost_item");
+    novice.Use("LostItemOwner");
+    player.Frames(2);
+    EXPECT_TRUE(IsDone("LostItem"));
+    EXPECT_FALSE(GameController::instance->currentPicketItem);
+
+    WaitForIncident(player, novice, "WetFloor");
+    novice.Use("WetFloor");
+    player.Picture("incident_wet_floor").WaitToRead("Wet Floor cleaned!", 3).Wait(1);
+    WaitForIncident(player, novice, "SickPassenger");
+    novice.Use("SickPassenger");
+    player.Picture("incident_sick").Wait(2);
+    EXPECT_TRUE(IsDone("SlipperyFloor") && IsDone("SickPerson"));
+    EXPECT_EQ(Game().mapXP, 3 * kIncidentXp);
+}
+
+TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
+    Player player = BoundFor(Destination::Dubai, 170);
+    Novice novice(player);
+    WaitForIncident(player, novice, "ConfusedPassenger");
+    WaitForIncident(player, novice, "PartyGuest");
+    novice.Use("ConfusedPassenger");
+    player.Wait(0.5f).Picture("incident_confused").PressText("Superstore");
+    EXPECT_EQ(player.Toast(), "Oh! Thank you!");
+
+    novice.PlayUntil("the party", [] { return IsDone("StartParty"); });
+    player.WalkTo(BeachPlots().Get(PlotId::PartyDeck).At(Vec3{2, 0, 1}))
+        .AimAt("DjDesk")
+        .Wait(4)
+        .Picture("incident_party");
+    novice.Use("Cruise/Captain");
+    player.WaitToSee("CaptainSays/TapToContinue").Picture("captain").Press("CaptainSays");
+    EXPECT_FALSE(player.Sees("CaptainSays"));
+
+    player.WaitToRead("Voyage Completed!", 170).Frames(2);
+    EXPECT_FALSE(player.Sees("PartyGuest") || player.Sees("PartySet") || player.Sees("Crowd/Passenger"));
+}
+
+TEST(PlayVoyage, TheVoyagesEndTakesAConfusedPassengerAndTheirQuestionAway) {
+    Player player = BoundFor(Destination::Dubai, 75);
+    Novice novice(player);
+    WaitForIncident(player, novice, "ConfusedPassenger");
+    WaitForIncident(player, novice, "PartyGuest");
+    novice.Use("ConfusedPassenger");
+    player.WaitToSee("ConfusedPersonPanel").WaitToRead("Voyage Completed!").Frames(2);
+    EXPECT_FALSE(player.Sees("ConfusedPersonPanel") || player.Sees("ConfusedPassenger"));
+}
+
+TEST(PlayVoyage, TheLastVoyageIsPaidAfterARestartAndComesRoundAgain) {
+    Player player = BoundFor(Destination::CapeTown, 0);
+    player.WaitToRead("Reached Cape Town").Press("RewardPanel/Next").Wait(1);
+    EXPECT_TRUE(player.Reads("Voyage to Cape Town"));
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "content/progression/progression_tables.h"
+#include "game/core/game_controller.h"
+#include "game/motel/motel_types.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/level_manager.h"
+#include "game/progression/rewards.h"
+#include "game/progression/tutorial_targets.h"
+#include "support/player.h"
+#include "support/prepared_save.h"
+
+namespace {
+
+bool IsTaught(std::string_view areaId) {
+    return GameTutorialManager::instance->IsAreaTutorialComplete(areaId);
+}
+
+TEST(Levels, ThresholdsGrowAndRewardsGoOnPastTheTable) {
+    EXPECT_EQ(LevelManager::XpToLeave(1), 360);
+    EXPECT_EQ(LevelManager::XpToLeave(2), 1000);
+    EXPECT_EQ(LevelManager::XpToLeave(5), 4000);
+
+    LevelManager manager;
+    manager.levels = {{1, 0, 0}, {2, 100, 2}, {3, 300, 7}};
+    EXPECT_EQ(manager.RewardFor(2).cashReward, 100);
+    EXPECT_EQ(manager.RewardFor(3).cashReward, 500);
+    EXPECT_EQ(manager.RewardFor(200).cashReward, 5000);
+    EXPECT_EQ(manager.RewardFor(200).blitzReward, 7);
+}
+
+TEST(Tables, EveryNameInThemExistsOnItsMap) {
+    for (const char* save : {"desert_new", "beach_new"}) {
+        Player player = Player::FromSave(save);
+        for (const AreaTutorials& area : GameTutorialManager::instance->tutorialAreas) {
+            for (const TutorialTask& task : area.tutorialTasks) {
+                for (const TutorialSubTask& step : task.subTasks) {
+                    std::vector<std::string> names = step.btnToBeCutOut;
+                    names.insert(names.end(), {step.taskTarget, step.subTaskUIObject});
+                    std::erase(names, "");
+                    for (const std::string& name : names) {
+                        EXPECT_NO_THROW(TutorialTargets::FindButtons(name)) << save << ": " << name;
+                    }
+                    EXPECT_NO_THROW(TutorialTargets::IsMet(step.doneWhen)) << save << ": " << step.doneWhen;
+                }
+            }
+        }
+        for (const GameObjective& objective : GameObjectiveManager::instance->gameObjectives) {
+            for (const ObjectiveReward& reward : objective.rewards) {
+                EXPECT_TRUE(DescribeReward(reward)) << save << ": " << objective.objectiveId;
+            }
+        }
+    }
+}
+
+TEST(Tables, TheShipsObjectivesComeInPairsThatMakeAVoyage) {
+    const std::vector<GameObjective> objectives = LoadObjectives(true);
+    ASSERT_EQ(objectives.size(), 40u);
+    for (size_t index = 0; index < objectives.size(); index += 2) {
+        const GameObjective& inPort = objectives[index];
+        const GameObjective& atSea = objectives[index + 1];
+        SCOPED_TRACE(inPort.objectiveId);
+        EXPECT_TRUE(inPort.canDisplay && !atSea.canDisplay);
+        EXPECT_EQ(inPort.objectiveTasks.back().taskId, kStartVoyageTask);
+        EXPECT_EQ(inPort.destination, atSea.destination);
+        EXPECT_EQ(inPort.VoyageDuration, atSea.VoyageDuration);
+        // Without the first it could be finished early; without the second the voyage would go unpaid.
+        EXPECT_EQ(atSea.objectiveTasks.front().taskId, "ReachPort");
+        EXPECT_EQ(atSea.rewards.at(0).rewardType, ObjectiveRewardType::Cash);
+    }
+}
+
+TEST(Objectives, ARentCountsForEveryOpenTaskOfItsRoomThatAsksNoMore) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    objectives.gameObjectives.front().objectiveTasks = {
+        {"RmRdyRent_101_100"}, {"RmRdyRent_101_200"}, {"RmRdyRent_101_300"}, {"RmRdyRent_102_100"}};
+    objectives.currentObjective = nullptr;
+    objectives.SetNewObjective();
+
+    EXPECT_FALSE(objectives.OnPerformTask("RmRdyRent_101_x"));
+    EXPECT_TRUE(objectives.OnPerformTask("RmRdyRent_101_100"));
+    EXPECT_TRUE(objectives.OnPerformTask("RmRdyRent_101_250"));
+    EXPECT_FALSE(objectives.OnPerformTask("RmRdyRent_101_250"));
+    std::vector<bool> completed;
+    for (const ObjectiveSavableTask& task : objectives.objectiveData->currentObjectiveTasks) {
+        completed.push_back(task.taskCompleted);
+    }
+    EXPECT_EQ(completed, (std::vector{true, true, false, false}));
+}
+
+PreparedSave OldSave(RoomStatus firstRoom) {
+    PreparedSave save = PreparedSave::Named("desert_new");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerDataChanged = 2;
+        data.mapXP = 200;
+        data.playerCash = 700;
+        data.motelOpenStatus = true;
+        data.motelCustomerServed = 3;
+    });
+    return save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [&](RoomSaveable& room) {
+        room.isRoomPurchased = true;
+        room.roomStatus = firstRoom;
+    });
+}
+
+TEST(OldSaves, AWorkingMotelSkipsTheLessonsItHasHad) {
+    Player player = Player::FromSave(OldSave(RoomStatus::Ready));
+    EXPECT_TRUE(IsTaught("Room_2") && IsTaught("Open_Motel") && IsTaught("Serve_MotelCustomer"));
+    EXPECT_FALSE(IsTaught("Room_Cleaning"));
+    EXPECT_EQ(GameController::instance->gameData.playerCash, 700);
+}
+
+TEST(OldSaves, AMotelWithoutAReadyRoomStartsOverAndIsCompensatedOnce) {
+    Player player = Player::FromSave(OldSave(RoomStatus::NotReady));
+    player.Restart();
+    EXPECT_FALSE(IsTaught("Initial_Intro"));
+    EXPECT_FALSE(GameController::instance->gameData.motelOpenStatus);
+    EXPECT_EQ(GameController::instance->gameData.playerCash, 1700);
+}
+
+} // namespace
