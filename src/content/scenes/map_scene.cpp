@@ -11,6 +11,7 @@
 #include "content/progression/progression_content.h"
 #include "content/retail/retail_content.h"
 #include "content/scenes/scenery.h"
+#include "content/staff/staff_content.h"
 #include "content/ui/ui_content.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
@@ -37,6 +38,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildPlayer(map);
     BuildSnowfall(map);
     BuildUi(map);
+    BuildStaff(map);
     BuildAds(map);
     BuildGoods(map);
     BuildMotel(map);

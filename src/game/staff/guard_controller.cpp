@@ -109,6 +109,8 @@ void GuardController::ChaseThief() {
 
 void GuardController::GiveDamageToThief() {
     if (nearestThief) {
+        // A guard serves nobody: its profile's serving time is its damage, in percent of a thief's health.
+        const float attackDamage = Theifcontroller::kMaxHealth * servingTime / 100;
         nearestThief->OnGuardStrike(attackDamage);
     }
 }

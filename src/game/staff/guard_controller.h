@@ -14,7 +14,6 @@ public:
     float waitTime = 2;
     float chaseSpeed = 5;
     float normalSpeed = 3.5f;
-    float attackDamage = 1;
     float attackDistance = 1.5f;
     float attackCooldown = 1;
 

@@ -8,6 +8,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
+#include "game/player/controlsmanager.h"
 #include "game/player/layers.h"
 #include "game/player/player_weapons_interaction.h"
 #include "game/staff/theif_manager.h"
@@ -55,7 +56,6 @@ void StolenMoney::OnTriggerEnter(Collider& other) {
 void Theifcontroller::OnFirstFrame() {
     agent = Get<NavAgent>();
     animator = Get<Animator>();
-    currentHealth = maxHealth;
     speed *= kSpeedFactors[int(TheifManager::instance->theftLevel)];
     agent->speed = speed;
     remainingRoamPoints = Random::Range(kFewestRoamPoints, maxRoamPoints + 1);
@@ -131,7 +131,7 @@ void Theifcontroller::OnInteract() {
     if (getHit || isGone || GameController::instance->isMountedOnTrolley) {
         return;
     }
-    Scene::Find<PlayerWeaponsInteraction>()->MakeBroomHit();
+    Controlsmanager::instance->weaponsInteraction->MakeBroomHit();
     Start(ReactOnHit(kBroomDamage));
 }
 

@@ -21,11 +21,12 @@ public:
 /// One thief: it takes cash at an open business, roams, and leaves when the time is up or once it has been hit.
 class Theifcontroller : public Component, public InteractableObjects {
 public:
+    static constexpr float kMaxHealth = 3;
+
     /// The hover label.
     std::string Name = "Thief";
     /// At the lowest theft level.
     float speed = 2;
-    float maxHealth = 3;
     /// How long a hit makes it reel.
     float stopDuration = 1.5f;
     int maxRoamPoints = 10;
@@ -66,7 +67,7 @@ private:
 
     Ref<NavAgent> agent;
     Ref<Animator> animator;
-    float currentHealth = 0;
+    float currentHealth = kMaxHealth;
     int remainingRoamPoints = 0;
     int amountStolen = 0;
     bool robberyPointReached = false;
