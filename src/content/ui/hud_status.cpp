@@ -80,7 +80,6 @@ void BuildPauseButton(const HudSite& site) {
 }
 
 Slide& MakeSlide(Object& card, Vec2 away) {
-    card.Add<Fade>(0.0f).blocksPresses = false;
     auto& slide = card.Add<Slide>();
     slide.away = away;
     return slide;
@@ -89,7 +88,8 @@ Slide& MakeSlide(Object& card, Vec2 away) {
 QuestCard& BuildQuestCard(const HudSite& site) {
     auto& quest = site.Add<QuestCard>();
     quest.usualPlace = AddRect(site.map.hud, "QuestPlace", at::TopLeft(theme::kEdge, 84, kQuestWidth, 120));
-    quest.placeOnTop = AddRect(site.map.system, "QuestPlace", at::BottomLeft(theme::kEdge, theme::kEdge, kQuestWidth, 130));
+    quest.placeOnTop =
+        AddRect(site.map.system, "QuestPlace", at::BottomLeft(theme::kEdge, theme::kEdge, kQuestWidth, 130));
 
     Object& card = GlassStack(*quest.usualPlace, "Quest", Place::Top(0), {20, 10, 14, 12}, 4);
     card.Get<Image>()->color = theme::kGlass.WithAlpha(0.92f);
@@ -106,8 +106,9 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
     Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, theme::kEdge, 290, 44));
     Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);
     messages.savingNotificationImg = kit::Icon(notice, "Icon", Sprite(), at::Left(13, 0, 22, 22));
-    Object& spinner = AddRect(notice, "Spinner", Place{.anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft,
-                                                       .offset = {24, 0}, .size = {38, 38}});
+    Object& spinner =
+        AddRect(notice, "Spinner",
+                Place{.anchorMin = Anchor::kLeft, .anchorMax = Anchor::kLeft, .offset = {24, 0}, .size = {38, 38}});
     auto& arc = spinner.Add<Image>(theme::kGold, Sprite::Circle(0.14f));
     arc.fill = Image::Fill::Radial;
     arc.fillAmount = 0.7f;

@@ -27,6 +27,12 @@ void Slide::OnUpdate() {
 }
 
 void Slide::Apply() {
-    Get<UiRect>()->place.offset = away * (1 - Eased(Ease::OutCubic, fraction));
-    Get<Fade>()->alpha = fraction;
+    Vec2& offset = Get<UiRect>()->place.offset;
+    offset -= shift;
+    shift = away * (1 - Eased(Ease::OutCubic, fraction));
+    offset += shift;
+
+    Fade& fade = Get<Fade>() ? *Get<Fade>() : GetObject().Add<Fade>();
+    fade.alpha = fraction;
+    fade.blocksPresses = isIn;
 }

@@ -2,8 +2,7 @@
 
 #include "engine/scene/scene.h"
 
-/// Slides a rectangle in from aside and out again, fading it on the way. Its object needs a Fade, and its parent is
-/// where it comes to rest. It starts out of sight.
+/// Slides a rectangle in from aside and out again, fading it on the way. It starts out of sight.
 class Slide : public Component {
 public:
     void SlideIn();
@@ -14,12 +13,13 @@ public:
     void OnCreate() override { Apply(); }
     void OnUpdate() override;
 
-    /// Where it waits while it is out.
+    /// Where it waits while it is out, seen from its own place.
     Vec2 away;
 
 private:
     void Apply();
 
+    Vec2 shift;
     float fraction = 0;
     bool isIn = false;
 };
