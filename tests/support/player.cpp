@@ -85,8 +85,11 @@ Player& Player::Launch(double secondsAway) {
     state->pushed = {};
     state->stickFinger = state->lookFinger = std::nullopt;
     state->services.emplace(DataFolder());
-    state->engine.emplace(EngineOptions{
-        .width = options.width, .height = options.height, .seed = options.seed, .simulatedUtc = state->utc});
+    state->engine.emplace(EngineOptions{.width = options.width,
+                                        .height = options.height,
+                                        .window = options.window,
+                                        .seed = options.seed,
+                                        .simulatedUtc = state->utc});
     if (options.onLaunch) {
         options.onLaunch();
     }
@@ -126,9 +129,16 @@ Engine& Player::GetEngine() {
     return *state->engine;
 }
 
+Player::Options& Player::GetOptions() {
+    return state->options;
+}
+
 Player& Player::Frames(int count) {
     for (int i = 0; i < count && !state->engine->HasQuit(); ++i) {
         state->engine->Step(1.0f / State::kFramesPerSecond);
+        if (state->options.afterFrame) {
+            state->options.afterFrame();
+        }
     }
     return *this;
 }

@@ -40,6 +40,9 @@ public:
         std::function<void()> onLaunch;
         /// Off: returns at the first frame, without waiting for a map.
         bool waitForMap = true;
+        /// Draws every frame in a real window.
+        bool window = false;
+        std::function<void()> afterFrame;
     };
 
     /// A first launch.
@@ -136,6 +139,7 @@ public:
     Player& Resize(int width, int height);
     const std::string& DataFolder() const;
     Engine& GetEngine();
+    Options& GetOptions();
 
     /// Writes build/pictures/NAME.png.
     Player& Picture(std::string_view name);

@@ -1,0 +1,119 @@
+// Plays a grown save of each map along a fixed walk, and prints the worse map's figures.
+
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "content/kit/plots.h"
+#include "engine/render/graphics.h"
+#include "game/core/game_controller.h"
+#include "game/core/player_data_manager.h"
+#include "support/errands.h"
+#include "support/grown_game.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Long enough for shoppers to fill the stores.
+constexpr float kWarmUpSeconds = 45;
+
+struct Figures {
+    double fps = 0;
+    double frameP99Ms = 0;
+    int drawsMax = 0;
+    int trianglesMax = 0;
+    double simSpeedup = 0;
+    double launchSeconds = 0;
+    double saveStallMs = 0;
+};
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+/// Into the lobby and both stores, to a room on each floor and back, with a look all round at every stop.
+void TakeTheWalk(Player& player, const MapPlots& plots) {
+    const std::vector<Vec3> stops = {
+        plots.Get(PlotId::Lobby).At(Vec3(1, 0, 4)),      plots.Get(PlotId::Supermarket).At(Vec3(0, 0, 3.5f)),
+        plots.Get(PlotId::ClothStore).At(Vec3(0, 0, 4)), plots.rooms.front().Doorstep().position,
+        plots.rooms.back().Doorstep().position,          plots.Get(PlotId::Lobby).Doorstep().position};
+    for (const Vec3& stop : stops) {
+        player.WalkTo(stop, 1);
+        for (int step = 0; step < 45; ++step) {
+            player.Turn(8);
+        }
+    }
+}
+
+void MeasureRules(Player& player, const MapPlots& plots, Figures& figures) {
+    const Clock::time_point start = Clock::now();
+    const float before = Time::Now();
+    TakeTheWalk(player.Wait(kWarmUpSeconds), plots);
+    figures.simSpeedup = (Time::Now() - before) / SecondsSince(start);
+
+    for (int save = 0; save < 5; ++save) {
+        player.WaitUntil("the last save's end", [] { return !GameController::instance->IsSavingInProgress(); });
+        const Clock::time_point saving = Clock::now();
+        GameController::instance->SaveData(false);
+        player.Frames();
+        figures.saveStallMs = std::max(figures.saveStallMs, 1000 * SecondsSince(saving));
+    }
+}
+
+void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
+    PlayerDataManager::instance->playerData.selectedQualitySettings = 1;
+    player.Close().GetOptions().window = true;
+    const Clock::time_point launch = Clock::now();
+    player.Launch();
+    figures.launchSeconds = SecondsSince(launch);
+
+    player.Wait(kWarmUpSeconds / 3);
+    std::vector<double> frames;
+    Clock::time_point last = Clock::now();
+    player.GetOptions().afterFrame = [&] {
+        Graphics::CurrentSettings().renderScale = 1;
+        frames.push_back(SecondsSince(std::exchange(last, Clock::now())));
+        figures.drawsMax = std::max(figures.drawsMax, Graphics::LastFrame().draws);
+        figures.trianglesMax = std::max(figures.trianglesMax, Graphics::LastFrame().triangles);
+    };
+    TakeTheWalk(player, plots);
+    player.GetOptions().afterFrame = {};
+
+    std::ranges::sort(frames);
+    figures.fps = double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
+    figures.frameP99Ms = 1000 * frames[frames.size() * 99 / 100];
+}
+
+Figures Measure(const std::string& map, const MapPlots& plots) {
+    Figures figures;
+    Player player = GrownGame(map, WithoutInterstitials());
+    MeasureDrawing(player, plots, figures);
+    player.Close().GetOptions().window = false;
+    MeasureRules(player.Launch(), plots, figures);
+    return figures;
+}
+
+void Print(std::FILE* stream, const Figures& figures) {
+    fmt::print(stream, "fps {:.1f}\nframe_p99_ms {:.1f}\ndraws_max {}\ntriangles_max {}\n", figures.fps,
+               figures.frameP99Ms, figures.drawsMax, figures.trianglesMax);
+    fmt::print(stream, "sim_speedup {:.1f}\nlaunch_seconds {:.2f}\nsave_stall_ms {:.1f}\n", figures.simSpeedup,
+               figures.launchSeconds, figures.saveStallMs);
+}
+
+} // namespace
+
+int main() try {
+    const Figures desert = Measure("Desert", DesertPlots());
+    const Figures beach = Measure("Beach", BeachPlots());
+    Print(stdout, {std::min(desert.fps, beach.fps), std::max(desert.frameP99Ms, beach.frameP99Ms),
+                   std::max(desert.drawsMax, beach.drawsMax), std::max(desert.trianglesMax, beach.trianglesMax),
+                   std::min(desert.simSpeedup, beach.simSpeedup), std::max(desert.launchSeconds, beach.launchSeconds),
+                   std::max(desert.saveStallMs, beach.saveStallMs)});
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("peak_rss_mb {}\n", usage.ru_maxrss / 1024);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "support/player.h"
+
+/// A game some hours in, on "Desert" or "Beach": every room furnished and taken, both stores stocked and open, staff at
+/// every post, and the ship at sea.
+Player GrownGame(const std::string& map, Player::Options options);
