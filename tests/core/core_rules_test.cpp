@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/assets.h"
+#include "game/ads/store_manager.h"
+#include "game/core/checkforupdate.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/graphics_quality.h"
+#include "game/core/remoteconfig.h"
+#include "game/core/time_stamp.h"
+#include "game/core/translation_table.h"
+#include "platform/services.h"
+#include "support/run_managers.h"
+
+TEST(CoreRules, VideosToAPrice) {
+    const std::pair<int, int> cases[] = {{-5, 1},   {999, 1},   {1000, 2},   {2999, 4},  {3000, 5},
+                                         {5999, 7}, {9999, 11}, {10999, 10}, {25000, 25}};
+    for (const auto& [price, videos] : cases) {
+        EXPECT_EQ(GameController::CalculateAdsRequired(price), videos) << price;
+    }
+}
+
+TEST(CoreRules, MoneyNeitherOverflowsNorGoesBelowZero) {
+    EXPECT_EQ(AddClamped(INT32_MAX - 1, 500), INT32_MAX);
+    EXPECT_EQ(AddClamped(500, -700), 0);
+}
+
+TEST(CoreRules, GraphicsTierOfADevice) {
+    const std::pair<DeviceFacts, int> cases[] = {
+        {{.systemMemoryMb = 6144, .gpuName = "Adreno 640"}, 3},
+        {{.systemMemoryMb = 4096, .gpuName = "Adreno 640"}, 2},
+        {{.systemMemoryMb = 8192, .gpuName = "Adreno 618"}, 2},
+        {{.systemMemoryMb = 3072, .gpuName = "Mali-G52"}, 1},
+        {{.systemMemoryMb = 2599}, 1},
+        {{.processorName = "ARM Cortex-A53", .systemMemoryMb = 8192}, 1},
+        {{.systemMemoryMb = 16384, .softwareRendering = true}, 1},
+    };
+    for (const auto& [device, tier] : cases) {
+        EXPECT_EQ(DecideTier(device), tier) << device.gpuName << " " << device.systemMemoryMb;
+    }
+}
+
+TEST(CoreRules, VersionsCompareByNumber) {
+    EXPECT_EQ(Checkforupdate::CompareVersions("1.2", "1.2.0"), 0);
+    EXPECT_EQ(Checkforupdate::CompareVersions("1.10", "1.9"), 1);
+    EXPECT_EQ(Checkforupdate::CompareVersions("1.4.0", "1.4.1"), -1);
+    EXPECT_EQ(Checkforupdate::CompareVersions("1.2.3", "nan"), 0);
+}
+
+TEST(CoreRules, TimeStampsKeepTheFormOfExistingSaves) {
+    EXPECT_EQ(TimeStamp(0), "-8602016068854775808");
+    EXPECT_EQ(ReadTimeStamp(TimeStamp(1'750'000'000)), 1'750'000'000);
+    EXPECT_EQ(ReadTimeStamp("yesterday"), std::nullopt);
+}
+
+TEST(Translations, LookUpIgnoresCaseSpacingAndHighlights) {
+    TranslationTable table;
+    table.Add("English\tFrench\tArabic -1\r\nHello  World \tBonjour\nSale done\tVendu\nOnly English\nhello world\tSalut");
+    table.Add("English\tArabic\tFrench\nRoom\tغرفة\tChambre");
+    EXPECT_EQ(table.Translate("HELLO WORLD", 1), "Bonjour");
+    EXPECT_EQ(table.Translate("HELLO WORLD", 0), "Hello  World ");
+    EXPECT_EQ(table.Translate("<color=#FED801>Sale</color> done", 1), "Vendu");
+    EXPECT_EQ(table.Translate("<color=#FED801>No</color> row", 1), "No row");
+    EXPECT_EQ(table.Translate("<color=#FED801>No</color> row", 0), "<color=#FED801>No</color> row");
+    EXPECT_EQ(table.Translate("Only English", 1), "Only English");
+    EXPECT_EQ(table.Translate("Room", 1), "Chambre");
+    EXPECT_TRUE(table.IsRightToLeft(2));
+    EXPECT_EQ(WithEasternDigits("<color=#00ff11>20</color>"), "<color=#00ff11>٢٠</color>");
+}
+
+TEST(Translations, EveryShippedRowHasAllItsLanguages) {
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        const std::string text = Assets::ReadText(file);
+        EXPECT_TRUE(text.starts_with("English\tSpanish\tArabic")) << file;
+        for (const std::string& line : Split(text, '\n')) {
+            EXPECT_TRUE(line.empty() || Split(line, '\t').size() == 3) << file << ": " << line;
+        }
+    }
+}
+
+TEST(Configuration, AFetchFillsGapsWithDefaultsAndAFailureKeepsSomeValues) {
+    Player player = PlayRunManagers();
+    const GameManager& game = *GameManager::instance;
+    Remoteconfig::OnDataFetched(Value::Parse(R"({"adsTimer": "90", "theifPercentage": 9, "rvAmount": 500,
+        "testDevices": "{broken", "eventRemoteData": {"days": 7}, "customNotificationMsg": "Hello there"})"));
+    EXPECT_EQ(game.inGameAdsTimer, 90);
+    EXPECT_EQ(game.playerRemoteCash, 10000000);
+    EXPECT_EQ(game.eventRemoteData, R"({"days":7})");
+    EXPECT_TRUE(player.Frames().Reads("Hello there"));
+
+    Services::Current().conditions.latency = 31;
+    Remoteconfig::instance->InitializeRemoteConfig();
+    player.Wait(30.5f);
+    EXPECT_EQ(game.inGameAdsTimer, 180);
+    EXPECT_EQ(StoreManager::Instance->GetCashRVAmount(), 300);
+    EXPECT_EQ(game.theftPercent, 9);
+    EXPECT_FALSE(player.Reads("Hello there"));
+}
+
+TEST(Configuration, CanInsistOnAnUpdateAndOnAConnection) {
+    Player player = PlayRunManagers();
+    Remoteconfig::OnDataFetched(Value::Parse(R"({"requiredVersion": "999.0", "updateMsg": "Please update"})"));
+    player.WaitToRead("Please update");
+    EXPECT_FALSE(player.Sees("UpdatePanel/Later"));
+
+    Services::Current().conditions.online = false;
+    player.WaitToSee("OfflineOverlay", 11);
+    Services::Current().conditions.online = true;
+    EXPECT_FALSE(player.Wait(11).Sees("OfflineOverlay"));
+}
+
+TEST(LoadingScreen, ShowsItsFillAndWrapsAStoredTipThatIsOutOfRange) {
+    Player player = PlayRunManagers();
+    Preferences::Current().SetInt("TipsCount", 1000);
+    GameManager::instance->EnableLoadingScreen(true, "Loading Environment", 0.175f);
+    EXPECT_EQ(player.Frames().TextOf("LoadingPanel/Message"), "Loading Environment 17.5%");
+    const std::string tip = player.TextOf("LoadingPanel/Tip");
+    EXPECT_NE(player.Wait(10.1f).TextOf("LoadingPanel/Tip"), tip);
+}

@@ -1,0 +1,38 @@
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+TEST(Services, OneGameToADataFolderWhichKeepsItsIdAndPreferences) {
+    const TempFolder folder;
+    std::string id;
+    {
+        Services first(folder.Path());
+        EXPECT_THROW(Services second(folder.Path()), std::runtime_error);
+        id = Device::Current().UniqueId();
+        first.preferences.SetFloat("Sensitivity", 3.5f);
+    }
+    Services again(folder.Path());
+    EXPECT_EQ(again.device.UniqueId(), id);
+    EXPECT_EQ(again.preferences.GetFloat("Sensitivity"), 3.5f);
+    EXPECT_EQ(again.preferences.GetString("Sensitivity", "none"), "none");
+}
+
+TEST(Services, AnswersComeLaterAndOnlyWebAddressesAreOpened) {
+    const TempFolder folder;
+    Services services(folder.Path());
+    const std::filesystem::path file = services.dataFolder / "a file #1";
+    Files().Replace(file, "body");
+    services.conditions.latency = 1;
+    const auto found = services.http.Get(FileUrl(file), 5);
+    const auto missing = services.http.Get(FileUrl(services.dataFolder / "none"), 5);
+    services.Update(0.5f);
+    EXPECT_FALSE(found.Ready());
+    services.Update(0.5f);
+    EXPECT_EQ(found.Get(), "body");
+    EXPECT_EQ(missing.Get(), std::nullopt);
+
+    EXPECT_FALSE(services.device.OpenUrl(FileUrl(file)));
+    EXPECT_FALSE(services.device.OpenUrl("--help"));
+}
