@@ -1,0 +1,234 @@
+// Everything that a video buys.
+
+#include <gtest/gtest.h>
+
+#include "content/kit/plots.h"
+#include "game/ads/drone.h"
+#include "game/ads/monetization_manager.h"
+#include "game/ads/sequential_ad_reward_manager.h"
+#include "game/business/business.h"
+#include "game/core/game_controller.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/items_saving_manager.h"
+#include "game/player/player_vechicle.h"
+#include "game/player/playervehicle_interaction.h"
+#include "game/staff/employee_manager.h"
+#include "platform/services.h"
+#include "support/player.h"
+
+namespace {
+
+GameData& Record() {
+    return GameController::instance->gameData;
+}
+
+PreparedSave AfterTutorial() {
+    return PreparedSave::Named("desert_after_tutorial");
+}
+
+/// With no interstitials to interrupt it.
+Player Begin(const PreparedSave& save = AfterTutorial()) {
+    const auto withoutInterstitials = [] { Services::Current().conditions.failing = {ServiceCall::LoadInterstitial}; };
+    return Player::FromSave(save, {.onLaunch = withoutInterstitials});
+}
+
+void SitThroughVideo(Player& player) {
+    player.WaitToSee("HouseVideo", 1).Wait(HouseVideo::kSeconds + 0.5f);
+}
+
+void WatchAt(Player& player, const Target& offer) {
+    SitThroughVideo(player.WalkTo(offer).Click());
+}
+
+void WatchBy(Player& player, const Target& button) {
+    SitThroughVideo(player.Press(button));
+}
+
+/// Room 101, ready for a guest, and a receptionist to let it.
+PreparedSave WithARoomToLet() {
+    PreparedSave save = AfterTutorial();
+    save.Edit<PurchasedItemsData>("PurchasedItems", [](PurchasedItemsData& items) {
+        const Vec3 places[] = {{-2, 0, 7}, {1.5f, 0, 6.3f}, {2.6f, 0, 4}, {2.4f, 0, 2}};
+        for (int group = 0; group < 4; ++group) {
+            items.savedItems.push_back(
+                std::make_shared<ItemSavingProps>(ItemSavingProps{.subCatId = group,
+                                                                  .placedAreaId = 0,
+                                                                  .isPlacedRight = true,
+                                                                  .itemPosition = DesertPlots().rooms[0].At(places[group])}));
+        }
+    });
+    save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [](RoomSaveable& room) {
+        room.roomStatus = RoomStatus::Ready;
+        room.specificRoomReadyOnce = true;
+    });
+    save.Edit<EmplayeesSaveData>("EmployeesData", [](EmplayeesSaveData& staff) {
+        staff.savedEmployees = {
+            {.employeeType = EmployeeType::Receptionist, .remDutyTime = -1, .departmentID = 1, .isPermanent = true}};
+    });
+    return save;
+}
+
+} // namespace
+
+TEST(PlayAds, TheBankPaysForAWholeVideoAndItsOfferGrows) {
+    Player player = Begin();
+    player.Tap(Key::Tab).Press("Computer/TabBank").Wait(0.3f).Picture("ads_bank");
+    EXPECT_EQ(player.TextOf("CashOffer/Reward"), "Get 300 Cash");
+
+    player.Press("CashOffer/Watch").Wait(1.5f).Picture("ads_video_motel").Wait(2.5f).Picture("ads_video_ship");
+    player.Press("HouseVideo/Close").Wait(3);
+    EXPECT_EQ(Record().playerCash, 10000);
+
+    WatchBy(player, "CashOffer/Watch");
+    EXPECT_TRUE(player.Picture("ads_bank_paid").Reads("300 Cash received Successfully"));
+    EXPECT_EQ(Record().playerCash, 10300);
+    EXPECT_EQ(player.Press("BankSuccess/Continue").TextOf("CashOffer/Reward"), "Get 360 Cash");
+
+    WatchBy(player.Press("BlitzTab"), "BlitzOffer/Watch");
+    EXPECT_EQ(Record().playerBlitz, 60);
+}
+
+TEST(PlayAds, TheRewardTvIsWatchedInOrderAndThenRests) {
+    Player player = Begin();
+    player.WalkTo("RewardTv", 3).Picture("ads_tv").WalkTo("RewardTv").Click().Press("Step2/Watch");
+    EXPECT_EQ(player.Toast(), "Watch Previous Ads First!");
+
+    WatchBy(player, "Step1/Watch");
+    EXPECT_EQ(Record().playerCash, 10300);
+    WatchBy(player, "Step2/Watch");
+    EXPECT_EQ(Record().playerBlitz, 55);
+    EXPECT_EQ(Record().fastDeliveriesCount, 2);
+    player.Picture("ads_tv_panel");
+    WatchBy(player, "Step3/Watch");
+    EXPECT_TRUE(Controlsmanager::instance->playervehicleInteraction->IsRiding());
+    WatchBy(player, "Step4/Watch");
+    EXPECT_TRUE(GameController::instance->IsMotelDoubleEarningEnabled());
+    WatchBy(player, "Step5/Watch");
+    EXPECT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Receptionist));
+    EXPECT_EQ(player.Picture("ads_tv_resting").TextOf("CoolDown/Time"), "29 : 59");
+
+    player.Restart(4 * 60).Press("RewardTvButton");
+    EXPECT_TRUE(player.TextOf("CoolDown/Time").starts_with("25 : "));
+    player.Restart(26 * 60).Wait(2).Press("WelcomeBack/Close").Press("RewardTvButton");
+    EXPECT_TRUE(player.Reads("Trolley"));
+    EXPECT_EQ(SequentialAdRewardManager::instance->CurrentStep(), 0);
+}
+
+TEST(PlayAds, VideosUnlockARoomAndTheSupermarket) {
+    PreparedSave save = AfterTutorial();
+    save.Set(GameData::kRecordName, "playerLevel", 3).Set(GameData::kRecordName, "mapXP", 1000);
+    save.Set(GameData::kRecordName, "motelCustomerServed", 2);
+    Player player = Begin(save);
+    EXPECT_FALSE(player.Sees("Room106/UnlockByAd")) << "its level is not reached";
+
+    WatchAt(player, "Room105/UnlockByAd");
+    EXPECT_EQ(RoomManager::instance->GetRoom(4)->roomProperties.roomPurchasingPrice, 1067);
+    player.Picture("ads_unlock_room").Restart();
+    EXPECT_EQ(RoomManager::instance->GetRoom(4)->roomProperties.roomPurchasingPrice, 1067);
+    WatchAt(player, "Room105/UnlockByAd");
+    WatchAt(player, "Room105/UnlockByAd");
+    EXPECT_TRUE(RoomManager::instance->GetRoom(4)->IsPurchased());
+    EXPECT_FALSE(player.Sees("Room105/UnlockByAd"));
+
+    const Ref<Business> store = Businesses::Find(BusinessKind::SuperStore);
+    for (int video = store->RequiredVideos(); video > 0; --video) {
+        EXPECT_FALSE(store->IsPurchased());
+        WatchAt(player, "Supermarket/UnlockByAd");
+    }
+    EXPECT_TRUE(store->IsPurchased());
+    EXPECT_GE(Record().playerCash, 10000);
+}
+
+TEST(PlayAds, ATwoTimesTagDoublesARentAndRunsOut) {
+    Player player = Begin(WithARoomToLet());
+    const Room& room = *RoomManager::instance->GetRoom(0);
+    WatchAt(player, "Room101/DoubleEarning");
+    EXPECT_EQ(player.Picture("ads_double_rent").Toast(), "2x Room Rent Booster Activated!");
+    EXPECT_FALSE(player.Click().Wait(0.5f).Sees("HouseVideo"));
+
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("Home/MotelSwitch").Press("Computer/CloseComputer");
+    player.WaitUntil("a guest", [&] { return room.IsRoomOccupied(); }, 180);
+    EXPECT_EQ(Record().playerCash - 10000, 2 * int(room.GetPerDayRoomRent() * 1.5f));
+    player.WaitUntil("the end of the boost", [&] { return !room.doubleEarning.IsRunning(); }, 720);
+}
+
+TEST(PlayAds, TheDroneDropsThreeBoxesThatCanBeReachedAndPay) {
+    for (const std::string map : {"desert", "beach"}) {
+        Player player = Begin(PreparedSave::Named(map + "_after_tutorial"));
+        player.Wait(11).PictureFrom("ads_drone_" + map, player.Find("Drone").ToWorld({2.5f, 0.8f, 2.5f}),
+                                    player.Find("Drone").Position());
+        for (const int cash : {300, 360, 432}) {
+            player.WaitUntil("a money box", [] { return bool(Scene::Find<Moneyboxes>()); }, 120).Wait(2);
+            const Ref<Moneyboxes> box = Scene::Find<Moneyboxes>();
+            const int before = Record().playerCash;
+            EXPECT_EQ(box->cashReward, cash);
+            player.WalkTo(box).Wait(0.3f).Picture(fmt::format("ads_money_box_{}_{}", map, cash));
+            for (int video = box->requiredRVToUnlocked; video > 0; --video) {
+                SitThroughVideo(player.Frames(2).Tap(Key::Enter));
+            }
+            player.WaitToRead(fmt::format("${} Reward collected!", cash), 2).Frames();
+            EXPECT_EQ(Record().playerCash, before + cash);
+        }
+    }
+}
+
+TEST(PlayAds, ALentHoverboardComesBackToItsPlace) {
+    Player player = Begin();
+    player.WaitToSee("Hoverboard", 2).WalkTo("Hoverboard").Click();
+    SitThroughVideo(player.Tap(Key::Enter));
+    EXPECT_TRUE(Controlsmanager::instance->playervehicleInteraction->IsRiding());
+    EXPECT_TRUE(player.Picture("ads_hoverboard").Sees("HoverboardInstruction"));
+    player.HoldKey(Key::S, 0.5f).Press("DismountButton").Wait(17);
+    for (const Ref<PlayerVechicle>& board : MonetizationManager::instance->hoverboardlist) {
+        EXPECT_TRUE(board->IsActive());
+    }
+}
+
+TEST(PlayAds, TheTenthVideoMakesAMilestoneClaimableOnce) {
+    PreparedSave save = AfterTutorial();
+    save.Set("MilestoneAdsData", "currentAdWatchCount", 8);
+    Player player = Begin(save);
+    WatchAt(player, "Room103/UnlockByAd");
+    EXPECT_EQ(player.TextOf("MilestoneNotice/Count"), "9/10");
+    WatchAt(player, "Room103/UnlockByAd");
+    player.Picture("ads_milestone_notice").Press("MilestoneNotice/Claim").WaitToSee("MilestoneClaim/Continue", 3);
+    player.Picture("ads_milestone_claimed").Press("MilestoneClaim/Continue");
+    EXPECT_EQ(Record().playerCash, 11000);
+    EXPECT_EQ(Record().playerBlitz, 65);
+    EXPECT_FALSE(player.Sees("Milestone/Claim"));
+    EXPECT_EQ(player.Restart().Press("RewardTvButton").TextOf("Milestone/Count"), "0/15");
+}
+
+TEST(PlayAds, TheTimedInterstitialCountsDownAndShows) {
+    Player player = Player::FromSave(AfterTutorial());
+    EXPECT_FALSE(player.Wait(173).Reads("Displaying Ad In"));
+    player.WaitToRead("Displaying Ad In: 5 Seconds", 3).WaitToRead("Displaying Ad In: 1 Seconds", 5);
+    player.WaitToSee("HouseVideo", 2).Press("HouseVideo/Close").Wait(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(player.Reads("Displaying Ad In"));
+}
+
+TEST(PlayAds, OfflineAnOfferSaysSo) {
+    Player player = Begin();
+    Services::Current().conditions.online = false;
+    player.Wait(11).WalkTo("Room103/UnlockByAd").Click().Wait(0.5f);
+    EXPECT_TRUE(player.Sees("NoNetPanel"));
+    EXPECT_FALSE(player.Sees("HouseVideo"));
+}
+
+TEST(PlayAds, APlayerWhoReturnsLaterIsWelcomedBack) {
+    Player player = Begin();
+    EXPECT_FALSE(player.Restart(4 * 60).Sees("WelcomeBack"));
+    EXPECT_EQ(player.Restart(5 * 60).Wait(2).Picture("ads_welcome_back").TextOf("WelcomeBack/Title"), "Welcome Back");
+    player.Press("WelcomeBack/Close");
+
+    EXPECT_EQ(player.Restart(6 * 60 * 60).TextOf("WelcomeBack/Title"), "Offline Reward");
+    const std::string promised = player.TextOf("WelcomeBack/Amount");
+    WatchBy(player, "WelcomeBack/Watch");
+    EXPECT_EQ(Record().playerCash, 10000);
+    WatchBy(player, "WelcomeBack/Watch");
+    EXPECT_EQ(fmt::format("${}", Record().playerCash - 10000), promised);
+    EXPECT_FALSE(player.Sees("WelcomeBack"));
+}
