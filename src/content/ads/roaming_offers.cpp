@@ -11,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/ads/drone.h"
 #include "game/ads/monetization_manager.h"
+#include "game/core/rendering_helpers.h"
 #include "game/player/layers.h"
 #include "game/player/player_vechicle.h"
 #include "game/ui/small_motions.h"
@@ -60,12 +61,13 @@ Prefab MoneyBox(std::string_view model, int videos, Vec3 openLidEuler) {
                 box.openLidEuler = openLidEuler;
                 box.effects = AddSparkles(object);
 
-                Object& sign = AddWorldCanvas(object, "Sign", {0, bounds.max.y + 0.55f, 0}, {0.7f, 0.36f});
+                box.canvas = object.AddChild("Sign", {0, bounds.max.y + 0.55f, 0});
+                Object& sign = AddWorldCanvas(*box.canvas, "Plate", {}, {0.7f, 0.36f});
+                box.canvas->Add<CanvasOptimizer>().canvasComponent = sign;
                 sign.Get<Canvas>()->faceCamera = true;
                 Object& pill = kit::Card(sign, "Pill", Place::Fill(), theme::kVideo, 30);
                 kit::Icon(pill, "Video", theme::kVideoIcon, at::Left(18, 0, 48, 48));
                 box.totalAdsText = kit::Figure(pill, "Count", "", Place::Fill({66, 0, 10, 0}), {.size = 48});
-                box.canvas = sign;
             }};
 }
 

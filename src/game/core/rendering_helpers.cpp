@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
-#include "game/core/canvas_optimizer.h"
 #include "game/core/player_data_manager.h"
 #include "platform/device.h"
 
