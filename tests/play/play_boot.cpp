@@ -73,9 +73,7 @@ TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
 
     player.Wait(175);
     EXPECT_FALSE(fs::exists(SaveFolder(player)));
-    player.WaitUntil("the autosave", [] { return GameController::instance->isSavingData; }, 6);
-    EXPECT_TRUE(player.Reads("Saving Progress!"));
-    player.WaitToRead("Progress Saved!", 1);
+    player.WaitToRead("Saving Progress!", 6).WaitToRead("Progress Saved!", 1);
     EXPECT_EQ(SaveFiles(player), std::vector<std::string>{"AllGameData.meta"});
 }
 

@@ -67,9 +67,9 @@ void PaintMotel(Painter& paint) {
             paint.Window(x + 36, y + 22, 30, 28);
         }
     }
-    paint.Block(300, -56, 10, 190, palette::kSlate);
-    kit::Card(paint.picture, "Sign", Painter::At(300, 112, 132, 54), palette::kCoral, 14);
-    kit::Figure(paint.picture, "Name", "MOTEL", Painter::At(300, 112, 132, 54), {.size = 30});
+    paint.Block(345, -56, 10, 190, palette::kSlate);
+    kit::Card(paint.picture, "Sign", Painter::At(345, 112, 132, 54), palette::kCoral, 14);
+    kit::Figure(paint.picture, "Name", "MOTEL", Painter::At(345, 112, 132, 54), {.size = 30});
 }
 
 void PaintShip(Painter& paint) {
@@ -109,7 +109,7 @@ Object& AddDesertPostcard(Object& parent, const Daylight& hour) {
     }
     paint.Pictogram(-180, -124, 84, "🚗");
     paint.Pictogram(-430, -66, 120, "🌵");
-    paint.Pictogram(450, -60, 90, "🌵");
+    paint.Pictogram(470, -60, 90, "🌵");
     paint.Pictogram(560, -40, 56, "🌵");
     return paint.picture;
 }

@@ -1,5 +1,6 @@
 // GameController's saves: when they happen, and what the player sees of them.
 
+#include "engine/scene/time.h"
 #include "game/core/game_controller.h"
 #include "game/core/play_services_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -7,6 +8,8 @@
 
 namespace {
 
+/// Long enough to be read, however quick the disk is.
+constexpr float kLeastInProgressSeconds = 0.6f;
 constexpr float kNoticeSeconds = 2;
 
 void ShowNotice(std::string_view message, SavingMsgType type) {
@@ -73,6 +76,7 @@ void GameController::RunSavingActions(bool savingOnLeaving) {
 Routine GameController::SaveWithNotice() {
     isSavingData = true;
     ShowNotice("Saving Progress!", SavingMsgType::InProgress);
+    const float readableAt = Time::RealNow() + kLeastInProgressSeconds;
     RunSavingActions(false);
     SaveOutcome outcome = SaveOutcome::Failed;
     try {
@@ -80,6 +84,7 @@ Routine GameController::SaveWithNotice() {
     } catch (...) {
         ReportFailure("a save");
     }
+    co_await Until([readableAt] { return Time::RealNow() >= readableAt; });
     ShowOutcome(outcome);
     co_await CloseSavingNotice();
 }
