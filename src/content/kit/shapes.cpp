@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kCreaseCosine = 0.6f; // a lathe's profile is shaded smoothly across bends of up to 53 degrees
 constexpr int kRingTubeSides = 6;
+constexpr float kSheetThickness = 0.005f; // the edge of anything thinner is never seen
 
 float CrossZ(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -334,7 +335,7 @@ Shape PrismShape(std::vector<Vec2> outline, float thickness) {
             shape.AddTriangle(first + a, first + b, first + c);
         }
     }
-    for (size_t i = 0; i < outline.size(); ++i) {
+    for (size_t i = 0; thickness > kSheetThickness && i < outline.size(); ++i) {
         const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
         shape.AddFace({{a, -half}, {b, -half}, {b, half}, {a, half}}, {b.y - a.y, a.x - b.x, 0});
     }
@@ -363,8 +364,9 @@ void AddToMesh(Mesh& mesh, const Shape& shape, Color colour, float glow, Vec3 of
     const auto first = uint32_t(mesh.vertices.size());
     for (const auto& [position, normal, shade] : shape.corners) {
         const Vec3 lean = glm::abs(normal);
-        const Vec2 metres = lean.y > std::max(lean.x, lean.z) ? Vec2(position.x, position.z)
-                                                              : Vec2(lean.x > lean.z ? position.z : position.x, position.y);
+        const Vec2 metres = lean.y > std::max(lean.x, lean.z)
+                                ? Vec2(position.x, position.z)
+                                : Vec2(lean.x > lean.z ? position.z : position.x, position.y);
         mesh.vertices.push_back({position + offset, normal, metres / kSurfaceSpan, colour.Shaded(shade), glow});
     }
     for (const uint32_t index : shape.indices) {

@@ -12,7 +12,7 @@ constexpr float kCornerShade = 0.87f;
 constexpr float kFrameWidth = 0.1f;
 constexpr float kSkirtingHeight = 0.16f;
 constexpr float kRailHeight = 1.1f;
-constexpr float kPostSpacing = 2.6f;
+constexpr float kPostSpacing = 3;
 constexpr float kUnjumpableHeight = 2.9f;
 constexpr float kStepRise = 0.2f;
 
@@ -68,14 +68,16 @@ private:
 };
 
 void Handrail(Batch& batch, Vec3 from, Vec3 to, Color colour) {
-    const auto bar = [&](Vec3 a, Vec3 b, float diameter, Color paint) {
-        batch.Add(TubeShape(std::array{a, b}, diameter, 4), Painted(paint));
+    const auto bar = [&](Vec3 a, Vec3 b, float diameter, int sides, Color paint) {
+        batch.Add(TubeShape(std::array{a, b}, diameter, sides), Painted(paint));
     };
-    bar(from + kUp * kRailHeight, to + kUp * kRailHeight, 0.12f, colour);
+    bar(from + kUp * kRailHeight, to + kUp * kRailHeight, 0.12f, 4, colour);
     for (const float height : {0.38f, 0.74f}) {
-        bar(from + kUp * height, to + kUp * height, 0.045f, palette::kWhite);
+        bar(from + kUp * height, to + kUp * height, 0.05f, 3, palette::kWhite);
     }
-    const Shape post = LatheShape({{0.04f, 0}, {0.04f, kRailHeight}}, 3);
+    const std::array foot{Vec3(0.045f, 0, 0), Vec3(-0.022f, 0, 0.04f), Vec3(-0.022f, 0, -0.04f)};
+    const Vec3 up = kUp * kRailHeight;
+    const Shape post = BandShape(foot, std::array{foot[0] + up, foot[1] + up, foot[2] + up});
     const int spans = std::max(1, int(std::round(Distance(from, to) / kPostSpacing)));
     for (int i = 0; i <= spans; ++i) {
         batch.Add(post, Painted(palette::kWhite), Compose(Lerp(from, to, float(i) / float(spans))));
@@ -165,8 +167,9 @@ void Stairs(Batch& batch, const Spot& foot, Vec3 size, const Finish& treads, Col
         // The treads straddle the ramp that is really walked on.
         const Vec2 nose = step * Vec2(float(i), float(i) + 0.5f);
         side.insert(side.end(), {nose, nose + Vec2(step.x, 0)});
-        batch.Patch(foot.At({0, nose.y + 0.005f, nose.x + step.x / 2}), {size.x - 0.7f, step.x}, treads, foot.yaw);
-        batch.Pane(foot.At({0, nose.y - step.y / 2, nose.x - 0.005f}), {size.x - 0.7f, step.y},
+        batch.Patch(foot.At({0, nose.y + 0.005f, nose.x + step.x / 2}), {size.x - 0.7f, step.x + 0.012f}, treads,
+                    foot.yaw);
+        batch.Pane(foot.At({0, nose.y - step.y / 2, nose.x - 0.005f}), {size.x - 0.7f, step.y + 0.012f},
                    treads.colour.Shaded(0.72f), foot.yaw + 180);
     }
     side.push_back({size.z, size.y});

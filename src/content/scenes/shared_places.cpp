@@ -129,7 +129,7 @@ void HallFloor(const Site& site, kit::Batch& batch, int floor, const kit::Finish
     if (floor == 0) {
         Pointer(site, batch, front + Vec3(5, 0, 0.3f), "RECEPTION", rail);
     }
-    for (const float z : {0.0f, 12.8f}) {
+    for (const float z : {0.0f, 12.3f}) {
         batch.Box(front + Vec3(0, kCeilingHeight - 0.07f, z), {16, 0.14f, 0.3f}, Paint(palette::kOak));
     }
     for (const float z : {3.75f, 8.25f}) {

@@ -228,7 +228,7 @@ void Promenades(const Site& site, kit::Batch& batch, int deck, float y) {
         batch.Prop("life_ring", {kHallSide - 0.08f, y + 2.35f, 7.5f}, Unreachable(-90));
     }
     batch.Prop("compass_rose", {0, y + 0.004f, 6}, Unreachable());
-    batch.Box({0, y + kCeilingHeight - 0.07f, 12.8f}, {16, 0.14f, 0.3f}, Paint(palette::kOak));
+    batch.Box({0, y + kCeilingHeight - 0.07f, kHouseSide - 0.2f}, {16, 0.14f, 0.3f}, Paint(palette::kOak));
     for (const float x : {-4.0f, 2.5f}) {
         batch.Prop("ceiling_lamp", {x, y + kCeilingHeight, 7}, Unreachable());
     }
