@@ -5,9 +5,14 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/player_data.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/player/vehicle_types.h"
+#include "game/progression/booster_type.h"
+#include "game/staff/employee_types.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/services.h"
@@ -205,7 +210,9 @@ TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
     for (const auto& view : views) {
         PreparedSave save = PastTheTutorial();
         std::string& profile = save.records[kProfileKey]["Player"];
-        profile = Value::Parse(profile).Set("selectedLanguage", view.language).Json();
+        PlayerData record = FromJson<PlayerData>(profile);
+        record.selectedLanguage = view.language;
+        profile = ToJson(record);
         Player player = Start(save);
         const auto picture = [&](std::string_view screen) {
             player.Wait(0.3f).Picture(fmt::format("screens_{}{}", ToLower(screen), view.name));
@@ -230,4 +237,68 @@ TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
         picture("checkout");
         EXPECT_TRUE(player.CanPress("CheckoutPanel/Order"));
     }
+}
+
+// The stories of the other businesses bring these panels up by playing; here they are opened directly, to be looked at.
+TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
+    Player player = Start(PreparedSave::Named("beach_after_tutorial"));
+    UIController& hud = *UIController::instance;
+    const Sprite star = Sprite::Pictogram("⭐");
+    const auto look = [&](std::string_view name, std::string_view text) {
+        player.Wait(0.4f).Picture(fmt::format("screens_{}", name));
+        EXPECT_TRUE(player.Reads(text)) << name;
+    };
+
+    hud.UpdateAreaProgressBar(1, {{"Walls", "Paint the walls 8/8", true}, {"Bed", "Get Bed and place it in Cabin"}});
+    player.Press("AreaProgress");
+    hud.UpdateBusinessAlertText(3, BusinessCustomerType::Motel);
+    hud.UpdateRoomRent(100);
+    hud.EnableThrowBtn(true);
+    hud.EnableDynamicPlacingBtns(true);
+    hud.UpdateSellingPrice("$45");
+    hud.UpdateCustomerRequest("Maria", "Stay: 2 days");
+    hud.DisplayInstructions("Cabin Unlocked!");
+    player.Tap(Key::Space);
+    hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
+    look("hud_busy", "Hire A Receptionist");
+    EXPECT_TRUE(player.Reads("24:00h"));
+    hud.OnCloseHiringRV();
+    hud.HideCustomerRequestPanel();
+    hud.EnableMonetizationRVPanel("Hoverboard", star, VehicleType::HoverBoard, 0.5f, {}, {}, 1);
+    look("offer_vehicle", "(For 12 Minutes)");
+    hud.ShowVehicleRVPanel(false);
+    hud.ShowGameBoosterPanel(BoosterType::XP, 0.5f, star, "Earn double XP for everything you do.", {}, {});
+    look("offer_booster", "Watch and acquire 0.5-Day");
+    hud.EnableGameBoosterPanel(false);
+
+    hud.EnableCounterPanel(true);
+    hud.EnableCashExchangePanel(true);
+    hud.AnimateCentsContainer();
+    look("till", "25¢");
+    hud.ResetCounterPanel();
+    hud.EnableCardPanel(true);
+    hud.UpdateCardEnteredText("12.5");
+    look("keypad", "12.5");
+    hud.EnableCounterPanel(false);
+
+    hud.EnableRoomStatsPanel("102", 1200, 54);
+    look("room_ready", "Cabin 102 Ready");
+    player.Press("RoomStatsPanel/Continue");
+    hud.EnableNewChangePanel(true);
+    look("whats_new", "What's new");
+    player.Tap(Key::Escape);
+
+    const int before = Cash();
+    hud.EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", star}, {"Cleaner", star, true}}, {}, {});
+    EXPECT_FALSE(player.CanPress("RewardPanel/Next"));
+    player.Wait(2);
+    look("reward", fmt::format("${}", Cash() - before));
+    player.Press("RewardPanel/Next");
+
+    Localize(hud.confusedPersonQuestionText, "Where can I buy some snacks?");
+    for (const Ref<Text>& choice : hud.choicesTexts) {
+        Localize(choice, "In the supermarket");
+    }
+    hud.EnableConfusedPersonPanel(true);
+    look("question", "some snacks");
 }
