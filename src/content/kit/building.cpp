@@ -102,7 +102,6 @@ void Roof(Batch& batch, const Plot& plot, const Livery& livery) {
     batch.Add(PrismShape(gable, 0.5f), accent, Compose({0, kCeilingHeight + 0.22f, 0}, {}, {1.035f, 1.06f, 1}));
     batch.SetLamplight(0);
     batch.Prop("air_conditioner", {width / 4, top + 0.2f, depth * 0.6f}, {.solid = false, .shadow = false});
-    batch.Shadow({0, -0.02f, depth / 2}, {width + 0.8f, depth + 0.8f});
 }
 
 void Frontage(Object& building, Batch& batch, const Plot& plot, std::string_view sign) {

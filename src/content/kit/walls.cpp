@@ -38,7 +38,7 @@ public:
     void Stretch(float left, float right) {
         const float x = (left + right) / 2;
         Solid({x, style.height / 2, 0}, {right - left, style.height, kWallThickness});
-        Trim({x, kSkirtingHeight / 2, 0}, {right - left, kSkirtingHeight, kWallThickness + 0.04f});
+        Trim({x, kSkirtingHeight / 2, 0}, {right - left, kSkirtingHeight, kWallThickness + 0.08f});
     }
 
     void Frame(const Opening& opening) {

@@ -61,8 +61,11 @@ LiftTerminalHandler& BuildStop(MapSite& map, const Plot& plot, LiftController& c
 
     for (const float side : {-1.0f, 1.0f}) {
         Object& door = stop.AddChild("LiftDoor", {side * kHalfDoor, 0, kWallThickness / 2});
-        kit::Batch(door, "Leaf")
-            .Block({-side * kHalfDoor / 2, kDoorHeight / 2, 0}, {kHalfDoor - 0.02f, kDoorHeight, 0.08f}, kDoorMetal);
+        kit::Batch leaf(door, "Leaf");
+        const float middle = -side * kHalfDoor / 2;
+        leaf.Block({middle, kDoorHeight / 2, 0}, {kHalfDoor, kDoorHeight, 0.08f}, kBrass);
+        leaf.Box({middle, 1.75f, 0}, {kHalfDoor - 0.16f, 1.5f, 0.1f}, kDoorMetal);
+        leaf.Box({middle, 0.5f, 0}, {kHalfDoor - 0.16f, 0.8f, 0.1f}, kDoorMetal);
         terminal.terminalDoors.push_back(door);
     }
 

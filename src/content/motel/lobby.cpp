@@ -35,14 +35,28 @@ void Furnish(Object& room, bool isBeach) {
         batch.Prop(model, at, {.yaw = yaw, .solid = false, .shadow = false});
     };
 
+    // Panelling round the lower walls, and beams overhead.
+    const kit::Finish panelling{kit::Surface::Planks, isBeach ? palette::kWalnut : palette::kOak};
+    constexpr float kDepth = kBack - kWallThickness;
+    batch.Box({0, 0.55f, kBack}, {2 * kSide, 1.1f, 0.05f}, panelling);
+    for (const float x : {-kSide, kSide}) {
+        batch.Box({x, 0.55f, kLobbySize.depth / 2}, {0.05f, 1.1f, kDepth}, panelling);
+    }
+    for (const float z : {0.35f, 4.0f, 8.0f, kBack - 0.15f}) {
+        batch.Box({0, kCeilingHeight - 0.11f, z}, {2 * kSide, 0.2f, 0.26f}, panelling);
+    }
+
     // Behind the desk.
-    batch.Box({kDeskX, kCeilingHeight / 2, kBack - 0.02f}, {5.4f, kCeilingHeight, 0.04f},
+    batch.Box({kDeskX, kCeilingHeight / 2, kBack - 0.02f}, {5.4f, kCeilingHeight, 0.05f},
               {kit::Surface::Panels, isBeach ? palette::kNavy : palette::kTerracotta});
     hang("lobby_key_rack", {kDeskX, 1.75f, kBack - 0.04f}, 180);
     hang("lobby_clock", {kDeskX + 1.9f, 1.9f, kBack - 0.04f}, 180);
     hang(isBeach ? "lobby_life_ring" : "lobby_sun_mirror", {kDeskX - 1.9f, 1.9f, kBack - 0.04f}, 180);
     hang("lobby_cat", {-5.2f, 0.01f, 11.2f}, 150);
     stand("lobby_palm", -6.25f, 11.2f);
+    for (const float x : {-1.7f, 1.7f}) {
+        hang("lobby_pendant", {kDeskX + x, kCeilingHeight - 0.1f, 8});
+    }
 
     // The queue.
     hang("lobby_runner", {kDeskX, 0, 4.2f});
@@ -61,7 +75,10 @@ void Furnish(Object& room, bool isBeach) {
     stand("lobby_palm", 2.2f, 0.75f);
     hang(isBeach ? "lobby_picture_sea" : "lobby_picture_desert", {kSide, 2.1f, 2.5f}, -90);
 
+    batch.Prop("lobby_flower_table", {2, 0, 6.6f}, {.shadow = false});
+
     // Along the back.
+    hang("lobby_notice_board", {5.6f, 2.15f, kBack}, 180);
     stand("lobby_water_cooler", 5.4f, kBack - 0.25f, 180);
     stand("lobby_coffee_bar", kSide - 0.35f, 10.6f, -90);
     for (const float z : {4.6f, 9.2f}) {
@@ -78,7 +95,7 @@ ReceptionComputer& BuildDesk(Object& room) {
     desk.Add<Outline>();
     kit::Prop(desk, "lobby_monitor", {1.15f, 1.08f, 0}, {.yaw = 205, .shadow = false});
 
-    Object& view = room.AddChild("ReceptionCamera", spot.At(Vec3{0, 1.75f, -1.45f}), {19, spot.yaw, 0});
+    Object& view = room.AddChild("ReceptionCamera", spot.At(Vec3{0, 1.75f, -1.6f}), {11, spot.yaw, 0});
     view.SetActive(false);
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 62;

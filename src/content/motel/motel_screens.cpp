@@ -132,6 +132,7 @@ void BuildSetButton(Object& object) {
 void BuildSetItemRow(Object& object) {
     const kit::ListRowParts parts = kit::ListRow(object, 52, 70);
     parts.detail.SetActive(false);
+    parts.title.Get<UiRect>()->place = Place::Fill({60, 0, 80, 0});
     auto& row = object.Add<RoomCollectionRow>();
     row.picture = parts.icon;
     row.name = parts.title;

@@ -45,7 +45,7 @@ Routine ReceptionUIManager::InitializeRoomManagement() {
             co_await NextFrame();
         }
     }
-    ShowDeclinePrice(" Free Decline Left");
+    ShowDeclinePrice("Free Decline Left");
 }
 
 void ReceptionUIManager::UpdateRoomImageAndState(int roomId) {
@@ -117,7 +117,7 @@ void ReceptionUIManager::OnDeclineCustomer() {
 bool ReceptionUIManager::PayForDecline() {
     if (freeDeclineLeft > 0) {
         --freeDeclineLeft;
-        ShowDeclinePrice(" Free Declines in Session");
+        ShowDeclinePrice("Free Declines in Session");
         GameManager::CallFireBase("CusDclnFree");
         return true;
     }
@@ -133,7 +133,7 @@ bool ReceptionUIManager::PayForDecline() {
 
 void ReceptionUIManager::ShowDeclinePrice(std::string_view freeWording) {
     freeDeclineText->SetActive(freeDeclineLeft > 0);
-    freeDeclineText->text = std::to_string(freeDeclineLeft) + Translate(freeWording);
+    freeDeclineText->text = fmt::format("{} {}", freeDeclineLeft, Translate(freeWording));
     declineBlitzText->SetActive(freeDeclineLeft <= 0);
     declineBlitzText->text = fmt::format("({})", declineBlitzPrice);
 }

@@ -82,9 +82,8 @@ void RoomDecorUIManager::OnPurchasePress(int priceType) {
         OnConfirmPurchase();
         return;
     }
-    confirmText->text =
-        fmt::format("{}<color=#00FF00>{} </color>",
-                    Translate("Your previously placed items in this room will be sold for "), saleValue);
+    confirmText->text = fmt::format("{} <color=#00FF00>{} </color>",
+                                    Translate("Your previously placed items in this room will be sold for"), saleValue);
     collectionConfirmPanel->SetActive(true);
 }
 
