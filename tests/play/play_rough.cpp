@@ -60,6 +60,7 @@ public:
             Act();
             const float spent = Time::RealNow() - before;
             played += spent;
+            RelaunchIfQuit();
             if ((sinceCheck += spent) > kSecondsBetweenChecks) {
                 sinceCheck = 0;
                 Roll(2) ? FindTheWayOut() : Restart();
@@ -71,6 +72,12 @@ private:
     static constexpr float kSecondsBetweenChecks = 100;
 
     int Roll(int sides) { return random.Range(0, sides); }
+
+    void RelaunchIfQuit() {
+        if (player.GetEngine().HasQuit()) {
+            player.Restart();
+        }
+    }
 
     void Act() {
         const int roll = Roll(100);
@@ -133,6 +140,7 @@ private:
         for (int tries = 0; tries < 300 && !(IsOnMap() && Input::IsCursorCaptured() && Time::Scale() > 0); ++tries) {
             tries % 3 == 0 ? void(player.Tap(Key::Escape)) : PressSomething();
             player.Wait(0.6f);
+            RelaunchIfQuit();
         }
         if (!IsOnMap() || !Input::IsCursorCaptured()) {
             player.Fail("found no way back to the game");
