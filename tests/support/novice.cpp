@@ -150,7 +150,8 @@ bool Novice::PressLast(std::initializer_list<std::string_view> names) {
 /// From the side towards the door, which lies to -z in every room and store.
 void Novice::PutDownAt(Vec3 point) {
     player.TryWalkTo(point - kForward * kPlacingReach);
-    player.AimAt(point).Wait(0.5f).Click();
+    player.AimAt(point).Wait(0.5f);
+    player.Click();
 }
 
 bool Novice::FollowTutorial() {
@@ -169,7 +170,7 @@ bool Novice::FollowTutorial() {
         player.HoldKey(Key::W, 0.5f).HoldKey(Key::S, 0.5f);
     } else if (!guide.PointedObject() || (isServing && isWaiting && !CanShoppersCome())) {
         return GameTutorialManager::instance->IsAnyActiveTutorial() == GameTutorialManager::Priority::High ||
-               player.Reads("on its way");
+               TutorialTask().starts_with("SuperStore/");
     } else if (Store::PlayersCounter() && isServing) {
         if (!isWaiting) {
             player.ClickOn(guide.PointedObject());

@@ -260,8 +260,6 @@ Routine CruiseManager::TutorialResumeState() {
 void CruiseManager::GoToTutorialCabin() {
     const bool isFirstDone = IsTaught("Room_1_Decor");
     Controlsmanager::instance->ChangePlayerPosition(isFirstDone ? *playerSpawnPointRoom102 : *playerSpawnPointInitial);
-    RoomManager::instance->currentRoomNumber = isFirstDone ? 1 : 0;
-    RoomManager::instance->EnableDecorCollectionBtn();
 
     // Asked at every load too, in case the game was closed before the gifts had come.
     const bool hasUnpackedAny = GameTutorialManager::instance->IsAreaTutorialComplete("Room_2", "R2_Inventory");

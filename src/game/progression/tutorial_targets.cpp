@@ -107,7 +107,7 @@ Ref<Object> NearestToPlayer(const Objects& objects) {
     return nearest == objects.end() ? nullptr : *nearest;
 }
 
-/// The first bare panel of the second room; the ids are those of the paint's sub-categories.
+/// The second room's first bare panel, or its middle for a player outside. The kinds are the paints' sub-categories.
 Ref<Object> UnpaintedPanel(int kind) {
     const Room& room = *RoomManager::instance->GetRoom(1);
     const Ref<Object> panels[] = {room.roomProperties.wall, room.roomProperties.floor, room.roomProperties.ceiling};
@@ -116,7 +116,10 @@ Ref<Object> UnpaintedPanel(int kind) {
                                      : kind == 1 ? saved.floorTextureIds
                                                  : saved.ceilingTextureIds;
     const auto bare = std::ranges::find(paints, -1);
-    return bare == paints.end() ? nullptr : &panels[kind]->Child(int(bare - paints.begin()));
+    if (RoomManager::instance->currentRoomNumber != 1 || bare == paints.end()) {
+        return room.GetObject().Find("Middle");
+    }
+    return panels[kind]->Child(int(bare - paints.begin()));
 }
 
 template <class Piece>
@@ -134,16 +137,22 @@ Ref<Object> NearestInStore() {
     return NearestToPlayer(pieces);
 }
 
+/// A room shows its inside only to somebody who is in it, so from outside the pointer leads to its middle.
 template <class Piece>
 Ref<Object> NearestInRooms() {
-    Objects pieces;
+    Objects found;
+    if (const Ref<Room> room = RoomManager::instance->CurrentRoom()) {
+        GatherPieces<Piece>(room->GetObject(), found);
+    }
+    if (!found.empty()) {
+        return NearestToPlayer(found);
+    }
     for (const Ref<Room>& room : RoomManager::instance->rooms) {
         if (room->GetRoomStatus() == RoomStatus::Dirty) {
-            GatherPieces<Piece>(*room->roomProperties.dirtyTrashParent, pieces);
-            GatherPieces<Piece>(*room->roomProperties.dirtyDustParent, pieces);
+            found.push_back(room->GetObject().Find("Middle"));
         }
     }
-    return NearestToPlayer(pieces);
+    return NearestToPlayer(found);
 }
 
 /// The card or the cash that the first counter's shopper holds out.
