@@ -1,0 +1,242 @@
+// Workers hired, frozen, renewed and let go; thieves, rats and cameras.
+
+#include <gtest/gtest.h>
+
+#include "content/kit/plots.h"
+#include "engine/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/core/game_controller.h"
+#include "game/motel/motel_types.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/player/items_saving_manager.h"
+#include "game/staff/employee.h"
+#include "game/staff/employee_manager.h"
+#include "game/staff/rats.h"
+#include "game/staff/theif_manager.h"
+#include "game/staff/theifcontroller.h"
+#include "platform/services.h"
+#include "support/player.h"
+
+namespace {
+
+constexpr float kDay = 24 * 60;
+constexpr float kLongestWaitForThieves = 920;
+
+GameData& Record() {
+    return GameController::instance->gameData;
+}
+
+Ref<Employee> Worker(EmployeeType kind) {
+    return EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(kind, 0);
+}
+
+PreparedSave SaveWith(int cash, std::string_view name = "desert_after_tutorial") {
+    return PreparedSave::Named(name).Set("_gameData", "playerCash", cash).Set("_gameData", "playerLevel", 3);
+}
+
+void Employ(PreparedSave& save, const EmployeeSavableData& worker) {
+    save.Edit<EmplayeesSaveData>("EmployeesData",
+                                 [&](EmplayeesSaveData& staff) { staff.savedEmployees.push_back(worker); });
+}
+
+void FurnishFirstRoom(PreparedSave& save) {
+    const std::pair<int, Vec3> pieces[] = {{1, {1.5f, 0, 6.3f}}, {0, {-2, 0, 7}}, {2, {2.6f, 0, 4}}, {3, {2.4f, 0, 2}}};
+    save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
+        for (const auto& [kind, place] : pieces) {
+            items.savedItems.push_back(
+                std::make_shared<ItemSavingProps>(ItemSavingProps{.subCatId = kind,
+                                                                  .placedAreaId = 0,
+                                                                  .isPlacedRight = true,
+                                                                  .isXpGiven = true,
+                                                                  .itemPosition = DesertPlots().rooms[0].At(place)}));
+        }
+    });
+    save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [](RoomSaveable& room) { room.roomStatus = RoomStatus::Ready; });
+}
+
+Player Begin(const PreparedSave& save) {
+    const auto withoutInterstitials = [] {
+        Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial);
+    };
+    return Player::FromSave(save, {.onLaunch = withoutInterstitials});
+}
+
+Player& OpenManagement(Player& player, const std::string& tab, EmployeeType kind) {
+    return player.Press("ComputerButton")
+        .Press("Computer/TabManagement")
+        .Press(tab)
+        .Press(fmt::format("{}Dept", ToString(kind)));
+}
+
+/// Follows something that runs about, and clicks whenever it is under the crosshair.
+void Hunt(Player& player, Ref<Object> prey, float height, const std::function<bool()>& isDone) {
+    for (int step = 0; step < 600 && !isDone(); ++step) {
+        if (Distance(Flat(player.Position()), Flat(prey->Position())) > 2) {
+            player.TryWalkTo(prey->Position(), 1.5f);
+        }
+        player.AimAt(prey->Position() + kUp * height).Click().Wait(0.2f);
+    }
+    ASSERT_TRUE(isDone());
+}
+
+TEST(PlayStaff, AReceptionistChecksGuestsInKeepsItsTimeWhileFrozenAndLeavesAtZero) {
+    PreparedSave save = SaveWith(1000).Set("_gameData", "motelOpenStatus", true);
+    FurnishFirstRoom(save);
+    Player player = Begin(save);
+    ASSERT_TRUE(player.Sees("HireReceptionist"));
+
+    OpenManagement(player, "HiringTab", EmployeeType::Receptionist).Wait(0.5f).Picture("staff_hiring");
+    player.Press("Candidate0/Hire").Press("Fewer").Press("More").Press("More").Picture("staff_hiring_confirm");
+    EXPECT_EQ(player.TextOf("HiringConfirm/Price"), "450");
+    player.Press("Fewer").Press("Fewer").Press("HiringConfirm/Confirm").WaitToRead("Employee Hired Successfully!", 1);
+    player.Press("HiringResponse/Close").Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.WaitToRead("You do not have any counter", 1).Press("HiringResponse/Close").Press("CloseComputer");
+    EXPECT_EQ(Record().playerCash, 850);
+    EXPECT_FALSE(player.Sees("HireReceptionist"));
+
+    const int xp = Record().mapXP;
+    player
+        .WaitUntil(
+            "a guest has paid", [] { return Record().playerCash > 850; }, 180)
+        .Wait(5);
+    EXPECT_EQ(Record().mapXP, xp);
+    player.WalkTo("Lobby/ReceptionDesk", 3).AimAt(Worker(EmployeeType::Receptionist)).Picture("staff_receptionist");
+
+    OpenManagement(player, "StaffTab", EmployeeType::Receptionist).Press("Freeze").Wait(2).Picture("staff_frozen");
+    const float left = Worker(EmployeeType::Receptionist)->savableData.remDutyTime;
+    EXPECT_LT(left, kDay);
+    player.Wait(10).Restart().Wait(10);
+    EXPECT_EQ(Worker(EmployeeType::Receptionist)->employeestate, Employeestate::Suspend);
+    EXPECT_FLOAT_EQ(Worker(EmployeeType::Receptionist)->savableData.remDutyTime, left);
+
+    OpenManagement(player, "StaffTab", EmployeeType::Receptionist).PressText("UNFREEZE");
+    const Ref<Employee> receptionist = Worker(EmployeeType::Receptionist);
+    player.Press("CloseComputer").Wait(left - 10);
+    EXPECT_TRUE(Worker(EmployeeType::Receptionist));
+    player.WaitUntil(
+        "the receptionist has walked out", [&] { return !receptionist; }, 30);
+    EXPECT_TRUE(player.Sees("HireReceptionist"));
+}
+
+TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
+    PreparedSave save = SaveWith(130).Set("_gameData", "playerBlitz", 9);
+    const EmployeeSavableData cleaner{.employeeType = EmployeeType::Cleaner, .remDutyTime = 10, .canAutoHire = true};
+    EmployeeSavableData second = cleaner;
+    second.workPointIndex = 1;
+    second.remDutyTime = 20;
+    Employ(save, cleaner);
+    Employ(save, second);
+    Employ(save, {.employeeType = EmployeeType::CafeChef, .remDutyTime = 60});
+    Player player = Begin(save);
+
+    player.Wait(25);
+    EXPECT_EQ(Record().playerCash, 10);
+    EXPECT_EQ(Record().playerBlitz, 5);
+    EXPECT_GT(Worker(EmployeeType::Cleaner)->savableData.remDutyTime, kDay - 30);
+    EXPECT_EQ(EmployeeManager::Instance->GetDeptEmployeesCount(EmployeeType::Cleaner), 1);
+
+    OpenManagement(player, "StaffTab", EmployeeType::Cleaner)
+        .Press("WorkerCard/Fire")
+        .Picture("staff_fire")
+        .Press("FireConfirm/Confirm");
+    EXPECT_TRUE(player.Sees("Cleaner_Panel/Empty"));
+    player.Restart();
+    EXPECT_EQ(EmployeeManager::Instance->GetSpawnedEmployeeCount(), 0);
+    // A worker for whom this map has no place stays in the save.
+    EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::CafeChef), 1);
+}
+
+TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
+    Player player = Begin(SaveWith(160));
+    TheifManager& thieves = *TheifManager::instance;
+    player.WaitUntil(
+        "a thief comes", [&] { return thieves.startRobberyTimer; }, kLongestWaitForThieves);
+    player.WaitToSee("ThiefIntro", 5).Wait(1).Picture("staff_thief_intro").Press("ThiefIntro/Close");
+    const Ref<Theifcontroller> thief = thieves.totalThiefsSpawned.at(0);
+
+    // Paying a cleaner leaves less than the least that a thief takes.
+    OpenManagement(player, "HiringTab", EmployeeType::Cleaner).Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.Press("HiringResponse/Close")
+        .Press("CloseComputer")
+        .WalkTo(DesertPlots().Get(PlotId::Lobby).At(Vec3{1, 0, 4}));
+    player.WaitUntil("the thief steals", [&] { return thief->AmountStolen() > 0; });
+    EXPECT_EQ(Record().playerCash, 0);
+    player.AimAt(thief).Picture("staff_thief");
+
+    Hunt(player, thief->GetObject(), 1.2f, [&] { return thief->IsGone(); });
+    player.WaitUntil(
+        "it drops the money", [&] { return player.Sees("StolenMoney") || Record().playerCash > 0; }, 3);
+    if (player.Sees("StolenMoney")) {
+        player.AimAt(player.Find("StolenMoney").Position())
+            .Picture("staff_loot")
+            .WalkTo(Flat(player.Find("StolenMoney").Position()));
+    }
+    EXPECT_EQ(Record().playerCash, 40);
+}
+
+TEST(PlayStaff, AGuardHiredForVideosStopsAThiefOnEitherMap) {
+    for (const char* save : {"desert_after_tutorial", "beach_after_tutorial"}) {
+        Player player = Begin(SaveWith(2000, save));
+        player.WalkTo("HireSecurityGuard").Wait(0.5f).Picture(fmt::format("staff_station_{}", save));
+        for (int video = 0; video < 2; ++video) {
+            ASSERT_FALSE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::SecurityGuard));
+            player.AimAt("HireSecurityGuard").Press("HireOffer/Watch").Wait(7);
+        }
+        ASSERT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::SecurityGuard));
+
+        TheifManager& thieves = *TheifManager::instance;
+        player.WaitToSee("ThiefIntro", kLongestWaitForThieves).Press("ThiefIntro/Close");
+        player.WaitUntil(
+            "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 100);
+        EXPECT_EQ(Record().playerCash, 2000) << save;
+        EXPECT_FALSE(player.Sees("StolenMoney"));
+    }
+}
+
+TEST(PlayStaff, OneRatIsKilledAndAnotherCaught) {
+    Player player = Begin(SaveWith(0));
+    const int xp = Record().mapXP;
+    const Ref<Object> grey = player.Find("KillableRat");
+    const Ref<Object> white = player.Find("Rats/Rat");
+    player.TryWalkTo(grey->Position(), 2);
+    player.AimAt(grey->Position()).Picture("staff_rat");
+
+    const auto hasBeenDealtWith = [&](const Ref<Object>& rat) { return !rat || !rat->Get<Collider>()->IsEnabled(); };
+    for (const Ref<Object>& rat : {grey, white}) {
+        Hunt(player, rat, 0.2f, [&] { return hasBeenDealtWith(rat); });
+        player
+            .WaitUntil(
+                "the rat is gone", [&] { return !rat; }, 6)
+            .Wait(2);
+    }
+    EXPECT_EQ(Record().mapXP, xp + 20);
+}
+
+TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {
+    Player player = Begin(SaveWith(2500));
+    player.Press("ComputerButton")
+        .Press("Computer/TabCctv")
+        .Wait(0.5f)
+        .Picture("staff_cctv_offer")
+        .Press("CctvPurchase/Buy");
+    EXPECT_EQ(Record().playerCash, 500);
+    player.Picture("staff_cctv");
+    const Color first = player.GetEngine().Capture().At(800, 360);
+    player.Press("CAM 2");
+    EXPECT_NE(player.GetEngine().Capture().At(800, 360), first);
+
+    player.Press("SuperMarket Btn").Press("CctvPurchase/Watch").Wait(7).Restart();
+    player.Press("ComputerButton").Press("Computer/TabCctv");
+    EXPECT_TRUE(player.Sees("Reception_Panel/Monitor"));
+    EXPECT_TRUE(player.Sees("Lobby/CctvCamera"));
+    player.Press("SuperMarket Btn");
+    EXPECT_EQ(player.TextOf("CctvPurchase/Videos"), "1");
+    player.Press("CctvPurchase/Watch").Wait(7);
+    EXPECT_TRUE(player.Sees("SuperMarket_Panel/Monitor"));
+    player.Press("CloseComputer");
+    EXPECT_FALSE(GameController::instance->cctvMainCam->IsRunning());
+}
+
+} // namespace
