@@ -15,7 +15,7 @@
 #include "game/staff/employee_types.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
-#include "platform/services.h"
+#include "support/novice.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
 
@@ -27,8 +27,7 @@ PreparedSave PastTheTutorial() {
 
 /// Without the timed interstitial, which would come between a press and its result.
 Player Start(const PreparedSave& save) {
-    return Player::FromSave(
-        save, {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }});
+    return Player::FromSave(save, Novice::WithoutInterstitials());
 }
 
 int Cash() {
@@ -53,6 +52,8 @@ void AddToCart(Player& player, const std::string& item, int presses = 1) {
 
 TEST(PlayScreens, TheComputerRefusesANewPlayer) {
     Player player = Start(PreparedSave::Named("desert_new"));
+    Novice(player).PlayUntil("the name is asked for", [&] { return player.Sees("InitialNamePanel"); });
+    player.Wait(0.3f).Picture("screens_first_name").Press("InitialNamePanel/Confirm").Wait(1).Picture("screens_quest");
     player.WalkTo("ComputerDesk");
     EXPECT_EQ(player.TextOf("HoverLabel"), "Tap to Open Game Store!");
     player.Click();
@@ -187,7 +188,8 @@ TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
     AddToCart(player, "Sky Stripes");
     player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel");
     EXPECT_EQ(Time::Scale(), 0);
-    player.Frames(20).Picture("screens_pause").Press("PausePanel/Home").WaitToSee("BeachCard").Wait(3);
+    player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 10).Picture("screens_pause");
+    player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(3);
     ASSERT_FALSE(GameController::instance) << "the menu waits for Play";
     if (player.Sees("QualityPanel")) {
         player.Picture("screens_quality").Press("QualityPanel/Confirm");
@@ -258,7 +260,6 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
     hud.UpdateSellingPrice("$45");
     hud.UpdateCustomerRequest("Maria", "Stay: 2 days");
     hud.DisplayInstructions("Cabin Unlocked!");
-    player.Tap(Key::Space);
     hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
     look("hud_busy", "Hire A Receptionist");
     EXPECT_TRUE(player.Reads("24:00h"));

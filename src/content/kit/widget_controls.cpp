@@ -97,7 +97,7 @@ void BindKey(Control& control, Key key) {
     control.keys.push_back(key);
     const std::string keyName = Input::KeyName(key);
     const float width = std::max(22.0f, 10 + 8 * float(keyName.size()));
-    Object& cap = Card(control.GetObject(), "Key", at::TopLeft(-6, -6, width, 22), theme::kPaper, 6);
+    Object& cap = Card(control.GetObject(), "Key", at::TopLeft(-8, -9, width, 20), theme::kPaper, 6);
     cap.Get<UiRect>()->ignoreLayout = true;
     Figure(cap, "KeyName", keyName, Place::Fill(), {.size = 13, .color = theme::kInk});
     OnlyWithKeys(cap);

@@ -27,10 +27,10 @@ constexpr TabPlan kTabs[] = {
     {PcTab::Home, "Home", "Home", "🏠"},
     {PcTab::Shop, "Shop", "Shop", "🛒"},
     {PcTab::Bank, "Bank", "Bank", "🏦"},
-    {PcTab::Management, "Management", "Management", "👥"},
+    {PcTab::Management, "Management", "Management", "🤵"},
     {PcTab::Upgrades, "Upgrades", "Upgrades", "🔑"},
     {PcTab::Trucks, "Trucks", "Trucks", "🚚"},
-    {PcTab::Cctv, "Cctv", "CCTV", "📹"},
+    {PcTab::Cctv, "Cctv", "CCTV", "👀"},
 };
 
 void BuildDesk(MapSite& map) {
@@ -164,8 +164,9 @@ void BuildInitialName(const HudSite& site, BusinessSwitches& switches) {
     InputField& field = AddNameField(dialog.body, "NameField", Place::Top(60, 50, 16));
     field.onSubmit.Connect(&switches, [&switches](const std::string&) { switches.OnSetInitialName(); });
     switches.initialMotelRenameField = field;
-    kit::TextButton(dialog.body, "Confirm", "Confirm", at::Bottom(0, 0, 220, 56))
-        .onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
+    Button& confirm = kit::TextButton(dialog.body, "Confirm", "Confirm", at::Bottom(0, 0, 220, 56));
+    confirm.keys = {Key::Enter};
+    confirm.onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
 }
 
 void BuildHome(const HudSite& site, Object& page) {
@@ -176,7 +177,7 @@ void BuildHome(const HudSite& site, Object& page) {
 
     const bool aboard = site.map.isBeach;
     Toggle& motel =
-        AddBusinessCard(row, {"Motel", aboard ? "Reception" : "Motel", "Guests check in to your ready rooms.",
+        AddBusinessCard(row, {"Motel", aboard ? "Your ship" : "Your motel", "Guests check in to your ready rooms.",
                               MapMiniature(aboard), Color::Hex(0x9fd6f5)});
     Toggle& market = AddBusinessCard(row, {"SuperStore", "Supermarket", "Guests buy what you put on the racks.",
                                            kit::Picture("rack_market_stall"), Color::Hex(0xb9e6b0)});

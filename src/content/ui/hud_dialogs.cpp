@@ -91,7 +91,7 @@ Object& BuildNewChanges(const HudSite& site) {
 
 void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
     // Over the reception's own screen, where the room is given.
-    Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 76, 300, 72), theme::kGlass);
+    Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
     panels.customerName =
         kit::Figure(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});

@@ -123,6 +123,20 @@ void BuildHandButtons(const HudSite& site, HandControls& hands) {
     BuildPlacingButtons(row, hands);
 }
 
+/// The tool at rest, aslant so that a long one fills its tile.
+Sprite ToolPicture(const std::string& model) {
+    const auto build = [model](Object& stage) {
+        Object& tool = stage.AddChild("Tool", {}, {0, 0, 35});
+        kit::Dress(tool, model);
+        for (const char* onlyInUse : {"Rays", "Rat"}) {
+            if (const Ref<Object> part = tool.Find(onlyInUse)) {
+                part->SetActive(false);
+            }
+        }
+    };
+    return Sprite::OfModel("aslant " + model, build);
+}
+
 Button& AddToolTile(Object& grid, std::string_view name, std::string_view label, const Sprite& picture) {
     Object& tile = kit::Card(grid, name, {}, theme::kRow);
     kit::Portrait(tile, "Portrait", picture, Place::Fill({8, 8, 8, 34}));
@@ -140,7 +154,7 @@ void BuildToolsPanel(const HudSite& site, HandControls& hands) {
 
     Object& grid = kit::Grid(dialog.body, "Tiles", Place::Fill(), {128, 138});
     for (const ToolTile& tool : kTools) {
-        Button& tile = AddToolTile(grid, tool.toolName + std::string(" Tile"), tool.label, kit::Picture(tool.model));
+        Button& tile = AddToolTile(grid, tool.toolName + std::string(" Tile"), tool.label, ToolPicture(tool.model));
         tile.onClick.Connect(&hud, [&hud, tool] {
             PlayClick();
             hud.OnClickToolsButton(tool.toolName);

@@ -13,12 +13,12 @@ constexpr int kRewardRows = 4;
 /// A card beside the crosshair. It leaves the view to the player, and goes when the aim moves on.
 OfferCard AddOfferCard(const HudSite& site, std::string_view name, std::string_view pictogram,
                        void (OfferPanels::*watch)()) {
-    Object& panel = Hidden(kit::FloatingCard(site.map.panels, name, at::Center(-190, 40, 290, 240)));
+    Object& panel = Hidden(kit::FloatingCard(site.map.panels, name, at::Center(-152, 52, 272, 232)));
     kit::PopsIn(panel);
     OfferCard card{.panel = panel};
     card.heading = kit::Label(panel, "Heading", "", Place::Top(44, 8, 14), {.size = 23, .color = theme::kGold});
-    card.icon = kit::Portrait(panel, "Portrait", Sprite::Pictogram(pictogram), at::TopLeft(16, 58, 96, 96));
-    card.benefit = kit::Label(panel, "Benefit", "", at::TopRight(14, 54, 154, 58), {.size = 19});
+    card.icon = kit::Portrait(panel, "Portrait", Sprite::Pictogram(pictogram), at::TopLeft(14, 54, 92, 92));
+    card.benefit = kit::Label(panel, "Benefit", "", at::TopRight(10, 50, 150, 56), {.size = 19});
 
     Button& button = kit::VideoButton(panel, "Watch", "Watch", Place::Bottom(theme::kButtonHeight, 16, 16)).button;
     kit::BindKey(button, Key::Enter);
@@ -27,14 +27,14 @@ OfferCard AddOfferCard(const HudSite& site, std::string_view name, std::string_v
 }
 
 OfferCard WithVideoCount(OfferCard card) {
-    Object& count = kit::Card(*card.panel, "VideoCount", at::TopRight(22, 118, 138, 36), theme::kWell, 18);
+    Object& count = kit::Card(*card.panel, "VideoCount", at::TopRight(16, 110, 138, 36), theme::kWell, 18);
     kit::Label(count, "Words", "Videos", Place::Fill({12, 0, 44, 0}), {.size = 16, .color = theme::kMuted});
     card.detail = kit::Figure(count, "Videos", "", Place::Right(36, 10), {.size = 22});
     return card;
 }
 
 OfferCard WithDescription(OfferCard card) {
-    card.detail = kit::Label(*card.panel, "Description", "", at::TopRight(14, 110, 154, 56),
+    card.detail = kit::Label(*card.panel, "Description", "", at::TopRight(10, 102, 150, 54),
                              {.size = 15, .color = theme::kMuted});
     return card;
 }
@@ -51,7 +51,7 @@ Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string
 
 Text& AddPrize(Object& row, std::string_view name, const char* pictogram, Color color) {
     Object& tile = kit::Card(row, name, Place::Sized(170, 150), theme::kWell);
-    kit::Rays(tile, at::Top(0, -6, 120, 120));
+    kit::Rays(tile, at::Top(0, 4, 100, 100));
     kit::Icon(tile, "Icon", pictogram, at::Top(0, 20, 68, 68));
     return kit::Figure(tile, "Amount", "", Place::Bottom(40, 8), {.size = 30, .color = color});
 }
@@ -59,7 +59,8 @@ Text& AddPrize(Object& row, std::string_view name, const char* pictogram, Color 
 void BuildBankCloseOffer(const HudSite& site) {
     auto& offer = site.Add<BankCloseOffer>();
     site.hud.bankCloseOffer = offer;
-    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "BankOffer", "Before you go!", {480, 340}, {.icon = "🎁"});
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "BankOffer", "Before you go!", {480, 340}, {.icon = "🎁"});
     Object& prizes = kit::Row(dialog.body, "Prizes", Place::Top(150), 20);
     offer.iapCloseRvPanel = dialog.object;
     offer.iapCloseRewardCurrency = AddPrize(prizes, "CashPrize", theme::kCashIcon, theme::kCashText);
@@ -71,7 +72,7 @@ void BuildBankCloseOffer(const HudSite& site) {
 
 RewardRow AddRewardRow(Object& list) {
     Object& tile = kit::Card(list, "Reward", Place::Sized(132, 124), theme::kWell);
-    kit::Rays(tile, at::Top(0, -4, 96, 96));
+    kit::Rays(tile, at::Top(0, 4, 80, 80));
     Image& picture = kit::Icon(tile, "Picture", Sprite(), at::Top(0, 14, 60, 60));
     Text& description = kit::Label(tile, "Description", "", Place::Bottom(40, 4, 6), {.size = 18});
     Object& tag = kit::Card(tile, "Permanent", at::Top(0, -10, 100, 22), theme::kAccent, 11);

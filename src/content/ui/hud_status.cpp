@@ -121,7 +121,7 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
 }
 
 void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
-    Text& label = kit::Toast(site.firstPerson, "HoverLabel", at::Center(0, -70, 0, 40));
+    Text& label = kit::Toast(site.firstPerson, "HoverLabel", at::Center(0, -92, 0, 40));
     Object& box = *label.GetObject().Parent();
     box.Get<Layout>()->padding = {12, 0, 16, 0};
     messages.hoverIcon = kit::Icon(box, "Hint", Sprite(), Place::Sized(24, 24));
@@ -162,7 +162,7 @@ void BuildMessages(const HudSite& site) {
     messages.quest = BuildQuestCard(site);
     BuildHoverLabel(site, messages);
     BuildSavingNotice(site, messages);
-    messages.instructionsText = AddNotice(site, "Toast", 168, theme::kPaper, theme::kInk);
-    messages.notificationText = AddNotice(site, "PopUp", 226, theme::kAccent, theme::kText);
-    messages.adsTimerDisplay = AddNotice(site, "AdCountdown", 284, theme::kVideo, theme::kText);
+    messages.instructionsText = AddNotice(site, "Toast", 144, theme::kPaper, theme::kInk);
+    messages.notificationText = AddNotice(site, "PopUp", 198, theme::kAccent, theme::kText);
+    messages.adsTimerDisplay = AddNotice(site, "AdCountdown", 252, theme::kVideo, theme::kText);
 }

@@ -29,8 +29,8 @@ constexpr MapPlan kMaps[] = {
 
 void BuildBackdrop(Object& root) {
     Object& backdrop = root.AddChild("Backdrop");
-    Object& eye = backdrop.AddChild("Camera", {-62, 15, -58});
-    eye.LookAt({-24, 13, 22});
+    Object& eye = backdrop.AddChild("Camera", {58, 17, -110});
+    eye.SetLocalEuler({0, -55, 0});
     eye.Add<Camera>().fieldOfView = 46;
 
     auto& motion = backdrop.Add<CruiseMenuMotion>();
@@ -40,9 +40,9 @@ void BuildBackdrop(Object& root) {
     // The islands repeat at the distance by which the ocean jumps back, so that the jump is not seen.
     const float period = 2 * motion.oceanTileLength;
     for (const float z : {-period, 0.0f, period, 2 * period}) {
-        kit::Prop(*motion.ocean, "sea_island", {90, 0, z + 60}, {.solid = false, .shadow = false});
-        kit::Prop(*motion.ocean, "sea_peak_island", {190, 0, z + 250}, {.solid = false, .shadow = false});
-        kit::Prop(*motion.ocean, "sea_sailboat", {45, 0, z + 160}, {.solid = false, .shadow = false});
+        kit::Prop(*motion.ocean, "sea_island", {-120, 0, z + 60}, {.solid = false, .shadow = false});
+        kit::Prop(*motion.ocean, "sea_peak_island", {-230, 0, z + 250}, {.solid = false, .shadow = false});
+        kit::Prop(*motion.ocean, "sea_sailboat", {-50, 0, z + 160}, {.solid = false, .shadow = false});
     }
 }
 
@@ -116,7 +116,7 @@ void BuildLinks(Object& row, MainMenu& menu) {
 }
 
 void BuildAccountPage(Object& page, MainMenu& menu) {
-    Object& card = kit::FloatingCard(page, "Account", Place::Fill());
+    Object& card = kit::FloatingCard(page, "Account", Place::Top(kMapCard.y));
     Object& list = kit::Column(card, "Rows", Place::Fill(20));
     const Place value = at::BottomLeft(88, 14, 260, 40);
     const Place action = at::Right(18, 0, 200, theme::kButtonHeight);
@@ -138,7 +138,7 @@ void BuildAccountPage(Object& page, MainMenu& menu) {
 
     kit::Label(list, "Explanation", "Once you have signed in, every save is also kept with your account.",
                Place::Sized(0, 64), {.size = 18, .color = theme::kMuted});
-    BuildLinks(kit::Row(list, "Links", Place::Sized(0, theme::kButtonHeight)), menu);
+    BuildLinks(kit::Row(page, "Links", Place::Bottom(76)), menu);
 }
 
 void BuildSidebar(Object& screen, MainMenu& menu) {
@@ -208,7 +208,10 @@ void BuildAccountChangePanel(Object& screen, MainMenu& menu) {
 Sprite MapMiniature(bool isBeach) {
     const std::string model = isBeach ? "miniature_ship" : "miniature_motel";
     return Sprite::OfModel(model, [model](Object& object) { kit::Dress(object, model); },
-                           {.width = 512, .height = 400, .direction = {0.35f, 0.45f, 1}});
+                           {.width = 512,
+                            .height = 400,
+                            .direction = {0.35f, 0.45f, 1},
+                            .frame = Bounds::Around({0, 2.5f, 0}, {17, 6, 17})});
 }
 
 void BuildMainMenu(Object& root) {

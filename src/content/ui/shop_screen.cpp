@@ -83,7 +83,8 @@ void BuildCartLine(Object& object) {
     kit::AsRect(object, Place::Sized(0, 56)).Add<Image>(theme::kRow, Sprite::Rounded(10));
     auto& line = object.Add<CartItemValues>();
     line.texts.cartItemImg = kit::Portrait(object, "Portrait", Sprite(), at::Left(5, 0, 46, 46));
-    line.texts.itemName = kit::Label(object, "Name", "", Place::Fill({58, 4, 38, 27}), {.size = 17, .align = Anchor::kLeft});
+    line.texts.itemName =
+        kit::Label(object, "Name", "", Place::Fill({58, 4, 38, 27}), {.size = 17, .align = Anchor::kLeft});
     kit::Icon(object, "Box", "📦", at::BottomLeft(58, 7, 17, 17));
     line.texts.cartTotalUnits =
         kit::Figure(object, "Units", "", at::BottomLeft(80, 4, 40, 22), {.size = 17, .align = Anchor::kLeft});
@@ -94,7 +95,8 @@ void BuildCartLine(Object& object) {
 
 TruckLoadBar AddLoadBar(Object& parent, Place place, Color color) {
     Image& fill = kit::Bar(parent, "Load", place, color);
-    Text& percent = kit::Figure(*fill.GetObject().Parent(), "Percent", "", Place::Fill(), {.size = 16, .outline = true});
+    Text& percent =
+        kit::Figure(*fill.GetObject().Parent(), "Percent", "", Place::Fill(), {.size = 16, .outline = true});
     return {fill, percent, color};
 }
 
@@ -107,9 +109,9 @@ void BuildCart(const HudSite& site, Object& page, CheckoutPanel& checkout) {
         .onClick.Connect(&cart, &ShopCart::OnPressRemoveAllItems);
     cart.parentItemUnitPriceBar = kit::ScrollList(card, "Lines", Place::Fill({12, 54, 0, 232}), 6).content;
     cart.itemPriceUnitBar = {"CartLine", BuildCartLine};
-    cart.emptyNote =
-        kit::Label(card, "EmptyNote", "Your cart is empty.", Place::Fill({20, 54, 20, 232}), {.color = theme::kDisabled})
-            .GetObject();
+    cart.emptyNote = kit::Label(card, "EmptyNote", "Your cart is empty.", Place::Fill({20, 54, 20, 232}),
+                                {.color = theme::kDisabled})
+                         .GetObject();
 
     Object& foot = kit::Column(card, "Foot", Place::Bottom(214, 12, 12), 6, Anchor::kBottom);
     Object& truck = AddRect(foot, "Truck", Place::Sized(0, 28));
@@ -117,10 +119,13 @@ void BuildCart(const HudSite& site, Object& page, CheckoutPanel& checkout) {
     cart.load = AddLoadBar(truck, at::Right(0, 0, kCartWidth - 60, 24), kCartLoad);
     cart.deliveryChargesPriceText = BillLine(foot, "Delivery", "Delivery", theme::kText, 18);
     cart.deliveryChargesCntnr = cart.deliveryChargesPriceText->GetObject().Parent();
+    cart.tripsText = kit::Figure(*cart.deliveryChargesCntnr, "Trips", "", Place::Right(50, 56),
+                                 {.size = 18, .color = theme::kAccent, .align = Anchor::kRight});
     cart.totalBillPriceText = BillLine(foot, "CartTotal", "Total", theme::kGold, 24);
     kit::TextButton(foot, "Checkout", "Delivery options", Place::Sized(0, 42), theme::kQuiet)
         .onClick.Connect(&checkout, &CheckoutPanel::DisplayCheckoutPanel);
-    kit::TextButton(foot, "Buy", "Buy", Place::Sized(0, 54), theme::kCash).onClick.Connect(&cart, &ShopCart::OnPressBuyItems);
+    kit::TextButton(foot, "Buy", "Buy", Place::Sized(0, 54), theme::kCash)
+        .onClick.Connect(&cart, &ShopCart::OnPressBuyItems);
 }
 
 void BuildCheckoutRow(Object& object) {
@@ -143,13 +148,14 @@ void BuildTruckChoice(Object& column, CheckoutPanel& checkout) {
     Dropdown& choice = kit::DropDown(truck, "TruckChoice", at::TopRight(10, 10, 250, 46));
     choice.onChanged.Connect(&checkout, &CheckoutPanel::OnChangeTruck);
     checkout.truckSelectionDropDown = choice;
-    checkout.checkoutTruckCapacity =
-        kit::Label(truck, "Capacity", "", at::TopRight(10, 64, 246, 28), {.color = theme::kMuted, .align = Anchor::kLeft});
+    checkout.checkoutTruckCapacity = kit::Label(truck, "Capacity", "", at::TopRight(10, 64, 246, 28),
+                                                {.color = theme::kMuted, .align = Anchor::kLeft});
     checkout.load = AddLoadBar(truck, at::BottomRight(10, 12, 250, 26), kCheckoutLoad);
 }
 
 void BuildCheckout(const HudSite& site, CheckoutPanel& checkout) {
-    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "CheckoutPanel", "Checkout", {980, 600}, {.icon = "🧾"});
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "CheckoutPanel", "Checkout", {980, 600}, {.icon = "🧾"});
     checkout.checkOutPanel = dialog.object;
     Object& well = kit::Card(dialog.body, "Well", Place::Fill({.right = 440}), theme::kWell);
     checkout.checkoutItemsCntnr = kit::ScrollList(well, "Rows", Place::Fill({12, 12, 0, 12})).content;

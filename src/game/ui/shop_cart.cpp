@@ -123,6 +123,7 @@ void ShopCart::Refresh() {
     emptyNote->SetActive(lines.empty());
     deliveryChargesCntnr->SetActive(!lines.empty());
     deliveryChargesPriceText->text = fmt::format("$ {}", quote.GetTotalRounds() * perTrip);
+    tripsText->text = quote.NeedsBiggerTruck() ? fmt::format("{} ×", quote.Trips()) : "";
     totalBillPriceText->text = fmt::format("$ {}", quote.Price());
 }
 

@@ -65,6 +65,8 @@ public:
     TruckLoadBar load;
     Ref<Object> deliveryChargesCntnr;
     Ref<Text> deliveryChargesPriceText;
+    /// Says how many times the total counts that charge, when it is for one trip of several.
+    Ref<Text> tripsText;
     Ref<Text> totalBillPriceText;
 
 private:
