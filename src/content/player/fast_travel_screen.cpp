@@ -26,7 +26,7 @@ struct NamedPlot {
 };
 
 constexpr NamedPlot kPlaces[] = {
-    {PlotId::Lobby, "Reception", "🛎️"},     {PlotId::Supermarket, "Supermarket", "🛒"},
+    {PlotId::Lobby, "Lobby", "🛎️"},         {PlotId::Supermarket, "Supermarket", "🛒"},
     {PlotId::ClothStore, "Clothing Store", "👕"}, {PlotId::Storage, "Storage Room", "📦"},
     {PlotId::PartyDeck, "Party Deck", "🎉"},      {PlotId::Bridge, "Bridge", "🧭"}};
 

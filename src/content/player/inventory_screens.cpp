@@ -62,7 +62,7 @@ void BuildUnlockButton(Object& parent, InventoryUIManager& manager) {
 
 void BuildPanel(MapSite& map, InventoryUIManager& manager) {
     // Wide enough for exactly one row of cells beside the scroll bar.
-    const float width = float(manager.cellsPerRow) * (kCellSize.x + kCellGap) + 100;
+    const float width = float(manager.cellsPerRow) * (kCellSize.x + kCellGap) + 64;
     const kit::DialogParts dialog = kit::Dialog(map.panels, "InventoryPanel", "Inventory", {width, 620}, {.icon = "🎒"});
     manager.inventoryPanel = dialog.object;
     // The world is not drawn while it is open.

@@ -92,6 +92,8 @@ void BuildFurniture(Object& object, const std::string& model, const FurnitureDet
     }
     auto& item = object.Add<PlacableItem>();
     MakeCarriable(item, model);
+    // It comes out facing whoever has just walked into a room.
+    item.currentRotation = 180;
     object.tag = details.kind == "rug" ? tags::kRug : tags::kFurniture;
     if (details.kind == "rug") {
         item.ignoredTags.insert(item.ignoredTags.end(), {tags::kFurniture, tags::kBedTop});

@@ -9,8 +9,8 @@
 
 namespace {
 
-/// How far the lining stands off the shell.
-constexpr float kSkin = 0.02f;
+/// How far the lining stands off the shell; less than the skirting and the frames do.
+constexpr float kSkin = 0.01f;
 constexpr float kColliderDepth = 0.06f;
 /// A floor is never hidden, and is not worth drawing through a far window.
 constexpr float kFloorDrawDistance = 16;
@@ -102,8 +102,8 @@ BareRoomMaterials UnpaintedMaterials() {
     const auto bare = [](kit::Surface surface, uint32_t colour) {
         return std::make_shared<Material>(Material{.texture = kit::SurfaceTexture({surface, Color::Hex(colour)})});
     };
-    return {bare(kit::Surface::Concrete, 0xc9c0ae), bare(kit::Surface::Concrete, 0x9d968b),
-            bare(kit::Surface::Concrete, 0xcfc9bc)};
+    return {bare(kit::Surface::Concrete, 0xe8e0d0), bare(kit::Surface::Concrete, 0xbdb6aa),
+            bare(kit::Surface::Concrete, 0xefeadf)};
 }
 
 PaintablePanels AddRoomPanels(Object& room, const Plot& plot) {

@@ -11,8 +11,10 @@ namespace {
 
 using Channel = Clip::Channel;
 
-constexpr Vec3 kHolderPosition{0.34f, -0.3f, 0.62f};
-constexpr const char* kGrip = "Grip";
+constexpr Vec3 kHolderPosition{0.34f, -0.34f, 0.76f};
+// The arm only moves, so that it always comes from below the screen; the turning is done by the wrist.
+constexpr const char* kArm = "Arm";
+constexpr const char* kWrist = "Wrist";
 
 /// One moment of a stroke: how far the hand has moved and turned from where it rests.
 struct Beat {
@@ -23,7 +25,7 @@ struct Beat {
 
 Clip Stroke(std::string name, std::initializer_list<Beat> beats, bool loop = false) {
     Clip clip{.name = std::move(name), .length = std::rbegin(beats)->time, .loop = loop};
-    clip.tracks = {{kGrip, Channel::Position}, {kGrip, Channel::Euler}};
+    clip.tracks = {{kArm, Channel::Position}, {kWrist, Channel::Euler}};
     for (const Beat& beat : beats) {
         clip.tracks[0].keys.push_back({beat.time, beat.move});
         clip.tracks[1].keys.push_back({beat.time, beat.turn});
@@ -74,9 +76,11 @@ Object& Tool(Object& holder, std::string_view name, std::string_view model, Clip
     Object& tool = holder.AddChild(name);
     tool.tag = tags::kTool;
     tool.SetActive(false);
-    Object& grip = tool.AddChild(kGrip, {}, tilt);
-    kit::Dress(grip, "tool_hand");
-    kit::Dress(grip.AddChild("Model", inHand), model);
+    Object& arm = tool.AddChild(kArm);
+    kit::Dress(arm, "tool_arm");
+    Object& wrist = arm.AddChild(kWrist, {}, tilt);
+    kit::Dress(wrist, "tool_hand");
+    kit::Dress(wrist.AddChild("Model", inHand), model);
     tool.Add<Animator>(ToolGraph(std::move(stroke))).cosmetic = true;
     return tool;
 }
@@ -123,6 +127,7 @@ Object& BuildTools(Object& view) {
     auto& machine = Tool(holder, tools::kSellMachine, "tool_sell_machine", scan, {-4, -12, 0}).Add<SellMachineTool>();
     machine.toolSound = "sell";
     machine.machineRays = HiddenPart(machine.GetObject(), "Rays");
+    kit::Dress(*machine.machineRays, "tool_sell_rays");
 
     auto& net = Tool(holder, tools::kRatNet, "tool_rat_net", Scoop(), {35, -12, 12}).Add<RatNetTool>();
     net.toolSound = "whoosh";

@@ -26,11 +26,8 @@ constexpr float kTrolleySpeed = 4.5f;
 constexpr float kDeckHeight = 0.28f;
 constexpr Vec3 kTrolleyAhead{0, 0, 1.55f};
 
-// Along the supermarket's front, in its plot's coordinates.
-constexpr Spot kOfferedTrolleys[] = {{{5, 0, -0.7f}, 90}, {{7.4f, 0, -0.7f}, 90}};
-constexpr Spot kOwnedTrolleys[] = {{{-5, 0, -0.7f}, -90}, {{-7.4f, 0, -0.7f}, -90}};
-/// Along the lobby's.
-constexpr Spot kOwnedHoverboard{{5, 0.1f, -0.7f}, 90};
+/// Along the supermarket's front, in its plot's coordinates. Owned trolleys take the places of the offered ones.
+constexpr Spot kTrolleySpots[] = {{{5, 0, -0.7f}, 90}, {{7.4f, 0, -0.7f}, 90}};
 
 /// A floating tag with the vehicle's name and the videos it costs.
 void AddOfferSign(PlayerVechicle& vehicle, float height) {
@@ -122,15 +119,6 @@ void BuildRider(Controlsmanager& controls) {
     controls.playervehicleInteraction = rider;
 }
 
-Playervehiclemanager::Vehicles OwnedKind(Object& garage, VehicleType type, Prefab prefab, const Plot& plot,
-                                         std::span<const Spot> spots) {
-    Playervehiclemanager::Vehicles kind{type, std::move(prefab)};
-    for (const Spot& spot : spots) {
-        kind.spawnPoint.push_back({kit::Point(garage, "OwnedVehiclePoint", plot.At(spot))});
-    }
-    return kind;
-}
-
 } // namespace
 
 Object& AddHoverboardOffer(Object& parent, const Spot& spot, int vehicleId) {
@@ -144,19 +132,20 @@ void BuildVehicles(MapSite& map, Controlsmanager& controls) {
     BuildRider(controls);
     Object& garage = map.root.AddChild("Vehicles");
     const Plot& supermarket = map.plots.Get(PlotId::Supermarket);
-    garage.Add<Playervehiclemanager>().vehicles = {
-        OwnedKind(garage, VehicleType::Trolly, {"OwnTrolley", MakeTrolley}, supermarket, kOwnedTrolleys),
-        OwnedKind(garage, VehicleType::HoverBoard, {"OwnHoverboard", MakeHoverboard}, map.plots.Get(PlotId::Lobby),
-                  {&kOwnedHoverboard, 1}),
-    };
+    Playervehiclemanager::Vehicles hoverboards{VehicleType::HoverBoard, {"OwnHoverboard", MakeHoverboard}};
+    hoverboards.spawnPoint.push_back({kit::Point(garage, "OwnedVehiclePoint", map.plots.hoverboardSpots.front())});
 
+    Playervehiclemanager::Vehicles trolleys{VehicleType::Trolly, {"OwnTrolley", MakeTrolley}};
     auto& offers = garage.Add<TrolleyManager>();
-    for (const Spot& spot : kOfferedTrolleys) {
-        PlayerVechicle& trolley = MakeTrolley(kit::Point(garage, "Trolley", supermarket.At(spot)));
-        AddOfferSign(trolley, 1.55f);
-        trolley.SetActive(false);
-        offers.trolleys.emplace_back(trolley.GetObject());
+    for (const Spot& spot : kTrolleySpots) {
+        trolleys.spawnPoint.push_back({kit::Point(garage, "OwnedVehiclePoint", supermarket.At(spot))});
+        PlayerVechicle& offered = MakeTrolley(kit::Point(garage, "Trolley", supermarket.At(spot)));
+        AddOfferSign(offered, 1.55f);
+        offered.SetActive(false);
+        offers.trolleys.emplace_back(offered.GetObject());
     }
+    garage.Add<Playervehiclemanager>().vehicles = {trolleys, hoverboards};
+
     for (const Volume& slope : map.plots.slopes) {
         kit::AreaVolume(garage, "TiltZone", slope, tags::kTiltTrolley);
     }

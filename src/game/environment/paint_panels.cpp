@@ -194,6 +194,7 @@ void PaintPanel::ApplyColor(PaintBrushTool& brush) {
     Look().Spread(texture, PlayerInteraction::instance->GetInteractionPoint().value_or(Position()), true);
     look.currentTexture = texture;
     PlayPaintSound();
+    PlayHandSound("paint");
     PulseLightly();
     Keep(brush.ItemId);
     RoomAt(placedRoomIndex)->CheckRoomProgress(true);

@@ -9,6 +9,7 @@
 #include "game/player/item_pickand_place.h"
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/playervehiclemanager.h"
+#include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -49,7 +50,8 @@ bool PlayerVechicle::IsFreeForThisVisit() const {
 }
 
 void PlayerVechicle::OnHoverItems() {
-    if (Rider().IsRiding()) {
+    // With an item in hand the player is aiming at the basket, not asking for a ride.
+    if (Rider().IsRiding() || (vechicleType == VehicleType::Trolly && HeldItem())) {
         return;
     }
     if (IsVehicleActive() || IsFreeForThisVisit()) {
