@@ -218,6 +218,9 @@ void Novice::WorkOnObjective() {
     } else if (isReadyToSail && !RoomManager::instance->GetEmptyRoom()) {
         player.Tap(Key::N).Wait(1);
         PressLast({"@VoyageButton"});
+    } else if (RoomManager::instance->CurrentRoom()) {
+        // Nobody is given the room that the player stands in.
+        player.WalkTo("ReceptionDesk");
     }
 }
 

@@ -222,6 +222,8 @@ Routine CruiseManager::BackToMaintance() {
     SetState(CruiseState::Maintenance);
     UIController::instance->DisplayInstructions("Cruise Offload Complete!");
     CruiseAnnouncementManager::instance->StopAllAnnouncements();
+    // The reward panel may still be open, and passengers who boarded meanwhile would count towards nothing.
+    GameObjectiveManager::instance->SetNewObjective();
     RoomManager::instance->StartBoardingIfAllClean();
 }
 

@@ -148,7 +148,7 @@ int GameObjectiveManager::CheckPreviousCompletedTaskCount(std::string_view taskI
         return supermarket->IsAllCashCountersUnlocked();
     }
     if (taskId == "SSExpand") {
-        return supermarket->IsAllExpansionsPurchased();
+        return int(supermarket->Record().activeExpensionIndex.size());
     }
     if (taskId == "OpenClothStore") {
         return clothStore->IsPurchased();
