@@ -146,7 +146,7 @@ void Line(Batch& batch, const Plot& plot, const Finish& floor) {
     const Vec3 inside = Interior(plot).size;
     const Shape face = FaceShape({inside.x, inside.z});
     batch.Add(face, floor, Compose({0, 0.01f, kWallThickness}, Euler(90, 0, 0)));
-    batch.Add(face, {Surface::Plain, palette::kWhite},
+    batch.Add(face, {Surface::Panels, Color{}},
               Compose({0, kCeilingHeight - 0.02f, kWallThickness + inside.z}, Euler(-90, 0, 0)));
     const Vec2 lamps = glm::round(Vec2(inside.x, inside.z) / kLampSpacing);
     for (float column = 0.5f; column < lamps.x; ++column) {

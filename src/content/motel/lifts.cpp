@@ -34,23 +34,27 @@ Object& AddButton(Object& parent, std::string_view name, std::string_view model,
     return button;
 }
 
-void BuildShaftWalls(Object& stop) {
+void BuildShaftWalls(Object& stop, bool aboard) {
     constexpr float kIn = kWallThickness / 2;
     constexpr float kDepth = kLiftSize.depth;
-    const kit::WallStyle style{.inside = {kit::Surface::Concrete, palette::kGrey}, .height = kStoreyHeight};
+    const kit::WallStyle style{.outside = aboard ? kit::Finish{kit::Surface::Marble, palette::kWhite}
+                                                 : kit::Finish{kit::Surface::Bricks, palette::kPeach},
+                               .inside = {kit::Surface::Concrete, palette::kGrey},
+                               .trim = aboard ? palette::kNavy : palette::kTeal,
+                               .height = kStoreyHeight};
     kit::Batch batch(stop, "Shaft");
     kit::Wall(batch, {-kHalfWidth, 0, kIn}, {kHalfWidth, 0, kIn}, style, {{0, kLiftSize.doorWidth}});
     kit::Wall(batch, {kHalfWidth - kIn, 0, kWallThickness}, {kHalfWidth - kIn, 0, kDepth - kWallThickness}, style);
     kit::Wall(batch, {kHalfWidth, 0, kDepth - kIn}, {-kHalfWidth, 0, kDepth - kIn}, style);
     kit::Wall(batch, {-kHalfWidth + kIn, 0, kDepth - kWallThickness}, {-kHalfWidth + kIn, 0, kWallThickness}, style);
     batch.Block({0, -0.04f, kCarFront / 2}, {kLiftSize.doorWidth, 0.1f, kCarFront}, kBrass);
-    batch.Box({1.5f, 1.4f, -0.01f}, {0.46f, 0.9f, 0.03f}, {kit::Surface::Plain, palette::kTeal});
+    batch.Box({1.5f, 1.4f, -0.01f}, {0.46f, 0.9f, 0.03f}, {kit::Surface::Plain, style.trim});
 }
 
 LiftTerminalHandler& BuildStop(MapSite& map, const Plot& plot, LiftController& car, std::string_view title) {
     Object& stop = kit::PlotObject(map.root, plot);
     stop.name = fmt::format("{}Stop{}", plot.name, plot.floor);
-    BuildShaftWalls(stop);
+    BuildShaftWalls(stop, plot.aboard);
 
     auto& terminal = stop.Add<LiftTerminalHandler>();
     terminal.assignedLift = car;

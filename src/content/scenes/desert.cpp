@@ -255,7 +255,6 @@ void ClosedGasStation(Object& parent, const Plot& plot) {
     batch.Patch({0, 0, plot.size.depth / 2}, {plot.size.width, plot.size.depth}, {Surface::Concrete, palette::kLinen});
     batch.Box({0, 5.3f, 5.5f}, {18, 1, 8}, Paint(palette::kWhite));
     batch.Box({0, 5.3f, 5.5f}, {18.1f, 0.4f, 8.1f}, Paint(palette::kRed));
-    batch.Shadow({0, 0, 5.5f}, {17, 7});
     for (const float x : {-5.0f, 5.0f}) {
         batch.Block({x, 2.4f, 5.5f}, {0.45f, 4.8f, 0.45f}, Paint(palette::kWhite));
         batch.Prop("fuel_island", {x, 0, 5.5f}, {.yaw = 180});

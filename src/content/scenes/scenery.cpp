@@ -2,6 +2,7 @@
 
 #include "content/kit/signs.h"
 #include "content/scenes/scenery_parts.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
@@ -33,7 +34,10 @@ void BuildNavigation(MapSite& map) {
     }
     const float groundFloor = map.plots.floorHeights.front();
     const float top = map.plots.floorHeights.back() + 3;
-    const Bounds bounds = map.isBeach ? Bounds{{-76, 17, -52}, {70, top, 18}} : Bounds{{-76, -1, -42}, {88, top, 16}};
+    // A tile of the mesh cannot join floors that lie above each other, so a row of tiles ends halfway up the stairs.
+    const float halfwayUp = map.plots.rooms.front().origin.position.z + scenery::kStairwell.Middle(0).z;
+    const float near = halfwayUp - 4 * NavLayers::kTileCells * NavLayers::kCell;
+    const Bounds bounds = map.isBeach ? Bounds{{-76, 17, near}, {80, top, 18}} : Bounds{{-76, -1, near}, {88, top, 16}};
     Navigation::Build(map.root, {bounds, groundFloor + 1.5f});
     carFloors.SetActive(false);
 }

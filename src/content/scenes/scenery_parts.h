@@ -22,6 +22,9 @@ struct Area {
     Area Moved(Vec3 by) const { return {left + by.x, right + by.x, near + by.z, far + by.z}; }
 };
 
+/// Measured from the middle of the hall's front.
+constexpr Area kStairwell{5, 8, 2, 10};
+
 /// Where one part of the scenery goes.
 struct Site {
     MapSite& map;

@@ -348,6 +348,19 @@ void Foredeck(const Site& site, kit::Batch& batch, float y) {
     batch.Box({85, y + 1.3f, 0}, {0.14f, 2.6f, 0.14f}, Paint(palette::kWhite));
 }
 
+// The corners that the party deck leaves free.
+void Afterdeck(const Site& site, kit::Batch& batch, float y) {
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : {-57.5f, -60.0f, -62.5f}) {
+            batch.Prop("deck_chair", {x, y, side * 13.4f}, {.yaw = side > 0 ? 0.0f : 180});
+        }
+        batch.Prop("planter_palm", {-65.3f, y, side * 12.6f}, {.scale = 1.3f});
+        batch.Prop("bollard", {-68.5f, y, side * 6});
+        site.night.LightPool({-58, y + 0.02f, side * 11}, 5, kLamplight);
+    }
+    batch.Prop("ensign", {-69.7f, y, 0}, Unreachable());
+}
+
 void Deck(const Site& site, int deck) {
     const MapPlots& plots = site.map.plots;
     const float y = plots.floorHeights[deck];
@@ -369,6 +382,7 @@ void Deck(const Site& site, int deck) {
     Promenades(site, batch, deck, y);
     if (deck == 0) {
         Foredeck(site, batch, y);
+        Afterdeck(site, batch, y);
     }
 }
 

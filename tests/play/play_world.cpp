@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "content/kit/figures.h"
+#include "content/kit/model_library.h"
+#include "content/kit/models.h"
+#include "content/kit/plots.h"
+#include "engine/render/graphics.h"
+#include "engine/render/lighting.h"
+#include "game/core/game_controller.h"
+#include "game/environment/environment_manager.h"
+#include "support/model_sheet.h"
+#include "support/player.h"
+
+namespace {
+
+constexpr float kDaySeconds = 24 * 60;
+constexpr float kNightfall = 18 * 60;
+
+struct View {
+    const char* name;
+    Vec3 eye;
+    Vec3 lookAt;
+};
+
+struct Map {
+    std::string name;
+    const MapPlots& (*plots)();
+    std::vector<View> views;
+    /// Places to stand, and places beyond the edge of the world to head for from there.
+    std::vector<std::pair<Vec3, Vec3>> edges;
+
+    PreparedSave SaveAt(float time) const {
+        return PreparedSave::Named(name + "_after_tutorial").Set("_gameData", "currentTime", time);
+    }
+};
+
+const Map kDesert{"desert",
+                  DesertPlots,
+                  {{"outside", {36, 9, -44}, {0, 5, 0}},
+                   {"start", {3, 1.8f, -18}, {3, 4, 0}},
+                   {"walkway", {-47, 1.8f, -2.6f}, {0, 2, -3}},
+                   {"gallery", {-14, 5.8f, -2}, {20, 4, -30}},
+                   {"hall", {1, 1.8f, -3}, {2, 2, 8}},
+                   {"lobby", {16, 1.8f, 1}, {14, 1.5f, 10}}},
+                  {{{80, 0, -27}, {120, 0, -27}}, {{-30, 4, -2}, {-30, 4, -20}}}};
+
+const Map kBeach{"beach",
+                 BeachPlots,
+                 {{"outside", {112, 36, -62}, {15, 25, 0}},
+                  {"quay", {-14, 19.8f, -46}, {8, 25, -17}},
+                  {"walkway", {-47, 22.8f, -15.5f}, {0, 23, -16}},
+                  {"sun_deck", {6, 34.8f, 14}, {-30, 35, 0}},
+                  {"hall", {2.5f, 22.8f, -16}, {1, 23, 0}},
+                  {"lobby", {16, 22.8f, -12}, {14, 22.5f, -3}}},
+                 {{{66, 21, 0}, {100, 21, 0}}, {{-20, 33, 15}, {-20, 33, 40}}, {{-15, 18, -23}, {-15, 18, 0}}}};
+
+void PrintTo(const Map& map, std::ostream* out) {
+    *out << map.name;
+}
+
+class PlayWorld : public testing::TestWithParam<Map> {};
+
+TEST_P(PlayWorld, EveryDoorAndEveryFloorCanBeWalkedTo) {
+    const MapPlots& plots = GetParam().plots();
+    Player player = Player::FromSave(GetParam().SaveAt(0));
+    std::vector<Plot> stops = plots.businesses;
+    stops.insert(stops.end(), plots.rooms.begin(), plots.rooms.end());
+    stops.insert(stops.end(), plots.lifts[0].stops.begin(), plots.lifts[0].stops.end());
+    std::ranges::stable_sort(stops, {}, &Plot::floor);
+    for (const Plot& plot : stops) {
+        const Vec3 doorstep = plot.Doorstep().position;
+        player.WalkTo(doorstep, 0.6f);
+        EXPECT_NEAR(player.Position().y, doorstep.y, 0.3f) << plot.name;
+    }
+    player.WalkTo(plots.deliveryDrop.position, 0.6f).WalkTo(plots.parkingBays.back().aisle, 0.6f);
+}
+
+TEST_P(PlayWorld, ThereIsNoWayOffTheWorld) {
+    Player player = Player::FromSave(GetParam().SaveAt(0));
+    for (const auto& [stand, beyond] : GetParam().edges) {
+        player.WalkTo(stand, 0.6f).AimAt(beyond + kUp * 1.8f).KeyDown(Key::W);
+        for (int leap = 0; leap < 5; ++leap) {
+            player.Tap(Key::F).Wait(1);
+        }
+        player.KeyUp(Key::W).Wait(1.5f);
+        EXPECT_NEAR(player.Position().y, stand.y, 0.3f);
+        EXPECT_GT(Distance(player.Position(), beyond), 12);
+    }
+}
+
+TEST_P(PlayWorld, NightFallsAtSixAndARestartKeepsTheTime) {
+    Player player = Player::FromSave(GetParam().SaveAt(kNightfall - 10));
+    const auto now = [] { return GameController::instance->gameData.currentTime; };
+    EXPECT_EQ(Lighting::Current().glow, 0);
+    player.WaitUntil("night", [] { return EnvironmentManager::instance->IsNight(); });
+    EXPECT_NEAR(now(), kNightfall, 0.1f);
+    player.Wait(10);
+    EXPECT_EQ(Lighting::Current().glow, 1);
+
+    const float left = now();
+    player.Restart(3600).Frames(2);
+    EXPECT_NEAR(now(), left, 5);
+    EXPECT_EQ(Lighting::Current().glow, 1);
+}
+
+TEST_P(PlayWorld, MidnightBeginsTheNextDay) {
+    Player player = Player::FromSave(GetParam().SaveAt(kDaySeconds - 10));
+    const int day = GameController::instance->gameData.currentDay;
+    player.WaitUntil("dawn", [] { return !EnvironmentManager::instance->IsNight(); });
+    EXPECT_EQ(GameController::instance->gameData.currentDay, day + 1);
+    EXPECT_LT(GameController::instance->gameData.currentTime, 0.1f);
+}
+
+TEST_P(PlayWorld, EveryViewStaysWithinTheBudgetByDayAndNight) {
+    for (const auto& [hour, time] : {std::pair{"day", 0.0f}, {"night", kNightfall + 1}}) {
+        Player player = Player::FromSave(GetParam().SaveAt(time));
+        for (const View& view : GetParam().views) {
+            const std::string name = fmt::format("{}_{}_{}", GetParam().name, view.name, hour);
+            player.Frames().PictureFrom(name, view.eye, view.lookAt);
+            EXPECT_LE(Graphics::LastFrame().draws, 300) << name;
+            EXPECT_LE(Graphics::LastFrame().triangles, 80'000) << name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayWorld, testing::Values(kDesert, kBeach), testing::PrintToStringParamName());
+
+TEST(PlayWorldArt, EveryModelAndFigureHasAPicture) {
+    std::vector<SheetEntry> entries;
+    for (const std::string& look : kit::GuestLooks()) {
+        entries.push_back({look, Sprite::OfModel("figure " + look, [look](Object& at) { kit::Figure(at, look); })});
+    }
+    for (const std::string& model : kit::ModelLibrary::Shipped().Names()) {
+        entries.push_back({model, kit::Picture(model)});
+    }
+    WriteSheet("all_models", entries);
+}
+
+} // namespace
