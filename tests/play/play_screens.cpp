@@ -15,6 +15,7 @@
 #include "game/staff/employee_types.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
+#include "platform/device.h"
 #include "support/novice.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
@@ -23,6 +24,15 @@ namespace {
 
 PreparedSave PastTheTutorial() {
     return PreparedSave::Named("desert_after_tutorial");
+}
+
+PreparedSave WithProfile(const std::function<void(PlayerData&)>& change) {
+    PreparedSave save = PastTheTutorial();
+    std::string& json = save.records[kProfileKey][PlayerData::kRecordName];
+    PlayerData profile = FromJson<PlayerData>(json);
+    change(profile);
+    json = ToJson(profile);
+    return save;
 }
 
 /// Without the timed interstitial, which would come between a press and its result.
@@ -120,6 +130,20 @@ TEST(PlayScreens, TooLittleCashChangesNothing) {
     EXPECT_FALSE(player.Sees("BankOffer")) << "the parting offer is not for those sent to the bank by need";
 }
 
+TEST(PlayScreens, TheTutorialWaitsForAPaidOrder) {
+    Player player = Start(PreparedSave::Named("desert_new"));
+    Novice(player).PlayUntil("the cart is ready to be bought", [&] { return player.CanPress("Cart/Buy"); });
+    int& cash = GameController::instance->gameData.playerCash;
+    const int saved = std::exchange(cash, 0);
+    player.Press("Cart/Buy").Press("NoCashPanel/Close");
+    EXPECT_EQ(Novice::TutorialTask(), "Room_2/R2_Order");
+
+    cash = saved;
+    player.Press("Cart/Buy");
+    EXPECT_NE(Novice::TutorialTask(), "Room_2/R2_Order");
+    EXPECT_EQ(player.Toast(), "Items Will Be Delivered Shortly!");
+}
+
 TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
     Player player = Start(PastTheTutorial());
     const int before = Cash();
@@ -188,13 +212,11 @@ TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
     AddToCart(player, "Sky Stripes");
     player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel");
     EXPECT_EQ(Time::Scale(), 0);
-    player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 10).Picture("screens_pause");
+    player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 10).Frames(20).Picture("screens_pause");
     player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(3);
     ASSERT_FALSE(GameController::instance) << "the menu waits for Play";
-    if (player.Sees("QualityPanel")) {
-        player.Picture("screens_quality").Press("QualityPanel/Confirm");
-    }
-    player.Picture("screens_menu").Press("AccountTab").Picture("screens_menu_account").Press("MapsTab");
+    EXPECT_FALSE(player.Sees("Debug"));
+    player.Picture("screens_menu");
 
     player.Press("BeachCard").Press("Play").WaitForMap();
     EXPECT_TRUE(IsOnBeach());
@@ -204,18 +226,29 @@ TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
     EXPECT_EQ(FetchRecord<GameData>(GameData::kRecordName, "Desert")->playerCash, 4321);
 }
 
+TEST(PlayScreens, TheMenuAsksAboutGraphicsOnceAndSignsIn) {
+    const auto weakDevice = [] { Device::Current().facts.systemMemoryMb = 2599; };
+    Player player = Player::FromSave(WithProfile([](PlayerData& profile) { profile.qualityPnlDisplayed = false; }),
+                                     {.onLaunch = weakDevice});
+    player.Tap(Key::Escape).Press("PausePanel/Home").WaitToSee("QualityPanel");
+    player.Press("QualityPanel/High").Press("QualityPanel/Confirm").Picture("screens_quality");
+    EXPECT_TRUE(player.Reads("Your device doesn't support higher graphic settings"));
+    player.Press("QualityPanel/Low").Press("QualityPanel/Confirm");
+
+    player.Press("AccountTab").Press("FreeCash").WaitToRead("8300$", 10).Wait(2).Picture("screens_menu_account");
+    player.Press("SignIn").Wait(10).Press("AccountTab");
+    EXPECT_FALSE(player.Sees("SignIn"));
+    EXPECT_FALSE(player.Sees("QualityPanel"));
+    player.Press("MapsTab").Press("Play").WaitForMap();
+}
+
 TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
     const struct {
         const char* name;
         int width, height, language;
     } views[] = {{"", 1280, 720, 0}, {"_small", 960, 540, 0}, {"_wide", 2560, 1080, 0}, {"_arabic", 1280, 720, 2}};
     for (const auto& view : views) {
-        PreparedSave save = PastTheTutorial();
-        std::string& profile = save.records[kProfileKey]["Player"];
-        PlayerData record = FromJson<PlayerData>(profile);
-        record.selectedLanguage = view.language;
-        profile = ToJson(record);
-        Player player = Start(save);
+        Player player = Start(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
         const auto picture = [&](std::string_view screen) {
             player.Wait(0.3f).Picture(fmt::format("screens_{}{}", ToLower(screen), view.name));
         };

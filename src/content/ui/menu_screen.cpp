@@ -30,7 +30,7 @@ constexpr MapPlan kMaps[] = {
 void BuildBackdrop(Object& root) {
     Object& backdrop = root.AddChild("Backdrop");
     Object& eye = backdrop.AddChild("Camera", {58, 17, -110});
-    eye.SetLocalEuler({0, -55, 0});
+    eye.SetLocalEuler({0, -57.5f, 0});
     eye.Add<Camera>().fieldOfView = 46;
 
     auto& motion = backdrop.Add<CruiseMenuMotion>();

@@ -58,10 +58,11 @@ void UIController::UpdateAdsTimer(int time) {
 }
 
 void UIController::EnableSavingProgressNotification(bool enable) {
-    if (enable) {
-        messages->savingNotification->SlideIn();
-    } else {
-        messages->savingNotification->SlideOut();
+    Slide& notice = *messages->savingNotification;
+    if (!enable) {
+        notice.SlideOut();
+    } else if (!notice.IsIn()) {
+        notice.SlideIn();
     }
 }
 
@@ -111,14 +112,14 @@ Routine QuestCard::Play() {
     co_await NextFrame();
     co_await NextFrame();
     switch (questAnimation) {
-    case Motion::ComingIn:
-        questInstructionCntnr->SlideIn();
-        break;
-    case Motion::OnScreen:
-        questInstructionCntnr->Show();
-        break;
-    case Motion::GoingOut:
-        questInstructionCntnr->SlideOut();
-        break;
+        case Motion::ComingIn:
+            questInstructionCntnr->SlideIn();
+            break;
+        case Motion::OnScreen:
+            questInstructionCntnr->Show();
+            break;
+        case Motion::GoingOut:
+            questInstructionCntnr->SlideOut();
+            break;
     }
 }

@@ -9,6 +9,7 @@ public:
     void SlideOut() { isIn = false; }
     /// Puts it in place at once.
     void Show();
+    bool IsIn() const { return isIn; }
 
     void OnCreate() override { Apply(); }
     void OnUpdate() override;
