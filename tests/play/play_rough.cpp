@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
