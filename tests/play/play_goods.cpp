@@ -19,6 +19,7 @@ Player RichPlayer() {
         data.playerCash = 20000;
         data.playerBlitz = 50;
         data.playerLevel = 5;
+        data.sellmachinePurchased = true;
     });
     save.Set(DeliveryTruckSaveableData::kFileName, "deliveryCount", 2);
     return Player::FromSave(save, WithoutInterstitials());

@@ -111,21 +111,25 @@ void PayCash(Player& player, CheckoutCounter& counter) {
 }
 
 /// Serves one shopper, whose bill must reach the cash rounded up.
-PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string& picture) {
+PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string& picture, int times = 1) {
     const PaymentMethod method = RingUp(player, counter, picture);
     const int bill = Till::Cents(std::stod(counter.totalBillAmountText->text.substr(1)));
     const int before = Cash();
     method == PaymentMethod::Card ? PayByCard(player, bill) : PayCash(player, counter);
-    EXPECT_EQ(Cash() - before, (bill + 99) / 100);
+    EXPECT_EQ(Cash() - before, (times * bill + 99) / 100);
     return method;
+}
+
+void WatchVideo(Player& player) {
+    player.WaitToSee("HouseVideo", 3).WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
 }
 
 void HireForVideos(Player& player, const std::string& station, EmployeeType kind) {
     while (!EmployeeManager::Instance->IsAnyEmployeeExist(kind)) {
-        player.WalkTo(station).Wait(0.5f).PressText("Watch").WaitToSee("HouseVideo", 3);
-        player.WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
+        WatchVideo(player.WalkTo(station).Wait(0.5f).PressText("Watch"));
     }
-    if (player.Reads("Session") || player.Reads("session")) {
+    // A restocker is offered for longer straight away.
+    if (kind == EmployeeType::StoreRestocker) {
         player.Tap(Key::Escape);
     }
 }
@@ -185,6 +189,7 @@ TEST(PlayStores, TheClothingStoreEarnsNothingForTheVoyage) {
     Order(player, {kClothesRail, kTShirts});
     player.WalkTo("ClothStore/LockBoard").Click();
     ClothStoreManager& store = *ClothStoreManager::instance;
+    ClearAway(player, "ClothStore/Litter");
     player.WaitUntil("the order is delivered", [] { return InInventory(kTShirts) == 1; });
     TakeOut(player, kClothesRail);
     PutDown(player, "ClothStore", {0, 0, 6});
@@ -192,8 +197,16 @@ TEST(PlayStores, TheClothingStoreEarnsNothingForTheVoyage) {
     player.PictureFrom("stores_clothes", store.GetObject().ToWorld({2, 2, 1.2f}),
                        store.GetObject().ToWorld({-2, 1, 6}));
 
+    // The whole cart can be reached in the narrowest window too.
+    player.Resize(960, 720);
     Serve(player, store.Counter(0), "stores_clothes");
     EXPECT_EQ(store.ServedCustomerCount(), 1);
+
+    Order(player.Press("LeaveCounter").Wait(1), {kTShirts});
+    player.WaitUntil("the order is delivered", [] { return InInventory(kTShirts) == 1; });
+    Shelve(player, kTShirts, *store.storeRacks[0]->shelves[1]);
+    WatchVideo(player.WalkTo("ClothStore/DoubleEarning").Click());
+    Serve(player, store.Counter(0), "stores_doubled", 2);
     EXPECT_EQ(VoyageManager::instance->GetSuperStoreEarnings(), 0);
 }
 
@@ -230,11 +243,43 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
     EXPECT_EQ(counter.totalBillAmountText->text, "$ 0.00");
 }
 
+TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
+    PreparedSave save = WithGuests("desert_after_tutorial");
+    AddOldSupermarket(save, 5);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    Order(player, {kChips, kLemonade});
+    player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; });
+    const auto rack = [] { return SuperStoreManager::instance->storeRacks.at(0); };
+
+    TakeOut(player, kLemonade);
+    player.WalkTo(rack()->shelves[0]).Click();
+    EXPECT_EQ(player.Toast(), "Can Only Place Potato Chips In This Shelf!");
+    TakeOut(player, kChips);
+    player.Click().Wait(4).Tap(Key::Q).Wait(1);
+    EXPECT_EQ(rack()->PlacedItemsCount(), kUnitsToABox);
+
+    player.AimAt(rack()->shelves[1]).Hold(2.5f);
+    ASSERT_TRUE(HeldItem());
+    PutDown(player, "Supermarket", {-1.5f, 0, 8});
+    const Vec3 moved = rack()->Position();
+    player.Restart();
+    EXPECT_LT(Distance(rack()->Position(), moved), 0.01f);
+    EXPECT_EQ(rack()->PlacedItemsCount(), kUnitsToABox);
+
+    // A restocker who is sent away in the middle of a tray leaves the rest, and the rack, to the next one.
+    HireForVideos(player, "Supermarket/HireStoreRestocker", EmployeeType::StoreRestocker);
+    player.WaitUntil("the restocker is at work", [&] { return rack()->PlacedItemsCount() > kUnitsToABox; }, 120);
+    EmployeeManager::Instance->FireNonPermanentEmployee(EmployeeType::StoreRestocker, 0);
+    player.WaitToSee("Close", 3).Tap(Key::Escape);
+    HireForVideos(player, "Supermarket/HireStoreRestocker", EmployeeType::StoreRestocker);
+    player.WaitUntil("all is shelved", [] { return InInventory(kChips) + InInventory(kLemonade) == 0; }, 180);
+    EXPECT_EQ(rack()->PlacedItemsCount(), 5 + 2 * kUnitsToABox);
+}
+
 TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
     Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
     const auto watch = [&player] {
-        player.WalkTo("ClothStore/UnlockByAd").Click().WaitToSee("HouseVideo", 3);
-        player.WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(35);
+        WatchVideo(player.Wait(30).WalkTo("ClothStore/UnlockByAd").Click());
     };
     watch();
     watch();
@@ -253,3 +298,4 @@ TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
 }
 
 } // namespace
+

@@ -64,7 +64,7 @@ void BuildDetails(Object& page, DeliveryTruckUIManager& tab) {
 
 void BuildCountdown(MapSite& map, DeliveryTruckUIManager& tab) {
     Object& panel =
-        kit::Card(Dock(map, HudDock::Controls), "DeliveryCountdown", at::Top(0, 134, 440, 56), theme::kGlass);
+        kit::Card(Dock(map, HudDock::Controls), "DeliveryCountdown", at::Bottom(-140, 102, 440, 56), theme::kGlass);
     panel.SetActive(false);
     tab.deliveryCountPanel = panel;
     kit::Icon(panel, "Icon", "🚚", at::Left(12, 0, 36, 36));

@@ -54,7 +54,7 @@ void BuildTill(CheckoutCounter& counter) {
                 kit::Dress(object, isNote ? "bank_note" : "coin", {{isNote ? "green" : "silver", look.colour}});
                 object.SetLocalScale(look.scale);
             }};
-        const Vec3 inDrawer{0.06f + 0.15f * float(index % kNotes), 0.825f, isNote ? -0.66f : -0.5f};
+        const Vec3 inDrawer{-0.24f + 0.15f * float(index % kNotes), 0.825f, isNote ? -0.66f : -0.5f};
         Object& compartment = desk.AddChild("Compartment", inDrawer);
         piece.Spawn(compartment);
         counter.exchangedCurrencies.push_back({compartment, piece, isNote ? "till_note" : "till_coin"});
@@ -71,8 +71,8 @@ Text& AddLine(Object& screen, std::string_view name, std::string_view caption) {
 void BuildRegister(CheckoutCounter& counter) {
     Object& desk = counter.GetObject();
     Object& monitor =
-        kit::Prop(desk, "checkout_register", {0.52f, 0.91f, 0.16f}, {.yaw = 16, .solid = false, .shadow = false});
-    kit::Prop(desk, "card_reader", {0.74f, 0.91f, -0.22f}, {.yaw = 10, .solid = false, .shadow = false});
+        kit::Prop(desk, "checkout_register", {0.5f, 0.91f, 0.18f}, {.yaw = 16, .solid = false, .shadow = false});
+    kit::Prop(desk, "card_reader", {0.52f, 0.91f, -0.2f}, {.yaw = 10, .solid = false, .shadow = false});
 
     constexpr Vec2 kMetres{0.56f, 0.38f};
     Object& glass = AddWorldCanvas(*monitor.Find("screen"), "Display", {}, kMetres);
@@ -102,7 +102,7 @@ void BuildRegister(CheckoutCounter& counter) {
 }
 
 void BuildView(CheckoutCounter& counter) {
-    Object& view = counter.GetObject().AddChild("CounterCamera", {0, 1.68f, -1.22f}, {23, 0, 0});
+    Object& view = counter.GetObject().AddChild("CounterCamera", {0, 1.74f, -1.34f}, {20, 0, 0});
     view.SetActive(false);
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 60;

@@ -124,7 +124,7 @@ void FitOut(MapSite& map, Store& store, const Plot& plot, const StorePlan& plan,
     AddCounters<Counter, Stand>(map, store, building, plan);
     AddRestocker(map, store, building, plot, plan);
     AddUnlockOffer(store, building, {{2.4f, 0, -0.6f}, 180});
-    AddDoubleEarningOffer(store, building, {{2.3f, 0, 0.8f}, -25});
+    AddDoubleEarningOffer(store, building, {{-2.1f, 0, 0.7f}, 25});
     AddCameras(store, building, plot, {{plot.size.width / 2 - 0.8f, 0, 4.7f}, -90});
 
     store.customersPool.parent = map.root.AddChild(plot.name + "Shoppers");

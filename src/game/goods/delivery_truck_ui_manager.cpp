@@ -28,7 +28,7 @@ void DeliveryTruckUIManager::OnSelectVehicle(int index) {
         selectionMarkers[card]->SetActive(card == index);
     }
     vehicleDisplyImg->sprite = truck.deliveryTruckImage;
-    Localize(vehicleNameText, ToUpper(truck.truckname));
+    vehicleNameText->text = ToUpper(Translate(truck.truckname));
     Localize(vehicleCapacityText, fmt::format("{} boxes", truck.deliveryTruckCapacity));
     vehicleChargesText->text = fmt::format("$ {}.00", truck.deliveryCharges);
     vehicleUnloadingCharges->text = fmt::format("$ {}.00", truck.unloadingCharges);

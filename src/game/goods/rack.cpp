@@ -1,6 +1,7 @@
 #include "game/goods/rack.h"
 
 #include "game/goods/hands.h"
+#include "game/player/controlsmanager.h"
 #include "game/player/tool_action.h"
 #include "game/ui/ui_controller.h"
 
@@ -11,6 +12,9 @@ void Rack::OnNewSpawnItem() {
         Instruct("Item is already picked");
         return;
     }
+    // It comes out facing the player, square to the walls.
+    const float towardsPlayer = Controlsmanager::instance->View().WorldEuler().y + 180;
+    currentRotation = std::round(towardsPlayer / 90) * 90;
     SetActive(true);
     OnPickItem();
 }

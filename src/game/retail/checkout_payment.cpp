@@ -14,7 +14,7 @@ constexpr int kMostExtraDollars = 79;
 constexpr float kFlightSeconds = 0.35f;
 constexpr float kTrayRadius = 0.08f;
 /// Keeps the notes on the tray from flickering through each other.
-constexpr float kPileStep = 0.001f;
+constexpr float kPileStep = 0.006f;
 constexpr float kCardTolerance = 0.0001f;
 constexpr Color kRightChange = Color::Hex(0x00ff00);
 constexpr Color kWrongChange = Color::Hex(0xff5a4a);

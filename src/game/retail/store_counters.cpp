@@ -6,7 +6,7 @@
 #include "game/retail/cart_item.h"
 #include "game/retail/serving_lesson.h"
 #include "game/retail/store.h"
-#include "game/ui/ui_controller.h"
+#include "game/player/surroundings.h"
 
 namespace {
 constexpr int kCashierOfferLevel = 3;
@@ -20,7 +20,7 @@ bool IsLessonOn() {
 
 bool CashCounterManager::PlayerEntersCounter() {
     if (!CustomerAtCounter()) {
-        UIController::instance->DisplayInstructions("No Customer to Serve!");
+        Instruct("No Customer to Serve!");
         return false;
     }
     if (!CheckoutCounter::PlayerEntersCounter()) {
@@ -33,7 +33,7 @@ bool CashCounterManager::PlayerEntersCounter() {
 void CashCounterManager::LeaveCashCounter() {
     // Only while somebody is on the way: without stock or guests, the lesson's next shopper would never come.
     if (IsLessonOn() && queue.Length() > 0) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Steps!");
+        Instruct("Follow Tutorial Steps!");
         return;
     }
     CheckoutCounter::LeaveCashCounter();
@@ -101,12 +101,9 @@ void CounterStand::OnHoverItems() {
 }
 
 void CounterStand::OnInteract() {
-    std::string refusal = Refusal();
-    if (refusal.empty() && GameController::instance->IsMountedOnTrolley()) {
-        refusal = "Cannot use counter with trolly";
-    }
+    const std::string refusal = IsRidingTrolley() ? "Cannot use counter with trolly" : HeldItem() ? "Drop Item" : Refusal();
     if (!refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Instruct(refusal);
     } else if (counter->PlayerEntersCounter()) {
         ClearHoverLabel();
         TurnOffOutline();

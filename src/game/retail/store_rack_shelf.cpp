@@ -116,7 +116,7 @@ void StoreRackShelf::OnHoverItems() {
                                                        HoverInstructionType::Warning);
     } else if (!OwnRack().AcceptsHeldItem()) {
         RackPart::OnHoverItems();
-    } else if (GetAvailableSlotCount() == 0) {
+    } else if (GetAvailableSlotCount() == 0 && !HeldItem<ProductTray>()->IsPlacingProducts()) {
         OfferInteraction("This Shelf Is Full", HoverInstructionType::Warning);
     } else {
         OfferInteraction(FirstProduct() ? "Tap to Place " + ProductName() + " In Shelf" : "Tap to Place Items In Shelf",
