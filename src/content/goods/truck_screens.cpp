@@ -72,7 +72,7 @@ void BuildCountdown(MapSite& map, DeliveryTruckUIManager& tab) {
 
     const kit::ButtonParts blitz = kit::PriceButton(panel, "SkipForBlitz", "", at::Right(116, 0, 84, 40), kit::Money::Blitz);
     blitz.button.onClick.Connect(&tab, &DeliveryTruckUIManager::OnClickBlitz);
-    kit::BindKey(blitz.button, Key::G);
+    kit::BindKey(blitz.button, Key::K);
     tab.blitzButton = blitz.button;
     tab.blitzPriceText = blitz.label;
     tab.adButton = kit::VideoButton(panel, "SkipForVideo", "Skip", at::Right(8, 0, 100, 40)).button;
