@@ -226,7 +226,6 @@ const Condition kConditions[] = {
     {"NoDelivery", [](const Query&) { return DeliveryTruckManager::instance->truckData->placedDeliveries.empty(); }},
     {"MotelOpen", [](const Query&) { return GameController::instance->gameData.motelOpenStatus; }},
     {"StoreOpen", [](const Query&) { return GameController::instance->gameData.superStoreOpenStatus; }},
-    {"InFirstPerson", [](const Query&) { return UIController::instance->fpsModePanel->IsActive(); }},
     {"ReceptionistHired",
      [](const Query&) { return EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Receptionist); }},
     {"ReadyToSail",
