@@ -16,7 +16,6 @@ public:
     /// Those of the running game.
     static Preferences& Current();
 
-    bool HasKey(std::string_view key) const { return values.Find(key) != nullptr; }
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;

@@ -52,11 +52,11 @@ PreparedSave WithARoomToLet() {
     save.Edit<PurchasedItemsData>("PurchasedItems", [](PurchasedItemsData& items) {
         const Vec3 places[] = {{-2, 0, 7}, {1.5f, 0, 6.3f}, {2.6f, 0, 4}, {2.4f, 0, 2}};
         for (int group = 0; group < 4; ++group) {
-            items.savedItems.push_back(
-                std::make_shared<ItemSavingProps>(ItemSavingProps{.subCatId = group,
-                                                                  .placedAreaId = 0,
-                                                                  .isPlacedRight = true,
-                                                                  .itemPosition = DesertPlots().rooms[0].At(places[group])}));
+            items.savedItems.push_back(std::make_shared<ItemSavingProps>(
+                ItemSavingProps{.subCatId = group,
+                                .placedAreaId = 0,
+                                .isPlacedRight = true,
+                                .itemPosition = DesertPlots().rooms[0].At(places[group])}));
         }
     });
     save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [](RoomSaveable& room) {
@@ -149,18 +149,23 @@ TEST(PlayAds, ATwoTimesTagDoublesARentAndRunsOut) {
     EXPECT_FALSE(player.Click().Wait(0.5f).Sees("HouseVideo"));
 
     player.Tap(Key::Tab).Press("Computer/TabHome").Press("Home/MotelSwitch").Press("Computer/CloseComputer");
-    player.WaitUntil("a guest", [&] { return room.IsRoomOccupied(); }, 180);
+    player.WaitUntil(
+        "a guest", [&] { return room.IsRoomOccupied(); }, 180);
     EXPECT_EQ(Record().playerCash - 10000, 2 * int(room.GetPerDayRoomRent() * 1.5f));
-    player.WaitUntil("the end of the boost", [&] { return !room.doubleEarning.IsRunning(); }, 720);
+    player.WaitUntil(
+        "the end of the boost", [&] { return !room.doubleEarning.IsRunning(); }, 720);
 }
 
 TEST(PlayAds, TheDroneDropsThreeBoxesThatCanBeReachedAndPay) {
     for (const std::string map : {"desert", "beach"}) {
         Player player = Begin(PreparedSave::Named(map + "_after_tutorial"));
-        player.Wait(11).PictureFrom("ads_drone_" + map, player.Find("Drone").ToWorld({2.5f, 0.8f, 2.5f}),
-                                    player.Find("Drone").Position());
+        player.Wait(8).PictureFrom("ads_drone_" + map, player.Find("Drone").ToWorld({1.6f, 1.2f, -1.6f}),
+                                   player.Find("Drone").Position());
         for (const int cash : {300, 360, 432}) {
-            player.WaitUntil("a money box", [] { return bool(Scene::Find<Moneyboxes>()); }, 120).Wait(2);
+            player
+                .WaitUntil(
+                    "a money box", [] { return bool(Scene::Find<Moneyboxes>()); }, 120)
+                .Wait(2);
             const Ref<Moneyboxes> box = Scene::Find<Moneyboxes>();
             const int before = Record().playerCash;
             EXPECT_EQ(box->cashReward, cash);

@@ -46,7 +46,8 @@ PreparedSave AtLevelFour() {
 void EarnCash(Player& player) {
     const int before = Record().playerCash;
     player.Press("RewardTvButton").Press("Step1/Watch");
-    player.WaitUntil("the prize", [before] { return Record().playerCash > before; }, 10);
+    player.WaitUntil(
+        "the prize", [before] { return Record().playerCash > before; }, 10);
     player.Press("RewardTvPanel/Close");
 }
 
@@ -80,7 +81,10 @@ TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
 TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {
     Player player = Player::FromSave(AtLevelFour());
     player.Press("PauseButton").Press("PausePanel/Save").WaitToRead("Progress Saved!", 1);
-    player.Press("PausePanel/Settings").Press("SettingsPanel/Music").Press("SettingsPanel/Language").PressText("Spanish");
+    player.Press("PausePanel/Settings")
+        .Press("SettingsPanel/Music")
+        .Press("SettingsPanel/Language")
+        .PressText("Spanish");
     ASSERT_TRUE(GameController::instance->isSavingData);
     EXPECT_FALSE(SoundController::instance->isMusicOn);
     EXPECT_TRUE(player.Frames().Reads("Ajustes"));
@@ -169,6 +173,15 @@ TEST(PlayBoot, AResetKeepsOnlyWhatIsOwnedForGood) {
     EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::Cleaner), 0);
     EXPECT_TRUE(FetchRecord<VehiclesSaveableData>("VehiclesData", "Beach"));
     EXPECT_FALSE(FetchRecord<GameData>(GameData::kRecordName, "Beach"));
+}
+
+TEST(PlayBoot, EachTeaserShowsFromItsLevel) {
+    PreparedSave save = AtLevelFour();
+    save.Set(GameData::kRecordName, "playerLevel", 5).Set(GameData::kRecordName, "mapXP", 2900);
+    Player player = Player::FromSave(save);
+    const Object& banner = player.Find("CinemaTeaserPromo/Sign");
+    player.PictureFrom("boot_teaser", banner.ToWorld({3, 0, 10}), banner.Position());
+    EXPECT_FALSE(player.Sees("MallTeaserPromo"));
 }
 
 TEST(PlayBoot, TheFilesOfAnOldVersionAreTakenOverWithARefund) {

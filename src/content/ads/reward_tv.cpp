@@ -71,7 +71,8 @@ MilestoneAdsUIManager::ProgressView AddProgress(Object& row, float pictureSize) 
 }
 
 void AddClaimPanel(Object& parent, MilestoneAdsUIManager& ui) {
-    const kit::DialogParts dialog = kit::Dialog(parent, "MilestoneClaim", "Milestone Reached!", {640, 420}, {.closable = false});
+    const kit::DialogParts dialog =
+        kit::Dialog(parent, "MilestoneClaim", "Milestone Reached!", {640, 420}, {.closable = false});
     ui.rewardClaimPanel = dialog.object;
     ui.rewardClaimVfx = kit::Rays(dialog.body, at::Top(0, -10, 260, 260));
     ui.rewardClainAnimImg = kit::Icon(dialog.body, "Box", Sprite(), at::Top(0, 40, 160, 160));
@@ -98,7 +99,8 @@ MilestoneAdsUIManager& AddMilestones(MapSite& map, Object& managers, Object& tvB
     ui.panelView.claimBtn->Get<Button>()->onClick.Connect(&ui, &MilestoneAdsUIManager::OnPressClaimMilestone);
     ui.milestoneName = kit::Label(bar, "Name", "", heading, {.size = 22, .align = Anchor::kLeft});
 
-    Object& notice = kit::Card(map.dialogs, "MilestoneNotice", at::Top(0, 150, 400, 76), theme::kGlass, 18);
+    Object& notice =
+        kit::Card(map.dialogs, "MilestoneNotice", at::BottomLeft(theme::kEdge, 110, 380, 76), theme::kGlass, 18);
     notice.SetActive(false);
     kit::PopsIn(notice);
     ui.notification = notice;
@@ -143,7 +145,7 @@ void AddRewardTv(MapSite& map, Object& managers) {
     ui.cooldownTimerCntnr = coolDown;
     ui.cooldownTimerTxt = kit::Figure(coolDown, "Time", "", Place::Sized(100, 36), {.size = 26, .color = theme::kGold});
 
-    Button& open = kit::HudButton(Dock(map, HudDock::Offers), "RewardTvButton", "📺", "Rewards").button;
+    Button& open = kit::HudButton(Dock(map, HudDock::Offers), "RewardTvButton", "📺", "Rewards", Key::K).button;
     open.onClick.Connect(&ui, [&ui] { ui.EnableSequentialAdsPanel(true); });
     Text& badge = kit::Badge(open.GetObject());
     badge.text = "!";

@@ -73,10 +73,11 @@ void AddLanguageAndGraphics(Object& list, SettingsPanel& settings, GraphicsQuali
     Object& language = AddLabelledLine(list, "Language", "🌍", "Language");
     settings.availableLanguages = kit::DropDown(language, "Language", control);
     settings.availableLanguages->onChanged.Connect(&settings, &SettingsPanel::OnChangeLanguage);
-    settings.languageLoadingTxt = kit::Label(language, "LanguageStatus", "Loading...", control, {.color = theme::kMuted});
+    settings.languageLoadingTxt =
+        kit::Label(language, "LanguageStatus", "Loading...", control, {.color = theme::kMuted});
 
     Object& graphics = AddLabelledLine(list, "Graphics", "🖼️", "Graphics");
-    quality.avlQualityStngs = kit::DropDown(graphics, "Graphics", control, {"Low", "Medium", "High"});
+    quality.avlQualityStngs = kit::DropDown(graphics, "Graphics", control);
     quality.avlQualityStngs->onChanged.Connect(&quality, &GraphicsQuality::UpdateQualitySettings);
     quality.qualityStngMsg = kit::Label(list, "QualityRefusal", "Your device doesn't support higher graphic settings",
                                         Place::Sized(0, 24), {.size = theme::kSmallSize, .color = theme::kGold})
@@ -108,9 +109,10 @@ void AddResetQuestion(Object& canvas, SettingsPanel& settings, GameManager& game
     AddDismiss(reset, "No", "No");
     AddChoice(reset, "Yes", "Yes", theme::kDanger).onClick.Connect(&game, &GameManager::OnClearDataBtnClicked);
     settings.ResetDataPanel = reset.object;
-    settings.resetFailureMsg = kit::Label(*reset.buttons.Parent(), "Failure", "The reset failed. Your progress is kept.",
-                                          Place::Bottom(24, 60), {.size = 18, .color = theme::kGold})
-                                   .GetObject();
+    settings.resetFailureMsg =
+        kit::Label(*reset.buttons.Parent(), "Failure", "The reset failed. Your progress is kept.",
+                   Place::Bottom(24, 60), {.size = 18, .color = theme::kGold})
+            .GetObject();
 }
 
 } // namespace

@@ -84,7 +84,6 @@ public:
     /// A leaving save is on disk when this returns, shows nothing and is never dropped. Any other save shows its
     /// notice, also goes to the account's snapshot, and is dropped while one is running.
     void SaveData(bool savingOnLeaving);
-    bool IsSavingInProgress() const { return isSavingData; }
     bool isSavingData = false;
 
     // What the player holds.
@@ -125,7 +124,6 @@ public:
     /// Adds to the time for which every room earns double.
     void SetMotelDoubleEarningTimer(float seconds);
     bool IsMotelDoubleEarningEnabled() const { return motelDoubleEarningTimer > 0; }
-    static bool DisplayDecorRooms() { return true; }
 
     /// What follows whenever no tutorial is on screen.
     Routine OnTutorialComplete();

@@ -44,7 +44,6 @@ public:
     // Tuning.
     std::vector<std::string> topTierRegions = {"US", "CA", "GB", "AU", "DE", "FR", "JP"};
     bool isTopTierRegion = false;
-    int selectedDeliveryMode = 0;
     int minimumTheftAmount = 50;
     int theftPercent = 5;
     float inGameAdsTimer = 180;

@@ -4,6 +4,7 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
 #include "game/core/player_data_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ui_controller.h"
@@ -72,6 +73,11 @@ void GraphicsQuality::DecideQualitySettings() {
     tier = deviceQltyIndex = DecideTier(device);
 }
 
+void GraphicsQuality::ShowOptions() {
+    avlQualityStngs->SetOptions({Translate("Low"), Translate("Medium"), Translate("High")});
+    avlQualityStngs->SetValue(tier - 1);
+}
+
 void GraphicsQuality::UpdateQualitySettings(int index) {
     const DeviceFacts& device = Device::Current().facts;
     if (index >= 1 && (HasLimitedGraphics(device) || IsWeak(device))) {
@@ -98,7 +104,7 @@ void GraphicsQuality::OnChangeQualityFromInitialPanel(int index) {
 void GraphicsQuality::SetGameQuality(int newTier) {
     tier = newTier;
     PlayerDataManager::instance->playerData.selectedQualitySettings = tier;
-    avlQualityStngs->SetValue(tier - 1);
+    ShowOptions();
     Graphics::CurrentSettings().quality = tier - 1;
     if (GameController::instance) {
         GameController::instance->SetDefaultPlayerCamSetting();

@@ -28,6 +28,8 @@ public:
     /// Gives a freshly loaded profile this run's tier.
     void ApplyToProfile() { SetGameQuality(tier); }
 
+    /// Names the tiers in the selected language.
+    void ShowOptions();
     void UpdateQualitySettings(int index);
     void OnChangeQualityFromInitialPanel(int index);
 

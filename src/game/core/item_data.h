@@ -67,7 +67,6 @@ struct ItemCategories {
     std::map<int, ItemSubCategories> subCategories;
 
     ItemData* GetItem(int subCatId, int itemId);
-    bool IsSubCategoryAvailable(int subCatId) const { return subCategories.contains(subCatId); }
 };
 
 struct SubCategoryUIData {

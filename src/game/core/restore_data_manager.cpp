@@ -23,16 +23,17 @@ void RestoreDataManager::SaveDataForRestore() {
 }
 
 void RestoreDataManager::KeepFromMap(const std::string& map) {
-    if (FetchRecord<GameData>(GameData::kRecordName, map).value_or(GameData()).sellmachinePurchased) {
+    const PlayServicesManager& store = *PlayServicesManager::instance;
+    if (store.FetchData<GameData>(GameData::kRecordName, map).value_or(GameData()).sellmachinePurchased) {
         // Marked as new, or the map would take it for an old version's record and fill it from the profile.
         purchasedData.Set(map, GameData::kRecordName,
                           ToJson(GameData{.playerDataChanged = 1, .sellmachinePurchased = true}));
     }
-    const auto vehicles = FetchRecord<VehiclesSaveableData>(kVehiclesRecord, map);
+    const auto vehicles = store.FetchData<VehiclesSaveableData>(kVehiclesRecord, map);
     if (vehicles && !vehicles->savedVehicles.empty()) {
         purchasedData.Set(map, kVehiclesRecord, ToJson(*vehicles));
     }
-    EmplayeesSaveData staff = FetchRecord<EmplayeesSaveData>(kStaffRecord, map).value_or(EmplayeesSaveData());
+    EmplayeesSaveData staff = store.FetchData<EmplayeesSaveData>(kStaffRecord, map).value_or(EmplayeesSaveData());
     std::erase_if(staff.savedEmployees, [](const EmployeeSavableData& worker) { return !worker.isPermanent; });
     if (!staff.savedEmployees.empty()) {
         purchasedData.Set(map, kStaffRecord, ToJson(staff));

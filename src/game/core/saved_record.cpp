@@ -33,31 +33,29 @@ bool Records::IsOnDesert() {
     return !IsOnBeach();
 }
 
-bool Records::Fetch(const std::string& name, const std::string& key, const Reader& read) {
+void Records::Fetch(const std::string& name, const std::string& key, const Reader& read) {
     const std::string* text = PlayServicesManager::instance->allGameData.Find(key, name);
     if (!text) {
-        return false;
+        return;
     }
     try {
         read(Value::Parse(*text));
-        return true;
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
         SerializationManager::KeepDamagedText(key + "." + name, *text);
         PlayServicesManager::instance->ReportDamage(
             "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
-        return false;
     }
 }
 
-bool Records::FetchOldFile(const std::string& name, const Value& fresh, const Reader& read) {
+void Records::FetchOldFile(const std::string& name, const Value& fresh, const Reader& read) {
     const auto take = [&](const BinaryObject& old) {
         if (old.className.empty()) {
             throw DataError("the file holds no record");
         }
         read(WithMissingAsZero(old.value, fresh));
     };
-    return SerializationManager::Load(name, take).loaded;
+    SerializationManager::Load(name, take);
 }
 
 void Records::Store(const std::string& name, const std::string& key, const Value& record) {

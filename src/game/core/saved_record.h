@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/data/archive.h"
 #include "engine/scene/ref.h"
@@ -21,8 +22,8 @@ using Reader = std::function<void(const Value&)>;
 
 /// The key of the selected map's records.
 std::string MapKey();
-bool Fetch(const std::string& name, const std::string& key, const Reader& read);
-bool FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
+void Fetch(const std::string& name, const std::string& key, const Reader& read);
+void FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
 void Store(const std::string& name, const std::string& key, const Value& record);
 bool IsOnDesert();
 void SaveWithMap(Entity* owner, std::function<void()> action);

@@ -2,6 +2,8 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/core/graphics_quality.h"
 #include "game/core/localization.h"
 #include "game/core/localization_manager.h"
 #include "game/core/player_data_manager.h"
@@ -78,6 +80,7 @@ void SettingsPanel::SetLocalizationDropdown() {
 void SettingsPanel::OnChangeLanguage(int index) {
     PlayerDataManager::instance->playerData.selectedLanguage = index;
     LocalizationManager::instance->OnUpdateLocalization(index);
+    GameManager::instance->quality->ShowOptions();
 }
 
 void SettingsPanel::OnLanguageFetchingFailed() {
