@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/motel/motel_types.h"
@@ -68,18 +69,23 @@ int Shelved(const Store& store) {
 void Shelve(Player& player, ItemKey product, const StoreRackShelf& shelf) {
     TakeOut(player, product);
     player.WalkTo(shelf).Click().Wait(1).Picture("stores_shelving_" + NameOf(product.category));
-    player.WaitUntil("the tray is empty", [] { return !HeldItem(); }, 10);
+    player.WaitUntil(
+        "the tray is empty", [] { return !HeldItem(); }, 10);
 }
 
 /// Scans the next shopper's cart, takes the card or the cash, and returns which it was.
 PaymentMethod RingUp(Player& player, CheckoutCounter& counter, const std::string& picture) {
-    player.WaitUntil("a shopper is at the counter", [&] { return bool(counter.CustomerAtCounter()); }, 120);
+    player.WaitUntil(
+        "a shopper is at the counter", [&] { return bool(counter.CustomerAtCounter()); }, 120);
     if (!counter.IsPlayerAtCounter()) {
         player.WalkTo(counter.GetObject().Find("Stand")).Click().WaitToSee("LeaveCounter", 3);
     }
     player.Wait(0.3f).Picture(picture + "_cart");
     while (const Ref<CartItem> item = counter.NextItemToScan()) {
-        player.ClickOn(item).WaitUntil("it is scanned", [item] { return item->isScanned; }, 1).Wait(0.7f);
+        player.ClickOn(item)
+            .WaitUntil(
+                "it is scanned", [item] { return item->isScanned; }, 1)
+            .Wait(0.7f);
     }
     const Shopper& shopper = *counter.CustomerAtCounter();
     const bool byCard = shopper.paymentCard->IsActive();
@@ -178,7 +184,8 @@ TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
     }
     const int beforeSales = Cash();
     player.WaitUntil("the last box is unpacked", [] { return InInventory(kChips) == 1; });
-    player.WaitUntil("it is shelved", [] { return InInventory(kChips) == 0; }, 120);
+    player.WaitUntil(
+        "it is shelved", [] { return InInventory(kChips) == 0; }, 120);
     player.WaitToRead("Super Store Item Finished. Order More Items!", 600);
     EXPECT_EQ(Cash() - beforeSales, worth);
     EXPECT_EQ(store->storeRacks[0]->PlacedItemsCount(), 0);
@@ -225,12 +232,14 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
 
     // Deliveries reach the inventory at sea too.
     Order(player, {kLemonade});
-    player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; }, 25);
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kLemonade) == 1; }, 25);
 
     const int before = Cash();
     RingUp(player, counter, "stores_at_sea");
-    player.WaitUntil("the voyage is nearly over",
-                     [] { return CruiseManager::instance->cruiseSavableData->remainingSeconds < 1; }, 90);
+    player.WaitUntil(
+        "the voyage is nearly over", [] { return CruiseManager::instance->cruiseSavableData->remainingSeconds < 1; },
+        90);
     ASSERT_TRUE(counter.CustomerAtCounter());
     const int wanted = int(counter.CustomerAtCounter()->customerWishList.size());
     const int sold = kStock - Shelved(store);
@@ -268,19 +277,19 @@ TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
 
     // A restocker who is sent away in the middle of a tray leaves the rest, and the rack, to the next one.
     HireForVideos(player, "Supermarket/HireStoreRestocker", EmployeeType::StoreRestocker);
-    player.WaitUntil("the restocker is at work", [&] { return rack()->PlacedItemsCount() > kUnitsToABox; }, 120);
+    player.WaitUntil(
+        "the restocker is at work", [&] { return rack()->PlacedItemsCount() > kUnitsToABox; }, 120);
     EmployeeManager::Instance->FireNonPermanentEmployee(EmployeeType::StoreRestocker, 0);
     player.WaitToSee("Close", 3).Tap(Key::Escape);
     HireForVideos(player, "Supermarket/HireStoreRestocker", EmployeeType::StoreRestocker);
-    player.WaitUntil("all is shelved", [] { return InInventory(kChips) + InInventory(kLemonade) == 0; }, 180);
+    player.WaitUntil(
+        "all is shelved", [] { return InInventory(kChips) + InInventory(kLemonade) == 0; }, 180);
     EXPECT_EQ(rack()->PlacedItemsCount(), 5 + 2 * kUnitsToABox);
 }
 
 TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
     Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
-    const auto watch = [&player] {
-        WatchVideo(player.Wait(30).WalkTo("ClothStore/UnlockByAd").Click());
-    };
+    const auto watch = [&player] { WatchVideo(player.Wait(30).WalkTo("ClothStore/UnlockByAd").Click()); };
     watch();
     watch();
     player.Restart();
@@ -297,5 +306,28 @@ TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
     EXPECT_TRUE(player.Sees("ClothStore/Expansion1"));
 }
 
-} // namespace
+TEST(PlayStores, APriceTestThatArrivesTwiceChangesThePriceOnce) {
+    for (const auto& [group, price] : {std::pair{2, 3000}, {3, 6000}, {4, 1500}}) {
+        Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+        GameManager::instance->OnPurchaseFlowFetched(group);
+        GameManager::instance->OnPurchaseFlowFetched(group);
+        player.WalkTo("ClothStore/LockBoard").Wait(1);
+        EXPECT_EQ(player.Sees("ClothStore/UnlockByAd"), group != 2);
+        const int cash = Cash();
+        player.Click();
+        EXPECT_EQ(cash - Cash(), price);
+    }
+}
 
+TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
+    PreparedSave save = WithGuests("desert_after_tutorial");
+    AddOldSupermarket(save, 30);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    const StoreRack& rack = *SuperStoreManager::instance->storeRacks.at(0);
+    player.Tap(Key::Tab).Press("Computer/TabCctv").Press("SuperMarket Btn").Press("CctvPurchase/Buy").Wait(1);
+    player.Picture("stores_cameras");
+    player.Press("Computer/CloseComputer").WalkTo(rack.shelves[0]).Wait(1);
+    EXPECT_TRUE(rack.shelves[0]->placersContainer->IsActive());
+}
+
+} // namespace
