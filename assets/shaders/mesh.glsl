@@ -36,7 +36,7 @@ void main() {
 
     float indoors = max(traits.y, standsIndoors);
     vec3 openAir = mix(groundAmbient.rgb, skyAmbient.rgb, 0.5 + 0.5 * facing.y);
-    vec3 lamplight = indoorAmbient.rgb * (0.89 + 0.08 * facing.y);
+    vec3 lamplight = indoorAmbient.rgb * (0.9 + 0.07 * max(facing.y, 0.0));
     vec3 ambient = mix(openAir, lamplight, indoors) * (1.0 + dot(facing, kSideLight));
     vec3 sun = sunColor.rgb * max(dot(facing, sunDirection.xyz), 0.0) * mix(1.0, kSunIndoors, indoors);
     float shining = max(traits.x * max(air.z, indoors), switches.x);

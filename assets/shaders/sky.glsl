@@ -45,9 +45,9 @@ void main() {
     sky = mix(sky, vec3(1.0, 0.98, 0.9), Ramp(0.99915, 0.99925, toSun));
 
     vec2 cloud = texture(colorMap, direction.xz * (0.17 / (height + 0.22)) + weather.xy).rg;
-    float edge = 0.95 - 0.4 * weather.z;
-    float thickness = Ramp(edge, edge + 0.025, cloud.r) * Ramp(0.02, 0.16, height) * cloudColor.a;
-    vec3 underside = mix(cloudColor.rgb, zenith.rgb, 0.2 * Ramp(edge - 0.09, edge + 0.04, cloud.g));
+    float edge = 0.88 - 0.8 * weather.z;
+    float thickness = Ramp(edge, edge + 0.06, cloud.r) * Ramp(0.02, 0.16, height) * cloudColor.a;
+    vec3 underside = mix(cloudColor.rgb, zenith.rgb, 0.16 * Ramp(edge + 0.03, edge + 0.3, cloud.g));
     sky = mix(sky, underside, 0.94 * thickness);
 
     result = vec4(mix(fogColor.rgb, sky, Ramp(0.0, 0.05, height)), 1.0);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kTabWidth = 200;
 constexpr int kViewWidth = 800;
-constexpr int kViewHeight = 450;
-constexpr float kFieldOfView = 62;
+constexpr int kViewHeight = 520;
+constexpr float kFieldOfView = 58;
 
 std::shared_ptr<Texture> BuildViewCamera(MapSite& map) {
     Object& object = map.root.AddChild("CctvView");

@@ -80,7 +80,7 @@ void BuildThief(Object& person) {
                                                           .spreadDegrees = 90,
                                                           .spin = 300});
     thief.soulVFX = person.AddChild("Soul", {0, 0.3f, -0.5f})
-                        .Add<Particles>(Particles::Style{.colors = {palette::kWhite, palette::kSky},
+                        .Add<Particles>(Particles::Style{.colors = {palette::kWhite, palette::kSilver},
                                                          .burst = 26,
                                                          .lifetime = 1.2f,
                                                          .startSize = 0.45f,
@@ -116,12 +116,12 @@ void BuildGuards(MapSite& map, Object& managers) {
     const Plot& lobby = map.plots.Get(PlotId::Lobby);
     const Plot& market = map.plots.Get(PlotId::Supermarket);
     const auto before = [](const Plot& plot, float x) { return plot.At(Vec3{x, 0, -2.6f}); };
-    const std::pair<float, std::vector<Vec3>> rounds[] = {
-        {-6, {before(lobby, -6), before(map.plots.rooms.at(2), 0), before(lobby, -16), before(lobby, 3)}},
-        {6, {before(lobby, 6), before(market, 5), before(lobby, -3), lobby.At(Vec3{2, 0, 3})}},
+    const std::vector<Vec3> rounds[] = {
+        {before(lobby, -6), before(map.plots.rooms.at(2), 0), before(lobby, -16), before(lobby, 3)},
+        {before(lobby, 6), before(market, 5), before(lobby, -3), lobby.At(Vec3{2, 0, 3})},
     };
-    for (const auto& [x, points] : rounds) {
-        const Spot post = lobby.At(Spot{{x, 0, -0.65f}, 180});
+    for (const std::vector<Vec3>& points : rounds) {
+        const Spot post = map.plots.offerSpots.at(guards.securityGuards.size());
         Object& station = AddWorkplace(map, managers, EmployeeType::SecurityGuard, {post, post, post});
         station.SetActive(true);
         guards.securityGuards.push_back({kit::Route(managers, "Patrol", points), station});

@@ -14,6 +14,7 @@ constexpr float kLongSide = 5;
 constexpr float kOccluderArea = 0.5f;
 /// A face is indoors when the air this far before it is.
 constexpr float kProbeDistance = 0.12f;
+constexpr float kCornerInset = 1.5f;
 
 struct Face {
     std::array<uint32_t, 3> corners;
@@ -38,10 +39,16 @@ Face MakeFace(const PackedMesh& mesh, size_t firstIndex, const Indoors& indoors)
     const float doubleArea = glm::length(across);
     const Vec3 center = (a + b + c) / 3.0f;
     const Vec3 extent = glm::max(a, glm::max(b, c)) - glm::min(a, glm::min(b, c));
+    const bool isLong = std::max({extent.x, extent.y, extent.z}) > kLongSide;
+    const auto isIndoorsAt = [&](Vec3 point) {
+        return indoors.Contains(MoveTowards(point, center, kCornerInset) +
+                                across * (kProbeDistance / std::max(doubleArea, 1e-9f)));
+    };
     return {.corners = corners,
             .center = center,
-            .isIndoors = indoors.Contains(center + across * (kProbeDistance / std::max(doubleArea, 1e-9f))),
-            .isLong = std::max({extent.x, extent.y, extent.z}) > kLongSide,
+            // A deck that only passes through a room is still out of doors.
+            .isIndoors = isIndoorsAt(center) && (!isLong || (isIndoorsAt(a) && isIndoorsAt(b) && isIndoorsAt(c))),
+            .isLong = isLong,
             .occludes = doubleArea > 2 * kOccluderArea};
 }
 

@@ -32,8 +32,7 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, Depth depth) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     SetCapability(GL_DEPTH_TEST, depth != Depth::Ignored);
-    SetCapability(GL_POLYGON_OFFSET_FILL, depth == Depth::Written);
-    glPolygonOffset(-1, -3);
+    SetDecal(depth != Depth::Ignored);
     DrawBatches(list, toClip, "");
 
     if (depth == Depth::Written) {
@@ -42,8 +41,8 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip, Depth depth) {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         DrawBatches(list, toClip, " CUT");
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    SetDecal(false);
 }
 
 void FlatPass::UploadNewGlyphs() {

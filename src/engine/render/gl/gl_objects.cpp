@@ -61,6 +61,12 @@ void SetCapability(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+void SetDecal(bool on) {
+    // Only a sliver of a pixel's slope: with more, a shadow on the ground shows through the floor that is laid over it.
+    glPolygonOffset(-0.02f, -2);
+    SetCapability(GL_POLYGON_OFFSET_FILL, on);
+}
+
 void BindTexture(int unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -118,6 +124,18 @@ void Program::Set(const char* name, std::span<const Vec4> values) {
 
 void Program::Set(const char* name, const Mat4& value) {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
+CoveringTriangle::CoveringTriangle() {
+    glBindVertexArray(array);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, indices, std::array<uint32_t, 3>{0, 1, 2}, GL_STATIC_DRAW);
+}
+
+void CoveringTriangle::Draw() const {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(array);
+    DrawTriangles(0, 3);
 }
 
 RenderTarget::RenderTarget(glm::ivec2 size, int samples) : size(size), samples(samples) {

@@ -45,6 +45,8 @@ void SetFiltering(GLenum minifying, GLenum wrap);
 /// Draws from the bound vertex array, and counts it in the frame's figures.
 void DrawTriangles(size_t firstIndex, size_t indexCount, size_t instances = 1);
 void SetCapability(GLenum capability, bool on);
+/// Lets what is drawn win over a surface in the same plane.
+void SetDecal(bool on);
 
 /// A vertex and a fragment shader from one file of assets/shaders, after its shared common.glsl.
 class Program {
@@ -65,6 +67,18 @@ private:
 
     GLuint program;
     std::map<std::string_view, GLint> locations;
+};
+
+/// Draws one triangle over the whole picture, for a shader that makes its corners from gl_VertexID.
+class CoveringTriangle {
+public:
+    CoveringTriangle();
+
+    void Draw() const;
+
+private:
+    GlVertexArray array;
+    GlBuffer indices;
 };
 
 /// The texture units and the uniform block that every shader finds its inputs at.

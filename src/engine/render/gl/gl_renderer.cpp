@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSmoothSamples = 4;
+constexpr GLuint kWindow = 0;
+constexpr int kSamples = 4;
 constexpr float kLeastRenderScale = 0.25f;
 
 Graphics::Device DescribeDevice() {
@@ -16,6 +17,15 @@ Graphics::Device DescribeDevice() {
     const std::string lower = ToLower(name);
     return {name, Contains(lower, "llvmpipe") || Contains(lower, "softpipe") || Contains(lower, "swiftshader") ||
                       Contains(lower, "software")};
+}
+
+glm::ivec2 ScreenPixels() {
+    return glm::max(glm::ivec2(Screen::Size()), 1);
+}
+
+/// Multisampling makes software three times as slow, so there it is kept for the highest quality.
+bool IsMultisampled() {
+    return Graphics::CurrentSettings().quality >= (Graphics::CurrentDevice().isSoftware ? 2 : 1);
 }
 
 /// The target in a slot, made anew when it has another size.
@@ -35,35 +45,48 @@ public:
 
     ~GlRenderer() override { GraphicsState::Current().device = {}; }
 
-    void DrawFrame() override {
-        const RenderTarget& picture = Compose(false);
-        picture.CopyTo(0, picture.size);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    }
+    void DrawFrame() override { Draw(kWindow, false); }
 
     Pixels Capture() override {
-        const glm::ivec2 size = Compose(true).size;
-        Pixels pixels{size.x, size.y, std::vector<uint8_t>(size_t(4) * size.x * size.y)};
-        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+        const RenderTarget& picture = Fitted(still, ScreenPixels());
+        Draw(picture.framebuffer, true);
+        Pixels pixels{picture.size.x, picture.size.y,
+                      std::vector<uint8_t>(size_t(4) * picture.size.x * picture.size.y)};
+        glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
         return pixels;
     }
 
 private:
-    /// Leaves the finished picture bound. A still has no later frames to catch up in.
-    const RenderTarget& Compose(bool isStill) {
+    /// A still has no later frames to catch up in.
+    void Draw(GLuint framebuffer, bool isStill) {
+        GraphicsState::Current().frame = {};
         store.BeginFrame();
         atlas.MakeRoom();
         const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
         const Ref<Camera> camera = UiPainter::HidesTheWorld(interface) ? nullptr : Camera::Main();
-        std::vector<Camera*> watchers;
-        std::ranges::copy_if(Roster<Camera>::All(), std::back_inserter(watchers),
-                             [](const Camera* candidate) { return candidate->target != nullptr; });
+        DrawCameras(camera, isStill);
 
-        GraphicsState::Current().frame = {};
-        if (camera || !watchers.empty()) {
-            shadows.Update((camera ? *camera : *watchers.front()).Position(), Lighting::Current().sunDirection,
-                           isStill);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
+        if (camera) {
+            ShowWorld();
+        } else {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
         }
+        DrawList list;
+        painter.Paint(interface, {}, list);
+        flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
+    }
+
+    /// Those that have targets, and then the main one, if any.
+    void DrawCameras(Ref<Camera> main, bool isStill) {
+        std::vector<Camera*> watchers = Roster<Camera>::All();
+        std::erase_if(watchers, [](const Camera* camera) { return !camera->target; });
+        if (!main && watchers.empty()) {
+            return;
+        }
+        shadows.Update((main ? *main : *watchers.front()).Position(), Lighting::Current().sunDirection, isStill);
         if (isStill) {
             // Frames share the redrawing of the shadows between them, so a still does not count it.
             GraphicsState::Current().frame = {};
@@ -71,37 +94,29 @@ private:
         for (const Camera* watcher : watchers) {
             world.Draw(*watcher, store.TargetOf(watcher->target), shadows);
         }
-
-        const RenderTarget& picture = Fitted(screen, glm::max(glm::ivec2(Screen::Size()), 1));
-        if (camera) {
-            DrawWorld(*camera, picture);
+        if (main) {
+            DrawWorld(*main);
         }
-        picture.Bind();
-        if (!camera) {
-            glClearColor(0, 0, 0, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-        }
-        DrawList list;
-        painter.Paint(interface, {}, list);
-        flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
-        return picture;
     }
 
-    void DrawWorld(const Camera& camera, const RenderTarget& picture) {
-        const Graphics::Settings& settings = Graphics::CurrentSettings();
-        const float scale = std::clamp(settings.renderScale, kLeastRenderScale, 1.0f);
-        const glm::ivec2 size = glm::max(glm::ivec2(Vec2(picture.size) * scale), 1);
-        const RenderTarget& plain = size == picture.size ? picture : Fitted(scaled, size);
-        if (settings.quality >= (Graphics::CurrentDevice().isSoftware ? 2 : 1)) {
-            world.Draw(camera, Fitted(smooth, size, kSmoothSamples), shadows);
-            smooth->CopyTo(plain.framebuffer, size);
+    void DrawWorld(const Camera& camera) {
+        const float scale = std::clamp(Graphics::CurrentSettings().renderScale, kLeastRenderScale, 1.0f);
+        const RenderTarget& picture = Fitted(worldPicture, glm::max(glm::ivec2(Screen::Size() * scale), 1));
+        if (IsMultisampled()) {
+            world.Draw(camera, Fitted(multisampled, picture.size, kSamples), shadows);
+            multisampled->CopyTo(picture.framebuffer, picture.size);
         } else {
-            smooth.reset();
-            world.Draw(camera, plain, shadows);
+            multisampled.reset();
+            world.Draw(camera, picture, shadows);
         }
-        if (&plain != &picture) {
-            plain.CopyTo(picture.framebuffer, picture.size);
-        }
+    }
+
+    void ShowWorld() {
+        Program& program = store.Use("present", IsMultisampled() ? "" : "SMOOTHED");
+        program.Set("texel", Vec4(1.0f / Vec2(worldPicture->size), worldPicture->size));
+        BindTexture(kColorUnit, worldPicture->color);
+        glDisable(GL_DEPTH_TEST);
+        triangle.Draw();
     }
 
     GpuStore store;
@@ -110,9 +125,10 @@ private:
     FlatPass flat{store, atlas};
     SunShadows shadows{store};
     WorldPass world{store, painter, flat};
-    std::optional<RenderTarget> screen;
-    std::optional<RenderTarget> scaled;
-    std::optional<RenderTarget> smooth;
+    CoveringTriangle triangle;
+    std::optional<RenderTarget> multisampled;
+    std::optional<RenderTarget> worldPicture;
+    std::optional<RenderTarget> still;
 };
 
 } // namespace

@@ -112,7 +112,6 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
     std::ranges::transform(items, std::back_inserter(instances), &DrawItem::instance);
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
     glEnable(GL_DEPTH_TEST);
-    glPolygonOffset(-1, -3);
 
     Program* program = nullptr;
     for (size_t first = 0, end = 1; first < items.size(); first = end++) {
@@ -138,13 +137,13 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
             DrawTriangles(range.first, range.count);
         }
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    SetDecal(false);
 }
 
 void MeshPass::Apply(const Material& material, Program& program) {
     const bool opaque = material.blend == Material::Blend::Opaque;
     SetCapability(GL_BLEND, !opaque);
-    SetCapability(GL_POLYGON_OFFSET_FILL, material.decal);
+    SetDecal(material.decal);
     glDepthMask(opaque);
     program.Set("baseColor", ToVec4(material.color));
     program.Set("emission", ToVec4(material.emission));

@@ -14,6 +14,5 @@ public:
 private:
     GpuStore& store;
     std::shared_ptr<Texture> clouds;
-    GlVertexArray array;
-    GlBuffer indices;
+    CoveringTriangle triangle;
 };

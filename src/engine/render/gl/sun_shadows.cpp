@@ -1,7 +1,5 @@
 #include "engine/render/gl/sun_shadows.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/gl/visible_set.h"
 #include "engine/scene/scene.h"
 
@@ -10,9 +8,10 @@ namespace {
 constexpr int kTexels = 2048;
 /// The outermost texels stay clear, so that whatever lies beyond the picture is lit.
 constexpr int kBorder = 2;
-/// Metres from the middle of the sun's view to its sides, and to its near and far ends.
+/// Metres from the middle of the sun's view to its sides, and to its top and bottom.
 constexpr float kReach = 72;
-constexpr float kDepth = 200;
+constexpr float kDepth = 100;
+constexpr float kLowestSun = 0.2f;
 constexpr float kRecenterDistance = 22;
 constexpr float kSunStepDegrees = 0.6f;
 constexpr int kFramesBetweenChecks = 40;
@@ -21,13 +20,15 @@ constexpr size_t kIndicesPerFrame = 3 * 5000;
 constexpr float kSmallestCaster = 1.2f;
 constexpr float kLowestTop = 0.15f;
 
+/// Slides every point along the sun's rays onto the level of `center`, with its height as depth. The shadows of roofs
+/// and rails that run along the world's axes then follow the rows of texels, and stay straight.
 Mat4 SunView(Vec3 center, Vec3 sunDirection) {
-    const Quat toSunSpace = Inverse(LookRotation(-sunDirection, std::abs(sunDirection.y) > 0.99f ? kForward : kUp));
+    const Vec2 slant = Vec2(sunDirection.x, sunDirection.z) / std::max(sunDirection.y, kLowestSun);
     // Moving by whole texels keeps the shadows' edges where they were.
     constexpr float kTexel = 2 * kReach / (kTexels - 2 * kBorder);
-    const Vec3 middle = glm::round(toSunSpace * center / kTexel) * kTexel;
-    return glm::ortho(-kReach, kReach, -kReach, kReach, -kDepth, kDepth) * glm::translate(Mat4(1), -middle) *
-           glm::mat4_cast(toSunSpace);
+    const Vec2 middle = glm::round((Vec2(center.x, center.z) - slant * center.y) / kTexel) * kTexel;
+    return glm::transpose(Mat4(Vec4(1, -slant.x, 0, -middle.x) / kReach, Vec4(0, -slant.y, 1, -middle.y) / kReach,
+                               Vec4(0, -1, 0, center.y) / kDepth, Vec4(0, 0, 0, 1)));
 }
 
 bool CastsShadow(const MeshRenderer& renderer) {
