@@ -107,7 +107,7 @@ TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     player.Hold(1.15f);
     EXPECT_EQ(InInventory(kChair), 1);
     const Vec3 spot = InRoom(player, {1.5f, 0, 3});
-    player.AimAt(spot).Wait(0.6f).Click().Wait(1);
+    player.AimAt(spot).Wait(0.6f).Hold(0.3f).Wait(1);
     EXPECT_EQ(InInventory(kChair), 0);
     EXPECT_EQ(Data().mapXP, xp + kChairPrice / 2);
 
@@ -198,7 +198,7 @@ TEST_P(PlayHands, TheTrolleyCarriesAChairAndTheHoverboardIsFast) {
     player.Wait(1.5f).WalkTo(InRoom(player, {7, 0, -2.4f})).AimAt(InRoom(player, {-20, 1.8f, -2.4f}));
     const Vec3 from = player.Position();
     player.HoldKey(Key::W, 1);
-    EXPECT_GT(Distance(player.Position(), from), 9);
+    EXPECT_GT(Distance(player.Position(), from), 8.5f);
     player.Turn(0, -60).Picture(Shot("hoverboard")).Tap(Key::V);
     EXPECT_FALSE(Playervehiclemanager::Instance->usingHoverBoard);
 }

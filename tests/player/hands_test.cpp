@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/environment/paint_box.h"
 #include "game/environment/paint_panels.h"
 #include "game/player/charactercontroller.h"
 #include "game/player/controlsmanager.h"
@@ -15,6 +16,7 @@
 #include "game/player/fast_travel_ui_manager.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/items_saving_manager.h"
+#include "game/player/paint_brush_tool.h"
 #include "game/player/placable_item.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/player_vechicle.h"
@@ -85,6 +87,16 @@ TEST(SavedItems, WhatFallsOutOfTheWorldComesBack) {
     EXPECT_LT(Distance(player.Position(), yard), 2);
 }
 
+TEST(Throwing, NeverPutsAnItemThroughAWall) {
+    Player player = Owning({{kChair}});
+    const Object& room = player.Find("Room102");
+    player.WalkTo(room.ToWorld({0, 0, 7.4f})).AimAt(room.ToWorld({0, 1.8f, 9}));
+    TakeOut(player, kChair);
+    player.Tap(Key::Q).Wait(3);
+    EXPECT_LT(room.ToLocal(player.Find("Wooden Chair").Position()).z, 7.8f);
+    EXPECT_EQ(InInventory(kChair), 1);
+}
+
 TEST(Inventory, APressedLockedRowMovesIntoTheRowBought) {
     std::vector<Belonging> belongings;
     for (int i = 0; i < 20; ++i) {
@@ -151,6 +163,20 @@ TEST(Painting, ASecondCoatDuringASpreadShowsAndAnEmptyCanIsGone) {
     EXPECT_EQ(wall.Get<MeshRenderer>()->material->texture, Item(kWaves).PaintMaterial->texture);
     EXPECT_TRUE(ItemsSavingManager::instance->SavedItems().empty());
     EXPECT_TRUE(AreHandsEmpty());
+}
+
+TEST(Painting, ACanUnpackedWithFullHandsStillHasItsPaint) {
+    Player player = Owning({});
+    UIController::instance->OnClickToolsButton(tools::kHammer);
+    PaintBox& can = *Item(kWaves).itemPrefab.Spawn().Get<PaintBox>();
+    can.SetIdentity(Item(kWaves));
+    can.UpdateItemSavingData(ItemSavingProps::For(Item(kWaves)));
+    can.OnNewSpawnItem();
+    EXPECT_EQ(player.Toast(), "Item is already picked");
+
+    ToolsManager::instance->DeactivateAllTools();
+    can.OnInteract();
+    EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->currentMaterial, Item(kWaves).PaintMaterial);
 }
 
 TEST(Doors, ALockedOneOpensOnlyForShoppers) {

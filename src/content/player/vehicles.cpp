@@ -20,11 +20,11 @@ namespace {
 
 using Channel = Clip::Channel;
 
-constexpr float kHoverboardSpeed = 11;
+constexpr float kHoverboardSpeed = 1.5f * Controlsmanager::kWalkingSpeed;
 constexpr float kHoverboardDays = 0.25f;
 constexpr float kTrolleySpeed = 4.5f;
 constexpr float kDeckHeight = 0.28f;
-constexpr Vec3 kTrolleyAhead{0, 0, 1.55f};
+constexpr Vec3 kTrolleyAhead{0, 0, 1.8f};
 
 /// Along the supermarket's front, in its plot's coordinates. Owned trolleys take the places of the offered ones.
 constexpr Spot kTrolleySpots[] = {{{5, 0, -0.7f}, 90}, {{7.4f, 0, -0.7f}, 90}};

@@ -47,6 +47,7 @@ void EnvInteract::OnActionBtnDown() {
     if (!actionBtnHoldStarted) {
         actionBtnHoldStarted = true;
         actionBtnTapTimer = 0;
+        wasCarryingAtPress = bool(HeldItem());
     }
 }
 

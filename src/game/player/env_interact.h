@@ -20,8 +20,8 @@ public:
     /// The interact button's press and release.
     void OnActionBtnDown();
     void OnActionBtnUp();
-    /// The interact button's last press was a tap.
-    bool IsActionBtnInteractedOnly() const { return actionBtnTapTimer < minHoldToStartPickup; }
+    /// The interact button's last press was no pick-up gesture: it was short, or the hand was full already.
+    bool IsActionBtnInteractedOnly() const { return wasCarryingAtPress || actionBtnTapTimer < minHoldToStartPickup; }
     /// Drops every gesture, before an ad covers the screen.
     void OnInGameAd();
     /// Why the aimed object cannot be picked up now; empty when it can.
@@ -49,6 +49,7 @@ private:
     float firstSwipeTimer = 0;
     bool actionBtnHoldStarted = false;
     float actionBtnTapTimer = 0;
+    bool wasCarryingAtPress = false;
 };
 
 /// Lies on the look touchpad and passes what happens there on to EnvInteract.

@@ -16,6 +16,16 @@ constexpr float kCarryRate = 2;
 constexpr float kThrowRate = 50;
 constexpr float kThrowForce = 100;
 
+/// Where an item that is let go starts from: in the hand, unless at its full size it would be in or behind a wall.
+Vec3 ReleasePoint(const Object& item, const Object& view) {
+    const Ref<Collider> collider = item.Get<Collider>();
+    const float radius = collider ? Length(Flat(collider->Size())) / 2 : 0;
+    const Ray ray{view.Position(), Normalized(Flat(view.Forward()))};
+    const float reach = Dot(item.Position() - ray.origin, ray.direction) + radius;
+    const auto wall = Physics::Raycast(ray, reach, layers::Bit(layers::kDefault), Physics::Triggers::Ignore);
+    return wall ? item.Position() - ray.direction * (reach - wall->distance) : item.Position();
+}
+
 } // namespace
 
 void ItemPickandPlace::OnFirstFrame() {
@@ -153,8 +163,10 @@ Routine ItemPickandPlace::StartThrowRoutine(bool enableChildColliders) {
 }
 
 void ItemPickandPlace::Launch() {
+    const Object& view = PlayerController::instance->GetObject();
+    GetObject().SetPosition(ReleasePoint(GetObject(), view));
     if (const Ref<Body> body = Get<Body>()) {
-        body->AddForce(PlayerController::instance->GetObject().Forward() * throwForceMul * kThrowForce);
+        body->AddForce(view.Forward() * throwForceMul * kThrowForce);
     }
     BeginCarryingMotion(ItemState::throwing);
     targetScale = Vec3(normalScale);
