@@ -46,7 +46,10 @@ void TakeOut(Player& player, ItemKey item) {
     for (PlayerInventoryItem* cell : player.Find("MiniInventory").GetAllInChildren<PlayerInventoryItem>()) {
         if (cell->itemData == &Catalogue(item)) {
             player.Press(*cell);
-            player.WaitUntil("the item is in the hands", [] { return bool(HeldItem()); }, 3).Wait(0.6f);
+            player
+                .WaitUntil(
+                    "the item is in the hands", [] { return HeldItem() || HeldTool(); }, 3)
+                .Wait(0.6f);
             return;
         }
     }
@@ -60,12 +63,14 @@ void PutDown(Player& player, std::string_view plot, Vec3 place) {
     while (std::abs(DeltaAngle(item->currentRotation, building.WorldEuler().y + 180)) > 1) {
         player.Tap(Key::R).Frames(2);
     }
-    player.Wait(0.8f).Click().WaitUntil("the item is put down", [] { return !HeldItem(); }, 2);
+    player.Wait(0.8f).Click().WaitUntil(
+        "the item is put down", [] { return !HeldItem(); }, 2);
 }
 
 void ClearAway(Player& player, std::string_view container) {
     for (Object* piece : player.Find(std::string(container)).Children()) {
         player.WalkTo(*piece).Click();
-        player.WaitUntil("the piece is gone", [piece] { return !piece->IsActive() && AreHandsEmpty(); }, 4);
+        player.WaitUntil(
+            "the piece is gone", [piece] { return !piece->IsActive() && AreHandsEmpty(); }, 4);
     }
 }

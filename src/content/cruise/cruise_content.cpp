@@ -15,7 +15,6 @@
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_manager.h"
-#include "game/motel/customer_manager.h"
 #include "game/player/door_open.h"
 #include "game/player/layers.h"
 
@@ -80,8 +79,6 @@ VoyageManager& BuildVoyage(MapSite& map, Object& managers) {
     auto& voyage = managers.Add<VoyageManager>();
     voyage.WaterStill = map.stillWater;
     voyage.OuterEnv = map.harbour;
-    // The passengers' cars stay behind on the quay.
-    map.Find<CustomerManager>().vehiclesPool.parent->SetParent(map.harbour);
 
     voyage.oneShotSource = managers.Add<AudioSource>();
     voyage.ambienceSource = AddLoop(managers, "sea", 0.35f);

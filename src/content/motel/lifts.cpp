@@ -88,7 +88,9 @@ void BuildCabin(Object& car, Color carpet) {
     batch.Block({0, kCarHeight, kCarMiddle}, {kCarSide, 0.1f, kCarSide}, {kit::Surface::Plain, palette::kCream});
     batch.Glow({0, kCarHeight - 0.06f, kCarMiddle}, {1.6f, 0.04f, 1.6f}, palette::kCream);
     batch.Block({0, kCarHeight / 2, kCarMiddle + kEdge}, {kCarSide, kCarHeight, 0.08f}, kCarPanels);
-    batch.Box({0, 1.8f, kCarMiddle + kEdge - 0.05f}, {2.2f, 1.2f, 0.02f}, {kit::Surface::Plain, palette::kSky});
+    batch.Prop("lobby_picture_sea", {0, 1.85f, kCarMiddle + kEdge - 0.04f},
+               {.yaw = 180, .solid = false, .shadow = false});
+    batch.Box({kEdge - 0.04f, 1.5f, 1.42f}, {0.02f, 0.5f, 1.9f}, {kit::Surface::Plain, palette::kTeal});
     batch.Box({0, 1, kCarMiddle + kEdge - 0.1f}, {kCarSide - 0.3f, 0.06f, 0.06f}, kBrass);
     batch.Box({0, (kCarHeight + kDoorHeight) / 2, kCarFront}, {kLiftSize.doorWidth, kCarHeight - kDoorHeight, 0.08f},
               kCarPanels);

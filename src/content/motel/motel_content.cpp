@@ -74,7 +74,9 @@ void BuildGuests(MapSite& map, Object& managers) {
         guests.suitCases.push_back({"Suitcase", [model](Object& suitcase) { kit::Dress(suitcase, model); }});
     }
 
-    guests.vehiclesPool.parent = managers.AddChild("Cars");
+    // The cars stay behind with the quay when the ship sails.
+    Object& carPark = (map.isBeach ? *map.harbour : managers).AddChild("CarPark");
+    guests.vehiclesPool.parent = carPark.AddChild("Cars");
     for (const CarLook& look : kCars) {
         const std::string name = fmt::format("Car{}", guests.vehiclesPool.TemplateCount());
         guests.vehiclesPool.templates.push_back({name, [look](Object& car) { BuildCar(car, look); }});
@@ -82,7 +84,7 @@ void BuildGuests(MapSite& map, Object& managers) {
     for (const std::vector<Vec3>& route : map.plots.carRoutes) {
         guests.vehicleRoutePoints.push_back({route});
     }
-    Object& bays = managers.AddChild("Bays");
+    Object& bays = carPark.AddChild("Bays");
     for (const ParkingBay& bay : map.plots.parkingBays) {
         guests.parkingPoints.push_back({.parkingPoint = kit::Point(bays, "Bay", bay.car),
                                         .parkingReversePoint = kit::Point(bays, "Aisle", {bay.aisle})});

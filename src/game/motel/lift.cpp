@@ -143,20 +143,23 @@ Routine LiftController::SimulateLiftRoute(Ref<LiftTerminalHandler> terminal) {
     HandleLiftDoors(true);
 }
 
+/// Whoever joins the queue while the car still waits for somebody comes along. Those who do not fit take the next trip.
 Routine LiftController::MakeAllCusEnterLift(Ref<LiftTerminalHandler> terminal) {
-    // The places are filled from the back of the car. Whoever does not fit waits for the next trip.
-    for (CounterPoint& place : liftPassengerPlacers) {
-        if (const Ref<CustomerMovement> guest = terminal->liftPassengerPlacers.Front().As<CustomerMovement>()) {
-            terminal->liftPassengerPlacers.Leave(*guest);
-            place.queCustomerRef = guest;
-            guest->EnterLift(*terminal->landing, *place.queuePoint);
+    CounterQueue& queue = terminal->liftPassengerPlacers;
+    const auto isOnTheWay = [](const Ref<CustomerMovement>& guest) {
+        return guest->customerStatus == CustomerStatus::EnterLift;
+    };
+    do {
+        for (CounterPoint& place : liftPassengerPlacers) {
+            const Ref<CustomerMovement> guest = queue.Front().As<CustomerMovement>();
+            if (guest && !place.IsOccupied()) {
+                queue.Leave(*guest);
+                place.queCustomerRef = guest;
+                guest->EnterLift(*terminal->landing, *place.queuePoint);
+            }
         }
-    }
-    co_await Until([this] {
-        return std::ranges::none_of(Passengers(), [](const Ref<CustomerMovement>& guest) {
-            return guest->customerStatus == CustomerStatus::EnterLift;
-        });
-    });
+        co_await NextFrame();
+    } while (std::ranges::any_of(Passengers(), isOnTheWay));
 }
 
 Routine LiftController::MoveAndStopAtFloor(int floorIndex) {
@@ -179,6 +182,7 @@ Routine LiftController::MoveAndStopAtFloor(int floorIndex) {
 }
 
 void LiftButtons::OnHoverItems() {
+    UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     ShowOutline(GetObject(), true);
     if (associatedFloor != liftController->currentFloor) {
         OfferInteraction(fmt::format("Press Button to Travel to {} Floor!", kFloorNames.at(associatedFloor)));
@@ -205,6 +209,7 @@ bool LiftTerminalButton::LeadsAnywhere() const {
 }
 
 void LiftTerminalButton::OnHoverItems() {
+    UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     if (LeadsAnywhere()) {
         ShowOutline(GetObject(), true);
         OfferInteraction(terminalButtonType == ButtonType::Up ? "Press To Go Up!" : "Press To Go Down!");

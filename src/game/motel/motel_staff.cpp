@@ -114,6 +114,10 @@ bool Cleaner::ReachFloor(bool topFloor) {
 }
 
 void Cleaner::MoveToWorkPlace() {
+    // The player may have got there first.
+    if (dirtyRoom && dirtyRoom->GetRoomStatus() != RoomStatus::Dirty) {
+        ReleaseRoom();
+    }
     if (!dirtyRoom) {
         LookForWorkOrRest();
         return;

@@ -2,7 +2,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/player/surroundings.h"
+#include "game/player/tool_action.h"
 #include "game/player/trigger_area.h"
+#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -23,6 +26,10 @@ Ref<Object> FreeBedAt(const Collider& collider) {
     return top->placingPoint;
 }
 
+bool HoldsSellMachine() {
+    return HeldTool() && HeldTool()->name == tools::kSellMachine;
+}
+
 } // namespace
 
 void PlacableBedSheet::OnSpawnSavedItem(Vec3 defaultPosition) {
@@ -34,6 +41,23 @@ void PlacableBedSheet::ShowLaid(bool laid) {
     Get<MeshRenderer>()->SetEnabled(!laid);
     placedBedSheet->SetActive(laid);
     GetObject().SetLayer(laid ? layers::kLaidSheet : defaultLayer);
+}
+
+void PlacableBedSheet::OnHoverItems() {
+    if (!HoldsSellMachine()) {
+        PlacableItem::OnHoverItems();
+        return;
+    }
+    OfferInteraction("Tap to Sell!");
+    UIController::instance->UpdateSellingPrice(fmt::format("${}", itemSellPrice));
+}
+
+void PlacableBedSheet::OnInteract() {
+    if (HoldsSellMachine()) {
+        OnSellItem();
+    } else {
+        PlacableItem::OnInteract();
+    }
 }
 
 void PlacableBedSheet::OnPickItem() {

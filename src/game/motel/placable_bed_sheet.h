@@ -16,6 +16,8 @@ public:
     Ref<Object> placedBedSheet;
 
     void OnSpawnSavedItem(Vec3 defaultPosition) override;
+    void OnHoverItems() override;
+    void OnInteract() override;
     void OnPickItem() override;
     void RepositionObject(const std::vector<PlacementRayHitData>& hits) override;
     void OnPlaceItemDynamically() override;

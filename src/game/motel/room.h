@@ -200,6 +200,8 @@ private:
     void CompletePaintTutorial(std::string_view task, std::string_view lastStep) const;
 
     int fullPrice = 0;
+    /// The must-place slot whose item the player last took away.
+    int emptiedSlot = -1;
     int dirtyTrashCount = 0;
     int dirtyDustCount = 0;
     bool startOccupiedTimer = false;

@@ -148,9 +148,8 @@ void RoomManager::EnableTutorialRoomTrashOutline() {
 // Questions.
 
 Ref<Room> RoomManager::GetEmptyRoom() const {
-    const auto empty = std::ranges::find_if(rooms, [](const Ref<Room>& room) {
-        return room->GetRoomStatus() == RoomStatus::Ready && !room->roomProperties.beingCleaned;
-    });
+    const auto empty =
+        std::ranges::find_if(rooms, [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Ready; });
     return empty == rooms.end() ? nullptr : *empty;
 }
 

@@ -48,7 +48,9 @@ std::vector<AreaProgressTask> Room::ProgressTasks() const {
             const bool isVeryFirst = k == 0 && roomProperties.roomNumber == 0;
             const char* where =
                 isVeryFirst ? " (delivery spot/Inventory) & place in Cabin 101" : " and place it in Cabin";
-            tasks.push_back({fmt::format("ItemPlace{}", k), "Get " + SubCategoryName(slot) + where, slot.itemId >= 0});
+            const std::string name = SubCategoryName(slot);
+            const std::string text = k == emptiedSlot ? "Now Place " + name : "Get " + name + where;
+            tasks.push_back({fmt::format("ItemPlace{}", k), text, slot.itemId >= 0});
         }
     }
     if (IsSupermarketBought()) {
@@ -170,6 +172,7 @@ void Room::OnRemoveItem(CategoryName catName, int subCatId, int itemId) {
         items.erase(spare);
     } else {
         entry->itemId = -1;
+        emptiedSlot = int(entry - items.begin());
     }
     CheckRoomProgress(true);
 }

@@ -92,12 +92,14 @@ bool Vehicle::DriveToTarget() {
 void Vehicle::OnVehicleReachedToParking() {
     GetObject().PlaceAt(*CustomerManager::instance->parkingPoints[visit.parkingIndex].parkingPoint);
     vehicleStatus = VehicleStatus::Parked;
-    Start(SpawnCustomer(kGetOutSeconds));
+    SpawnCustomer(kGetOutSeconds);
 }
 
-Routine Vehicle::SpawnCustomer(float waitTime) {
-    co_await Seconds(waitTime);
-    while (!CustomerManager::instance->ReleaseGuest(*this)) {
-        co_await Seconds(kQueueRetrySeconds);
-    }
+void Vehicle::SpawnCustomer(float waitTime) {
+    After(waitTime, [this] {
+        // The quay is gone during a voyage, and the guest stays in the car until it is back.
+        if (!IsRunning() || !CustomerManager::instance->ReleaseGuest(*this)) {
+            SpawnCustomer(kQueueRetrySeconds);
+        }
+    });
 }

@@ -56,7 +56,8 @@ private:
     /// One frame of driving; true once the current point is reached.
     bool DriveToTarget();
     void OnVehicleReachedToParking();
-    Routine SpawnCustomer(float waitTime);
+    /// Tries to let the guest out after this long, and again until the queue has a place.
+    void SpawnCustomer(float waitTime);
 
     /// The route's points, then the aisle behind the bay, then the bay.
     std::vector<Vec3> vehicleRoute;

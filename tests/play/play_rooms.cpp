@@ -1,0 +1,444 @@
+// The round of a room on both maps: furnished, let, slept in, cleaned and let again.
+
+#include <gtest/gtest.h>
+
+#include "content/kit/plots.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/lift.h"
+#include "game/motel/reception_computer.h"
+#include "game/motel/room.h"
+#include "game/motel/room_decor_ui_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/player/door_open.h"
+#include "game/player/items_saving_manager.h"
+#include "game/player/placable_item.h"
+#include "game/retail/super_store_manager.h"
+#include "game/staff/employee_types.h"
+#include "support/errands.h"
+#include "support/grown_game.h"
+#include "support/player.h"
+
+namespace {
+
+constexpr int kFirstRoomUpstairs = 6;
+
+struct Piece {
+    ItemKey key;
+    /// Where it goes in a room.
+    Vec3 place;
+};
+
+const Piece kBasicFurniture[] = {
+    {{CategoryName::Furniture, 1, 0}, {1.5f, 0, 6.3f}},
+    {{CategoryName::Furniture, 0, 0}, {-2, 0, 7}},
+    {{CategoryName::Furniture, 2, 0}, {2.6f, 0, 4}},
+    {{CategoryName::Furniture, 3, 0}, {2.4f, 0, 2}},
+};
+const ItemKey kBasicPaints[] = {{CategoryName::Paint, 0, 4}, {CategoryName::Paint, 1, 1}, {CategoryName::Paint, 2, 0}};
+constexpr ItemKey kSheet{CategoryName::Furniture, 10, 0};
+
+Room& RoomAt(int index) {
+    return *RoomManager::instance->rooms.at(index);
+}
+
+GameData& Record() {
+    return GameController::instance->gameData;
+}
+
+bool IsGuestInside(int room) {
+    const Ref<CustomerMovement> guest = RoomAt(room).currentCustomer;
+    return guest && guest->IsInsideRoom() &&
+           Distance(guest->Position(), RoomAt(room).GetObject().Find("Middle")->Position()) < 4;
+}
+
+void AddItem(PreparedSave& save, const ItemSavingProps& item) {
+    save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
+        items.savedItems.push_back(std::make_shared<ItemSavingProps>(item));
+    });
+}
+
+void AddBox(PreparedSave& save, ItemKey key) {
+    AddItem(
+        save,
+        {.mainCatId = key.category, .subCatId = key.subCatId, .itemId = key.itemId, .isInBox = true, .itemCount = 16});
+}
+
+void Furnish(PreparedSave& save, int room, RoomStatus status = RoomStatus::Ready) {
+    const Plot& plot = (save.map == "Beach" ? BeachPlots() : DesertPlots()).rooms.at(room);
+    for (const Piece& piece : kBasicFurniture) {
+        AddItem(save, {.subCatId = piece.key.subCatId,
+                       .itemId = piece.key.itemId,
+                       .placedAreaId = room,
+                       .isPlacedRight = true,
+                       .isXpGiven = true,
+                       .itemPosition = plot.At(piece.place)});
+    }
+    save.Edit<RoomSaveable>(RoomSaveable::FileName(room),
+                            [status](RoomSaveable& record) { record.roomStatus = status; });
+}
+
+/// The ship does not sail with an empty supermarket.
+void StockSupermarket(PreparedSave& save) {
+    AddItem(save, {.mainCatId = CategoryName::Racks,
+                   .itemId = 9,
+                   .itemUniqueId = 0,
+                   .isPlacedRight = true,
+                   .itemPosition = BeachPlots().Get(PlotId::Supermarket).At(Vec3{0, 0, 7})});
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+        store.isStorePurchased = true;
+        store.activeCountersIndex = {0};
+        store.placedItems = {
+            std::make_shared<SuperStoreItems>(SuperStoreItems{int(CategoryName::Products), 1, 0, 0, 0, 0, 2})};
+    });
+}
+
+void Employ(PreparedSave& save, EmployeeType kind, int workPlace = 0) {
+    save.Edit<EmplayeesSaveData>("EmployeesData", [&](EmplayeesSaveData& staff) {
+        staff.savedEmployees.push_back({.employeeType = kind,
+                                        .workPointIndex = workPlace,
+                                        .remDutyTime = -1,
+                                        .departmentID = int(kind),
+                                        .isPermanent = true});
+    });
+}
+
+Vec3 InRoom(int room, Vec3 place) {
+    return RoomAt(room).GetObject().ToWorld(place);
+}
+
+void EnterRoom(Player& player, int room) {
+    player.WalkTo(InRoom(room, {-1.2f, 0, 3}));
+    ASSERT_EQ(RoomManager::instance->currentRoomNumber, room);
+}
+
+void PaintAndFurnish(Player& player, int room) {
+    const Room::RoomProperties& properties = RoomAt(room).roomProperties;
+    const std::array surfaces = {properties.wall, properties.floor, properties.ceiling};
+    player.WalkTo(InRoom(room, {0, 0, 4}));
+    for (const ItemKey paint : kBasicPaints) {
+        TakeOut(player, paint);
+        for (Object* panel : surfaces[paint.subCatId]->Children()) {
+            // Above the door and the window, on a wall.
+            const Vec3 spot = panel->Position() + kUp * (paint.subCatId == 0 ? 1.2f : 0);
+            player.WalkTo(Lerp(InRoom(room, {0, 0, 4}), Flat(spot) + kUp * player.Position().y, 0.4f));
+            player.AimAt(spot).Click().Wait(0.5f);
+        }
+        // What is left of the can goes where no furniture will.
+        player.AimAt(InRoom(room, {-3, 0, 4})).Tap(Key::Q).Wait(1);
+    }
+    for (const Piece& piece : kBasicFurniture) {
+        player.WalkTo(InRoom(room, {-0.5f, 0, 3.5f}));
+        TakeOut(player, piece.key);
+        player.AimAt(InRoom(room, piece.place)).Wait(0.6f).Click().Wait(1);
+    }
+}
+
+void WaitForDecor(Player& player) {
+    player.WaitUntil("the preview is complete", [&] { return !player.Sees("DecorPanel/Decorating"); }).Wait(1);
+}
+
+void OpenMotel(Player& player) {
+    if (!CruiseManager::instance && !Record().motelOpenStatus) {
+        player.Press("ComputerButton").Press("Computer/TabHome").Press("Home/MotelSwitch").Press("CloseComputer");
+    }
+}
+
+void StandAtDesk(Player& player) {
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+}
+
+void WaitForGuestAtDesk(Player& player) {
+    player.WaitUntil(
+        "a guest is at the desk", [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 120);
+}
+
+/// Returns what the guest paid.
+int CheckIn(Player& player, int displayNumber) {
+    WaitForGuestAtDesk(player);
+    const int cash = Record().playerCash;
+    player.Press(fmt::format("ReceptionPanel/Give{}", displayNumber));
+    return Record().playerCash - cash;
+}
+
+void LeaveDesk(Player& player) {
+    player.Wait(2).Press("LeaveReception").Wait(1);
+}
+
+void CleanByHand(Player& player, int room) {
+    EnterRoom(player, room);
+    for (const char* kind : {"Trash", "Dust"}) {
+        for (Object* piece : RoomAt(room).GetObject().FindAll(kind, Search::Active)) {
+            player.WalkTo(*piece).Click().Wait(1.2f);
+        }
+    }
+}
+
+class PlayRooms : public testing::TestWithParam<std::string> {
+protected:
+    bool IsShip() const { return GetParam() == "beach"; }
+    PreparedSave AfterTutorial() const { return PreparedSave::Named(GetParam() + "_after_tutorial"); }
+    std::string Shot(std::string_view name) const { return fmt::format("rooms_{}_{}", GetParam(), name); }
+};
+
+} // namespace
+
+TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
+    PreparedSave save = AfterTutorial();
+    // Far enough from the next level for none to interrupt.
+    save.Set("_gameData", "playerLevel", 3).Set("_gameData", "mapXP", 1000);
+    for (const ItemKey paint : kBasicPaints) {
+        AddBox(save, paint);
+    }
+    for (const Piece& piece : kBasicFurniture) {
+        AddBox(save, piece.key);
+    }
+    if (IsShip()) {
+        StockSupermarket(save);
+    }
+    Player player = Player::FromSave(save, WithoutInterstitials());
+
+    EnterRoom(player, 0);
+    player.Picture(Shot("bare"));
+    player.Press("DecorButton");
+    WaitForDecor(player);
+    player.Picture(Shot("preview"));
+    const int cash = Record().playerCash;
+    player.Press("BuyCollection").Wait(4);
+    EXPECT_EQ(Record().playerCash, cash - 1500);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
+
+    PaintAndFurnish(player, 1);
+    ASSERT_EQ(RoomAt(1).GetRoomStatus(), RoomStatus::Ready);
+    EXPECT_EQ(RoomAt(1).GetRoomTotalExpense(), 860);
+    player.Picture(Shot("by_hand"));
+
+    OpenMotel(player);
+    const Object& lobby = player.Find("Lobby");
+    player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).AimAt(lobby.ToWorld({-1.5f, 1.4f, 9})).Picture(Shot("lobby"));
+    StandAtDesk(player);
+    WaitForGuestAtDesk(player);
+    EXPECT_TRUE(player.Reads("48 Hours"));
+    player.Picture(Shot("desk")).Press("Give206");
+    EXPECT_EQ(player.Toast(), "Cabin is Locked");
+    // 4.5 % of what the room cost, less a fifth, for a day and a half.
+    EXPECT_EQ(CheckIn(player, 101), int(1684 * 0.054));
+    EXPECT_EQ(CheckIn(player, 102), int(860 * 0.054));
+    LeaveDesk(player);
+
+    player.Restart();
+    EXPECT_TRUE(IsGuestInside(0));
+    EXPECT_TRUE(IsGuestInside(1));
+    EXPECT_FALSE(player.TryWalkTo(InRoom(0, {0, 0, 4})));
+    player.Picture(Shot("occupied"));
+
+    if (IsShip()) {
+        player.Press("OpenVoyages").Wait(1).Press("StartVoyage");
+    }
+    player.WaitUntil(
+        "both stays are over",
+        [] { return RoomAt(0).GetRoomStatus() == RoomStatus::Dirty && RoomAt(1).GetRoomStatus() == RoomStatus::Dirty; },
+        400);
+    if (IsShip()) {
+        player.Wait(5).Press("RewardPanel/Next");
+    }
+
+    int xp = Record().mapXP;
+    EnterRoom(player, 0);
+    player.Picture(Shot("dirty"));
+    CleanByHand(player, 0);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
+    EXPECT_EQ(Record().mapXP, xp + RoomAt(0).roomProperties.cleaningCompleteXps);
+
+    xp = Record().mapXP;
+    player.WalkTo("Lobby/HireCleaner").Click().Press("HireOffer/Watch");
+    player.WaitUntil(
+        "the cleaner is done", [] { return RoomAt(1).GetRoomStatus() == RoomStatus::Ready; }, 120);
+    EXPECT_EQ(Record().mapXP, xp);
+
+    StandAtDesk(player);
+    EXPECT_GT(CheckIn(player, 102), 0);
+    player.WaitUntil("the new guest is in the room", [] { return IsGuestInside(1); });
+}
+
+TEST_P(PlayRooms, GuestsAndThePlayerRideTheLiftsUpstairs) {
+    PreparedSave save = AfterTutorial();
+    const int topRoom = IsShip() ? 17 : 11;
+    Furnish(save, kFirstRoomUpstairs);
+    Furnish(save, topRoom);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    OpenMotel(player);
+    StandAtDesk(player);
+    CheckIn(player, RoomAt(topRoom).roomProperties.roomDisplayNumber);
+    CheckIn(player, 201);
+    LeaveDesk(player);
+
+    const Ref<LiftController> lift = LiftSystemManager::instance->passengerLift;
+    const Object& rider = RoomAt(kFirstRoomUpstairs).currentCustomer->GetObject();
+    player.WaitUntil("the guest rides the lift", [&] { return lift->isMoving && rider.IsWithin(lift->GetObject()); });
+    player.WaitUntil("both guests are upstairs",
+                     [=] { return IsGuestInside(kFirstRoomUpstairs) && IsGuestInside(topRoom); });
+
+    const float ground = player.Position().y;
+    const Object& stop = player.Find("CargoLiftStop0");
+    player.WalkTo(stop.ToWorld({0, 0, -2})).AimAt("CargoLiftStop0/Down").Click();
+    EXPECT_EQ(player.Toast(), "Can Go Up Only!");
+    player.AimAt("CargoLiftStop0/Up").Click().Wait(1).AimAt(stop.ToWorld({0, 1.7f, 3})).Picture(Shot("lift"));
+    player.HoldKey(Key::W, 0.6f).Wait(0.5f).AimAt("CargoLift/Floor2").Picture(Shot("lift_car")).Click().Wait(6);
+    player.AimAt(stop.ToWorld({0, 5.7f, -3})).HoldKey(Key::W, 0.6f).Wait(0.5f);
+    EXPECT_LT(stop.ToLocal(player.Position()).z, 0);
+    EXPECT_NEAR(player.Position().y, ground + kStoreyHeight, 0.2f);
+}
+
+TEST(PlayRoomsOnDesert, FiftyGuestsLeaveNothingHeld) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    for (int room = 0; room < 12; ++room) {
+        Furnish(save, room);
+    }
+    Employ(save, EmployeeType::Receptionist);
+    Employ(save, EmployeeType::Cleaner, 0);
+    Employ(save, EmployeeType::Cleaner, 1);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    OpenMotel(player);
+    const CustomerManager& guests = *CustomerManager::instance;
+    player.WaitUntil(
+        "fifty guests had a room", [&] { return guests.GetServedCustomersCount() >= 50; }, 1800);
+    player.PictureFrom("rooms_desert_busy", {-2, 6, -20}, {-22, 1, -4});
+
+    player.Press("DailyReward/Continue");
+    player.Press("ComputerButton").Press("Home/MotelSwitch").Press("CloseComputer");
+    player.WaitUntil(
+        "everybody has gone", [] { return Scene::FindAll<Vehicle>().empty(); }, 400);
+    player.WaitUntil(
+        "every room is clean", [] { return !RoomManager::instance->IsAnyCustomerServed(); }, 200);
+
+    const LiftController& lift = *LiftSystemManager::instance->passengerLift;
+    EXPECT_TRUE(Scene::FindAll<CustomerMovement>().empty());
+    EXPECT_FALSE(guests.IsAnyParkingPointOccupied());
+    EXPECT_EQ(guests.totalCustomerSpawned, 0);
+    EXPECT_EQ(guests.counterQueue.Length(), 0);
+    EXPECT_EQ(lift.liftTerminals.front()->liftPassengerPlacers.Length(), 0);
+    EXPECT_TRUE(std::ranges::none_of(lift.liftPassengerPlacers, &CounterPoint::IsOccupied));
+}
+
+TEST(PlayRoomsOnShip, EveryPassengerLeavesAfterTheVoyageShoppersIncluded) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    EXPECT_TRUE(Scene::FindAll<Vehicle>().empty());
+    const CustomerManager& guests = *CustomerManager::instance;
+    player.WaitUntil("somebody goes shopping", [&] {
+        return std::ranges::any_of(guests.customersList, [](const auto& guest) { return guest->isAssignedToShop; });
+    });
+    player
+        .WaitUntil(
+            "the ship is in port", [] { return !CruiseManager::IsOnVoyage(); }, 600)
+        .Wait(25);
+    player.PictureFrom("rooms_beach_leaving", {8, 24, -46}, {-12, 20, -28});
+    player.WaitUntil(
+        "every car has gone", [] { return Scene::FindAll<Vehicle>().empty(); }, 200);
+    EXPECT_TRUE(guests.customersList.empty());
+    EXPECT_TRUE(RoomManager::instance->waitingToLeave.empty());
+    EXPECT_FALSE(guests.IsAnyParkingPointOccupied());
+
+    player.WaitUntil(
+        "the cleaner has been on every deck", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 900);
+    player.WaitUntil("boarding begins again", [&] { return guests.GetServedCustomersCount() > 0; });
+}
+
+TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerCash", 20000);
+    Furnish(save, 0);
+    AddBox(save, kSheet);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+
+    player.WalkTo("Room104/LockBoard").Click();
+    EXPECT_TRUE(player.Reads("This Cabin Will Unlock At Level 2"));
+    player.WalkTo("Room103/LockBoard").Picture("rooms_lock_board").Click();
+    EXPECT_EQ(player.Toast(), "Cabin Unlocked!");
+    EXPECT_EQ(Record().playerCash, 20000 - 800);
+    EnterRoom(player, 2);
+
+    // Looking costs nothing and changes nothing.
+    EnterRoom(player, 0);
+    player.Press("DecorButton");
+    for (const char* picture : {"rooms_seaside", "rooms_retro", "rooms_royal"}) {
+        WaitForDecor(player);
+        player.Press("NextCollection");
+        WaitForDecor(player);
+        player.Picture(picture);
+    }
+    player.Press("SwitchView").Wait(2).Picture("rooms_walking").Press("CloseDecor").Wait(2);
+    EXPECT_EQ(RoomAt(0).GetRoomTotalExpense(), 800);
+    EXPECT_EQ(RoomAt(0).GetObject().GetAllInChildren<PlacableItem>().size(), 4u);
+
+    player.Press("DecorButton");
+    WaitForDecor(player);
+    player.Press("BuyCollection").Wait(0.5f).Picture("rooms_confirm");
+    EXPECT_TRUE(player.Reads("will be sold for 400"));
+    player.Press("DecorConfirm/Confirm").Wait(4);
+    EXPECT_EQ(Record().playerCash, 20000 - 800 - 1500 + 400);
+
+    TakeOut(player, kSheet);
+    player.AimAt(InRoom(0, {1, 0.6f, 6.2f})).Wait(0.6f).Click().Wait(1.5f).Picture("rooms_sheet");
+    EXPECT_EQ(RoomAt(0).GetRoomTotalExpense(), 1684 + 40);
+    player.Restart();
+    EXPECT_EQ(RoomAt(0).GetRoomTotalExpense(), 1684 + 40);
+    EnterRoom(player, 0);
+    EXPECT_TRUE(player.Sees("Room101/Laid"));
+
+    const int cash = Record().playerCash;
+    player.WalkTo("Lobby/Catalogue").Click().Wait(1).Picture("rooms_sets").Press("BuySet");
+    EXPECT_EQ(player.Toast(), "Collection Items Will Be Delivered Shortly!");
+    EXPECT_EQ(Record().playerCash, cash - 780);
+    const size_t owned = ItemsSavingManager::instance->SavedItems().size();
+    player.WaitUntil(
+        "the set has come", [&] { return ItemsSavingManager::instance->SavedItems().size() == owned + 5; }, 300);
+}
+
+TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerCash", 600);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    const auto preview = [&] {
+        EnterRoom(player, 0);
+        player.Press("DecorButton");
+        WaitForDecor(player);
+    };
+    preview();
+    player.Press("WatchForCollection").Wait(7).Restart();
+    preview();
+    EXPECT_TRUE(player.Reads("1000"));
+
+    player.Press("BuyCollection").Wait(1).Picture("rooms_no_cash");
+    EXPECT_EQ(player.TextOf("DecorNoCash/Rest/Amount"), "$400");
+    player.Press("DecorNoCash/Watch").Wait(10);
+    EXPECT_EQ(Record().playerCash, 0);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
+
+    player.WalkTo("Room101/Iron Bed").Hold(1.5f);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::NotReady);
+    EXPECT_TRUE(player.Reads("Now Place Bed"));
+}
+
+TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    Furnish(save, 0);
+    Furnish(save, 1);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    OpenMotel(player);
+    StandAtDesk(player);
+    const int blitz = Record().playerBlitz;
+    for (int declined = 1; declined <= 6; ++declined) {
+        WaitForGuestAtDesk(player);
+        player.Press("ReceptionPanel/Decline");
+        EXPECT_EQ(Record().playerBlitz, declined <= 5 ? blitz : blitz - 1);
+    }
+    player.Press("ReceptionPanel/Decline").Picture("rooms_decline");
+    EXPECT_EQ(player.Toast(), "No customer to Decline!");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothMaps, PlayRooms, testing::Values("desert", "beach"),
+                         [](const auto& info) { return info.param; });
