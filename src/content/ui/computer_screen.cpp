@@ -81,8 +81,7 @@ void BuildFrame(const HudSite& site, PcPanel& pc) {
     screen.Add<Image>(Color{0, 0, 0, 0}).blocksPresses = true;
     screen.Add<FreeCursor>();
     hud.pcClickPanel = screen;
-    pc.wallpaper = AddRect(screen, "Wallpaper");
-    pc.wallpaper->Add<Image>(theme::kCard.Shaded(0.92f)).bottomColor = theme::kCard.Shaded(0.76f);
+    AddRect(screen, "Wallpaper").Add<Image>(theme::kCard.Shaded(0.92f)).bottomColor = theme::kCard.Shaded(0.76f);
 
     Place side = Place::Left(kSidebarWidth);
     side.size.y = -kHeaderHeight;

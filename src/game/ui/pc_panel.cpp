@@ -27,13 +27,9 @@
 
 namespace {
 
-bool IsCameraViewOpen() {
-    const Ref<Camera> camera = GameController::instance->cctvMainCam;
-    return camera && camera->IsActive();
-}
-
 void CloseCameraView() {
-    if (IsCameraViewOpen()) {
+    const Ref<Camera> camera = GameController::instance->cctvMainCam;
+    if (camera && camera->IsActive()) {
         GameController::instance->DisableCctvCam();
     }
 }
@@ -59,32 +55,32 @@ std::string_view BankRefusal() {
 
 void PreparePage(UIController& hud, PcTab tab) {
     switch (tab) {
-    case PcTab::Home:
-        hud.switches->ShowSavedState();
-        break;
-    case PcTab::Shop:
-        hud.shop->StoreCategorySelected(CategoryName::Furniture);
-        // Another truck may have been chosen since.
-        hud.cart->Refresh();
-        break;
-    case PcTab::Bank:
-        IAPUiManager::Instance->OnSubPanelBtnPressed(int(IAPCategory::Package));
-        hud.canDisplayIAPCloseRV = true;
-        break;
-    case PcTab::Management:
-        ManagementTabUIManager::instance->OnPressManagementTab(ManagementTabUIManager::kStaffTab);
-        break;
-    case PcTab::Upgrades:
-        UpgradesUIManager::instance->UpdateLockStatus();
-        break;
-    case PcTab::Trucks:
-        DeliveryTruckUIManager::Instance->OnDeliveryTabPressed();
-        break;
-    case PcTab::Cctv:
-        CctvUIManager::instance->OnCCTVTabPressed();
-        break;
-    default:
-        break;
+        case PcTab::Home:
+            hud.switches->ShowSavedState();
+            break;
+        case PcTab::Shop:
+            hud.shop->StoreCategorySelected(CategoryName::Furniture);
+            // Another truck may have been chosen since.
+            hud.cart->Refresh();
+            break;
+        case PcTab::Bank:
+            IAPUiManager::Instance->OnSubPanelBtnPressed(int(IAPCategory::Package));
+            hud.canDisplayIAPCloseRV = true;
+            break;
+        case PcTab::Management:
+            ManagementTabUIManager::instance->OnPressManagementTab(ManagementTabUIManager::kStaffTab);
+            break;
+        case PcTab::Upgrades:
+            UpgradesUIManager::instance->UpdateLockStatus();
+            break;
+        case PcTab::Trucks:
+            DeliveryTruckUIManager::Instance->OnDeliveryTabPressed();
+            break;
+        case PcTab::Cctv:
+            CctvUIManager::instance->OnCCTVTabPressed();
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,7 +105,6 @@ void PcPanel::OnUpdate() {
         cashText->text = fmt::format("${}", data.playerCash);
         blitzText->text = std::to_string(data.playerBlitz);
         businessName->text = data.motelName;
-        wallpaper->SetActive(!IsCameraViewOpen());
     }
 }
 

@@ -31,8 +31,6 @@ public:
 
     std::map<PcTab, StorePanelReference> pcTabs;
     std::optional<PcTab> selectedTab;
-    /// Lies behind the pages, and gives way to a security camera's picture.
-    Ref<Object> wallpaper;
     /// The frame covers the HUD, so it has counters of its own.
     Ref<Text> cashText;
     Ref<Text> blitzText;
