@@ -15,7 +15,7 @@ TEST(Season, TheHolidayThemeBringsSnowAndNightfallUntilItIsTakenOff) {
     const ThemedSceneObjects& ground = environment.meshesToChange.front();
 
     environment.ApplyTheme(1, true);
-    player.Wait(6).Picture("desert_holiday");
+    player.Turn(150).Wait(5.5f).Picture("desert_holiday");
     EXPECT_TRUE(environment.IsNight());
     EXPECT_TRUE(player.Sees("HolidayDecor") && player.Sees("Snowfall"));
     EXPECT_EQ(ground.material->texture, ground.themeTexture);

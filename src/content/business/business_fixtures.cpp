@@ -41,13 +41,12 @@ Object& AddLockBoard(LockBoard& lock, const Spot& spot, std::string_view title) 
     KeepOutOfNavigation(board.object);
     lock.lockPriceTexts.push_back(board.detail);
     lock.lockIcons.push_back(board.object.Find("Padlock"));
-    for (Object* lettering : board.object.FindAll("Lettering")) {
-        lock.panels.push_back(lettering);
-    }
+    lock.panels.push_back(board.detail.GetObject());
     return board.object;
 }
 
-BusinessUnlockCollider& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area, ObjectRelavance relation, std::string_view title) {
+BusinessUnlockCollider& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area,
+                                    ObjectRelavance relation, std::string_view title) {
     business.lockBoard.lockImage = building.AddChild("Lock");
     const Spot beforeDoor{{plot.size.doorX - plot.size.doorWidth / 2 - 1.1f, 0, -0.5f}, 180};
     auto& unlock = AddLockBoard(business.lockBoard, beforeDoor, title).Add<BusinessUnlockCollider>();

@@ -21,7 +21,7 @@ Lighting Daylight(bool atSea) {
     return {.sunColor{0.36f, 0.31f, 0.22f},
             .skyAmbient{0.78f, 0.81f, 0.88f},
             .groundAmbient = atSea ? Color{0.78f, 0.81f, 0.86f} : Color{0.86f, 0.79f, 0.72f},
-            .indoorAmbient{1.1f, 1.08f, 1.04f},
+            .indoorAmbient{1.04f, 1.03f, 1.0f},
             .fogStart = 90,
             .fogEnd = 560};
 }
@@ -31,7 +31,7 @@ Lighting Moonlight() {
             .sunColor{0.10f, 0.12f, 0.19f},
             .skyAmbient{0.29f, 0.32f, 0.50f},
             .groundAmbient{0.26f, 0.25f, 0.36f},
-            .indoorAmbient{1.08f, 1.02f, 0.92f},
+            .indoorAmbient{1.04f, 0.99f, 0.9f},
             .fogStart = 70,
             .fogEnd = 520,
             .glow = 1};

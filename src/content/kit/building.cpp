@@ -43,6 +43,7 @@ Livery LiveryAshore(PlotId id) {
             return plaster(0xf0e6d8, palette::kOrange);
         case PlotId::CarWash:
             return {{Surface::Tiles, palette::kWhite}, palette::kBlue};
+        case PlotId::Cinema:
         case PlotId::CinemaTeaser:
             return {{Surface::Bricks, Color::Hex(0xe6b98d)}, palette::kWine};
         default:
@@ -62,6 +63,9 @@ Livery LiveryOf(const Plot& plot) {
 std::vector<Opening> FrontWindows(const Plot& plot) {
     if (plot.id == PlotId::Room) {
         return {kRoomWindow};
+    }
+    if (plot.id == PlotId::Cinema) {
+        return {};
     }
     constexpr float kPier = 0.7f;
     const float room = (plot.size.width - plot.size.doorWidth) / 2 - kPier;
@@ -122,14 +126,16 @@ void Frontage(Object& building, Batch& batch, const Plot& plot, std::string_view
         batch.Prop("wall_lamp", {-0.55f, 2.2f, 0}, {.yaw = 180, .solid = false});
         return;
     }
+    if (plot.aboard) {
+        batch.Box({0, 3.13f, 0}, {plot.size.width, 0.4f, 0.04f}, {Surface::Plain, livery.accent});
+        return;
+    }
     if (plot.id != PlotId::Storage) {
         for (const Opening& window : FrontWindows(plot)) {
             Awning(batch, window, livery.accent);
         }
     }
-    if (!plot.aboard) {
-        Roof(batch, plot, livery);
-    }
+    Roof(batch, plot, livery);
 }
 
 // Drawn curtains, seen from outside only: a room's inside is not drawn while its door is shut.
@@ -223,6 +229,13 @@ Object& ClosedBuilding(Object& map, const Plot& plot, std::string_view sign) {
         for (const float side : {-1.0f, 1.0f}) {
             shell.Pane(middle + Vec3(side * (size.x / 4 + 0.01f), 0, -0.05f), {size.x / 2 - 0.04f, size.y}, kDarkWindow,
                        180);
+        }
+    }
+    for (float z = 3; !plot.aboard && z < plot.size.depth - 2; z += 3) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * plot.size.width / 2;
+            shell.Pane({x + side * 0.02f, 2, z}, {1.6f, 1.3f}, livery.accent, side * 90);
+            shell.Pane({x + side * 0.04f, 2, z}, {1.4f, 1.1f}, kDarkWindow, side * 90);
         }
     }
     const float doorWidth = plot.size.doorWidth;

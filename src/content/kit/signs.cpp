@@ -16,12 +16,13 @@ constexpr float kLetteringUnits = 100; // the height of every plate of lettering
 constexpr float kLetterSize = 76;
 constexpr float kReadablePerMetre = 70; // lettering a metre high is drawn from this far away
 constexpr float kBoardThickness = 0.1f;
+constexpr float kLockBoardRange = 55;
 
 std::shared_ptr<const Mesh> BoardMesh(Vec2 size, Color colour) {
     return Memo(std::tuple(size.x, size.y, colour.r, colour.g, colour.b), [&] {
         const float rim = 0.06f * size.y;
         auto mesh = std::make_shared<Mesh>();
-        AddToMesh(*mesh, BoxShape({size, kBoardThickness * 0.8f}, 0.03f), palette::kCream, 1);
+        AddToMesh(*mesh, BoxShape({size, kBoardThickness * 0.8f}), palette::kCream, 1);
         AddToMesh(*mesh, BoxShape({size - 2 * rim, kBoardThickness}), colour, 0.8f);
         return mesh;
     });
@@ -53,6 +54,9 @@ Text& Sign(Object& parent, const Spot& spot, std::string_view words, Vec2 size, 
 LockBoardParts LockBoard(Object& parent, const Spot& spot, std::string_view title) {
     Object& board = Prop(parent, "lock_board", spot.position, {.yaw = spot.yaw});
     board.name = "LockBoard";
+    for (MeshRenderer* renderer : board.GetAllInChildren<MeshRenderer>(Search::All)) {
+        renderer->cullDistance = kLockBoardRange;
+    }
     return {board, Lettering(board, {{0, 1.7f, 0.065f}}, title, {1.44f, 0.36f}),
             Lettering(board, {{0, 1.22f, 0.065f}}, "", {1.44f, 0.42f}, palette::kYellow)};
 }

@@ -17,7 +17,7 @@ Text& Lettering(Object& parent, const Spot& spot, std::string_view words, Vec2 s
 /// The same, for names and numbers: its text starts empty and is never translated.
 Text& PlainLettering(Object& parent, const Spot& spot, Vec2 size, Color colour = palette::kCream);
 
-/// Lettering on a rounded board 0.1 m thick, as an object named "Sign".
+/// Lettering on a board 0.1 m thick, as an object named "Sign".
 Text& Sign(Object& parent, const Spot& spot, std::string_view words, Vec2 size, Color board = palette::kTeal);
 
 struct LockBoardParts {

@@ -43,9 +43,9 @@ float Within(float distance, float reach, float blur) {
 
 struct Courses {
     Vec2 count;
-    float stagger = 0;     // how far each row is shifted, in pieces
-    float jointDepth = 0;  // how much darker the joints are
-    float variation = 0;   // how much the pieces differ
+    float stagger = 0;    // how far each row is shifted, in pieces
+    float jointDepth = 0; // how much darker the joints are
+    float variation = 0;  // how much the pieces differ
 };
 
 float Laid(Vec2 at, const Courses& courses) {
@@ -85,7 +85,7 @@ float Checker(Vec2 at) {
 
 float Marble(Vec2 at) {
     const float vein = std::abs(Noise(at, 3) + 0.4f * Noise(at, 9) + 0.12f * Noise(at, 27));
-    return Laid(at, {{2, 2}, 0, 0.12f, 0.03f}) - 0.1f * Within(vein, 0.01f, 0.12f);
+    return Laid(at, {{2, 2}, 0, 0.12f, 0.03f}) - 0.05f * Within(vein, 0, 0.35f);
 }
 
 float Carpet(Vec2 at) {
@@ -104,7 +104,8 @@ float Dots(Vec2 at) {
 
 float Diamonds(Vec2 at) {
     const Vec2 off = glm::abs(glm::fract(at * Vec2(6, 4)) - 0.5f);
-    return 0.86f + 0.14f * (Within(std::abs(off.x + off.y - 0.5f), 0.025f, 0.025f) + Within(off.x + off.y, 0.1f, 0.03f));
+    return 0.86f +
+           0.14f * (Within(std::abs(off.x + off.y - 0.5f), 0.025f, 0.025f) + Within(off.x + off.y, 0.1f, 0.03f));
 }
 
 float Waves(Vec2 at) {
@@ -144,10 +145,10 @@ float Water(Vec2 at) {
 
 // In the order of Surface.
 constexpr std::pair<std::string_view, Pattern> kPatterns[] = {
-    {"plain", Plain},       {"plaster", Plaster}, {"planks", Planks},   {"parquet", Parquet}, {"tiles", Tiles},
-    {"checker", Checker},   {"marble", Marble},   {"carpet", Carpet},   {"stripes", Stripes}, {"dots", Dots},
-    {"diamonds", Diamonds}, {"waves", Waves},     {"bricks", Bricks},   {"panels", Panels},   {"concrete", Concrete},
-    {"paving", Paving},     {"asphalt", Asphalt}, {"sand", Sand},       {"water", Water},
+    {"plain", Plain},       {"plaster", Plaster}, {"planks", Planks}, {"parquet", Parquet}, {"tiles", Tiles},
+    {"checker", Checker},   {"marble", Marble},   {"carpet", Carpet}, {"stripes", Stripes}, {"dots", Dots},
+    {"diamonds", Diamonds}, {"waves", Waves},     {"bricks", Bricks}, {"panels", Panels},   {"concrete", Concrete},
+    {"paving", Paving},     {"asphalt", Asphalt}, {"sand", Sand},     {"water", Water},
 };
 static_assert(std::size(kPatterns) == size_t(Surface::Water) + 1);
 
@@ -187,7 +188,8 @@ std::shared_ptr<Material> GlassMaterial() {
 }
 
 std::shared_ptr<Material> ShadowMaterial() {
-    static const auto shadow = std::make_shared<Material>(Material{.blend = Material::Blend::Transparent, .decal = true});
+    static const auto shadow =
+        std::make_shared<Material>(Material{.blend = Material::Blend::Transparent, .decal = true});
     return shadow;
 }
 
@@ -222,8 +224,10 @@ std::shared_ptr<const Mesh> SeaMesh(float size) {
 }
 
 std::shared_ptr<Material> NewWaterMaterial(Color colour) {
-    return std::make_shared<Material>(
-        Material{.color = colour, .texture = SurfaceTexture({Surface::Water, {}}), .scroll = {0.012f, 0.02f}, .emission = {0.01f, 0.05f, 0.1f}});
+    return std::make_shared<Material>(Material{.color = colour,
+                                               .texture = SurfaceTexture({Surface::Water, {}}),
+                                               .scroll = {0.012f, 0.02f},
+                                               .emission = {0.01f, 0.05f, 0.1f}});
 }
 
 } // namespace kit

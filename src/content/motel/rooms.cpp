@@ -140,7 +140,7 @@ void BuildOffers(Room& room) {
     }
     properties.lockBoard.lockImage = board.object;
     properties.lockBoard.lockPriceTexts = {board.detail};
-    properties.lockBoard.panels = {board.title.GetObject(), board.detail.GetObject()};
+    properties.lockBoard.panels = {board.detail.GetObject()};
 
     const RoomUnlockOffer unlock =
         AddRoomUnlockOffer(shell, {{0.2f, 0, -0.55f}, 180}, properties.roomNumber, room.requiredRVToUnlocked);

@@ -132,6 +132,11 @@ void Gallery(const Site& site, kit::Batch& batch) {
     }
     for (const Plot& room : site.map.plots.rooms) {
         CeilingLamp(site, batch, room.At({0, 0, -2}));
+        batch.Pane(room.At({1.2f, 2.4f, kRoomSize.depth + 0.02f}), {1.5f, 0.9f}, palette::kTeal, 0);
+        batch.Pane(room.At({1.2f, 2.4f, kRoomSize.depth + 0.04f}), {1.3f, 0.7f}, palette::kSky, 0);
+        if (room.floor == 0) {
+            batch.Prop("air_conditioner", room.At({-1.6f, kSandLevel, kRoomSize.depth + 0.6f}), {.scale = 0.8f});
+        }
     }
     // The rooms' own floor; its edge shows as a band round the building.
     Slab(batch, {-50, -8, 0, kRoomSize.depth}, kStoreyHeight, Paint(palette::kLinen));
@@ -226,6 +231,12 @@ void Verge(const Site& site) {
         {"sagebrush", {76, -10}},
         {"saguaro", {80, -18}},
         {"palm", {-25, -38}},
+        {"saguaro", {-24, 17}},
+        {"boulder", {-41, 18}},
+        {"agave", {-13, 15}},
+        {"prickly_pear", {14, 18}},
+        {"sagebrush", {36, 19}},
+        {"saguaro", {58, 17}},
         {"sagebrush", {-11, -20}},
         {"barrel_cactus", {-46, -20.2f}},
         {"sagebrush", {30, -20.2f}},

@@ -12,7 +12,7 @@ using kit::Surface;
 constexpr float kQuayLevel = 18;
 constexpr float kQuayEdge = -20;
 constexpr float kKerb = -33;
-constexpr Area kGrounds{-76, 70, -64, kQuayEdge};
+constexpr Area kGrounds{-76, 70, -65, kQuayEdge};
 constexpr float kShoreReach = 420;
 constexpr float kGangwayWidth = 3.4f;
 
@@ -26,8 +26,11 @@ constexpr Stratum kIsland[] = {
 void Quay(const Site& site, kit::Batch& batch) {
     constexpr float kLawnLevel = kQuayLevel - 0.05f;
     kit::Shape lawn;
-    lawn.AddFace({{-kShoreReach, kLawnLevel, -500}, {kShoreReach, kLawnLevel, -500}, {kShoreReach, kLawnLevel, kKerb},
-                  {-kShoreReach, kLawnLevel, kKerb}}, kUp);
+    lawn.AddFace({{-kShoreReach, kLawnLevel, -500},
+                  {kShoreReach, kLawnLevel, -500},
+                  {kShoreReach, kLawnLevel, kKerb},
+                  {-kShoreReach, kLawnLevel, kKerb}},
+                 kUp);
     SeasonalGround(site, lawn, kLawn);
     batch.Box({0, kQuayLevel - 2.51f, kQuayEdge - 1}, {2 * kShoreReach, 5, 2}, {Surface::Bricks, palette::kLinen});
     Pave(batch, {-kShoreReach, kShoreReach, kKerb, kQuayEdge}, kQuayLevel, kPavement);
@@ -39,14 +42,17 @@ void Quay(const Site& site, kit::Batch& batch) {
     const float gangway = site.map.plots.mainDoor.position.x;
     const float z = kQuayEdge - 0.3f;
     for (const auto& [end, side] : {std::pair{kGrounds.left, -1.0f}, {kGrounds.right, 1.0f}}) {
-        kit::Railing(batch, {{gangway + side * kGangwayWidth / 2, kQuayLevel, z}, {end, kQuayLevel, z}, {end, kQuayLevel, kKerb}},
-                     palette::kTeal);
+        kit::Railing(
+            batch,
+            {{gangway + side * kGangwayWidth / 2, kQuayLevel, z}, {end, kQuayLevel, z}, {end, kQuayLevel, kKerb}},
+            palette::kTeal);
     }
     for (const float x : {-62.0f, -40.0f, 36.0f, 62.0f}) {
         batch.Prop("bollard", {x, kQuayLevel, kQuayEdge - 1});
         const Vec3 cleat{x * 0.86f, 20.6f, x > 50 ? -15.8f : -17.4f};
         const Vec3 bollard{x, kQuayLevel + 0.45f, kQuayEdge - 1};
-        batch.Add(kit::TubeShape(std::array{bollard, (bollard + cleat) / 2.0f - kUp * 0.3f, cleat}, 0.14f, 4), Paint(palette::kPine));
+        batch.Add(kit::TubeShape(std::array{bollard, (bollard + cleat) / 2.0f - kUp * 0.3f, cleat}, 0.14f, 4),
+                  Paint(palette::kPine));
     }
 }
 
@@ -94,15 +100,19 @@ void Promenade(const Site& site) {
 }
 
 void Town(const Site& site) {
-    constexpr Color kWalls[] = {palette::kPeach, palette::kMint, palette::kCream, palette::kPink, palette::kSky, palette::kYellow};
+    constexpr Color kWalls[] = {palette::kPeach, palette::kMint, palette::kCream,
+                                palette::kPink,  palette::kSky,  palette::kYellow};
     RandomStream random(5);
     kit::Batch town(site.parent, "Town");
     town.SetLamplight(0.1f);
     for (int i = 0; i < 15; ++i) {
         const float scale = random.Range(0.95f, 1.2f);
         town.Prop("town_house", {-88 + 12.5f * float(i), kQuayLevel - 0.05f, -65.5f - 4.5f * scale},
-                  {.scale = scale, .solid = false, .shadow = false,
-                   .recolour = {{"peach", kWalls[i % std::size(kWalls)]}, {"teal", i % 2 == 0 ? palette::kTeal : palette::kCoral}}});
+                  {.scale = scale,
+                   .solid = false,
+                   .shadow = false,
+                   .recolour = {{"peach", kWalls[i % std::size(kWalls)]},
+                                {"teal", i % 2 == 0 ? palette::kTeal : palette::kCoral}}});
     }
     town.SetLamplight(0);
     for (int i = 0; i < 8; ++i) {

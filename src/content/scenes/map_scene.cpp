@@ -46,6 +46,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildCruise(map);
     BuildProgression(map);
 
+    LimitInteriorRange(map);
     MergeStaticMeshes(root);
     BuildNavigation(map);
 }

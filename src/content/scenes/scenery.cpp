@@ -1,5 +1,6 @@
 #include "content/scenes/scenery.h"
 
+#include "content/kit/markers.h"
 #include "content/kit/signs.h"
 #include "content/scenes/scenery_parts.h"
 #include "engine/navigation/nav_mesh.h"
@@ -18,6 +19,32 @@ void BuildScenery(MapSite& map) {
         scenery::BuildHarbour({map, parent, night});
     } else {
         scenery::BuildDesert({map, parent, night});
+    }
+}
+
+void LimitInteriorRange(MapSite& map) {
+    constexpr float kWidestInterior = 20; // a whole deck may have its middle in a room too
+    std::vector<Bounds> rooms;
+    for (const PlotId id : {PlotId::Lobby, PlotId::Supermarket, PlotId::ClothStore, PlotId::Storage}) {
+        const Plot* plot = map.plots.Find(id);
+        if (!plot) {
+            continue;
+        }
+        const Volume inside = kit::Interior(*plot);
+        const Mat4 toMap = Compose(plot->origin.position, Euler(0, plot->origin.yaw, 0));
+        rooms.push_back(Bounds::Around(inside.centre, inside.size).Transformed(toMap));
+    }
+    for (MeshRenderer* renderer : map.root.GetAllInChildren<MeshRenderer>(Search::All)) {
+        if (!renderer->mesh || renderer->isStatic || renderer->cullDistance > 0) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        const auto holds = [&](const Bounds& room) {
+            return room.Contains(bounds.Center()) && bounds.Size().x < kWidestInterior;
+        };
+        if (std::ranges::any_of(rooms, holds)) {
+            renderer->cullDistance = scenery::kFurnitureRange;
+        }
     }
 }
 
@@ -48,6 +75,12 @@ void ShowOnlyAtNight(MapSite& map, kit::Batch& batch) {
     batch.GetObject().SetActive(false);
     batch.SetLamplight(1);
     map.Find<EnvironmentManager>().nightLights.push_back(batch.GetObject());
+}
+
+void DrawWithin(Object& object, float metres) {
+    for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
+        renderer->cullDistance = metres;
+    }
 }
 
 kit::PropStyle Unreachable(float yaw, float scale) {

@@ -10,6 +10,8 @@ namespace scenery {
 
 constexpr float kSlabThickness = kStoreyHeight - kCeilingHeight;
 constexpr float kWalkwayLamplight = 0.45f;
+/// Furniture is not drawn from further away than this.
+constexpr float kFurnitureRange = 42;
 constexpr Color kLamplight = Color::Hex(0xffc878, 0.34f);
 
 /// A rectangle on the plan.
@@ -42,6 +44,7 @@ constexpr kit::Finish Paint(Color colour) {
 }
 
 void ShowOnlyAtNight(MapSite& map, kit::Batch& batch);
+void DrawWithin(Object& object, float metres);
 /// Something too high or too far to walk into.
 kit::PropStyle Unreachable(float yaw = 0, float scale = 1);
 void Pave(kit::Batch& batch, const Area& area, float y, const kit::Finish& finish);

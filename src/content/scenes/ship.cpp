@@ -195,6 +195,10 @@ void Deckhouses(const Site& site, kit::Batch& batch, int deck, float y) {
         Deckhouse(site, batch, {-50, -34, kBehindCabins, kHouseSide}, y);
         Deckhouse(site, batch, {-34, -kHallSide, kBehindCabins, 1}, y);
         Windows(site, batch, {{40, y, 7}, 90}, 12);
+        NameLettering(site.parent, {{40.05f, y + 2, -6}, 90}, {9, 2}, palette::kNavy);
+        for (const float z : {-11.6f, -0.4f}) {
+            batch.Prop("life_ring", {40.1f, y + 2, z}, Unreachable(90, 1.3f));
+        }
         return;
     }
     Deckhouse(site, batch, {-50, -kHallSide, kBehindCabins, kHouseSide}, y);
@@ -202,8 +206,8 @@ void Deckhouses(const Site& site, kit::Batch& batch, int deck, float y) {
     Deckhouse(site, batch, {kHallSide, 40, -kHouseSide, kHouseSide}, y, !isCinema);
 }
 
-// The covered walks along both sides, and the half of the hall that lies towards the sea.
-void Promenades(const Site& site, kit::Batch& batch, int deck, float y) {
+// The covered walks along both sides.
+void Promenades(const Site& site, kit::Batch& batch, float y) {
     for (const float side : {-1.0f, 1.0f}) {
         for (const float x : {-50.0f, -36.0f, -22.0f, -8.0f, 8.0f, 22.0f, 40.0f}) {
             const Vec3 foot{x, y, side * (kHalfBeam - 0.3f)};
@@ -217,7 +221,10 @@ void Promenades(const Site& site, kit::Batch& batch, int deck, float y) {
         }
         batch.Prop("life_ring", {-22, y + 1.7f, side * (kHalfBeam - 0.55f)}, Unreachable());
     }
-    // The hall's two long walls.
+}
+
+// The half of the hall that lies towards the sea.
+void FurnishHall(const Site& site, kit::Batch& batch, int deck, float y) {
     batch.Box({-kHallSide + 0.02f, y + 0.55f, 4}, {0.06f, 1.1f, 18}, {Surface::Planks, palette::kOak});
     for (const float z : {2.5f, 6.5f, 10.5f}) {
         batch.Prop(z == 6.5f ? "picture_ship" : "porthole", {-kHallSide, y + 2.35f, z}, Unreachable(90));
@@ -226,12 +233,22 @@ void Promenades(const Site& site, kit::Batch& batch, int deck, float y) {
         batch.Box({kHallSide - 0.02f, y + 0.55f, 5}, {0.06f, 1.1f, 16}, {Surface::Planks, palette::kOak});
         batch.Prop("picture_ship", {kHallSide, y + 2.35f, -0.5f}, Unreachable(-90));
         batch.Prop("life_ring", {kHallSide - 0.08f, y + 2.35f, 7.5f}, Unreachable(-90));
+    } else {
+        for (const auto& [z, colour] :
+             {std::pair{3.6f, palette::kNavy}, {6.2f, palette::kPlum}, {8.8f, palette::kForest}}) {
+            batch.Prop("film_poster", {kHallSide, y + 1.8f, z},
+                       {.yaw = -90, .solid = false, .recolour = {{"navy", colour}}});
+        }
     }
+    // The back of the lifts.
+    batch.Prop("picture_ship", {-6, y + 2, -5}, Unreachable());
+    batch.Prop("bench", {-6, y, -4.55f});
+    for (const float z : {3.5f, 8.5f}) {
+        batch.Box({0, y + kCeilingHeight - 0.07f, z}, {16, 0.14f, 0.3f}, Paint(palette::kOak));
+    }
+    batch.Prop("chandelier", {0, y + kCeilingHeight, 6}, Unreachable());
     batch.Prop("compass_rose", {0, y + 0.004f, 6}, Unreachable());
     batch.Box({0, y + kCeilingHeight - 0.07f, kHouseSide - 0.2f}, {16, 0.14f, 0.3f}, Paint(palette::kOak));
-    for (const float x : {-4.0f, 2.5f}) {
-        batch.Prop("ceiling_lamp", {x, y + kCeilingHeight, 7}, Unreachable());
-    }
     batch.Prop("planter_palm", {-7.2f, y, 12});
     batch.Prop("planter_palm", {7.2f, y, 12});
     if (deck > 0) {
@@ -292,16 +309,7 @@ void Festoon(kit::Batch& batch, Vec3 from, Vec3 to) {
     }
 }
 
-void SunDeck(const Site& site, kit::Batch& batch, float y) {
-    const MapPlots& plots = site.map.plots;
-    // A canopy over the lifts and the head of the stairs.
-    batch.Box({0, y + kCeilingHeight + 0.2f, -7}, {17.5f, 0.4f, 13.5f}, Paint(palette::kWhite));
-    batch.Box({0, y + kCeilingHeight + 0.25f, -7}, {17.6f, 0.16f, 13.6f}, Paint(palette::kNavy));
-    for (const Vec2& foot : {Vec2(-8.3f, -13.3f), Vec2(8.3f, -13.3f), Vec2(-8.3f, -0.7f), Vec2(8.3f, -0.7f)}) {
-        batch.Block({foot.x, y + kCeilingHeight / 2, foot.y}, {0.3f, kCeilingHeight, 0.3f}, Paint(palette::kWhite));
-    }
-    batch.SetLamplight(0.25f);
-    batch.Prop("funnel", {-42, y, 0}, {.scale = 1.15f});
+void FurnishSunDeck(const Site& site, kit::Batch& batch, float y) {
     for (const float side : {-1.0f, 1.0f}) {
         const float seawards = side > 0 ? 0 : 180;
         for (const float x : {-45.0f, -26.0f, 15.0f}) {
@@ -312,7 +320,6 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
         }
         batch.Prop("viewing_scope", {41.5f, y, side * 11}, {.yaw = 90});
     }
-    batch.Prop("water_slide", {-33.5f, y, 9.5f});
     batch.Prop("deck_bar", {0, y, 10.5f}, {.yaw = 180});
     batch.Prop("shuffleboard", {-2, y + 0.004f, 4.5f}, Unreachable(90));
     for (const float side : {-1.0f, 1.0f}) {
@@ -325,6 +332,19 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
         }
         batch.Prop("planter_palm", {10.5f, y, side * 8}, {.scale = 1.4f});
     }
+}
+
+void SunDeck(const Site& site, kit::Batch& batch, float y) {
+    const MapPlots& plots = site.map.plots;
+    // A canopy over the lifts and the head of the stairs.
+    batch.Box({0, y + kCeilingHeight + 0.2f, -7}, {17.5f, 0.4f, 13.5f}, Paint(palette::kWhite));
+    batch.Box({0, y + kCeilingHeight + 0.25f, -7}, {17.6f, 0.16f, 13.6f}, Paint(palette::kNavy));
+    for (const Vec2& foot : {Vec2(-8.3f, -13.3f), Vec2(8.3f, -13.3f), Vec2(-8.3f, -0.7f), Vec2(8.3f, -0.7f)}) {
+        batch.Block({foot.x, y + kCeilingHeight / 2, foot.y}, {0.3f, kCeilingHeight, 0.3f}, Paint(palette::kWhite));
+    }
+    batch.SetLamplight(0.25f);
+    batch.Prop("funnel", {-42, y, 0}, {.scale = 1.15f});
+    batch.Prop("water_slide", {-33.5f, y, 9.5f});
     batch.SetLamplight(0.9f);
     const Vec3 masthead{34, y + 11.5f, 0}, funnelTop{-40, y + 11, 0};
     Festoon(batch, masthead, funnelTop);
@@ -376,14 +396,24 @@ void Deck(const Site& site, int deck) {
     Railings(batch, deck, y, plots.mainDoor);
     if (deck == kSunDeck) {
         SunDeck(site, batch, y);
-        return;
+    } else {
+        Deckhouses(site, batch, deck, y);
+        Promenades(site, batch, y);
     }
-    Deckhouses(site, batch, deck, y);
-    Promenades(site, batch, deck, y);
     if (deck == 0) {
         Foredeck(site, batch, y);
-        Afterdeck(site, batch, y);
     }
+}
+
+void Furnish(const Site& site, Object& parent) {
+    const std::vector<float>& heights = site.map.plots.floorHeights;
+    kit::Batch batch(parent, "Furniture");
+    batch.SetLamplight(0.3f);
+    for (int deck = 0; deck < kSunDeck; ++deck) {
+        FurnishHall(site, batch, deck, heights[deck]);
+    }
+    Afterdeck(site, batch, heights.front());
+    FurnishSunDeck(site, batch, heights[kSunDeck]);
 }
 
 } // namespace
@@ -393,6 +423,9 @@ void BuildShip(const Site& site) {
     for (int deck = 0; deck <= kSunDeck; ++deck) {
         Deck(site, deck);
     }
+    Object& furnishing = site.parent.AddChild("Furnishing");
+    Furnish(site, furnishing);
+    DrawWithin(furnishing, kFurnitureRange + 10);
     kit::Batch hull(site.parent, "Hull");
     hull.SetLamplight(0.12f);
     Hull(site, hull);
