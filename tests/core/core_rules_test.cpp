@@ -6,7 +6,10 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
+#include "game/core/localization.h"
+#include "game/core/localization_manager.h"
 #include "game/core/remoteconfig.h"
+#include "game/core/serialization_manager.h"
 #include "game/core/time_stamp.h"
 #include "game/core/translation_table.h"
 #include "platform/services.h"
@@ -55,7 +58,8 @@ TEST(CoreRules, TimeStampsKeepTheFormOfExistingSaves) {
 
 TEST(Translations, LookUpIgnoresCaseSpacingAndHighlights) {
     TranslationTable table;
-    table.Add("English\tFrench\tArabic -1\r\nHello  World \tBonjour\nSale done\tVendu\nOnly English\nhello world\tSalut");
+    table.Add(
+        "English\tFrench\tArabic -1\r\nHello  World \tBonjour\nSale done\tVendu\nOnly English\nhello world\tSalut");
     table.Add("English\tArabic\tFrench\nRoom\tغرفة\tChambre");
     EXPECT_EQ(table.Translate("HELLO WORLD", 1), "Bonjour");
     EXPECT_EQ(table.Translate("HELLO WORLD", 0), "Hello  World ");
@@ -76,6 +80,20 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
             EXPECT_TRUE(line.empty() || Split(line, '\t').size() == 3) << file << ": " << line;
         }
     }
+}
+
+TEST(Translations, AFailedFetchFallsBackOnTheCacheOrSaysSo) {
+    Player player = PlayRunManagers();
+    Services::Current().addresses.translations = "https://translations.invalid/table.tsv";
+    Services::Current().conditions.online = false;
+    LocalizationManager::instance->InitializeLocalization();
+    player.WaitToSee("LanguagesUnavailable", 1);
+
+    SerializationManager::Save("Localization", WriteBinaryText("English\tFrench\nSettings\tRéglages"));
+    LocalizationManager::instance->InitializeLocalization();
+    player.Wait(1);
+    LocalizationManager::instance->OnUpdateLocalization(1);
+    EXPECT_EQ(Translate("Settings"), "Réglages");
 }
 
 TEST(Configuration, AFetchFillsGapsWithDefaultsAndAFailureKeepsSomeValues) {

@@ -8,15 +8,18 @@
 #include "game/ads/sequential_ad_reward_manager.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
+#include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
+#include "game/player/playervehiclemanager.h"
 #include "game/staff/employee_manager.h"
 #include "platform/services.h"
 #include "support/player.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -114,6 +117,50 @@ TEST(PlayAds, TheRewardTvIsWatchedInOrderAndThenRests) {
     player.Restart(26 * 60).Wait(2).Press("WelcomeBack/Close").Press("RewardTvButton");
     EXPECT_TRUE(player.Reads("Trolley"));
     EXPECT_EQ(SequentialAdRewardManager::instance->CurrentStep(), 0);
+}
+
+TEST(PlayAds, TheConfigurationCanChooseListB) {
+    const TempFolder server;
+    Files().Replace(server.Path() + "/b.json", R"({"rewardedTvGroup": 1, "playerCash": 10000})");
+    const auto useListB = [&] { Services::Current().addresses.configuration = FileUrl(server.Path() + "/b.json"); };
+    PreparedSave save = AfterTutorial();
+    save.Set("SequentialAdsData", "adGroupId", "Group_2").Set("SequentialAdsData", "currentAdRewardIndex", 1);
+    Player player = Player::FromSave(save, {.onLaunch = useListB});
+    player.Press("RewardTvButton");
+    EXPECT_FALSE(player.Sees("Step5"));
+    for (const char* button : {"Step2/Watch", "Step3/Watch", "Step4/Watch"}) {
+        WatchBy(player, button);
+    }
+    EXPECT_TRUE(Playervehiclemanager::Instance->trolleyForSession);
+    EXPECT_TRUE(Businesses::Find(BusinessKind::SuperStore)->doubleEarning.IsRunning());
+
+    player.Restart(31 * 60).Wait(2).Press("WelcomeBack/Close").Press("RewardTvButton");
+    for (const char* button : {"Step1/Watch", "Step2/Watch", "Step3/Watch", "Step4/Watch"}) {
+        WatchBy(player, button);
+    }
+    EXPECT_TRUE(DeliveryTruckManager::instance->IsVehiclePurchased(1));
+}
+
+TEST(PlayAds, AStepThatOffersOnlyWhatThePlayerOwnsIsSkipped) {
+    PreparedSave save = AfterTutorial();
+    save.Set("SequentialAdsData", "adGroupId", "Group_1").Set("SequentialAdsData", "currentAdRewardIndex", 1);
+    save.records["Desert"]["VehiclesData"] = ToJson(VehiclesSaveableData{{{.vehicleType = VehicleType::HoverBoard}}});
+    Player player = Begin(save);
+    WatchBy(player.Press("RewardTvButton"), "Step2/Watch");
+    EXPECT_TRUE(player.Sees("Step3/Claimed"));
+    EXPECT_FALSE(player.Sees("Step4/Claimed"));
+}
+
+TEST(PlayAds, TheLastMilestoneBringsAWorkerAndIsFollowedByTheFirst) {
+    PreparedSave save = AfterTutorial();
+    save.Set("MilestoneAdsData", "currentMilestoneIndex", 2).Set("MilestoneAdsData", "currentAdWatchCount", 20);
+    Player player = Begin(save);
+    player.Tap(Key::K)
+        .Press("Milestone/Claim")
+        .WaitToRead("Receptionist For 2 Days", 2)
+        .Press("MilestoneClaim/Continue");
+    EXPECT_TRUE(EmployeeManager::Instance->GetTimeBasedEmployee(EmployeeType::Receptionist));
+    EXPECT_EQ(player.TextOf("Milestone/Count"), "0/10");
 }
 
 TEST(PlayAds, VideosUnlockARoomAndTheSupermarket) {

@@ -189,11 +189,19 @@ TEST(PlayBoot, TheFilesOfAnOldVersionAreTakenOverWithARefund) {
         SerializationManager::Save("Player", OldStream::OfNumbers("PlayerData", {{"playerCash", 2000}}));
         SerializationManager::Save("_gameData", OldStream::OfNumbers("GameData", {{"motelCustomerServed", 3}}));
         SerializationManager::Save("_GasData", OldStream::OfNumbers("GasStationData", {{"reserveGas", 70}}));
+        // A room with the first bed, and one paint on three floor panels.
+        OldStream room;
+        room.Byte(2).Int(1).Text("RoomSaveable").Int(2).Text("placedItemsIds").Text("floorTextureIds");
+        room.Byte(15).Int(3).Int(2).Byte(8).Int(0).Int(-1);
+        room.Byte(15).Int(4).Int(3).Byte(8).Int(1).Int(1).Int(1);
+        SerializationManager::Save("_RoomData_0", room.End());
         Preferences::Current().SetInt("RemoveAds", 1);
     };
     Player player = Player::New({.onLaunch = writeOldFiles});
     const PlayerData& profile = PlayerDataManager::instance->playerData;
-    EXPECT_EQ(profile.playerCash, 2070);
+    const int furnishing = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0)->itemPrice +
+                           GameManager::instance->GetItem(CategoryName::Paint, 1, 1)->itemPrice;
+    EXPECT_EQ(profile.playerCash, 2000 + 70 + furnishing / 2);
     EXPECT_EQ(profile.playerRewardGivenState, 1);
     EXPECT_TRUE(profile.isRemoveAdPurchase);
     EXPECT_EQ(Record().motelCustomerServed, 3);
