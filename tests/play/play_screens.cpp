@@ -315,9 +315,6 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
     look("keypad", "12.5");
     hud.EnableCounterPanel(false);
 
-    hud.EnableRoomStatsPanel("102", 1200, 54);
-    look("room_ready", "Cabin 102 Ready");
-    player.Press("RoomStatsPanel/Continue");
     hud.EnableNewChangePanel(true);
     look("whats_new", "What's new");
     player.Tap(Key::Escape);

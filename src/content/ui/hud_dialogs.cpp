@@ -1,7 +1,6 @@
 // Pause, the panels that say what is missing, and the panels about rooms and the ship.
 
 #include "content/ui/hud_site.h"
-#include "game/core/sound_controller.h"
 #include "game/player/controlsmanager.h"
 #include "game/ui/room_panels.h"
 #include "game/ui/ship_panels.h"
@@ -109,25 +108,6 @@ void BuildRoomRent(const HudSite& site, RoomPanels& panels) {
     panels.roomRentContainer = Hidden(plate);
 }
 
-void BuildRoomStats(const HudSite& site, RoomPanels& panels) {
-    const kit::DialogParts dialog =
-        kit::Dialog(site.map.dialogs, "RoomStatsPanel", "", {480, 330}, {.closable = false, .icon = "🎉"});
-    panels.roomStatsPanel = dialog.object;
-    panels.roomStatsHeading = dialog.title;
-    Object& bill = kit::Column(dialog.body, "Bill", Place::Top(150, 4, 16), 10);
-    panels.roomExpenseText = BillLine(bill, "Expense", "Spent on it", theme::kText, 22);
-    panels.roomInitialRentText = BillLine(bill, "Rent", "Rent per day", theme::kCashText, 22);
-    Divider(bill);
-    panels.remainingCashText = BillLine(bill, "Remaining", "Your cash", theme::kGold, 22);
-
-    Button& next = kit::TextButton(dialog.body, "Continue", "Continue", at::Bottom(0, 0, 220, 56));
-    next.keys = {Key::Escape, Key::Enter};
-    next.onClick.Connect(&panels, [&panels] {
-        PlayClick();
-        panels.OnCloseRoomStatsPanel();
-    });
-}
-
 void BuildQuestion(const HudSite& site, ShipPanels& panels) {
     UIController& hud = site.hud;
     const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "ConfusedPersonPanel", "A passenger asks", {640, 380},
@@ -159,7 +139,9 @@ void BuildSteering(const HudSite& site, ShipPanels& panels) {
     Object& base = kit::Disc(area, "Base", Place::Sized(170, 170), theme::kGlass).GetObject();
     auto& stick = area.Add<Joystick>();
     stick.background = base.Get<UiRect>();
-    stick.handle = kit::Icon(base, "Handle", "☸️", Place::Sized(76, 76)).Get<UiRect>();
+    Object& knob = kit::Disc(base, "Handle", Place::Sized(84, 84), theme::kPaper).GetObject();
+    kit::Icon(knob, "Icon", "⚓", Place::Fill(18));
+    stick.handle = knob.Get<UiRect>();
     stick.alwaysShown = true;
     site.map.Find<Controlsmanager>().cruiseControls = stick;
     kit::OnlyWithKeys(
@@ -200,7 +182,6 @@ void BuildRoomPanels(const HudSite& site) {
     site.hud.roomPanels = panels;
     BuildGuestRequest(site, panels);
     BuildRoomRent(site, panels);
-    BuildRoomStats(site, panels);
 }
 
 void BuildShipPanels(const HudSite& site) {

@@ -191,7 +191,6 @@ void BuildActionButtons(const HudSite& site, HandControls& hands) {
 
     Button& travel = add("FastTravelButton", "🗺️", "Travel", Key::M);
     travel.onClick.Connect(&hud, [] { FastTravelUIManager::instance->EnableTravelPanel(true); });
-    hud.fastTravelBtn = travel.GetObject();
     Text& untried = kit::Badge(travel.GetObject());
     untried.text = "!";
     hands.fastTravelPopUpImg = untried.GetObject().Parent();

@@ -130,7 +130,7 @@ void BuildTimers(const HudSite& site, HudDrawers& drawers) {
     hud.playerVehicleTimerContainer = timers.entries.back();
     hud.theifTimer = AddEntry(timers, "RobberyTimer", "🚨", "Robbery");
     hud.theifTimeContainer = timers.entries.back();
-    kit::Icon(*hud.theifTimeContainer, "ThiefIcon", "🦹", Place::Sized(24, 24));
+    kit::Icon(*hud.theifTimeContainer, "ThiefIcon", "😈", Place::Sized(24, 24));
     hud.theifCountText = kit::Figure(*hud.theifTimeContainer, "Thieves", "", Place::Sized(0, 0), {.size = 18});
 }
 

@@ -223,6 +223,6 @@ void BuildMainMenu(Object& root) {
     BuildDebugControls(screen, menu);
     BuildQualityPanel(screen, menu);
     BuildAccountChangePanel(screen, menu);
-    menu.rvResponseText = kit::Toast(screen, "Toast", at::Top(0, 190, 0, 60), theme::kAccent, 22);
+    menu.rvResponseText = kit::Toast(screen, "Toast", at::Top(0, 80, 0, 60), theme::kAccent, 22);
     menu.rvResponseContianer = menu.rvResponseText->GetObject().Parent();
 }

@@ -73,10 +73,6 @@ void UIController::EnablePlayerStoreBtn() {
     hands->isStoreBtnOffered = true;
 }
 
-void UIController::EnableFastTravelBtn(bool status) {
-    fastTravelBtn->SetActive(status);
-}
-
 void UIController::EnableVehicleControllerPanel(bool state) {
     hands->vehicleUnmountBtn->SetActive(state);
 }

@@ -8,6 +8,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/goods/delivery_truck_ui_manager.h"
 #include "game/motel/room.h"

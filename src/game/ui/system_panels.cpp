@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/review_request.h"
+#include "game/core/sound_controller.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
 

@@ -3,7 +3,6 @@
 #include "engine/ui/graphic.h"
 
 void TabLook::Select(bool selected) {
-    isSelected = selected;
     background->color = backgroundColors[selected];
     label->color = labelColors[selected];
     if (selectedIcon) {

@@ -12,7 +12,6 @@ class Text;
 class TabLook : public Component {
 public:
     void Select(bool selected);
-    bool IsSelected() const { return isSelected; }
 
     Ref<Image> background;
     Ref<Text> label;
@@ -21,9 +20,6 @@ public:
     /// First not selected, then selected.
     Color backgroundColors[2];
     Color labelColors[2];
-
-private:
-    bool isSelected = false;
 };
 
 /// A tab: its button, which carries a TabLook, and the page that it shows.

@@ -1,7 +1,6 @@
 #include "game/ui/ui_controller.h"
 
 #include "game/core/game_manager.h"
-#include "game/core/sound_controller.h"
 #include "game/goods/delivery_truck_ui_manager.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
@@ -55,8 +54,4 @@ Routine UIController::InitializeUIController() {
         shipPanels->Begin();
     }
     GameManager::CallFireBase("DeliveryMode");
-}
-
-void UIController::PlayClick() const {
-    SoundController::instance->OnPlayInteractionSound(uiButtonSound);
 }

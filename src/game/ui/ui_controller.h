@@ -41,7 +41,6 @@ public:
     void OnCreate() override;
     /// Fills every screen from the map's data. The map's start-up awaits it once the managers have loaded.
     Routine InitializeUIController();
-    void PlayClick() const;
 
     // HudMessages. Texts are English; they are translated as they are shown.
 
@@ -84,7 +83,6 @@ public:
     void EnableThrowBtn(bool enable, int iconIndex = 0);
     void EnableDynamicPlacingBtns(bool enable);
     void EnableVehicleControllerPanel(bool state);
-    void EnableFastTravelBtn(bool status);
     void EnablePlayerStoreBtn();
     /// Takes the hand tool whose object has this name, unless an item is carried.
     void OnClickToolsButton(std::string_view toolName);
@@ -163,7 +161,6 @@ public:
 
     void UpdateCustomerRequest(std::string_view customerName, std::string_view stayTime);
     void HideCustomerRequestPanel();
-    void EnableRoomStatsPanel(std::string_view roomNumber, int roomExpense, int roomRent);
     void UpdateRoomRent(int val);
     void DisableRoomRentCntnr();
 
@@ -193,11 +190,9 @@ public:
 
     // What other systems show, hide or fill themselves.
 
-    std::string uiButtonSound = "click";
     Ref<Object> fpsModePanel;
     Ref<Object> pcClickPanel;
     Ref<Object> boxOpenBtn;
-    Ref<Object> fastTravelBtn;
     Ref<Object> paintCountContainer;
     /// Only on the ship.
     Ref<Object> rideCruiseButton;
