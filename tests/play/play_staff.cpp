@@ -16,6 +16,7 @@
 #include "game/staff/rats.h"
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
+#include "game/ui/ui_controller.h"
 #include "platform/services.h"
 #include "support/player.h"
 
@@ -148,6 +149,29 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::CafeChef), 1);
 }
 
+TEST(PlayStaff, ARestockerWhoLeftIsHiredAgainAndOneIsKeptForTheSession) {
+    PreparedSave save = SaveWith(0).Set("_gameData", "superStoreOpenStatus", true);
+    Employ(save, {.employeeType = EmployeeType::StoreRestocker, .remDutyTime = 8});
+    Player player = Begin(save);
+    player.WaitToSee("StoreRestockerExpired", 15).Wait(0.5f).Picture("staff_restocker");
+    player.Press("StoreRestockerExpired/Watch").WaitToRead("Store Restocker Hired!", 10);
+
+    // The second leave brings no offer.
+    OpenManagement(player, "StaffTab", EmployeeType::StoreRestocker)
+        .Press("WorkerCard/Fire")
+        .Press("FireConfirm/Confirm");
+    EXPECT_FALSE(player.Wait(3).Sees("StoreRestockerExpired"));
+    EXPECT_TRUE(player.Sees("HireStoreRestocker"));
+
+    player.Press("HiringTab")
+        .Press("StoreRestockerDept")
+        .Press("Candidate1/Hire")
+        .WaitToSee("StoreRestockerSession", 10);
+    player.Press("StoreRestockerSession/Watch").Wait(7).Press("HiringResponse/Close");
+    player.Press("StaffTab").Press("StoreRestockerDept").Press("WorkerCard/Fire").Press("FireConfirm/Confirm");
+    EXPECT_EQ(player.Toast(), "Cannot fire this employee!");
+}
+
 TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     Player player = Begin(SaveWith(160));
     TheifManager& thieves = *TheifManager::instance;
@@ -212,6 +236,18 @@ TEST(PlayStaff, OneRatIsKilledAndAnotherCaught) {
             .Wait(2);
     }
     EXPECT_EQ(Record().mapXP, xp + 20);
+}
+
+TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
+    Player player = Begin(SaveWith(20000));
+    player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    EXPECT_GE(TheifManager::instance->totalThiefsSpawned.size(), 3u);
+    const Ref<Object> offer = UIController::instance->recoverTheftMoneyBtn;
+    player.WaitUntil(
+        "the gang is gone", [&] { return offer->IsActive(); }, 240);
+    EXPECT_NEAR(Record().playerCash, 17100, 200);
+    player.Press(offer).Wait(7);
+    EXPECT_EQ(Record().playerCash, 20000);
 }
 
 TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {

@@ -52,6 +52,7 @@ void TranslationTable::Add(std::string_view text) {
             const size_t column = size_t(std::ranges::find(columns, language) - columns.begin());
             row.push_back(column < std::min(columns.size(), cells.size()) ? cells[column] : "");
         }
+        spelledRows.emplace(cells.front(), row);
         rows.emplace(KeyOf(cells.front()), std::move(row));
     }
 }
@@ -66,7 +67,8 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
     if (row == rows.end()) {
         return plain;
     }
-    const std::string& translation = row->second.at(size_t(language));
+    const auto spelled = spelledRows.find(plain);
+    const std::string& translation = (spelled == spelledRows.end() ? row : spelled)->second.at(size_t(language));
     return translation.empty() ? std::string(english) : translation;
 }
 

@@ -17,12 +17,15 @@ public:
     const std::vector<std::string>& Languages() const { return languages; }
     bool IsRightToLeft(int language) const;
 
-    /// Case and stray spaces do not matter. Without a row or with an empty cell, the text stays English.
+    /// Case and stray spaces only decide between rows that differ in nothing else. Without a row or with an empty cell,
+    /// the text stays English.
     std::string Translate(std::string_view english, int language) const;
 
 private:
     std::vector<std::string> languages;
     std::vector<std::string> rightToLeftLanguages;
+    /// Each under its English as it is spelled, and under the key that all its spellings share.
+    std::unordered_map<std::string, std::vector<std::string>> spelledRows;
     std::unordered_map<std::string, std::vector<std::string>> rows;
 };
 
