@@ -17,7 +17,7 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/ui_controller.h"
-#include "platform/services.h"
+#include "support/errands.h"
 #include "support/player.h"
 
 namespace {
@@ -58,10 +58,7 @@ void FurnishFirstRoom(PreparedSave& save) {
 }
 
 Player Begin(const PreparedSave& save) {
-    const auto withoutInterstitials = [] {
-        Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial);
-    };
-    return Player::FromSave(save, {.onLaunch = withoutInterstitials});
+    return Player::FromSave(save, WithoutInterstitials());
 }
 
 Player& OpenManagement(Player& player, const std::string& tab, EmployeeType kind) {
@@ -144,7 +141,7 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
         .Press("FireConfirm/Confirm");
     EXPECT_TRUE(player.Sees("Cleaner_Panel/Empty"));
     player.Restart();
-    EXPECT_EQ(EmployeeManager::Instance->GetSpawnedEmployeeCount(), 0);
+    EXPECT_EQ(EmployeeManager::Instance->spawnedEmployees.size(), 0u);
     // A worker for whom this map has no place stays in the save.
     EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::CafeChef), 1);
 }

@@ -282,7 +282,3 @@ int EmployeeManager::GetHiredEmployeeCount(EmployeeType department) const {
     return GetDeptEmployeesCount(department) +
            int(std::ranges::count(skippedRecords, department, &EmployeeSavableData::employeeType));
 }
-
-int EmployeeManager::GetSpawnedEmployeeCount() const {
-    return int(spawnedEmployees.size());
-}

@@ -60,7 +60,6 @@ public:
     int GetDeptEmployeesCount(EmployeeType department) const;
     /// Like GetDeptEmployeesCount, but also counts saved workers for whom the map has no place.
     int GetHiredEmployeeCount(EmployeeType department) const;
-    int GetSpawnedEmployeeCount() const;
 
 private:
     const Departments* Find(EmployeeType department) const;
