@@ -30,7 +30,7 @@ TEST(PlayProgression, LevelTwoComesAt360XpAndAVideoPaysItsRewardAgain) {
 
     const int cash = Game().playerCash;
     GrantXp(1);
-    player.WaitToRead("LEVEL 2", 3).Wait(0.7f).Picture("level_up");
+    player.WaitToSee("LevelUp", 3).Wait(0.7f).Picture("level_up");
     EXPECT_EQ(Game().playerCash, cash + 300);
     player.Press("LevelUp/Double").Wait(kVideoSeconds);
     EXPECT_EQ(Game().playerCash, cash + 600);

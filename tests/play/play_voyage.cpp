@@ -159,7 +159,7 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
     WaitForIncident(player, novice, "ConfusedPassenger");
     WaitForIncident(player, novice, "PartyGuest");
     novice.Use("ConfusedPassenger");
-    player.Wait(0.5f).Picture("incident_confused").PressText("Superstore");
+    player.Wait(0.5f).Picture("incident_confused").PressText("SUPERSTORE");
     EXPECT_EQ(player.Toast(), "Oh! Thank you!");
 
     novice.PlayUntil("the party", [] { return IsDone("StartParty"); });

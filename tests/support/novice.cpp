@@ -277,6 +277,8 @@ void Novice::StockSupermarket() {
     const std::string_view wanted = store.storeRacks.empty() ? "Racks_0_9" : "Products_1_0";
     if (!store.IsPurchased()) {
         player.WalkTo("Supermarket/LockBoard").Click();
+    } else if (const Ref<Object> trash = Shown("@StoreTrash") ? Shown("@StoreTrash") : Shown("@StoreDust")) {
+        player.WalkTo(trash).Click().Wait(0.6f);
     } else if (GameController::instance->currentPicketItem && store.storeRacks.empty()) {
         PutDownAt(player.Find("Places/RackPlace").Position());
     } else if (GameController::instance->currentPicketItem) {

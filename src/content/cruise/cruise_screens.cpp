@@ -17,12 +17,22 @@ Object& HiddenRect(Object& parent, std::string_view name, Place place = Place::F
     return object;
 }
 
-void AddRing(Object& parent, std::string_view name, std::string_view pictogram, Place place, Vec2 speedRange,
-             Vec2 holdRange, float reverseChance) {
-    auto& ring = kit::Icon(parent, name, pictogram, place).GetObject().Add<DialRing>();
+void Wander(Object& part, Vec2 speedRange, Vec2 holdRange, float reverseChance) {
+    auto& ring = part.Add<DialRing>();
     ring.speedRange = speedRange;
     ring.holdRange = holdRange;
     ring.reverseChance = reverseChance;
+}
+
+/// A ship's wheel round a compass.
+void BuildInstrument(Object& instrument) {
+    Object& wheel = AddRect(instrument, "Ring");
+    for (const float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
+        kit::Card(wheel, "Spoke", Place::Sized(4, 52), theme::kGold, 2).SetLocalEuler({0, 0, angle});
+    }
+    kit::Disc(wheel, "Rim", Place::Fill(6), theme::kGold);
+    Wander(wheel, {10, 25}, {4, 8}, 0.5f);
+    Wander(kit::Icon(instrument, "Radar", "🧭", Place::Fill(8)).GetObject(), {3, 6}, {8, 15}, 0.05f);
 }
 
 void BuildDial(MapSite& map, Object& managers) {
@@ -31,9 +41,7 @@ void BuildDial(MapSite& map, Object& managers) {
     dial.SetActive(false);
     screen.CruiseNavigatorParent = dial;
 
-    Object& instrument = AddRect(dial, "Instrument", at::Left(6, 0, 52, 52));
-    AddRing(instrument, "Ring", "☸️", Place::Fill(), {10, 25}, {4, 8}, 0.5f);
-    AddRing(instrument, "Radar", "🧭", Place::Fill(12), {3, 6}, {8, 15}, 0.05f);
+    BuildInstrument(AddRect(dial, "Instrument", at::Left(6, 0, 52, 52)));
     screen.voyageNameText = kit::Label(dial, "Destination", "", at::TopLeft(68, 6, 126, 30), {.align = Anchor::kLeft});
     screen.voyageTimeText = kit::Figure(dial, "Time", "", at::TopRight(12, 6, 72, 30),
                                         {.size = 22, .color = theme::kGold, .align = Anchor::kRight});

@@ -73,6 +73,7 @@ void BuildLostItem(Object& object, const LostThing& thing) {
     auto& item = object.Add<LostItem>();
     item.itemName = thing.name;
     MakeCarriable(item, thing.model);
+    item.canPlaceDynamically = false;
     item.SetKinematic(true);
     item.bubble = AddBubble(object, "🔍", 1.2f);
 }

@@ -68,8 +68,8 @@ Particles::Style Spray(Vec3 area, Vec3 drift) {
 }
 
 WaterFoamFInal& BuildWake(Object& managers, float seaLevel) {
-    const auto material =
-        std::make_shared<Material>(Material{.color = Color().WithAlpha(0.6f), .blend = Material::Blend::Transparent});
+    const auto material = std::make_shared<Material>(
+        Material{.color = Color().WithAlpha(0.6f), .blend = Material::Blend::Transparent, .unlit = true});
     Object& wake = Hidden(managers.AddChild("Wake", {kWakeStartX, seaLevel, 0}));
     for (int patch = 1; patch <= kFoamPatches; ++patch) {
         wake.AddChild("Foam", {0, 0.06f + 0.02f * float(patch), 0})

@@ -66,7 +66,7 @@ void BuildHand(TutorialGuide& guide, Object& screen) {
 }
 
 void BuildInstructionBox(TutorialGuide& guide, Object& screen) {
-    Object& box = kit::Card(screen, "Instruction", Place::Sized(500, 80), theme::kPaper);
+    Object& box = kit::Card(screen, "Instruction", Place::Sized(450, 80), theme::kPaper);
     box.Add<Layout>(Layout::Kind::Column, 6.0f, Margins{20, 12, 20, 12}).fitHeight = true;
     guide.overlayInstructionCntnr = box.Get<UiRect>();
     guide.overlayInstructionTxt = kit::Label(box, "Words", "", Place::Sized(0, 0), {.size = 21, .color = theme::kInk});

@@ -23,10 +23,12 @@ namespace {
 constexpr float kFrameMargin = 7;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
-constexpr Vec2 kMarkerInset{70, 110};
+constexpr Vec2 kMarkerInset{215, 130};
 
-/// With no button to stand beside, the instruction sits this far up the screen: below the crosshair, above the hands.
-constexpr float kRestingHeight = 0.27f;
+// Where on the screen the instruction sits when it has no button to stand beside: clear of the hands' buttons while
+// walking, and of the goods at a counter.
+constexpr Vec2 kWalkingPlace{0.46f, 0.27f};
+constexpr Vec2 kCounterPlace{0.5f, 0.86f};
 
 // In metres.
 constexpr float kTallTarget = 2.2f;
@@ -140,8 +142,10 @@ void TutorialGuide::PlaceInstruction() const {
     const float scale = Canvas::ScreenScale();
     const Vec2 screen = Screen::Size();
     const Vec2 half = overlayInstructionCntnr->Size() * scale / 2.0f;
-    Vec2 centre{screen.x / 2, screen.y * (step->enableScreenTap ? 0.5f : kRestingHeight)};
-    if (pointedButton && !Input::IsCursorCaptured()) {
+    const bool isWalking = UIController::instance->fpsModePanel->IsActive();
+    Vec2 centre = screen * (step->enableScreenTap ? Anchor::kCenter : isWalking ? kWalkingPlace : kCounterPlace);
+    const bool isAtCounter = !isWalking && TutorialTargets::IsWorldInView();
+    if (pointedButton && !Input::IsCursorCaptured() && !isAtCounter) {
         const Rect rect = cutOutObject->ScreenRect();
         const float away = kHandRoom * scale + half.y;
         centre = {rect.Center().x, rect.Center().y < screen.y / 2 ? rect.max.y + away : rect.min.y - away};

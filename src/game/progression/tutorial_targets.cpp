@@ -6,6 +6,8 @@
 #include "game/core/item_data.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/environment/paint_box.h"
+#include "game/goods/box.h"
+#include "game/goods/box_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
@@ -169,6 +171,14 @@ bool IsAnyLeft(std::string_view key) {
                                [&](const auto& item) { return !item->isPlacedRight && item->Key() == key; });
 }
 
+bool IsDeliveryUnderWay() {
+    const auto isOnTruck = [](const Ref<Box>& box) {
+        return box->boxCurrentStatus == Box::BoxDeliveryStatus::InTransit;
+    };
+    return !DeliveryTruckManager::instance->truckData->placedDeliveries.empty() ||
+           std::ranges::any_of(BoxManager::instance->spawnedBoxes, isOnTruck);
+}
+
 struct Lookup {
     std::string_view source;
     Objects (*find)(const Query&);
@@ -223,7 +233,7 @@ const Condition kConditions[] = {
     {"RoomVacant", [](const Query&) { return bool(RoomManager::instance->GetEmptyRoom()); }},
     {"NoneLeft",
      [](const Query& query) { return !IsAnyLeft(query.key) && !GameController::instance->IsAlreadyPickedItem(); }},
-    {"NoDelivery", [](const Query&) { return DeliveryTruckManager::instance->truckData->placedDeliveries.empty(); }},
+    {"NoDelivery", [](const Query&) { return !IsDeliveryUnderWay(); }},
     {"MotelOpen", [](const Query&) { return GameController::instance->gameData.motelOpenStatus; }},
     {"StoreOpen", [](const Query&) { return GameController::instance->gameData.superStoreOpenStatus; }},
     {"ReceptionistHired",
