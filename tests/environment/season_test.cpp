@@ -37,7 +37,7 @@ TEST(Season, SnowComesInShowersAndNeverIndoors) {
     });
     SnowfallManager& snowfall = *SnowfallManager::instance;
     player.Wait(2);
-    EXPECT_GT(flakes->style.rate, 25);
+    EXPECT_GT(flakes->InFlight().size(), 20u);
     EXPECT_NEAR(snowfall.Position().x, 30, 0.1f);
     player.WaitUntil("a lull", [&] { return flakes->style.rate < 20; });
 

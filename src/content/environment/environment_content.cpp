@@ -70,7 +70,7 @@ void BuildSnowfall(MapSite& map) {
     environment.snowfallManager = object;
 
     auto& snowfall = object.Add<SnowfallManager>();
-    snowfall.offset = {0, 5, 0};
+    snowfall.offset = {0, 3.5f, 0};
     snowfall.snowParticles = object.AddChild("Flakes", {}, {180, 0, 0})
                                  .Add<Particles>(Particles::Style{.shape = Particles::Shape::Round,
                                                                   .lifetime = 4,
@@ -78,6 +78,6 @@ void BuildSnowfall(MapSite& map) {
                                                                   .endSize = 0.07f,
                                                                   .speed = 1.8f,
                                                                   .spreadDegrees = 18,
-                                                                  .area = {22, 2, 22}});
+                                                                  .area = {20, 4, 20}});
     snowfall.playerCam = map.Find<GameController>().gameMainCamera->GetObject();
 }

@@ -8,7 +8,9 @@ void Particles::Play() {
     if (now >= streamEnd) {
         sentUntil = now;
     }
-    streamEnd = style.rate <= 0 ? now : style.duration > 0 ? now + style.duration : INFINITY;
+    // A stream may start at a rate of 0 and be turned up later.
+    const bool isBurstOnly = style.rate <= 0 && style.burst > 0;
+    streamEnd = isBurstOnly ? now : style.duration > 0 ? now + style.duration : INFINITY;
     if (style.burst > 0) {
         InFlight();
         lastBurstEnd = now + style.lifetime;
