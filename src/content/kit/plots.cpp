@@ -128,7 +128,7 @@ MapPlots PlanBeach() {
             plot.aboard = true;
         }
     }
-    map.playerStart = {{-1, kMain, -16}, 50};
+    map.playerStart = {{-4.5f, kMain, -15.4f}, 65};
     map.looseItems = {{47, kMain, 0}};
     map.slopes.push_back({{2.5f, kMain, -25.5f}, {3.4f, 6, 8.6f}});
     map.guestArrival = {{-3, kQuay, -32}, 60};

@@ -75,7 +75,8 @@ void AddSound(Store& store, Object& building, const Plot& plot) {
 
 template <class Counter, class Stand>
 void AddCounters(MapSite& map, Store& store, Object& building, const StorePlan& plan) {
-    SetWorkerClass(map, store.options.cashier, [relation = plan.relation](Object& figure) { figure.Add<Cashier>(relation); });
+    SetWorkerClass(map, store.options.cashier,
+                   [relation = plan.relation](Object& figure) { figure.Add<Cashier>(relation); });
     for (const CounterPlan& terms : plan.counters) {
         const int id = int(store.posCounters.size());
         const Spot spot{{terms.x, 0, kCounterZ}};
@@ -135,7 +136,8 @@ void FitOut(MapSite& map, Store& store, const Plot& plot, const StorePlan& plan,
 }
 
 /// A coloured band round the walls, with posters of what is sold.
-void Decorate(kit::Batch& batch, const Plot& plot, Color band, std::initializer_list<const char*> pictured, float scale) {
+void Decorate(kit::Batch& batch, const Plot& plot, Color band, std::initializer_list<const char*> pictured,
+              float scale) {
     const float side = plot.size.width / 2 - kWallThickness;
     const float back = plot.size.depth - kWallThickness;
     batch.Box({0, 3.25f, back - 0.02f}, {2 * side, 0.4f, 0.04f}, {.colour = band});
@@ -174,8 +176,8 @@ void BuildSupermarket(MapSite& map) {
     const Plot& plot = map.plots.Get(PlotId::Supermarket);
     Object& building = kit::Building(map.root, plot,
                                      {.sign = SuperStoreSavableData::kDefaultName,
-                                      .walls = {kit::Surface::Plaster, palette::kWhite},
-                                      .floor = {kit::Surface::Tiles, palette::kCream}});
+                                      .walls = {kit::Surface::Plaster, palette::kCream},
+                                      .floor = {kit::Surface::Tiles, Color::Hex(0xc9dccb)}});
     auto& store = building.Add<SuperStoreManager>();
     store.basePrice = 500;
     store.requiredLevel = 1;
@@ -190,21 +192,21 @@ void BuildSupermarket(MapSite& map) {
     unlock.requiredArea = map.isBeach ? "serve_Intro" : "";
     AddExpansions(store, building, plot, 9.6f, "Unlock Super Store Expesnion!",
                   {{"Left Aisle", 1500, 4}, {"Right Aisle", 3000, 7}});
-    FitOut<CashCounterManager, SuperStorePOS, SuperStoreCustomer>(
-        map, store, plot,
-        {.relation = ObjectRelavance::SuperStore,
-         .restocker = EmployeeType::StoreRestocker,
-         .colour = palette::kTeal,
-         .itemScale = 1,
-         .counterLabel = "Unlock Super Store Cash Counter!",
-         .counters = {{-3.3f, 0, 1}, {-7.1f, 1200, 5}}},
-        "grocery_bag");
+    FitOut<CashCounterManager, SuperStorePOS, SuperStoreCustomer>(map, store, plot,
+                                                                  {.relation = ObjectRelavance::SuperStore,
+                                                                   .restocker = EmployeeType::StoreRestocker,
+                                                                   .colour = palette::kTeal,
+                                                                   .itemScale = 1,
+                                                                   .counterLabel = "Unlock Super Store Cash Counter!",
+                                                                   .counters = {{-3.3f, 0, 1}, {-7.1f, 1200, 5}}},
+                                                                  "grocery_bag");
     if (map.isBeach) {
         AddSnackPersons(store);
     }
 
     kit::Batch batch(building, "Furnishing");
-    Decorate(batch, plot, palette::kLeaf, {"product_watermelon", "product_chips", "product_donut", "product_cookies"}, 2.4f);
+    Decorate(batch, plot, palette::kLeaf, {"product_watermelon", "product_chips", "product_donut", "product_cookies"},
+             2.4f);
     batch.Prop("basket_stack", {3.5f, 0, 0.6f});
     batch.Prop("store_plant", {6.6f, 0, 0.6f});
     batch.Patch({0, 0.014f, 1}, {2.8f, 1.4f}, {kit::Surface::Carpet, palette::kLeaf});
@@ -250,7 +252,8 @@ void BuildClothStore(MapSite& map) {
     }
 
     kit::Batch batch(building, "Furnishing");
-    Decorate(batch, plot, palette::kPink, {"garment_blazer", "garment_sundress", "garment_jeans", "garment_gown"}, 0.9f);
+    Decorate(batch, plot, palette::kPink, {"garment_blazer", "garment_sundress", "garment_jeans", "garment_gown"},
+             0.9f);
     batch.Prop("fitting_room", {-6.15f, 0, 4.2f}, {.yaw = 90});
     batch.Prop("mannequin", {-6.1f, 0, 0.9f}, {.yaw = 150});
     batch.Prop("store_plant", {-6.3f, 0, 2.6f});

@@ -165,6 +165,8 @@ void Hall(const Site& site, kit::Batch& batch) {
     batch.Prop("hall_rug", {2.5f, 0.012f, 5.5f}, Unreachable());
     batch.Prop("picture_mesa", {2.5f, 2, 12.98f}, Unreachable(180));
     batch.Prop("picture_mesa", {2.5f, kStoreyHeight + 2, 12.98f}, Unreachable(180));
+    batch.Add(kit::FaceShape({16, 13}), Paint(palette::kWhite),
+              Compose({0, kStoreyHeight + kCeilingHeight - 0.03f, 13}, Euler(-90, 0, 0)));
     batch.Box({7.97f, kStoreyHeight - 0.2f, 6}, {0.1f, 0.42f, 12}, kStucco);
     // A tower over the hall, a little above the rooms' roof.
     constexpr float kTowerFoot = kStoreyHeight + kCeilingHeight;

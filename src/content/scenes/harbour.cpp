@@ -75,11 +75,15 @@ void Gangway(const Site& site, kit::Batch& batch) {
     batch.Patch(foot + Vec3(0, 0.01f, -1.4f), {kGangwayWidth - 0.6f, 2.8f}, carpet);
     for (const float x : {0.1f - kGangwayWidth / 2, kGangwayWidth / 2 - 0.1f}) {
         kit::Railing(batch, {foot + kRight * x, head + kRight * x, door.position + kRight * x}, palette::kNavy);
+        batch.Box(middle + Vec3(x * 1.07f, -0.12f, 0.3f), {0.06f, 0.4f, Distance(head, foot) - 0.8f},
+                  Paint(palette::kNavy), slope);
+        batch.Prop("life_ring", head + Vec3(x * 1.1f, -1.7f, -1), Unreachable(glm::sign(x) * 90, 1.6f));
         batch.Barrier(head + Vec3(x, -rise / 2, 0), {0.14f, rise, 2});
         batch.Block(foot + Vec3(x * 1.2f, 2, 0), {0.28f, 4, 0.28f}, Paint(palette::kWhite));
         batch.Prop("planter_palm", foot + Vec3(x * 1.8f, 0, 0.4f));
     }
     kit::Sign(site.parent, {foot + Vec3(0, 3.9f, -0.2f), 180}, "WELCOME ABOARD", {5.4f, 0.95f}, palette::kNavy);
+    kit::Sign(site.parent, {foot + Vec3(0, 3.9f, 0.2f), 0}, "SEE YOU SOON", {5.4f, 0.95f}, palette::kNavy);
     site.night.LightPool(foot - kForward * 2.0f, 4.5f, kLamplight);
     batch.SetLamplight(0);
 }
