@@ -233,7 +233,7 @@ TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
     EXPECT_TRUE(IsGuestInside(0));
     EXPECT_TRUE(IsGuestInside(1));
     EXPECT_FALSE(player.TryWalkTo(InRoom(0, {0, 0, 4})));
-    player.Picture(Shot("occupied"));
+    player.WalkTo(InRoom(0, {0, 0, -2.8f})).AimAt(InRoom(0, {-0.5f, 1.5f, 0})).Picture(Shot("occupied"));
 
     if (IsShip()) {
         player.Press("OpenVoyages").Wait(1).Press("StartVoyage");
@@ -247,8 +247,7 @@ TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
     }
 
     int xp = Record().mapXP;
-    EnterRoom(player, 0);
-    player.Picture(Shot("dirty"));
+    player.WalkTo(InRoom(0, {-2, 0, 0.5f})).AimAt(InRoom(0, {-1, 0, 4})).Picture(Shot("dirty"));
     CleanByHand(player, 0);
     EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
     EXPECT_EQ(Record().mapXP, xp + RoomAt(0).roomProperties.cleaningCompleteXps);
@@ -305,7 +304,7 @@ TEST(PlayRoomsOnDesert, FiftyGuestsLeaveNothingHeld) {
     OpenMotel(player);
     const CustomerManager& guests = *CustomerManager::instance;
     player.WaitUntil(
-        "fifty guests had a room", [&] { return guests.GetServedCustomersCount() >= 50; }, 1800);
+        "fifty guests had a room", [&] { return guests.totalAllotedCustomers >= 50; }, 1800);
     player.PictureFrom("rooms_desert_busy", {-2, 6, -20}, {-22, 1, -4});
 
     player.Press("DailyReward/Continue");
@@ -313,7 +312,7 @@ TEST(PlayRoomsOnDesert, FiftyGuestsLeaveNothingHeld) {
     player.WaitUntil(
         "everybody has gone", [] { return Scene::FindAll<Vehicle>().empty(); }, 400);
     player.WaitUntil(
-        "every room is clean", [] { return !RoomManager::instance->IsAnyCustomerServed(); }, 200);
+        "every room is clean", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 200);
 
     const LiftController& lift = *LiftSystemManager::instance->passengerLift;
     EXPECT_TRUE(Scene::FindAll<CustomerMovement>().empty());
@@ -344,7 +343,7 @@ TEST(PlayRoomsOnShip, EveryPassengerLeavesAfterTheVoyageShoppersIncluded) {
 
     player.WaitUntil(
         "the cleaner has been on every deck", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 900);
-    player.WaitUntil("boarding begins again", [&] { return guests.GetServedCustomersCount() > 0; });
+    player.WaitUntil("boarding begins again", [&] { return guests.totalAllotedCustomers > 0; });
 }
 
 TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
@@ -356,7 +355,7 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
 
     player.WalkTo("Room104/LockBoard").Click();
     EXPECT_TRUE(player.Reads("This Cabin Will Unlock At Level 2"));
-    player.WalkTo("Room103/LockBoard").Picture("rooms_lock_board").Click();
+    player.WalkTo(InRoom(2, {-1.5f, 0, -3})).Wait(2).AimAt("Room103/LockBoard").Picture("rooms_lock_board").Click();
     EXPECT_EQ(player.Toast(), "Cabin Unlocked!");
     EXPECT_EQ(Record().playerCash, 20000 - 800);
     EnterRoom(player, 2);

@@ -52,6 +52,8 @@ struct RoomTable {
 
 constexpr int kRoomsPerFloor = 6;
 constexpr float kDoorX = kRoomSize.doorX;
+/// Under the window. The offer to unlock a room is gone before the offer to double its rent comes.
+constexpr Spot kOfferSpot{{0.6f, 0, -0.55f}, 180};
 constexpr Color kDoorColours[] = {palette::kCoral, palette::kTeal, palette::kMustard};
 
 // These keep to the way in, where furniture is least likely to stand.
@@ -114,7 +116,7 @@ void BuildDoorway(Room& room, const Plot& plot) {
 
     const auto tag = [&](std::string_view name, std::string_view words, Color colour) -> Object& {
         Object& holder = Hidden(shell.AddChild(name));
-        kit::Sign(holder, {{-0.55f, 1.65f, -0.06f}, 180}, words, {0.9f, 0.34f}, colour);
+        kit::Sign(holder, {{-0.55f, 1.65f, -0.06f}, 180}, words, {0.86f, 0.28f}, colour);
         return holder;
     };
     properties.occupiedTag = tag("OccupiedTag", "Occupied", palette::kBlue);
@@ -143,11 +145,11 @@ void BuildOffers(Room& room) {
     properties.lockBoard.panels = {board.detail.GetObject()};
 
     const RoomUnlockOffer unlock =
-        AddRoomUnlockOffer(shell, {{0.2f, 0, -0.55f}, 180}, properties.roomNumber, room.requiredRVToUnlocked);
+        AddRoomUnlockOffer(shell, kOfferSpot, properties.roomNumber, room.requiredRVToUnlocked);
     properties.unlockByAdCollider = shell.Find("UnlockByAd");
     properties.totalAdsWatchedToUnlockRoomText = unlock.videosLeft;
 
-    DoubleEarningTag& doubleRent = AddDoubleRentOffer(shell, {{2.9f, 0, -0.55f}, 180}, properties.roomNumber);
+    DoubleEarningTag& doubleRent = AddDoubleRentOffer(shell, kOfferSpot, properties.roomNumber);
     doubleRent.SetActive(false);
     room.doubleEarning.tags = {doubleRent};
 }

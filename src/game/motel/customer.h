@@ -10,8 +10,6 @@ class NavAgent;
 class Customer : public Component, public InteractableObjects {
 public:
     std::string customerName = "Customer";
-    /// The template this model was made from; set by its pool.
-    int customerId = -1;
     /// Its slot in the queue it belongs to.
     int queueIndex = 0;
     float customerSpeed = 2.5f;

@@ -125,7 +125,6 @@ CustomerMovement& CustomerManager::SpawnSavedCustomer(Visit visit, Room& room) {
 
 CustomerMovement& CustomerManager::GetCustomer(int index, Pose pose) {
     CustomerMovement& guest = *customersPool.Take(index, pose).Get<CustomerMovement>();
-    guest.customerId = index;
     customersList.push_back(guest);
     return guest;
 }

@@ -76,7 +76,6 @@ public:
     void OnDeclineRoom();
     /// Whether a guest was ever given a room on this device.
     bool IsCustomerServed() const;
-    int GetServedCustomersCount() const { return totalAllotedCustomers; }
 
     /// Shows the receptionist's hire station when one may be hired.
     void EnableReceptionistRV();

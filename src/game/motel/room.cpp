@@ -130,6 +130,7 @@ void Room::RestoreGuest() {
 }
 
 void Room::ResetRoom() {
+    roomItems.clear();
     roomProperties.roomPlacedItems.resize(roomProperties.mustPlacedItemsCount);
     for (DynamicPlacedItems& slot : roomProperties.roomPlacedItems) {
         slot.itemId = -1;

@@ -158,7 +158,6 @@ public:
 
     void OnDirtyRoomTrashRemove();
     void OnDirtyRoomDustRemove();
-    void EnableRoomTrashOutline();
     /// A cleaner claims the room, reaches it, gives it up, finishes it.
     void ClaimForCleaning();
     void BeginCleaning();

@@ -62,7 +62,10 @@ Routine RoomManager::InitlizeLoadingRoomProperties() {
 
 Routine RoomManager::ResetRoom(int index) {
     co_await NextFrame();
-    rooms.at(index)->ResetRoom();
+    Room& room = *rooms.at(index);
+    room.ResetRoom();
+    // The tutorial asks for this before the rooms are loaded.
+    StoreRecord(RoomSaveable::FileName(index), Records::MapKey(), room.roomSaveable);
 }
 
 void RoomManager::CheckVisibilityForRoomCanvases() {
@@ -141,10 +144,6 @@ void RoomManager::OnRoomComfortCheck(int roomId) {
     }
 }
 
-void RoomManager::EnableTutorialRoomTrashOutline() {
-    rooms.front()->EnableRoomTrashOutline();
-}
-
 // Questions.
 
 Ref<Room> RoomManager::GetEmptyRoom() const {
@@ -173,14 +172,6 @@ bool RoomManager::IsRoomReady(int roomIndex) const {
 
 int RoomManager::GetReadyRoomCount() const {
     return int(std::ranges::count_if(rooms, [](const Ref<Room>& room) { return room->IsPrepared(); }));
-}
-
-bool RoomManager::IsAnyCustomerServed() const {
-    return IsAnyRoomDirty() || CountIn(rooms, RoomStatus::Occopied) > 0;
-}
-
-bool RoomManager::IsFirstRoomDirty() const {
-    return rooms.front()->GetRoomStatus() == RoomStatus::Dirty;
 }
 
 bool RoomManager::IsAllRoomsPurchased() const {

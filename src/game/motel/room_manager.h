@@ -51,7 +51,6 @@ public:
     void UpdateCurrentRoomProgressStatus();
     void OnLevelUpdate();
     void OnRoomComfortCheck(int roomId);
-    void EnableTutorialRoomTrashOutline();
 
     /// The first Ready room.
     Ref<Room> GetEmptyRoom() const;
@@ -62,8 +61,6 @@ public:
     bool IsAnyRoomReady() const { return GetReadyRoomCount() > 0; }
     bool IsRoomReady(int roomIndex) const;
     int GetReadyRoomCount() const;
-    bool IsAnyCustomerServed() const;
-    bool IsFirstRoomDirty() const;
     bool IsAllRoomsPurchased() const;
     bool IsAnyRoomDirty() const;
     bool AreAllPurchasedRoomsCleaned() const { return !IsAnyRoomDirty(); }

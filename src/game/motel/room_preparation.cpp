@@ -288,12 +288,6 @@ void Room::FinishCleaning() {
     RoomManager::instance->StartBoardingIfAllClean();
 }
 
-void Room::EnableRoomTrashOutline() {
-    for (Object* spot : roomProperties.dirtyTrashParent->Children()) {
-        ShowOutline(spot->Child(0), true);
-    }
-}
-
 void Room::ClaimForCleaning() {
     roomProperties.beingCleaned = true;
     ShowTags(false);
