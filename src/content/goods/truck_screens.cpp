@@ -70,9 +70,10 @@ void BuildCountdown(MapSite& map, DeliveryTruckUIManager& tab) {
     kit::Icon(panel, "Icon", "🚚", at::Left(12, 0, 36, 36));
     tab.nextDeliveryTimer = kit::Label(panel, "Timer", "", at::Left(56, 0, 176, 40), {.align = Anchor::kLeft});
 
-    const kit::ButtonParts blitz = kit::PriceButton(panel, "SkipForBlitz", "", at::Right(116, 0, 84, 40), kit::Money::Blitz);
+    const kit::ButtonParts blitz =
+        kit::PriceButton(panel, "SkipForBlitz", "", at::Right(116, 0, 84, 40), kit::Money::Blitz);
     blitz.button.onClick.Connect(&tab, &DeliveryTruckUIManager::OnClickBlitz);
-    kit::BindKey(blitz.button, Key::K);
+    kit::BindKey(blitz.button, Key::L);
     tab.blitzButton = blitz.button;
     tab.blitzPriceText = blitz.label;
     tab.adButton = kit::VideoButton(panel, "SkipForVideo", "Skip", at::Right(8, 0, 100, 40)).button;
