@@ -30,14 +30,12 @@ class PlayTutorial : public testing::TestWithParam<std::string> {};
 TEST_P(PlayTutorial, ANewPlayerIsLedThroughItAndTheNextTwoObjectives) {
     Player player = NewGame(GetParam());
     Novice novice(player);
-    int shot = 0;
-    if (getenv("SHOTS"))
-        novice.onNewTask = [&] {
-            std::cerr << Time::Now() << " " << Novice::TutorialTask() << " cash "
-                      << GameController::instance->gameData.playerCash << "\n";
-            if (*getenv("SHOTS") == '1')
-                player.Wait(1).Picture(fmt::format("t_{}_{:02}", GetParam(), shot++));
-        };
+    novice.onNewTask = [&] {
+        const std::string task = Novice::TutorialTask();
+        if (task.ends_with("R1_Decor") || task.ends_with("R2_Inventory") || task.ends_with("Store_ItemOrder")) {
+            player.Wait(1).Picture(fmt::format("tutorial_{}_{}", GetParam(), Split(task, '/').back()));
+        }
+    };
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
     EXPECT_GE(PlayerLevel(), 2);
     PlayTwoMoreObjectives(novice);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kLongestStandstill = 400;
 constexpr float kBeat = 0.4f;
+/// Long enough for a tool to have done its work.
+constexpr float kStrokeSeconds = 1.2f;
 constexpr float kPlacingReach = 2.3f;
 constexpr int kMostInterruptions = 40;
 
@@ -169,7 +171,8 @@ bool Novice::FollowTutorial() {
     } else if (player.Reads("Walk with")) {
         player.HoldKey(Key::W, 0.5f).HoldKey(Key::S, 0.5f);
     } else if (!guide.PointedObject() || (isServing && isWaiting && !CanShoppersCome())) {
-        return GameTutorialManager::instance->IsAnyActiveTutorial() == GameTutorialManager::Priority::High ||
+        return (player.Sees("HiringResponse") && ClosePanel()) ||
+               GameTutorialManager::instance->IsAnyActiveTutorial() == GameTutorialManager::Priority::High ||
                TutorialTask().starts_with("SuperStore/");
     } else if (Store::PlayersCounter() && isServing) {
         if (!isWaiting) {
@@ -182,13 +185,13 @@ bool Novice::FollowTutorial() {
     } else if (isWaiting) {
         player.WalkTo(guide.PointedObject());
     } else {
-        player.WalkTo(guide.PointedObject()).Click();
+        player.WalkTo(guide.PointedObject()).Click().Wait(kStrokeSeconds);
     }
     return true;
 }
 
 void Novice::WorkOnObjective() {
-    if (Store::PlayersCounter() && IsOpen("SrvStoreCustmr")) {
+    if (Store::PlayersCounter()) {
         ServeAShopper();
         return;
     }
@@ -213,7 +216,7 @@ void Novice::WorkOnObjective() {
         OpenBusiness("SuperStore");
     } else if (CleanARoom()) {
         return;
-    } else if (IsOpen("SrvStoreCustmr") && SuperStoreManager::instance->Counter(0).CustomerAtCounter()) {
+    } else if (SuperStoreManager::instance->Counter(0).CustomerAtCounter()) {
         player.WalkTo("Supermarket/Counter0/Stand").Click().Wait(1.5f);
     } else if (isReadyToSail && !RoomManager::instance->GetEmptyRoom()) {
         player.Tap(Key::N).Wait(1);
@@ -242,7 +245,7 @@ void Novice::PrepareRoom(int index) {
 bool Novice::CleanARoom() {
     const Ref<Object> dirt = Shown("@RoomDirt");
     if (dirt) {
-        player.WalkTo(dirt).Click().Wait(0.6f);
+        player.WalkTo(dirt).Click().Wait(kStrokeSeconds);
     }
     return bool(dirt);
 }
@@ -278,7 +281,7 @@ void Novice::StockSupermarket() {
     if (!store.IsPurchased()) {
         player.WalkTo("Supermarket/LockBoard").Click();
     } else if (const Ref<Object> trash = Shown("@StoreTrash") ? Shown("@StoreTrash") : Shown("@StoreDust")) {
-        player.WalkTo(trash).Click().Wait(0.6f);
+        player.WalkTo(trash).Click().Wait(kStrokeSeconds);
     } else if (GameController::instance->currentPicketItem && store.storeRacks.empty()) {
         PutDownAt(player.Find("Places/RackPlace").Position());
     } else if (GameController::instance->currentPicketItem) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr float kOverlayAlpha = 0.6f;
-
 struct NamedPlace {
     const char* name;
     Vec3 position;
@@ -83,7 +81,7 @@ TutorialGuide& BuildGuide(MapSite& map, Object& managers, GameTutorialManager& t
     guide.targetPointer = BuildPointer(managers, "Pointer");
     BuildScreenMarker(guide, screen);
 
-    guide.tutorialOverlayPanel = AddRect(screen, "Overlay").Add<Image>(Color{0, 0, 0, kOverlayAlpha});
+    guide.tutorialOverlayPanel = AddRect(screen, "Overlay").Add<Image>();
     guide.tutorialOverlayPanel->SetActive(false);
 
     guide.overlayTapPanel = AddRect(screen, "TapPanel");

@@ -19,6 +19,8 @@
 
 namespace {
 
+constexpr float kOverlayAlpha = 0.6f;
+
 // In canvas units.
 constexpr float kFrameMargin = 7;
 constexpr float kHandRoom = 92;
@@ -60,6 +62,7 @@ void TutorialGuide::Show(const TutorialSubTask& subTask, bool isHighPriority) {
     Localize(overlayInstructionTxt, subTask.taskInstruction);
     overlayInstructionTapPress->SetActive(subTask.enableScreenTap);
     overlayTapPanel->SetActive(subTask.enableScreenTap);
+    tutorialOverlayPanel->color = {0, 0, 0, subTask.fadeOverlayScreen ? kOverlayAlpha : 0};
     if (!subTask.subTaskUIObject.empty()) {
         stepObject = TutorialTargets::FindObject(subTask.subTaskUIObject);
         stepObject->SetActive(true);
@@ -176,14 +179,19 @@ void TutorialGuide::ShowPointer() {
 
 void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     const Camera& camera = *Camera::Main();
-    const Vec3 seen = camera.WorldToScreen(point + kUp * targetPointer->LocalScale().y);
+    const Vec3 seen = camera.WorldToScreen(point + kUp * targetPointer->LocalScale().y / 2.0f);
     const Vec2 middle = Screen::Size() / 2.0f;
     const Vec2 reach = middle - kMarkerInset * Canvas::ScreenScale();
     const Vec3 local = camera.GetObject().ToLocal(point);
     const float distance = Length(local);
 
-    // What lies behind is shown at the side towards which the turn is shorter.
-    Vec2 offset = seen.z > 0 ? Vec2(seen) - middle : Vec2(std::copysign(2 * reach.x, local.x), 0);
+    Vec2 offset = Vec2(seen) - middle;
+    if (seen.z <= 0) {
+        // What lies at the player's back takes a turn to find; anything else, a look up or down.
+        const bool isAtBack = Dot(Flat(camera.GetObject().Forward()), point - camera.Position()) < 0;
+        offset =
+            Screen::Size() * (isAtBack ? Vec2(std::copysign(1.0f, local.x), 0) : Vec2(0, std::copysign(1.0f, local.y)));
+    }
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     const bool isOutOfView = overshoot > 1;
     screenMarker->SetActive((isOutOfView || distance > kMarkerDistance) && TutorialTargets::IsWorldInView());

@@ -21,6 +21,7 @@ void TutorialSubTask::Fields(Archive& archive) {
     archive("enableScreenTap", enableScreenTap);
     archive("btnToBeCutOut", btnToBeCutOut);
     archive("displayUIOverlayScreen", displayUIOverlayScreen);
+    archive("fadeOverlayScreen", fadeOverlayScreen);
     archive("taskTarget", taskTarget);
     archive("subTaskUIObject", subTaskUIObject);
 }
