@@ -7,10 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
-#include "game/motel/motel_types.h"
-#include "game/motel/room.h"
-#include "game/motel/room_manager.h"
-#include "game/player/items_saving_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/rats.h"
@@ -18,6 +14,7 @@
 #include "game/staff/theifcontroller.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/player.h"
 
 namespace {
@@ -40,21 +37,6 @@ PreparedSave SaveWith(int cash, std::string_view name = "desert_after_tutorial")
 void Employ(PreparedSave& save, const EmployeeSavableData& worker) {
     save.Edit<EmplayeesSaveData>("EmployeesData",
                                  [&](EmplayeesSaveData& staff) { staff.savedEmployees.push_back(worker); });
-}
-
-void FurnishFirstRoom(PreparedSave& save) {
-    const std::pair<int, Vec3> pieces[] = {{1, {1.5f, 0, 6.3f}}, {0, {-2, 0, 7}}, {2, {2.6f, 0, 4}}, {3, {2.4f, 0, 2}}};
-    save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
-        for (const auto& [kind, place] : pieces) {
-            items.savedItems.push_back(
-                std::make_shared<ItemSavingProps>(ItemSavingProps{.subCatId = kind,
-                                                                  .placedAreaId = 0,
-                                                                  .isPlacedRight = true,
-                                                                  .isXpGiven = true,
-                                                                  .itemPosition = DesertPlots().rooms[0].At(place)}));
-        }
-    });
-    save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [](RoomSaveable& room) { room.roomStatus = RoomStatus::Ready; });
 }
 
 Player Begin(const PreparedSave& save) {
@@ -81,7 +63,7 @@ void Hunt(Player& player, Ref<Object> prey, float height, const std::function<bo
 
 TEST(PlayStaff, AReceptionistChecksGuestsInKeepsItsTimeWhileFrozenAndLeavesAtZero) {
     PreparedSave save = SaveWith(1000).Set("_gameData", "motelOpenStatus", true);
-    FurnishFirstRoom(save);
+    PrepareRoom(save, 0);
     Player player = Begin(save);
     ASSERT_TRUE(player.Sees("HireReceptionist"));
 

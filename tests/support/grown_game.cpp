@@ -123,6 +123,13 @@ void Stock(Store& store) {
 
 } // namespace
 
+void PrepareRoom(PreparedSave& save, int room) {
+    const MapPlots& plots = save.map == "Beach" ? BeachPlots() : DesertPlots();
+    Furnish(save, plots.rooms.at(room), CategoryName::Furniture, kFurniture, room);
+    save.Edit<RoomSaveable>(RoomSaveable::FileName(room),
+                            [](RoomSaveable& data) { data.roomStatus = RoomStatus::Ready; });
+}
+
 Player GrownGame(const std::string& map, Player::Options options) {
     Player player = Player::FromSave(GrownSave(map), std::move(options));
     Stock(*SuperStoreManager::instance);
