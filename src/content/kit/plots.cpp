@@ -18,7 +18,6 @@ constexpr PlotSize kOpenAirScreenSize{14, 12, 0, 3};
 constexpr PlotSize kPartyDeckSize{20, 12, 0, 20};
 constexpr PlotSize kBridgeSize{18, 8, 0, 3};
 
-constexpr int kRoomsPerFloor = 6;
 constexpr float kBayPitch = 3.2f;
 
 // Both maps share one plan: a hall with the lifts and stairs between x = -8 and 8, the rooms to its left and the lobby
@@ -145,7 +144,6 @@ MapPlots PlanBeach() {
     map.seaLevel = 14.9f;
     map.mainDoor = {{2.5f, kMain, -17.5f}, 0};
     map.quay = {{0, 21, -48.2f}, {220, 14, 60}};
-    map.ship = {{8, 28, 0}, {156, 30, 35}};
     return map;
 }
 

@@ -22,6 +22,7 @@ constexpr float kStoreyHeight = 4.0f;
 constexpr float kCeilingHeight = 3.6f;
 constexpr float kWallThickness = 0.2f;
 constexpr float kDoorHeight = 2.6f;
+constexpr int kRoomsPerFloor = 6;
 
 /// A place and the way something there faces: yaw 0 is +z, 90 is +x.
 struct Spot {
@@ -142,7 +143,6 @@ struct MapPlots {
     float seaLevel = 0;
     Spot mainDoor; // an empty opening kMainDoorWidth wide at the head of the gangway, facing inboard
     Volume quay;   // everywhere the player can be outside the main door
-    Volume ship;   // the hull and all on it
 
     /// Null where this map has no such plot.
     const Plot* Find(PlotId id) const;

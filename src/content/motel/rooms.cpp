@@ -50,7 +50,6 @@ struct RoomTable {
     }
 };
 
-constexpr int kRoomsPerFloor = 6;
 constexpr float kDoorX = kRoomSize.doorX;
 /// Under the window. The offer to unlock a room is gone before the offer to double its rent comes.
 constexpr Spot kOfferSpot{{0.6f, 0, -0.55f}, 180};

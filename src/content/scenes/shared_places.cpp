@@ -10,8 +10,6 @@ namespace {
 
 using kit::Surface;
 
-constexpr int kRoomsPerFloor = 6;
-
 // In the hall's coordinates. The lifts' shafts stand between x = -8 and 0, from z = 4 to 8.
 constexpr Area kHallFloors[] = {{-8, 8, 0, 2}, {-8, 5, 2, 4}, {0, 5, 4, 8}, {-8, 5, 8, 10}, {-8, 8, 10, 13}};
 
