@@ -13,17 +13,18 @@ namespace {
 
 void AddWelcomeBack(MapSite& map, Object& managers) {
     auto& welcome = managers.Add<Welcomebackreward>();
-    const kit::DialogParts dialog = kit::Dialog(map.system, "WelcomeBack", "Welcome Back", {480, 440}, {.closable = false});
+    const kit::DialogParts dialog =
+        kit::Dialog(map.system, "WelcomeBack", "Welcome Back", {480, 440}, {.closable = false});
     welcome.welcomeBacPanel = dialog.object;
     welcome.welcomeBackPanelHeading = dialog.title;
     kit::Rays(dialog.body, at::Top(0, -16, 200, 200));
     kit::Icon(dialog.body, "Gift", "💰", at::Top(0, 24, 120, 120));
     welcome.welcomeBackPanelRewardQuantity =
-        kit::Figure(dialog.body, "Amount", "", Place::Top(56, 168), {.size = 48, .color = theme::kCashText});
+        kit::Readout(dialog.body, "Amount", "", Place::Top(56, 168), {.size = 48, .color = theme::kCashText});
 
     Object& videos = kit::Row(dialog.body, "Videos", Place::Bottom(32, 68), 8);
     kit::Label(videos, "Label", "Videos to watch:", Place::Sized(0, 32), {.color = theme::kMuted});
-    welcome.adtoWatchQuantity = kit::Figure(videos, "Count", "", Place::Sized(24, 32), {.size = 24});
+    welcome.adtoWatchQuantity = kit::Readout(videos, "Count", "", Place::Sized(24, 32), {.size = 24});
     kit::VideoButton(dialog.body, "Watch", "Claim", at::Bottom(0, 0, 240, 56))
         .button.onClick.Connect(&welcome, &Welcomebackreward::OnWatchAdClick);
 

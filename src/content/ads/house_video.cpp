@@ -56,7 +56,7 @@ void AddHouseVideo(Object& managers, Object& canvas) {
     Object& mark = kit::Card(screen, "Mark", at::TopLeft(theme::kEdge, theme::kEdge, 180, 44), theme::kGlass, 22);
     kit::Label(mark, "Label", "Advertisement", Place::Fill(8), {.size = 18});
     Image& dial = kit::Disc(screen, "Dial", at::TopRight(72, theme::kEdge, 44, 44), theme::kGlass);
-    video.countdown = kit::Figure(dial.GetObject(), "Countdown", "", Place::Fill(), {.size = 24});
+    video.countdown = kit::Readout(dial.GetObject(), "Countdown", "", Place::Fill(), {.size = 24});
     kit::CloseButton(screen, at::TopRight(theme::kEdge, theme::kEdge, 44, 44))
         .onClick.Connect(&video, &HouseVideoScreen::OnPressClose);
     Text& hint = kit::Toast(screen, "RewardHint", at::Bottom(0, 52, 0, 44));

@@ -19,8 +19,8 @@ struct Stand {
 };
 
 Stand AddStand(Object& parent, std::string_view name, Spot spot, Color color) {
-    Object& object =
-        kit::Prop(parent, "video_sign", spot.position, {.yaw = spot.yaw, .solid = false, .recolour = {{"blue", color}}});
+    Object& object = kit::Prop(parent, "video_sign", spot.position,
+                               {.yaw = spot.yaw, .solid = false, .recolour = {{"blue", color}}});
     object.name = name;
     object.Add<BoxCollider>(Vec3(1, 1.1f, 0.3f), Vec3(0, kFaceHeight, 0)).SetTrigger(true).shapesNavigation = false;
     Object& face = AddWorldCanvas(object, "Face", {0, kFaceHeight, 0.06f}, {0.84f, 0.84f}, {0, 180, 0});
@@ -41,7 +41,7 @@ Text& AddVideoPill(Object& face, std::string_view name) {
 
 DoubleEarningTag& AddDoubleTag(Object& parent, Spot spot) {
     const Stand stand = AddStand(parent, "DoubleEarning", spot, palette::kGreen);
-    kit::Figure(stand.face, "Times", "2x", at::TopLeft(8, 10, 96, 90), {.size = 76, .outline = true});
+    kit::Readout(stand.face, "Times", "2x", at::TopLeft(8, 10, 96, 90), {.size = 76, .outline = true});
     kit::Icon(stand.face, "Cash", "💰", at::TopRight(8, 30, 56, 56));
     auto& tag = stand.object.Add<DoubleEarningTag>();
     Text& free = AddVideoPill(stand.face, "Offer");
@@ -50,7 +50,8 @@ DoubleEarningTag& AddDoubleTag(Object& parent, Spot spot) {
     tag.offerLook = free.GetObject().Parent();
     tag.runningLook = AddPill(stand.face, "Running");
     tag.runningLook->SetActive(false);
-    tag.doubleEarningTimer = kit::Figure(*tag.runningLook, "Time", "", Place::Fill(), {.size = 34, .color = theme::kGold});
+    tag.doubleEarningTimer =
+        kit::Readout(*tag.runningLook, "Time", "", Place::Fill(), {.size = 34, .color = theme::kGold});
     return tag;
 }
 

@@ -31,7 +31,7 @@ void BuildStepCard(Object& card) {
     step.btnIcons = {Sprite::Pictogram(theme::kLockIcon), Sprite::Pictogram(theme::kVideoIcon), Sprite()};
     step.background = kit::AsRect(card, Place::Sized(168, 316)).Add<Image>(Color{}, Sprite::Rounded(theme::kRadius));
     step.rewardChainBar = AddRect(card, "Chain", at::Left(-kStepGap, 0, kStepGap, 8)).Add<Image>();
-    step.adNumberText = kit::Figure(card, "Number", "", Place::Top(32, 6), {.size = 24, .color = theme::kGold});
+    step.adNumberText = kit::Readout(card, "Number", "", Place::Top(32, 6), {.size = 24, .color = theme::kGold});
 
     Object& slots = kit::Column(card, "Rewards", Place::Fill({8, 42, 8, 68}), 6, Anchor::kCenter);
     for (size_t slot = 0; slot < kRewardsToAStep; ++slot) {
@@ -65,7 +65,7 @@ void LoadGroups(SequentialAdRewardManager& chain) {
 /// A picture at the left of `row`, a bar, and at the right the count or the claim button.
 MilestoneAdsUIManager::ProgressView AddProgress(Object& row, float pictureSize) {
     return {kit::Icon(row, "Prize", Sprite(), at::Left(12, 0, pictureSize, pictureSize)),
-            kit::Figure(row, "Count", "", at::Right(12, 0, 110, 40), {.size = 26}),
+            kit::Readout(row, "Count", "", at::Right(12, 0, 110, 40), {.size = 26}),
             kit::Bar(row, "Bar", Place::Fill({pictureSize + 26, 44, 134, 14})),
             kit::TextButton(row, "Claim", "Claim", at::Right(12, 0, 110, 46), theme::kCash).GetObject()};
 }
@@ -143,7 +143,8 @@ void AddRewardTv(MapSite& map, Object& managers) {
     Object& coolDown = kit::Row(footer, "CoolDown", Place::Sized(0, 36));
     kit::Label(coolDown, "Label", "New rewards in", Place::Sized(0, 36), {.size = 22, .color = theme::kMuted});
     ui.cooldownTimerCntnr = coolDown;
-    ui.cooldownTimerTxt = kit::Figure(coolDown, "Time", "", Place::Sized(100, 36), {.size = 26, .color = theme::kGold});
+    ui.cooldownTimerTxt =
+        kit::Readout(coolDown, "Time", "", Place::Sized(100, 36), {.size = 26, .color = theme::kGold});
 
     Button& open = kit::HudButton(Dock(map, HudDock::Offers), "RewardTvButton", "📺", "Rewards", Key::K).button;
     open.onClick.Connect(&ui, [&ui] { ui.EnableSequentialAdsPanel(true); });

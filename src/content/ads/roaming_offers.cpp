@@ -67,7 +67,7 @@ Prefab MoneyBox(std::string_view model, int videos, Vec3 openLidEuler) {
                 sign.Get<Canvas>()->faceCamera = true;
                 Object& pill = kit::Card(sign, "Pill", Place::Fill(), theme::kVideo, 30);
                 kit::Icon(pill, "Video", theme::kVideoIcon, at::Left(18, 0, 48, 48));
-                box.totalAdsText = kit::Figure(pill, "Count", "", Place::Fill({66, 0, 10, 0}), {.size = 48});
+                box.totalAdsText = kit::Readout(pill, "Count", "", Place::Fill({66, 0, 10, 0}), {.size = 48});
             }};
 }
 

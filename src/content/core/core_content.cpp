@@ -81,6 +81,6 @@ void BuildCore(MapSite& map) {
 
     auto& adjuster = object.Add<ScreenResolutionAdjuster>();
     adjuster.ShowFpsOnly = GameManager::instance->inDebugMode;
-    adjuster.frameRateText = kit::Figure(map.hud, "FrameRate", "", at::BottomLeft(6, 2, 80, 18),
-                                         {.size = 13, .align = Anchor::kLeft, .outline = true});
+    adjuster.frameRateText = kit::Readout(map.hud, "FrameRate", "", at::BottomLeft(6, 2, 80, 18),
+                                          {.size = 13, .align = Anchor::kLeft, .outline = true});
 }

@@ -20,12 +20,12 @@ void AddLoadingScreen(Object& managers, Object& canvas, GameManager& game) {
         loading.desrtLoadingImages.back()->SetActive(false);
         loading.beachLoadingImages.back()->SetActive(false);
     }
-    kit::Figure(panel, "Title", "Velloran", at::Top(0, 48, 600, 110), {.size = 92, .outline = true}).outlineWidth = 4;
+    kit::Readout(panel, "Title", "Velloran", at::Top(0, 48, 600, 110), {.size = 92, .outline = true}).outlineWidth = 4;
 
     Object& card = kit::Card(panel, "Progress", at::Bottom(0, 24, 820, 124), theme::kGlass, 20);
-    loading.loadingIns = kit::Figure(card, "Message", "", Place::Top(32, 10, 24), {.size = 22});
+    loading.loadingIns = kit::Readout(card, "Message", "", Place::Top(32, 10, 24), {.size = 22});
     loading.loadingBarImg = kit::Bar(card, "Bar", Place::Top(20, 48, 24), theme::kAccent);
     loading.loadingBarImg->fillAmount = 0;
-    loading.loadingTips = kit::Figure(card, "Tip", "", Place::Bottom(40, 8, 24), {.size = 18});
+    loading.loadingTips = kit::Readout(card, "Tip", "", Place::Bottom(40, 8, 24), {.size = 18});
     loading.loadingTips->markup = true;
 }

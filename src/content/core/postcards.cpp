@@ -69,7 +69,7 @@ void PaintMotel(Painter& paint) {
     }
     paint.Block(345, -56, 10, 190, palette::kSlate);
     kit::Card(paint.picture, "Sign", Painter::At(345, 112, 132, 54), palette::kCoral, 14);
-    kit::Figure(paint.picture, "Name", "MOTEL", Painter::At(345, 112, 132, 54), {.size = 30});
+    kit::Readout(paint.picture, "Name", "MOTEL", Painter::At(345, 112, 132, 54), {.size = 30});
 }
 
 void PaintShip(Painter& paint) {

@@ -43,8 +43,8 @@ void BuildDial(MapSite& map, Object& managers) {
 
     BuildInstrument(AddRect(dial, "Instrument", at::Left(6, 0, 52, 52)));
     screen.voyageNameText = kit::Label(dial, "Destination", "", at::TopLeft(68, 6, 126, 30), {.align = Anchor::kLeft});
-    screen.voyageTimeText = kit::Figure(dial, "Time", "", at::TopRight(12, 6, 72, 30),
-                                        {.size = 22, .color = theme::kGold, .align = Anchor::kRight});
+    screen.voyageTimeText = kit::Readout(dial, "Time", "", at::TopRight(12, 6, 72, 30),
+                                         {.size = 22, .color = theme::kGold, .align = Anchor::kRight});
     screen.VoyagefillBar = kit::Bar(dial, "Left", at::BottomLeft(68, 10, 200, 10), palette::kAqua);
 }
 

@@ -32,7 +32,7 @@ void BuildCards(Object& page, DeliveryTruckUIManager& tab, const DeliveryTruckMa
 Text& AddFact(Object& facts, std::string_view name, std::string_view caption) {
     Object& row = kit::Card(facts, name, Place::Sized(0, 52), theme::kRow);
     kit::Label(row, "Caption", caption, Place::Left(210, 16), {.color = theme::kMuted, .align = Anchor::kLeft});
-    return kit::Figure(row, "Value", "", Place::Right(130, 16), {.align = Anchor::kRight});
+    return kit::Readout(row, "Value", "", Place::Right(130, 16), {.align = Anchor::kRight});
 }
 
 void BuildDetails(Object& page, DeliveryTruckUIManager& tab) {

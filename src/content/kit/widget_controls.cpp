@@ -49,7 +49,7 @@ Button& TextButton(Object& parent, std::string_view name, std::string_view engli
 Button& IconButton(Object& parent, std::string_view name, std::string_view symbol, Place place, Color color) {
     Button& button = AddButton(parent, name, place, color, 10);
     const float size = place.size.y > 0 ? place.size.y * 0.56f : theme::kHeadingSize;
-    Figure(button.GetObject(), "Label", symbol, Place::Fill(), {.size = size});
+    Readout(button.GetObject(), "Label", symbol, Place::Fill(), {.size = size});
     return button;
 }
 
@@ -71,7 +71,7 @@ ButtonParts PriceButton(Object& parent, std::string_view name, std::string_view 
     const bool isCash = money == Money::Cash;
     const auto [button, icon] = AddIconedButton(parent, name, isCash ? theme::kCashIcon : theme::kBlitzIcon, place,
                                                 isCash ? theme::kCash : theme::kBlitz);
-    return {button, Figure(button.GetObject(), "Label", price, BesideIcon(place), {.size = TextSizeFor(place)}), icon};
+    return {button, Readout(button.GetObject(), "Label", price, BesideIcon(place), {.size = TextSizeFor(place)}), icon};
 }
 
 ButtonParts VideoButton(Object& parent, std::string_view name, std::string_view english, Place place) {
@@ -99,14 +99,14 @@ void BindKey(Control& control, Key key) {
     const float width = std::max(22.0f, 10 + 8 * float(keyName.size()));
     Object& cap = Card(control.GetObject(), "Key", at::TopLeft(-8, -9, width, 20), theme::kPaper, 6);
     cap.Get<UiRect>()->ignoreLayout = true;
-    Figure(cap, "KeyName", keyName, Place::Fill(), {.size = 13, .color = theme::kInk});
+    Readout(cap, "KeyName", keyName, Place::Fill(), {.size = 13, .color = theme::kInk});
     OnlyWithKeys(cap);
 }
 
 Text& Badge(Object& parent, std::string_view name) {
     Object& dot = Disc(parent, name, at::TopRight(-6, -6, 22, 22), theme::kDanger).GetObject();
     dot.Get<UiRect>()->ignoreLayout = true;
-    return Figure(dot, "Count", "", Place::Fill(1), {.size = 14});
+    return Readout(dot, "Count", "", Place::Fill(1), {.size = 14});
 }
 
 Image& Bar(Object& parent, std::string_view name, Place place, Color color) {
@@ -143,7 +143,7 @@ Slider& SliderBar(Object& parent, std::string_view name, Place place, float minV
 
 Dropdown& DropDown(Object& parent, std::string_view name, Place place, std::vector<std::string> options) {
     Object& object = Card(parent, name, place, theme::kQuiet, kControlRadius);
-    Text& caption = Figure(object, "Label", "", Place::Fill({14, 2, 36, 2}), {.align = Anchor::kLeft});
+    Text& caption = Readout(object, "Label", "", Place::Fill({14, 2, 36, 2}), {.align = Anchor::kLeft});
     AddRect(object, "Arrow", at::Right(14, 0, 16, 10))
         .Add<Image>(theme::kText, Sprite::Polygon({{0, 1}, {1, 1}, {0.5f, 0}}));
     auto& dropdown = object.Add<Dropdown>();
@@ -158,7 +158,7 @@ InputField& TextField(Object& parent, std::string_view name, std::string_view en
     Object& object = Card(parent, name, place, theme::kWell, kControlRadius);
     AddRect(object, "Edge").Add<Image>(theme::kQuiet, Sprite::Rounded(kControlRadius, 2));
     const Place inside = Place::Fill({14, 2, 14, 2});
-    Text& typed = Figure(object, "Label", "", inside, {.size = TextSizeFor(place), .align = Anchor::kLeft});
+    Text& typed = Readout(object, "Label", "", inside, {.size = TextSizeFor(place), .align = Anchor::kLeft});
     Text& hint = Label(object, "Hint", englishHint, inside, {.color = theme::kDisabled, .align = Anchor::kLeft});
     auto& field = object.Add<InputField>();
     field.label = typed;

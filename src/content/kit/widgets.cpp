@@ -126,7 +126,7 @@ Text& Label(Object& parent, std::string_view name, std::string_view english, Pla
     return text;
 }
 
-Text& Figure(Object& parent, std::string_view name, std::string_view words, Place place, TextStyle style) {
+Text& Readout(Object& parent, std::string_view name, std::string_view words, Place place, TextStyle style) {
     Text& text = AddText(parent, name, words, place, style);
     text.wrap = false;
     text.markup = false;

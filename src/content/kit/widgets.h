@@ -3,7 +3,7 @@
 // The parts that screens are made of. Each adds a named child to `parent` and returns what a rule needs of it:
 //
 //     const kit::DialogParts dialog = kit::Dialog(map.dialogs, "Kiosk", "Buy the kiosk?", {480, 300});
-//     kiosk.rent = kit::Figure(dialog.body, "Rent", "$0", Place::Top(40), {.color = theme::kCashText});
+//     kiosk.rent = kit::Readout(dialog.body, "Rent", "$0", Place::Top(40), {.color = theme::kCashText});
 //     kit::PriceButton(dialog.body, "Buy", "$500", at::Bottom(0, 0, 200, 52)).button.onClick.Connect(&kiosk,
 //     &Kiosk::Buy);
 //
@@ -47,7 +47,7 @@ struct TextStyle {
 /// English words, kept translated. Change them with Localize.
 Text& Label(Object& parent, std::string_view name, std::string_view english, Place place, TextStyle style = {});
 /// A number or a name, on one line and exactly as it is set.
-Text& Figure(Object& parent, std::string_view name, std::string_view text, Place place, TextStyle style = {});
+Text& Readout(Object& parent, std::string_view name, std::string_view text, Place place, TextStyle style = {});
 
 // Layouts. They skip hidden children; size those with Place::Sized or Place::Flex.
 

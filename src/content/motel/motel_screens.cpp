@@ -38,12 +38,13 @@ void BuildRoomButton(Object& object) {
     parts.button = object.Add<Button>();
     parts.button->onClick.Connect(&parts, PlayClick);
     parts.stateImage = kit::Icon(object, "StateIcon", Sprite(), at::Left(8, 0, 34, 34));
-    parts.number = kit::Figure(object, "Number", "", at::TopLeft(48, 6, 50, 32), {.size = 25, .align = Anchor::kLeft});
-    parts.rent = kit::Figure(object, "Rent", "", at::TopRight(7, 9, 54, 28), {.size = 18, .align = Anchor::kRight});
+    parts.number = kit::Readout(object, "Number", "", at::TopLeft(48, 6, 50, 32), {.size = 25, .align = Anchor::kLeft});
+    parts.rent = kit::Readout(object, "Rent", "", at::TopRight(7, 9, 54, 28), {.size = 18, .align = Anchor::kRight});
     parts.state = kit::Label(object, "State", "", at::BottomLeft(48, 6, 100, 24),
                              {.size = theme::kSmallSize, .align = Anchor::kLeft});
     parts.doubleRentBadge = kit::Card(object, "DoubleRent", at::TopLeft(-4, -4, 34, 22), theme::kGold, 8);
-    kit::Figure(*parts.doubleRentBadge, "Text", "2x", Place::Fill(), {.size = theme::kSmallSize, .color = theme::kInk});
+    kit::Readout(*parts.doubleRentBadge, "Text", "2x", Place::Fill(),
+                 {.size = theme::kSmallSize, .color = theme::kInk});
 }
 
 void BuildDecorPanel(MapSite& map, RoomDecorUIManager& decor) {
@@ -105,8 +106,8 @@ void BuildDecorDialogs(MapSite& map, RoomDecorUIManager& decor) {
     const auto line = [&](std::string_view name, std::string_view words, float y) -> Text& {
         Object& row = kit::Card(offer.body, name, Place::Top(56, y), theme::kWell);
         kit::Label(row, "Words", words, at::Left(16, 0, 300, 40), {.align = Anchor::kLeft});
-        return kit::Figure(row, "Amount", "", at::Right(16, 0, 150, 40),
-                           {.size = theme::kHeadingSize, .color = theme::kCashText, .align = Anchor::kRight});
+        return kit::Readout(row, "Amount", "", at::Right(16, 0, 150, 40),
+                            {.size = theme::kHeadingSize, .color = theme::kCashText, .align = Anchor::kRight});
     };
     decor.noCashRVPanel = offer.object;
     decor.currentCashText = line("Yours", "You pay all your cash", 8);
@@ -136,7 +137,7 @@ void BuildSetItemRow(Object& object) {
     auto& row = object.Add<RoomCollectionRow>();
     row.picture = parts.icon;
     row.name = parts.title;
-    row.count = kit::Figure(parts.trailing, "Count", "", Place::Sized(60, 36), {.color = theme::kGold});
+    row.count = kit::Readout(parts.trailing, "Count", "", Place::Sized(60, 36), {.color = theme::kGold});
 }
 
 /// Gives a set the picture of its first piece, and boxes in its own colour.
@@ -174,11 +175,11 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
     reception.dataParent = kit::Grid(card, "Rooms", at::TopLeft(16, 50, grid.x, grid.y), kRoomCell, kRoomGap);
 
     Object& side = kit::Column(card, "Side", at::BottomRight(16, 16, 210, 150), 6, Anchor::kBottom);
-    reception.freeDeclineText = kit::Figure(side, "FreeDeclines", "", Place::Sized(210, 24),
-                                            {.size = theme::kSmallSize, .color = theme::kMuted});
+    reception.freeDeclineText = kit::Readout(side, "FreeDeclines", "", Place::Sized(210, 24),
+                                             {.size = theme::kSmallSize, .color = theme::kMuted});
     Button& decline = kit::TextButton(side, "Decline", "Decline", Place::Sized(210, 54), theme::kDanger);
     reception.declineBlitzText =
-        kit::Figure(decline.GetObject(), "Price", "", at::Right(26, 0, 34, 30), {.size = theme::kSmallSize});
+        kit::Readout(decline.GetObject(), "Price", "", at::Right(26, 0, 34, 30), {.size = theme::kSmallSize});
     kit::Icon(reception.declineBlitzText->GetObject(), "Blitz", theme::kBlitzIcon, at::Right(-20, 0, 22, 22));
     OnPress(decline, [&reception] { reception.OnDeclineCustomer(); });
     Button& leave = kit::TextButton(side, "LeaveReception", "Leave", Place::Sized(210, 54), theme::kQuiet);

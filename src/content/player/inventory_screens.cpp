@@ -33,7 +33,7 @@ PlayerInventoryItem& MakeCell(Object& object, float nameHeight) {
         cell.itemNameText = kit::Label(*cell.contents, "Name", "", Place::Bottom(nameHeight, 2, 4), {.size = 14});
     }
     Object& count = kit::Card(*cell.contents, "Count", at::BottomRight(4, 4 + nameHeight, 26, 20), theme::kAccent, 10);
-    cell.itemCountText = kit::Figure(count, "Number", "", Place::Fill(), {.size = 15});
+    cell.itemCountText = kit::Readout(count, "Number", "", Place::Fill(), {.size = 15});
 
     cell.lockImage = kit::Card(object, "Lock", Place::Fill(), theme::kWell.WithAlpha(0.62f), 10);
     kit::Icon(*cell.lockImage, "Padlock", theme::kLockIcon, Place::Sized(30, 30));
@@ -56,7 +56,7 @@ void BuildUnlockButton(Object& parent, InventoryUIManager& manager) {
     OnPress(kit::Pressable(card), manager, &InventoryUIManager::OnPressUnlockRow);
     kit::Label(card, "Label", "Unlock Row", Place::Top(56, 14, 8), {.size = 19});
     kit::Icon(card, "Blitz", theme::kBlitzIcon, at::Bottom(-20, 18, 30, 30));
-    manager.reqBlitzText = kit::Figure(card, "Price", "", at::Bottom(16, 16, 44, 34), {.size = theme::kHeadingSize});
+    manager.reqBlitzText = kit::Readout(card, "Price", "", at::Bottom(16, 16, 44, 34), {.size = theme::kHeadingSize});
     manager.unlockRowBtn = card;
 }
 

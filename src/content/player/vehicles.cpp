@@ -37,7 +37,7 @@ void AddOfferSign(PlayerVechicle& vehicle, float height) {
     Object& card = kit::Card(sign, "Card", Place::Fill(), theme::kVideo, 22);
     kit::Label(card, "Name", vehicle.vehicleName, Place::Top(44, 6, 8), {.size = 28});
     kit::Icon(card, "Video", theme::kVideoIcon, at::Bottom(-22, 10, 38, 38));
-    vehicle.totalAdsText = kit::Figure(card, "Videos", "", at::Bottom(22, 8, 44, 42), {.size = 32});
+    vehicle.totalAdsText = kit::Readout(card, "Videos", "", at::Bottom(22, 8, 44, 42), {.size = 32});
     vehicle.offerSign = sign;
 }
 

@@ -23,7 +23,7 @@ void OnPress(Button& button, std::function<void()> action) {
 Text& AddAmount(Object& parent, Place place, float size) {
     Object& line = kit::Row(parent, "Amount", place, 8);
     kit::Icon(line, "Icon", kEventCurrency, Place::Sized(size * 1.3f, size * 1.3f));
-    return kit::Figure(line, "Count", "", Place::Sized(0, size * 1.4f), {.size = size, .color = theme::kGold});
+    return kit::Readout(line, "Count", "", Place::Sized(0, size * 1.4f), {.size = size, .color = theme::kGold});
 }
 
 void BuildDayCell(Object& object) {
@@ -31,7 +31,7 @@ void BuildDayCell(Object& object) {
     auto& cell = object.Add<EventDayCell>();
     cell.dayText = kit::Label(object, "Day", "", Place::Top(30, 6, 6));
     kit::Icon(object, "Gift", kEventCurrency, at::Center(0, 0, 60, 60));
-    cell.rewardText = kit::Figure(object, "Reward", "", Place::Bottom(34, 6, 6), {.size = 26, .color = theme::kGold});
+    cell.rewardText = kit::Readout(object, "Reward", "", Place::Bottom(34, 6, 6), {.size = 26, .color = theme::kGold});
     cell.comingMark = kit::Card(object, "Coming", Place::Fill(), theme::kWell.WithAlpha(0.45f));
     cell.nextMark = AddRect(object, "Next");
     cell.nextMark->Add<Image>(theme::kGold, Sprite::Rounded(theme::kRadius, 4));
@@ -68,7 +68,7 @@ void BuildRewardsPage(SpecialEventUIManager& screen, Object& page) {
     Object& foot = kit::Card(page, "Foot", Place::Bottom(84, 16, 16), theme::kCard);
     kit::Label(foot, "Next", "Next reward", at::Left(24, 0, 150, 40), {.color = theme::kMuted, .align = Anchor::kLeft});
     screen.rewardTimers.push_back(
-        kit::Figure(foot, "Timer", "", at::Left(170, 0, 200, 44), {.size = 30, .align = Anchor::kLeft}));
+        kit::Readout(foot, "Timer", "", at::Left(170, 0, 200, 44), {.size = 30, .align = Anchor::kLeft}));
     screen.rvRewardText = AddAmount(foot, at::Right(230, 0, 140, 50), 28);
     OnPress(kit::VideoButton(foot, "Watch", "Watch", at::Right(16, 0, 200, 56)).button,
             [&screen] { screen.OnVideoRewardPressed(); });
@@ -88,7 +88,7 @@ void BuildPanel(MapSite& map, SpecialEventUIManager& screen) {
     Object& purse = kit::Card(panel, "Purse", at::TopRight(92, 16, 170, 52), theme::kWell);
     screen.eventCurrencyText = AddAmount(purse, Place::Fill(), 26);
     screen.currencyAnimText =
-        kit::Figure(purse, "Change", "", at::Bottom(0, -40, 170, 36), {.size = 26, .color = theme::kGold});
+        kit::Readout(purse, "Change", "", at::Bottom(0, -40, 170, 36), {.size = 26, .color = theme::kGold});
     screen.currencyAnimText->SetActive(false);
 
     BuildRewardsPage(screen, AddTab(screen, panel, "Rewards", "Daily Rewards"));

@@ -85,7 +85,7 @@ void BuildCard(Object& object, Color sky) {
     Object& tasks = kit::Column(object, "Tasks", Place::Top(130, 212, 20), 3);
     for (int slot = 0; slot < kTaskSlots; ++slot) {
         Object& line = AddRect(tasks, "Task", Place::Sized(0, 28));
-        Text& words = kit::Figure(line, "Words", "", Place::Fill({28, 0, 0, 0}), {.size = 17, .align = Anchor::kLeft});
+        Text& words = kit::Readout(line, "Words", "", Place::Fill({28, 0, 0, 0}), {.size = 17, .align = Anchor::kLeft});
         card.taskAvlTexts.push_back({line, words, AddCheckBox(line, at::Left(0, 0, 18, 18))});
     }
 

@@ -31,7 +31,7 @@ Confetti& BuildConfetti(Object& layer) {
 Text& AddPrize(Object& row, std::string_view name, const char* icon, Color colour) {
     Object& tile = kit::Card(row, name, Place::Sized(190, 72), theme::kWell);
     kit::Icon(tile, "Icon", icon, at::Left(16, 0, 44, 44));
-    return kit::Figure(tile, "Amount", "", Place::Fill({66, 0, 10, 0}), {.size = 30, .color = colour});
+    return kit::Readout(tile, "Amount", "", Place::Fill({66, 0, 10, 0}), {.size = 30, .color = colour});
 }
 
 void BuildLevels(MapSite& map, Object& managers) {

@@ -49,7 +49,7 @@ void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
         .Add<Image>(theme::kGold, Sprite::Polygon({{0, 0}, {1, 0.5f}, {0, 1}}));
     kit::Disc(marker, "Rim", Place::Fill(), theme::kGold);
     kit::Disc(marker, "Face", Place::Fill(4), theme::kWell);
-    guide.screenMarkerDistance = kit::Figure(marker, "Distance", "", Place::Fill(7), {.size = 16});
+    guide.screenMarkerDistance = kit::Readout(marker, "Distance", "", Place::Fill(7), {.size = 16});
 }
 
 void BuildHand(TutorialGuide& guide, Object& screen) {

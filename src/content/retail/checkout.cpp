@@ -65,7 +65,7 @@ Text& AddLine(Object& screen, std::string_view name, std::string_view caption) {
     Object& line = AddRect(screen, name, Place::Flex());
     kit::Label(line, "Caption", caption, Place::Left(140),
                {.size = 30, .color = theme::kMuted, .align = Anchor::kLeft});
-    return kit::Figure(line, "Amount", "", Place::Right(140), {.size = 34, .align = Anchor::kRight});
+    return kit::Readout(line, "Amount", "", Place::Right(140), {.size = 34, .align = Anchor::kRight});
 }
 
 void BuildRegister(CheckoutCounter& counter) {
@@ -85,7 +85,7 @@ void BuildRegister(CheckoutCounter& counter) {
     counter.totalBillAmountScreen = bill;
     kit::Label(bill, "Caption", "Total", Place::Top(60, 20), {.size = 36, .color = theme::kMuted});
     counter.totalBillAmountText =
-        kit::Figure(bill, "Amount", "$ 0.00", Place::Bottom(110, 26, 10), {.size = 70, .color = theme::kCashText});
+        kit::Readout(bill, "Amount", "$ 0.00", Place::Bottom(110, 26, 10), {.size = 70, .color = theme::kCashText});
 
     Object& cash = kit::Column(glass, "CashBill", Place::Fill(12), 0);
     cash.SetActive(false);

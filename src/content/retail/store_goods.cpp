@@ -54,7 +54,7 @@ void BuildTray(Object& object, const Prefab& product, int count, bool isGarment)
 Text& AddPriceTag(Object& tags, Vec3 position) {
     Object& tag = AddWorldCanvas(tags, "PriceTag", position, {0.36f, 0.13f}, {0, 180, 0});
     kit::Card(tag, "Paper", Place::Fill(), theme::kText, 4);
-    return kit::Figure(tag, "Price", "", Place::Fill(), {.size = 20, .color = theme::kInk});
+    return kit::Readout(tag, "Price", "", Place::Fill(), {.size = 20, .color = theme::kInk});
 }
 
 void FitShelf(StoreRackShelf& shelf, Object& tags) {

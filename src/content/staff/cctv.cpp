@@ -42,7 +42,7 @@ void BuildMonitor(Object& panel, const std::shared_ptr<Texture>& view) {
 Text& AddVideoCount(Object& parent, Place place) {
     Object& pill = kit::Card(parent, "VideoCount", place, theme::kWell, 18);
     kit::Label(pill, "Words", "Videos", Place::Fill({12, 0, 44, 0}), {.size = 16, .color = theme::kMuted});
-    return kit::Figure(pill, "Videos", "", Place::Right(36, 10), {.size = 22});
+    return kit::Readout(pill, "Videos", "", Place::Right(36, 10), {.size = 22});
 }
 
 void BuildPurchasePanel(CctvUIManager& cctv, Object& pages) {

@@ -93,7 +93,7 @@ void BuildWorkerCard(Object& object) {
     card.suspendEffect = frost.Add<Fade>(0.0f);
 
     Object& duty = kit::Card(object, "Duty", Place::Bottom(40, 146, kInset), theme::kWell, 10);
-    card.remTimeText = kit::Figure(duty, "Remaining", "", Place::Fill(), {.size = 22});
+    card.remTimeText = kit::Readout(duty, "Remaining", "", Place::Fill(), {.size = 22});
     card.permanentText = kit::Label(duty, "Permanent", "Hired Permanently", Place::Fill(), {.color = theme::kCashText});
     card.autoHireBtn = kit::Switch(object, "Renew", "Auto Renew", Place::Bottom(44, 82, 16));
     card.autoHireBtn->onChanged.Connect(&card, &EmployeeUIBtn::OnAutoHireEmployee);
@@ -121,7 +121,7 @@ void BuildHiringConfirmation(MapSite& map, HiringStaffUIManager& hiring) {
     hiring.workerTypeHeading = dialog.title;
 
     Object& days = AddFormLine(dialog.body, "Days", "Days", 0);
-    hiring.hiringPeriodText = kit::Figure(days, "Count", "", at::Right(58, 0, 72, 44), {.size = 26});
+    hiring.hiringPeriodText = kit::Readout(days, "Count", "", at::Right(58, 0, 72, 44), {.size = 26});
     kit::IconButton(days, "Fewer", "-", at::Right(136, 0, 44, 44)).onClick.Connect(&hiring, [&hiring] {
         hiring.OnChangeHiringPeriod(-1);
     });

@@ -113,7 +113,7 @@ void AddDutyLabel(Employee& employee) {
     Object& label = AddOverheadLabel(employee.GetObject(), "DutyTime", {0.86f, 0.18f});
     Object& pill = kit::Card(label, "Pill", Place::Fill(), theme::kGlass, 18);
     kit::Icon(pill, "Icon", "⏳", at::Left(8, 0, 22, 22));
-    employee.remaningutyTimeText = kit::Figure(pill, "Time", "", Place::Fill({32, 0, 10, 0}));
+    employee.remaningutyTimeText = kit::Readout(pill, "Time", "", Place::Fill({32, 0, 10, 0}));
     employee.timerCanvas = label;
 }
 
@@ -139,7 +139,7 @@ Object& AddHireStation(Object& parent, const Departments& department, const Spot
     Object& pill = kit::Card(card, "Videos", Place::Bottom(34, 6, 8), theme::kWell, 10);
     kit::Label(pill, "Hire", "Hire", Place::Fill({10, 0, 76, 0}), {.size = 22, .color = theme::kGold});
     kit::Icon(pill, "Icon", theme::kVideoIcon, at::Right(40, 0, 26, 26));
-    offer.remaningAdsText = kit::Figure(pill, "Count", "", Place::Right(32, 6), {.size = 24});
+    offer.remaningAdsText = kit::Readout(pill, "Count", "", Place::Right(32, 6), {.size = 24});
     return station;
 }
 

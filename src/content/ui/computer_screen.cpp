@@ -56,7 +56,7 @@ void BuildPromo(MapSite& map) {
 Text& AddHeaderPurse(Object& header, std::string_view name, const char* icon, Place place) {
     Object& purse = kit::Card(header, std::string(name) + "Box", place, theme::kWell, 20);
     kit::Icon(purse, "Icon", icon, at::Left(12, 0, 26, 26));
-    return kit::Figure(purse, name, "", Place::Fill({44, 0, 14, 0}), {.size = 22});
+    return kit::Readout(purse, name, "", Place::Fill({44, 0, 14, 0}), {.size = 22});
 }
 
 void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
@@ -65,7 +65,7 @@ void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
     AddRect(header, "Line", Place::Bottom(3)).Add<Image>(theme::kAccent);
     kit::Icon(header, "Logo", site.map.isBeach ? "🛳️" : "🌵", at::Left(18, 1, 38, 38));
     pc.businessName =
-        kit::Figure(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
+        kit::Readout(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
     pc.cashText = AddHeaderPurse(header, "Funds", theme::kCashIcon, at::Right(220, 1, 190, 40));
     pc.blitzText = AddHeaderPurse(header, "BlitzFunds", theme::kBlitzIcon, at::Right(80, 1, 130, 40));
 
@@ -209,7 +209,8 @@ void BuildUpgradeCard(Object& object) {
     auto& card = object.Add<UpgradeCard>();
     card.picture = kit::Portrait(object, "Portrait", Sprite(), Place::Top(120, 8, 8));
     card.nameText = kit::Label(object, "Name", "", Place::Top(30, 132, 10), {.size = 21});
-    card.priceText = kit::Figure(object, "Price", "", Place::Top(26, 160, 10), {.size = 21, .color = theme::kCashText});
+    card.priceText =
+        kit::Readout(object, "Price", "", Place::Top(26, 160, 10), {.size = 21, .color = theme::kCashText});
     card.buyButton = kit::TextButton(object, "Buy", "", Place::Bottom(44, 10, 10)).GetObject();
     card.buyLabel = card.buyButton->Find("Label")->Get<Text>();
     std::ranges::copy(std::array{theme::kDisabled, theme::kCash, theme::kWell}, card.buttonColors);

@@ -24,12 +24,13 @@ Button& AddCoin(Object& row, const char* value, Color metal) {
     Image& coin = kit::Disc(slot, value, Place::Sized(56, 56), metal);
     coin.bottomColor = metal.Shaded(0.78f);
     AddRect(coin.GetObject(), "Rim", Place::Fill(4)).Add<Image>(Color{0, 0, 0, 0.2f}, Sprite::Circle(0.07f));
-    kit::Figure(coin.GetObject(), "Label", value, Place::Fill(6), {.size = 19, .color = theme::kInk});
+    kit::Readout(coin.GetObject(), "Label", value, Place::Fill(6), {.size = 19, .color = theme::kInk});
     return kit::Pressable(coin.GetObject());
 }
 
 Object& BuildTill(Object& parent, CounterPanel& counter) {
-    Object& till = Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(theme::kEdge, theme::kEdge, 394, 262)));
+    Object& till =
+        Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(theme::kEdge, theme::kEdge, 394, 262)));
     kit::Label(till, "Heading", "Give change", Place::Top(36, 6), {.size = 22, .color = theme::kGold});
     const auto give = [&counter](Button& button) {
         const int index = int(counter.cashPaymentBtns.size());
@@ -64,17 +65,19 @@ Object& BuildTill(Object& parent, CounterPanel& counter) {
 Object& BuildKeypad(Object& parent, CounterPanel& counter) {
     constexpr Vec2 kKeySize{76, 54};
     constexpr float kKeyGap = 8;
-    Object& reader = Hidden(kit::FloatingCard(parent, "CardPanel", at::BottomRight(theme::kEdge, theme::kEdge, 276, 444)));
+    Object& reader =
+        Hidden(kit::FloatingCard(parent, "CardPanel", at::BottomRight(theme::kEdge, theme::kEdge, 276, 444)));
     kit::Label(reader, "Heading", "Type the total", Place::Top(36, 6), {.size = 22, .color = theme::kGold});
     Object& display = kit::Card(reader, "Display", Place::Top(64, 48, 16), Color::Hex(0xc4e3bb), 10);
-    counter.cardEnterAmountText = kit::Figure(display, "Entered", "0", Place::Fill({12, 0, 12, 0}),
-                                              {.size = 34, .color = theme::kInk, .align = Anchor::kRight});
+    counter.cardEnterAmountText = kit::Readout(display, "Entered", "0", Place::Fill({12, 0, 12, 0}),
+                                               {.size = 34, .color = theme::kInk, .align = Anchor::kRight});
 
     // Keys are added in the order that the counters know them by, each at its column and row.
     const auto add = [&](const std::string& input, std::string_view face, Key key, Vec2 cell, int span, Color color) {
         const Vec2 corner = Vec2(16, 126) + cell * (kKeySize + kKeyGap);
         const float width = float(span) * (kKeySize.x + kKeyGap) - kKeyGap;
-        Button& button = kit::IconButton(reader, "Key" + input, face, at::TopLeft(corner.x, corner.y, width, kKeySize.y), color);
+        Button& button =
+            kit::IconButton(reader, "Key" + input, face, at::TopLeft(corner.x, corner.y, width, kKeySize.y), color);
         button.keys = {key};
         button.onClick.Connect(&counter, [&counter, input] { counter.OnCardBtnPressed(input); });
         counter.cardPaymentBtns.push_back(button.GetObject());

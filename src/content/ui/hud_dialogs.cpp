@@ -42,7 +42,7 @@ void BuildControlsList(Object& body) {
     for (const auto& [keys, meaning] : kControls) {
         Object& line = AddRect(list, "Control", Place::Sized(0, 28));
         Object& cap = kit::Card(line, "Cap", Place::Left(86), theme::kPaper, 7);
-        kit::Figure(cap, "Names", keys, Place::Fill(), {.size = 15, .color = theme::kInk});
+        kit::Readout(cap, "Names", keys, Place::Fill(), {.size = 15, .color = theme::kInk});
         kit::Label(line, "Meaning", meaning, Place::Fill({.left = 100}), {.size = 17, .align = Anchor::kLeft});
     }
 }
@@ -93,9 +93,9 @@ void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
     Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
     panels.customerName =
-        kit::Figure(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
-    panels.stayTimeTxt = kit::Figure(card, "Stay", "", Place::Fill({70, 38, 12, 8}),
-                                     {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
+        kit::Readout(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
+    panels.stayTimeTxt = kit::Readout(card, "Stay", "", Place::Fill({70, 38, 12, 8}),
+                                      {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
     panels.customerRequestPanel = Hidden(card);
 }
 
@@ -103,8 +103,8 @@ void BuildRoomRent(const HudSite& site, RoomPanels& panels) {
     Object& plate = kit::Card(site.noticeColumn, "RoomRent", Place::Sized(190, 42), theme::kGlass);
     kit::Icon(plate, "Icon", "🛏️", at::Left(12, 0, 26, 26));
     kit::Label(plate, "Words", "Rent", Place::Fill({46, 0, 80, 0}), {.size = 17, .align = Anchor::kLeft});
-    panels.roomRentText = kit::Figure(plate, "Rent", "", Place::Right(72, 12),
-                                      {.size = 21, .color = theme::kCashText, .align = Anchor::kRight});
+    panels.roomRentText = kit::Readout(plate, "Rent", "", Place::Right(72, 12),
+                                       {.size = 21, .color = theme::kCashText, .align = Anchor::kRight});
     panels.roomRentContainer = Hidden(plate);
 }
 

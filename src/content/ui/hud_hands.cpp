@@ -81,7 +81,7 @@ void BuildPlacingButtons(Object& row, HandControls& hands) {
 void BuildPaintCount(const HudSite& site, Object& row, HandControls& hands) {
     Object& plate = kit::Card(row, "PaintCount", Place::Sized(96, 48), theme::kGlass, 24);
     kit::Icon(plate, "Icon", "🎨", at::Left(12, 0, 30, 30));
-    hands.paintCountText = kit::Figure(plate, "Count", "0", Place::Fill({44, 0, 10, 0}), {.size = 24});
+    hands.paintCountText = kit::Readout(plate, "Count", "0", Place::Fill({44, 0, 10, 0}), {.size = 24});
     site.hud.paintCountContainer = Hidden(plate);
 }
 
@@ -89,7 +89,7 @@ void BuildSellButton(Object& row, HandControls& hands) {
     const kit::ButtonParts sell = kit::HudButton(row, "SellButton", "💰", "Sell", Key::X);
     sell.button.onClick.Connect(&hands, &HandControls::OnPressSellBtn);
     Object& tag = kit::Card(sell.button.GetObject(), "PriceTag", at::Top(14, -18, 64, 24), theme::kCash, 8);
-    hands.sellMachinePriceText = kit::Figure(tag, "Price", "", Place::Fill(2), {.size = 16});
+    hands.sellMachinePriceText = kit::Readout(tag, "Price", "", Place::Fill(2), {.size = 16});
     hands.sellItemBtn = Hidden(sell.button);
 }
 

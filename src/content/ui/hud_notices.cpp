@@ -58,7 +58,7 @@ void BuildNoticeLine(Object& line) {
     display.notificationImg = kit::Icon(line, "Icon", Sprite(), Place::Sized(26, 26));
     display.notificationDesc = kit::Label(line, "Words", "", Place::Flex(), kNoticeText);
     Object& count = kit::Disc(line, "CountBadge", Place::Sized(24, 24), theme::kAccent).GetObject();
-    display.notificationCountTxt = kit::Figure(count, "Count", "", Place::Fill(1), {.size = 15});
+    display.notificationCountTxt = kit::Readout(count, "Count", "", Place::Fill(1), {.size = 15});
 }
 
 void BuildNotifications(const HudSite& site) {
@@ -101,7 +101,7 @@ Text& AddEntry(HudDrawer& drawer, std::string_view name, std::string_view pictog
     words.wrap = false;
     drawer.entries.push_back(entry);
     drawer.captions.push_back(Hidden(words));
-    return kit::Figure(entry, "Figure", "", Place::Sized(0, 0), {.size = 18});
+    return kit::Readout(entry, "Figure", "", Place::Sized(0, 0), {.size = 18});
 }
 
 void BuildAlerts(const HudSite& site, HudDrawers& drawers) {
@@ -131,7 +131,7 @@ void BuildTimers(const HudSite& site, HudDrawers& drawers) {
     hud.theifTimer = AddEntry(timers, "RobberyTimer", "🚨", "Robbery");
     hud.theifTimeContainer = timers.entries.back();
     kit::Icon(*hud.theifTimeContainer, "ThiefIcon", "😈", Place::Sized(24, 24));
-    hud.theifCountText = kit::Figure(*hud.theifTimeContainer, "Thieves", "", Place::Sized(0, 0), {.size = 18});
+    hud.theifCountText = kit::Readout(*hud.theifTimeContainer, "Thieves", "", Place::Sized(0, 0), {.size = 18});
 }
 
 } // namespace

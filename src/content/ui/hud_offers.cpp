@@ -29,7 +29,7 @@ OfferCard AddOfferCard(const HudSite& site, std::string_view name, std::string_v
 OfferCard WithVideoCount(OfferCard card) {
     Object& count = kit::Card(*card.panel, "VideoCount", at::TopRight(16, 110, 138, 36), theme::kWell, 18);
     kit::Label(count, "Words", "Videos", Place::Fill({12, 0, 44, 0}), {.size = 16, .color = theme::kMuted});
-    card.detail = kit::Figure(count, "Videos", "", Place::Right(36, 10), {.size = 22});
+    card.detail = kit::Readout(count, "Videos", "", Place::Right(36, 10), {.size = 22});
     return card;
 }
 
@@ -53,7 +53,7 @@ Text& AddPrize(Object& row, std::string_view name, const char* pictogram, Color 
     Object& tile = kit::Card(row, name, Place::Sized(170, 150), theme::kWell);
     kit::Rays(tile, at::Top(0, 4, 100, 100));
     kit::Icon(tile, "Icon", pictogram, at::Top(0, 20, 68, 68));
-    return kit::Figure(tile, "Amount", "", Place::Bottom(40, 8), {.size = 30, .color = color});
+    return kit::Readout(tile, "Amount", "", Place::Bottom(40, 8), {.size = 30, .color = color});
 }
 
 void BuildBankCloseOffer(const HudSite& site) {

@@ -14,7 +14,7 @@ constexpr Color kLossText = Color::Hex(0xff9484);
 
 AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
     // Above the computer and the dialogs, where most things are bought.
-    Text& text = kit::Figure(site.map.system, name, "", place, {.size = 26, .outline = true});
+    Text& text = kit::Readout(site.map.system, name, "", place, {.size = 26, .outline = true});
     text.outlineWidth = 3;
     text.outlineColor = theme::kWell;
     kit::PopsIn(Hidden(text));
@@ -27,14 +27,14 @@ void BuildLevel(const HudSite& site, StatusBar& bar) {
     Object& level = AddRect(site.map.hud, "Level", at::TopLeft(theme::kEdge, theme::kEdge, 290, kBarHeight));
     kit::Card(level, "Plate", Place::Fill({20, 4, 0, 4}), theme::kGlass, 20);
     bar.xpBar = kit::Bar(level, "XpBar", at::Left(62, 0, 216, 22), theme::kAccent);
-    bar.XPText = kit::Figure(level, "Xp", "", at::Left(62, 0, 216, 22), {.size = 15});
+    bar.XPText = kit::Readout(level, "Xp", "", at::Left(62, 0, 216, 22), {.size = 15});
     Object& medal = kit::Disc(level, "Medal", at::Left(0, 0, 56, 56), theme::kGold).GetObject();
     medal.Get<Image>()->bottomColor = Color::Hex(0xf0a02c);
     AddRect(medal, "Rim", Place::Fill(4)).Add<Image>(Color{1, 1, 1, 0.6f}, Sprite::Circle(0.08f));
-    bar.motelLevelText = kit::Figure(medal, "LevelNumber", "1", Place::Fill(8), {.size = 28, .color = theme::kInk});
+    bar.motelLevelText = kit::Readout(medal, "LevelNumber", "1", Place::Fill(8), {.size = 28, .color = theme::kInk});
 
     Object& doubled = kit::Card(level, "DoubleXp", at::Right(-46, 0, 42, 28), theme::kBlitz);
-    kit::Figure(doubled, "Label", "2x", Place::Fill(), {.size = 18});
+    kit::Readout(doubled, "Label", "2x", Place::Fill(), {.size = 18});
     kit::Pulses(doubled);
     site.hud.xpbooster2xicon = Hidden(doubled);
     bar.XPTextAnimation = AddPopUp(site, "XpChange", at::TopLeft(346, theme::kEdge + 8, 90, 32));
@@ -42,7 +42,7 @@ void BuildLevel(const HudSite& site, StatusBar& bar) {
 
 void BuildClock(const HudSite& site, StatusBar& bar) {
     Object& clock = kit::Card(site.map.hud, "Clock", at::Top(0, theme::kEdge, 150, kBarHeight), theme::kGlass, 20);
-    bar.timeDisplay = kit::Figure(clock, "Time", "", Place::Top(26, 3), {.size = 22});
+    bar.timeDisplay = kit::Readout(clock, "Time", "", Place::Top(26, 3), {.size = 22});
     bar.dayDisplay = kit::Label(clock, "Day", "", Place::Bottom(18, 4), {.size = 14, .color = theme::kMuted});
 }
 
@@ -51,9 +51,9 @@ Text& AddPurse(Object& parent, std::string_view name, const char* icon, Place pl
     Object& purse = kit::Card(parent, std::string(name) + "Container", place, theme::kGlass, 20);
     kit::Icon(purse, "Icon", icon, at::Left(10, 0, 30, 30));
     Object& plus = kit::Disc(purse, "Plus", at::Right(10, 0, 24, 24), color).GetObject();
-    kit::Figure(plus, "Sign", "+", Place::Fill({.bottom = 2}), {.size = 20});
+    kit::Readout(plus, "Sign", "+", Place::Fill({.bottom = 2}), {.size = 20});
     kit::Pressable(purse);
-    return kit::Figure(purse, name, "", Place::Fill({44, 0, 38, 0}), {.size = 23});
+    return kit::Readout(purse, name, "", Place::Fill({44, 0, 38, 0}), {.size = 23});
 }
 
 void BuildPurses(const HudSite& site, StatusBar& bar) {

@@ -47,8 +47,8 @@ void BuildBackdrop(Object& root) {
 }
 
 void BuildTitle(Object& screen) {
-    Text& title = kit::Figure(screen, "GameTitle", "Velloran", at::TopLeft(40, 26, 520, 110),
-                              {.size = 92, .align = Anchor::kLeft});
+    Text& title = kit::Readout(screen, "GameTitle", "Velloran", at::TopLeft(40, 26, 520, 110),
+                               {.size = 92, .align = Anchor::kLeft});
     title.outlineWidth = 6;
     title.outlineColor = theme::kCard;
     Object& ribbon = kit::Card(screen, "Ribbon", at::TopLeft(44, 136, 330, 38), theme::kAccent, 19);
@@ -123,13 +123,13 @@ void BuildAccountPage(Object& page, MainMenu& menu) {
     const kit::TextStyle large{.size = 28, .align = Anchor::kLeft};
 
     Object& who = AddAccountRow(list, "Player", "🙂", "Playing as");
-    menu.accountText = kit::Figure(who, "PlayerName", "", value, large);
+    menu.accountText = kit::Readout(who, "PlayerName", "", value, large);
     Button& signIn = kit::TextButton(who, "SignIn", "Sign in", action);
     signIn.onClick.Connect(&menu, &MainMenu::SignInBtnClicked);
     menu.signInBtn = signIn.GetObject();
 
     Object& purse = AddAccountRow(list, "Purse", theme::kCashIcon, "Profile cash");
-    menu.CashText = kit::Figure(purse, "ProfileCash", "", value, large);
+    menu.CashText = kit::Readout(purse, "ProfileCash", "", value, large);
     const kit::ButtonParts video = kit::PriceButton(purse, "FreeCash", "", action);
     video.button.Get<Image>()->color = theme::kVideo;
     video.icon.sprite = Sprite::Pictogram(theme::kVideoIcon);

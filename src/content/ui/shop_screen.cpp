@@ -55,19 +55,19 @@ void BuildItemCard(Object& object) {
     kit::AsRect(object).Add<Image>(theme::kRow, Sprite::Rounded(theme::kRadius));
     auto& card = object.Add<StoreItemsValuse>();
     card.itemImage = kit::Portrait(object, "Portrait", Sprite(), Place::Top(114, 8, 8));
-    card.quantaityText = kit::Figure(object, "Pieces", "", at::TopRight(14, 98, 60, 22),
-                                     {.size = 16, .color = theme::kInk, .align = Anchor::kRight});
+    card.quantaityText = kit::Readout(object, "Pieces", "", at::TopRight(14, 98, 60, 22),
+                                      {.size = 16, .color = theme::kInk, .align = Anchor::kRight});
     Object& tag = kit::Card(object, "PriceTag", at::TopLeft(4, 4, 64, 26), theme::kCash, 9);
-    card.itemPrice = kit::Figure(tag, "Price", "", Place::Fill({4, 0, 4, 0}), {.size = 17});
+    card.itemPrice = kit::Readout(tag, "Price", "", Place::Fill({4, 0, 4, 0}), {.size = 17});
     card.itemName = kit::Label(object, "Name", "", Place::Top(30, 123, 8), {.size = 18});
 
     kit::IconButton(object, "Fewer", "−", at::BottomLeft(8, 58, 34, 34))
         .onClick.Connect(&card, &StoreItemsValuse::DecrementQuantity);
-    card.itemQuantaity = kit::Figure(object, "Units", "1", at::BottomLeft(42, 58, 32, 34));
+    card.itemQuantaity = kit::Readout(object, "Units", "1", at::BottomLeft(42, 58, 32, 34));
     kit::IconButton(object, "More", "+", at::BottomLeft(74, 58, 34, 34))
         .onClick.Connect(&card, &StoreItemsValuse::IncrementQuantity);
-    card.totalPrice = kit::Figure(object, "Total", "", at::BottomRight(8, 58, 62, 34),
-                                  {.size = 17, .color = theme::kCashText, .align = Anchor::kRight});
+    card.totalPrice = kit::Readout(object, "Total", "", at::BottomRight(8, 58, 62, 34),
+                                   {.size = 17, .color = theme::kCashText, .align = Anchor::kRight});
 
     Button& add = kit::TextButton(object, "AddToCart", "Add To Cart", Place::Bottom(42, 8, 8));
     add.onClick.Connect(&card, &StoreItemsValuse::OnAddToCartBtnPress);
@@ -87,16 +87,16 @@ void BuildCartLine(Object& object) {
         kit::Label(object, "Name", "", Place::Fill({58, 4, 38, 27}), {.size = 17, .align = Anchor::kLeft});
     kit::Icon(object, "Box", "📦", at::BottomLeft(58, 7, 17, 17));
     line.texts.cartTotalUnits =
-        kit::Figure(object, "Units", "", at::BottomLeft(80, 4, 40, 22), {.size = 17, .align = Anchor::kLeft});
-    line.texts.cartItemPrice = kit::Figure(object, "Price", "", at::BottomRight(42, 4, 84, 22),
-                                           {.size = 17, .color = theme::kCashText, .align = Anchor::kRight});
+        kit::Readout(object, "Units", "", at::BottomLeft(80, 4, 40, 22), {.size = 17, .align = Anchor::kLeft});
+    line.texts.cartItemPrice = kit::Readout(object, "Price", "", at::BottomRight(42, 4, 84, 22),
+                                            {.size = 17, .color = theme::kCashText, .align = Anchor::kRight});
     AddRemoveButton(object, at::Right(6, 0, 30, 30)).onClick.Connect(&line, &CartItemValues::OnRemoveItemFromCart);
 }
 
 TruckLoadBar AddLoadBar(Object& parent, Place place, Color color) {
     Image& fill = kit::Bar(parent, "Load", place, color);
     Text& percent =
-        kit::Figure(*fill.GetObject().Parent(), "Percent", "", Place::Fill(), {.size = 16, .outline = true});
+        kit::Readout(*fill.GetObject().Parent(), "Percent", "", Place::Fill(), {.size = 16, .outline = true});
     return {fill, percent, color};
 }
 
@@ -119,8 +119,8 @@ void BuildCart(const HudSite& site, Object& page, CheckoutPanel& checkout) {
     cart.load = AddLoadBar(truck, at::Right(0, 0, kCartWidth - 60, 24), kCartLoad);
     cart.deliveryChargesPriceText = BillLine(foot, "Delivery", "Delivery", theme::kText, 18);
     cart.deliveryChargesCntnr = cart.deliveryChargesPriceText->GetObject().Parent();
-    cart.tripsText = kit::Figure(*cart.deliveryChargesCntnr, "Trips", "", Place::Right(50, 56),
-                                 {.size = 18, .color = theme::kAccent, .align = Anchor::kRight});
+    cart.tripsText = kit::Readout(*cart.deliveryChargesCntnr, "Trips", "", Place::Right(50, 56),
+                                  {.size = 18, .color = theme::kAccent, .align = Anchor::kRight});
     cart.totalBillPriceText = BillLine(foot, "CartTotal", "Total", theme::kGold, 24);
     kit::TextButton(foot, "Checkout", "Delivery options", Place::Sized(0, 42), theme::kQuiet)
         .onClick.Connect(&checkout, &CheckoutPanel::DisplayCheckoutPanel);
@@ -132,11 +132,11 @@ void BuildCheckoutRow(Object& object) {
     const kit::ListRowParts parts = kit::ListRow(object, 68, 160);
     auto& row = object.Add<CheckoutCartItemValues>();
     parts.detail.SetActive(false);
-    Text& price = kit::Figure(object, "Price", "", parts.detail.Get<UiRect>()->place,
-                              {.size = 18, .color = theme::kCashText, .align = Anchor::kLeft});
+    Text& price = kit::Readout(object, "Price", "", parts.detail.Get<UiRect>()->place,
+                               {.size = 18, .color = theme::kCashText, .align = Anchor::kLeft});
     const Place square = Place::Sized(34, 34);
     kit::IconButton(parts.trailing, "Fewer", "−", square).onClick.Connect(&row, [&row] { row.OnUpdateItemCount(-1); });
-    Text& units = kit::Figure(parts.trailing, "Units", "", square);
+    Text& units = kit::Readout(parts.trailing, "Units", "", square);
     kit::IconButton(parts.trailing, "More", "+", square).onClick.Connect(&row, [&row] { row.OnUpdateItemCount(1); });
     AddRemoveButton(parts.trailing, square).onClick.Connect(&row, &CheckoutCartItemValues::OnRemoveItemFromCart);
     row.texts = {parts.title, units, price, parts.icon};

@@ -69,7 +69,8 @@ Text& BillLine(Object& parent, std::string_view name, std::string_view english, 
     Object& line = AddRect(parent, std::string(name) + "Line", Place::Sized(0, size * 1.4f));
     kit::Label(line, "Words", english, Place::Fill({.right = size * 5}),
                {.size = size, .color = theme::kMuted, .align = Anchor::kLeft});
-    return kit::Figure(line, name, "", Place::Right(size * 6), {.size = size, .color = color, .align = Anchor::kRight});
+    return kit::Readout(line, name, "", Place::Right(size * 6),
+                        {.size = size, .color = color, .align = Anchor::kRight});
 }
 
 void Divider(Object& parent) {
