@@ -9,6 +9,8 @@
 namespace {
 
 constexpr Color kRed{1, 0, 0};
+/// One draw of one triangle puts the world's picture on the screen.
+constexpr int kPresenting = 1;
 
 class Drawing : public testing::Test {
 protected:
@@ -38,12 +40,12 @@ TEST_F(Drawing, RepeatsShareADrawAndWhatIsHiddenIsNotDrawn) {
         Put(crate, {float(i), 2, -10});
     }
     EXPECT_GT(Middle().r, 0.5f);
-    EXPECT_EQ(Graphics::LastFrame().draws, 1);
-    EXPECT_EQ(Graphics::LastFrame().triangles, 5 * 12);
+    EXPECT_EQ(Graphics::LastFrame().draws, 1 + kPresenting);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 5 * 12 + kPresenting);
 
     MeshRenderer& wall = Put(Box({8, 4, 0.2f}), {0, 2, 5});
     EXPECT_GT(Middle().g, 0.5f);
-    EXPECT_EQ(Graphics::LastFrame().triangles, 12);
+    EXPECT_EQ(Graphics::LastFrame().triangles, 12 + kPresenting);
 
     wall.GetObject().SetPosition({0, 2, 15});
     EXPECT_EQ(Middle().g, 0);

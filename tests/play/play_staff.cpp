@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
+#include "game/retail/store_records.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/rats.h"
@@ -227,6 +228,17 @@ TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
     EXPECT_NEAR(Record().playerCash, 17100, 200);
     player.Press(offer).Wait(7);
     EXPECT_EQ(Record().playerCash, 20000);
+}
+
+TEST(PlayStaff, AStationInstallsCamerasForTwoVideos) {
+    Player player = Begin(SaveWith(0).Edit<SuperStoreSavableData>(
+        SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) { store.servedCustomerCount = 20; }));
+    player.WalkTo("Lobby/CctvStation").Wait(0.5f).Picture("staff_cctv_station").Press("CctvOffer/Watch").Wait(7);
+    EXPECT_EQ(player.TextOf("Lobby/CctvStation/Count"), "1");
+    player.AimAt("Lobby/CctvStation").Press("CctvOffer/Watch").Wait(7);
+    EXPECT_TRUE(player.Sees("Lobby/CctvCamera"));
+    EXPECT_FALSE(player.Sees("Lobby/CctvStation"));
+    EXPECT_FALSE(player.Sees("CctvOffer"));
 }
 
 TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {

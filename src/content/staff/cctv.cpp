@@ -76,6 +76,7 @@ void BuildStationPanel(CctvUIManager& cctv, Object& layer) {
     const kit::ButtonParts watch = kit::VideoButton(panel, "Watch", "", Place::Bottom(theme::kButtonHeight, 16, 16));
     kit::BindKey(watch.button, Key::Enter);
     watch.button.onClick.Connect(&cctv, &CctvUIManager::OnPressWatchCctvRV);
+    watch.label.size = 18;
     cctv.accuireTextCctvRVPanel = watch.label;
 }
 
