@@ -47,7 +47,7 @@ void Wear(kit::Batch& batch, const MapPlots& plots) {
     const std::vector<Vec2> arrow{{-1.6f, 0},    {-0.2f, 0.7f},  {-0.2f, 0.2f}, {1.6f, 0.2f},
                                   {1.6f, -0.2f}, {-0.2f, -0.2f}, {-0.2f, -0.7f}};
     const Vec3 aisle = plots.parkingBays.front().aisle;
-    for (const float x : {-24.0f, -4.0f, 15.0f, 44.0f}) {
+    for (const float x : {-24.0f, -4.0f, 21.0f, 44.0f}) {
         batch.Add(kit::SlabShape(arrow, kAsphaltLevel, kMarkingLevel), Paint(palette::kLinen),
                   Compose(aisle + kRight * x));
     }
@@ -147,6 +147,10 @@ void Forecourt(const Site& site, Vec3 kerb, const Area& carPark, float roadReach
     Road(batch, kerb + Vec3(0, 0, -23), roadReach);
     MarkBays(batch, site.map.plots);
     Wear(batch, site.map.plots);
+    // A crossing to the hall, or to the gangway.
+    for (float z = -0.9f; z > carPark.near; z -= 1.2f) {
+        batch.Patch(kerb + Vec3(2.5f, kMarkingLevel, z), {2.8f, 0.6f}, Paint(palette::kLinen));
+    }
     for (const Vec2& span : {Vec2(carPark.left, -7), Vec2(14, 40), Vec2(54, carPark.right)}) {
         Kerb(batch, Area{span.x, span.y, -18.5f, carPark.near}.Moved(kerb), kerb.y);
     }
