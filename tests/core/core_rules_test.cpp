@@ -72,12 +72,33 @@ TEST(Translations, LookUpIgnoresCaseSpacingAndHighlights) {
     EXPECT_EQ(WithEasternDigits("<color=#00ff11>20</color>"), "<color=#00ff11>٢٠</color>");
 }
 
+TEST(Translations, ARowWithPlacesStandsForEveryTextThatFillsThem) {
+    TranslationTable table;
+    table.Add(
+        "English\tFrench\nBuy {}\tAcheter {}\nBuy {} for ${}\tAcheter {} pour {} $\nBed\tLit\nSell "
+        "{}\tVendre\n{}\t{}!");
+    const std::pair<const char*, const char*> cases[] = {
+        {"buy Bed", "Acheter Lit"},       {"Buy Lamp for $<color=#FED801>20</color>", "Acheter Lamp pour 20 $"},
+        {"Bed\nBuy 2", "Lit\nAcheter 2"}, {"Buy ", "Buy "},
+        {"Sell Bed", "Sell Bed"}, // A translation that lacks the place would lose what fills it.
+    };
+    for (const auto& [english, french] : cases) {
+        EXPECT_EQ(table.Translate(english, 1), french);
+        EXPECT_EQ(table.Translate(english, 0), english);
+    }
+}
+
 TEST(Translations, EveryShippedRowHasAllItsLanguages) {
     for (const std::string& file : Assets::List("translations", ".tsv")) {
         const std::string text = Assets::ReadText(file);
         EXPECT_TRUE(text.starts_with("English\tSpanish\tArabic")) << file;
         for (const std::string& line : Split(text, '\n')) {
-            EXPECT_TRUE(line.empty() || Split(line, '\t').size() == 3) << file << ": " << line;
+            const std::vector<std::string> cells = Split(line, '\t');
+            EXPECT_TRUE(line.empty() || cells.size() == 3) << file << ": " << line;
+            for (const std::string& cell : cells) {
+                EXPECT_EQ(std::ranges::count(cell, '{'), std::ranges::count(cells.front(), '{'))
+                    << file << ": " << line;
+            }
         }
     }
 }

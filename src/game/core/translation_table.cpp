@@ -7,6 +7,7 @@
 namespace {
 
 constexpr std::string_view kRightToLeftMark = " -1";
+constexpr std::string_view kPlace = "{}";
 
 std::string KeyOf(std::string_view english) {
     std::string key = ReplaceAll(ToLower(english), "  ", " ");
@@ -26,6 +27,29 @@ std::string WithoutHighlights(std::string_view english) {
         text = ReplaceAll(text, std::string("<color=#") + colour + ">", "");
     }
     return text.size() == english.size() ? text : ReplaceAll(text, "</color>", "");
+}
+
+std::vector<std::string> WordsAroundPlaces(std::string_view text) {
+    return Split(ReplaceAll(text, kPlace, "\t"), '\t');
+}
+
+/// What stands between the given words in a text. None unless the text has them all, with something in each place.
+std::optional<std::vector<std::string>> Fillings(const std::string& text, const std::vector<std::string>& words) {
+    const std::string lower = ToLower(text);
+    if (!lower.starts_with(words.front()) || !lower.ends_with(words.back())) {
+        return std::nullopt;
+    }
+    std::vector<std::string> fillings;
+    size_t start = words.front().size();
+    for (size_t i = 1; i < words.size(); ++i) {
+        const size_t end = i + 1 == words.size() ? lower.size() - words[i].size() : lower.find(words[i], start + 1);
+        if (end == std::string::npos || end <= start) {
+            return std::nullopt;
+        }
+        fillings.push_back(text.substr(start, end - start));
+        start = end + words[i].size();
+    }
+    return fillings;
 }
 
 } // namespace
@@ -52,9 +76,14 @@ void TranslationTable::Add(std::string_view text) {
             const size_t column = size_t(std::ranges::find(columns, language) - columns.begin());
             row.push_back(column < std::min(columns.size(), cells.size()) ? cells[column] : "");
         }
+        if (Contains(cells.front(), kPlace) && KeyOf(cells.front()) != kPlace) {
+            patterns.push_back({WordsAroundPlaces(KeyOf(cells.front())), row});
+        }
         spelledRows.emplace(cells.front(), row);
         rows.emplace(KeyOf(cells.front()), std::move(row));
     }
+    std::ranges::stable_sort(patterns, std::greater(),
+                             [](const Pattern& pattern) { return pattern.row.front().size(); });
 }
 
 bool TranslationTable::IsRightToLeft(int language) const {
@@ -65,11 +94,33 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
     const std::string plain = language == 0 ? std::string(english) : WithoutHighlights(english);
     const auto row = rows.find(KeyOf(plain));
     if (row == rows.end()) {
-        return plain;
+        return language == 0 ? plain : TranslateComposed(plain, language);
     }
     const auto spelled = spelledRows.find(plain);
     const std::string& translation = (spelled == spelledRows.end() ? row : spelled)->second.at(size_t(language));
     return translation.empty() ? std::string(english) : translation;
+}
+
+std::string TranslationTable::TranslateComposed(const std::string& english, int language) const {
+    if (const size_t end = english.find('\n'); end != std::string::npos) {
+        return Translate(english.substr(0, end), language) + '\n' + Translate(english.substr(end + 1), language);
+    }
+    for (const Pattern& pattern : patterns) {
+        const std::optional<std::vector<std::string>> fillings = Fillings(english, pattern.words);
+        if (!fillings) {
+            continue;
+        }
+        const std::vector<std::string> words = WordsAroundPlaces(pattern.row.at(size_t(language)));
+        if (words.size() != pattern.words.size()) {
+            continue;
+        }
+        std::string translation = words.front();
+        for (size_t i = 0; i < fillings->size(); ++i) {
+            translation += Translate((*fillings)[i], language) + words[i + 1];
+        }
+        return translation;
+    }
+    return english;
 }
 
 std::string WithEasternDigits(std::string_view text) {

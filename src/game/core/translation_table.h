@@ -6,7 +6,8 @@
 #include <vector>
 
 /// Tab-separated translations: a header of language names, then a row for each text with its English first. A name
-/// followed by " -1" is that of a right-to-left language.
+/// followed by " -1" is that of a right-to-left language. A row may hold places, as in "Clean Room {}": it
+/// stands for every text with something in them, and what fills them is translated in its turn.
 class TranslationTable {
 public:
     /// The first text added decides the languages; later ones bring rows for those of them that they name. Of two rows
@@ -22,11 +23,21 @@ public:
     std::string Translate(std::string_view english, int language) const;
 
 private:
+    struct Pattern {
+        /// The English before, between and after the places, in lower case.
+        std::vector<std::string> words;
+        std::vector<std::string> row;
+    };
+
+    std::string TranslateComposed(const std::string& english, int language) const;
+
     std::vector<std::string> languages;
     std::vector<std::string> rightToLeftLanguages;
     /// Each under its English as it is spelled, and under the key that all its spellings share.
     std::unordered_map<std::string, std::vector<std::string>> spelledRows;
     std::unordered_map<std::string, std::vector<std::string>> rows;
+    /// The wordiest first, since it is the surest match.
+    std::vector<Pattern> patterns;
 };
 
 /// Writes the digits of a text as Eastern Arabic ones, leaving its tags alone.

@@ -58,7 +58,9 @@ void Controlsmanager::ActivateTouchPad(bool state) {
 }
 
 void Controlsmanager::UpdateSensitivity(float sensitivity) {
-    touchpad->sensitivity = sensitivity;
+    // At the setting's default, the touchpad keeps its own pace.
+    constexpr float kSettingOfOwnPace = 8;
+    touchpad->sensitivity = sensitivity / kSettingOfOwnPace;
 }
 
 void Controlsmanager::StopMovementAndRotation() {

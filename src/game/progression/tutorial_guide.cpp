@@ -40,6 +40,11 @@ constexpr float kMarkerDistance = 7;
 constexpr float kSmallestPointer = 0.16f;
 constexpr float kLargestPointer = 1.3f;
 
+/// The hand reaches up from below, so as to hide nothing that leads to the button, unless there is no room for it.
+bool IsPointedAtFromAbove(const Rect& button) {
+    return button.Center().y < Screen::Size().y / 3;
+}
+
 /// Just above a small thing; before the middle of a wall or anything else that is tall.
 Vec3 PointerPosition(const Object& target, Vec3 eye) {
     const Ref<Collider> collider = target.Get<Collider>();
@@ -129,8 +134,7 @@ void TutorialGuide::ShowHand() {
     cutOutObject->place.size = rect.Size() / Canvas::ScreenScale() + 2 * kFrameMargin;
     cutOutObject->MoveToScreenPoint(rect.Center());
 
-    // The hand reaches in from the middle of the screen, where there is room for it.
-    const bool fromAbove = rect.Center().y < Screen::Size().y / 2;
+    const bool fromAbove = IsPointedAtFromAbove(rect);
     animHandObj->GetObject().SetLocalEuler({0, 0, fromAbove ? 180 : 0});
     animHandObj->MoveToScreenPoint({rect.Center().x, fromAbove ? rect.max.y : rect.min.y});
 }
@@ -151,7 +155,7 @@ void TutorialGuide::PlaceInstruction() const {
     if (pointedButton && !Input::IsCursorCaptured() && !isAtCounter) {
         const Rect rect = cutOutObject->ScreenRect();
         const float away = kHandRoom * scale + half.y;
-        centre = {rect.Center().x, rect.Center().y < screen.y / 2 ? rect.max.y + away : rect.min.y - away};
+        centre = {rect.Center().x, IsPointedAtFromAbove(rect) ? rect.max.y + away : rect.min.y - away};
     }
     const Vec2 margin = half + kScreenMargin * scale;
     overlayInstructionCntnr->MoveToScreenPoint(glm::clamp(centre, margin, screen - margin));
