@@ -84,7 +84,7 @@ PaymentMethod RingUp(Player& player, CheckoutCounter& counter, const std::string
     while (const Ref<CartItem> item = counter.NextItemToScan()) {
         player.ClickOn(item)
             .WaitUntil(
-                "it is scanned", [item] { return item->isScanned; }, 1)
+                "it is scanned", [item] { return item->IsScanned(); }, 1)
             .Wait(0.7f);
     }
     const Shopper& shopper = *counter.CustomerAtCounter();
@@ -249,7 +249,7 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
     player.Wait(3);
     EXPECT_EQ(store.storeRacks[0]->PlacedItemsCount(), kStock - sold - wanted);
     EXPECT_EQ(counter.queue.Length(), 0);
-    EXPECT_EQ(counter.totalBillAmountText->text, "$ 0.00");
+    EXPECT_EQ(counter.totalBillAmountText->text, "$ 0.0");
 }
 
 TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
@@ -285,6 +285,40 @@ TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
     player.WaitUntil(
         "all is shelved", [] { return InInventory(kChips) + InInventory(kLemonade) == 0; }, 180);
     EXPECT_EQ(rack()->PlacedItemsCount(), 5 + 2 * kUnitsToABox);
+}
+
+TEST(PlayStores, NoSaleIsLostToAMovedRackOrToARestartAtTheTill) {
+    constexpr int kStock = 24;
+    PreparedSave save = WithGuests("desert_after_tutorial");
+    AddOldSupermarket(save, kStock);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    const int before = Cash();
+    const auto store = [] { return SuperStoreManager::instance; };
+    player.WalkTo(store()->storeRacks.at(0)->shelves[1]);
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("SuperStoreSwitch").Press("Computer/CloseComputer");
+    player.WaitUntil("a shopper sets out", [&] { return store()->Counter(0).queue.Length() > 0; }).Wait(2);
+
+    // It ends up facing the wall, with no room to stand in front of it.
+    player.AimAt(store()->storeRacks[0]->shelves[1]).Hold(2.5f);
+    ASSERT_TRUE(HeldItem());
+    PutDown(player, "Supermarket", {8.1f, 0, 7.5f}, 90);
+    RingUp(player, store()->Counter(0), "stores_interrupted");
+    player.Restart();
+    EXPECT_EQ(Cash(), before);
+    EXPECT_EQ(store()->storeRacks.at(0)->PlacedItemsCount(), kStock);
+
+    Serve(player, store()->Counter(0), "stores_interrupted");
+    player.Restart();
+    EXPECT_EQ(Cash() - before, 2 * (kStock - store()->storeRacks.at(0)->PlacedItemsCount()));
+}
+
+TEST(PlayStores, WalkingIntoTheSupermarketsDoorBuysItButPassingByDoesNot) {
+    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    const Object& building = player.Find("Supermarket");
+    player.WalkTo(building.ToWorld({-1, 0, -1.5f})).WalkTo(building.ToWorld({1, 0, -1.5f}));
+    EXPECT_FALSE(SuperStoreManager::instance->IsPurchased());
+    player.AimAt(building.ToWorld({0, 1.5f, 0})).HoldKey(Key::W, 1);
+    EXPECT_TRUE(SuperStoreManager::instance->IsPurchased());
 }
 
 TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {

@@ -56,11 +56,11 @@ void TakeOut(Player& player, ItemKey item) {
     player.Fail(Catalogue(item).itemName + " is not in the inventory's strip");
 }
 
-void PutDown(Player& player, std::string_view plot, Vec3 place) {
+void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw) {
     const Object& building = player.Find(std::string(plot));
     player.WalkTo(building.ToWorld(place - kForward * 3.0f)).AimAt(building.ToWorld(place));
     const Ref<ItemPickandPlace> item = HeldItem()->Get<ItemPickandPlace>();
-    while (std::abs(DeltaAngle(item->currentRotation, building.WorldEuler().y + 180)) > 1) {
+    while (std::abs(DeltaAngle(item->currentRotation, building.WorldEuler().y + yaw)) > 1) {
         player.Tap(Key::R).Frames(2);
     }
     player.Wait(0.8f).Click().WaitUntil(

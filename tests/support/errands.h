@@ -18,7 +18,7 @@ int InInventory(ItemKey item);
 void Order(Player& player, const std::vector<ItemKey>& boxes);
 /// Takes one of an item out of the inventory's strip, into the hands.
 void TakeOut(Player& player, ItemKey item);
-/// Puts the carried item down on this point of a plot's floor, turned to face the door.
-void PutDown(Player& player, std::string_view plot, Vec3 place);
+/// Puts the carried item down on this point of a plot's floor, by default turned to face the door.
+void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180);
 /// Clears the litter or the dust under this object, piece by piece.
 void ClearAway(Player& player, std::string_view container);

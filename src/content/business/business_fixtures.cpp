@@ -45,43 +45,36 @@ Object& AddLockBoard(LockBoard& lock, const Spot& spot, std::string_view title) 
     return board.object;
 }
 
-BusinessUnlockCollider& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area,
-                                    ObjectRelavance relation, std::string_view title) {
+Object& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area, ObjectRelavance relation,
+                    std::string_view title) {
     business.lockBoard.lockImage = building.AddChild("Lock");
     const Spot beforeDoor{{plot.size.doorX - plot.size.doorWidth / 2 - 1.1f, 0, -0.5f}, 180};
-    auto& unlock = AddLockBoard(business.lockBoard, beforeDoor, title).Add<BusinessUnlockCollider>();
-    unlock.business = business;
+    Object& board = AddLockBoard(business.lockBoard, beforeDoor, title);
 
     AddArea(building, kit::Interior(plot), area, relation);
     business.doors = {
         AddSlidingDoor(building, kit::Doorway(plot), {.width = plot.size.doorWidth, .area = area, .locked = true})};
-    return unlock;
+    return board;
 }
 
-void AddExpansions(Business& business, Object& building, const Plot& plot, float frontZ, std::string_view label,
-                   const ExpansionPlan (&plans)[2]) {
+Object& FenceOffExpansion(Business& business, Object& building, const Plot& plot, float frontZ,
+                          const ExpansionPlan& plan) {
     const float wall = plot.size.width / 2 - kWallThickness;
-    for (int index = 0; index < 2; ++index) {
-        const float side = index == 0 ? -1 : 1;
-        Supermarketexpension& expansion = business.expansions.emplace_back();
-        expansion.expansionName = plans[index].name;
-        expansion.expensionCost = plans[index].cost;
-        expansion.levelRequired = plans[index].level;
-        expansion.displayImg = kit::Picture("works_barrier");
+    const float side = business.expansions.empty() ? -1 : 1;
+    Object& lock = building.AddChild(fmt::format("Expansion{}", business.expansions.size()));
+    Supermarketexpension& expansion = business.expansions.emplace_back();
+    expansion.expansionName = plan.name;
+    expansion.expensionCost = plan.cost;
+    expansion.levelRequired = plan.level;
+    expansion.displayImg = kit::Picture("works_barrier");
+    expansion.lockImage = lock;
 
-        Object& lock = building.AddChild(fmt::format("Expansion{}", index));
-        expansion.lockImage = lock;
-        const Vec3 corner{side * 0.3f, 0, frontZ};
-        AddFence(lock, {std::min(corner.x, side * wall), 0, frontZ}, {std::max(corner.x, side * wall), 0, frontZ});
-        AddFence(lock, corner, {corner.x, 0, plot.size.depth - kWallThickness});
-        Object& board = AddLockBoard(expansion, {{side * wall / 2, 0, frontZ - 0.4f}, 180}, plans[index].name);
-        board.name = "ExpansionBoard";
-
-        auto& unlock = board.Add<ExpansionUnlockCollider>();
-        unlock.business = business;
-        unlock.unlockIndex = index;
-        unlock.label = label;
-    }
+    const Vec3 corner{side * 0.3f, 0, frontZ};
+    AddFence(lock, {std::min(corner.x, side * wall), 0, frontZ}, {std::max(corner.x, side * wall), 0, frontZ});
+    AddFence(lock, corner, {corner.x, 0, plot.size.depth - kWallThickness});
+    Object& board = AddLockBoard(expansion, {{side * wall / 2, 0, frontZ - 0.4f}, 180}, plan.name);
+    board.name = "ExpansionBoard";
+    return board;
 }
 
 void AddCameras(Business& business, Object& building, const Plot& plot, const Spot& station) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/kit/plots.h"
+#include "engine/scene/object.h"
 #include "game/business/unlock_points.h"
 #include "game/player/area_types.h"
 
@@ -14,10 +15,10 @@ struct LockBoard;
 /// A board with a title and a price, which becomes part of `lock` and stands under its `lockImage`.
 Object& AddLockBoard(LockBoard& lock, const Spot& spot, std::string_view title);
 
-/// The volume that fills the building, a locked sliding door, and beside it the board "LockBoard" at which the business
-/// is bought.
-BusinessUnlockCollider& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area,
-                                    ObjectRelavance relation, std::string_view title);
+/// The volume that fills the building, a locked sliding door, and beside it the board "LockBoard", which is returned
+/// for its owner to add a PremisesUnlockCollider.
+Object& AddPremises(Business& business, Object& building, const Plot& plot, AreaType area, ObjectRelavance relation,
+                    std::string_view title);
 
 struct ExpansionPlan {
     std::string_view name;
@@ -25,9 +26,21 @@ struct ExpansionPlan {
     int level;
 };
 
-/// Fences off the floor behind `frontZ` as two expansions, "Expansion0" on the left and "Expansion1" on the right.
-void AddExpansions(Business& business, Object& building, const Plot& plot, float frontZ, std::string_view label,
-                   const ExpansionPlan (&plans)[2]);
+/// Fences off half of the floor behind `frontZ`, and returns its board. "Expansion0" is on the left, "Expansion1" on
+/// the right.
+Object& FenceOffExpansion(Business& business, Object& building, const Plot& plot, float frontZ,
+                          const ExpansionPlan& plan);
+
+/// Both halves, each bought at an `Unlock`.
+template <class Unlock>
+void AddExpansions(Business& business, Object& building, const Plot& plot, float frontZ,
+                   const ExpansionPlan (&plans)[2]) {
+    for (int index = 0; index < 2; ++index) {
+        Unlock& unlock = FenceOffExpansion(business, building, plot, frontZ, plans[index]).Add<Unlock>();
+        unlock.business = business;
+        unlock.unlockIndex = index;
+    }
+}
 
 /// Two cameras in opposite corners, and the station that offers them.
 void AddCameras(Business& business, Object& building, const Plot& plot, const Spot& station);

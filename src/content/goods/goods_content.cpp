@@ -20,7 +20,8 @@ constexpr float kBoxPitch = 0.62f;
 void BuildBox(Object& object, Color tape) {
     auto& box = object.Add<Box>();
     MakeCarriable(box, kBoxModel, {{"coral", tape}});
-    box.canPlaceDynamically = false;
+    // It jumps between the hands and the floor, so it has no time to glide.
+    box.smoothMovement = false;
     const float face = kit::ModelBounds(kBoxModel).max.z + 0.003f;
     for (const float side : {1.0f, -1.0f}) {
         Object& label = AddWorldCanvas(object, "Label", {0, 0.2f, side * face}, {0.27f, 0.27f}, {0, 90 + side * 90, 0});

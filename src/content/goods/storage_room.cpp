@@ -15,6 +15,13 @@ constexpr float kSide = kStorageSize.width / 2 - kWallThickness;
 void Furnish(Object& room) {
     kit::Batch batch(room, "Furnishing");
     batch.Prop("delivery_pallet", {-4.9f, 0, 1}, {.yaw = 8});
+    batch.Prop("hand_truck", {-3.6f, 0, 0.6f}, {.yaw = -15});
+    batch.Prop("packing_wall", {kSide - 0.06f, 1.5f, 3.4f}, {.yaw = -90, .solid = false, .shadow = false});
+    const float back = kStorageSize.depth - kWallThickness;
+    batch.Box({0, 0.5f, back - 0.01f}, {2 * kSide, 1, 0.02f}, {.colour = palette::kBlue});
+    for (const float x : {-kSide + 0.01f, kSide - 0.01f}) {
+        batch.Box({x, 0.5f, kStorageSize.depth / 2}, {0.02f, 1, back - kWallThickness}, {.colour = palette::kBlue});
+    }
     for (const float x : {-1.6f, 1.6f}) {
         batch.Patch({x, 0.014f, kStorageSize.depth / 2}, {0.12f, kStorageSize.depth - 0.6f},
                     {.colour = palette::kYellow});
@@ -32,10 +39,11 @@ void BuildStorageRoom(MapSite& map, const Plot& plot) {
     auto& storage = room.Add<StorageRoomManager>();
     storage.basePrice = 1000;
     storage.requiredLevel = 3;
-    AddPremises(storage, room, plot, AreaType::StorageRoom, ObjectRelavance::StorageRoom, "Storage Room").label =
-        "Unlock Storage Room";
-    AddExpansions(storage, room, plot, 7.4f, "Unlock Expansion!",
-                  {{"Left Storage Bay", 800, 5}, {"Right Storage Bay", 1500, 8}});
+    AddPremises(storage, room, plot, AreaType::StorageRoom, ObjectRelavance::StorageRoom, "Storage Room")
+        .Add<AreaUnlockCollider>()
+        .business = storage;
+    AddExpansions<ExpansionUnlockCollider>(storage, room, plot, 7.4f,
+                                           {{"Left Storage Bay", 800, 5}, {"Right Storage Bay", 1500, 8}});
     AddCameras(storage, room, plot, {{4.9f, 0, 1.1f}, -45});
 
     storage.trashContainer = room.AddChild("Litter");

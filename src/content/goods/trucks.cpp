@@ -8,9 +8,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/goods/delivery_truck.h"
 #include "game/goods/delivery_truck_manager.h"
+#include "game/player/layers.h"
 
 namespace {
 
@@ -71,7 +73,13 @@ void BuildTruck(Object& object, const TruckPlan& plan) {
     truck.looks = looks;
     kit::Dress(looks, plan.model);
     kit::Shadow(looks, {bounds.Size().x, bounds.Size().z});
-    kit::AddColliders(looks, plan.model);
+    // The aim passes through its walls, to the boxes in the hold.
+    Object& hull = looks.AddChild("Hull");
+    kit::AddColliders(hull, plan.model);
+    hull.SetLayerOfTree(layers::kIgnoreRay);
+    for (Collider* collider : hull.GetAllInChildren<Collider>(Search::All)) {
+        truck.allColliders.push_back(collider);
+    }
     object.Add<Body>(true);
     object.Add<NavObstacle>(bounds.Size(), bounds.Center()).SetEnabled(false);
     object.Add<Animator>(CargoDoors());

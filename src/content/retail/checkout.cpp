@@ -8,10 +8,9 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/business/counter_camera.h"
 #include "game/player/layers.h"
 #include "game/retail/cart_item.h"
-#include "game/retail/counter_taps.h"
+#include "game/retail/countercamera.h"
 #include "game/retail/store_counters.h"
 #include "game/retail/till.h"
 
@@ -83,9 +82,10 @@ void BuildRegister(CheckoutCounter& counter) {
 
     Object& bill = AddRect(glass, "Bill");
     counter.totalBillAmountScreen = bill;
-    kit::Label(bill, "Caption", "Total", Place::Top(60, 20), {.size = 36, .color = theme::kMuted});
+    kit::Label(bill, "Caption", "Total", Place::Top(48, 12), {.size = 34, .color = theme::kMuted});
     counter.totalBillAmountText =
-        kit::Readout(bill, "Amount", "$ 0.00", Place::Bottom(110, 26, 10), {.size = 70, .color = theme::kCashText});
+        kit::Readout(bill, "Amount", "$ 0.0", Place::Bottom(96, 58, 10), {.size = 70, .color = theme::kCashText});
+    counter.promptText = kit::Label(bill, "Prompt", "", Place::Bottom(44, 12, 8), {.size = 26, .color = theme::kGold});
 
     Object& cash = kit::Column(glass, "CashBill", Place::Fill(12), 0);
     cash.SetActive(false);
@@ -108,8 +108,9 @@ void BuildView(CheckoutCounter& counter) {
     camera.fieldOfView = 60;
     camera.priority = 1;
     camera.layers = ~layers::Bit(layers::kPlayer);
-    counter.counterCamScript = view.Add<CounterCamera>();
-    view.Add<CounterTaps>().counter = counter;
+    auto& script = view.Add<Countercamera>();
+    script.counter = counter;
+    counter.counterCamScript = script;
 }
 
 Object& AddPayment(Object& person, std::string_view name, std::string_view model, PaymentMethod method) {

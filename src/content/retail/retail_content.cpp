@@ -8,6 +8,7 @@
 #include "content/kit/building.h"
 #include "content/kit/figures.h"
 #include "content/kit/markers.h"
+#include "content/kit/signs.h"
 #include "content/player/fixtures.h"
 #include "content/retail/checkout.h"
 #include "content/staff/staff_content.h"
@@ -21,6 +22,7 @@
 #include "game/retail/store_counters.h"
 #include "game/retail/store_options.h"
 #include "game/retail/store_restocker.h"
+#include "game/retail/store_unlock_points.h"
 #include "game/retail/super_store_customer.h"
 #include "game/retail/super_store_manager.h"
 
@@ -44,8 +46,22 @@ struct StorePlan {
     Color colour;
     /// Of a cart's items on the counter.
     float itemScale;
-    std::string_view counterLabel;
     CounterPlan counters[2];
+};
+
+// The classes in which the stores differ.
+struct SupermarketParts {
+    using Counter = CashCounterManager;
+    using Stand = SuperStorePOS;
+    using CounterBoard = CashCounterUnlockCollider;
+    using Visitor = SuperStoreCustomer;
+};
+
+struct ClothStoreParts {
+    using Counter = ClothStoreCashCounterManager;
+    using Stand = ClothStorePOS;
+    using CounterBoard = ClothStoreCashCounterUnlockCollider;
+    using Visitor = ClothStoreCustomer;
 };
 
 void AddDirt(Store& store, Object& building, ObjectRelavance relation) {
@@ -73,7 +89,7 @@ void AddSound(Store& store, Object& building, const Plot& plot) {
     store.marketMusicAudioSource = {music};
 }
 
-template <class Counter, class Stand>
+template <class Parts>
 void AddCounters(MapSite& map, Store& store, Object& building, const StorePlan& plan) {
     SetWorkerClass(map, store.options.cashier,
                    [relation = plan.relation](Object& figure) { figure.Add<Cashier>(relation); });
@@ -81,8 +97,8 @@ void AddCounters(MapSite& map, Store& store, Object& building, const StorePlan& 
         const int id = int(store.posCounters.size());
         const Spot spot{{terms.x, 0, kCounterZ}};
         Object& desk = kit::Point(building, fmt::format("Counter{}", id), spot);
-        auto& counter = desk.Add<Counter>();
-        BuildCheckout(counter, desk.AddChild("Stand").Add<Stand>(), plan.colour, plan.itemScale);
+        auto& counter = desk.Add<typename Parts::Counter>();
+        BuildCheckout(counter, desk.AddChild("Stand").Add<typename Parts::Stand>(), plan.colour, plan.itemScale);
         counter.rvCashier = AddWorkplace(map, building, store.options.cashier,
                                          {.work = spot.At(Spot{{-0.3f, 0, -0.85f}}),
                                           .rest = spot.At(Spot{{-1, 0, -1.7f}}),
@@ -99,10 +115,9 @@ void AddCounters(MapSite& map, Store& store, Object& building, const StorePlan& 
         pos.lockImage = desk.AddChild("Lock");
         Object& board = AddLockBoard(pos, {{0, 0, 0.65f}}, pos.counterName);
         board.name = "CounterBoard";
-        auto& unlock = board.Add<CashCounterUnlockCollider>();
-        unlock.store = store;
+        auto& unlock = board.Add<typename Parts::CounterBoard>();
+        unlock.business = store;
         unlock.unlockIndex = id;
-        unlock.label = plan.counterLabel;
     }
 }
 
@@ -117,12 +132,12 @@ void AddRestocker(MapSite& map, Store& store, Object& building, const Plot& plot
     AddWorkplace(map, building, plan.restocker, {.work = post, .rest = post, .entrance = kStaffEntrance});
 }
 
-template <class Counter, class Stand, class Visitor>
+template <class Parts>
 void FitOut(MapSite& map, Store& store, const Plot& plot, const StorePlan& plan, std::string_view bagModel) {
     Object& building = store.GetObject();
     AddDirt(store, building, plan.relation);
     AddSound(store, building, plot);
-    AddCounters<Counter, Stand>(map, store, building, plan);
+    AddCounters<Parts>(map, store, building, plan);
     AddRestocker(map, store, building, plot, plan);
     AddUnlockOffer(store, building, {{2.4f, 0, -0.6f}, 180});
     AddDoubleEarningOffer(store, building, {{-2.1f, 0, 0.7f}, 25});
@@ -130,20 +145,27 @@ void FitOut(MapSite& map, Store& store, const Plot& plot, const StorePlan& plan,
 
     store.customersPool.parent = map.root.AddChild(plot.name + "Shoppers");
     for (const std::string& look : kit::GuestLooks()) {
-        store.customersPool.templates.push_back(
-            {look, [look, bagModel](Object& person) { BuildShopper(person.Add<Visitor>(), look, bagModel); }});
+        store.customersPool.templates.push_back({look, [look, bagModel](Object& person) {
+                                                     BuildShopper(person.Add<typename Parts::Visitor>(), look,
+                                                                  bagModel);
+                                                 }});
     }
 }
 
-/// A coloured band round the walls, with posters of what is sold.
-void Decorate(kit::Batch& batch, const Plot& plot, Color band, std::initializer_list<const char*> pictured,
-              float scale) {
+/// Panelling and a coloured band round the walls, with posters of what is sold.
+void Decorate(kit::Batch& batch, const Plot& plot, const kit::Finish& panelling, Color band,
+              std::initializer_list<const char*> pictured, float scale) {
     const float side = plot.size.width / 2 - kWallThickness;
     const float back = plot.size.depth - kWallThickness;
-    batch.Box({0, 3.25f, back - 0.02f}, {2 * side, 0.4f, 0.04f}, {.colour = band});
-    for (const float x : {-side + 0.02f, side - 0.02f}) {
-        batch.Box({x, 3.25f, plot.size.depth / 2}, {0.04f, 0.4f, back - kWallThickness}, {.colour = band});
-    }
+    const auto runRound = [&](float middle, float height, float depth, const kit::Finish& finish) {
+        batch.Box({0, middle, back - depth / 2}, {2 * side, height, depth}, finish);
+        for (const float x : {-side + depth / 2, side - depth / 2}) {
+            batch.Box({x, middle, plot.size.depth / 2}, {depth, height, back - kWallThickness}, finish);
+        }
+    };
+    runRound(0.6f, 1.2f, 0.02f, panelling);
+    runRound(1.23f, 0.07f, 0.05f, {.colour = band});
+    runRound(3.25f, 0.4f, 0.04f, {.colour = band});
     constexpr Color kGrounds[] = {palette::kCoral, palette::kAqua, palette::kYellow, palette::kMint};
     const Spot places[] = {{{-side, 2.25f, 6}, 90},
                            {{-side / 2, 2.25f, back}, 180},
@@ -158,6 +180,19 @@ void Decorate(kit::Batch& batch, const Plot& plot, Color band, std::initializer_
         batch.Prop(model, place.At(Vec3{0, 0.12f - middle, 0.07f}),
                    {.yaw = place.yaw, .scale = scale, .solid = false, .shadow = false});
     }
+}
+
+/// Pennants under the ceiling, and the words over the back wall.
+void Festoon(kit::Batch& batch, Object& building, const Plot& plot, std::string_view slogan, Color board) {
+    constexpr float kBuntingLength = 4;
+    const int lengths = int(plot.size.width / kBuntingLength);
+    for (const float z : {5.2f, 8.2f}) {
+        for (int i = 0; i < lengths; ++i) {
+            const float x = kBuntingLength * (float(i) - float(lengths - 1) / 2);
+            batch.Prop("store_bunting", {x, kCeilingHeight, z}, {.solid = false, .shadow = false});
+        }
+    }
+    kit::Sign(building, {{0, 2.45f, plot.size.depth - kWallThickness - 0.06f}, 180}, slogan, {4, 0.8f}, board);
 }
 
 void AddSnackPersons(SuperStoreManager& store) {
@@ -186,27 +221,32 @@ void BuildSupermarket(MapSite& map) {
     store.superStoreNameTxts[0]->markup = false;
     store.initialRacks = {{{CategoryName::Racks, 0, 9}, 0, kit::Point(building, "InitialRack", {{3, 0, 8}, 180})}};
 
-    BusinessUnlockCollider& unlock =
+    Object& board =
         AddPremises(store, building, plot, AreaType::SuperStore, ObjectRelavance::SuperStore, "Super Store");
-    unlock.label = "Unlock Super Store!";
-    unlock.requiredArea = map.isBeach ? "serve_Intro" : "";
-    AddExpansions(store, building, plot, 9.6f, "Unlock Super Store Expesnion!",
-                  {{"Left Aisle", 1500, 4}, {"Right Aisle", 3000, 7}});
-    FitOut<CashCounterManager, SuperStorePOS, SuperStoreCustomer>(map, store, plot,
-                                                                  {.relation = ObjectRelavance::SuperStore,
-                                                                   .restocker = EmployeeType::StoreRestocker,
-                                                                   .colour = palette::kTeal,
-                                                                   .itemScale = 1,
-                                                                   .counterLabel = "Unlock Super Store Cash Counter!",
-                                                                   .counters = {{-3.3f, 0, 1}, {-7.1f, 1200, 5}}},
-                                                                  "grocery_bag");
+    auto& unlock = board.Add<StoreUnlockCollider>();
+    unlock.business = store;
+    // So shallow that only someone who walks right into the planks touches it.
+    const Volume entrance{{plot.size.doorX, 1, -0.1f}, {plot.size.doorWidth / 2, 2, 0.3f}};
+    kit::AreaVolume(*store.lockBoard.lockImage, "Entrance", entrance, tags::kDoorZone)
+        .Add<SuperstoreunlockTrigger>()
+        .board = unlock;
+    AddExpansions<SuperMarketExpensionUnlockCollider>(store, building, plot, 9.6f,
+                                                      {{"Left Aisle", 1500, 4}, {"Right Aisle", 3000, 7}});
+    FitOut<SupermarketParts>(map, store, plot,
+                             {.relation = ObjectRelavance::SuperStore,
+                              .restocker = EmployeeType::StoreRestocker,
+                              .colour = palette::kTeal,
+                              .itemScale = 1,
+                              .counters = {{-3.3f, 0, 1}, {-7.1f, 1200, 5}}},
+                             "grocery_bag");
     if (map.isBeach) {
         AddSnackPersons(store);
     }
 
     kit::Batch batch(building, "Furnishing");
-    Decorate(batch, plot, palette::kLeaf, {"product_watermelon", "product_chips", "product_donut", "product_cookies"},
-             2.4f);
+    Festoon(batch, building, plot, "Fresh every day", palette::kLeaf);
+    Decorate(batch, plot, {kit::Surface::Tiles, palette::kMint}, palette::kLeaf,
+             {"product_watermelon", "product_chips", "product_donut", "product_cookies"}, 2.4f);
     batch.Prop("basket_stack", {3.5f, 0, 0.6f});
     batch.Prop("store_plant", {6.6f, 0, 0.6f});
     batch.Patch({0, 0.014f, 1}, {2.8f, 1.4f}, {kit::Surface::Carpet, palette::kLeaf});
@@ -227,24 +267,19 @@ void BuildClothStore(MapSite& map) {
         store.customerSpawnPoints.push_back(kit::Point(building, "Street", {{x, 0, -2}, x < 0 ? 90.0f : -90.0f}));
     }
 
-    BusinessUnlockCollider& unlock =
+    Object& board =
         AddPremises(store, building, plot, AreaType::ClothStore, ObjectRelavance::ClothStore, "Cloth Store");
-    unlock.label = "Unlock Cloth Store!";
-    if (map.isBeach) {
-        unlock.requiredArea = "caption_cruise_clean";
-        unlock.tooEarly = "Complete First Voyage to unlock cloth store!";
-    }
-    AddExpansions(store, building, plot, 8.4f, "Unlock Cloth Store Expesnion!",
-                  {{"Left Showroom", 2500, 7}, {"Right Showroom", 4500, 10}});
-    FitOut<ClothStoreCashCounterManager, ClothStorePOS, ClothStoreCustomer>(
-        map, store, plot,
-        {.relation = ObjectRelavance::ClothStore,
-         .restocker = EmployeeType::ClothingRestocker,
-         .colour = palette::kPlum,
-         .itemScale = 0.45f,
-         .counterLabel = "Unlock Cloth Store Cash Counter!",
-         .counters = {{-3.3f, 0, 1}, {3.6f, 2000, 8}}},
-        "boutique_bag");
+    auto& unlock = map.isBeach ? board.Add<BusinessUnlockCollider>() : board.Add<ClothStoreUnlockCollider>();
+    unlock.business = store;
+    AddExpansions<ClothStoreExpensionUnlockCollider>(store, building, plot, 8.4f,
+                                                     {{"Left Showroom", 2500, 7}, {"Right Showroom", 4500, 10}});
+    FitOut<ClothStoreParts>(map, store, plot,
+                            {.relation = ObjectRelavance::ClothStore,
+                             .restocker = EmployeeType::ClothingRestocker,
+                             .colour = palette::kPlum,
+                             .itemScale = 0.45f,
+                             .counters = {{-3.3f, 0, 1}, {3.6f, 2000, 8}}},
+                            "boutique_bag");
     for (ClothStoreCashCounterManager* counter : building.GetAllInChildren<ClothStoreCashCounterManager>(Search::All)) {
         counter->shopingBag = counter->CustomerCartItemsDestructionPoint->AddChild("Bag");
         counter->shopingBag->SetActive(false);
@@ -252,8 +287,9 @@ void BuildClothStore(MapSite& map) {
     }
 
     kit::Batch batch(building, "Furnishing");
-    Decorate(batch, plot, palette::kPink, {"garment_blazer", "garment_sundress", "garment_jeans", "garment_gown"},
-             0.9f);
+    Festoon(batch, building, plot, "New this season", palette::kPlum);
+    Decorate(batch, plot, {kit::Surface::Planks, palette::kWhite}, palette::kPink,
+             {"garment_blazer", "garment_sundress", "garment_jeans", "garment_gown"}, 0.9f);
     batch.Prop("fitting_room", {-6.15f, 0, 4.2f}, {.yaw = 90});
     batch.Prop("mannequin", {-6.1f, 0, 0.9f}, {.yaw = 150});
     batch.Prop("store_plant", {-6.3f, 0, 2.6f});

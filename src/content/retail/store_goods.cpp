@@ -74,6 +74,7 @@ void FitShelf(StoreRackShelf& shelf, Object& tags) {
 }
 
 void FitRail(StoreRackShelf& rail, Object& tags) {
+    rail.arrivalTurn = Ease::OutElastic;
     for (int slot = 0; slot < kGarmentsToARail; ++slot) {
         const float place = float(slot) - float(kGarmentsToARail - 1) / 2;
         rail.placersContainer->AddChild("Slot", {-0.135f * place, -kHookHeight, 0}, {0, 52, 0});

@@ -16,6 +16,7 @@ public:
     void Exit(std::function<void()> done);
     /// From Enter until the glide back has ended.
     bool IsInUse() const { return IsActive(); }
+    bool IsGliding() const { return bool(transition); }
 
     void OnCreate() override;
 

@@ -1,46 +1,57 @@
 #pragma once
 
-#include <string>
+// The lock boards at which the player buys a business, or a part of one.
+
+#include <string_view>
 
 #include "game/player/interactable_objects.h"
 
 class Business;
 
 /// The lock board at which a business is bought.
-class BusinessUnlockCollider : public Component, public InteractableObjects {
+class PremisesUnlockCollider : public Component, public InteractableObjects {
 public:
     Ref<Business> business;
-    std::string label;
-    /// A tutorial area that must be complete first, if any.
-    std::string requiredArea;
-    /// What the player is told until then. Without it, the board ignores the player.
-    std::string tooEarly;
 
-    void OnHoverItems() override;
+    void OnHoverItems() override { OfferInteraction(label); }
     void OnInteract() override;
     void TurnOffOutline() override {}
 
+protected:
+    explicit PremisesUnlockCollider(std::string_view label) : label(label) {}
+
 private:
-    bool IsAllowed() const;
+    const std::string_view label;
+};
+
+/// The storage room's board.
+class AreaUnlockCollider : public PremisesUnlockCollider {
+public:
+    AreaUnlockCollider() : PremisesUnlockCollider("Unlock Storage Room") {}
 };
 
 /// The lock board at which a part of a business is bought.
 class PartUnlockCollider : public Component, public InteractableObjects {
 public:
-    std::string label;
+    Ref<Business> business;
     int unlockIndex = 0;
 
     void OnHoverItems() override { OfferInteraction(label, HoverInstructionType::Unknown); }
     void OnInteract() override;
     void TurnOffOutline() override {}
 
+protected:
+    explicit PartUnlockCollider(std::string_view label) : label(label) {}
+
 private:
     virtual bool Buy() = 0;
+
+    const std::string_view label;
 };
 
 class ExpansionUnlockCollider : public PartUnlockCollider {
 public:
-    Ref<Business> business;
+    explicit ExpansionUnlockCollider(std::string_view label = "Unlock Expansion!") : PartUnlockCollider(label) {}
 
 private:
     bool Buy() override;

@@ -1,12 +1,18 @@
 #include "game/goods/box.h"
 
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/goods/box_manager.h"
+#include "game/goods/delivery_truck.h"
+#include "game/goods/delivery_truck_manager.h"
 #include "game/goods/hands.h"
 #include "game/goods/storage_room_manager.h"
+#include "game/player/player_interaction.h"
 #include "game/player/player_inventory_manager.h"
+#include "game/player/player_vechicle.h"
 #include "game/player/tool_action.h"
+#include "game/player/trigger_area.h"
 #include "game/progression/env_specific_tutorial.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
@@ -28,6 +34,12 @@ void Box::RefrenceBoxItemData(const ItemData& item) {
     BoxManager::instance->OnAddBox(*this);
 }
 
+void Box::SaveDeliveredBox() {
+    UpdateItemSavingData(ItemSavingProps::For(*itemData));
+    itemsSavingProps->isInBox = true;
+    AddItemToSavingList();
+}
+
 void Box::OnBoxDelivered() {
     boxCurrentStatus = BoxDeliveryStatus::Delivered;
     GetObject().SetParent(nullptr);
@@ -36,7 +48,7 @@ void Box::OnBoxDelivered() {
 
 void Box::OnSpawnSavedItem(Vec3 defaultPosition) {
     boxCurrentStatus = BoxDeliveryStatus::Delivered;
-    GetObject().SetPosition(defaultPosition);
+    TakeSavedPose(defaultPosition);
     // Older versions left a box marked as shelved after it had been taken off its rack, and then never showed it again.
     itemsSavingProps->isPlacedRight = false;
     itemsSavingProps->itemUniqueId = -1;
@@ -46,7 +58,7 @@ void Box::OnHoverItems() {
     if (AreHandsEmpty()) {
         OfferInteraction("Tap to Pick Box!");
         OfferSale(*this);
-        ShowOutline(GetObject(), true);
+        ShowOutline(GetObject(), IsTutorialDone("Room_2"));
     }
 }
 
@@ -76,10 +88,13 @@ std::string Box::PickRefusal() const {
     if (boxCurrentStatus == BoxDeliveryStatus::InTransit) {
         return "Box Is In Transit";
     }
-    if (game.currentPickedTool) {
-        return "Already Picked A Tool";
+    if (!game.currentPickedTool && !game.IsAlreadyPickedItem() && !game.IsMountedOnTrolley()) {
+        return {};
     }
-    return game.IsAlreadyPickedItem() || game.IsMountedOnTrolley() ? "Item Already Picked" : "";
+    if (boxCurrentStatus == BoxDeliveryStatus::AwaitingPickup) {
+        return "Box Delivery Process Not Completed Yet";
+    }
+    return game.currentPickedTool ? "Already Picked A Tool" : "Item Already Picked";
 }
 
 void Box::OnInteract() {
@@ -87,8 +102,12 @@ void Box::OnInteract() {
         Instruct(refusal);
         return;
     }
+    TakeOffTruck();
     TakeOffRack();
-    SetObjectToCam();
+    SetActive(true);
+    OnStartItemPlacement();
+    SetBoxToCamChild();
+    PlayHandSound(itemPickSound);
     isAtTrolley = false;
     isBoxInRoom = false;
     SetHeldItem(GetObject());
@@ -96,6 +115,66 @@ void Box::OnInteract() {
     UIController::instance->boxOpenBtn->SetActive(true);
     ClearHoverLabel();
     ReportPickToTutorial();
+}
+
+void Box::TakeOffTruck() {
+    if (boxCurrentStatus != BoxDeliveryStatus::AwaitingPickup) {
+        return;
+    }
+    SaveDeliveredBox();
+    OnBoxDelivered();
+    DeliveryTruckManager::instance->RemovePlacedDeliveryItem(int(mainCat), SubCatId, itemId);
+    DeliveryTruckManager::instance->currentActiveTruck->RemoveItemFromDeliveryData(*this);
+}
+
+void Box::SetBoxToCamChild() {
+    SnapToHand();
+    // Without its colliders it would never hear that it has left them.
+    invalidTriggeredColliders.clear();
+    placableTriggerColliders.clear();
+    areaTriggers.clear();
+    UpdateItemVisibility(true);
+}
+
+bool Box::IsInHands() const {
+    return GetObject().Parent() == GameController::instance->parentOFPickedObj;
+}
+
+void Box::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
+    const bool hasTarget = !hits.empty() && std::ranges::count(placableTags, hits.front().hitCollider->Tag()) > 0;
+    UIController::instance->EnableDynamicPlacingBtns(hasTarget);
+    if (!hasTarget) {
+        SetBoxToCamChild();
+        return;
+    }
+    if (IsInHands()) {
+        MakeGhost();
+        GetObject().SetLocalScale(normalScale);
+        UpdatePreviewObjectRotation();
+    }
+    ItemPickandPlace::RepositionObject(hits);
+}
+
+void Box::OnPlaceItemDynamically() {
+    if (!isObjectInteracting) {
+        return;
+    }
+    if (IsInHands()) {
+        // The press is meant for what is aimed at: a shelf, or a door.
+        PlayerInteraction::instance->OnInteract();
+        return;
+    }
+    if (!canPlaceObject) {
+        Instruct("Selected Place Is Occupied");
+        return;
+    }
+    isAtTrolley = IsLastArea(AreaType::Trolley);
+    if (isAtTrolley) {
+        GetObject().SetParent(LastArea()->GetObject());
+    }
+    SettleInPlace();
+    LeaveHands();
+    itemsSavingProps->positionSaved = true;
 }
 
 void Box::ReportPickToTutorial() const {
@@ -164,12 +243,18 @@ void Box::ReportOpeningToTutorial() const {
 
 void Box::LeaveHands() {
     SetHeldItem(nullptr);
+    OnEndPlacement();
     UIController::instance->boxOpenBtn->SetActive(false);
-    UIController::instance->EnableThrowBtn(false);
+    UIController::instance->OnChangeInteraction(InteractType::Pick, true);
 }
 
 void Box::ThrowPickedObjects() {
-    ItemPickandPlace::ThrowPickedObjects();
+    SetBoxToCamChild();
+    Start(StartThrowRoutine(true));
+    LeaveHands();
+    if (StorageRoomManager::IsAtStorage()) {
+        itemsSavingProps->positionSaved = true;
+    }
     isBoxInRoom = bool(PlayersRoom());
 }
 
@@ -226,12 +311,18 @@ void Box::SellItem() {
 
 bool Box::CanStockerOccupyObject() const {
     return !isStockerOccupyBox && !isBoxInRoom && HeldItem<Box>().Get() != this &&
-           boxCurrentStatus != BoxDeliveryStatus::InTransit;
+           boxCurrentStatus == BoxDeliveryStatus::Delivered;
 }
 
 void Box::OnStockerOccupyObject() {
     isStockerOccupyBox = true;
     TakeOffRack();
+    if (const Ref<PlayerVechicle> trolley = GetObject().GetInParent<PlayerVechicle>()) {
+        isAtTrolley = false;
+        GetObject().SetParent(nullptr);
+        GetObject().PlaceAt(*trolley->itemsThrowPoint);
+        ResetDynamicItemColliders(false, true);
+    }
 }
 
 void Box::OnStockerFreeObject() {

@@ -5,15 +5,15 @@
 
 class Image;
 
-/// The packaging of one catalogue item. It is hidden while it waits in the inventory, and seen only in the player's
-/// hands and in the storage room.
+/// The packaging of one catalogue item. It is hidden until it is taken out of the inventory, and then carried in the
+/// hands or shown where it would be put down.
 class Box : public ItemPickandPlace,
             public InteractableObjects,
             public IRuntimeSpawn,
             public IStockerOccupyHandler,
             public ISellItem {
 public:
-    enum class BoxDeliveryStatus { None, InTransit, Delivered };
+    enum class BoxDeliveryStatus { None, InTransit, AwaitingPickup, Delivered };
 
     std::vector<Ref<Image>> boxItemImages;
 
@@ -22,6 +22,8 @@ public:
 
     /// Binds it to its item, labels it and registers it with the BoxManager.
     void RefrenceBoxItemData(const ItemData& item);
+    /// Enters it in the save, with a fresh record.
+    void SaveDeliveredBox();
     /// Enters it in the inventory.
     void OnBoxDelivered();
 
@@ -40,6 +42,8 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    void RepositionObject(const std::vector<PlacementRayHitData>& hits) override;
+    void OnPlaceItemDynamically() override;
     void ThrowPickedObjects() override;
     void SellItem() override;
 
@@ -58,6 +62,9 @@ public:
 
 private:
     std::string PickRefusal() const;
+    void TakeOffTruck();
+    void SetBoxToCamChild();
+    bool IsInHands() const;
     void ReportPickToTutorial() const;
     void ReportOpeningToTutorial() const;
     Ref<ItemPickandPlace> Unpack();

@@ -14,7 +14,7 @@ void BoxManager::StartSpawnBoxes(const std::vector<BoxDataToSpawn>& items) {
     for (const auto& [item, count] : items) {
         for (int i = 0; i < count && item->mainCatID != CategoryName::Accessories; ++i) {
             Box& box = SpawnBox(*item, *spawnPoint, -1);
-            box.AddItemToSavingList();
+            box.SaveDeliveredBox();
             box.OnBoxDelivered();
         }
     }

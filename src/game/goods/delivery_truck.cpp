@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -18,6 +19,7 @@
 namespace {
 constexpr float kSecondsPerBox = 1;
 constexpr float kSecondsBeforeLeaving = 2;
+constexpr float kSecondsAfterLastPick = 1.5f;
 constexpr float kSecondsAfterRestoring = 2;
 constexpr float kHornDelay = 0.3f;
 constexpr float kDriverSpeed = 3;
@@ -59,13 +61,18 @@ Routine TruckDriver::Walk(std::vector<Ref<Object>> points, bool thenWork) {
 void DeliveryTruck::OnCreate() {
     Get<Animator>()->onEvent.Connect(this, [this](const std::string& event) {
         if (event == "StartAutoDelivery") {
-            Start(StartAutoDelivery());
+            StartAutoDelivery();
         } else if (event == "SpawnTruckDriver") {
             driver->WalkToCargoDoor();
         } else if (event == "PlayDoorSound") {
             Play("truck_door");
         }
     });
+}
+
+void DeliveryTruck::OnFirstFrame() {
+    // Every truck sets out to unload by itself; the choice made with the order only changes its price.
+    autoDeliveryOn = true;
 }
 
 void DeliveryTruck::OnUpdate() {
@@ -103,6 +110,8 @@ void DeliveryTruck::OnSpwanDeliveryTruck(const PlacedDelivery& trip, bool atBay)
 
 Routine DeliveryTruck::Arrive(bool atBay) {
     if (atBay) {
+        // The player's items must be loaded before the boxes can join them.
+        co_await Until([] { return GameController::instance->gameStarted; });
         co_await Seconds(kSecondsAfterRestoring);
     } else {
         co_await Drive(DeliveryTruckManager::instance->TruckEntryRouteParent);
@@ -136,28 +145,95 @@ void DeliveryTruck::SetStanding(bool standing) {
 void DeliveryTruck::OnStartDelivery() {
     speedMultiplier = 1;
     SetStanding(true);
-    isUnloading = true;
-    // In one step, so that every save has each box exactly once: on the trip, or among the player's items.
     DeliveryTruckManager::instance->OnTruckReached();
-    for (const Ref<Box>& box : deliveryTruckBoxes) {
-        box->AddItemToSavingList();
-    }
     UIController::instance->DisplayInstructions("Delivery Arrived");
     Get<Animator>()->Play("OpenDoor");
-    After(kHornDelay, [this] { Play("truck_horn"); });
+    // Restarting the tutorial takes away every box, even those on the road.
+    std::erase_if(deliveryTruckBoxes, [](const Ref<Box>& box) { return !box; });
+    if (autoDeliveryOn) {
+        SaveCargo();
+        After(kHornDelay, [this] { Play("truck_horn"); });
+    } else {
+        unloadingByHand = Start(AwaitUnloadingByHand());
+    }
 }
 
-Routine DeliveryTruck::StartAutoDelivery() {
+void DeliveryTruck::SaveCargo() {
+    isUnloading = true;
+    // In one step, so that every save has each box exactly once: on the trip, or among the player's items.
+    DeliveryTruckManager::instance->RemovePlacedDelivery();
+    for (const Ref<Box>& box : deliveryTruckBoxes) {
+        box->boxCurrentStatus = Box::BoxDeliveryStatus::InTransit;
+        box->SetActive(false);
+        box->SaveDeliveredBox();
+    }
+}
+
+void DeliveryTruck::StartAutoDelivery() {
+    if (autoDeliveryOn) {
+        Start(Unload());
+    } else {
+        OfferAutoUnload(!deliveryTruckBoxes.empty());
+    }
+}
+
+Routine DeliveryTruck::Unload() {
     for (const Ref<Box>& box : deliveryTruckBoxes) {
         co_await Seconds(kSecondsPerBox);
-        box->GetObject().PlaceAt(*BoxManager::instance->spawnPoint);
-        box->OnBoxDelivered();
-        SoundController::instance->OnPlayInteractionSound(BoxManager::instance->boxDeliverSound);
+        if (box) {
+            box->GetObject().PlaceAt(*BoxManager::instance->spawnPoint);
+            box->OnBoxDelivered();
+            SoundController::instance->OnPlayInteractionSound(BoxManager::instance->boxDeliverSound);
+        }
     }
     isUnloading = false;
+    UpdateDepandentTutorialTasks();
+    Start(DeliveryEnded());
+}
+
+Routine DeliveryTruck::AwaitUnloadingByHand() {
+    for (const Ref<Box>& box : deliveryTruckBoxes) {
+        box->boxCurrentStatus = Box::BoxDeliveryStatus::AwaitingPickup;
+        box->SetKinematic(true);
+        box->SetActive(true);
+    }
+    UpdateDepandentTutorialTasks();
+    co_await Until([this] { return deliveryTruckBoxes.empty(); });
+    OfferAutoUnload(false);
+    co_await Seconds(kSecondsAfterLastPick);
+    DeliveryTruckManager::instance->RemovePlacedDelivery();
+    Start(DeliveryEnded());
+}
+
+void DeliveryTruck::RemoveItemFromDeliveryData(Box& box) {
+    std::erase(deliveryTruckBoxes, Ref<Box>(box));
+}
+
+bool DeliveryTruck::AutoUnloadByRV() {
+    if (!unloadingByHand || deliveryTruckBoxes.empty()) {
+        return false;
+    }
+    unloadingByHand.Stop();
+    autoDeliveryOn = true;
+    OfferAutoUnload(false);
+    Play("truck_horn");
+    SaveCargo();
+    Start(Unload());
+    return true;
+}
+
+void DeliveryTruck::OfferAutoUnload(bool offered) const {
+    if (autoUnloadRVBtn) {
+        autoUnloadRVBtn->SetActive(offered);
+    }
+}
+
+Routine DeliveryTruck::DeliveryEnded() {
+    for (const Ref<Collider>& collider : allColliders) {
+        collider->SetEnabled(false);
+    }
     Get<Animator>()->Play("CloseDoor");
     driver->WalkBack();
-    UpdateDepandentTutorialTasks();
     Play("truck_start");
     co_await Seconds(kSecondsBeforeLeaving);
 

@@ -6,6 +6,7 @@
 
 class AudioSource;
 class Box;
+class Collider;
 class Text;
 struct PlacedDelivery;
 
@@ -38,14 +39,26 @@ public:
     Ref<AudioSource> engineSound;
     Ref<AudioSource> effectsSound;
     std::vector<Ref<Text>> motelNameTexts;
+    /// They stop being solid once it is unloaded, so that it leaves without shoving anybody along.
+    std::vector<Ref<Collider>> allColliders;
+    /// The offer to unload for a video, if it has one.
+    Ref<Object> autoUnloadRVBtn;
 
     /// Raised by a skip, until the truck has arrived.
     float speedMultiplier = 1;
+    /// Off at the arrival, the boxes wait in the hold until the player has taken them all.
+    bool autoDeliveryOn = true;
 
     /// Loads the trip and sets out; with `atBay`, it stands there already.
     void OnSpwanDeliveryTruck(const PlacedDelivery& trip, bool atBay);
 
+    /// The player has taken this box out of the hold.
+    void RemoveItemFromDeliveryData(Box& box);
+    /// Unloads what still waits in the hold; false when nothing does.
+    bool AutoUnloadByRV();
+
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnUpdate() override;
     void OnPause(bool paused) override;
 
@@ -53,7 +66,12 @@ private:
     Routine Arrive(bool atBay);
     Routine Drive(Ref<Object> route);
     void OnStartDelivery();
-    Routine StartAutoDelivery();
+    void StartAutoDelivery();
+    void SaveCargo();
+    void OfferAutoUnload(bool offered) const;
+    Routine Unload();
+    Routine AwaitUnloadingByHand();
+    Routine DeliveryEnded();
     void SetStanding(bool standing);
     void UpdateDepandentTutorialTasks() const;
     void Play(std::string_view sound) const;
@@ -61,4 +79,5 @@ private:
     std::vector<Ref<Box>> deliveryTruckBoxes;
     bool hasTutorialOrder = false;
     bool isUnloading = false;
+    RoutineHandle unloadingByHand;
 };

@@ -167,13 +167,22 @@ void DeliveryTruckManager::OnFastDelivery() {
 
 void DeliveryTruckManager::OnRVBtnPressed() {
     PlayClick();
-    const auto refuse = [](const std::string&) { UIController::instance->DisplayInstructions("Ad not Available!"); };
-    WatchVideo(this, [this] { OnFastDelivery(); }, {.needsConnection = false, .onFailure = refuse});
+    GameManager::CallFireBase("DelTruck_RV", "DelTruck_Rv");
+    const auto skip = [this] {
+        GameManager::CallFireBase("successRVAd_DelTruck", "successRVAd");
+        OnFastDelivery();
+    };
+    const auto refuse = [](const std::string&) {
+        GameManager::CallFireBase("failRVAd_DelTruck", "failRVAd");
+        UIController::instance->DisplayInstructions("Ad not Available!");
+    };
+    WatchVideo(this, skip, {.needsConnection = false, .onFailure = refuse});
 }
 
 void DeliveryTruckManager::OnBlitzBtnPressed() {
     PlayClick();
     if (GameController::instance->gameData.playerBlitz < deliveryTruckBlitzCount) {
+        GameManager::CallFireBase("NoBlitz_", "skipForDevTime");
         UIController::instance->EnableNotEnoughBlitzPanel();
         return;
     }
@@ -190,15 +199,29 @@ void DeliveryTruckManager::CheckForAvailableFastDeliveries() {
 
 void DeliveryTruckManager::OnTruckReached() {
     isDeliveryTruckInQueue = false;
-    truckData->placedDeliveries.erase(truckData->placedDeliveries.begin());
+    truckData->placedDeliveries.front().deliveryReached = true;
     DeliveryTruckUIManager::Instance->deliveryCountPanel->SetActive(false);
+}
+
+void DeliveryTruckManager::RemovePlacedDelivery() {
+    truckData->placedDeliveries.erase(truckData->placedDeliveries.begin());
+}
+
+void DeliveryTruckManager::RemovePlacedDeliveryItem(int category, int subCatId, int itemId) {
+    std::vector<DeliveryTruckItems>& items = truckData->placedDeliveries.front().deliveryItems;
+    const auto taken = std::ranges::find_if(items, [&](const DeliveryTruckItems& item) {
+        return item.catId == category && item.subCatId == subCatId && item.itemId == itemId;
+    });
+    if (taken != items.end()) {
+        items.erase(taken);
+    }
 }
 
 void DeliveryTruckManager::OnEndDelivery() {
     currentActiveTruck = nullptr;
     isRouteOccupied = false;
     ++truckData->deliveryCount;
-    GameManager::CallFireBase("DeliveryComplete");
+    GameManager::CallFireBase("DeliveryComplete", fmt::format("truckID_{}", truckData->activeTruckId));
 }
 
 bool DeliveryTruckManager::IsVehiclePurchased(int id) const {
@@ -208,11 +231,13 @@ bool DeliveryTruckManager::IsVehiclePurchased(int id) const {
 bool DeliveryTruckManager::OnPurchasedVehicle(int vehicleIndex) {
     const int price = availabeDeliveryTruck.at(vehicleIndex).truckPrice;
     if (GameController::instance->gameData.playerCash < price) {
+        GameManager::CallFireBase(fmt::format("NoCshTruck_{}", vehicleIndex));
         UIController::instance->EnableNoCashPanel();
         return false;
     }
     truckData->purchaseTruckIds.push_back({vehicleIndex});
     ChangeCash(-price);
+    GameManager::CallFireBase(fmt::format("Truckpurchased_{}", vehicleIndex));
     GameObjectiveManager::instance->OnPerformTask(fmt::format("TruckPrchsd_{}", vehicleIndex));
     return true;
 }

@@ -57,8 +57,10 @@ public:
 
     // For the truck.
 
-    /// Drops the trip from the save; the truck saves its boxes in the same step.
     void OnTruckReached();
+    // Each drops goods from the saved trip, in the same step in which their boxes are saved.
+    void RemovePlacedDelivery();
+    void RemovePlacedDeliveryItem(int category, int subCatId, int itemId);
     void OnEndDelivery();
     /// Starts the next trip's countdown, unless one runs or a truck is out.
     void CheckForNextDelivery();

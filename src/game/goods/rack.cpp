@@ -29,6 +29,10 @@ void Rack::OnSpawnSavedItem(Vec3 defaultPosition) {
 }
 
 void Rack::OnPickItem() {
+    if (IsPlacedRight()) {
+        // Lifting it must not spin it round.
+        currentRotation = GetObject().WorldEuler().y;
+    }
     OnStartItemPlacement();
     OnCarried(true);
     SetHeldItem(GetObject());
@@ -46,6 +50,7 @@ void Rack::OnPlaceItemDynamically() {
     if (IsInItsArea()) {
         RewardXps();
         MarkPlacedRight();
+        ReportPlacedInArea();
     }
     SettleInPlace();
     OnCarried(false);

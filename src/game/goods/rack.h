@@ -27,6 +27,7 @@ public:
 
 protected:
     virtual bool IsInItsArea() const = 0;
+    virtual void ReportPlacedInArea() const = 0;
     /// Joins its business for the first time, and returns its id.
     virtual int RegisterNew() = 0;
     virtual void RegisterSaved() = 0;

@@ -1,5 +1,6 @@
 #include "game/goods/storage_rack.h"
 
+#include "game/core/game_manager.h"
 #include "game/goods/box.h"
 #include "game/goods/hands.h"
 #include "game/goods/storage_room_manager.h"
@@ -15,7 +16,7 @@ Ref<Object> RackShelf::FreeSlot() const {
 
 void RackShelf::OnInteract() {
     if (HeldItem()) {
-        containingRack.As<StorageRack>()->PlaceHeldItem(FreeSlot(), "This Shelf Is Full");
+        containingRack.As<StorageRack>()->OnPlaceItemOnShelf(FreeSlot(), "This Shelf Is Full");
     } else {
         containingRack->OnInteract();
     }
@@ -30,15 +31,24 @@ Ref<Object> StorageRack::FreeSlot() const {
     return nullptr;
 }
 
+bool StorageRack::PlaceSaveItemsOnShelf(Box& box) const {
+    const Ref<Object> slot = FreeSlot();
+    if (slot) {
+        box.SitOn(*slot);
+        box.SetActive(true);
+    }
+    return bool(slot);
+}
+
 void StorageRack::OnInteract() {
     if (HeldItem<Box>()) {
-        PlaceHeldItem(FreeSlot(), "Can Not Place More Items In This Rack");
+        OnPlaceItemOnShelf(FreeSlot(), "Can Not Place More Items In This Rack");
     } else {
         Rack::OnInteract();
     }
 }
 
-void StorageRack::PlaceHeldItem(Ref<Object> slot, std::string_view whenFull) {
+void StorageRack::OnPlaceItemOnShelf(Ref<Object> slot, std::string_view whenFull) {
     const Ref<Box> box = HeldItem<Box>();
     if (!box) {
         Instruct("Can Not Place This Item In Rack");
@@ -53,6 +63,10 @@ void StorageRack::PlaceHeldItem(Ref<Object> slot, std::string_view whenFull) {
 
 std::vector<Box*> StorageRack::Boxes() const {
     return GetObject().GetAllInChildren<Box>();
+}
+
+void StorageRack::ReportPlacedInArea() const {
+    GameManager::CallFireBase(fmt::format("ItmPlcdSTRK_{}_{}_{}", int(mainCat), SubCatId, itemId));
 }
 
 int StorageRack::RegisterNew() {

@@ -22,16 +22,19 @@ public:
     std::vector<Ref<RackShelf>> shelves;
 
     int PlacedItemsCount() const override { return int(Boxes().size()); }
-    /// The first free slot, from the first shelf on; empty when the rack is full.
-    Ref<Object> FreeSlot() const;
+    /// Puts a restored box in the first free slot; false when the rack is full.
+    bool PlaceSaveItemsOnShelf(Box& box) const;
     /// Puts the box in the player's hands on this slot, or says why not.
-    void PlaceHeldItem(Ref<Object> slot, std::string_view whenFull);
+    void OnPlaceItemOnShelf(Ref<Object> slot, std::string_view whenFull);
 
     void OnInteract() override;
 
 private:
+    /// The first free slot, from the first shelf on; empty when the rack is full.
+    Ref<Object> FreeSlot() const;
     std::vector<Box*> Boxes() const;
     bool IsInItsArea() const override { return IsLastArea(AreaType::StorageRoom); }
+    void ReportPlacedInArea() const override;
     int RegisterNew() override;
     void RegisterSaved() override;
     void Unregister() override;

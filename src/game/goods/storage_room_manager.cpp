@@ -62,10 +62,7 @@ void StorageRoomManager::RestoreBox(const std::shared_ptr<ItemSavingProps>& reco
     record->isPlacedRight = true;
     box.UpdateItemSavingData(record);
     const auto rack = std::ranges::find(storageRacks, record->itemUniqueId, [](auto& each) { return each->Id(); });
-    if (const Ref<Object> slot = rack == storageRacks.end() ? nullptr : (*rack)->FreeSlot()) {
-        box.SitOn(*slot);
-        box.SetActive(true);
-    } else {
+    if (rack == storageRacks.end() || !(*rack)->PlaceSaveItemsOnShelf(box)) {
         // Its rack is gone or full, so it goes back to the inventory.
         box.TakeOffRack();
     }
@@ -91,6 +88,7 @@ void StorageRoomManager::SetPlayerAround(bool around, int areaId) {
 void StorageRoomManager::OnTrashRemoved(int) {
     storageData->canUseStorage = ++storageData->trashCount >= trashContainer->ChildCount();
     UpdateGameProgressBar();
+    GameManager::CallFireBase(fmt::format("StorageTrashRmv{}", storageData->trashCount));
 }
 
 void StorageRoomManager::UpdateGameProgressBar() const {

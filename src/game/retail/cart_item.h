@@ -1,14 +1,35 @@
 #pragma once
 
+// What the player taps on a counter.
+
 #include "game/retail/shopper.h"
 
 /// A product on a counter, waiting to be scanned.
 class CartItem : public Component {
 public:
+    Ref<CheckoutCounter> counter;
     /// In cents.
     int Price = 0;
+
+    bool IsScanned() const { return isScanned; }
+    /// The player scans it.
+    virtual void OnInteract();
+    void OnCashierInteract();
+
+private:
+    /// Adds it to the bill, and sends it down the counter under a price tag.
+    void Scan();
+
     bool isScanned = false;
 };
+
+/// The supermarket's, which leads the tutorial's pointer on to the next one.
+class Superstoreitems : public CartItem {
+public:
+    void OnInteract() override;
+};
+
+class ClothStoreitems : public CartItem {};
 
 /// The card or the cash that a shopper holds out.
 class Paymentmethod : public Component {

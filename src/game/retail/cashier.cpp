@@ -1,6 +1,7 @@
 #include "game/retail/cashier.h"
 
 #include "game/progression/game_tutorial_manager.h"
+#include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store.h"
 
@@ -65,7 +66,7 @@ void Cashier::LookForWork() {
 
 void Cashier::DoServingStep() {
     if (const Ref<CartItem> item = counter->NextItemToScan()) {
-        counter->Scan(*item, false);
+        item->OnCashierInteract();
         return;
     }
     counter->OnCashierCheckOut();

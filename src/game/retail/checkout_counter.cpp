@@ -6,20 +6,18 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/business/counter_camera.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/player/controlsmanager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/cashier.h"
-#include "game/business/counter_camera.h"
 #include "game/retail/store.h"
 #include "game/retail/till.h"
 #include "game/ui/ui_controller.h"
-#include "platform/device.h"
 
 namespace {
-constexpr float kGlideSeconds = 0.6f;
 constexpr float kPaymentDelay = 0.1f;
-constexpr float kTagHeight = 0.25f;
 constexpr const char* kBillingCheck = "CheckBillingComplete";
 } // namespace
 
@@ -71,46 +69,39 @@ void CheckoutCounter::AcceptWishList(Shopper& shopper) {
         model.name = "CartItem";
         model.Add<BoxCollider>(LocalBoundsOfTree(model)).SetTrigger(true);
         model.Add<Outline>().SetEnabled(true);
-        CartItem& cartItem = model.Add<CartItem>();
+        CartItem& cartItem = MakeCartItem(model);
+        cartItem.counter = this;
         cartItem.Price = Till::Cents(product->sellingPrice);
         customerItemsList.push_back(cartItem);
     }
+    Localize(promptText, "Tap each item to scan it");
     CheckBillingComplete();
 }
 
 Ref<CartItem> CheckoutCounter::NextItemToScan() const {
     const auto next =
-        std::ranges::find_if(customerItemsList, [](const Ref<CartItem>& item) { return item && !item->isScanned; });
+        std::ranges::find_if(customerItemsList, [](const Ref<CartItem>& item) { return item && !item->IsScanned(); });
     return next == customerItemsList.end() ? nullptr : *next;
 }
 
-void CheckoutCounter::Scan(CartItem& item, bool byPlayer) {
-    item.isScanned = true;
-    totalBill += item.Price;
+void CheckoutCounter::AddTotalBill(int add) {
+    totalBill += add;
     totalBillAmountText->text = "$ " + Till::Amount(totalBill);
     PlayCashCounterSound(itemBarcodeSound);
-
-    Object& model = item.GetObject();
-    ShowOutline(model, false);
-    const Pose overItem{model.Position() + kUp * kTagHeight, Rotation()};
-    itemPricePrefab.Spawn(overItem).GetInChildren<Text>()->text = "$" + Till::Amount(item.Price);
-    Tween::Move(model, CustomerCartItemsDestructionPoint->Position(), kGlideSeconds).Then([this, &model] {
-        model.Destroy();
-        OnRemoveItem();
-    });
-
-    if (byPlayer) {
-        Device::Current().Vibrate(Haptic::Light);
-        OnScannedByPlayer();
-    }
-    After(kPaymentDelay, [this] { CheckBillingComplete(); }, kBillingCheck);
+    After(
+        kPaymentDelay, [this] { CheckBillingComplete(); }, kBillingCheck);
 }
 
 void CheckoutCounter::CheckBillingComplete() {
     if (customer && cashCounterState == CashCounter::CollectingItem && !NextItemToScan()) {
-        cashCounterState = CashCounter::PaymentMode;
-        customer->UpdateAnimation(true);
+        UponAllItemsScanned();
     }
+}
+
+void CheckoutCounter::UponAllItemsScanned() {
+    cashCounterState = CashCounter::PaymentMode;
+    customer->UpdateAnimation(true);
+    Localize(promptText, "Tap the card or the cash");
 }
 
 void CheckoutCounter::OnCashierCheckOut() {
@@ -126,17 +117,22 @@ void CheckoutCounter::Release(Shopper& shopper) {
     queue.Leave(shopper);
 }
 
-void CheckoutCounter::ClearCounter() {
-    CancelCalls(kBillingCheck);
+void CheckoutCounter::DestroyCustomerCartItems() {
     for (const Ref<CartItem>& item : std::exchange(customerItemsList, {})) {
         if (item) {
             item->GetObject().Destroy();
         }
     }
+}
+
+void CheckoutCounter::ClearCounter() {
+    CancelCalls(kBillingCheck);
+    DestroyCustomerCartItems();
     customer = nullptr;
     cashCounterState = CashCounter::CollectingItem;
     totalBill = 0;
-    totalBillAmountText->text = "$ " + Till::Amount(0);
+    totalBillAmountText->text = "$ 0.0";
+    Localize(promptText, "");
     cardPaymentAmount = "0";
     OnResetExchangeCurrency();
     EnableCashBillingScreen(false);

@@ -39,6 +39,8 @@ public:
 
     Ref<Object> totalBillAmountScreen;
     Ref<Text> totalBillAmountText;
+    /// Under the running bill: what to do next.
+    Ref<Text> promptText;
     Ref<Object> cashBillingScreen;
     Ref<Text> cashBillingTotalBillText;
     Ref<Text> amountGivenByCustomer;
@@ -68,7 +70,10 @@ public:
     Ref<Shopper> CustomerAtCounter() const { return customer; }
     /// Empty once everything has been scanned.
     Ref<CartItem> NextItemToScan() const;
-    void Scan(CartItem& item, bool byPlayer);
+    /// Adds a scanned item's price, in cents.
+    void AddTotalBill(int add);
+    /// A scanned item has reached the end of the counter.
+    virtual void OnRemoveItem() {}
 
     // Paying. The buttons of the counter panel call these.
 
@@ -95,9 +100,7 @@ public:
 
 protected:
     virtual bool MayOfferCashier() const { return true; }
-    virtual void OnScannedByPlayer() {}
-    /// A scanned item has reached the end of the counter.
-    virtual void OnRemoveItem() {}
+    virtual CartItem& MakeCartItem(Object& model) const = 0;
     virtual void OnPaymentTaken() {}
     /// The player has changed the amount handed out or typed.
     virtual void OnAmountChanged() {}
@@ -113,6 +116,8 @@ private:
     void OnCompleteEnterToCounter();
     void OnCompleteLeaveToCounter();
     void CheckBillingComplete();
+    void UponAllItemsScanned();
+    void DestroyCustomerCartItems();
     void EnableCashBillingScreen(bool enable) const;
     int ChangeGiven() const;
     void ShowChangeGiven() const;

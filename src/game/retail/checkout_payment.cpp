@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/till.h"
@@ -17,7 +18,7 @@ constexpr float kTrayRadius = 0.08f;
 constexpr float kPileStep = 0.006f;
 constexpr float kCardTolerance = 0.0001f;
 constexpr Color kRightChange = Color::Hex(0x00ff00);
-constexpr Color kWrongChange = Color::Hex(0xff5a4a);
+constexpr Color kWrongChange = Color::Hex(0xff0000);
 
 std::string Dollars(int cents) {
     return "$" + Till::Amount(cents);
@@ -29,6 +30,7 @@ void CheckoutCounter::OnInteractionWithCashOrCard(PaymentMethod method) {
         return;
     }
     customer->UpdateAnimation(false);
+    Localize(promptText, "");
     if (method == PaymentMethod::Card) {
         cashCounterState = CashCounter::CardBilling;
         PlayCashCounterSound(cardCollectSound);
@@ -178,11 +180,11 @@ void CheckoutCounter::CheckOut() {
 
 Ref<Object> CheckoutCounter::GetExpectedButtonToInteract() const {
     switch (cashCounterState) {
-    case CashCounter::CashBilling:
-        return UIController::instance->GetCashBtnByIndex(Till::NextChangeButton(changeRequired - ChangeGiven()));
-    case CashCounter::CardBilling:
-        return UIController::instance->GetCardBtnByIndex(Till::NextKey(cardPaymentAmount, totalBill));
-    default:
-        return nullptr;
+        case CashCounter::CashBilling:
+            return UIController::instance->GetCashBtnByIndex(Till::NextChangeButton(changeRequired - ChangeGiven()));
+        case CashCounter::CardBilling:
+            return UIController::instance->GetCardBtnByIndex(Till::NextKey(cardPaymentAmount, totalBill));
+        default:
+            return nullptr;
     }
 }

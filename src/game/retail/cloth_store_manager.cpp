@@ -23,6 +23,7 @@ constexpr StoreOptions kClothStore{
     .soldOut = "Cloth Store Item Finished. Order More Items!",
     .soldOutNotification = "CLSStockOut",
     .servedTask = "SrvClothCustmr",
+    .eventPrefix = "ClthStore",
     .openedEvent = "ClothStoreOpened",
     .closedEvent = "ClothStoreClosed",
 };

@@ -21,9 +21,7 @@ constexpr float kPlacementDelay = 0.2f;
 void ProductTray::JoinStore() {
     saveInitialParent = false;
     SetDefaultValues();
-    std::vector<Ref<ProductTray>>& trays = Store::Of(objectRelatedTo)->storeDeliveredItems;
-    std::erase_if(trays, [this](const Ref<ProductTray>& tray) { return !tray || tray.Get() == this; });
-    trays.push_back(this);
+    Store::Of(objectRelatedTo)->AddStoreDeliveredItem(*this);
 }
 
 void ProductTray::OnNewSpawnItem() {
@@ -60,11 +58,19 @@ bool ProductTray::CanStockerOccupyObject() const {
     return IsActive() && !isStockerOccupyObject && !isInRoom && !IsHeld();
 }
 
-void ProductTray::OnStockerFreeObject() {
+void ProductTray::StopPlacing() {
     placing.Stop();
     if (fillingRack) {
         std::exchange(fillingRack, nullptr)->isFillingRack = false;
     }
+}
+
+void ProductTray::OnDisable() {
+    StopPlacing();
+}
+
+void ProductTray::OnStockerFreeObject() {
+    StopPlacing();
     if (GetObjectsCount() == 0) {
         OnRemoveRack();
         return;
@@ -82,6 +88,11 @@ void ProductTray::PlaceItemsInRack(StoreRack& rack, Ref<StoreRackShelf> shelf) {
     }
 }
 
+void ProductTray::OnStartPlacingObject(StoreRack& rack) {
+    isStockerPlacingItems = true;
+    PlaceItemsInRack(rack, nullptr);
+}
+
 Routine ProductTray::PlaceItemsOnRack(Ref<StoreRackShelf> onlyShelf) {
     const ItemData& item = *GameManager::instance->GetItem(Key());
     fillingRack->isFillingRack = true;
@@ -97,7 +108,7 @@ Routine ProductTray::PlaceItemsOnRack(Ref<StoreRackShelf> onlyShelf) {
         if (GetObjectsCount() == 0) {
             RemoveItemFromSavingList();
         }
-        if (!isStockerOccupyObject) {
+        if (!isStockerPlacingItems) {
             SoundController::instance->OnPlayInteractionSound(placeItemSound);
         }
         hasMoved = true;
@@ -105,7 +116,7 @@ Routine ProductTray::PlaceItemsOnRack(Ref<StoreRackShelf> onlyShelf) {
     }
     std::exchange(fillingRack, nullptr)->isFillingRack = false;
     if (hasMoved) {
-        if (!isStockerOccupyObject) {
+        if (!isStockerPlacingItems) {
             ReportPlacement();
         }
         co_await Seconds(kGlideSeconds - kPlacementDelay);
@@ -122,19 +133,27 @@ void ProductTray::OnRemoveRack() {
     const ItemData& item = *GameManager::instance->GetItem(Key());
     RemoveItemFromSavingList();
     PlayerInventoryManager::instance->OnRemoveItem(item, GetObject(), true);
-    if (IsHeld()) {
+    Store::Of(objectRelatedTo)->RemoveStoreDeliveredItem(*this);
+    if (!isStockerPlacingItems) {
         GrantXp(item.itemPrice / 2, false);
+    }
+    if (IsHeld()) {
         SetHeldItem(nullptr);
         PlayerInteraction::instance->CheckToUpdateMiniInventory();
         UIController::instance->EnableThrowBtn(false);
     }
-    ReportEmptied();
+    if (!IsTutorialDone("SuperStore")) {
+        ReportStoreTutorialStep(*this, "_ItemPlace_", "_ItemPlace_");
+        GameTutorialManager::instance->MarkPreviousTasksComplete("SuperStore", "Store_ItemPlace_Products_1_0");
+        AnnounceFirstStock();
+    }
+    GameObjectiveManager::instance->OnPerformTask(ObjectiveTask());
     GetObject().Destroy();
 }
 
 void ProductTray::OnHoverItems() {
     if (AreHandsEmpty() && !isStockerOccupyObject) {
-        OfferInteraction("Tap To Pick " + itemName, HoverInstructionType::Unknown);
+        OfferInteraction("Tap To Pick" + itemName, HoverInstructionType::Unknown);
         OfferSale(*this);
         ShowOutline(GetObject(), true);
     }
@@ -177,33 +196,32 @@ void ProductTray::OnResetItemToDelivery() {
 }
 
 void ProductTray::SellItem() {
-    if (isStockerOccupyObject) {
+    if (isStockerOccupyObject && CheckForSellItem().empty()) {
         Instruct("Occupied By Stocker");
     } else {
         SellWithMachine();
     }
 }
 
+void ProductTray::OnSellItem() {
+    Store::Of(objectRelatedTo)->RemoveStoreDeliveredItem(*this);
+    ItemPickandPlace::OnSellItem();
+}
+
 void StoreItemDeliveryRack::ReportPlacement() const {
     GameManager::CallGoogleAnalytic("StoreItmPlac_" + itemsSavingProps->Key());
 }
 
-void StoreItemDeliveryRack::ReportEmptied() const {
-    GameTutorialManager& tutorial = *GameTutorialManager::instance;
-    if (!tutorial.IsAreaTutorialComplete("SuperStore")) {
-        ReportStoreTutorialStep(*this, "_ItemPlace_", "_ItemPlace_");
-        tutorial.MarkPreviousTasksComplete("SuperStore", "Store_ItemPlace_Products_1_0");
-        if (const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::instance) {
-            announcer->PlayCustomAnnouncement(announcer->SuperStoreOpenAnnouncement);
-        }
+std::string StoreItemDeliveryRack::ObjectiveTask() const {
+    return fmt::format("{}_{}", NameOf(mainCat), SubCatId);
+}
+
+void StoreItemDeliveryRack::AnnounceFirstStock() const {
+    if (const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::instance) {
+        announcer->PlayCustomAnnouncement(announcer->SuperStoreOpenAnnouncement);
     }
-    GameObjectiveManager::instance->OnPerformTask(fmt::format("{}_{}", NameOf(mainCat), SubCatId));
 }
 
 void ClothStoreItemDeliveryRack::ReportPlacement() const {
     GameManager::CallFireBase("ClthStoreItmPlac_" + itemsSavingProps->Key());
-}
-
-void ClothStoreItemDeliveryRack::ReportEmptied() const {
-    GameObjectiveManager::instance->OnPerformTask("ClothStoreItems");
 }

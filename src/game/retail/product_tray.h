@@ -21,8 +21,10 @@ public:
     std::string placeItemSound;
 
     ItemKey Key() const { return {mainCat, SubCatId, itemId}; }
-    /// Fills one shelf; without one, any of the rack's shelves that suit, as a restocker does.
+    /// The player fills this shelf.
     void PlaceItemsInRack(StoreRack& rack, Ref<StoreRackShelf> shelf);
+    /// A restocker fills whichever of the rack's shelves suit.
+    void OnStartPlacingObject(StoreRack& rack);
     bool IsPlacingProducts() const { return bool(placing); }
 
     void OnHoverItems() override;
@@ -30,6 +32,8 @@ public:
     void TurnOffOutline() override;
     void ThrowPickedObjects() override;
     void SellItem() override;
+    void OnSellItem() override;
+    void OnDisable() override;
 
     void OnNewSpawnItem() override;
     void OnStockerSpawnItem() override;
@@ -47,29 +51,34 @@ public:
 
 protected:
     virtual void ReportPlacement() const = 0;
-    /// Tells the objectives, and whoever else cares, that the last product has been shelved.
-    virtual void ReportEmptied() const = 0;
+    /// The objective task that an emptied tray counts for.
+    virtual std::string ObjectiveTask() const = 0;
+    virtual void AnnounceFirstStock() const {}
 
 private:
     void JoinStore();
     bool IsHeld() const;
     bool RefuseWhilePlacing() const;
     Routine PlaceItemsOnRack(Ref<StoreRackShelf> onlyShelf);
+    void StopPlacing();
     void OnRemoveRack();
 
     RoutineHandle placing;
     Ref<StoreRack> fillingRack;
     bool isStockerOccupyObject = false;
+    /// A restocker has begun on it, so it earns the player no XP.
+    bool isStockerPlacingItems = false;
     /// Thrown down in a guest's room, where restockers do not go.
     bool isInRoom = false;
 };
 
 class StoreItemDeliveryRack : public ProductTray {
     void ReportPlacement() const override;
-    void ReportEmptied() const override;
+    std::string ObjectiveTask() const override;
+    void AnnounceFirstStock() const override;
 };
 
 class ClothStoreItemDeliveryRack : public ProductTray {
     void ReportPlacement() const override;
-    void ReportEmptied() const override;
+    std::string ObjectiveTask() const override { return "ClothStoreItems"; }
 };

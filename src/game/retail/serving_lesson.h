@@ -13,6 +13,9 @@ enum class Step { ShopperWaits, PlayerAtCounter, ItemsScanned, PaymentTaken, Pay
 
 /// None once both have been served.
 std::optional<PaymentMethod> PaymentBeingTaught();
+inline bool IsOn() {
+    return PaymentBeingTaught().has_value();
+}
 /// Whether the lesson's current shopper has come to the counter.
 bool HasShopperArrived();
 /// Completes this step of the current half of the lesson; does nothing once the lesson is over.

@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/core/game_controller.h"
 #include "game/core/review_request.h"
+#include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/checkout_counter.h"
@@ -38,9 +39,16 @@ Routine Shopper::Browse() {
         if (!rack || !rack->IsInUse()) {
             continue;
         }
-        const Pose stand = rack->GetRackStandingPoint().GetPose();
+        Pose stand = rack->GetRackStandingPoint().GetPose();
         Go(CustomerStatus::MovingIn, stand.position);
-        co_await Until([this] { return HasArrived(kArrivalDistance); });
+        while (!HasArrived(kArrivalDistance)) {
+            co_await NextFrame();
+            // The player may have moved the rack meanwhile.
+            if (rack && rack->IsInUse() && rack->GetRackStandingPoint().Position() != stand.position) {
+                stand = rack->GetRackStandingPoint().GetPose();
+                WalkTo(stand.position);
+            }
+        }
         StopWalking();
         GetObject().SetRotation(stand.rotation);
         customerStatus = CustomerStatus::Idle;
@@ -73,6 +81,7 @@ void Shopper::ArriveInQueue() {
     }
     if (customerStatus == CustomerStatus::AtCounter) {
         counter->AcceptWishList(*this);
+        counter->store->OnCustomerReachedToCounter();
         OnReachedCounter();
     }
 }
@@ -97,12 +106,16 @@ void Shopper::UpdateAnimation(bool enable) {
 }
 
 void Shopper::OnWrongCheckout() {
-    counter->PlayCashCounterSound(wrongCheckoutSound);
+    SoundController::instance->OnPlayInteractionSound(wrongCheckoutSound);
+}
+
+void Shopper::SayThanks() const {
+    SoundController::instance->OnPlayInteractionSound(satisfactionSoundSound);
 }
 
 void Shopper::OnLeavingArea(bool isCashier) {
     customerShoppingBag->SetActive(true);
-    counter->PlayCashCounterSound(satisfactionSoundSound);
+    SayThanks();
     Settle(isCashier);
 }
 
@@ -128,7 +141,7 @@ void Shopper::Settle(bool isCashier) {
     OnPaid(cash);
 
     store.RemoveItemsFromStore(bought);
-    store.OnShopperPaid();
+    store.OnCustomerServed();
     if (customerReachedToQueue) {
         store.UpdateCustomersInWait(-1);
     }

@@ -35,13 +35,14 @@ public:
     void MakeCustomerLeave() override { Settle(true); }
     /// Holds out a card or cash, or puts it away.
     void UpdateAnimation(bool enable);
-    void OnWrongCheckout();
+    virtual void OnWrongCheckout();
 
     void OnUpdate() override;
 
 protected:
     virtual void OnReachedCounter() {}
     virtual PaymentMethod ChoosePayment();
+    virtual void SayThanks() const;
     /// Reports takings that have just been added to the cash.
     virtual void OnPaid(int cash) {}
 

@@ -42,9 +42,8 @@ Routine Store::RestoreStore() {
     HideFirstChildren(*storeTrashContainer, record.trashPickedCounter);
     HideFirstChildren(*storeDustContainer, record.dustRemovedCounter);
 
+    SetCountersIds();
     for (int id = 0; id < int(posCounters.size()); ++id) {
-        Counter(id).store = this;
-        Counter(id).counterId = id;
         if (std::ranges::count(record.activeCountersIndex, id) > 0) {
             ActivateCounter(id);
         }
@@ -53,6 +52,13 @@ Routine Store::RestoreStore() {
         GiveInitialRacks();
     }
     co_await RestoreProducts();
+}
+
+void Store::SetCountersIds() {
+    for (int id = 0; id < int(posCounters.size()); ++id) {
+        Counter(id).store = this;
+        Counter(id).counterId = id;
+    }
 }
 
 void Store::OnUnlocked(bool) {
@@ -190,17 +196,22 @@ void Store::SetPlayerAround(bool around, int areaId) {
 }
 
 void Store::OnTrashRemoved(int) {
-    ++Record().trashPickedCounter;
+    ReportCount("TrashRmv", ++Record().trashPickedCounter);
     UpdateGameProgressBar();
 }
 
 void Store::OnDustRemoved(int) {
-    ++Record().dustRemovedCounter;
+    ReportCount("DustRmv", ++Record().dustRemovedCounter);
     UpdateGameProgressBar();
 }
 
 void Store::OnWoodRemoved() {
     ++Record().doorWoodsRemovedCounter;
+    UpdateGameProgressBar();
+}
+
+void Store::ReportCount(std::string_view event, int count) const {
+    GameManager::CallFireBase(fmt::format("{}{}{}", options.eventPrefix, event, count));
 }
 
 void Store::UpdateGameProgressBar() {

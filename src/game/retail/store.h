@@ -94,6 +94,8 @@ public:
     void OnPlacedRackSpawned(StoreRack& rack);
     void RemoveRack(StoreRack& rack);
     Ref<StoreRack> GetRack(int rackId) const;
+    void AddStoreDeliveredItem(ProductTray& tray);
+    void RemoveStoreDeliveredItem(ProductTray& tray);
     void OnAddItem(const Product& item);
     /// Takes sold products off their racks.
     void RemoveItemsFromStore(const ProductList& items);
@@ -102,8 +104,9 @@ public:
     // Shoppers.
 
     void UpdateCustomersInWait(int change);
+    void OnCustomerReachedToCounter();
     /// Counts a shopper who has paid, at a counter or not.
-    void OnShopperPaid();
+    void OnCustomerServed();
     virtual void ReturnCustomer(Shopper& shopper);
     /// Shows an interstitial, at most one for every 150 seconds that the store has been open.
     void DisplayInterstitialAd();
@@ -137,7 +140,9 @@ private:
     Ref<CheckoutCounter> CounterInUse() const;
     void GiveInitialRacks();
     Routine RestoreProducts();
+    void SetCountersIds();
     void ActivateCounter(int id);
+    void ReportCount(std::string_view event, int count) const;
     void SpawnNewCustomer();
     ProductList CreateCustomersWishList();
 
@@ -147,5 +152,8 @@ private:
     float spawningTimer = 0;
     float storeAdsTimer = 0;
     int customersInWaiting = 0;
+    int customerReachedAtCounter = 0;
+    /// Since the map was loaded.
+    int servedCustomerCount = 0;
     bool startSpawning = false;
 };

@@ -2,19 +2,20 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/serving_lesson.h"
 #include "game/retail/store.h"
-#include "game/player/surroundings.h"
 
 namespace {
 constexpr int kCashierOfferLevel = 3;
 constexpr Vec3 kBulgingBag{1.1f, 1.05f, 1.5f};
 constexpr float kBulgeSeconds = 0.3f;
 
-bool IsLessonOn() {
-    return ServingLesson::PaymentBeingTaught().has_value();
+void OfferFurtherTutorials() {
+    GameTutorialManager::instance->CheckDependentTutorialsToShow();
+    GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
 }
 } // namespace
 
@@ -26,13 +27,17 @@ bool CashCounterManager::PlayerEntersCounter() {
     if (!CheckoutCounter::PlayerEntersCounter()) {
         return false;
     }
-    ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
+    if (ServingLesson::IsOn()) {
+        ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
+    } else {
+        OfferFurtherTutorials();
+    }
     return true;
 }
 
 void CashCounterManager::LeaveCashCounter() {
     // Only while somebody is on the way: without stock or guests, the lesson's next shopper would never come.
-    if (IsLessonOn() && queue.Length() > 0) {
+    if (ServingLesson::IsOn() && queue.Length() > 0) {
         Instruct("Follow Tutorial Steps!");
         return;
     }
@@ -43,11 +48,8 @@ bool CashCounterManager::MayOfferCashier() const {
     return PlayerLevel() >= kCashierOfferLevel;
 }
 
-void CashCounterManager::OnScannedByPlayer() {
-    GameManager::CallGoogleAnalytic("scanning_store_items");
-    if (const Ref<CartItem> next = NextItemToScan(); next && IsLessonOn()) {
-        GameTutorialManager::instance->UpdateTargetPointer(next->GetObject(), false);
-    }
+CartItem& CashCounterManager::MakeCartItem(Object& model) const {
+    return model.Add<Superstoreitems>();
 }
 
 void CashCounterManager::OnPaymentTaken() {
@@ -55,25 +57,28 @@ void CashCounterManager::OnPaymentTaken() {
 }
 
 void CashCounterManager::OnAmountChanged() {
-    if (const Ref<Object> button = GetExpectedButtonToInteract(); button && IsLessonOn()) {
+    if (const Ref<Object> button = GetExpectedButtonToInteract(); button && ServingLesson::IsOn()) {
         GameTutorialManager::instance->UpdateHandPointTarget(button, "Tap", true, false);
     }
 }
 
 void CashCounterManager::OnServedByPlayer() {
-    if (!IsLessonOn()) {
+    if (!ServingLesson::IsOn()) {
         return;
     }
     ServingLesson::Report(ServingLesson::Step::PaymentEntered);
-    if (!IsLessonOn()) {
-        GameTutorialManager::instance->CheckDependentTutorialsToShow();
-        GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
+    if (!ServingLesson::IsOn()) {
+        OfferFurtherTutorials();
     }
 }
 
 void ClothStoreCashCounterManager::AcceptWishList(Shopper& shopper) {
     shopingBag->SetActive(true);
     CheckoutCounter::AcceptWishList(shopper);
+}
+
+CartItem& ClothStoreCashCounterManager::MakeCartItem(Object& model) const {
+    return model.Add<ClothStoreitems>();
 }
 
 void ClothStoreCashCounterManager::OnRemoveItem() {
@@ -101,7 +106,9 @@ void CounterStand::OnHoverItems() {
 }
 
 void CounterStand::OnInteract() {
-    const std::string refusal = IsRidingTrolley() ? "Cannot use counter with trolly" : HeldItem() ? "Drop Item" : Refusal();
+    const std::string refusal = IsRidingTrolley() ? "Cannot use counter with trolly"
+                                : HeldItem()      ? "Drop Item"
+                                                  : Refusal();
     if (!refusal.empty()) {
         Instruct(refusal);
     } else if (counter->PlayerEntersCounter()) {
@@ -112,12 +119,8 @@ void CounterStand::OnInteract() {
 
 std::string SuperStorePOS::Refusal() const {
     if (!GameTutorialManager::instance->IsAreaTutorialComplete("SuperStore") ||
-        (IsLessonOn() && !ServingLesson::HasShopperArrived())) {
+        (ServingLesson::IsOn() && !ServingLesson::HasShopperArrived())) {
         return "Follow Tutorial Instructions!";
     }
-    return IsLessonOn() && counter->counterId != 0 ? "Serve Counter 1 Customers First!" : "";
-}
-
-bool CashCounterUnlockCollider::Buy() {
-    return store->UnlockCashCounter(unlockIndex);
+    return ServingLesson::IsOn() && counter->counterId != 0 ? "Serve Counter 1 Customers First!" : "";
 }

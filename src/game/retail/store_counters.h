@@ -1,8 +1,8 @@
 #pragma once
 
-// The two stores' own counters, and what the player aims at to use or buy one.
+// The two stores' own counters, and what the player aims at to use one.
 
-#include "game/business/unlock_points.h"
+#include "game/player/interactable_objects.h"
 #include "game/retail/checkout_counter.h"
 
 /// The supermarket's counter, where the tutorial teaches serving.
@@ -13,7 +13,7 @@ public:
 
 private:
     bool MayOfferCashier() const override;
-    void OnScannedByPlayer() override;
+    CartItem& MakeCartItem(Object& model) const override;
     void OnPaymentTaken() override;
     void OnAmountChanged() override;
     void OnServedByPlayer() override;
@@ -25,9 +25,10 @@ public:
     Ref<Object> shopingBag;
 
     void AcceptWishList(Shopper& shopper) override;
+    void OnRemoveItem() override;
 
 private:
-    void OnRemoveItem() override;
+    CartItem& MakeCartItem(Object& model) const override;
     void OnServedByPlayer() override;
     void ClearCounter() override;
 };
@@ -51,11 +52,3 @@ class SuperStorePOS : public CounterStand {
 };
 
 class ClothStorePOS : public CounterStand {};
-
-class CashCounterUnlockCollider : public PartUnlockCollider {
-public:
-    Ref<Store> store;
-
-private:
-    bool Buy() override;
-};

@@ -22,6 +22,8 @@ struct StoreOptions {
     /// The objective task that each paying shopper counts for.
     std::string_view servedTask;
 
+    /// Begins the names of the events that count shoppers and cleared litter.
+    std::string_view eventPrefix;
     std::string_view openedEvent;
     std::string_view closedEvent;
 };

@@ -119,8 +119,11 @@ bool StoreRack::IsInItsArea() const {
     return IsLastArea(AreaType::SuperStore) || IsLastArea(AreaType::ClothStore);
 }
 
-int StoreRack::RegisterNew() {
+void StoreRack::ReportPlacedInArea() const {
     GameManager::CallGoogleAnalytic("RackPlaced_store");
+}
+
+int StoreRack::RegisterNew() {
     const int id = Store::Of(objectRelatedTo)->OnNewRackPlaced(*this);
     ReportStoreTutorialStep(*this, "_ItemPlace_", "_ItemPlace_");
     GameTutorialManager& tutorial = *GameTutorialManager::instance;

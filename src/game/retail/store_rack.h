@@ -26,6 +26,8 @@ public:
     /// Shown from afar in place of the products; a clothes rail has neither.
     Ref<Object> completelyFilledProducts;
     Ref<Object> partialyFilledProducts;
+    /// How a product turns into its slot; a garment swings on its hanger.
+    Ease arrivalTurn = Ease::OutCubic;
 
     void OnCreate() override;
 
@@ -50,7 +52,7 @@ public:
 private:
     StoreRack& OwnRack() const;
     std::string ProductName() const;
-    void ShowPrice() const;
+    void SetShelfItemPrice() const;
 
     std::vector<RackItemPlacers> shelfItemPlacers;
 };
@@ -99,6 +101,7 @@ public:
 
 private:
     bool IsInItsArea() const override;
+    void ReportPlacedInArea() const override;
     int RegisterNew() override;
     void RegisterSaved() override;
     void Unregister() override;

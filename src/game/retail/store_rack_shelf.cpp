@@ -15,7 +15,7 @@ void StoreRackShelf::OnCreate() {
     for (Object* slot : placersContainer->Children()) {
         shelfItemPlacers.push_back({.itemPlacerPoint = slot});
     }
-    ShowPrice();
+    SetShelfItemPrice();
 }
 
 StoreRack& StoreRackShelf::OwnRack() const {
@@ -61,12 +61,12 @@ Product StoreRackShelf::AddItemToShelf(Object& model, const ItemData& item) {
         .rackPlaceId = int(slot - shelfItemPlacers.begin()),
         .sellingPrice = ShelfPrice(item.itemSellingPrice),
     });
-    ShowPrice();
+    SetShelfItemPrice();
 
     model.SetParent(slot->itemPlacerPoint);
     model.SetLayerOfTree(slot->itemPlacerPoint->Layer());
     Tween::MoveLocal(model, {}, ProductTray::kGlideSeconds).With(Ease::OutCubic);
-    Tween::RotateLocal(model, {}, ProductTray::kGlideSeconds).With(Ease::OutCubic);
+    Tween::RotateLocal(model, {}, ProductTray::kGlideSeconds).With(arrivalTurn);
     Tween::Scale(model, Vec3(1), ProductTray::kGlideSeconds).With(Ease::OutCubic);
     return slot->placedItemProps;
 }
@@ -84,7 +84,7 @@ void StoreRackShelf::SpawnItemOnShelf(const Product& product) {
     RackItemPlacers& slot = shelfItemPlacers[product->rackPlaceId];
     slot.placedItemProps = product;
     slot.placedItemRef = item->singleItemPrefab.Spawn(slot.itemPlacerPoint);
-    ShowPrice();
+    SetShelfItemPrice();
 }
 
 void StoreRackShelf::RemoveItemFromShelf(const SuperStoreItems& product) {
@@ -94,10 +94,10 @@ void StoreRackShelf::RemoveItemFromShelf(const SuperStoreItems& product) {
             slot.placedItemProps = nullptr;
         }
     }
-    ShowPrice();
+    SetShelfItemPrice();
 }
 
-void StoreRackShelf::ShowPrice() const {
+void StoreRackShelf::SetShelfItemPrice() const {
     const Product product = FirstProduct();
     shelfItemsPriceText->text = product ? "$" + Till::Amount(Till::Cents(product->sellingPrice)) : "$00.00";
 }

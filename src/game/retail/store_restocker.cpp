@@ -8,7 +8,7 @@
 #include "game/staff/store_restocker_manager.h"
 
 namespace {
-constexpr float kReach = 1.5f;
+constexpr float kReach = 3;
 }
 
 StoreRestocker::StoreRestocker(ObjectRelavance releatedBusiness) : releatedBusiness(releatedBusiness) {
@@ -101,7 +101,7 @@ void StoreRestocker::MoveToRack() {
     if (hasArrived) {
         TakePost(stand);
         reStockerState = RestockerState::PlacingItems;
-        pickingItemRef.As<ProductTray>()->PlaceItemsInRack(*placingRackRef, nullptr);
+        pickingItemRef.As<ProductTray>()->OnStartPlacingObject(*placingRackRef);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/core/game_manager.h"
 #include "game/retail/checkout_counter.h"
+#include "game/retail/product_tray.h"
 #include "game/retail/store.h"
 #include "game/retail/store_options.h"
 #include "game/retail/store_rack.h"
@@ -71,6 +72,14 @@ Ref<StoreRack> Store::GetRack(int rackId) const {
     return found == storeRacks.end() ? nullptr : *found;
 }
 
+void Store::AddStoreDeliveredItem(ProductTray& tray) {
+    storeDeliveredItems.push_back(tray);
+}
+
+void Store::RemoveStoreDeliveredItem(ProductTray& tray) {
+    std::erase(storeDeliveredItems, Ref<ProductTray>(tray));
+}
+
 void Store::OnAddItem(const Product& item) {
     Record().placedItems.push_back(item);
     storeItemsList.push_back(item);
@@ -129,8 +138,13 @@ void Store::UpdateCustomersInWait(int change) {
     UIController::instance->UpdateBusinessAlertText(customersInWaiting, options.alert);
 }
 
-void Store::OnShopperPaid() {
+void Store::OnCustomerReachedToCounter() {
+    ReportCount("CusCntr_", ++customerReachedAtCounter);
+}
+
+void Store::OnCustomerServed() {
     ++Record().servedCustomerCount;
+    ReportCount("CusSrvd_", ++servedCustomerCount);
 }
 
 void Store::ReturnCustomer(Shopper& shopper) {

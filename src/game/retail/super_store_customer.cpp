@@ -4,8 +4,8 @@
 #include "game/cruise/cruise_announcement_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
-#include "game/retail/serving_lesson.h"
 #include "game/retail/checkout_counter.h"
+#include "game/retail/serving_lesson.h"
 #include "game/retail/super_store_manager.h"
 
 namespace {
@@ -35,6 +35,15 @@ Routine SuperStoreCustomer::LeaveCounterCustomerOnVoyageEnd() {
 void SuperStoreCustomer::GoHome() {
     agent->speed = kHurryingSpeed;
     Settle(false);
+}
+
+void SuperStoreCustomer::OnWrongCheckout() {
+    Shopper::OnWrongCheckout();
+    counter->PlayCashCounterSound(wrongCheckoutSound);
+}
+
+void SuperStoreCustomer::SayThanks() const {
+    counter->PlayCashCounterSound(satisfactionSoundSound);
 }
 
 void SuperStoreCustomer::OnPaid(int cash) {

@@ -14,12 +14,14 @@ public:
     void MakeCustomerLeave() override { OnLeavingAreaWithoutShop(); }
     /// The same, at once.
     void GoHome();
+    void OnWrongCheckout() override;
 
     void OnUpdate() override;
 
 private:
     void OnReachedCounter() override;
     PaymentMethod ChoosePayment() override;
+    void SayThanks() const override;
     void OnPaid(int cash) override;
     Routine LeaveCounterCustomerOnVoyageEnd();
 };

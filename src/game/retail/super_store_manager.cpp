@@ -1,6 +1,5 @@
 #include "game/retail/super_store_manager.h"
 
-
 #include "game/business/culling.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -38,6 +37,7 @@ constexpr StoreOptions kSupermarket{
     .soldOut = "Super Store Item Finished. Order More Items!",
     .soldOutNotification = "SPSStockOut",
     .servedTask = "SrvStoreCustmr",
+    .eventPrefix = "Store",
     .openedEvent = "StoreOpened",
     .closedEvent = "StoreClosed",
 };
@@ -131,7 +131,8 @@ Shopper* SuperStoreManager::GetCustomer() {
         start = (*waiting)->GetPose();
         (*waiting)->SetActive(false);
     }
-    auto& shopper = *customersPool.Take(customersPool.IndexOf(guest->GetObject().name), start).Get<SuperStoreCustomer>();
+    auto& shopper =
+        *customersPool.Take(customersPool.IndexOf(guest->GetObject().name), start).Get<SuperStoreCustomer>();
     shopper.linkedCustomer = guest;
     shopper.customerFinishPoint = guest->assignedRoom->roomProperties.shoppingCustomersStandPoint->Position();
     guest->LendToShop(shopper);
@@ -140,7 +141,8 @@ Shopper* SuperStoreManager::GetCustomer() {
 
 void SuperStoreManager::ReturnCustomer(Shopper& shopper) {
     Store::ReturnCustomer(shopper);
-    const Ref<CustomerMovement> guest = std::exchange(static_cast<SuperStoreCustomer&>(shopper).linkedCustomer, nullptr);
+    const Ref<CustomerMovement> guest =
+        std::exchange(static_cast<SuperStoreCustomer&>(shopper).linkedCustomer, nullptr);
     if (guest) {
         guest->ReturnFromShop();
     }

@@ -1,4 +1,4 @@
-#include "game/retail/counter_taps.h"
+#include "game/retail/countercamera.h"
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -11,21 +11,21 @@ namespace {
 constexpr float kReach = 15;
 }
 
-void CounterTaps::OnUpdate() {
+void Countercamera::OnUpdate() {
     for (const InputEvent& event : Input::Events()) {
         const bool isPress = event.type == InputEvent::Type::TouchDown ||
                              (event.type == InputEvent::Type::KeyDown && event.key == Key::MouseLeft);
-        if (isPress && counter->IsPlayerAtCounter() && Time::Scale() > 0 && !UiSystem::HitTest(event.position)) {
+        if (isPress && !IsGliding() && Time::Scale() > 0 && !UiSystem::HitTest(event.position)) {
             Tap(event.position);
         }
     }
 }
 
-void CounterTaps::Tap(Vec2 screenPoint) const {
+void Countercamera::Tap(Vec2 screenPoint) const {
     for (const RayHit& hit : Physics::RaycastAll(Get<Camera>()->ScreenToRay(screenPoint), kReach)) {
         const Ref<CartItem> item = hit.object->Get<CartItem>();
-        if (item && !item->isScanned && hit.object->IsWithin(counter->GetObject())) {
-            counter->Scan(*item, true);
+        if (item && !item->IsScanned() && item->counter == counter) {
+            item->OnInteract();
             return;
         }
         const Ref<Paymentmethod> payment = hit.object->Get<Paymentmethod>();

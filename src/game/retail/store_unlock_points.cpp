@@ -1,0 +1,42 @@
+#include "game/retail/store_unlock_points.h"
+
+#include "engine/physics/collider.h"
+#include "game/player/layers.h"
+#include "game/player/surroundings.h"
+#include "game/retail/store.h"
+
+namespace {
+bool IsSupermarketIntroduced() {
+    return IsTutorialDone("serve_Intro");
+}
+} // namespace
+
+void StoreUnlockCollider::OnHoverItems() {
+    if (IsSupermarketIntroduced()) {
+        PremisesUnlockCollider::OnHoverItems();
+    }
+}
+
+void StoreUnlockCollider::OnInteract() {
+    if (IsSupermarketIntroduced()) {
+        PremisesUnlockCollider::OnInteract();
+    }
+}
+
+void SuperstoreunlockTrigger::OnTriggerEnter(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        board->OnInteract();
+    }
+}
+
+void BusinessUnlockCollider::OnInteract() {
+    if (!IsTutorialDone("caption_cruise_clean")) {
+        Instruct("Complete First Voyage to unlock cloth store!");
+        return;
+    }
+    ClothStoreUnlockCollider::OnInteract();
+}
+
+bool CashCounterUnlockCollider::Buy() {
+    return business.As<Store>()->UnlockCashCounter(unlockIndex);
+}
