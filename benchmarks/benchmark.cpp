@@ -53,7 +53,7 @@ void MeasureRules(Player& player, const MapPlots& plots, Figures& figures) {
     figures.simSpeedup = (Time::Now() - before) / SecondsSince(start);
 
     for (int save = 0; save < 5; ++save) {
-        player.WaitUntil("the last save's end", [] { return !GameController::instance->isSavingData; });
+        player.WaitUntil("the last save's end", [] { return !GameController::instance->IsSavingInProgress(); });
         const Clock::time_point saving = Clock::now();
         GameController::instance->SaveData(false);
         player.Frames();

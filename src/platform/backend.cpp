@@ -6,11 +6,18 @@ constexpr int kFetchTimeoutSeconds = 60;
 
 LocalBackend::LocalBackend(Dispatcher& dispatcher, const Conditions& conditions, Http& http,
                            const std::string& configurationUrl, const std::filesystem::path& folder)
-    : dispatcher(dispatcher), conditions(conditions), http(http), configurationUrl(configurationUrl),
-      events(folder / "analytics.log"), crashes(folder / "crashes.log") {}
+    : dispatcher(dispatcher),
+      conditions(conditions),
+      http(http),
+      configurationUrl(configurationUrl),
+      events(folder / "analytics.log"),
+      crashes(folder / "crashes.log") {}
 
-Reply<bool> LocalBackend::CheckDependencies() {
-    return dispatcher.Answer([this] { return !conditions.failing.contains(ServiceCall::CheckBackend); });
+Reply<BackendStatus> LocalBackend::CheckDependencies() {
+    return dispatcher.Answer([this] {
+        return conditions.failing.contains(ServiceCall::CheckBackend) ? BackendStatus::CheckFailed
+                                                                      : BackendStatus::Available;
+    });
 }
 
 void LocalBackend::LogEvent(const std::string& name, const Value& parameters) {

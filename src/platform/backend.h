@@ -8,13 +8,15 @@
 #include "platform/files.h"
 #include "platform/http.h"
 
+/// Whether the backend can run on this device.
+enum class BackendStatus { Available, Unavailable, CheckFailed };
+
 /// Analytics, crash reports and the remote configuration.
 class Backend {
 public:
     virtual ~Backend() = default;
 
-    /// Answers whether the backend can run on this device.
-    virtual Reply<bool> CheckDependencies() = 0;
+    virtual Reply<BackendStatus> CheckDependencies() = 0;
     virtual void LogEvent(const std::string& name, const Value& parameters) = 0;
     /// From now on every failure of a callback or routine is recorded.
     virtual void EnableCrashReports() = 0;
@@ -28,7 +30,7 @@ public:
     LocalBackend(Dispatcher& dispatcher, const Conditions& conditions, Http& http, const std::string& configurationUrl,
                  const std::filesystem::path& folder);
 
-    Reply<bool> CheckDependencies() override;
+    Reply<BackendStatus> CheckDependencies() override;
     void LogEvent(const std::string& name, const Value& parameters) override;
     void EnableCrashReports() override;
     Reply<Http::Body> FetchConfiguration() override;

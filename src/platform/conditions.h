@@ -16,6 +16,7 @@ enum class ServiceCall {
     ShowAd,
     ReadAdvertisingId,
     RequestReview,
+    LaunchReview,
 };
 
 /// How well the local providers behave. Everything works by default; tests make it slow, offline or failing.

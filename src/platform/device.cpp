@@ -54,8 +54,10 @@ bool Launch(std::string program, std::string argument) {
 } // namespace
 
 Device::Device(Dispatcher& dispatcher, const Conditions& conditions, const std::filesystem::path& folder)
-    : facts{.processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()}, dispatcher(dispatcher),
-      conditions(conditions), uniqueId(StoredUniqueId(folder / "device_id")) {}
+    : facts{.processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
+      dispatcher(dispatcher),
+      conditions(conditions),
+      uniqueId(StoredUniqueId(folder / "device_id")) {}
 
 Reply<std::optional<std::string>> Device::ReadAdvertisingId() {
     return dispatcher.Answer([this] {
@@ -81,9 +83,8 @@ void Device::Vibrate(Haptic strength) const {
     Log::Info(fmt::format("Haptic feedback of strength {}", int(strength) + 1));
 }
 
-Reply<std::string> Device::RequestReview() {
-    return dispatcher.Answer(
-        [this] { return std::string(conditions.Works(ServiceCall::RequestReview) ? "" : "ServiceUnavailable"); });
+Reply<std::string> Device::AnswerWithError(ServiceCall call) {
+    return dispatcher.Answer([this, call] { return std::string(conditions.Works(call) ? "" : "ServiceUnavailable"); });
 }
 
 std::string NewUniqueId() {

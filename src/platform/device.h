@@ -37,10 +37,13 @@ public:
     bool OpenUrl(const std::string& url) const;
     void OpenNetworkSettings() const;
     void Vibrate(Haptic strength) const;
-    /// Answers with an error's name, which is empty on success.
-    Reply<std::string> RequestReview();
+    // The two steps of the review prompt. Each answers with an error's name, which is empty on success.
+    Reply<std::string> RequestReview() { return AnswerWithError(ServiceCall::RequestReview); }
+    Reply<std::string> LaunchReview() { return AnswerWithError(ServiceCall::LaunchReview); }
 
 private:
+    Reply<std::string> AnswerWithError(ServiceCall call);
+
     Dispatcher& dispatcher;
     const Conditions& conditions;
     std::string uniqueId;

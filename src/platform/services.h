@@ -72,7 +72,7 @@ private:
     float sinceFlush = 0;
 };
 
-/// Waits for a service's answer: `const bool ready = co_await Await(backend.CheckDependencies());`.
+/// Waits for a service's answer: `const BackendStatus status = co_await Await(check);`.
 template <class T>
 Task<T> Await(Reply<T> reply) {
     while (!reply.Ready()) {

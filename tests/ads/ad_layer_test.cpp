@@ -93,7 +93,10 @@ TEST_F(AdLayer, AdsComeOnceTheNetworkIsBack) {
     EXPECT_FALSE(ads.IsAdsInitialized());
 
     services.conditions = {.failing = {ServiceCall::LoadRewarded}};
-    player.WaitUntil("consent", [&] { return ads.IsAdsInitialized(); }, 16).Wait(3);
+    player
+        .WaitUntil(
+            "consent", [&] { return ads.IsAdsInitialized(); }, 16)
+        .Wait(3);
     services.conditions.failing = {};
     EXPECT_FALSE(player.Eventually([&] { return ads.maxAds->CanShowRewardedVideo(); }, 2));
     EXPECT_TRUE(player.Eventually([&] { return ads.maxAds->CanShowRewardedVideo(); }, 2));
@@ -145,4 +148,11 @@ TEST_F(AdLayer, TheCashOfferGrowsByFifthsUpToItsCap) {
     store.OnUpdateRVCashPrice(5000);
     store.OnIncrementRVCashPrice();
     EXPECT_EQ(store.GetCashRVAmount(), 5000);
+}
+
+TEST_F(AdLayer, ThePoolOfInterstitialsOutlastsTheirExpiry) {
+    StartAds();
+    for (int minute = 0; minute < 35; ++minute) {
+        ASSERT_TRUE(player.Wait(61).Eventually([&] { return ads.CanShowInterstitial(); }, 1)) << minute;
+    }
 }

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/assets.h"
+#include "engine/engine.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/graphic.h"
 #include "game/ads/store_manager.h"
 #include "game/core/checkforupdate.h"
+#include "game/core/firebase_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
 #include "game/core/localization.h"
 #include "game/core/localization_manager.h"
 #include "game/core/remoteconfig.h"
-#include "game/core/serialization_manager.h"
+#include "game/core/rendering_helpers.h"
+#include "game/core/review_request.h"
 #include "game/core/time_stamp.h"
 #include "game/core/translation_table.h"
 #include "platform/services.h"
+#include "support/loopback_server.h"
 #include "support/run_managers.h"
 
 TEST(CoreRules, VideosToAPrice) {
@@ -103,15 +109,26 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
     }
 }
 
-TEST(Translations, AFailedFetchFallsBackOnTheCacheOrSaysSo) {
+TEST(Translations, AFailedFetchFallsBackOnTheLastDownloadOrSaysSo) {
+    const LoopbackServer server{{"/table.tsv", {"English\tFrench\nSettings\tRéglages"}}};
     Player player = PlayRunManagers();
-    Services::Current().addresses.translations = "https://translations.invalid/table.tsv";
-    Services::Current().conditions.online = false;
-    LocalizationManager::instance->InitializeLocalization();
+    const auto fetch = [&](bool online) {
+        Services::Current().addresses.translations = server.Url("/table.tsv");
+        Services::Current().conditions.online = online;
+        LocalizationManager::instance->InitializeLocalization();
+    };
+    fetch(false);
     player.WaitToSee("LanguagesUnavailable", 1);
 
-    SerializationManager::Save("Localization", WriteBinaryText("English\tFrench\nSettings\tRéglages"));
-    LocalizationManager::instance->InitializeLocalization();
+    fetch(true);
+    // The transfer takes real time, and frames here take next to none.
+    player.WaitUntil("the table", [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !LocalizationManager::instance->GetLanguagesList().empty();
+    });
+
+    player.Restart();
+    fetch(false);
     player.Wait(1);
     LocalizationManager::instance->OnUpdateLocalization(1);
     EXPECT_EQ(Translate("Settings"), "Réglages");
@@ -139,6 +156,7 @@ TEST(Configuration, AFetchFillsGapsWithDefaultsAndAFailureKeepsSomeValues) {
 TEST(Configuration, CanInsistOnAnUpdateAndOnAConnection) {
     Player player = PlayRunManagers();
     Remoteconfig::OnDataFetched(Value::Parse(R"({"requiredVersion": "999.0", "updateMsg": "Please update"})"));
+    Checkforupdate::instance->Check();
     player.WaitToRead("Please update");
     EXPECT_FALSE(player.Sees("UpdatePanel/Later"));
 
@@ -155,4 +173,40 @@ TEST(LoadingScreen, ShowsItsFillAndWrapsAStoredTipThatIsOutOfRange) {
     EXPECT_EQ(player.Frames().TextOf("LoadingPanel/Message"), "Loading Environment 17.5%");
     const std::string tip = player.TextOf("LoadingPanel/Tip");
     EXPECT_NE(player.Wait(10.1f).TextOf("LoadingPanel/Tip"), tip);
+}
+
+TEST(Analytics, EventsFlowOnceTheBackendHasRecoveredAndAreMarkedAboard) {
+    Player player = PlayRunManagers();
+    Services& services = Services::Current();
+    services.conditions.failing = {ServiceCall::CheckBackend, ServiceCall::LaunchReview};
+    FirebaseManager::instance->InitializeFirebase();
+    GameManager::CallGoogleAnalytic("TooEarly");
+    player.Wait(5.5f);
+
+    GameManager::instance->SetCurrentSelectedEnv(GameEnvironment::Beach);
+    ReviewRequest::reviewRequest->Request();
+    ReviewRequest::reviewRequest->Request();
+    player.Wait(1);
+    FirebaseManager::instance->CallFirebasEventDefault("Q_1");
+    EXPECT_EQ(Files().Read(services.dataFolder / "analytics.log"), R"(BH_ReviewRequested {"ReviewRequested_prm":1}
+BH_ReviewFailedError {"ReviewFailedError_prm":1}
+Q_1 {"Q_1_prm":1}
+)");
+}
+
+TEST(Resolution, StepsDownWhileAWeakDeviceStaysSlow) {
+    Player player = Player::InScene(
+        [](Object& root) { root.Add<ScreenResolutionAdjuster>().frameRateText = root.AddChild("Rate").Add<Text>(); });
+    Device::Current().facts.systemMemoryMb = 3072;
+    ScreenResolutionAdjuster::instance->Initialize();
+    const struct {
+        int rate, seconds;
+        float scale;
+    } stretches[] = {{15, 4, 1}, {60, 3, 1}, {15, 4, 1}, {15, 4, 0.9f}, {15, 60, 0.6f}, {60, 10, 0.6f}};
+    for (const auto [rate, seconds, scale] : stretches) {
+        for (int frame = 0; frame < rate * seconds; ++frame) {
+            player.GetEngine().Step(1.0f / float(rate));
+        }
+        EXPECT_EQ(Graphics::CurrentSettings().renderScale, scale) << seconds << " s at " << rate;
+    }
 }

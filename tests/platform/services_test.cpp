@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
 TEST(Services, OneGameToADataFolderWhichKeepsItsIdAndPreferences) {
@@ -35,4 +36,24 @@ TEST(Services, AnswersComeLaterAndOnlyWebAddressesAreOpened) {
 
     EXPECT_FALSE(services.device.OpenUrl(FileUrl(file)));
     EXPECT_FALSE(services.device.OpenUrl("--help"));
+}
+
+TEST(Services, AWebAddressIsFetchedThroughRedirectsButNeverIntoALocalFile) {
+    const TempFolder folder;
+    Services services(folder.Path());
+    const LoopbackServer server{
+        {"/page", {"body"}},
+        {"/moved", {"", "302 Found\r\nLocation: /page"}},
+        {"/prying", {"", "302 Found\r\nLocation: " + FileUrl(services.dataFolder / "device_id")}},
+        {"/broken", {"Sorry", "500 Internal Server Error"}}};
+    const std::pair<const char*, Http::Body> cases[] = {
+        {"/page", "body"}, {"/moved", "body"}, {"/prying", {}}, {"/broken", {}}, {"/missing", {}}};
+    for (const auto& [path, body] : cases) {
+        const auto reply = services.http.Get(server.Url(path), 20);
+        while (!reply.Ready()) {
+            std::this_thread::yield();
+            services.Update(0);
+        }
+        EXPECT_EQ(reply.Get(), body) << path;
+    }
 }

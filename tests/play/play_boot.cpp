@@ -85,7 +85,7 @@ TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {
         .Press("SettingsPanel/Music")
         .Press("SettingsPanel/Language")
         .PressText("Spanish");
-    ASSERT_TRUE(GameController::instance->isSavingData);
+    ASSERT_TRUE(GameController::instance->IsSavingInProgress());
     EXPECT_FALSE(SoundController::instance->isMusicOn);
     EXPECT_TRUE(player.Frames().Reads("Ajustes"));
 
@@ -113,12 +113,23 @@ TEST(PlayBoot, TheGameRecoversFromItsBackupAndNeverWritesOverADamagedSave) {
     EXPECT_EQ(Files().Read(SerializationManager::DamagedFolder() / file.filename()), half);
 }
 
-TEST(PlayBoot, AFullDiskIsNotCalledASave) {
+TEST(PlayBoot, AFullDiskIsNotCalledASaveAndLeavesTheOldOneStanding) {
     Player player = Player::FromSave(AtLevelFour());
     Services::Current().saveFiles.beforeChange = [] { throw std::runtime_error("the disk is full"); };
     player.Press("PauseButton").Press("PausePanel/Save").WaitToRead("Progress Could Not Be Saved!", 1).Wait(2.5f);
     Services::Current().saveFiles.beforeChange = nullptr;
-    player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 1);
+    player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 1).Wait(2.5f).Press("PausePanel/Resume");
+
+    // Now the disk fills up in the middle of the file, and stays full until the window closes.
+    EarnCash(player);
+    Services::Current().saveFiles.beforeChange = [file = SaveFolder(player) / "AllGameData.meta.tmp"] {
+        if (fs::exists(file)) {
+            throw std::runtime_error("the disk is full");
+        }
+    };
+    player.Tap(Key::Space).WaitToRead("Progress Could Not Be Saved!", 1).Restart();
+    EXPECT_EQ(Record().playerCash, 4321);
+    EXPECT_FALSE(player.Sees("DamagedSave"));
 }
 
 TEST(PlayBoot, AfterSigningInProgressReturnsFromTheAccount) {
@@ -195,13 +206,30 @@ TEST(PlayBoot, TheFilesOfAnOldVersionAreTakenOverWithARefund) {
         room.Byte(15).Int(3).Int(2).Byte(8).Int(0).Int(-1);
         room.Byte(15).Int(4).Int(3).Byte(8).Int(1).Int(1).Int(1);
         SerializationManager::Save("_RoomData_0", room.End());
+        // Each list ends in something that the game no longer has.
+        const OldStream::Numbers bananas = {{"catId", 3}, {"subCatId", 0}, {"itemId", 2}};
+        const OldStream::Numbers sofa = {{"mainCatId", 0}, {"subCatId", 5}, {"itemId", 0}};
+        const OldStream::Numbers receptionist = {{"employeeType", 1}, {"departmentID", 1}, {"employeeId", 0}};
+        SerializationManager::Save("_SuperSoreData", OldStream::OfRows("SuperStoreSavableData", "placedItems",
+                                                                       {bananas, bananas, {{"catId", 77}}}));
+        SerializationManager::Save("PurchasedItems", OldStream::OfRows("PurchasedItemsData", "savedItems",
+                                                                       {sofa, sofa, sofa, {{"itemId", 999}}}));
+        SerializationManager::Save(
+            "EmployeesData",
+            OldStream::OfRows("EmplayeesSaveData", "savedEmployees",
+                              {receptionist, {{"employeeId", 99}}, {{"employeeType", 99}, {"departmentID", 99}}}));
         Preferences::Current().SetInt("RemoveAds", 1);
     };
     Player player = Player::New({.onLaunch = writeOldFiles});
     const PlayerData& profile = PlayerDataManager::instance->playerData;
     const int furnishing = GameManager::instance->GetItem(CategoryName::Furniture, 1, 0)->itemPrice +
                            GameManager::instance->GetItem(CategoryName::Paint, 1, 1)->itemPrice;
-    EXPECT_EQ(profile.playerCash, 2000 + 70 + furnishing / 2);
+    const int stock = 2 * int(GameManager::instance->GetItem(CategoryName::Products, 0, 2)->unitItemPurPrice);
+    const int sofas = 3 * GameManager::instance->GetItem(CategoryName::Furniture, 5, 0)->itemPrice;
+    const HiringCost wage =
+        EmployeeManager::Instance->Department(EmployeeType::Receptionist).avlEmployees[0].hiringCosts[0];
+    ASSERT_TRUE(stock > 0 && wage.type == CostType::Cash);
+    EXPECT_EQ(profile.playerCash, 2000 + 70 + furnishing / 2 + stock + sofas / 2 + int(wage.price));
     EXPECT_EQ(profile.playerRewardGivenState, 1);
     EXPECT_TRUE(profile.isRemoveAdPurchase);
     EXPECT_EQ(Record().motelCustomerServed, 3);

@@ -166,6 +166,9 @@ TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
     while (taken.size() < 2) {
         taken.insert(Serve(player, store->Counter(0), "stores_supermarket"));
     }
+    WatchVideo(player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/DoubleEarning").Click());
+    EXPECT_TRUE(player.Reads("2x Earning of Superstore Activated!"));
+    Serve(player, store->Counter(0), "stores_supermarket", 2);
     player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/Counter1/CounterBoard").Click();
     EXPECT_EQ(player.Toast(), "Super Market Cash Counter Unlocked!");
 

@@ -25,8 +25,27 @@ public:
     }
     std::string End() { return Byte(11).bytes; }
 
+    using Numbers = std::vector<std::pair<std::string, int>>;
+
+    /// A whole stream: one class record, whose only member is an array of records of whole numbers.
+    static std::string OfRows(std::string_view className, std::string_view member, const std::vector<Numbers>& rows) {
+        OldStream stream;
+        int id = 3;
+        stream.Byte(2).Int(1).Text(className).Int(1).Text(member).Byte(16).Int(id).Int(int(rows.size()));
+        for (const Numbers& row : rows) {
+            stream.Byte(2).Int(++id).Text("Row").Int(int(row.size()));
+            for (const auto& field : row) {
+                stream.Text(field.first);
+            }
+            for (const auto& field : row) {
+                stream.Byte(8).Byte(8).Int(field.second);
+            }
+        }
+        return stream.End();
+    }
+
     /// A whole stream: one class record of whole numbers.
-    static std::string OfNumbers(std::string_view className, const std::vector<std::pair<std::string, int>>& members) {
+    static std::string OfNumbers(std::string_view className, const Numbers& members) {
         OldStream stream;
         stream.Byte(5).Int(1).Text(className).Int(int(members.size()));
         for (const auto& member : members) {

@@ -18,6 +18,7 @@
 #include "game/core/restore_data_manager.h"
 #include "game/core/review_request.h"
 #include "game/core/service_runner.h"
+#include "game/core/shader_prewarmers.h"
 #include "game/core/sound_controller.h"
 #include "game/core/startup/environment_initializer.h"
 
@@ -79,6 +80,7 @@ void BuildCore(MapSite& map) {
         controller.envInitializer = desert;
     }
 
+    object.Add<ShaderAutoPrewarmer>().logProgress = GameManager::instance->inDebugMode;
     auto& adjuster = object.Add<ScreenResolutionAdjuster>();
     adjuster.ShowFpsOnly = GameManager::instance->inDebugMode;
     adjuster.frameRateText = kit::Readout(map.hud, "FrameRate", "", at::BottomLeft(6, 2, 80, 18),

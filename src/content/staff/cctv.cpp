@@ -7,6 +7,7 @@
 #include "content/ui/ui_content.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "game/core/analog_glitch.h"
 #include "game/core/game_controller.h"
 #include "game/player/layers.h"
 #include "game/staff/cctv_camera.h"
@@ -18,10 +19,12 @@ constexpr float kTabWidth = 200;
 constexpr int kViewWidth = 800;
 constexpr int kViewHeight = 520;
 constexpr float kFieldOfView = 58;
+constexpr int kScanLines = 12;
 
 std::shared_ptr<Texture> BuildViewCamera(MapSite& map) {
     Object& object = map.root.AddChild("CctvView");
     object.SetActive(false);
+    object.Add<AnalogGlitch>();
     auto& camera = object.Add<Camera>();
     camera.target = Texture::Target(kViewWidth, kViewHeight);
     camera.layers = ~layers::Bit(layers::kPlayer);
@@ -31,7 +34,12 @@ std::shared_ptr<Texture> BuildViewCamera(MapSite& map) {
 
 void BuildMonitor(Object& panel, const std::shared_ptr<Texture>& view) {
     Object& frame = kit::Card(kit::AsRect(panel), "Monitor", Place::Fill({.bottom = 62}), theme::kWell);
-    AddRect(frame, "Picture", Place::Fill(10)).Add<Image>(Color(), Sprite(view)).keepAspect = true;
+    Object& picture = AddRect(frame, "Picture", Place::Fill(10));
+    picture.Add<Image>(Color(), Sprite(view)).keepAspect = true;
+    auto& glitched = picture.Add<GlitchedPicture>();
+    for (int line = 0; line < kScanLines; ++line) {
+        glitched.scanLines.push_back(AddRect(picture, "ScanLine", Place::Bottom(5)).Add<Image>());
+    }
     Object& live = kit::Card(frame, "Live", at::TopLeft(22, 22, 104, 34), theme::kGlass, 17);
     kit::Pulses(kit::Disc(live, "Dot", at::Left(12, 0, 14, 14), theme::kDanger).GetObject(), 0.25f);
     kit::Label(live, "Words", "LIVE", Place::Fill({30, 0, 8, 0}), {.size = 18});

@@ -74,9 +74,9 @@ bool WasReleased(Key key) {
 }
 
 std::string KeyName(Key key) {
-    constexpr const char* kNames[] = {".",   "Up",    "Down",  "Left",      "Right",  "Space",
-                                      "Tab", "Enter", "Esc",   "Backspace", "Delete", "Home",
-                                      "End", "Ctrl",  "Shift", "F11",       "Click",  "Right click"};
+    constexpr const char* kNames[] = {".",     "Up",  "Down",      "Left",   "Right",      "Space", "Tab",
+                                      "Enter", "Esc", "Backspace", "Delete", "Home",       "End",   "Ctrl",
+                                      "Shift", "F1",  "F11",       "Click",  "Right click"};
     if (key >= Key::A && key <= Key::Z) {
         return {char('A' + int(key) - int(Key::A))};
     }

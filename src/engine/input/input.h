@@ -10,7 +10,7 @@ enum class Key {
     // clang-format off
     None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Period,
-    Up, Down, Left, Right, Space, Tab, Enter, Escape, Backspace, Delete, Home, End, Ctrl, Shift, F11,
+    Up, Down, Left, Right, Space, Tab, Enter, Escape, Backspace, Delete, Home, End, Ctrl, Shift, F1, F11,
     MouseLeft, MouseRight, Count
     // clang-format on
 };

@@ -24,9 +24,10 @@ Key KeyAt(SDL_Scancode code) {
         {SDL_SCANCODE_RETURN, Key::Enter},  {SDL_SCANCODE_KP_ENTER, Key::Enter},
         {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
         {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_HOME, Key::Home},
-        {SDL_SCANCODE_END, Key::End},       {SDL_SCANCODE_F11, Key::F11},
-        {SDL_SCANCODE_LCTRL, Key::Ctrl},    {SDL_SCANCODE_RCTRL, Key::Ctrl},
-        {SDL_SCANCODE_LSHIFT, Key::Shift},  {SDL_SCANCODE_RSHIFT, Key::Shift}};
+        {SDL_SCANCODE_END, Key::End},       {SDL_SCANCODE_F1, Key::F1},
+        {SDL_SCANCODE_F11, Key::F11},       {SDL_SCANCODE_LCTRL, Key::Ctrl},
+        {SDL_SCANCODE_RCTRL, Key::Ctrl},    {SDL_SCANCODE_LSHIFT, Key::Shift},
+        {SDL_SCANCODE_RSHIFT, Key::Shift}};
     constexpr struct {
         SDL_Scancode first, last;
         Key key;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <set>
+
 #include "engine/render/graphics.h"
+#include "engine/render/shader_variants.h"
 
 /// What Graphics tells, as the renderer writes it.
 struct GraphicsState {
@@ -9,4 +12,5 @@ struct GraphicsState {
     Graphics::Settings settings;
     Graphics::Device device;
     Graphics::FrameStats frame;
+    std::set<ShaderVariant> shadersToWarm;
 };

@@ -24,19 +24,25 @@ void AdMobController::InitializeAds() {
 }
 
 Routine AdMobController::Initialize() {
-    const auto started = Network().Initialize([self = Ref<AdMobController>(this)](
-                                                  AdEvent event, const AdInfo& ad,
-                                                  const std::string&) { self->OnEvent(event, ad.format); });
-    co_await Await(started);
-    RequestAndLoad(AdFormat::Rewarded);
-    RequestAndLoad(AdFormat::Interstitial);
+    const auto started =
+        Network().Initialize([self = Ref<AdMobController>(this)](AdEvent event, const AdInfo& ad, const std::string&) {
+            self->OnEvent(event, ad.format);
+        });
+    const bool isReady = co_await Await(started);
+    if (!isReady) {
+        Log::Warning("Adapter " + Network().PlatformName() + " failed to initialize: it is not ready");
+    }
+    RequestAndLoadRewardedAd();
+    RequestAndLoadInterstitialAd();
 }
 
-void AdMobController::RequestAndLoad(AdFormat format) {
-    if (format == AdFormat::Rewarded) {
-        Network().Load(format, rewardedVideoId);
-    } else if (!AdsMediationManager::instance->IsAdsRemoved()) {
-        Network().Load(format, interstitialId);
+void AdMobController::RequestAndLoadRewardedAd() {
+    Network().Load(AdFormat::Rewarded, rewardedVideoId);
+}
+
+void AdMobController::RequestAndLoadInterstitialAd() {
+    if (!AdsMediationManager::instance->IsAdsRemoved()) {
+        Network().Load(AdFormat::Interstitial, interstitialId);
     }
 }
 
@@ -65,7 +71,7 @@ void AdMobController::ShowInterstitialAd() {
 
 void AdMobController::OnEvent(AdEvent event, AdFormat format) {
     const bool rewarded = format == AdFormat::Rewarded;
-    const auto reload = [this, format] { RequestAndLoad(format); };
+    const auto reload = [this, rewarded] { rewarded ? RequestAndLoadRewardedAd() : RequestAndLoadInterstitialAd(); };
     if (event == AdEvent::Loaded && !rewarded) {
         CancelCalls(kRefreshCall);
         After(kInterstitialLifeSeconds, reload, kRefreshCall);

@@ -14,6 +14,8 @@ public:
     std::string interstitialId = "second_interstitial";
 
     void InitializeAds();
+    void RequestAndLoadRewardedAd();
+    void RequestAndLoadInterstitialAd();
     bool CanShowRewaredVideo() const;
     bool IsInterstitialLoaded() const;
     /// Unlike with the mediation wrapper, a video closed early is a failure.
@@ -22,7 +24,6 @@ public:
 
 private:
     Routine Initialize();
-    void RequestAndLoad(AdFormat format);
     void OnEvent(AdEvent event, AdFormat format);
     void CheckRewardEarned();
 

@@ -29,7 +29,10 @@ Routine AdsMediationManager::GatherConsentAndInitialize() {
         if (error.empty()) {
             break;
         }
-        Log::Warning("Failed to gather consent with error: " + error);
+        Log::Error("Failed to gather consent with error: " + error);
+        if (consent.CanRequestAds()) {
+            break;
+        }
         do {
             co_await RealSeconds(kConsentRetrySeconds);
         } while (!InternetConnectivity::instance->InterNetAvailable);
@@ -45,13 +48,16 @@ bool AdsMediationManager::IsAdsInitialized() const {
 
 void AdsMediationManager::ShowRewardedVideo(RewardedVieoResponse success, RewardedVieoResponse failure) {
     if (rvCoolDownTimer > 0) {
-        failure("You Are On Cooldown Time! \n Rewarded Video Will Be Available In " +
-                FormatMinutesSeconds(rvCoolDownTimer));
+        failure("You Are On Cooldown Time! \n Rewarded Video Will Be Available In " + GetCoolDownTime());
     } else if (mediationToUse == 0 && maxAds->DecideToShowRewardedAd(std::move(success), failure)) {
         UpdateDelayTimer();
     } else {
         failure("Ad Not Available!");
     }
+}
+
+std::string AdsMediationManager::GetCoolDownTime() const {
+    return FormatMinutesSeconds(rvCoolDownTimer);
 }
 
 void AdsMediationManager::OnRVWatchSuccess() {

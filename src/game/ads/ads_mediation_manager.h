@@ -30,6 +30,7 @@ public:
     /// Calls one of the two, at once or later; a video closed before its reward calls neither.
     void ShowRewardedVideo(RewardedVieoResponse success, RewardedVieoResponse failure);
     void OnRVWatchSuccess();
+    std::string GetCoolDownTime() const;
 
     bool CanShowInterstitial() const;
     void ShowInterstitial();

@@ -80,8 +80,17 @@ void MaxAdsManager::OnUpdate() {
         loaded.age += Time::Delta();
     }
     const auto hasExpired = [this](const LoadedInterstitial& loaded) { return loaded.age >= interExpireTime; };
-    if (std::erase_if(loadedInterstitials, hasExpired) > 0) {
+    // Nothing else would fill a pool that has aged away.
+    if (std::erase_if(loadedInterstitials, hasExpired) > 0 && loadedInterstitials.empty()) {
         LoadInterstitial();
+    }
+
+    interRefreshTimer += Time::Delta();
+    if (interRefreshTimer >= interExpireTime) {
+        interRefreshTimer = 0;
+        if (IsInterstitialLoaded()) {
+            LoadInterstitial();
+        }
     }
 }
 
@@ -137,78 +146,82 @@ void MaxAdsManager::ShowInterstitial() {
         return;
     }
     isShowing = true;
+    interRefreshTimer = 0;
     Mediation().Show(adUnitId);
 }
 
 void MaxAdsManager::OnInterstitialEvent(AdEvent event, const AdInfo& ad, const std::string& error) {
     switch (event) {
-    case AdEvent::Loaded:
-        isLoadingInterstitial = false;
-        interstitialRetryAttempt = 0;
-        loadedInterstitials.push_back({ad.adUnitId, ad.revenue});
-        ++interstitialAdUnitIndex;
-        if (loadedInterstitials.size() < kPoolSize) {
-            LoadInterstitial();
-        }
-        break;
-    case AdEvent::LoadFailed:
-        Log::Info("Interstitial failed to load with error code: " + error);
-        isLoadingInterstitial = false;
-        AfterReal(AdRetrySeconds(++interstitialRetryAttempt), [this] { LoadInterstitial(); });
-        break;
-    case AdEvent::DisplayFailed:
-        Log::Info("Interstitial failed to display with error code: " + error);
-        isShowing = false;
-        AfterReal(kReloadSeconds, [this] { LoadInterstitial(); });
-        if (totalInterForRV > 0) {
-            Fail("Ad Failed To Load!");
-        }
-        break;
-    case AdEvent::Hidden:
-        isShowing = false;
-        AfterReal(kReloadSeconds, [this] { LoadInterstitial(); });
-        if (shownInterForRV < totalInterForRV) {
-            ShowNextOfChain();
-        } else if (totalInterForRV > 0) {
-            Succeed();
-        }
-        break;
-    default:
-        break;
+        case AdEvent::Loaded:
+            isLoadingInterstitial = false;
+            interstitialRetryAttempt = 0;
+            loadedInterstitials.push_back({ad.adUnitId, ad.revenue});
+            ++interstitialAdUnitIndex;
+            if (loadedInterstitials.size() < kPoolSize) {
+                LoadInterstitial();
+            }
+            break;
+        case AdEvent::LoadFailed:
+            Log::Warning("Interstitial failed to load with error code: " + error);
+            isLoadingInterstitial = false;
+            AfterReal(AdRetrySeconds(++interstitialRetryAttempt), [this] { LoadInterstitial(); });
+            break;
+        case AdEvent::DisplayFailed:
+            Log::Warning("Interstitial failed to display with error code: " + error);
+            isShowing = false;
+            AfterReal(kReloadSeconds, [this] { LoadInterstitial(); });
+            if (totalInterForRV > 0) {
+                Fail("Ad Failed To Load!");
+            }
+            break;
+        case AdEvent::Hidden:
+            isShowing = false;
+            AfterReal(kReloadSeconds, [this] { LoadInterstitial(); });
+            if (shownInterForRV < totalInterForRV) {
+                ShowNextOfChain();
+            } else if (totalInterForRV > 0) {
+                Succeed();
+            }
+            break;
+        default:
+            break;
     }
 }
 
 void MaxAdsManager::OnRewardedEvent(AdEvent event, const AdInfo& ad, const std::string& error) {
     switch (event) {
-    case AdEvent::Loaded:
-        rewardedRetryAttempt = 0;
-        rewardedRevenue = ad.revenue;
-        break;
-    case AdEvent::LoadFailed:
-        Log::Info("Rewarded ad failed to load with error code: " + error);
-        CancelCalls("LoadRewardedAd");
-        AfterReal(AdRetrySeconds(++rewardedRetryAttempt), [this] { LoadRewardedAd(); }, "LoadRewardedAd");
-        break;
-    case AdEvent::DisplayFailed:
-        Log::Info("Rewarded ad failed to display with error code: " + error);
-        isShowing = false;
-        AfterReal(kReloadSeconds, [this] { LoadRewardedAd(); });
-        Fail("Failed To display Rewarded Ad!");
-        break;
-    case AdEvent::RewardReceived:
-        rvRewardReceived = true;
-        break;
-    case AdEvent::Hidden:
-        AfterReal(kReloadSeconds, [this] { LoadRewardedAd(); });
-        AfterReal(kRewardGraceSeconds, [this] {
+        case AdEvent::Loaded:
+            rewardedRetryAttempt = 0;
+            rewardedRevenue = ad.revenue;
+            break;
+        case AdEvent::LoadFailed:
+            Log::Warning("Rewarded ad failed to load with error code: " + error);
+            CancelCalls("LoadRewardedAd");
+            AfterReal(
+                AdRetrySeconds(++rewardedRetryAttempt), [this] { LoadRewardedAd(); }, "LoadRewardedAd");
+            break;
+        case AdEvent::DisplayFailed:
+            Log::Warning("Rewarded ad failed to display with error code: " + error);
             isShowing = false;
-            if (std::exchange(rvRewardReceived, false)) {
-                Succeed();
-            }
-        });
-        break;
-    default:
-        break;
+            AfterReal(kReloadSeconds, [this] { LoadRewardedAd(); });
+            Fail("Failed To display Rewarded Ad!");
+            break;
+        case AdEvent::RewardReceived:
+            rvRewardReceived = true;
+            break;
+        case AdEvent::Hidden:
+            AfterReal(kReloadSeconds, [this] { LoadRewardedAd(); });
+            AfterReal(kRewardGraceSeconds, [this] { CheckRVRewardReceive(); });
+            break;
+        default:
+            break;
+    }
+}
+
+void MaxAdsManager::CheckRVRewardReceive() {
+    isShowing = false;
+    if (std::exchange(rvRewardReceived, false)) {
+        Succeed();
     }
 }
 

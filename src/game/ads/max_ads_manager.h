@@ -47,6 +47,7 @@ private:
     void LoadRewardedAd();
     void OnInterstitialEvent(AdEvent event, const AdInfo& ad, const std::string& error);
     void OnRewardedEvent(AdEvent event, const AdInfo& ad, const std::string& error);
+    void CheckRVRewardReceive();
     void ShowNextOfChain();
     void EndChain();
     void Succeed();
@@ -64,6 +65,7 @@ private:
     size_t interstitialAdUnitIndex = 0;
     bool isLoadingInterstitial = false;
     int interstitialRetryAttempt = 0;
+    float interRefreshTimer = 0;
 
     double rewardedRevenue = 0;
     int rewardedRetryAttempt = 0;

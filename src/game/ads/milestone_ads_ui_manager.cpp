@@ -8,9 +8,8 @@
 
 namespace {
 
-// Long enough to be read, and with a claim button long enough to be reached with a mouse.
-constexpr float kNoticeSeconds = 2;
-constexpr float kClaimNoticeSeconds = 5;
+constexpr float kNoticeSeconds = 1;
+constexpr float kClaimNoticeSeconds = 2;
 constexpr std::string_view kHideNotice = "ResetNotificationAnim";
 
 std::string DescribeMilestoneReward(const AdReward& reward) {
@@ -33,9 +32,9 @@ void ShowRewards(const std::vector<AdRewardContainer>& slots, const std::vector<
     }
 }
 
-void MilestoneAdsUIManager::ShowProgress() {
+void MilestoneAdsUIManager::SetMilestoneRewardUI() {
     const RewardedAdMilestoneManager& progress = *RewardedAdMilestoneManager::instance;
-    const RewardedAdMilestone& milestone = *progress.CurrentMilestone();
+    const RewardedAdMilestone& milestone = *progress.GetCurrentMilestoneData();
     Localize(milestoneName, milestone.milestoneName);
     claimBadge->SetActive(progress.CanClaim());
     for (const ProgressView& view : {notificationView, panelView}) {
@@ -48,18 +47,23 @@ void MilestoneAdsUIManager::ShowProgress() {
 }
 
 void MilestoneAdsUIManager::OnAdWatched() {
-    ShowProgress();
+    SetMilestoneRewardUI();
     if (panelView.picture->GetObject().IsActiveInScene() || notification->IsActive()) {
         return;
     }
     notification->SetActive(true);
     const float seconds = RewardedAdMilestoneManager::instance->CanClaim() ? kClaimNoticeSeconds : kNoticeSeconds;
-    AfterReal(seconds, [this] { notification->SetActive(false); }, kHideNotice);
+    AfterReal(
+        seconds, [this] { ResetNotificationAnim(); }, kHideNotice);
+}
+
+void MilestoneAdsUIManager::ResetNotificationAnim() {
+    CancelCalls(kHideNotice);
+    notification->SetActive(false);
 }
 
 void MilestoneAdsUIManager::OnClaimNotification() {
-    CancelCalls(kHideNotice);
-    notification->SetActive(false);
+    ResetNotificationAnim();
     SequentialAdRewardUIManager::instance->EnableSequentialAdsPanel(true);
     OnPressClaimMilestone();
 }
@@ -72,7 +76,7 @@ void MilestoneAdsUIManager::OnPressClaimMilestone() {
 }
 
 Routine MilestoneAdsUIManager::Claim() {
-    const RewardedAdMilestone& milestone = *RewardedAdMilestoneManager::instance->CurrentMilestone();
+    const RewardedAdMilestone& milestone = *RewardedAdMilestoneManager::instance->GetCurrentMilestoneData();
     Object& box = rewardClainAnimImg->GetObject();
     rewardClainAnimImg->sprite = milestone.milestoneImg;
     box.SetActive(true);
@@ -89,11 +93,12 @@ Routine MilestoneAdsUIManager::Claim() {
     co_await RealSeconds(0.15f);
 
     RewardedAdMilestoneManager::instance->OnClaimReward();
-    ShowProgress();
+    SetMilestoneRewardUI();
     ShowRewards(claimedRewardSlots, milestone.rewards, DescribeMilestoneReward);
-    box.SetActive(false);
     claimedRewardCntnr->SetActive(true);
-    co_await RealSeconds(1);
+    co_await RealSeconds(0.5f);
+    box.SetActive(false);
+    co_await RealSeconds(0.5f);
     claimedPanelCloseBtn->SetActive(true);
 }
 

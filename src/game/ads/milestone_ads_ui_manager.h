@@ -46,7 +46,7 @@ public:
     std::vector<AdRewardContainer> claimedRewardSlots;
     Ref<Object> claimedPanelCloseBtn;
 
-    void InitializeMilestoneUI() { ShowProgress(); }
+    void InitializeMilestoneUI() { SetMilestoneRewardUI(); }
     void OnAdWatched();
     void OnClaimNotification();
     void OnPressClaimMilestone();
@@ -55,7 +55,8 @@ public:
     void OnCreate() override { instance = this; }
 
 private:
-    void ShowProgress();
+    void SetMilestoneRewardUI();
+    void ResetNotificationAnim();
     Routine Claim();
 
     RoutineHandle claim;

@@ -4,7 +4,6 @@
 #include "game/ads/drone.h"
 #include "game/ads/store_manager.h"
 #include "game/core/game_controller.h"
-#include "game/core/game_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
@@ -91,47 +90,52 @@ Routine MonetizationManager::StartDroneDelivery() {
     co_await Seconds(1);
     // A reset of the batch may fall due while the drone is still on its way back.
     co_await Until([this] { return !deliveryDrone->IsActive(); });
+    if (DroneWavePoints* path = GetEmptySpotForSpawning()) {
+        path->isPathUsed = true;
+        isCarryingSafe = Random::Range(0, 2) == 1;
+        deliveryDrone->Deliver(path->wavepoints, isCarryingSafe);
+    }
+}
+
+MonetizationManager::DroneWavePoints* MonetizationManager::GetEmptySpotForSpawning() {
     std::vector<DroneWavePoints*> freePaths;
     for (DroneWavePoints& path : droneSpawnPoints) {
         if (!path.isPathUsed) {
             freePaths.push_back(&path);
         }
     }
-    if (freePaths.empty()) {
-        co_return;
-    }
-    DroneWavePoints& path = *Random::Pick(freePaths);
-    path.isPathUsed = true;
-    isCarryingSafe = Random::Range(0, 2) == 1;
-    deliveryDrone->Deliver(path.wavepoints, isCarryingSafe);
+    return freePaths.empty() ? nullptr : Random::Pick(freePaths);
 }
 
 void MonetizationManager::SpawnMoneyBox(Vec3 point) {
     Object& box = (isCarryingSafe ? safe : briefcase).Spawn(Pose{point, {}});
     box.Get<Moneyboxes>()->cashReward = StoreManager::Instance->GetCashRVAmount();
-    UIController::instance->DisplayInstructions(IsOnBeach() ? "Free stash of cash arrived on outer deck!"
-                                                            : "Free stash of cash arrived outside!");
+    UIController::instance->DisplayInstructions("Free stash of cash arrived on outer deck!");
 }
 
 void MonetizationManager::OnDroneReturned() {
     if (++totalDroneArrived < kBoxesToABatch) {
-        ScheduleDelivery(kSecondsBetweenDrones);
+        StartNextDroneDeliveryTimer(kSecondsBetweenDrones);
     }
 }
 
 void MonetizationManager::OnMoneyBoxOpened() {
-    if (++totalMoneyBoxesAdsWatched < kBoxesToABatch) {
-        return;
+    if (++totalMoneyBoxesAdsWatched >= kBoxesToABatch) {
+        ResetDroneMechanism();
     }
+}
+
+void MonetizationManager::ResetDroneMechanism() {
     for (DroneWavePoints& path : droneSpawnPoints) {
         path.isPathUsed = false;
     }
     totalDroneArrived = 0;
     totalMoneyBoxesAdsWatched = 0;
-    ScheduleDelivery(reSpawnDroneTimer);
+    StartNextDroneDeliveryTimer(reSpawnDroneTimer);
 }
 
-void MonetizationManager::ScheduleDelivery(float seconds) {
+void MonetizationManager::StartNextDroneDeliveryTimer(float seconds) {
     CancelCalls(kDroneTimer);
-    After(seconds, [this] { Start(StartDroneDelivery()); }, kDroneTimer);
+    After(
+        seconds, [this] { Start(StartDroneDelivery()); }, kDroneTimer);
 }

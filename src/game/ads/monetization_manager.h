@@ -50,7 +50,10 @@ public:
 
 private:
     Routine EnableAllVehicle();
-    void ScheduleDelivery(float seconds);
+    /// One of the paths that this batch has not used; null when there is none.
+    DroneWavePoints* GetEmptySpotForSpawning();
+    void ResetDroneMechanism();
+    void StartNextDroneDeliveryTimer(float seconds);
 
     bool hoverboardInstructionDisplayed = false;
     bool isCarryingSafe = false;

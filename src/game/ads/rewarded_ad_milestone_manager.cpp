@@ -59,20 +59,21 @@ void RewardedMilestoneSavable::Fields(Archive& archive) {
 void RewardedAdMilestoneManager::InitializeData() {
     savedData.Load(this);
     if (size_t(savedData->currentMilestoneIndex) >= milestones.size()) {
+        Log::Warning("Invalide Index Found At Milestone");
         savedData->currentMilestoneIndex = 0;
     }
 }
 
-const RewardedAdMilestone* RewardedAdMilestoneManager::CurrentMilestone() const {
+const RewardedAdMilestone* RewardedAdMilestoneManager::GetCurrentMilestoneData() const {
     return savedData.IsLoaded() ? &milestones.at(size_t(savedData->currentMilestoneIndex)) : nullptr;
 }
 
 bool RewardedAdMilestoneManager::CanClaim() const {
-    return CurrentMilestone() && WatchCount() >= CurrentMilestone()->requiredWatchCount;
+    return GetCurrentMilestoneData() && WatchCount() >= GetCurrentMilestoneData()->requiredWatchCount;
 }
 
 void RewardedAdMilestoneManager::OnWatchRewardedAdSuccess() {
-    if (!CurrentMilestone() || CanClaim()) {
+    if (!GetCurrentMilestoneData() || CanClaim()) {
         return;
     }
     ++savedData->currentAdWatchCount;
@@ -83,7 +84,7 @@ void RewardedAdMilestoneManager::OnClaimReward() {
     if (!CanClaim()) {
         return;
     }
-    const RewardedAdMilestone& claimed = *CurrentMilestone();
+    const RewardedAdMilestone& claimed = *GetCurrentMilestoneData();
     savedData->currentAdWatchCount = 0;
     ++savedData->milestoneCompleteCount;
     savedData->currentMilestoneIndex = (savedData->currentMilestoneIndex + 1) % int(milestones.size());

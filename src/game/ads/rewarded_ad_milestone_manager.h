@@ -35,7 +35,7 @@ public:
     void InitializeData();
     void OnWatchRewardedAdSuccess();
     /// Null before the record is loaded.
-    const RewardedAdMilestone* CurrentMilestone() const;
+    const RewardedAdMilestone* GetCurrentMilestoneData() const;
     int WatchCount() const { return savedData->currentAdWatchCount; }
     bool CanClaim() const;
     void OnClaimReward();

@@ -31,7 +31,7 @@ bool HasVehicle(const std::string& id) {
            (id == "Truck_1" && DeliveryTruckManager::instance->IsVehiclePurchased(kPrizeTruck));
 }
 
-bool IsUseless(const AdReward& reward) {
+bool CheckForUselessReward(const AdReward& reward) {
     if (reward.rewardType == AdRewardType::Employee && DepartmentOf(reward)) {
         const EmployeeManager& staff = *EmployeeManager::Instance;
         return !staff.GetTimeBasedEmployee(*DepartmentOf(reward)) && staff.GetWorkplaceIndex(*DepartmentOf(reward)) < 0;
@@ -73,32 +73,32 @@ void GrantDoubleEarning(const std::string& id, float seconds) {
 
 void ApplyReward(const AdReward& reward) {
     switch (reward.rewardType) {
-    case AdRewardType::Cash:
-        ChangeCash(reward.rewardAmount);
-        IAPUiManager::Instance->UpdateRvCurrency();
-        GameManager::CallGoogleAnalytic("Rvtv_cash");
-        break;
-    case AdRewardType::Blitz:
-        ChangeBlitz(reward.rewardAmount);
-        GameManager::CallGoogleAnalytic("Rvtv_blitz");
-        break;
-    case AdRewardType::Employee:
-        if (DepartmentOf(reward)) {
-            GrantWorkerForVisit(*DepartmentOf(reward));
-        }
-        break;
-    case AdRewardType::Vehicle:
-        GrantVehicle(reward.rewardId);
-        break;
-    case AdRewardType::FastDeliveries:
-        GameController::instance->UpdateFastDeliveriesCount(reward.rewardAmount);
-        break;
-    case AdRewardType::DoubleEarning:
-        GrantDoubleEarning(reward.rewardId, float(reward.rewardAmount));
-        break;
-    case AdRewardType::GameItem:
-    case AdRewardType::Tool:
-        break;
+        case AdRewardType::Cash:
+            ChangeCash(reward.rewardAmount);
+            IAPUiManager::Instance->UpdateRvCurrency();
+            GameManager::CallGoogleAnalytic("Rvtv_cash");
+            break;
+        case AdRewardType::Blitz:
+            ChangeBlitz(reward.rewardAmount);
+            GameManager::CallGoogleAnalytic("Rvtv_blitz");
+            break;
+        case AdRewardType::Employee:
+            if (DepartmentOf(reward)) {
+                GrantWorkerForVisit(*DepartmentOf(reward));
+            }
+            break;
+        case AdRewardType::Vehicle:
+            GrantVehicle(reward.rewardId);
+            break;
+        case AdRewardType::FastDeliveries:
+            GameController::instance->UpdateFastDeliveriesCount(reward.rewardAmount);
+            break;
+        case AdRewardType::DoubleEarning:
+            GrantDoubleEarning(reward.rewardId, float(reward.rewardAmount));
+            break;
+        case AdRewardType::GameItem:
+        case AdRewardType::Tool:
+            break;
     }
 }
 
@@ -121,13 +121,16 @@ void SequentialAdRewardManager::InitializeData() {
     const auto saved = std::ranges::find(Groups(), savedData->adGroupId, &SequentialAdRewardGroup::adGroupId);
     // A new game, or a group of the other list: the chain starts from the top.
     if (saved == Groups().end() || CurrentStep() < 0) {
+        if (!savedData->adGroupId.empty()) {
+            Log::Warning("Cannot Fount Reward Group");
+        }
         savedData->adGroupId = Groups().at(0).adGroupId;
         savedData->currentAdRewardIndex = 0;
         return;
     }
     groupIndex = size_t(saved - Groups().begin());
     if (CurrentStep() >= StepCount()) {
-        ResumeCoolDown();
+        UpdateCooldownTimer();
     }
 }
 
@@ -164,28 +167,33 @@ int SequentialAdRewardManager::GetIncrementedCashReward(int adIndex) const {
 }
 
 void SequentialAdRewardManager::SkipUselessSteps() {
-    while (CurrentStep() < StepCount() && std::ranges::all_of(Steps()[size_t(CurrentStep())].adRewards, IsUseless)) {
+    while (CurrentStep() < StepCount() &&
+           std::ranges::all_of(Steps()[size_t(CurrentStep())].adRewards, CheckForUselessReward)) {
         ++savedData->currentAdRewardIndex;
     }
+    CheckForGroupRewardsCompleted();
+}
+
+void SequentialAdRewardManager::CheckForGroupRewardsCompleted() {
     if (CurrentStep() >= StepCount() && !coolDownTimer) {
         savedData->utcTimeForCoolDown = TimeStampNow();
         coolDownTimer = 0;
     }
 }
 
-void SequentialAdRewardManager::ClaimCurrentStep(const std::vector<AdReward>& rewards) {
+void SequentialAdRewardManager::OnSuccessSequentialReward(const std::vector<AdReward>& rewards) {
     ++savedData->currentAdRewardIndex;
+    SkipUselessSteps();
     for (const AdReward& reward : rewards) {
         ApplyReward(reward);
     }
-    SkipUselessSteps();
 }
 
 std::optional<float> SequentialAdRewardManager::CoolDownLeft() const {
     return coolDownTimer ? std::optional(timeForNextAdGroup * 60 - *coolDownTimer) : std::nullopt;
 }
 
-void SequentialAdRewardManager::ResumeCoolDown() {
+void SequentialAdRewardManager::UpdateCooldownTimer() {
     const std::optional<double> elapsed = SecondsSince(savedData->utcTimeForCoolDown);
     if (elapsed && *elapsed < timeForNextAdGroup * 60) {
         // A clock that was set back must not make the wait longer than it is.

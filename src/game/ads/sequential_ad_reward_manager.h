@@ -55,7 +55,7 @@ public:
     /// Moves past the steps that would give the player nothing new, and starts the cool-down after the last step.
     void SkipUselessSteps();
     /// Pays the current step, whose prizes were shown as these, and moves on.
-    void ClaimCurrentStep(const std::vector<AdReward>& rewards);
+    void OnSuccessSequentialReward(const std::vector<AdReward>& rewards);
 
     void OnCreate() override { instance = this; }
     void OnUpdate() override;
@@ -64,7 +64,9 @@ private:
     const std::vector<SequentialAdRewardGroup>& Groups() const;
     const std::vector<SequentialAdReward>& Steps() const;
     int GetIncrementedCashReward(int adIndex) const;
-    void ResumeCoolDown();
+    void CheckForGroupRewardsCompleted();
+    /// Takes up a cool-down that began in an earlier run.
+    void UpdateCooldownTimer();
     void SetNewRewrdGroup();
 
     SavedRecord<SequentialAdSavableData> savedData{"SequentialAdsData"};

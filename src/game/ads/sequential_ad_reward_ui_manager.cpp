@@ -59,7 +59,7 @@ void SequentialAdDisplayButton::OnPressAdBtn() {
 void SequentialAdDisplayButton::OnSuccessRV() {
     GameManager::CallGoogleAnalytic("RwdTvRcvd");
     UIController::instance->DisplayInstructions("Reward Added!");
-    Chain().ClaimCurrentStep(rewards);
+    Chain().OnSuccessSequentialReward(rewards);
     SequentialAdRewardUIManager::instance->UpdateRewardAdStates();
 }
 

@@ -16,12 +16,13 @@ int GrownByAFifth(int amount) {
 }
 
 void StoreManager::OnRequestPurchase(InAppProduct& product) {
-    const auto showFailure = [](const std::string& reason) {
-        if (IAPUiManager::Instance) {
-            IAPUiManager::Instance->OnFailPurchase(reason);
-        }
-    };
-    WatchVideo(this, [this, &product] { OnRVSuccess(product); }, {.needsConnection = false, .onFailure = showFailure});
+    WatchVideo(this, [this, &product] { OnRVSuccess(product); }, {.needsConnection = false, .onFailure = OnRVFailed});
+}
+
+void StoreManager::OnRVFailed(const std::string& reason) {
+    if (IAPUiManager::Instance) {
+        IAPUiManager::Instance->OnFailPurchase(reason);
+    }
 }
 
 void StoreManager::OnRVSuccess(InAppProduct& product) {

@@ -50,6 +50,7 @@ public:
 
 private:
     void OnRVSuccess(InAppProduct& product);
+    static void OnRVFailed(const std::string& reason);
     void OnProccessPurchase(const InAppProduct& product);
 
     int maxRvCash = 1000;

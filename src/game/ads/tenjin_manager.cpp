@@ -42,7 +42,8 @@ Routine TenjinManager::ReadAdvertisingId() {
     const std::optional<std::string> advertisingId = co_await Await(reading);
     deviceId = advertisingId.value_or("");
     if (deviceId.empty()) {
-        Log::Warning("Failed to get Advertising ID");
+        advertisingId ? Log::Warning("The device has no advertising id")
+                      : Log::Error(" Failed to get Advertising ID: the service gave no answer");
         deviceId = Device::Current().UniqueId();
     } else {
         Preferences::Current().SetString(kIdPreference, deviceId);
@@ -71,6 +72,7 @@ void TenjinManager::MediationImpressionJson(const std::string& json) {
 
 void TenjinManager::CallSessionEvent() {
     if (!IsTestDevice()) {
+        Service().Connect();
         Service().SendEvent("Session", 1, "low");
     }
 }

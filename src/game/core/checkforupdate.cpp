@@ -25,6 +25,11 @@ int Checkforupdate::CompareVersions(std::string_view versionA, std::string_view 
     return 0;
 }
 
+void Checkforupdate::Check() {
+    checking.Stop();
+    checking = Start(CheckVersion());
+}
+
 Routine Checkforupdate::CheckVersion() {
     const GameManager& game = *GameManager::instance;
     co_await Until([&game] { return !game.requiredVersion.empty() && !game.latestVersion.empty(); });

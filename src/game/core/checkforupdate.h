@@ -20,11 +20,14 @@ public:
     /// -1, 0 or 1 for dotted whole numbers; 0 as soon as a part that decides is anything else.
     static int CompareVersions(std::string_view versionA, std::string_view versionB);
 
+    /// Shows the panel if it is due, as soon as the configuration has named the versions.
+    void Check();
     void OnUpdateClick();
 
     void OnCreate() override { instance = this; }
-    void OnFirstFrame() override { Start(CheckVersion()); }
 
 private:
     Routine CheckVersion();
+
+    RoutineHandle checking;
 };

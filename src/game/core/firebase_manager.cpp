@@ -18,12 +18,17 @@ void FirebaseManager::InitializeFirebase() {
 Routine FirebaseManager::Initialize() {
     Backend& backend = *Services::Current().backend;
     const auto check = backend.CheckDependencies();
-    const bool available = co_await Await(check);
-    if (!available) {
-        Log::Warning("The backend is not available; no events will be sent");
+    const BackendStatus status = co_await Await(check);
+    if (status == BackendStatus::Unavailable) {
+        Log::Error("The backend cannot run on this device; no events will be sent");
         co_return;
     }
-    backend.EnableCrashReports();
+    if (status == BackendStatus::Available) {
+        backend.EnableCrashReports();
+    } else {
+        Log::Error("The backend's check failed; it starts all the same, without crash reports");
+        co_await RealSeconds(kRetrySeconds);
+    }
     while (!InternetConnectivity::instance->InterNetAvailable) {
         co_await RealSeconds(kRetrySeconds);
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/business/business.h"
+#include "game/core/analog_glitch.h"
 #include "game/core/firebase_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
@@ -159,6 +160,9 @@ void GameController::EnableCctvCam(Ref<Object> mount, float fieldOfView) {
     camera.PlaceAt(*mount);
     camera.SetActive(true);
     ShowPreviewPanels(false);
+    if (const Ref<AnalogGlitch> glitch = camera.Get<AnalogGlitch>()) {
+        glitch->Play();
+    }
 }
 
 void GameController::DisableCctvCam() {

@@ -15,6 +15,7 @@ class Camera;
 class EnvironmentInitializer;
 class Material;
 class Text;
+enum class SaveOutcome;
 
 /// Runs a map: starts it, keeps its record, counts its timers and saves it. `instance` is empty in the menu.
 class GameController : public Component {
@@ -35,7 +36,6 @@ public:
     Ref<Object> parentOFPickedObj;
     Ref<Object> FurnitureParent;
     Ref<Object> toolParent;
-    Ref<Object> trolley;
 
     // Assigned by the motel's content.
     Ref<Object> doubleRentBoard;
@@ -84,7 +84,7 @@ public:
     /// A leaving save is on disk when this returns, shows nothing and is never dropped. Any other save shows its
     /// notice, also goes to the account's snapshot, and is dropped while one is running.
     void SaveData(bool savingOnLeaving);
-    bool isSavingData = false;
+    bool IsSavingInProgress() const { return isSavingData; }
 
     // What the player holds.
     Ref<Object> currentPicketItem;
@@ -143,10 +143,10 @@ private:
 
     Routine InitilizeGame();
     Routine LoadGameData();
+    void SaveGameData();
     void RunSavingActions(bool savingOnLeaving);
     Routine SaveWithNotice();
-    Routine ShowFailedSave();
-    Routine CloseSavingNotice();
+    Routine OnAfterSaveCallback(SaveOutcome outcome);
     void UpdateAdsTimer();
     void UpdatePlayTimeEvents();
     void UpdateAutoSave();
@@ -154,6 +154,7 @@ private:
     void ShowPreviewPanels(bool show);
 
     std::vector<OwnedAction> savingActions;
+    bool isSavingData = false;
     float adsTimer = 0;
     float firebaseTimer = 0;
     int firebaseQuarter = 0;

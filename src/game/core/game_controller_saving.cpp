@@ -21,14 +21,14 @@ void ShowNotice(std::string_view message, SavingMsgType type) {
 
 void ShowOutcome(SaveOutcome outcome) {
     switch (outcome) {
-    case SaveOutcome::Saved:
-        return ShowNotice("Progress Saved!", SavingMsgType::Completed);
-    case SaveOutcome::DeviceOnly:
-        return ShowNotice("Progress Saved In Device!", SavingMsgType::NotSaved);
-    case SaveOutcome::AccountOnly:
-        return ShowNotice("Progress Saved In Account!", SavingMsgType::NotSaved);
-    case SaveOutcome::Failed:
-        return ShowNotice("Progress Could Not Be Saved!", SavingMsgType::NotSaved);
+        case SaveOutcome::Saved:
+            return ShowNotice("Progress Saved!", SavingMsgType::Completed);
+        case SaveOutcome::DeviceOnly:
+            return ShowNotice("Progress Saved In Device!", SavingMsgType::NotSaved);
+        case SaveOutcome::AccountOnly:
+            return ShowNotice("Progress Saved In Account!", SavingMsgType::NotSaved);
+        case SaveOutcome::Failed:
+            return ShowNotice("Progress Could Not Be Saved!", SavingMsgType::NotSaved);
     }
 }
 
@@ -58,11 +58,16 @@ void GameController::SaveData(bool savingOnLeaving) {
     if (savingOnLeaving) {
         RunSavingActions(true);
         if (!PlayServicesManager::instance->SaveLocalNow() && !isSavingData) {
-            Start(ShowFailedSave());
+            Start(OnAfterSaveCallback(SaveOutcome::Failed));
         }
     } else if (!isSavingData) {
         Start(SaveWithNotice());
     }
+}
+
+void GameController::SaveGameData() {
+    SaveUTC();
+    StoreRecord(GameData::kRecordName, Records::MapKey(), gameData);
 }
 
 void GameController::RunSavingActions(bool savingOnLeaving) {
@@ -85,17 +90,12 @@ Routine GameController::SaveWithNotice() {
         ReportFailure("a save");
     }
     co_await Until([readableAt] { return Time::RealNow() >= readableAt; });
-    ShowOutcome(outcome);
-    co_await CloseSavingNotice();
+    co_await OnAfterSaveCallback(outcome);
 }
 
-Routine GameController::ShowFailedSave() {
+Routine GameController::OnAfterSaveCallback(SaveOutcome outcome) {
     isSavingData = true;
-    ShowOutcome(SaveOutcome::Failed);
-    co_await CloseSavingNotice();
-}
-
-Routine GameController::CloseSavingNotice() {
+    ShowOutcome(outcome);
     co_await RealSeconds(kNoticeSeconds);
     isSavingData = false;
     autoSaveTimer = 0;

@@ -70,7 +70,8 @@ void GraphicsQuality::DecideQualitySettings() {
     DeviceFacts& device = Device::Current().facts;
     device.gpuName = Graphics::CurrentDevice().name;
     device.softwareRendering = Graphics::CurrentDevice().isSoftware;
-    tier = deviceQltyIndex = DecideTier(device);
+    deviceQltyIndex = DecideTier(device);
+    SetGameQuality(deviceQltyIndex);
 }
 
 void GraphicsQuality::ShowOptions() {
@@ -94,7 +95,8 @@ void GraphicsQuality::OnChangeQualityFromInitialPanel(int index) {
     const DeviceFacts& device = Device::Current().facts;
     if (index >= 1 && HasLimitedGraphics(device)) {
         Tell("Your GPU cannot handle higher graphics settings.");
-    } else if (index >= 1 && IsWeak(device)) {
+        avlQualityStngs->SetValue(0);
+    } else if (HasLowProcessor(device) || (index >= 1 && IsWeak(device))) {
         Tell("Your device doesn't support higher graphic settings");
     } else {
         UpdateQualitySettings(index);

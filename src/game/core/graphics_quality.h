@@ -23,10 +23,8 @@ public:
     /// Says that the device cannot take the choice.
     Ref<Object> qualityStngMsg;
 
-    /// Once in a run. It replaces whatever the player chose in an earlier run.
+    /// At every boot. It replaces whatever the player chose before.
     void DecideQualitySettings();
-    /// Gives a freshly loaded profile this run's tier.
-    void ApplyToProfile() { SetGameQuality(tier); }
 
     /// Names the tiers in the selected language.
     void ShowOptions();

@@ -10,13 +10,7 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 60;
-constexpr std::string_view kCacheName = "Localization";
-
-std::string ReadCache() {
-    std::string text;
-    SerializationManager::Load(kCacheName, [&text](const BinaryObject& cached) { text = cached.value.AsString(); });
-    return text;
-}
+constexpr const char* kCacheName = "Localization";
 
 } // namespace
 
@@ -27,7 +21,7 @@ void Localize(Ref<Text> text, std::string_view english) {
 }
 
 std::string Translate(std::string_view english) {
-    return LocalizationManager::instance ? LocalizationManager::instance->Translated(english) : std::string(english);
+    return LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(english) : std::string(english);
 }
 
 void LocalizeText::UpdateText(std::string_view english) {
@@ -36,7 +30,7 @@ void LocalizeText::UpdateText(std::string_view english) {
     Get<Text>()->text = shown = Translate(textToDisplay);
 }
 
-void LocalizeText::Refresh() {
+void LocalizeText::OnUpdateLanguage() {
     // What was written straight into the Text, by its author or by code, is the source from now on.
     const std::string& current = Get<Text>()->text;
     UpdateText(std::string(isInitialized && current == shown ? textToDisplay : current));
@@ -52,22 +46,24 @@ Routine LocalizationManager::GetLocalizationData() {
     Services& services = Services::Current();
     const auto request = services.http.Get(services.addresses.translations, kTimeoutSeconds);
     const Http::Body body = co_await Await(request);
-    isFetched = body && Adopt(*body);
-    if (isFetched) {
-        const auto writeCache = [text = *body] { SerializationManager::Save(kCacheName, WriteBinaryText(text)); };
+    isFetched = body && SortLanguagesData(*body);
+    if (!isFetched) {
+        co_await GetSavedLocalization();
+    } else if (IsWebAddress(services.addresses.translations)) {
         // A shipped table is always there, so only a downloaded one is worth caching.
-        if (IsWebAddress(services.addresses.translations)) {
-            co_await OnWorker(writeCache);
-        }
-        co_return;
+        const std::string file = WriteBinaryText(*body);
+        co_await SerializationManager::SaveAsync(kCacheName, file);
     }
-    const std::string cached = co_await OnWorker([] { return ReadCache(); });
-    if (!Adopt(cached)) {
+}
+
+Routine LocalizationManager::GetSavedLocalization() {
+    const std::string cached = co_await SerializationManager::LoadAsync(kCacheName);
+    if (!SortLanguagesData(cached)) {
         fetchingFailed.Emit();
     }
 }
 
-bool LocalizationManager::Adopt(const std::string& text) {
+bool LocalizationManager::SortLanguagesData(const std::string& text) {
     TranslationTable adopted;
     adopted.Add(text);
     if (!adopted.HasRows()) {
@@ -90,13 +86,13 @@ void LocalizationManager::OnUpdateLocalization(int selectedLanguage) {
     }
 }
 
-std::string LocalizationManager::Translated(std::string_view english) const {
+std::string LocalizationManager::LocalizeText(std::string_view english) const {
     const std::string text = table.Translate(english, curSelectedLanguage);
     return table.IsRightToLeft(curSelectedLanguage) ? WithEasternDigits(text) : text;
 }
 
 void LocalizationManager::UpdateAllTexts() {
-    for (LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
-        text->Refresh();
+    for (auto* text : Scene::FindAll<::LocalizeText>(Search::All)) {
+        text->OnUpdateLanguage();
     }
 }

@@ -23,9 +23,9 @@ public:
     const std::string& TextToDisplay() const { return textToDisplay; }
 
     /// Translates its source again.
-    void Refresh();
+    void OnUpdateLanguage();
 
-    void OnCreate() override { Refresh(); }
+    void OnCreate() override { OnUpdateLanguage(); }
 
 private:
     std::string textToDisplay;

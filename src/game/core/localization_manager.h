@@ -19,14 +19,15 @@ public:
     const std::vector<std::string>& GetLanguagesList() const { return table.Languages(); }
     /// An index outside the list changes nothing.
     void OnUpdateLocalization(int selectedLanguage);
-    std::string Translated(std::string_view english) const;
+    std::string LocalizeText(std::string_view english) const;
 
     void OnCreate() override { instance = this; }
 
 private:
     Routine GetLocalizationData();
+    Routine GetSavedLocalization();
     /// False for a text without rows.
-    bool Adopt(const std::string& text);
+    bool SortLanguagesData(const std::string& text);
     void UpdateAllTexts();
 
     TranslationTable table;

@@ -45,10 +45,11 @@ LocalSave ReadLocalFile() {
 }
 
 bool WriteLocalFile(const AllGameData& store) {
-    return SerializationManager::Save(kServiceFileName, WriteBinaryWrapper(kWrapperClass, kWrapperMember, store.Json()));
+    return SerializationManager::Save(kServiceFileName,
+                                      WriteBinaryWrapper(kWrapperClass, kWrapperMember, store.Json()));
 }
 
-std::optional<PlayerData> ProfileOf(const AllGameData& store) {
+std::optional<PlayerData> LoadPlayerDataForXPCheck(const AllGameData& store) {
     const std::string* text = store.Find(kProfileKey, PlayerData::kRecordName);
     try {
         return text ? std::optional(FromJson<PlayerData>(*text)) : std::nullopt;
@@ -60,19 +61,19 @@ std::optional<PlayerData> ProfileOf(const AllGameData& store) {
 
 /// A store without a profile has less progress than any with one.
 bool HasMoreProgress(const AllGameData& store, const AllGameData& other) {
-    const std::optional<PlayerData> profile = ProfileOf(store);
-    const std::optional<PlayerData> otherProfile = ProfileOf(other);
+    const std::optional<PlayerData> profile = LoadPlayerDataForXPCheck(store);
+    const std::optional<PlayerData> otherProfile = LoadPlayerDataForXPCheck(other);
     return profile && (!otherProfile || profile->playerXP > otherProfile->playerXP);
 }
 
 const char* CommitFailureText(SnapshotStatus status) {
     switch (status) {
-    case SnapshotStatus::Timeout:
-        return "Save failed due to timeout. Retry later.";
-    case SnapshotStatus::InternalError:
-        return "Internal error occurred. Check for quota or connectivity issues.";
-    default:
-        return "Failed to save data, due to other reasons";
+        case SnapshotStatus::Timeout:
+            return "Save failed due to timeout. Retry later.";
+        case SnapshotStatus::InternalError:
+            return "Internal error occurred. Check for quota or connectivity issues.";
+        default:
+            return "Failed to save data, due to other reasons";
     }
 }
 
@@ -107,7 +108,13 @@ void PlayServicesManager::ReportDamage(std::string_view message) {
 }
 
 Routine PlayServicesManager::InitializeGooglePlay(bool isBtnClicked) {
-    co_await SignIn(isBtnClicked);
+    const auto reply = AccountService().SignIn(isBtnClicked);
+    const std::optional<Account> account = co_await Await(reply);
+    ProcessAuthentication(account);
+    co_await InitializeGameDataAsync();
+}
+
+Routine PlayServicesManager::InitializeGameDataAsync() {
     allGameData = co_await ReadLocal();
     hasReadSnapshot = false;
     isResetting = false;
@@ -118,13 +125,12 @@ Routine PlayServicesManager::InitializeGooglePlay(bool isBtnClicked) {
 
 void PlayServicesManager::PlayServicesSignBtnClicked() {
     // The boot reads the local file again.
-    SaveDataInMenuScene();
+    SaveMenuChanges();
     GameManager::instance->OnSignInBtnClicked();
 }
 
-Routine PlayServicesManager::SignIn(bool interactive) {
-    const auto reply = AccountService().SignIn(interactive);
-    if (const auto account = co_await Await(reply)) {
+void PlayServicesManager::ProcessAuthentication(const std::optional<Account>& account) {
+    if (account) {
         isServicesAuthenticated = true;
         playerName = account->displayName;
         playerId = playerAccountId = account->userId;
@@ -149,7 +155,7 @@ Task<AllGameData> PlayServicesManager::ReadLocal() {
     co_return std::move(save.store);
 }
 
-Task<std::optional<AllGameData>> PlayServicesManager::ReadSnapshot() {
+Task<std::optional<AllGameData>> PlayServicesManager::LoadDataFromPlayServices() {
     const auto reply = AccountService().ReadSnapshot(kServiceFileName);
     const SnapshotRead read = co_await Await(reply);
     if (read.status != SnapshotStatus::Success) {
@@ -159,18 +165,20 @@ Task<std::optional<AllGameData>> PlayServicesManager::ReadSnapshot() {
     try {
         co_return read.bytes.empty() ? AllGameData() : AllGameData::Parse(read.bytes);
     } catch (const DataError& error) {
-        Log::Warning(std::string("The snapshot cannot be read: ") + error.what());
+        Log::Warning(std::string("Failed to parse JSON string=========: ") + error.what());
         SerializationManager::KeepDamagedText("Snapshot", read.bytes);
         co_return AllGameData();
     }
 }
 
 Routine PlayServicesManager::DecideGameData() {
-    const std::optional<AllGameData> snapshot = co_await ReadSnapshot();
+    const std::optional<AllGameData> snapshot = co_await LoadDataFromPlayServices();
     hasReadSnapshot = snapshot.has_value();
-    const std::string owner = ProfileOf(allGameData).value_or(PlayerData()).playerAccountId.value_or("");
+    const PlayerData localProfile = LoadPlayerDataForXPCheck(allGameData).value_or(PlayerData());
+    const std::string owner = localProfile.playerAccountId.value_or("");
     if (!owner.empty() && owner != playerAccountId) {
-        Log::Info("Player IDs do not match. Not using local data");
+        Log::Info(snapshot && !snapshot->IsEmpty() ? "Player IDs do not match. Defaulting to Play Services data."
+                                                   : "Player IDs do not match. Not using local data");
         isAccountDifferent = true;
         allGameData = snapshot.value_or(AllGameData());
     } else if (snapshot && HasMoreProgress(*snapshot, allGameData)) {
@@ -202,7 +210,7 @@ bool PlayServicesManager::SaveLocalNow() {
     return mayWriteLocal && !isResetting && WriteLocalFile(allGameData);
 }
 
-void PlayServicesManager::SaveDataInMenuScene() {
+void PlayServicesManager::SaveMenuChanges() {
     if (MainMenu::instance && MainMenu::instance->isMenuInitialized && !GameManager::instance->IsBooting()) {
         PlayerDataManager::instance->SavePlayerData();
         SaveLocalNow();
@@ -211,13 +219,13 @@ void PlayServicesManager::SaveDataInMenuScene() {
 
 void PlayServicesManager::OnPause(bool paused) {
     if (paused) {
-        SaveDataInMenuScene();
+        SaveMenuChanges();
     }
 }
 
 Task<bool> PlayServicesManager::Commit(AllGameData store) {
     if (!hasReadSnapshot) {
-        const std::optional<AllGameData> snapshot = co_await ReadSnapshot();
+        const std::optional<AllGameData> snapshot = co_await LoadDataFromPlayServices();
         hasReadSnapshot = snapshot && !HasMoreProgress(*snapshot, store);
     }
     if (!hasReadSnapshot || isResetting || store.IsEmpty()) {
@@ -227,6 +235,7 @@ Task<bool> PlayServicesManager::Commit(AllGameData store) {
     const auto reply = AccountService().CommitSnapshot(kServiceFileName, description, store.Json());
     const SnapshotStatus status = co_await Await(reply);
     if (status != SnapshotStatus::Success) {
+        Log::Warning("Failed to save data for file: " + kServiceFileName);
         Log::Warning(CommitFailureText(status));
     }
     co_return status == SnapshotStatus::Success;
@@ -234,10 +243,10 @@ Task<bool> PlayServicesManager::Commit(AllGameData store) {
 
 void PlayServicesManager::DeleteAllData() {
     isResetting = true;
-    Start(Delete());
+    Start(DeleteData());
 }
 
-Routine PlayServicesManager::Delete() {
+Routine PlayServicesManager::DeleteData() {
     bool deleted = true;
     if (isServicesAuthenticated) {
         const auto reply = AccountService().DeleteSnapshot(kServiceFileName);
@@ -251,6 +260,7 @@ Routine PlayServicesManager::Delete() {
     if (deleted) {
         GameManager::instance->OnDeleteDataSuccess();
     } else {
+        Log::Warning("Data not delete");
         isResetting = false;
         GameManager::instance->OnDeleteDataFailure();
     }

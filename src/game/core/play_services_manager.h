@@ -9,6 +9,7 @@
 #include "game/core/saved_record.h"
 
 class Text;
+struct Account;
 
 /// How a save ended.
 enum class SaveOutcome {
@@ -62,7 +63,7 @@ public:
     bool SaveLocalNow();
 
     /// Writes what the player changed in the menu, which no map's save has seen yet.
-    void SaveDataInMenuScene();
+    void SaveMenuChanges();
 
     /// Deletes the snapshot and the local save, and tells the GameManager how that went.
     void DeleteAllData();
@@ -71,16 +72,17 @@ public:
 
     void OnCreate() override { instance = this; }
     void OnPause(bool paused) override;
-    void OnQuit() override { SaveDataInMenuScene(); }
+    void OnQuit() override { SaveMenuChanges(); }
 
 private:
-    Routine SignIn(bool interactive);
+    void ProcessAuthentication(const std::optional<Account>& account);
+    Routine InitializeGameDataAsync();
     Task<AllGameData> ReadLocal();
     /// Nothing when the read failed; an empty store when there is no snapshot.
-    Task<std::optional<AllGameData>> ReadSnapshot();
+    Task<std::optional<AllGameData>> LoadDataFromPlayServices();
     Routine DecideGameData();
     Task<bool> Commit(AllGameData store);
-    Routine Delete();
+    Routine DeleteData();
 
     /// What the running saving action has stored so far.
     std::optional<AllGameData> staged;

@@ -5,10 +5,10 @@
 #include "game/core/play_services_manager.h"
 #include "platform/preferences.h"
 
-void PlayerDataManager::LoadPlayerData() {
+Routine PlayerDataManager::LoadPlayerDataAsync() {
     std::optional<PlayerData> stored = FetchRecord<PlayerData>(PlayerData::kRecordName, kProfileKey);
     if (!stored && Records::IsOnDesert()) {
-        stored = FetchOldRecord<PlayerData>(PlayerData::kRecordName);
+        stored = co_await OnWorker([] { return FetchOldRecord<PlayerData>(PlayerData::kRecordName); });
     }
     playerData = stored.value_or(PlayerData());
 

@@ -12,7 +12,7 @@ public:
     bool isDataInitialized = false;
 
     /// Takes the profile from the loaded save and brings an older one up to date.
-    void LoadPlayerData();
+    Routine LoadPlayerDataAsync();
     void SavePlayerData();
 
     void UpdateCash(int val);

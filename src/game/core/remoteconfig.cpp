@@ -50,6 +50,7 @@ std::vector<Key> Keys() {
     return {
         {"mediation", 0, kDefault, [](Setting s) { AdsMediationManager::instance->InitializeMediationAds(s.Int()); }},
         {"adsTimer", 180, kDefault, [](Setting s) { Game().inGameAdsTimer = s.Real(); }},
+        {"DisplayInitialInter", 1, kKeep, [](Setting s) { Preferences::Current().SetInt("InitialInter", s.Int()); }},
         {"interstitialDelay", 100, kDefault, [](Setting s) { Game().interDalayTime = s.Real(); }},
         {"requiredVersion", "nan", kDefault, [](Setting s) { Game().requiredVersion = s.Text(); }},
         {"latestVersion", "nan", kDefault, [](Setting s) { Game().latestVersion = s.Text(); }},
@@ -74,6 +75,8 @@ std::vector<Key> Keys() {
         {"testDevices", "", kKeep, [](Setting s) { TenjinManager::instance->UpdateTestDevices(s.Text()); }},
         {"autoHireEmployee", true, kDefault, [](Setting s) { Game().autoHireEmployee = s.Flag(); }},
         {"bliztPerRenewal", 4, kDefault, [](Setting s) { Game().bliztPerRenewal = s.Int(); }},
+        {"ShowAppOpenAd", 1, kKeep, [](Setting s) { Preferences::Current().SetInt("ShowAppOpen", s.Int()); }},
+        {"AppOpenAdDelay", 300, kKeep, [](Setting s) { Preferences::Current().SetFloat("AppOpenDelay", s.Real()); }},
     };
 }
 
@@ -89,23 +92,30 @@ std::optional<Value> ParseConfiguration(const Http::Body& body) {
 } // namespace
 
 void Remoteconfig::InitializeRemoteConfig() {
-    if (!isFetched && !run) {
-        run = Start(InitializeWithTimeout(kTimeoutSeconds));
-    }
+    run.Stop();
+    run = Start(InitializeWithTimeout(kTimeoutSeconds));
 }
 
 Routine Remoteconfig::InitializeWithTimeout(float timeoutSeconds) {
     const float deadline = Time::RealNow() + timeoutSeconds;
     const Reply<Http::Body> fetch = Services::Current().backend->FetchConfiguration();
     co_await Until([&] { return fetch.Ready() || Time::RealNow() > deadline; });
-    const std::optional<Value> values = fetch.Ready() ? ParseConfiguration(fetch.Get()) : std::nullopt;
+    const Http::Body body = fetch.Ready() ? fetch.Get() : std::nullopt;
+    const std::optional<Value> values = ParseConfiguration(body);
     isFetched = values.has_value();
     if (values) {
         OnDataFetched(*values);
+    } else if (body) {
+        OnInitializationFailed("RemoteConfig: Activation failed. Using default values.");
     } else {
-        Log::Error("RemoteConfig: Fetch failed or timed out. Using default values.");
-        ApplyDefaultValues();
+        OnInitializationFailed("RemoteConfig: Fetch failed or timed out. Using default values.");
     }
+}
+
+void Remoteconfig::OnInitializationFailed(std::string_view why) {
+    Log::Error(why);
+    Log::Warning("RemoteConfig: Initialization failed. Falling back to defaults.");
+    ApplyDefaultValues();
 }
 
 void Remoteconfig::OnDataFetched(const Value& values) {

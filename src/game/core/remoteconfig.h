@@ -8,9 +8,11 @@ class Remoteconfig : public Component {
 public:
     static inline Ref<Remoteconfig> instance;
 
-    /// Starts a fetch, unless one is running or has succeeded in this run.
+    /// Starts a fetch, in place of any that is running.
     void InitializeRemoteConfig();
     bool IsFetching() const { return bool(run); }
+    /// Whether the last fetch succeeded.
+    bool IsFetched() const { return isFetched; }
 
     /// Applies a configuration; a key that it lacks takes its default.
     static void OnDataFetched(const Value& values);
@@ -21,6 +23,7 @@ public:
 
 private:
     Routine InitializeWithTimeout(float timeoutSeconds);
+    static void OnInitializationFailed(std::string_view why);
 
     RoutineHandle run;
     bool isFetched = false;

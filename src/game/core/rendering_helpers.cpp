@@ -1,5 +1,6 @@
 #include "game/core/rendering_helpers.h"
 
+#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kLeastMemoryOfStrongDeviceMb = 4096;
 constexpr float kMeasuringSeconds = 1;
+constexpr int kCappedFrameRate = 30;
 
 struct ResolutionStep {
     float atOrBelowRate;
@@ -25,6 +27,13 @@ constexpr float kExtraDistanceOfATier = 10;
 constexpr float kLeastFacing = 0.5f;
 
 } // namespace
+
+void ScreenResolutionAdjuster::OnCreate() {
+    instance = this;
+    if (setTargetFrameRate) {
+        Graphics::CurrentSettings().targetFrameRate = kCappedFrameRate;
+    }
+}
 
 void ScreenResolutionAdjuster::Initialize() {
     const DeviceFacts& device = Device::Current().facts;
@@ -82,4 +91,13 @@ void CanvasOptimizer::CheckVisibility() {
     const Vec3 toPanel = canvasComponent->Position() - camera->Position();
     const bool inView = Dot(Normalized(toPanel), camera->GetObject().Forward()) >= kLeastFacing;
     canvasComponent->SetActive(inView && Length(toPanel) <= reach);
+}
+
+void OverrideAnimatorController::OnCreate() {
+    Animator& anim = *Get<Animator>();
+    for (const OverrideAnimationHelper& swap : overrideAnimationClips) {
+        if (anim.HasState(swap.animToReplace)) {
+            anim.OverrideClip(swap.animToReplace, swap.animationClip);
+        }
+    }
 }

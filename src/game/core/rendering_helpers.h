@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -16,10 +17,12 @@ public:
     float timerForFPS_Low = 5;
     /// Shows the rate on any device.
     bool ShowFpsOnly = false;
+    /// Caps the rate at 30 frames a second, which spares a phone's battery.
+    bool setTargetFrameRate = false;
 
     void Initialize();
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -58,4 +61,19 @@ public:
 
 private:
     void CheckVisibility();
+};
+
+/// Swaps one clip of a figure for another.
+struct OverrideAnimationHelper {
+    std::string animToReplace;
+    std::string animationClip;
+};
+
+/// Gives one figure clips of its own, leaving alone the others that share its graph.
+class OverrideAnimatorController : public Component {
+public:
+    /// A name that matches nothing changes nothing.
+    std::vector<OverrideAnimationHelper> overrideAnimationClips;
+
+    void OnCreate() override;
 };

@@ -18,22 +18,32 @@ void RestoreDataManager::SaveDataForRestore() {
     purchasedRemoveAds = PlayerDataManager::instance->playerData.isRemoveAdPurchase;
     // A reset deletes both maps wherever it is asked for, so both are looked at.
     for (const GameEnvironment map : {GameEnvironment::Desert, GameEnvironment::Beach}) {
-        KeepFromMap(NameOf(map));
+        KeepGameDataForSellMachine(NameOf(map));
+        KeepDataForVehicles(NameOf(map));
+        KeepPermanentEmployeeData(NameOf(map));
     }
 }
 
-void RestoreDataManager::KeepFromMap(const std::string& map) {
-    const PlayServicesManager& store = *PlayServicesManager::instance;
-    if (store.FetchData<GameData>(GameData::kRecordName, map).value_or(GameData()).sellmachinePurchased) {
+void RestoreDataManager::KeepGameDataForSellMachine(const std::string& map) {
+    if (PlayServicesManager::instance->FetchData<GameData>(GameData::kRecordName, map)
+            .value_or(GameData())
+            .sellmachinePurchased) {
         // Marked as new, or the map would take it for an old version's record and fill it from the profile.
         purchasedData.Set(map, GameData::kRecordName,
                           ToJson(GameData{.playerDataChanged = 1, .sellmachinePurchased = true}));
     }
-    const auto vehicles = store.FetchData<VehiclesSaveableData>(kVehiclesRecord, map);
+}
+
+void RestoreDataManager::KeepDataForVehicles(const std::string& map) {
+    const auto vehicles = PlayServicesManager::instance->FetchData<VehiclesSaveableData>(kVehiclesRecord, map);
     if (vehicles && !vehicles->savedVehicles.empty()) {
         purchasedData.Set(map, kVehiclesRecord, ToJson(*vehicles));
     }
-    EmplayeesSaveData staff = store.FetchData<EmplayeesSaveData>(kStaffRecord, map).value_or(EmplayeesSaveData());
+}
+
+void RestoreDataManager::KeepPermanentEmployeeData(const std::string& map) {
+    EmplayeesSaveData staff =
+        PlayServicesManager::instance->FetchData<EmplayeesSaveData>(kStaffRecord, map).value_or(EmplayeesSaveData());
     std::erase_if(staff.savedEmployees, [](const EmployeeSavableData& worker) { return !worker.isPermanent; });
     if (!staff.savedEmployees.empty()) {
         purchasedData.Set(map, kStaffRecord, ToJson(staff));

@@ -17,7 +17,9 @@ public:
     void OnCreate() override { instance = this; }
 
 private:
-    void KeepFromMap(const std::string& map);
+    void KeepGameDataForSellMachine(const std::string& map);
+    void KeepDataForVehicles(const std::string& map);
+    void KeepPermanentEmployeeData(const std::string& map);
 
     bool purchasedRemoveAds = false;
     AllGameData purchasedData;

@@ -3,6 +3,15 @@
 #include "game/core/game_manager.h"
 #include "platform/services.h"
 
+namespace {
+
+void ReportError(std::string_view line) {
+    Log::Warning(line);
+    GameManager::CallGoogleAnalytic("ReviewFailedError");
+}
+
+} // namespace
+
 void ReviewRequest::Request() {
     if (!flow) {
         flow = Start(RunFlow());
@@ -12,9 +21,14 @@ void ReviewRequest::Request() {
 Routine ReviewRequest::RunFlow() {
     GameManager::CallGoogleAnalytic("ReviewRequested");
     const auto request = Device::Current().RequestReview();
-    const std::string error = co_await Await(request);
-    if (!error.empty()) {
-        Log::Warning("In-app review request failed: " + error);
+    if (const std::string error = co_await Await(request); !error.empty()) {
+        ReportError("In-app review request failed: " + error);
+        co_return;
     }
-    GameManager::CallGoogleAnalytic(error.empty() ? "ReviewSuccess" : "ReviewFailedError");
+    const auto prompt = Device::Current().LaunchReview();
+    if (const std::string error = co_await Await(prompt); !error.empty()) {
+        ReportError("In-app review launch failed: " + error);
+        co_return;
+    }
+    GameManager::CallGoogleAnalytic("ReviewSuccess");
 }

@@ -99,6 +99,20 @@ SerializationManager::LoadResult SerializationManager::Load(std::string_view fil
     return result;
 }
 
+Task<bool> SerializationManager::SaveAsync(std::string fileName, std::string bytes) {
+    const auto save = [fileName, bytes] { return Save(fileName, bytes); };
+    co_return co_await OnWorker(save);
+}
+
+Task<std::string> SerializationManager::LoadAsync(std::string fileName) {
+    const auto load = [fileName] {
+        std::string text;
+        Load(fileName, [&text](const BinaryObject& root) { text = root.value.AsString(); });
+        return text;
+    };
+    co_return co_await OnWorker(load);
+}
+
 bool SerializationManager::DeleteDataFolder() {
     const auto lock = Lock();
     return Attempt("Cannot delete the local data", [] { Disk().Remove(SaveFolder()); });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/routine.h"
 #include "platform/binary_records.h"
 
 /// The save folder: one object to a file. Each call blocks, holds the folder's lock, logs its failures instead of
@@ -30,6 +31,11 @@ std::filesystem::path GetFullPath(std::string_view fileName);
 bool Save(std::string_view fileName, std::string_view bytes);
 /// Falls back on the ".bak" when the file is missing or damaged.
 LoadResult Load(std::string_view fileName, const Reader& read, IfDamaged ifDamaged = IfDamaged::Leave);
+// These two do their file work on the worker.
+Task<bool> SaveAsync(std::string fileName, std::string bytes);
+/// A file that holds one text; empty when there is none.
+Task<std::string> LoadAsync(std::string fileName);
+
 bool DeleteDataFolder();
 
 /// Where whatever could not be read is kept. No reset touches it.

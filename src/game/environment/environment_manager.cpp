@@ -15,6 +15,8 @@ constexpr float kTwilightSeconds = 5;
 constexpr Color kDayWater = Color::Hex(0x165480);
 constexpr Color kNightWater = Color::Hex(0x181119);
 
+} // namespace
+
 Lighting LightingOf(const EnvLightingData& set) {
     Lighting lighting = set.lightMaps;
     lighting.zenith = set.skyboxMaterial.zenith;
@@ -25,8 +27,6 @@ Lighting LightingOf(const EnvLightingData& set) {
     lighting.fogColor = set.fogColor;
     return lighting;
 }
-
-} // namespace
 
 void EnvironmentManager::SetEnvironmentLights() {
     ChangeMaps(kByTheClock);

@@ -25,6 +25,9 @@ struct EnvLightingData {
     Color fogColor;
 };
 
+/// The set's light under its sky and in its fog.
+Lighting LightingOf(const EnvLightingData& set);
+
 /// A surface that wears another texture in the holiday season.
 struct ThemedSceneObjects {
     std::shared_ptr<Material> material;

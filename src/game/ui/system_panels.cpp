@@ -96,6 +96,6 @@ void UIController::OnPressHome() {
 
 Routine SystemPanels::LoadMenuOnceSaved() {
     co_await NextFrame();
-    co_await Until([] { return !GameController::instance->isSavingData; });
+    co_await Until([] { return !GameController::instance->IsSavingInProgress(); });
     Scene::Load(kMenuScene);
 }

@@ -61,6 +61,9 @@ private:
     void Draw(GLuint framebuffer, bool isStill) {
         GraphicsState::Current().frame = {};
         store.BeginFrame();
+        for (const ShaderVariant& variant : std::exchange(GraphicsState::Current().shadersToWarm, {})) {
+            store.Use(variant.name, variant.defines);
+        }
         atlas.MakeRoom();
         const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
         const Ref<Camera> camera = UiPainter::HidesTheWorld(interface) ? nullptr : Camera::Main();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/render/shader_variants.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -54,15 +55,6 @@ void SetJoints(const MeshRenderer& renderer, Program& program) {
         rows.insert(rows.end(), pose.rows.begin(), pose.rows.end());
     }
     program.Set("joints", rows);
-}
-
-std::string Features(const DrawItem& item, bool hasShadows) {
-    const Material& material = *item.material;
-    const bool blended = material.blend != Material::Blend::Opaque;
-    const bool spreads = material.spread && material.spreadRadius > 0;
-    std::string features = spreads ? "TEXTURED SPREAD" : material.texture ? "TEXTURED" : "";
-    features += blended ? " BLENDED" : hasShadows ? " SHADOWED" : "";
-    return features + (item.renderer->joints.empty() ? "" : " JOINTED");
 }
 
 Vec4 Mapping(const Material& material) {
@@ -122,7 +114,8 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
         const bool jointed = !item.renderer->joints.empty();
         if (!program || item.material != items[first - 1].material ||
             jointed == items[first - 1].renderer->joints.empty()) {
-            program = &store.Use("mesh", Features(item, hasShadows));
+            const ShaderVariant variant = MeshShaderVariant(*item.material, jointed, hasShadows);
+            program = &store.Use(variant.name, variant.defines);
             Apply(*item.material, *program);
         }
         if (jointed) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "game/ads/ads_mediation_manager.h"
+#include "game/core/checkforupdate.h"
 #include "game/core/firebase_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
@@ -40,7 +41,10 @@ Routine GameManager::Boot() {
 
     EnableLoadingScreen(true, "Connecting With Remote..", 0.065f);
     FirebaseManager::instance->InitializeFirebase();
-    Remoteconfig::instance->InitializeRemoteConfig();
+    // Fetched again, it would undo what has grown during the run, such as the bank's cash offer.
+    if (!Remoteconfig::instance->IsFetched()) {
+        Remoteconfig::instance->InitializeRemoteConfig();
+    }
     const float configurationDeadline = Time::RealNow() + kConfigurationPatienceSeconds;
     co_await NextFrame();
 
@@ -53,9 +57,8 @@ Routine GameManager::Boot() {
     if (!isDataLoaded) {
         EnableLoadingScreen(true, "Loading Files", 0.07f);
         co_await LoadCatalogue();
-        quality->DecideQualitySettings();
     }
-    quality->ApplyToProfile();
+    quality->DecideQualitySettings();
 
     EnableLoadingScreen(true, "Loading Saved Data", 0.4f);
     LocalizationManager::instance->InitializeLocalization();
@@ -65,6 +68,7 @@ Routine GameManager::Boot() {
 
     EnableLoadingScreen(true, "Loading Saved Data", 0.5f);
     co_await NextFrame();
+    Checkforupdate::instance->Check();
     RestoreDataManager::instance->RecoverRestoredData();
     MainMenu::instance->InitializeMenu();
 }
@@ -76,6 +80,6 @@ Routine GameManager::LoadSavedGame() {
         isServiceDataLoad = true;
     }
     PlayServicesManager::instance->AddUserDeviceID();
-    PlayerDataManager::instance->LoadPlayerData();
+    co_await PlayerDataManager::instance->LoadPlayerDataAsync();
     EnableLoadingScreen(true, "Loading Saved Data", 0.3f);
 }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kLeastCashAfterRefund = 1500;
+/// Marks a profile as having been played with decor collections.
+constexpr int kDecorRevision = 2;
 
 /// Old versions kept an earlier ship's records under the same key.
 void DropOldBeachRecords(PlayerData& profile) {
@@ -20,8 +22,9 @@ void DropOldBeachRecords(PlayerData& profile) {
 
 /// The profile starts afresh with its cash, a refund, and what must never be lost.
 void RefundOldSpending(PlayerData& profile) {
+    const int totalSpent = TotalSpendingCalculator::CalculateTotalSpendings();
     PlayerData fresh;
-    fresh.playerCash = std::max(AddClamped(profile.playerCash, CalculateTotalSpendings()), kLeastCashAfterRefund);
+    fresh.playerCash = std::max(AddClamped(profile.playerCash, totalSpent), kLeastCashAfterRefund);
     fresh.isRemoveAdPurchase = profile.isRemoveAdPurchase;
     fresh.playerAccountId = profile.playerAccountId;
     fresh.isBeachDataRemoved = profile.isBeachDataRemoved;
@@ -47,6 +50,8 @@ Routine GameController::LoadGameData() {
         co_await NextFrame();
         RefundOldSpending(profile);
     }
+
+    profile.decorToOldUser = std::max(profile.decorToOldUser, kDecorRevision);
 
     gameData = FetchGameData();
     // Before there were two maps, money and level were the profile's.

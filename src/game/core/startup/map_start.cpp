@@ -129,11 +129,9 @@ Routine GameController::InitilizeGame() {
         co_return;
     }
     changeGameStatus.Connect(this, [this](bool started) { gameStarted = started; });
-    AddSavingAction(this, [this](bool) {
-        SaveUTC();
-        StoreRecord(GameData::kRecordName, Records::MapKey(), gameData);
-    });
+    AddSavingAction(this, [this](bool) { SaveGameData(); });
     AddSavingAction(this, [](bool) { PlayerDataManager::instance->SavePlayerData(); });
+    AddSavingAction(this, [](bool) { PlayServicesManager::instance->AddUserDeviceID(); });
     co_await Stage("Loading Game Data", 0.1f);
 
     AdsMediationManager::instance->DisplayBanner();

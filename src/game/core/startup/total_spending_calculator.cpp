@@ -9,7 +9,7 @@
 
 namespace {
 
-/// The motel of the old versions.
+/// As many as the motel has; old versions had no ship.
 constexpr int kOldRoomCount = 12;
 /// The Furniture sub-category of each slot of its rooms: bed, side table, wardrobe, chair.
 constexpr int kOldSlotGroups[] = {1, 2, 0, 3};
@@ -111,7 +111,7 @@ double CalculateEmployeesSpendings() {
 
 } // namespace
 
-int CalculateTotalSpendings() {
+int TotalSpendingCalculator::CalculateTotalSpendings() {
     const double total = CalculateRoomsSpendings() + CalculateGasStationSpending() + CalculateSuperStoreSpendings() +
                          CalculateUnplacedItemsSpending() + CalculateEmployeesSpendings();
     return total > 0 ? int(std::min(total, double(std::numeric_limits<int>::max()))) : 0;

@@ -1,0 +1,16 @@
+#include "engine/render/shader_variants.h"
+
+#include "engine/render/graphics_state.h"
+#include "engine/render/material.h"
+
+ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows) {
+    const bool blended = material.blend != Material::Blend::Opaque;
+    const bool spreads = material.spread && material.spreadRadius > 0;
+    std::string features = spreads ? "TEXTURED SPREAD" : material.texture ? "TEXTURED" : "";
+    features += blended ? " BLENDED" : hasShadows ? " SHADOWED" : "";
+    return {"mesh", features + (jointed ? " JOINTED" : "")};
+}
+
+void WarmUpShader(ShaderVariant variant) {
+    GraphicsState::Current().shadersToWarm.insert(std::move(variant));
+}
