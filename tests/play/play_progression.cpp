@@ -56,6 +56,14 @@ TEST(PlayProgression, BoostersWorkForTheirTimeAndComeBack) {
     EXPECT_TRUE(player.Sees("SpeedBoots"));
 }
 
+TEST(PlayProgression, AClosedDoorPromisesMoreFromLevel22) {
+    for (const int level : {21, 22}) {
+        Player player = MotelWith("playerLevel", level);
+        player.WalkTo("UpcomingMallTeaser").WaitToRead("Area Locked!", 1).Click().Wait(0.3f);
+        EXPECT_EQ(player.Reads("Coming Soon!"), level == 22);
+    }
+}
+
 TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
     Player player = MotelWith("motelCustomerServed", 5);
     player.WaitToSee("DailyReward").Wait(1).Picture("event_daily").Press("DailyReward/Double").Wait(kVideoSeconds);

@@ -339,21 +339,24 @@ Player& Player::WalkTo(const Target& target, float reach) {
     if (AimableColliders(*object).empty()) {
         return WalkTo(Navigation::Sample(object->Position(), 2).value_or(object->Position()));
     }
-    const auto inSight = [&](float range) {
-        return Camera::Main() && object && SightOf(*object, Camera::Main()->Position(), range);
+    const auto inSight = [&](float within) {
+        return Camera::Main() && object && SightOf(*object, Camera::Main()->Position(), within);
     };
     std::optional<Vec3> spot;
     Vec3 seenAt;
+    float range = reach;
     const auto goal = [&] {
         if (object && (!spot || Distance(seenAt, object->Position()) > 0.3f)) {
             seenAt = object->Position();
-            spot = SpotFacing(*object, reach);
+            spot = SpotFacing(*object, range);
         }
         return spot.value_or(seenAt);
     };
     for (int tries = 0; tries < 3 && !inSight(reach); ++tries) {
         spot.reset();
         Walk(goal, 0.15f, [&] { return inSight(reach * 0.9f); });
+        // A spot at the very edge of reach is missed by stopping a little short of it.
+        range *= 0.9f;
     }
     if (!inSight(reach)) {
         Fail("cannot get within reach and sight of " + target.Name());

@@ -11,6 +11,7 @@
 #include "game/progression/game_boosters_manager.h"
 #include "game/progression/level_manager.h"
 #include "game/progression/level_up_ui_manager.h"
+#include "game/progression/upcoming_collider.h"
 #include "game/ui/small_motions.h"
 
 namespace {
@@ -97,6 +98,22 @@ void BuildBoosters(MapSite& map, Object& managers) {
     }
 }
 
+constexpr PlotId kUpcomingPlots[] = {
+    PlotId::Cafe,    PlotId::Laundry, PlotId::Gym,          PlotId::Pool,       PlotId::GasStation,
+    PlotId::CarWash, PlotId::Cinema,  PlotId::CinemaTeaser, PlotId::MallTeaser, PlotId::OpenAirScreen,
+};
+
+void BuildUpcomingDoors(MapSite& map, Object& managers) {
+    for (const PlotId id : kUpcomingPlots) {
+        if (const Plot* plot = map.plots.Find(id)) {
+            const Spot doorway = plot->At(Spot{{plot->size.doorX, kDoorHeight / 2, -0.2f}});
+            Object& blocker = kit::Point(managers, "Upcoming" + plot->name, doorway);
+            blocker.Add<BoxCollider>(Vec3{plot->size.doorWidth, kDoorHeight, 0.3f}).SetTrigger(true);
+            blocker.Add<UpcomingCollider>();
+        }
+    }
+}
+
 } // namespace
 
 void BuildProgression(MapSite& map) {
@@ -106,4 +123,5 @@ void BuildProgression(MapSite& map) {
     BuildHolidayEvent(map, managers);
     BuildLevels(map, managers);
     BuildBoosters(map, managers);
+    BuildUpcomingDoors(map, managers);
 }
