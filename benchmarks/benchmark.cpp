@@ -10,6 +10,7 @@
 #include "game/core/player_data_manager.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
+#include "support/novice.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
     player.Launch();
     figures.launchSeconds = SecondsSince(launch);
 
-    player.Wait(kWarmUpSeconds / 3);
+    player.Wait(3);
     std::vector<double> frames;
     Clock::time_point last = Clock::now();
     player.GetOptions().afterFrame = [&] {
@@ -88,9 +89,10 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
 Figures Measure(const std::string& map, const MapPlots& plots) {
     Figures figures;
     Player player = GrownGame(map, WithoutInterstitials());
+    // The daily reward, which would interrupt the walk.
+    Novice(player.Wait(6)).Settle();
+    MeasureRules(player, plots, figures);
     MeasureDrawing(player, plots, figures);
-    player.Close().GetOptions().window = false;
-    MeasureRules(player.Launch(), plots, figures);
     return figures;
 }
 
