@@ -22,10 +22,11 @@ void BuildBox(Object& object, Color tape) {
     MakeCarriable(box, kBoxModel, {{"coral", tape}});
     // It jumps between the hands and the floor, so it has no time to glide.
     box.smoothMovement = false;
+    object.SetLayerOfTree(layers::kBox);
     const float face = kit::ModelBounds(kBoxModel).max.z + 0.003f;
     for (const float side : {1.0f, -1.0f}) {
         Object& label = AddWorldCanvas(object, "Label", {0, 0.2f, side * face}, {0.27f, 0.27f}, {0, 90 + side * 90, 0});
-        label.Get<Canvas>()->cullDistance = 15;
+        label.SetLayer(layers::kBoxLabel);
         box.boxItemImages.push_back(AddRect(label, "Picture").Add<Image>());
     }
 }

@@ -23,6 +23,8 @@ constexpr float kSecondsAfterLastPick = 1.5f;
 constexpr float kSecondsAfterRestoring = 2;
 constexpr float kHornDelay = 0.3f;
 constexpr float kDriverSpeed = 3;
+/// From this many boxes on, the driver sits the unloading out in his cab.
+constexpr size_t kLongUnloading = 5;
 constexpr int kBoxPointerStep = 1;
 
 // What the supermarket's tutorial has the player order.
@@ -30,18 +32,23 @@ constexpr ItemKey kTutorialRack{CategoryName::Racks, 0, 9};
 constexpr ItemKey kTutorialProducts{CategoryName::Products, 1, 0};
 } // namespace
 
-void TruckDriver::WalkToCargoDoor() {
+void TruckDriver::OnSpawn(bool canbeDisabled) {
     SetActive(true);
     GetObject().PlaceAt(*way.front());
-    Start(Walk(way, true));
+    Start(PerformTask(canbeDisabled));
 }
 
-void TruckDriver::WalkBack() {
-    StopRoutines();
-    Start(Walk({way.rbegin() + 1, way.rend()}, false));
+Routine TruckDriver::PerformTask(bool canbeDisabled) {
+    co_await Walk(way);
+    GetObject().PlaceAt(*way.back());
+    Get<Animator>()->CrossFade("Work");
+    co_await Seconds(waitTime);
+    co_await Walk(std::vector(way.rbegin(), way.rend()));
+    Get<Animator>()->CrossFade("Idle");
+    SetActive(!canbeDisabled);
 }
 
-Routine TruckDriver::Walk(std::vector<Ref<Object>> points, bool thenWork) {
+Routine TruckDriver::Walk(std::vector<Ref<Object>> points) {
     Get<Animator>()->CrossFade("Walk");
     for (const Ref<Object>& point : points) {
         while (Distance(Position(), point->Position()) > 0.01f) {
@@ -50,12 +57,6 @@ Routine TruckDriver::Walk(std::vector<Ref<Object>> points, bool thenWork) {
             co_await NextFrame();
         }
     }
-    if (thenWork) {
-        GetObject().PlaceAt(*points.back());
-        Get<Animator>()->CrossFade("Work");
-    } else {
-        SetActive(false);
-    }
 }
 
 void DeliveryTruck::OnCreate() {
@@ -63,7 +64,7 @@ void DeliveryTruck::OnCreate() {
         if (event == "StartAutoDelivery") {
             StartAutoDelivery();
         } else if (event == "SpawnTruckDriver") {
-            driver->WalkToCargoDoor();
+            driver->OnSpawn(deliveryTruckBoxes.size() >= kLongUnloading);
         } else if (event == "PlayDoorSound") {
             Play("truck_door");
         }
@@ -233,7 +234,6 @@ Routine DeliveryTruck::DeliveryEnded() {
         collider->SetEnabled(false);
     }
     Get<Animator>()->Play("CloseDoor");
-    driver->WalkBack();
     Play("truck_start");
     co_await Seconds(kSecondsBeforeLeaving);
 

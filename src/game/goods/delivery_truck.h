@@ -10,17 +10,21 @@ class Collider;
 class Text;
 struct PlacedDelivery;
 
-/// The figure who gets out at the bay, sees to the cargo door and gets back in. The trip never waits for him.
+/// The figure who gets out at the bay, sees to the cargo door and walks back. The trip never waits for him.
 class TruckDriver : public Component {
 public:
     /// From the cab's door to where he works.
     std::vector<Ref<Object>> way;
 
-    void WalkToCargoDoor();
-    void WalkBack();
+    /// How long he works at the door.
+    float waitTime = 2;
+
+    /// Gets out and sees to the door. With `canbeDisabled` he then gets back in; otherwise he waits by the cab.
+    void OnSpawn(bool canbeDisabled);
 
 private:
-    Routine Walk(std::vector<Ref<Object>> points, bool thenWork);
+    Routine PerformTask(bool canbeDisabled);
+    Routine Walk(std::vector<Ref<Object>> points);
 };
 
 /// Carries one trip to the bay, unloads it into the inventory and drives off.
