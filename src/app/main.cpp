@@ -41,7 +41,7 @@ std::optional<Flags> ReadFlags(int argc, char** argv) {
         ->type_name("WxH");
     app.add_flag("--fullscreen", flags.engine.fullscreen, "Fill the screen (F11 switches)");
     app.add_option("--seed", flags.engine.seed, "Seed the game's random numbers")->type_name("N");
-    app.add_flag("--debug", flags.debugMode, "Show the menu's debug controls");
+    app.add_flag("--debug", flags.debugMode, "Show the menu's debug controls, and print the whole log");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -52,6 +52,12 @@ std::optional<Flags> ReadFlags(int argc, char** argv) {
 }
 
 void Play(const Flags& flags) {
+    // Errors reach the terminal in any case.
+    const Log::Listener viewer([&flags](Log::Level level, std::string_view line) {
+        if (flags.debugMode && level < Log::Level::Error) {
+            fmt::print(stderr, "{}: {}\n", level == Log::Level::Info ? "info" : "warning", line);
+        }
+    });
     Services services(flags.dataFolder.empty() ? Services::DefaultDataFolder()
                                                : std::filesystem::path(flags.dataFolder));
     Engine engine(flags.engine);

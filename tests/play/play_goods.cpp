@@ -104,7 +104,8 @@ TEST(PlayGoods, BoxesLeftInTheHoldArriveOnceHoweverTheyAreUnloaded) {
     player.Restart();
     DeliveryTruck& truck = AwaitTruckToUnloadByHand(player, 3);
     TakeABoxOff(player, truck);
-    EXPECT_TRUE(truck.AutoUnloadByRV());
+    player.WalkTo("DeliveryTruck/AutoUnload").Picture("goods_auto_unload").Click();
+    player.WaitToRead("AutoUnload Activated!", 7);
     EXPECT_FALSE(truck.AutoUnloadByRV());
     player.Wait(4);
     EXPECT_EQ(InInventory(kChips), 4);

@@ -249,9 +249,11 @@ TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {
         .Picture("staff_cctv_offer")
         .Press("CctvPurchase/Buy");
     EXPECT_EQ(Record().playerCash, 500);
-    player.Picture("staff_cctv");
+    player.Picture("staff_cctv_glitch").Wait(0.5f).Picture("staff_cctv");
     const Color first = player.GetEngine().Capture().At(800, 360);
-    player.Press("CAM 2");
+    EXPECT_FALSE(player.Sees("Monitor/ScanLine"));
+    EXPECT_TRUE(player.Press("CAM 2").Sees("Monitor/ScanLine"));
+    player.Wait(0.5f);
     EXPECT_NE(player.GetEngine().Capture().At(800, 360), first);
 
     player.Press("SuperMarket Btn").Press("CctvPurchase/Watch").Wait(7).Restart();

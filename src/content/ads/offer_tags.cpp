@@ -3,9 +3,11 @@
 #include "content/kit/models.h"
 #include "content/kit/widgets.h"
 #include "engine/physics/collider.h"
+#include "game/ads/auto_unload_by_rv.h"
 #include "game/ads/double_earning_offer.h"
 #include "game/ads/unlock_by_ad.h"
 #include "game/business/business.h"
+#include "game/goods/delivery_truck.h"
 
 namespace {
 
@@ -104,4 +106,12 @@ DoubleEarningTag& AddDoubleRentOffer(Object& parent, Spot spot, int roomIndex) {
     DoubleEarningTag& tag = AddDoubleTag(parent, spot);
     tag.GetObject().Add<DoubleRoomRent>().roomId = roomIndex;
     return tag;
+}
+
+void AddAutoUnloadOffer(DeliveryTruck& truck, Object& parent, Spot spot) {
+    const VideoSign sign = AddVideoSign(parent, "AutoUnload", spot, "📦", "Auto Unload");
+    sign.count.text = "1";
+    sign.object.SetActive(false);
+    sign.object.Add<AutoUnloadByRV>().truck = truck;
+    truck.autoUnloadRVBtn = sign.object;
 }

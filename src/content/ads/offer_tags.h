@@ -8,6 +8,7 @@
 #include "content/kit/plots.h"
 
 class Business;
+class DeliveryTruck;
 class DoubleEarningTag;
 class Object;
 class Text;
@@ -38,3 +39,6 @@ RoomUnlockOffer AddRoomUnlockOffer(Object& parent, Spot spot, int roomIndex, int
 DoubleEarningTag& AddDoubleEarningOffer(Business& store, Object& parent, Spot spot);
 /// "DoubleEarning" for a room.
 DoubleEarningTag& AddDoubleRentOffer(Object& parent, Spot spot, int roomIndex);
+
+/// "AutoUnload" for a truck, which shows it while it waits to be unloaded by hand.
+void AddAutoUnloadOffer(DeliveryTruck& truck, Object& parent, Spot spot);

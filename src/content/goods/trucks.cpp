@@ -1,5 +1,6 @@
 // The trucks, their driver and their routes.
 
+#include "content/ads/offer_tags.h"
 #include "content/goods/goods_parts.h"
 #include "content/kit/figures.h"
 #include "content/kit/markers.h"
@@ -87,6 +88,7 @@ void BuildTruck(Object& object, const TruckPlan& plan) {
         truck.truckWheels.push_back(wheel);
     }
     truck.driver = BuildDriver(looks, bounds.min.z);
+    AddAutoUnloadOffer(truck, looks, {{bounds.max.x + 1, 0, bounds.min.z - 1.5f}, 180});
 
     Object& cargo = *looks.Find("Cargo");
     truck.boxSpawnPointsParent = cargo;

@@ -1,10 +1,13 @@
-// The offers that stand in the world: unlocking by videos, and double earnings.
+// The offers that stand in the world: unlocking by videos, double earnings, and the unloading of a truck.
 
+#include "game/ads/auto_unload_by_rv.h"
 #include "game/ads/double_earning_offer.h"
 #include "game/ads/rewarded_video.h"
 #include "game/ads/unlock_by_ad.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
+#include "game/goods/delivery_truck.h"
+#include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -15,9 +18,16 @@ namespace {
 constexpr int kGuestsBeforeStores = 2;
 /// The tutorial buys the two rooms before this one.
 constexpr int kFirstRoomAfterTutorial = 2;
+constexpr std::string_view kUnloadingActivated = "AutoUnload Activated!";
 
 bool IsDone(std::string_view tutorialArea) {
     return GameTutorialManager::instance->IsAreaTutorialComplete(tutorialArea);
+}
+
+/// Names the offer without an interact button.
+void ShowAsTaken(std::string_view text) {
+    UIController::instance->DisplayHoverObjectName(text, true, HoverInstructionType::General);
+    UIController::instance->OnChangeInteraction(InteractType::Pick, false);
 }
 
 } // namespace
@@ -62,8 +72,7 @@ void UnlockStoreByAd::CountVideo() {
 
 void DoubleEarningOffer::OnHoverItems() {
     if (IsBoosting()) {
-        UIController::instance->DisplayHoverObjectName(wording.active, true, HoverInstructionType::General);
-        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+        ShowAsTaken(wording.active);
     } else {
         OfferInteraction("Earn 2x Cash From Customers!");
     }
@@ -93,4 +102,24 @@ bool DoubleBusinessIncome::IsBoosting() const {
 
 void DoubleBusinessIncome::Boost() {
     Businesses::Find(kind)->OnSuccessDoubleEarning();
+}
+
+void AutoUnloadByRV::OnHoverItems() {
+    if (truck->autoDeliveryOn) {
+        ShowAsTaken(kUnloadingActivated);
+    } else {
+        OfferInteraction("Activate AutoUnload For Current Truck!");
+    }
+}
+
+void AutoUnloadByRV::OnInteract() {
+    if (truck->autoDeliveryOn) {
+        return;
+    }
+    WatchVideo(this, [] {
+        const Ref<DeliveryTruck> current = DeliveryTruckManager::instance->currentActiveTruck;
+        if (current && current->AutoUnloadByRV()) {
+            UIController::instance->DisplayInstructions(kUnloadingActivated);
+        }
+    });
 }
