@@ -40,12 +40,13 @@ void TenjinManager::OnPause(bool paused) {
 Routine TenjinManager::ReadAdvertisingId() {
     const auto reading = Device::Current().ReadAdvertisingId();
     const std::optional<std::string> advertisingId = co_await Await(reading);
-    deviceId = advertisingId.value_or("");
-    if (deviceId.empty()) {
-        advertisingId ? Log::Warning("The device has no advertising id")
-                      : Log::Error(" Failed to get Advertising ID: the service gave no answer");
-        deviceId = Device::Current().UniqueId();
+    deviceId = Device::Current().UniqueId();
+    if (!advertisingId) {
+        Log::Error(" Failed to get Advertising ID: the service gave no answer");
+    } else if (advertisingId->empty()) {
+        Log::Warning("The device has no advertising id");
     } else {
+        deviceId = *advertisingId;
         Preferences::Current().SetString(kIdPreference, deviceId);
     }
 }

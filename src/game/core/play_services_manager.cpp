@@ -159,7 +159,9 @@ Task<std::optional<AllGameData>> PlayServicesManager::LoadDataFromPlayServices()
     const auto reply = AccountService().ReadSnapshot(kServiceFileName);
     const SnapshotRead read = co_await Await(reply);
     if (read.status != SnapshotStatus::Success) {
-        Log::Warning("Failed to load game data from: " + kServiceFileName);
+        const bool wasOpened = read.status != SnapshotStatus::Unreachable;
+        Log::Warning((wasOpened ? "Failed to load game data from: " : "Failed to open save file:  ") +
+                     kServiceFileName);
         co_return std::nullopt;
     }
     try {

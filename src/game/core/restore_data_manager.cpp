@@ -25,9 +25,8 @@ void RestoreDataManager::SaveDataForRestore() {
 }
 
 void RestoreDataManager::KeepGameDataForSellMachine(const std::string& map) {
-    if (PlayServicesManager::instance->FetchData<GameData>(GameData::kRecordName, map)
-            .value_or(GameData())
-            .sellmachinePurchased) {
+    const auto progress = PlayServicesManager::instance->FetchData<GameData>(GameData::kRecordName, map);
+    if (progress && progress->sellmachinePurchased) {
         // Marked as new, or the map would take it for an old version's record and fill it from the profile.
         purchasedData.Set(map, GameData::kRecordName,
                           ToJson(GameData{.playerDataChanged = 1, .sellmachinePurchased = true}));

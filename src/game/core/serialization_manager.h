@@ -31,7 +31,8 @@ std::filesystem::path GetFullPath(std::string_view fileName);
 bool Save(std::string_view fileName, std::string_view bytes);
 /// Falls back on the ".bak" when the file is missing or damaged.
 LoadResult Load(std::string_view fileName, const Reader& read, IfDamaged ifDamaged = IfDamaged::Leave);
-// These two do their file work on the worker.
+
+// These two do not block: they leave their file work to the worker.
 Task<bool> SaveAsync(std::string fileName, std::string bytes);
 /// A file that holds one text; empty when there is none.
 Task<std::string> LoadAsync(std::string fileName);
