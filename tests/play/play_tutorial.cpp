@@ -41,6 +41,11 @@ TEST_P(PlayTutorial, ANewPlayerIsLedThroughItAndTheNextTwoObjectives) {
     PlayTwoMoreObjectives(novice);
 }
 
+TEST_P(PlayTutorial, ItIsPlayableByTouch) {
+    Player player = NewGame(GetParam());
+    Novice(player.UseTouch()).PlayUntil("the tutorial's end", IsTutorialOver);
+}
+
 TEST_P(PlayTutorial, NoRestartAtTheStartOfATaskLeavesItStuck) {
     Player player = NewGame(GetParam());
     Novice novice(player);

@@ -12,6 +12,8 @@
 #include "game/player/door_open.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/rats.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
 
@@ -38,18 +40,24 @@ bool IsReadyToSail() {
            !SuperStoreManager::instance->IsOutOfItems() && !RoomManager::instance->GetEmptyRoom();
 }
 
-/// At sea on the way to this port, before the captain has announced any incident.
-Player BoundFor(Destination port, float secondsLeft) {
+/// With every objective done that comes before preparing for this port, or before sailing there.
+PreparedSave HeadingFor(Destination port, bool isAtSea) {
     PreparedSave save = PreparedSave::Named("beach_after_tutorial");
     save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
         for (const GameObjective& objective : LoadObjectives(true)) {
-            if (objective.destination == port && !objective.canDisplay) {
+            if (objective.destination == port && objective.canDisplay != isAtSea) {
                 data.currentObjectiveId = objective.objectiveId;
                 break;
             }
             data.completedObjectiveIds.push_back({objective.objectiveId});
         }
     });
+    return save;
+}
+
+/// At sea on the way to this port, before the captain has announced any incident.
+Player BoundFor(Destination port, float secondsLeft) {
+    PreparedSave save = HeadingFor(port, true);
     save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
         std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) {
             return area.areaId.starts_with("caption_asking") || area.areaId == "Turn_On_Party";
@@ -173,6 +181,30 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
 
     player.WaitToRead("Voyage Completed!", 170).Frames(2);
     EXPECT_FALSE(player.Sees("PartyGuest") || player.Sees("PartySet") || player.Sees("Crowd/Passenger"));
+}
+
+TEST(PlayVoyage, AnUnhappyCabinIsCheckedOn) {
+    PreparedSave save = HeadingFor(Destination::Singapore, false);
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        data.currentObjectiveTasks = {{"Hr_2", 99, true}, {"Products_0", 99, true}, {"SrvMtlCustmr", 99, true}};
+    });
+    PrepareRoom(save, 0);
+    Player player = Player::FromSave(save, Novice::WithoutInterstitials());
+    Novice novice(player);
+    novice.PlayUntil("a complaint", [] { return RoomManager::instance->isRoomNeededComfort(0); });
+    novice.Settle();
+    player.WalkTo(BeachPlots().rooms[0].Doorstep().position).AimAt("Room101/Door").Wait(0.5f).Picture("incident_cabin");
+    novice.Use("Room101/Door");
+    EXPECT_TRUE(IsDone("CabinComfort"));
+}
+
+TEST(PlayVoyage, RatsComeOutWhenTheCaptainSaysSo) {
+    Player player = BoundFor(Destination::Maimi, 200);
+    Novice novice(player);
+    const size_t residents = Scene::FindAll<KillableRat>().size();
+    player.WaitUntil(
+        "the rats", [&] { return !novice.DismissPopUp() && Scene::FindAll<KillableRat>().size() > residents; }, 90);
+    player.WaitToRead("Kill a rat", 5);
 }
 
 TEST(PlayVoyage, TheVoyagesEndTakesAConfusedPassengerAndTheirQuestionAway) {

@@ -1,5 +1,6 @@
 #include "support/novice.h"
 
+#include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_manager.h"
@@ -33,6 +34,11 @@ struct Interrupted {};
 Ref<Object> Shown(std::string_view name) {
     const Ref<Object> object = TutorialTargets::FindObject(name);
     return object && object->IsActiveInScene() ? object : nullptr;
+}
+
+/// No panel or counter has taken the view away.
+bool IsOnFoot() {
+    return Input::IsTouchMode() ? !Scene::Find<FreeCursor>() : Input::IsCursorCaptured();
 }
 
 bool IsOpen(std::string_view taskId) {
@@ -153,7 +159,11 @@ bool Novice::PressLast(std::initializer_list<std::string_view> names) {
 void Novice::PutDownAt(Vec3 point) {
     player.TryWalkTo(point - kForward * kPlacingReach);
     player.AimAt(point).Wait(0.5f);
-    player.Click();
+    if (Input::IsTouchMode()) {
+        player.Press("PlaceButton");
+    } else {
+        player.Click();
+    }
 }
 
 bool Novice::FollowTutorial() {
@@ -169,7 +179,9 @@ bool Novice::FollowTutorial() {
             player.Turn(swipe % 2 == 0 ? 6 : -6);
         }
     } else if (player.Reads("Walk with")) {
-        player.HoldKey(Key::W, 0.5f).HoldKey(Key::S, 0.5f);
+        const Vec3 start = player.Position();
+        player.TryWalkTo(start + kForward * 2.0f);
+        player.TryWalkTo(start);
     } else if (!guide.PointedObject() || (isServing && isWaiting && !CanShoppersCome())) {
         return (player.Sees("HiringResponse") && ClosePanel()) ||
                GameTutorialManager::instance->IsAnyActiveTutorial() == GameTutorialManager::Priority::High ||
@@ -178,7 +190,7 @@ bool Novice::FollowTutorial() {
         if (!isWaiting) {
             player.ClickOn(guide.PointedObject());
         }
-    } else if (!Input::IsCursorCaptured()) {
+    } else if (!IsOnFoot()) {
         ClosePanel();
     } else if (player.Reads("to put the")) {
         PutDownAt(guide.PointedObject()->Position());
@@ -195,7 +207,7 @@ void Novice::WorkOnObjective() {
         ServeAShopper();
         return;
     }
-    if (CheckInAGuest() || ClosePanel() || !Input::IsCursorCaptured()) {
+    if (CheckInAGuest() || ClosePanel() || !IsOnFoot()) {
         return;
     }
     const GameData& game = GameController::instance->gameData;
@@ -255,7 +267,7 @@ bool Novice::CheckInAGuest() {
     if (!room || !CustomerManager::instance->GetCustomerAtCounter() || CustomerManager::instance->receptionist) {
         return false;
     }
-    if (Input::IsCursorCaptured()) {
+    if (IsOnFoot()) {
         player.WalkTo("ReceptionDesk").Click().Wait(1.5f);
     }
     return PressLast({fmt::format("@MotelReception_{}", room->roomProperties.roomNumber)});
