@@ -177,6 +177,16 @@ void CleanByHand(Player& player, int room) {
     }
 }
 
+/// One round of the ship, left to the staff: every cabin is let, and is given up again after the voyage.
+void SailFull(Player& player) {
+    const auto isTaken = [](const Ref<Room>& room) { return IsGuestInside(room->roomProperties.roomNumber); };
+    player.WaitUntil(
+        "every cabin is taken", [&] { return std::ranges::all_of(RoomManager::instance->rooms, isTaken); }, 900);
+    CruiseManager::instance->SetCruiseToVoyage();
+    player.WaitUntil(
+        "the cabins are empty", [] { return CustomerManager::instance->customersList.empty(); }, 600);
+}
+
 class PlayRooms : public testing::TestWithParam<std::string> {
 protected:
     bool IsShip() const { return GetParam() == "beach"; }
@@ -292,27 +302,31 @@ TEST_P(PlayRooms, GuestsAndThePlayerRideTheLiftsUpstairs) {
     EXPECT_NEAR(player.Position().y, ground + kStoreyHeight, 0.2f);
 }
 
-TEST(PlayRoomsOnDesert, FiftyGuestsLeaveNothingHeld) {
-    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
-    for (int room = 0; room < 12; ++room) {
+TEST_P(PlayRooms, FiftyGuestsLeaveNothingHeld) {
+    PreparedSave save = AfterTutorial();
+    const int roomCount = IsShip() ? 18 : 12;
+    for (int room = 0; room < roomCount; ++room) {
         Furnish(save, room);
     }
     Employ(save, EmployeeType::Receptionist);
     Employ(save, EmployeeType::Cleaner, 0);
     Employ(save, EmployeeType::Cleaner, 1);
     Player player = Player::FromSave(save, WithoutInterstitials());
-    OpenMotel(player);
     const CustomerManager& guests = *CustomerManager::instance;
-    player.WaitUntil(
-        "fifty guests had a room", [&] { return guests.totalAllotedCustomers >= 50; }, 1800);
-    player.PictureFrom("rooms_desert_busy", {-2, 6, -20}, {-22, 1, -4});
-
-    player.Press("DailyReward/Continue");
-    player.Press("ComputerButton").Press("Home/MotelSwitch").Press("CloseComputer");
+    if (IsShip()) {
+        while (guests.totalAllotedCustomers < 50) {
+            SailFull(player);
+        }
+    } else {
+        OpenMotel(player);
+        player.WaitUntil(
+            "fifty guests had a room", [&] { return guests.totalAllotedCustomers >= 50; }, 1800);
+        player.PictureFrom("rooms_desert_busy", {-2, 6, -20}, {-22, 1, -4});
+        player.Press("DailyReward/Continue");
+        player.Press("ComputerButton").Press("Home/MotelSwitch").Press("CloseComputer");
+    }
     player.WaitUntil(
         "everybody has gone", [] { return Scene::FindAll<Vehicle>().empty(); }, 400);
-    player.WaitUntil(
-        "every room is clean", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 200);
 
     const LiftController& lift = *LiftSystemManager::instance->passengerLift;
     EXPECT_TRUE(Scene::FindAll<CustomerMovement>().empty());
@@ -388,6 +402,22 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
     EnterRoom(player, 0);
     EXPECT_TRUE(player.Sees("Room101/Laid"));
 
+    // A bed that is moved leaves its sheet to the inventory, from where it is laid again.
+    player.WalkTo(InRoom(0, {0, 0, 3.8f})).AimAt(InRoom(0, {1, 0.25f, 5.6f})).Hold(1.5f);
+    ASSERT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::NotReady);
+    EXPECT_FALSE(player.Sees("Laid"));
+    player.AimAt(InRoom(0, {1, 0, 6.2f})).Wait(0.6f).Click().Wait(1.5f);
+    EXPECT_EQ(RoomAt(0).GetRoomTotalExpense(), 1684);
+    TakeOut(player, kSheet);
+    player.AimAt(InRoom(0, {1, 0.6f, 6.2f})).Wait(0.6f).Click().Wait(1.5f);
+    EXPECT_EQ(RoomAt(0).GetRoomTotalExpense(), 1684 + 40);
+
+    // A collection that replaces the bed sells the sheet with it.
+    player.Press("DecorButton");
+    WaitForDecor(player);
+    player.Press("BuyCollection").Press("DecorConfirm/Confirm").Wait(4);
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), RoomAt(0).roomItems.size());
+
     const int cash = Record().playerCash;
     player.WalkTo("Lobby/Catalogue").Click().Wait(1).Picture("rooms_sets").Press("BuySet");
     EXPECT_EQ(player.Toast(), "Collection Items Will Be Delivered Shortly!");
@@ -420,6 +450,22 @@ TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
     player.WalkTo("Room101/Iron Bed").Hold(1.5f);
     EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::NotReady);
     EXPECT_TRUE(player.Reads("Now Place Bed"));
+}
+
+TEST(PlayRoomsOnDesert, ADirtyRoomIsNotReadyWithoutItsBedAndStillDirtyWithIt) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    Furnish(save, 0, RoomStatus::Dirty);
+    Player player = Player::FromSave(save, WithoutInterstitials());
+    EnterRoom(player, 0);
+    const Vec3 bedSpot = InRoom(0, kBasicFurniture[0].place);
+    player.WalkTo(InRoom(0, {0.5f, 0, 3.8f})).AimAt(bedSpot + kUp * 0.3f).Hold(1.5f);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::NotReady);
+    player.AimAt(bedSpot).Wait(0.6f).Click().Wait(1.5f);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Dirty);
+    CleanByHand(player, 0);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
+    player.Press("AreaProgress").Wait(1).Picture("rooms_checklist");
+    EXPECT_TRUE(player.Reads("Remove Trash From Cabin 3/3"));
 }
 
 TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {

@@ -7,6 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
 #include "game/retail/store_records.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
@@ -129,6 +131,36 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::CafeChef), 1);
 }
 
+TEST(PlayStaff, AFrozenCleanerGivesUpItsRoomAndLooksForWorkAfresh) {
+    PreparedSave save = SaveWith(0);
+    for (const int room : {0, 1}) {
+        PrepareRoom(save, room);
+        save.Edit<RoomSaveable>(RoomSaveable::FileName(room),
+                                [](RoomSaveable& record) { record.roomStatus = RoomStatus::Dirty; });
+    }
+    Employ(save, {.employeeType = EmployeeType::Cleaner, .remDutyTime = kDay});
+    Player player = Begin(save);
+    const RoomManager& rooms = *RoomManager::instance;
+    OpenManagement(player, "StaffTab", EmployeeType::Cleaner).WaitToSee("Room101/CleaningTag").Press("Freeze");
+    player.Press("CloseComputer").Wait(20);
+    EXPECT_FALSE(rooms.IsRoomBeingCleaned(0));
+    EXPECT_TRUE(player.Sees("Room101/DirtyTag"));
+
+    // With the player in the room that it had, it takes the other.
+    player.WalkTo("Room101/Middle");
+    OpenManagement(player, "StaffTab", EmployeeType::Cleaner).PressText("UNFREEZE").Press("CloseComputer");
+    player.WaitUntil("room 102 is clean", [&] { return rooms.GetRoom(1)->GetRoomStatus() == RoomStatus::Ready; });
+    EXPECT_EQ(rooms.GetRoom(0)->GetRoomStatus(), RoomStatus::Dirty);
+}
+
+TEST(PlayStaff, AVideoWhoseWorkplaceWasTakenMeanwhileIsNotAnnouncedAsAHire) {
+    Player player = Begin(SaveWith(0).Set("_gameData", "motelOpenStatus", true));
+    OpenManagement(player, "HiringTab", EmployeeType::Receptionist).Press("Candidate1/Hire").Wait(1);
+    EmployeeManager::Instance->SpawnPermanentEmployee(EmployeeType::Receptionist);
+    player.WaitToRead("Hiring Failed!", 10);
+    EXPECT_EQ(EmployeeManager::Instance->GetDeptEmployeesCount(EmployeeType::Receptionist), 1);
+}
+
 TEST(PlayStaff, ARestockerWhoLeftIsHiredAgainAndOneIsKeptForTheSession) {
     PreparedSave save = SaveWith(0).Set("_gameData", "superStoreOpenStatus", true);
     Employ(save, {.employeeType = EmployeeType::StoreRestocker, .remDutyTime = 8});
@@ -170,13 +202,13 @@ TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     player.AimAt(thief).Picture("staff_thief");
 
     Hunt(player, thief->GetObject(), 1.2f, [&] { return thief->IsGone(); });
-    player.WaitUntil(
-        "it drops the money", [&] { return player.Sees("StolenMoney") || Record().playerCash > 0; }, 3);
-    if (player.Sees("StolenMoney")) {
-        player.AimAt(player.Find("StolenMoney").Position())
-            .Picture("staff_loot")
-            .WalkTo(Flat(player.Find("StolenMoney").Position()));
-    }
+    // The money waits through a restart, even one that comes before the thief has let go of it.
+    player.Restart().WaitToSee("StolenMoney", 3);
+    EXPECT_EQ(Record().playerCash, 0);
+    const Vec3 sack = player.Find("StolenMoney").Position();
+    player.AimAt(sack).Picture("staff_loot").WalkTo(Flat(sack));
+    EXPECT_EQ(Record().playerCash, 40);
+    EXPECT_FALSE(player.Restart().Wait(3).Sees("StolenMoney"));
     EXPECT_EQ(Record().playerCash, 40);
 }
 

@@ -104,8 +104,6 @@ std::vector<Clip> MoodClips() {
         Loop("Cheer", 0.55f,
              {Turn("ArmL", {{0, 0, -140}, {0, 0, -165}}), Turn("ArmR", {{0, 0, 140}, {0, 0, 165}}),
               Lift("Hips", {0, 0.1f}), Pitch("Head", {-10})}),
-        Once("Hurt", 0.6f,
-             {Pitch("Chest", {0, -24, 8, 0}), Pitch("ArmL", {0, -120, -90, 0}), Pitch("ArmR", {0, -120, -90, 0})}),
         Once("Fall", 0.6f,
              {Pitch("Hips", {0, -88}), Lift("Hips", {0, -0.72f}), Turn("ArmL", {{0, 0, 0}, {0, 0, -70}}),
               Turn("ArmR", {{0, 0, 0}, {0, 0, 70}})}),
@@ -119,6 +117,18 @@ std::vector<Clip> MoodClips() {
              {Turn("Hips", {{0, -35, 0}, {0, 35, 0}}), Turn("ArmL", {{0, 0, -175}, {0, 0, -135}}),
               Turn("ArmR", {{0, 0, 135}, {0, 0, 175}}), Lift("Hips", {0, 0.06f, 0, 0.06f, 0, 0.06f, 0, 0.06f})}),
     };
+}
+
+/// "hit0" to "hit5": reeling from a blow, each in another direction.
+void AddHitClips(AnimationGraph& graph) {
+    const Vec3 recoils[] = {{-24, 0, 0}, {30, 0, 0}, {-10, 35, 0}, {-10, -35, 0}, {-8, 0, 22}, {-8, 0, -22}};
+    for (int i = 0; const Vec3& recoil : recoils) {
+        const std::string name = "hit" + std::to_string(i++);
+        graph.clips.push_back(Once(name, 0.6f,
+                                   {Turn("Chest", {Vec3(0), recoil, recoil / -3.0f, Vec3(0)}),
+                                    Pitch("ArmL", {0, -120, -90, 0}), Pitch("ArmR", {0, -120, -90, 0})}));
+        graph.transitions.push_back({name, "Idle"});
+    }
 }
 
 /// Adds a state that plays a clip for as long as a parameter has a value. It is apart from the clip's own state, which
@@ -140,9 +150,10 @@ AnimationGraph MakeGestures() {
     for (const std::vector<Clip>& group : {WorkClips(), MoodClips()}) {
         graph.clips.insert(graph.clips.end(), group.begin(), group.end());
     }
-    for (const char* state : {"Strike", "PickUp", "Hurt"}) {
+    for (const char* state : {"Strike", "PickUp"}) {
         graph.transitions.push_back({state, "Idle"});
     }
+    AddHitClips(graph);
     AddHeldState(graph, "TakingKey", "TakeKey", "takeKey", 1);
     AddHeldState(graph, "Fuming", "Angry", "angry", 1);
     AddHeldState(graph, "Paying", "Give", "pay", 1);

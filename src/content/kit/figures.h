@@ -23,7 +23,7 @@ const std::vector<std::string>& GuestLooks();
 ///
 /// The legs walk and run by how fast the object really moves. The states, chosen by Play or by the parameters in
 /// figure_clips.cpp, are Idle, Walk, Run, Sit, Carry, Work, Sweep, PickUp, Strike (event "Hit"), TakeKey, Give, Angry,
-/// Talk, Wave, Confused, Sick, Cheer, Dance1, Dance2, Dance3, Hurt and Fall. "AnimationState" 2 and 3 hold the
+/// Talk, Wave, Confused, Sick, Cheer, Dance1, Dance2, Dance3, hit0 to hit5 and Fall. "AnimationState" 2 and 3 hold the
 /// states "Working" and "Handling", which play Work and Carry unless their clips are overridden.
 Animator& Figure(Object& person, std::string_view look);
 

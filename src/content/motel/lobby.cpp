@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
-#include "game/business/counter_camera.h"
 #include "game/core/game_controller.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
@@ -93,7 +92,8 @@ ReceptionComputer& BuildDesk(Object& room) {
     Object& desk = kit::Prop(room, "lobby_desk", spot.position, {.yaw = spot.yaw});
     desk.name = "ReceptionDesk";
     desk.Add<Outline>();
-    kit::Prop(desk, "lobby_monitor", {1.15f, 1.08f, 0}, {.yaw = 205, .shadow = false});
+    Object& monitor = kit::Prop(desk, "lobby_monitor", {1.15f, 1.08f, 0}, {.yaw = 205, .shadow = false});
+    monitor.Add<Outline>();
 
     Object& view = room.AddChild("ReceptionCamera", spot.At(Vec3{0, 1.75f, -1.6f}), {11, spot.yaw, 0});
     view.SetActive(false);
@@ -102,8 +102,9 @@ ReceptionComputer& BuildDesk(Object& room) {
     camera.priority = 1;
     camera.layers = ~layers::Bit(layers::kPlayer);
 
-    auto& computer = desk.Add<ReceptionComputer>();
-    computer.receptionCamScript = view.Add<CounterCamera>();
+    auto& computer = monitor.Add<ReceptionComputer>();
+    computer.receptionCamScript = view.Add<ReceptionCamera>();
+    desk.Add<Receptiondesk>().receptionComputer = computer;
     return computer;
 }
 

@@ -190,6 +190,7 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
 void BuildDecorScreens(MapSite& map, Object& managers) {
     auto& decor = managers.Add<RoomDecorUIManager>();
     decor.decorCollections = Assets::Load<std::vector<RoomDecorCollection>>("motel/decor_collections.json");
+    AddPlacementPoints(managers, decor.decorCollections);
 
     Button& open = kit::HudButton(Dock(map, HudDock::Actions), "DecorButton", "🛋️", "Decor", Key::G).button;
     open.SetActive(false);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/motel/decor_collection.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_manager.h"
@@ -221,4 +222,20 @@ void BuildRooms(MapSite& map, Object& managers) {
     manager.roomsPreviewCamera = camera;
 
     map.Find<GameController>().CabintwoRewardedItems = GiftList(table);
+}
+
+void AddPlacementPoints(Object& managers, const std::vector<RoomDecorCollection>& collections) {
+    for (const RoomDecorCollection& collection : collections) {
+        const auto buildPlacer = [pieces = collection.collectionItems](Object& placer) {
+            for (const DecorCollectionItem& piece : pieces) {
+                if (piece.category != CategoryName::Paint) {
+                    Object& point = placer.AddChild("Point", piece.position, {0, piece.yaw, 0});
+                    point.Add<DecorPlacementPoint>().item = {piece.category, piece.subCatId, piece.itemId};
+                }
+            }
+        };
+        for (const Ref<Room>& room : managers.Get<RoomManager>()->rooms) {
+            room->decor->collectionPlacers[collection.colliectionId] = {"Placer", buildPlacer};
+        }
+    }
 }

@@ -65,7 +65,6 @@ void BuildThief(Object& person) {
     person.Add<Outline>().color = palette::kRed;
     auto& thief = person.Add<Theifcontroller>();
     thief.voice = person.Add<AudioSource>();
-    thief.money = {"StolenMoney", BuildStolenMoney};
     thief.loot = person.Find("LeftHand")->AddChild("Loot", {0, -0.46f, 0});
     kit::Dress(*thief.loot, "thief_sack");
     thief.loot->SetActive(false);
@@ -132,6 +131,7 @@ void BuildThieves(MapSite& map, Object& managers) {
     auto& thieves = managers.AddChild("Thieves").Add<TheifManager>();
     thieves.initialSpawnTimer = kSecondsBetweenRobberies;
     thieves.avlTheifs.assign(kThiefModels, {"Thief", BuildThief});
+    thieves.money = {"StolenMoney", BuildStolenMoney};
 
     Object& points = managers.AddChild("RobberyPoints");
     for (const Spot& entry : map.plots.thiefEntries) {

@@ -55,7 +55,11 @@ std::string_view UnlockRoomByAd::Refusal() const {
 }
 
 void UnlockRoomByAd::CountVideo() {
-    RoomManager::instance->GetRoom(roomIndex)->OnAdWatchSuccess();
+    Room& room = *RoomManager::instance->GetRoom(roomIndex);
+    room.OnAdWatchSuccess();
+    if (room.GetTotalAdsWatchedToUnlockRoom() >= room.requiredRVToUnlocked) {
+        RoomManager::instance->OnPurchaseRoomByAd(roomIndex);
+    }
 }
 
 std::string_view UnlockStoreByAd::Refusal() const {

@@ -27,8 +27,8 @@ void GameManager::OnPurchaseFlowFetched(int group) {
 
 void GameManager::UpdateRoomRent(float percentage) {
     roomRentPercentage = percentage;
-    if (ReceptionUIManager::instance) {
-        ReceptionUIManager::instance->UpdateRoomRent();
+    if (ReceptionUIManager::Instance) {
+        ReceptionUIManager::Instance->UpdateRoomRent();
     }
 }
 

@@ -43,7 +43,7 @@ void CustomerManager::StartBoarding(bool open) {
     if (cruise && !cruise->isDataInitialized) {
         pendingBoarding = Start(StartBoardingOnceLoaded(open));
     } else if (!cruise || cruise->cruiseState == CruiseState::Boarding) {
-        if (open && !startSpawning) {
+        if (open) {
             spawningTimer = 0;
         }
         startSpawning = open;

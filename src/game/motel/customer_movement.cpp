@@ -40,14 +40,14 @@ RoomAllotDuration ChooseStay() {
 }
 
 /// Why the current objective wants something done before the next ticket is sold.
-std::optional<std::string> ObjectiveRefusal() {
+std::optional<std::string> ObjectiveRefusal(std::string_view furnitureRefusal) {
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     for (const ObjectiveTask& task : objectives.currentObjective->objectiveTasks) {
         if (objectives.isCurrentSubTaskObjectiveComplete(task.taskId)) {
             continue;
         }
         if (task.taskId.starts_with("PlaceAny_Furniture")) {
-            return "Place furniture/decore item in a Cabin before selling ticket!";
+            return std::string(furnitureRefusal);
         }
         if (task.taskId.starts_with("RmRdyRent")) {
             return fmt::format("Prepare Cabin {} for rent before selling ticket!", Split(task.taskId, '_').at(1));
@@ -165,11 +165,15 @@ void CustomerMovement::ArriveInQueue() {
 }
 
 void CustomerMovement::AssignRoomFromReception(Room& room) {
+    AssignRoom(room, "Place furniture/decore item in a Cabin before selling ticket!");
+}
+
+void CustomerMovement::AssignRoom(Room& room, std::string_view furnitureRefusal) {
     if (!GameObjectiveManager::instance->currentObjective) {
         OnRejectRoomRequest();
         return;
     }
-    if (const std::optional<std::string> refusal = ObjectiveRefusal()) {
+    if (const std::optional<std::string> refusal = ObjectiveRefusal(furnitureRefusal)) {
         UIController::instance->DisplayInstructions(*refusal);
         return;
     }
@@ -185,7 +189,7 @@ void CustomerMovement::AssignRoomReceptionist() {
     if (!room) {
         return;
     }
-    AssignRoomFromReception(*room);
+    AssignRoom(*room, "Place furniture/decore item in a Cabin bfore selling ticket!");
     if (assignedRoom && room->roomProperties.roomNumber == 0) {
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer_Complete", "Reception_Leave", kServeArea);
     }
@@ -213,7 +217,7 @@ Routine CustomerMovement::CheckIn() {
 
 /// The tutorial has the player serve two guests, and then leads them away from the desk.
 void CustomerMovement::ReportCheckInToTutorial() {
-    ReceptionUIManager& reception = *ReceptionUIManager::instance;
+    ReceptionUIManager& reception = *ReceptionUIManager::Instance;
     GameTutorialManager& tutorial = *GameTutorialManager::instance;
     const int served = ++reception.TotalCustomerServedForTutorial;
     if (tutorial.IsAreaTutorialComplete(kServeArea)) {
@@ -338,8 +342,6 @@ void CustomerMovement::ReturnFromShop() {
     Halt();
     if (std::erase(RoomManager::instance->waitingToLeave, Ref<CustomerMovement>(this)) > 0) {
         assignedRoom->LeaveRoomOnVoyageComplete();
-    } else {
-        roamRoutine = Start(Roam());
     }
 }
 

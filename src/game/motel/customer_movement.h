@@ -76,6 +76,7 @@ private:
     void Go(CustomerStatus status, Vec3 point);
     void Halt();
     void ArriveInQueue();
+    void AssignRoom(Room& room, std::string_view furnitureRefusal);
     void ArriveInRoom();
     void ReportCheckInToTutorial();
     bool SendToLiftQueue();

@@ -17,7 +17,7 @@ struct DecorCollectionItem {
     int itemId = 0;
     /// For a paint, the panels that get it; all of its kind when empty.
     std::vector<int> targetIndexes;
-    /// For furniture, where it stands in the room.
+    /// For furniture, where the rooms get a placement point for it.
     Vec3 position{0};
     float yaw = 0;
 

@@ -182,21 +182,23 @@ Routine LiftController::MoveAndStopAtFloor(int floorIndex) {
 }
 
 void LiftButtons::OnHoverItems() {
+    const int floor = int(associatedFloor);
     UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     ShowOutline(GetObject(), true);
-    if (associatedFloor != liftController->currentFloor) {
-        OfferInteraction(fmt::format("Press Button to Travel to {} Floor!", kFloorNames.at(associatedFloor)));
+    if (floor != liftController->currentFloor) {
+        OfferInteraction(fmt::format("Press Button to Travel to {} Floor!", kFloorNames.at(floor)));
     }
 }
 
 void LiftButtons::OnInteract() {
-    if (associatedFloor == liftController->currentFloor) {
+    const int floor = int(associatedFloor);
+    if (floor == liftController->currentFloor) {
         UIController::instance->DisplayInstructions("Already on Same Floor. Select any other!");
         // Nobody is left shut in.
-        liftController->liftTerminals[associatedFloor]->CallAssignedLift();
+        liftController->liftTerminals[floor]->CallAssignedLift();
         return;
     }
-    liftController->OnFloorChosen(associatedFloor);
+    liftController->OnFloorChosen(floor);
 }
 
 void LiftButtons::TurnOffOutline() {

@@ -25,7 +25,7 @@ public:
     /// Without slots where guests do not board.
     CounterQueue liftPassengerPlacers;
     /// Seconds between two looks at the car while guests wait.
-    float delayTime = 2;
+    float delayTime = 5;
 
     void OnUpdate() override;
 
@@ -83,11 +83,13 @@ private:
     RoutineHandle route;
 };
 
+enum class ButtonAssociatedFloor { Ground, First, Second, Third };
+
 /// A floor's button inside a car.
 class LiftButtons : public Component, public InteractableObjects {
 public:
     Ref<LiftController> liftController;
-    int associatedFloor = 0;
+    ButtonAssociatedFloor associatedFloor = ButtonAssociatedFloor::Ground;
 
     void OnHoverItems() override;
     void OnInteract() override;

@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/motel/room.h"
+#include "game/player/player_inventory_manager.h"
 #include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/player/trigger_area.h"
@@ -15,15 +17,8 @@ constexpr float kSameSpotDistance = 0.2f;
 Ref<Object> FreeBedAt(const Collider& collider) {
     const Ref<ItemPickandPlace> bed = collider.GetObject().GetInParent<ItemPickandPlace>();
     const Ref<ObjectPlacingPoint> top = bed ? bed->GetObject().GetInChildren<ObjectPlacingPoint>() : nullptr;
-    if (!top || !bed->IsPlacedRight()) {
-        return nullptr;
-    }
-    for (const PlacableBedSheet* sheet : bed->GetObject().Parent()->GetAllInChildren<PlacableBedSheet>()) {
-        if (Distance(sheet->Position(), top->placingPoint->Position()) < kSameSpotDistance) {
-            return nullptr;
-        }
-    }
-    return top->placingPoint;
+    const Ref<Room> room = top && bed->IsPlacedRight() ? RoomAt(bed->itemsSavingProps->placedAreaId) : nullptr;
+    return room && !top->SheetAmong(room->roomItems) ? top->placingPoint : nullptr;
 }
 
 bool HoldsSellMachine() {
@@ -31,6 +26,24 @@ bool HoldsSellMachine() {
 }
 
 } // namespace
+
+Ref<PlacableBedSheet> ObjectPlacingPoint::SheetAmong(const std::vector<Ref<Object>>& items) const {
+    for (const Ref<Object>& item : items) {
+        const Ref<PlacableBedSheet> sheet = item->Get<PlacableBedSheet>();
+        if (sheet && Distance(sheet->Position(), placingPoint->Position()) < kSameSpotDistance) {
+            return sheet;
+        }
+    }
+    return nullptr;
+}
+
+void PlacableBedSheet::ReturnToInventory() {
+    ShowLaid(false);
+    LeaveRoom();
+    itemsSavingProps->isPlacedRight = itemsSavingProps->positionSaved = false;
+    PlayerInventoryManager::instance->OnAddItem(mainCat, SubCatId, itemId, GetObject(), true);
+    MoveToDeliverySpot();
+}
 
 void PlacableBedSheet::OnSpawnSavedItem(Vec3 defaultPosition) {
     PlacableItem::OnSpawnSavedItem(defaultPosition);
@@ -46,6 +59,9 @@ void PlacableBedSheet::ShowLaid(bool laid) {
 void PlacableBedSheet::OnHoverItems() {
     if (!HoldsSellMachine()) {
         PlacableItem::OnHoverItems();
+        if (!IsTutorialDone("Open_Motel")) {
+            UIController::instance->DisableSellBtn();
+        }
         return;
     }
     OfferInteraction("Tap to Sell!");
@@ -55,6 +71,8 @@ void PlacableBedSheet::OnHoverItems() {
 void PlacableBedSheet::OnInteract() {
     if (HoldsSellMachine()) {
         OnSellItem();
+    } else if (IsDecorPreviewOn() && AreHandsEmpty() && !IsRidingTrolley() && !IsPlacedRight()) {
+        Instruct("Close Preview Mode First!");
     } else {
         PlacableItem::OnInteract();
     }

@@ -1,6 +1,5 @@
 #include "game/motel/reception_computer.h"
 
-#include "game/business/counter_camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/motel/customer_manager.h"
@@ -22,11 +21,39 @@ void SendReceptionist(Employeestate state) {
     }
 }
 
+void OfferToServe(Object& aimedAt) {
+    OfferInteraction("Tap To Serve Passengers!");
+    ShowOutline(aimedAt, true);
+}
+
+/// The tutorial keeps the player from the desk until its first guest stands there.
+bool IsHeldBackByTutorial() {
+    if (GameTutorialManager::instance->IsAreaTutorialComplete(kServeArea, "Motel_Customer", "Customer_Reach")) {
+        return false;
+    }
+    UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    return true;
+}
+
 } // namespace
 
+void Receptiondesk::OnHoverItems() {
+    OfferToServe(GetObject());
+}
+
+void Receptiondesk::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void Receptiondesk::OnInteract() {
+    if (!IsHeldBackByTutorial()) {
+        receptionComputer->PlayerEntersCounter();
+        TurnOffOutline();
+    }
+}
+
 void ReceptionComputer::OnHoverItems() {
-    OfferInteraction("Tap To Serve Passengers!");
-    ShowOutline(GetObject(), true);
+    OfferToServe(GetObject());
 }
 
 void ReceptionComputer::TurnOffOutline() {
@@ -34,28 +61,27 @@ void ReceptionComputer::TurnOffOutline() {
 }
 
 void ReceptionComputer::OnInteract() {
-    UIController& hud = *UIController::instance;
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete(kServeArea, "Motel_Customer", "Customer_Reach")) {
-        hud.DisplayInstructions("Follow Tutorial Instructions!");
+    if (IsHeldBackByTutorial()) {
         return;
     }
     if (GameController::instance->isMountedOnTrolley) {
-        hud.DisplayInstructions("Cannot use computer with trolly");
+        // Not as the hover label, which is written anew every frame.
+        UIController::instance->DisplayInstructions("Cannot use computer with trolly");
         return;
     }
     PlayerEntersCounter();
-    ClearHoverLabel();
     TurnOffOutline();
 }
 
 void ReceptionComputer::PlayerEntersCounter() {
     SendReceptionist(Employeestate::MovingToRestingPlace);
+    ClearHoverLabel();
     Controlsmanager::instance->ActivateControls(false, 0);
     UIController::instance->EnableFPSPanel(false, true);
     receptionCamScript->Enter([this] {
         isAtReception = true;
         GameManager::CallGoogleAnalytic("Reception_click");
-        ReceptionUIManager::instance->EnableReceptionRoomManagementPanel();
+        ReceptionUIManager::Instance->EnableReceptionRoomManagementPanel();
         UIController::instance->EnableCashContainers(true);
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer", "Motel_Reception_Mode", kServeArea);
     });
@@ -65,7 +91,7 @@ void ReceptionComputer::PlayerLeavesCounter() {
     if (!std::exchange(isAtReception, false)) {
         return;
     }
-    ReceptionUIManager::instance->DisableReceptionRoomManagementPanel();
+    ReceptionUIManager::Instance->DisableReceptionRoomManagementPanel();
     UIController::instance->EnableCashContainers(false);
     receptionCamScript->Exit([] {
         Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);

@@ -27,7 +27,7 @@ void Tell(std::string_view message) {
 } // namespace
 
 void ReceptionUIManager::OnCreate() {
-    instance = this;
+    Instance = this;
 }
 
 Routine ReceptionUIManager::InitializeRoomManagement() {
@@ -58,7 +58,7 @@ void ReceptionUIManager::UpdateRoomImageAndState(int roomId) {
     button.background->color = look.color;
     button.stateImage->sprite = look.roomStateImage;
     Localize(button.state, look.label);
-    button.rent->SetActive(room.IsPurchased());
+    button.rent->SetActive(room.GetRoomStatus() != RoomStatus::Locked);
     button.rent->text = fmt::format("${}", room.DisplayedRent());
     button.doubleRentBadge->SetActive(room.doubleEarning.IsRunning());
 }

@@ -32,7 +32,7 @@ struct RoomssManagementInterface {
 /// The panel at the reception desk, where the player gives a guest a room or declines them.
 class ReceptionUIManager : public Component {
 public:
-    static inline Ref<ReceptionUIManager> instance;
+    static inline Ref<ReceptionUIManager> Instance;
 
     Ref<ReceptionComputer> receptionComputer;
     /// By RoomStatus.

@@ -142,14 +142,13 @@ void Room::ResetRoom() {
 
 void Room::UpdateRoomStatus(RoomStatus status) {
     roomSaveable.roomStatus = status;
-    ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+    ReceptionUIManager::Instance->UpdateRoomImageAndState(roomProperties.roomNumber);
     UpdateDirtyRoomAccordingState();
 }
 
 void Room::EnableRoomObjects(bool enable) {
     const RoomProperties& room = roomProperties;
-    for (const Ref<Object>& part :
-         {room.wall, room.floor, room.ceiling, room.placedItemParent, room.dirtyTrashParent, room.dirtyDustParent}) {
+    for (const Ref<Object>& part : {room.wall, room.ceiling, room.placedItemParent, room.dirtyTrashParent}) {
         part->SetActive(enable);
     }
 }
@@ -213,9 +212,6 @@ bool Room::OnPurchaseRoom() {
 void Room::OnAdWatchSuccess() {
     ++roomSaveable.totalAdsWatchedForRoomUnlock;
     SetRoomLockStatus();
-    if (GetTotalAdsWatchedToUnlockRoom() >= requiredRVToUnlocked) {
-        PurchasedRoomByAd();
-    }
 }
 
 void Room::PurchasedRoomByAd() {
@@ -237,6 +233,10 @@ void Room::Unlock() {
     SetRoomLockStatus();
     Door->isLock = false;
     UIController::instance->DisplayInstructions("Cabin Unlocked!");
+    // Only an older save can still have the second room to buy.
+    if (roomProperties.roomNumber == 1) {
+        GameTutorialManager::instance->SetSubTaskToComplete("Room_2", "R2Room_Purchase");
+    }
 }
 
 // The rent.
@@ -262,7 +262,7 @@ int Room::DisplayedRent() const {
 
 void Room::OnSuccessDoubleEarning() {
     doubleEarning.Begin();
-    ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+    ReceptionUIManager::Instance->UpdateRoomImageAndState(roomProperties.roomNumber);
 }
 
 void Room::CountDownDoubleEarning() {
@@ -272,7 +272,7 @@ void Room::CountDownDoubleEarning() {
     doubleEarning.isOffered = roomSaveable.specificRoomReadyOnce;
     doubleEarning.Update(isPaused ? 0 : Time::Delta());
     if (wasRunning && !doubleEarning.IsRunning()) {
-        ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+        ReceptionUIManager::Instance->UpdateRoomImageAndState(roomProperties.roomNumber);
     }
 }
 

@@ -104,8 +104,9 @@ public:
     /// Brings the lock board and the video offer in line with the status and the player's level.
     void SetRoomLockStatus();
     bool OnPurchaseRoom();
-    /// Counts one video: the price falls, and the last one unlocks the room.
+    /// Counts one video, by whose share the price falls.
     void OnAdWatchSuccess();
+    void PurchasedRoomByAd();
     int GetTotalAdsWatchedToUnlockRoom() const { return roomSaveable.totalAdsWatchedForRoomUnlock; }
 
     // The rent.
@@ -147,6 +148,7 @@ public:
     /// The first must-place slot that is empty, or -1.
     int AnyRemainingItemToPlace() const;
     void AddRoomItem(Object& item);
+    /// A bed that goes leaves its sheet to the inventory.
     void RemoveItem(Object& item);
 
     // Each stores one panel's paint. The last panel of its kind completes the tutorial's painting task.
@@ -171,11 +173,14 @@ public:
     void DisableComfortVfx();
 
 private:
+    struct PaintNames;
+
     bool IsPlayerInside() const;
     void RestoreGuest();
     void ForgetGuest();
     void UpdateDirtyRoomAccordingState();
-    void OnAfterStayPieceRemoved();
+    bool HasDirt() const { return dirtyTrashCount > 0 || dirtyDustCount > 0; }
+    void OnAfterStayPieceRemoved(int& piecesLeft);
     void FinishCleaning();
     void ShowTags(bool isCleanerAtWork);
     void ShowComfort(bool sad, bool happy);
@@ -183,7 +188,6 @@ private:
     bool IsLevelReached() const;
     bool RefusesPurchase() const;
     int PricePerAd() const;
-    void PurchasedRoomByAd();
     void Unlock();
 
     void CountDownStay();
@@ -192,11 +196,11 @@ private:
     void OnReady(bool isRoomPropertyUpdated);
     void DisplayProgressTask() const;
     std::vector<AreaProgressTask> ProgressTasks() const;
+    std::string ItemTaskText(int entry) const;
     /// The first kind of paint that some panel still lacks: walls, floor, ceiling; or -1.
     int UnpaintedSubCategory() const;
-    /// True when no panel of that list is bare any more.
-    static bool StorePaint(std::vector<int>& paints, int panel, int itemId);
-    void CompletePaintTutorial(std::string_view task, std::string_view lastStep) const;
+    void StorePaint(std::vector<int>& paints, int panel, int itemId, const PaintNames& names);
+    void CompletePaintTutorial(const PaintNames& names) const;
 
     int fullPrice = 0;
     /// The must-place slot whose item the player last took away.

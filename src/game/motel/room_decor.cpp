@@ -49,16 +49,45 @@ Routine RoomDecor::PreviewDecorPaint(DecorCollectionItem paint) {
     co_await Seconds(kPaintPauses.at(paint.subCatId));
 }
 
-Ref<Object> RoomDecor::PreviewDecorItem(const DecorCollectionItem& piece) {
-    const ItemData* item = GameManager::instance->GetItem(piece.category, piece.subCatId, piece.itemId);
-    if (!item) {
+bool RoomDecor::IsCollectionAvailable(const std::string& collectionId) {
+    const auto placer = collectionPlacers.find(collectionId);
+    if (placer == collectionPlacers.end()) {
+        return false;
+    }
+    if (!collectionPlacables.contains(collectionId)) {
+        const Object& points = placer->second.SpawnInactive(GetObject());
+        collectionPlacables[collectionId] = points.GetAllInChildren<DecorPlacementPoint>(Search::All);
+    }
+    return true;
+}
+
+Ref<DecorPlacementPoint> RoomDecor::GetPlacerPoint(const std::string& collectionId, ItemKey item) const {
+    for (DecorPlacementPoint* point : collectionPlacables.at(collectionId)) {
+        if (point->item == item && !point->placedItem) {
+            return point;
+        }
+    }
+    return nullptr;
+}
+
+void RoomDecor::ReleasePlacers() {
+    for (const auto& [collectionId, points] : collectionPlacables) {
+        for (DecorPlacementPoint* point : points) {
+            point->placedItem.Reset();
+        }
+    }
+}
+
+Ref<Object> RoomDecor::PreviewDecorItem(const std::string& collectionId, const DecorCollectionItem& piece) {
+    const ItemKey key = {piece.category, piece.subCatId, piece.itemId};
+    const ItemData* item = GameManager::instance->GetItem(key);
+    const Ref<DecorPlacementPoint> point = GetPlacerPoint(collectionId, key);
+    if (!item || !point) {
         return nullptr;
     }
-    Object& placerPoint = room->GetObject().AddChild("PlacerPoint", piece.position, {0, piece.yaw, 0});
-    Object& preview = item->itemPrefab.Spawn(placerPoint.GetPose());
-    preview.Get<IPreviewItem>()->PreviewItem(placerPoint, *item);
-    placerPoint.Destroy();
-    return preview;
+    point->placedItem = item->itemPrefab.Spawn(point->GetObject().GetPose());
+    point->placedItem->Get<IPreviewItem>()->PreviewItem(point->GetObject(), *item);
+    return point->placedItem;
 }
 
 int RoomDecor::GetPlacedItemsSellPrice() const {
@@ -85,6 +114,7 @@ void RoomDecor::ApplyPreview(const std::vector<Ref<Object>>& previews) {
         item->PlacePreviewItem(room->roomProperties.roomNumber);
         item->SavePreviewItem(room->roomProperties.roomNumber);
     }
+    ReleasePlacers();
 }
 
 void RoomDecor::StripPaint() {

@@ -85,11 +85,12 @@ void RoomDecorUIManager::OnLeavingRoom() {
     EnableDecorCollectionBtn(false);
 }
 
-int RoomDecorUIManager::ValidateCollectionIndex(int index, int step) const {
+int RoomDecorUIManager::ValidateCollectionIndex(RoomDecor& room, int index, int step) const {
     const int count = int(decorCollections.size());
     for (int tried = 0; tried < count; ++tried) {
         const int candidate = ((index + tried * step) % count + count) % count;
-        if (decorCollections[candidate].canDisplay) {
+        const RoomDecorCollection& collection = decorCollections[candidate];
+        if (collection.canDisplay && room.IsCollectionAvailable(collection.colliectionId)) {
             return candidate;
         }
     }
@@ -98,7 +99,6 @@ int RoomDecorUIManager::ValidateCollectionIndex(int index, int step) const {
 
 void RoomDecorUIManager::OnDecorCollectionPressed() {
     const Ref<Room> room = RoomManager::instance->CurrentRoom();
-    const int first = ValidateCollectionIndex(std::max(curCollectionIndex, 0), 1);
     if (IsRoutineRunning()) {
         return Tell("Cleaning Previous Decor");
     }
@@ -111,6 +111,7 @@ void RoomDecorUIManager::OnDecorCollectionPressed() {
     if (room->roomProperties.roomNumber > 0 && !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
         return Tell("Follow Tutorial Instructions!");
     }
+    const int first = ValidateCollectionIndex(*room->decor, std::max(curCollectionIndex, 0), 1);
     if (first < 0) {
         return Tell("No Collection Found For This Room");
     }
@@ -132,7 +133,7 @@ void RoomDecorUIManager::OnChangeCollection(int step) {
     if (waitingForCamLerp) {
         return Tell("Wait for Switching Camera!");
     }
-    routine = Start(PreviewCollection(ValidateCollectionIndex(curCollectionIndex + step, step), false));
+    routine = Start(PreviewCollection(ValidateCollectionIndex(*curRoom, curCollectionIndex + step, step), false));
     GameTutorialManager::instance->OnActionBtnPressed("Decor_Change");
 }
 
@@ -151,7 +152,9 @@ Routine RoomDecorUIManager::PreviewCollection(int collectionIndex, bool setPlaye
         }
     }
     for (const DecorCollectionItem& item : CurCollection().collectionItems) {
-        const Ref<Object> preview = item.category == CategoryName::Paint ? nullptr : curRoom->PreviewDecorItem(item);
+        const Ref<Object> preview = item.category == CategoryName::Paint
+                                        ? nullptr
+                                        : curRoom->PreviewDecorItem(CurCollection().colliectionId, item);
         if (!preview) {
             continue;
         }
@@ -168,6 +171,7 @@ void RoomDecorUIManager::ClearSpawnedItems() {
         preview->Get<ItemPickandPlace>()->objectDestroyed = true;
         preview->Destroy();
     }
+    curRoom->ReleasePlacers();
 }
 
 void RoomDecorUIManager::OnSwitchViewPoint() {

@@ -8,9 +8,12 @@
 #include "game/core/sound_controller.h"
 #include "game/core/time_stamp.h"
 #include "game/core/wallet.h"
+#include "game/motel/customer_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_decor_ui_manager.h"
+#include "game/motel/room_manager.h"
+#include "game/player/controlsmanager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/special_event_manager.h"
 #include "game/progression/special_event_ui_manager.h"
@@ -216,6 +219,8 @@ Routine RoomDecorUIManager::ApplyCollection() {
     SoundController::instance->OnPlayInteractionSound(decorApplySound);
     curRoom->ApplyPreview(std::exchange(spawnedCollectionItems, {}));
     curRoom->room->CheckRoomProgress(true);
+    CustomerManager::instance->totalCustomersSpawnedLimit = RoomManager::instance->GetReadyRoomCount();
+    Controlsmanager::instance->StopMovementAndRotation();
     co_await Seconds(kAdmireSeconds);
     co_await LeavePreview();
     isSpawningPurchasedCollection = false;

@@ -69,8 +69,8 @@ private:
     enum class View { Fixed, Walking };
 
     void ApplyRemoteCollections();
-    /// The first collection on display from `index` on, going round by `step`; or -1.
-    int ValidateCollectionIndex(int index, int step) const;
+    /// The first collection on display that suits the room, from `index` on and going round by `step`; or -1.
+    int ValidateCollectionIndex(RoomDecor& room, int index, int step) const;
     bool IsRoutineRunning() const { return bool(routine); }
     const RoomDecorCollection& CurCollection() const { return decorCollections.at(curCollectionIndex); }
 

@@ -102,6 +102,12 @@ bool RoomManager::OnPurchaseRoom(int index) {
     return room && room->OnPurchaseRoom();
 }
 
+void RoomManager::OnPurchaseRoomByAd(int index) {
+    if (const Ref<Room> room = CheckedRoom(index)) {
+        room->PurchasedRoomByAd();
+    }
+}
+
 void RoomManager::OnDoubleRoomRent(int index) {
     if (const Ref<Room> room = CheckedRoom(index)) {
         room->OnSuccessDoubleEarning();

@@ -43,6 +43,7 @@ public:
     Ref<Room> CurrentRoom() const { return GetRoom(currentRoomNumber); }
 
     bool OnPurchaseRoom(int index);
+    void OnPurchaseRoomByAd(int index);
     void OnDoubleRoomRent(int index);
     void OnOpenDoor(int index);
     void SetWallItemId(int roomId, int wallId, int itemId);

@@ -2,8 +2,11 @@
 
 #include "game/business/business.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/wallet.h"
 #include "game/motel/customer_manager.h"
+#include "game/motel/customer_movement.h"
+#include "game/motel/placable_bed_sheet.h"
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr int kRentSlab = 50;
+constexpr int kTutorialRooms = 2;
 constexpr int kComfortXp = 20;
 constexpr float kHappySeconds = 2;
 constexpr std::string_view kComfortReset = "ComfortReset";
@@ -29,6 +33,15 @@ bool IsSupermarketBought() {
 
 int UnpaintedCount(const std::vector<int>& paints) {
     return int(std::ranges::count_if(paints, [](int paint) { return paint < 0; }));
+}
+
+int PaintedQuarters(const std::vector<int>& paints) {
+    const int panels = int(paints.size());
+    return 4 * (panels - UnpaintedCount(paints)) / panels;
+}
+
+std::string AllRemoved(std::string_view task, const Object& pieces) {
+    return fmt::format("{0} {1}/{1}", Translate(task), pieces.ChildCount());
 }
 
 std::string SubCategoryName(const DynamicPlacedItems& slot) {
@@ -43,22 +56,28 @@ std::vector<AreaProgressTask> Room::ProgressTasks() const {
         tasks.push_back({"RemoveTrash", "Remove All Trash From Cabin ", dirtyTrashCount <= 0});
         tasks.push_back({"RemoveDust", "Remove All Dust From Cabin ", dirtyDustCount <= 0});
     } else {
-        for (int k = 0; k < roomProperties.mustPlacedItemsCount; ++k) {
-            const DynamicPlacedItems& slot = roomProperties.roomPlacedItems[k];
-            const bool isVeryFirst = k == 0 && roomProperties.roomNumber == 0;
-            const char* where =
-                isVeryFirst ? " (delivery spot/Inventory) & place in Cabin 101" : " and place it in Cabin";
-            const std::string name = SubCategoryName(slot);
-            const std::string text = k == emptiedSlot ? "Now Place " + name : "Get " + name + where;
-            tasks.push_back({fmt::format("ItemPlace{}", k), text, slot.itemId >= 0});
+        // A room comes clean, so the first two steps are done from the start.
+        tasks.push_back({"DustBin", AllRemoved("Remove Trash From Cabin", *roomProperties.dirtyTrashParent), true});
+        tasks.push_back({"DustBrush", AllRemoved("Remove Dust From Cabin", *roomProperties.dirtyDustParent), true});
+        for (int k = 0; k < int(roomProperties.roomPlacedItems.size()); ++k) {
+            tasks.push_back(
+                {fmt::format("ItemPlace{}", k), ItemTaskText(k), roomProperties.roomPlacedItems[k].itemId >= 0});
         }
     }
-    if (IsSupermarketBought()) {
-        tasks.push_back({"ServeRoom", "Serve this Cabin To Customers", false});
-    } else {
-        tasks.push_back({"OpenSuperStore", "Serve Passangers at Reception", false});
-    }
+    tasks.push_back({"OpenSuperStore", "Serve Passangers at Reception", IsSupermarketBought()});
+    tasks.push_back({"ServeRoom", "Serve this Cabin To Customers", false});
     return tasks;
+}
+
+std::string Room::ItemTaskText(int entry) const {
+    const DynamicPlacedItems& item = roomProperties.roomPlacedItems[entry];
+    const std::string name = SubCategoryName(item);
+    const bool isJustFilled = item.itemId >= 0 && entry < roomProperties.mustPlacedItemsCount;
+    if (!IsPrepared() && (isJustFilled || entry == emptiedSlot)) {
+        return "Now Place " + name;
+    }
+    const bool isVeryFirst = entry == 0 && roomProperties.roomNumber == 0;
+    return "Get " + name + (isVeryFirst ? " (delivery spot/Inventory) & place in Cabin 101" : " and place it in Cabin");
 }
 
 void Room::DisplayProgressTask() const {
@@ -71,14 +90,13 @@ void Room::DisplayProgressTask() const {
 void Room::CheckRoomProgress(bool isRoomPropertyUpdated) {
     const bool isFurnished = AnyRemainingItemToPlace() < 0;
     if (IsPurchased() && !IsRoomOccupied()) {
-        // Dirt comes first, so that taking the bed out of a dirty room does not hide it.
-        const bool isDirty = dirtyTrashCount > 0 || dirtyDustCount > 0;
-        const RoomStatus status = isDirty ? RoomStatus::Dirty : isFurnished ? RoomStatus::Ready : RoomStatus::NotReady;
+        using enum RoomStatus;
+        const RoomStatus status = !isFurnished ? NotReady : HasDirt() ? Dirty : Ready;
         roomSaveable.roomStatus = status;
         if (status == RoomStatus::Ready) {
             OnReady(isRoomPropertyUpdated);
         }
-        ReceptionUIManager::instance->UpdateRoomImageAndState(roomProperties.roomNumber);
+        ReceptionUIManager::Instance->UpdateRoomImageAndState(roomProperties.roomNumber);
     }
     if (IsPlayerInside()) {
         DisplayProgressTask();
@@ -183,6 +201,10 @@ void Room::AddRoomItem(Object& item) {
 
 void Room::RemoveItem(Object& item) {
     std::erase(roomItems, Ref<Object>(item));
+    const Ref<ObjectPlacingPoint> bedTop = item.GetInChildren<ObjectPlacingPoint>(Search::All);
+    if (const Ref<PlacableBedSheet> sheet = bedTop ? bedTop->SheetAmong(roomItems) : nullptr) {
+        sheet->ReturnToInventory();
+    }
 }
 
 // Paint.
@@ -194,37 +216,50 @@ int Room::UnpaintedSubCategory() const {
     return open == lists.end() ? -1 : int(open - lists.begin());
 }
 
+/// What the analytics and the tutorial call the painting of one kind of panel.
+struct Room::PaintNames {
+    std::string_view event;
+    std::string_view lessonPaint;
+    std::string_view lessonLastStep;
+};
+
 void Room::SetWallItemId(int indicaterId, int itemId) {
-    if (StorePaint(roomSaveable.wallTextureIds, indicaterId, itemId)) {
-        CompletePaintTutorial("R2Place_Paint_0_4", "R2_WallPaint_S4");
-    }
+    StorePaint(roomSaveable.wallTextureIds, indicaterId, itemId, {"_WallPnt_", "Paint_0_4", "WallPaint_S4"});
 }
 
 void Room::SetFloorItemId(int indicaterId, int itemId) {
-    if (StorePaint(roomSaveable.floorTextureIds, indicaterId, itemId)) {
-        CompletePaintTutorial("R2Place_Paint_1_1", "R2_FloorPaint_S2");
-    }
+    StorePaint(roomSaveable.floorTextureIds, indicaterId, itemId, {"_FlrPnt_", "Paint_1_1", "FloorPaint_S2"});
 }
 
 void Room::SetCeilingItemId(int indicaterId, int itemId) {
-    if (StorePaint(roomSaveable.ceilingTextureIds, indicaterId, itemId)) {
-        CompletePaintTutorial("R2Place_Paint_2_0", "R2_CeilPaint_S2");
+    StorePaint(roomSaveable.ceilingTextureIds, indicaterId, itemId, {"_ClnPnt_", "Paint_2_0", "CeilPaint_S2"});
+}
+
+void Room::StorePaint(std::vector<int>& paints, int panel, int itemId, const PaintNames& names) {
+    const int quartersBefore = PaintedQuarters(paints);
+    paints.at(panel) = itemId;
+    if (const int quarters = PaintedQuarters(paints); quarters > quartersBefore) {
+        GameManager::CallFireBase(fmt::format("Room_{}{}{}", roomProperties.roomNumber, names.event, quarters * 25));
+    }
+    if (UnpaintedCount(paints) == 0) {
+        CompletePaintTutorial(names);
     }
 }
 
-bool Room::StorePaint(std::vector<int>& paints, int panel, int itemId) {
-    paints.at(panel) = itemId;
-    return UnpaintedCount(paints) == 0;
-}
-
-void Room::CompletePaintTutorial(std::string_view task, std::string_view lastStep) const {
+void Room::CompletePaintTutorial(const PaintNames& names) const {
+    const int number = roomProperties.roomNumber + 1;
+    const std::string area = fmt::format("Room_{}", number);
+    const std::string task = fmt::format("{}_{}", number == 1 ? "R1BoxPick" : "R2Place", names.lessonPaint);
     GameTutorialManager& tutorial = *GameTutorialManager::instance;
-    if (roomProperties.roomNumber != 1 || tutorial.IsAreaTutorialComplete("Room_2", task)) {
+    if (number > kTutorialRooms || tutorial.IsAreaTutorialComplete(area, task)) {
         return;
     }
-    tutorial.OnSubTaskComplete(task, lastStep, "Room_2");
-    tutorial.SetSubTaskToComplete("Room_2", task);
-    InventoryUIManager::instance->EnableInventoryOpenBtn();
+    tutorial.OnSubTaskComplete(task, fmt::format("R{}_{}", number, names.lessonLastStep), area);
+    tutorial.SetSubTaskToComplete(area, task);
+    // A tutorial without this lesson has not introduced the inventory yet.
+    if (tutorial.IsAreaTutorialComplete(area, task)) {
+        InventoryUIManager::instance->EnableInventoryOpenBtn();
+    }
 }
 
 // After a stay.
@@ -245,7 +280,7 @@ void Room::UpdateDirtyRoomAccordingState() {
 
 void Room::ShowTags(bool isCleanerAtWork) {
     roomProperties.occupiedTag->SetActive(IsRoomOccupied());
-    roomProperties.dirtyTagParent->SetActive(GetRoomStatus() == RoomStatus::Dirty && !isCleanerAtWork);
+    roomProperties.dirtyTagParent->SetActive(HasDirt() && !isCleanerAtWork);
     roomProperties.cleaningTag->SetActive(isCleanerAtWork);
     UpdatePlayerLock();
 }
@@ -256,20 +291,20 @@ void Room::UpdatePlayerLock() {
 }
 
 void Room::OnDirtyRoomTrashRemove() {
-    --dirtyTrashCount;
-    OnAfterStayPieceRemoved();
+    OnAfterStayPieceRemoved(dirtyTrashCount);
 }
 
 void Room::OnDirtyRoomDustRemove() {
-    --dirtyDustCount;
-    OnAfterStayPieceRemoved();
+    OnAfterStayPieceRemoved(dirtyDustCount);
 }
 
-void Room::OnAfterStayPieceRemoved() {
-    if (GetRoomStatus() != RoomStatus::Dirty) {
+void Room::OnAfterStayPieceRemoved(int& piecesLeft) {
+    // A cleaner may have finished while the player's tool was still at work.
+    if (piecesLeft <= 0) {
         return;
     }
-    if (dirtyTrashCount > 0 || dirtyDustCount > 0) {
+    --piecesLeft;
+    if (HasDirt()) {
         CheckRoomProgress(false);
         return;
     }
@@ -301,12 +336,15 @@ void Room::BeginCleaning() {
 void Room::AbandonCleaning() {
     roomProperties.beingCleaned = false;
     ShowTags(false);
-    CustomerLeaveRoom();
+    // The player may have cleaned and let the room meanwhile.
+    if (!currentCustomer || !currentCustomer->IsInsideRoom()) {
+        CustomerLeaveRoom();
+    }
 }
 
 void Room::MakeRoomReady() {
     AbandonCleaning();
-    if (GetRoomStatus() != RoomStatus::Dirty) {
+    if (!HasDirt()) {
         return;
     }
     FinishCleaning();

@@ -197,7 +197,7 @@ void PlacableItem::OnNewSpawnItem() {
     BecomeHeldItem();
 }
 
-void PlacableItem::OnResetItemToDelivery() {
+void PlacableItem::MoveToDeliverySpot() {
     Object& object = GetObject();
     object.SetParent(nullptr);
     object.SetPose({ItemsSavingManager::instance->itemsSpawnPoint->Position(), Euler(pickedAngle)});
@@ -206,6 +206,10 @@ void PlacableItem::OnResetItemToDelivery() {
     itemCondition = ItemState::ready;
     ResetDynamicItemColliders(false, false);
     SetChildColliders(false);
+}
+
+void PlacableItem::OnResetItemToDelivery() {
+    MoveToDeliverySpot();
     SetHeldItem(nullptr);
     UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     OnEndPlacement();

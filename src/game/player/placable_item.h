@@ -29,6 +29,9 @@ public:
     void PlacePreviewItem(int roomIndex) override;
     void SavePreviewItem(int roomIndex) override;
 
+protected:
+    void MoveToDeliverySpot();
+
 private:
     void BecomeHeldItem();
     void MoveInto(Room& room);

@@ -203,7 +203,7 @@ const Lookup kLookups[] = {
     {"Inventory", [](const Query& query) { return InventoryButtons(*FindItemByKey(query.key)); }},
     {"VoyageButton", [](const Query&) -> Objects { return {GameObjectiveUIManager::instance->CurrentVoyageButton()}; }},
     {"MotelReception",
-     [](const Query& query) -> Objects { return {ReceptionUIManager::instance->GetRoomButton(query.Number())}; }},
+     [](const Query& query) -> Objects { return {ReceptionUIManager::Instance->GetRoomButton(query.Number())}; }},
     {"StoreCustomerBilling",
      [](const Query&) -> Objects { return {SuperStoreManager::instance->GetExpectedBtnToInteract(0)}; }},
     {"StoreCustomerItem",

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kCashPerVideo = 1000;
 constexpr int kMostVideos = 2;
+constexpr size_t kButtonsPerFrame = 4;
 
 /// One business's cameras, with their price and what its record keeps of them.
 struct CctvSite {
@@ -78,16 +79,16 @@ void CctvUIManager::OnCreate() {
 }
 
 Routine CctvUIManager::InitializeCCTVPanels() {
-    InitializeBusinessCCTV(BusinessKind::Reception);
+    co_await InitializeBusinessCCTV(BusinessKind::Reception);
     for (const Business* business : Businesses::All()) {
         if (!business->cameras.empty()) {
-            InitializeBusinessCCTV(business->kind);
+            co_await InitializeBusinessCCTV(business->kind);
         }
     }
-    co_await NextFrame();
 }
 
-void CctvUIManager::InitializeBusinessCCTV(BusinessKind business) {
+Routine CctvUIManager::InitializeBusinessCCTV(BusinessKind business) {
+    co_await NextFrame();
     const std::string name = DecideBusinessName(business);
     Object& button = businessCatBtnRef.Spawn(businessBtnsCntnr);
     button.name = name + " Btn";
@@ -104,8 +105,12 @@ void CctvUIManager::InitializeBusinessCCTV(BusinessKind business) {
         camBtn.Get<Button>()->onClick.Connect(this, [this, index = int(page.camBtns.size())] { CamBtnPressed(index); });
         page.camBtns.push_back(camBtn.Get<TabLook>());
         Localize(page.camBtns.back()->label, camBtn.name);
+        if (page.camBtns.size() % kButtonsPerFrame == 0) {
+            co_await NextFrame();
+        }
     }
     UpdateTotalRVText(business);
+    co_await NextFrame();
 }
 
 void CctvUIManager::OnCCTVTabPressed() {

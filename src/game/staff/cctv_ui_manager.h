@@ -55,7 +55,7 @@ private:
         std::vector<Ref<TabLook>> camBtns;
     };
 
-    void InitializeBusinessCCTV(BusinessKind business);
+    Routine InitializeBusinessCCTV(BusinessKind business);
     void OnBusinessCatBtnPressed(int businessIndex, bool btnNotClicked);
     void ActivateCamViewPanel();
     void ActivatePurchasePanel();

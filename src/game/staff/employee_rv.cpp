@@ -43,8 +43,8 @@ void EmployeeRV::OnCreate() {
 
 void EmployeeRV::OnHoverItems() {
     const auto onVideo = [station = Ref<EmployeeRV>(this)] { station->EmployeeRVSuceess(); };
-    UIController::instance->EnableHiringPanel(deptEmployeeType, employeeName, dutyTime,
-                                              requiredRVToUnlock - totalRVWatched, onVideo, [] {});
+    UIController::instance->EnableHiringPanel(deptEmployeeType, employeeName, dutyTime, requiredRVToUnlock, onVideo,
+                                              [] {});
 }
 
 void EmployeeRV::OnInteract() {

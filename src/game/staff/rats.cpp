@@ -18,6 +18,7 @@ constexpr int kRatXp = 10;
 constexpr float kNearDestination = 0.5f;
 constexpr float kSpeed = 3;
 constexpr float kSpeedWhileAimedAt = 1.5f;
+constexpr float kHighlightDelay = 0.5f;
 constexpr float kSecondsDead = 2;
 constexpr float kShortestSpawnDelay = 1;
 constexpr float kLongestSpawnDelay = 3;
@@ -28,13 +29,13 @@ void RoamingRat::OnEnable() {
     animator = Get<Animator>();
     agent = Get<NavAgent>();
     agent->speed = kSpeed;
-    ShowOutline(GetObject(), true);
+    After(kHighlightDelay, [this] { ShowOutline(GetObject(), true); });
     Start(Roam());
 }
 
 Routine RoamingRat::Roam() {
+    co_await NextFrame();
     for (;;) {
-        co_await Seconds(Random::Range(minIdleTime, maxIdleTime));
         SetRunning(true);
         for (float left = Random::Range(minRunTime, maxRunTime); left > 0; left -= Time::Delta()) {
             if (!agent->IsPathPending() && agent->RemainingDistance() <= kNearDestination) {
@@ -43,6 +44,7 @@ Routine RoamingRat::Roam() {
             co_await NextFrame();
         }
         SetRunning(false);
+        co_await Seconds(Random::Range(minIdleTime, maxIdleTime));
     }
 }
 

@@ -58,8 +58,28 @@ void TheifManager::OnCreate() {
 }
 
 void TheifManager::InitilizeTheifManager() {
+    droppedMoney.Load(this, [this] { CollectDroppedMoney(); });
+    for (const DroppedMoney& sack : droppedMoney->sacks) {
+        DropMoney(sack).SetActive(true);
+    }
     ScheduleRobbery();
     isInitilized = true;
+}
+
+Object& TheifManager::DropMoney(const DroppedMoney& sack) {
+    Object& pickup = money.SpawnInactive(GetObject());
+    pickup.SetPosition(sack.position);
+    pickup.Get<StolenMoney>()->moneytoAddBack = sack.amount;
+    return pickup;
+}
+
+void TheifManager::CollectDroppedMoney() {
+    droppedMoney->sacks.clear();
+    for (const StolenMoney* pickup : GetObject().GetAllInChildren<StolenMoney>(Search::All)) {
+        if (!pickup->GetObject().IsBeingDestroyed()) {
+            droppedMoney->sacks.push_back({pickup->moneytoAddBack, pickup->Position()});
+        }
+    }
 }
 
 void TheifManager::ScheduleRobbery() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/business/business_types.h"
+#include "game/core/saved_record.h"
 
 class GuardController;
 class Theifcontroller;
@@ -19,12 +20,32 @@ struct RobPoint {
     Ref<Object> point;
 };
 
+/// A sack that a felled thief left on the ground.
+struct DroppedMoney {
+    int amount = 0;
+    Vec3 position{0};
+
+    void Fields(Archive& archive) {
+        archive("amount", amount);
+        archive("position", position);
+    }
+};
+
+/// The record "DroppedMoney": the sacks that the player has not picked up yet.
+struct DroppedMoneyData {
+    std::vector<DroppedMoney> sacks;
+
+    void Fields(Archive& archive) { archive("sacks", sacks); }
+};
+
 /// Starts a robbery from time to time, counts it down, and offers back what the thieves got away with.
 class TheifManager : public Component {
 public:
     static inline Ref<TheifManager> instance;
 
     std::vector<Prefab> avlTheifs;
+    /// Has a StolenMoney.
+    Prefab money;
     std::vector<Ref<Object>> ThiefSpawnPoints;
     std::vector<RobPoint> RobPoints;
     std::vector<Ref<Object>> exitPoints;
@@ -56,6 +77,8 @@ public:
     void AssignTheifToGuard(GuardController& guard);
     /// A thief died or got away; in the latter case with this much.
     void OnThiefGone(Theifcontroller& thief, int cashEscaped);
+    /// Makes the pickup, still inactive. It is saved from now until it is picked up.
+    Object& DropMoney(const DroppedMoney& sack);
 
     /// Gives back what escaped in the last robbery.
     void TheftMoneyRecoverSuccess();
@@ -63,6 +86,7 @@ public:
 
 private:
     void InitilizeTheifManager();
+    void CollectDroppedMoney();
     void ScheduleRobbery();
     int PickThiefCount() const;
     void AwaitRobbery();
@@ -74,6 +98,7 @@ private:
     void UpdateGuardCount();
     void CheckThiefInstructionPanel();
 
+    SavedRecord<DroppedMoneyData> droppedMoney{"DroppedMoney"};
     bool isInitilized = false;
     float theifSpawnTimer = 0;
     float robberyDuration = 0;

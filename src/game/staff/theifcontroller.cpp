@@ -160,7 +160,7 @@ void Theifcontroller::OnHit(float damage) {
         return;
     }
     isHit = true;
-    animator->CrossFade("Hurt", 0.1f);
+    animator->CrossFade(fmt::format("hit{}", Random::Range(0, hitAnimationCount)), 0.1f);
     starsVFX->Play();
     After(stopDuration, [this] {
         isHit = false;
@@ -180,13 +180,13 @@ void Theifcontroller::OnDeath() {
     if (amountStolen == 0) {
         Tell("Thief Killed.");
         if (!hitByGuard) {
-            CreateStolenMoney(kPocketMoney);
+            CreateStolenMoney(kPocketMoney, 0);
         }
     } else if (hitByGuard) {
         ChangeCash(amountStolen);
         Tell(fmt::format("Stolen Money ${} Recovered!", amountStolen));
     } else {
-        After(kSecondsToDropMoney, [this] { CreateStolenMoney(amountStolen); });
+        CreateStolenMoney(amountStolen, kSecondsToDropMoney);
     }
     After(kSecondsToSoul, [this] { soulVFX->Play(); });
     After(kSecondsToVanish, [this, wasLast = !AreThievesLeft()] {
@@ -197,7 +197,11 @@ void Theifcontroller::OnDeath() {
     });
 }
 
-void Theifcontroller::CreateStolenMoney(int amount) {
-    loot->SetActive(false);
-    money.Spawn(Pose{Position() + kUp * kDropHeight}).Get<StolenMoney>()->moneytoAddBack = amount;
+// The money exists at once, although unseen, so that a save in the meantime has it.
+void Theifcontroller::CreateStolenMoney(int amount, float secondsToShow) {
+    const Ref<Object> money = TheifManager::instance->DropMoney({amount, Position() + kUp * kDropHeight});
+    After(secondsToShow, [this, money] {
+        loot->SetActive(false);
+        money->SetActive(true);
+    });
 }

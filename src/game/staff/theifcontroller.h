@@ -30,6 +30,8 @@ public:
     /// How long a hit makes it reel.
     float stopDuration = 1.5f;
     int maxRoamPoints = 10;
+    /// Its clips are "hit0" onwards.
+    int hitAnimationCount = 6;
     Ref<AudioSource> voice;
     std::string hitSound = "hit";
     std::string deadSound = "thief_down";
@@ -37,7 +39,6 @@ public:
     Ref<Particles> soulVFX;
     /// The sack that it carries once it has stolen.
     Ref<Object> loot;
-    Prefab money;
 
     /// A guard is after it.
     bool isInFocus = false;
@@ -63,7 +64,7 @@ private:
     Routine ReactOnHit(float damage);
     void OnHit(float damage);
     void OnDeath();
-    void CreateStolenMoney(int amount);
+    void CreateStolenMoney(int amount, float secondsToShow);
 
     Ref<NavAgent> agent;
     Ref<Animator> animator;

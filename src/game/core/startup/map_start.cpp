@@ -157,7 +157,7 @@ Routine GameController::InitilizeGame() {
     FirebaseManager::instance->CallFirebasEventDefault("ActvtnEvnt_PrchsFlow");
     co_await Step(ScreenResolutionAdjuster::instance, &ScreenResolutionAdjuster::Initialize);
     co_await Step(GameObjectiveManager::instance, &GameObjectiveManager::SetNewObjective);
-    co_await Step(ReceptionUIManager::instance, &ReceptionUIManager::InitializeRoomManagement);
+    co_await Step(ReceptionUIManager::Instance, &ReceptionUIManager::InitializeRoomManagement);
     // It measures the time since the last save, so it comes before saves are allowed.
     co_await Step(Welcomebackreward::instance, &Welcomebackreward::CheckForRewardPanel);
     LiftLoadingPanel();
