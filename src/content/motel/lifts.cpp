@@ -120,7 +120,7 @@ LiftController& BuildLift(MapSite& map, const LiftShaft& shaft, bool isForGuests
         kit::Lettering(object, {{0, 0, 0.07f}}, number, {0.2f, 0.2f}, palette::kCharcoal);
         auto& button = object.Add<LiftButtons>();
         button.liftController = lift;
-        button.associatedFloor = plot.floor;
+        button.associatedFloor = ButtonAssociatedFloor(plot.floor);
         lift.liftTerminals.push_back(BuildStop(map, plot, lift, isForGuests ? "Guests" : "Staff"));
     }
     return lift;
