@@ -76,7 +76,7 @@ MapPlots PlanDesert() {
                               {PlotId::GasStation, "GasStation", {{31, 0, -37}, 180}, kGasStationSize},
                               {PlotId::CarWash, "CarWash", {{57, 0, -37}, 180}, kCarWashSize},
                           });
-    map.playerStart = {{4, 0, -17}, -10};
+    map.playerStart = {{-20, 0, -21}, 52};
     map.looseItems = {{47.5f, 0, -7}};
     map.guestArrival = {{-6, 0, -5.5f}, 60};
     map.thiefEntries = {{{-70, 0, -14}, 90}, {{82, 0, -14}, -90}, {{16, 0, -35}, 0}};

@@ -70,8 +70,8 @@ void Furnish(Object& room, bool isBeach) {
     stand("lobby_coffee_table", 4.9f, 2.5f, 90);
     stand("lobby_armchair", 3.4f, 1.8f, 80);
     stand("lobby_armchair", 3.4f, 3.2f, 100);
-    stand("lobby_palm", 6.3f, 0.75f);
-    stand("lobby_palm", 2.2f, 0.75f);
+    stand("lobby_palm", 5.9f, 1.15f);
+    stand("lobby_palm", 2.2f, 1.15f);
     hang(isBeach ? "lobby_picture_sea" : "lobby_picture_desert", {kSide, 2.1f, 2.5f}, -90);
 
     batch.Prop("lobby_flower_table", {2, 0, 6.6f}, {.shadow = false});

@@ -170,8 +170,8 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
     panel.Add<FreeCursor>();
     reception.ReceptionRoomManagerPanel = panel;
     Object& card = kit::FloatingCard(panel, "Card", at::Bottom(0, theme::kEdge, grid.x + 250, grid.y + 58));
-    kit::Label(card, "Title", "Pick a cabin for your guest", at::TopLeft(18, 8, grid.x, 36),
-               {.size = 22, .align = Anchor::kLeft});
+    kit::Label(card, "Title", map.isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest",
+               at::TopLeft(18, 8, grid.x, 36), {.size = 22, .align = Anchor::kLeft});
     reception.dataParent = kit::Grid(card, "Rooms", at::TopLeft(16, 50, grid.x, grid.y), kRoomCell, kRoomGap);
 
     Object& side = kit::Column(card, "Side", at::BottomRight(16, 16, 210, 150), 6, Anchor::kBottom);

@@ -5,6 +5,7 @@
 #include "content/kit/widgets.h"
 #include "content/progression/progression_parts.h"
 #include "content/progression/progression_tables.h"
+#include "content/ui/ui_content.h"
 #include "engine/animation/animator.h"
 #include "game/progression/env_specific_tutorial.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -66,6 +67,10 @@ void BuildHand(TutorialGuide& guide, Object& screen) {
 void BuildInstructionBox(TutorialGuide& guide, Object& screen) {
     Object& box = kit::Card(screen, "Instruction", Place::Sized(450, 80), theme::kPaper);
     box.Add<Layout>(Layout::Kind::Column, 6.0f, Margins{20, 12, 20, 12}).fitHeight = true;
+    // Paper alone is lost against a pale wall.
+    Object& rim = AddRect(box, "Rim");
+    rim.Get<UiRect>()->ignoreLayout = true;
+    rim.Add<Image>(theme::kAccent, Sprite::Rounded(theme::kRadius, 3));
     guide.overlayInstructionCntnr = box.Get<UiRect>();
     guide.overlayInstructionTxt = kit::Label(box, "Words", "", Place::Sized(0, 0), {.size = 21, .color = theme::kInk});
     guide.overlayInstructionTapPress =
@@ -78,6 +83,7 @@ TutorialGuide& BuildGuide(MapSite& map, Object& managers, GameTutorialManager& t
     Object& screen = AddRect(map.tutorial, "Guide");
     // The captain's captions lie on the same layer, and must stay above the guide.
     screen.SetSiblingIndex(0);
+    guide.offers = Dock(map, HudDock::Offers);
     guide.targetPointer = BuildPointer(managers, "Pointer");
     BuildScreenMarker(guide, screen);
 

@@ -34,7 +34,7 @@ std::vector<std::string> WordsAroundPlaces(std::string_view text) {
 }
 
 /// What stands between the given words in a text. None unless the text has them all, with something in each place.
-std::optional<std::vector<std::string>> Fillings(const std::string& text, const std::vector<std::string>& words) {
+std::optional<std::vector<std::string>> Fillings(std::string_view text, const std::vector<std::string>& words) {
     const std::string lower = ToLower(text);
     if (!lower.starts_with(words.front()) || !lower.ends_with(words.back())) {
         return std::nullopt;
@@ -46,7 +46,7 @@ std::optional<std::vector<std::string>> Fillings(const std::string& text, const 
         if (end == std::string::npos || end <= start) {
             return std::nullopt;
         }
-        fillings.push_back(text.substr(start, end - start));
+        fillings.emplace_back(text.substr(start, end - start));
         start = end + words[i].size();
     }
     return fillings;
@@ -106,7 +106,7 @@ std::string TranslationTable::TranslateComposed(const std::string& english, int 
         return Translate(english.substr(0, end), language) + '\n' + Translate(english.substr(end + 1), language);
     }
     for (const Pattern& pattern : patterns) {
-        const std::optional<std::vector<std::string>> fillings = Fillings(english, pattern.words);
+        const std::optional<std::vector<std::string>> fillings = Fillings(Trim(english), pattern.words);
         if (!fillings) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "game/motel/vehicle.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/roster.h"
 #include "game/motel/customer_manager.h"
 
 namespace {
@@ -12,6 +13,25 @@ constexpr float kManoeuvreFactor = 0.4f;
 constexpr float kWheelDegreesPerMetre = 160;
 constexpr float kGetOutSeconds = 1;
 constexpr float kQueueRetrySeconds = 0.5f;
+
+// In metres.
+constexpr float kLaneWidth = 3.2f;
+constexpr float kGapAhead = 6.5f;
+constexpr float kGapBeside = 2.6f;
+/// After this long a car drives on, so that a ring of cars that wait for each other comes apart.
+constexpr float kPatienceSeconds = 6;
+
+/// Moves a way in, all but the bay at its end, over to the lane on its left, which is the lane of the way out.
+std::vector<Vec3> OtherLane(const std::vector<Vec3>& route) {
+    std::vector<Vec3> lane = route;
+    const size_t last = route.size() - 2;
+    for (size_t i = 0; i <= last; ++i) {
+        const Vec3 arriving = i > 0 ? Normalized(route[i] - route[i - 1]) : Vec3();
+        const Vec3 leaving = i < last ? Normalized(route[i + 1] - route[i]) : Vec3();
+        lane[i] -= Cross(kUp, Normalized(arriving + leaving)) * kLaneWidth;
+    }
+    return lane;
+}
 
 } // namespace
 
@@ -40,8 +60,17 @@ void Vehicle::OnSpawnSavedVehicle(const Visit& savedVisit, const VehicleEntering
 
 void Vehicle::OnVehicleLeavingArea() {
     vehicleStatus = VehicleStatus::Reversed;
+    vehicleRoute = OtherLane(vehicleRoute);
     traverseCount = int(vehicleRoute.size()) - 2;
     CustomerManager::instance->ReleaseParkingSpot(visit.parkingIndex);
+}
+
+void Vehicle::OnEnable() {
+    Roster<Vehicle>::Join(this);
+}
+
+void Vehicle::OnDisable() {
+    Roster<Vehicle>::Leave(this);
 }
 
 void Vehicle::OnUpdate() {
@@ -72,6 +101,12 @@ void Vehicle::OnUpdate() {
 bool Vehicle::DriveToTarget() {
     Object& car = GetObject();
     const Vec3 target = vehicleRoute[traverseCount];
+    givingWayTo = CarAhead(Normalized(target - car.Position()));
+    waitedSeconds = givingWayTo ? waitedSeconds + Time::Delta() : 0;
+    if (givingWayTo && waitedSeconds < kPatienceSeconds) {
+        return false;
+    }
+
     const bool isReversing = vehicleStatus == VehicleStatus::Reversed;
     const bool isParking = traverseCount == int(vehicleRoute.size()) - 1;
     const float speed = moveSpeed * kMetresPerSpeedUnit * (isReversing || isParking ? kManoeuvreFactor : 1);
@@ -87,6 +122,20 @@ bool Vehicle::DriveToTarget() {
     }
     // Corners may be cut, but a car that stopped short of its bay would jump into it.
     return Distance(car.Position(), target) < (isParking ? 0.05f : kReachedDistance);
+}
+
+Ref<Vehicle> Vehicle::CarAhead(Vec3 direction) const {
+    for (Vehicle* other : Roster<Vehicle>::All()) {
+        if (other == this || other->vehicleStatus == VehicleStatus::Parked || other->givingWayTo.Get() == this) {
+            continue;
+        }
+        const Vec3 offset = other->Position() - Position();
+        const float ahead = Dot(offset, direction);
+        if (ahead >= 0 && ahead < kGapAhead && Length(offset - direction * ahead) < kGapBeside) {
+            return other;
+        }
+    }
+    return nullptr;
 }
 
 void Vehicle::OnVehicleReachedToParking() {

@@ -53,10 +53,9 @@ void GameObjectiveCard::Refresh() {
         const int count = isCurrent     ? objectives.objectiveData->FindTask(task->taskId)->taskCount
                           : isCompleted ? task->requiredAmount
                                         : 0;
-        slot.taskText->text = Translate(task->taskDescription);
-        if (task->requiredAmount > 1) {
-            slot.taskText->text += fmt::format(" ({}/{})", count, task->requiredAmount);
-        }
+        const std::string progress =
+            task->requiredAmount > 1 ? fmt::format(" ({}/{})", count, task->requiredAmount) : "";
+        Localize(slot.taskText, task->taskDescription + progress);
         slot.completCheck->SetActive(count >= task->requiredAmount);
     }
 }

@@ -27,7 +27,7 @@ constexpr Chore kChores[] = {
 } // namespace
 
 void ObjectiveRow::Show(std::string_view english, std::string_view progress, bool isDone) {
-    label->text = Translate(english) + std::string(progress);
+    Localize(label, fmt::format("{}{}", english, progress));
     label->color = isDone ? kDoneColor : kOpenColor;
     check->SetActive(isDone);
 }

@@ -25,7 +25,8 @@ constexpr float kOverlayAlpha = 0.6f;
 constexpr float kFrameMargin = 7;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
-constexpr Vec2 kMarkerInset{215, 130};
+/// Keeps the marker between the cards on either side of the HUD.
+constexpr Vec2 kMarkerInset{400, 150};
 
 // Where on the screen the instruction sits when it has no button to stand beside: clear of the hands' buttons while
 // walking, and of the goods at a counter.
@@ -95,6 +96,7 @@ void TutorialGuide::Hide() {
 }
 
 void TutorialGuide::OnLateUpdate() {
+    offers->SetActive(GameTutorialManager::instance->IsAnyActiveTutorial() != GameTutorialManager::Priority::High);
     ShowHand();
     ShowPointer();
     PlaceInstruction();

@@ -22,6 +22,9 @@ public:
     Ref<Text> overlayInstructionTxt;
     Ref<Object> overlayInstructionTapPress;
 
+    /// The HUD's offers, which wait until a lesson that leads the player by the hand is over.
+    Ref<Object> offers;
+
     Ref<Object> targetPointer;
     /// Stands in for the pointer while that is far away or out of view.
     Ref<UiRect> screenMarker;

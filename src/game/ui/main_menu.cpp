@@ -49,7 +49,8 @@ void MainMenu::InitializeMenu() {
     ShowSelectedEnv();
     selectedSidebarBtnIndex = 0;
     SelectOnly(menuSideBarButtons, selectedSidebarBtnIndex);
-    beachModeRvBtn->SetActive(ShowBeachModeRV());
+    // The ship can be chosen without it, so a player would watch the video for nothing.
+    beachModeRvBtn->SetActive(GameManager::instance->inDebugMode && ShowBeachModeRV());
     debugControls->SetActive(game.inDebugMode);
     AdsMediationManager::instance->RemoveBannerAd();
     isMenuInitialized = true;

@@ -1,6 +1,7 @@
 #include "game/ui/room_panels.h"
 
 #include "engine/ui/graphic.h"
+#include "game/core/localization.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -19,7 +20,7 @@ float DaysOfAStay() {
 void UIController::UpdateCustomerRequest(std::string_view customerName, std::string_view stayTime) {
     roomPanels->customerRequestPanel->SetActive(true);
     roomPanels->customerName->text = customerName;
-    roomPanels->stayTimeTxt->text = stayTime;
+    Localize(roomPanels->stayTimeTxt, stayTime);
 }
 
 void UIController::HideCustomerRequestPanel() {

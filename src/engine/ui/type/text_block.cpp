@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/data/format.h"
+
 namespace {
 
 constexpr float kUnlimited = 1e9f;
@@ -16,6 +18,11 @@ Vec2 SizeOf(const std::vector<ShapedText::Line>& lines) {
         size.x = std::max(size.x, line.width);
     }
     return size;
+}
+
+/// Whether it has letters of the Hebrew or Arabic blocks.
+bool ReadsFromTheRight(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), [](char32_t letter) { return letter >= 0x590 && letter <= 0x6ff; });
 }
 
 } // namespace
@@ -68,9 +75,13 @@ const TextBlock::Fitted& TextBlock::Fit(const Frame& frame) {
     const float height = std::max(SizeOf(lines).y, ShapedText::kLineHeight);
     float baseline = (room.y - height) * frame.align.y + height - ShapedText::kBaseline;
     fitted.start = {(room.x - (lines.empty() ? 0 : lines.front().width)) * frame.align.x, baseline};
+    // The paragraph keeps its place on the left, but its lines all start at its right edge.
+    const bool isFlushRight = frame.align.x == 0 && lines.size() > 1 && ReadsFromTheRight(source);
+    const float width = SizeOf(lines).x;
     for (const ShapedText::Line& line : lines) {
+        const float indent = isFlushRight ? width - line.width : (room.x - line.width) * frame.align.x;
         for (PlacedGlyph glyph : shaped.Place(line)) {
-            glyph.x += (room.x - line.width) * frame.align.x;
+            glyph.x += indent;
             glyph.y += baseline;
             fitted.glyphs.push_back(glyph);
         }
