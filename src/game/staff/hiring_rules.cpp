@@ -3,6 +3,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -23,9 +24,22 @@ bool IsReady() {
     return business && business->IsReadyForStaff();
 }
 
-template <bool GameData::*kOpenStatus>
-bool IsOpen() {
-    return GameController::instance->gameData.*kOpenStatus;
+/// The ship's businesses open and close with the voyage, whatever their switches say.
+bool IsOpen(BusinessKind kind, bool isSwitchedOn) {
+    const Business& business = *Businesses::Find(kind);
+    return isSwitchedOn || (business.IsPurchased() && business.IsBusinessOpend());
+}
+
+bool IsSupermarketOpen() {
+    return IsOpen(BusinessKind::SuperStore, GameController::instance->gameData.superStoreOpenStatus);
+}
+
+bool IsClothStoreOpen() {
+    return IsOpen(BusinessKind::ClothStore, GameController::instance->gameData.clothStoreOpenStatus);
+}
+
+bool IsMotelOpen() {
+    return GameController::instance->gameData.motelOpenStatus || CruiseManager::instance;
 }
 
 bool HasLearntToClean() {
@@ -40,17 +54,17 @@ constexpr HiringRule kCashRules[] = {
     {Receptionist, HasLearntToClean, "Cannot Hire Receptionist right now", "HireReceptionist", "HirTryBfMotelOpn"},
     {Cleaner, [] { return true; }, "", "HireCleaner"},
     {ApparelCashier, IsReady<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier", "", "HirTryBfClthStrOpn"},
-    {StoreRestocker, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Restocker"},
-    {ClothingRestocker, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Restocker", "",
+    {StoreRestocker, IsSupermarketOpen, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker", "",
      "ClthStckrHirTryBfStrOpn"},
 };
 
 constexpr HiringRule kVideoRules[] = {
-    {Cashier, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Cashier"},
-    {Receptionist, IsOpen<&GameData::motelOpenStatus>, "Open motel To Hire Receptionist"},
-    {ApparelCashier, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Cashier"},
-    {StoreRestocker, IsOpen<&GameData::superStoreOpenStatus>, "Open Super Store To Hire Restocker"},
-    {ClothingRestocker, IsOpen<&GameData::clothStoreOpenStatus>, "Open Cloth Store To Hire Restocker"},
+    {Cashier, IsSupermarketOpen, "Open Super Store To Hire Cashier"},
+    {Receptionist, IsMotelOpen, "Open motel To Hire Receptionist"},
+    {ApparelCashier, IsClothStoreOpen, "Open Cloth Store To Hire Cashier"},
+    {StoreRestocker, IsSupermarketOpen, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker"},
 };
 
 bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {
