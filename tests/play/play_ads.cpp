@@ -18,23 +18,15 @@
 #include "game/player/playervehiclemanager.h"
 #include "game/staff/employee_manager.h"
 #include "platform/services.h"
+#include "support/belongings.h"
 #include "support/player.h"
+#include "support/story.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-GameData& Record() {
-    return GameController::instance->gameData;
-}
-
 PreparedSave AfterTutorial() {
     return PreparedSave::Named("desert_after_tutorial");
-}
-
-/// With no interstitials to interrupt it.
-Player Begin(const PreparedSave& save = AfterTutorial()) {
-    const auto withoutInterstitials = [] { Services::Current().conditions.failing = {ServiceCall::LoadInterstitial}; };
-    return Player::FromSave(save, {.onLaunch = withoutInterstitials});
 }
 
 void SitThroughVideo(Player& player) {
@@ -52,31 +44,16 @@ void WatchBy(Player& player, const Target& button) {
 /// Room 101, ready for a guest, and a receptionist to let it.
 PreparedSave WithARoomToLet() {
     PreparedSave save = AfterTutorial();
-    save.Edit<PurchasedItemsData>("PurchasedItems", [](PurchasedItemsData& items) {
-        const Vec3 places[] = {{-2, 0, 7}, {1.5f, 0, 6.3f}, {2.6f, 0, 4}, {2.4f, 0, 2}};
-        for (int group = 0; group < 4; ++group) {
-            items.savedItems.push_back(std::make_shared<ItemSavingProps>(
-                ItemSavingProps{.subCatId = group,
-                                .placedAreaId = 0,
-                                .isPlacedRight = true,
-                                .itemPosition = DesertPlots().rooms[0].At(places[group])}));
-        }
-    });
-    save.Edit<RoomSaveable>(RoomSaveable::FileName(0), [](RoomSaveable& room) {
-        room.roomStatus = RoomStatus::Ready;
-        room.specificRoomReadyOnce = true;
-    });
-    save.Edit<EmplayeesSaveData>("EmployeesData", [](EmplayeesSaveData& staff) {
-        staff.savedEmployees = {
-            {.employeeType = EmployeeType::Receptionist, .remDutyTime = -1, .departmentID = 1, .isPermanent = true}};
-    });
+    PrepareRoom(save, 0);
+    save.Set(RoomSaveable::FileName(0), "specificRoomReadyOnce", true);
+    EmployForGood(save, EmployeeType::Receptionist);
     return save;
 }
 
 } // namespace
 
 TEST(PlayAds, TheBankPaysForAWholeVideoAndItsOfferGrows) {
-    Player player = Begin();
+    Player player = Begin(AfterTutorial());
     player.Tap(Key::Tab).Press("Computer/TabBank").Wait(0.3f).Picture("ads_bank");
     EXPECT_EQ(player.TextOf("CashOffer/Reward"), "Get 300 Cash");
 
@@ -94,7 +71,7 @@ TEST(PlayAds, TheBankPaysForAWholeVideoAndItsOfferGrows) {
 }
 
 TEST(PlayAds, TheRewardTvIsWatchedInOrderAndThenRests) {
-    Player player = Begin();
+    Player player = Begin(AfterTutorial());
     player.WalkTo("RewardTv", 3).Picture("ads_tv").WalkTo("RewardTv").Click().Press("Step2/Watch");
     EXPECT_EQ(player.Toast(), "Watch Previous Ads First!");
 
@@ -227,7 +204,7 @@ TEST(PlayAds, TheDroneDropsThreeBoxesThatCanBeReachedAndPay) {
 }
 
 TEST(PlayAds, ALentHoverboardComesBackToItsPlace) {
-    Player player = Begin();
+    Player player = Begin(AfterTutorial());
     player.WaitToSee("Hoverboard", 2).WalkTo("Hoverboard").Click();
     SitThroughVideo(player.Tap(Key::Enter));
     EXPECT_TRUE(Controlsmanager::instance->playervehicleInteraction->IsRiding());
@@ -263,7 +240,7 @@ TEST(PlayAds, TheTimedInterstitialCountsDownAndShows) {
 }
 
 TEST(PlayAds, OfflineAnOfferSaysSo) {
-    Player player = Begin();
+    Player player = Begin(AfterTutorial());
     Services::Current().conditions.online = false;
     player.Wait(11).WalkTo("Room103/UnlockByAd").Click().Wait(0.5f);
     EXPECT_TRUE(player.Sees("NoNetPanel"));
@@ -271,7 +248,7 @@ TEST(PlayAds, OfflineAnOfferSaysSo) {
 }
 
 TEST(PlayAds, APlayerWhoReturnsLaterIsWelcomedBack) {
-    Player player = Begin();
+    Player player = Begin(AfterTutorial());
     EXPECT_FALSE(player.Restart(4 * 60).Sees("WelcomeBack"));
     EXPECT_EQ(player.Restart(5 * 60).Wait(2).Picture("ads_welcome_back").TextOf("WelcomeBack/Title"), "Welcome Back");
     player.Press("WelcomeBack/Close");

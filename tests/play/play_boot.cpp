@@ -14,14 +14,11 @@
 #include "platform/services.h"
 #include "support/old_files.h"
 #include "support/player.h"
+#include "support/story.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-GameData& Record() {
-    return GameController::instance->gameData;
-}
 
 fs::path SaveFolder(const Player& player) {
     return fs::path(player.DataFolder()) / "Velloran";

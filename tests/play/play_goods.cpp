@@ -12,6 +12,7 @@
 #include "game/ui/shop_cart.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
+#include "support/story.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ Player RichPlayer(PreparedSave save = PreparedSave::Named("desert_after_tutorial
         data.sellmachinePurchased = true;
     });
     save.Set(DeliveryTruckSaveableData::kFileName, "deliveryCount", 2);
-    return Player::FromSave(save, WithoutInterstitials());
-}
-
-const GameData& Wallet() {
-    return GameController::instance->gameData;
+    return Begin(save);
 }
 
 void AwaitBoxes(Player& player, ItemKey item, int count) {
@@ -41,7 +38,7 @@ void AwaitBoxes(Player& player, ItemKey item, int count) {
 TEST(PlayGoods, AnOrderTooLargeForTheLargestTruckMakesTwoTrips) {
     Player player = RichPlayer();
     player.Tap(Key::Tab).Press("Computer/TabTrucks").Press("Computer/Truck2").Press("BuyTruck");
-    EXPECT_EQ(Wallet().playerCash, 16000);
+    EXPECT_EQ(Record().playerCash, 16000);
     player.Picture("goods_trucks_tab").Press("BuyTruck");
     EXPECT_EQ(player.TextOf("BuyTruck"), "Selected");
     player.Press("Computer/CloseComputer");
@@ -57,11 +54,11 @@ TEST(PlayGoods, AnOrderTooLargeForTheLargestTruckMakesTwoTrips) {
     AwaitBoxes(player, kChips, capacity);
 
     player.WaitToSee("DeliveryCountdown").Wait(1).Picture("goods_countdown");
-    const int blitz = Wallet().playerBlitz;
+    const int blitz = Record().playerBlitz;
     const int shown = ParseInt(player.TextOf("SkipForBlitz")).value_or(0);
     player.Press("SkipForBlitz").WaitToRead("Arriving!", 1);
     EXPECT_GT(shown, 0);
-    EXPECT_EQ(Wallet().playerBlitz, blitz - shown);
+    EXPECT_EQ(Record().playerBlitz, blitz - shown);
     player.WaitUntil(
         "the second trip is unloaded", [=] { return InInventory(kChips) == capacity + 2; }, 10);
 }

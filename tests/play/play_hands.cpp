@@ -11,9 +11,10 @@
 #include "game/player/player_inventory_manager.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/retail/store_records.h"
-#include "platform/services.h"
 #include "support/belongings.h"
+#include "support/errands.h"
 #include "support/player.h"
+#include "support/story.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ constexpr int kChairPrice = 100;
 constexpr float kTurnedOnce = 180 + 45;
 /// Owned from the start, and still bare.
 constexpr const char* kRoom = "Room102";
-
-GameData& Data() {
-    return GameController::instance->gameData;
-}
-
-int InInventory(ItemKey item) {
-    return PlayerInventoryManager::instance->CountOf(*GameManager::instance->GetItem(item));
-}
-
-Player Begin(const PreparedSave& save) {
-    return Player::FromSave(
-        save, {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }});
-}
 
 Vec3 InRoom(const Player& player, Vec3 place) {
     return player.Find(kRoom).ToWorld(place);
@@ -92,14 +80,14 @@ TEST_P(PlayHands, DoorsOpenAndDirtGoesWithItsTool) {
 TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     Player player = Begin(WithBelongings(Save(), {{kChair}}));
     EnterRoom(player);
-    const int xp = Data().mapXP;
+    const int xp = Record().mapXP;
     TakeFirstItem(player);
 
     player.AimAt(InRoom(player, {3.2f, 0, 5})).Wait(0.6f).Picture(Shot("chair_in_wall")).Click();
     EXPECT_EQ(player.Toast(), "Selected Place Is Occupied");
     player.AimAt(InRoom(player, {1, 0, 5})).Tap(Key::R).Wait(0.8f).Click().Wait(1).Picture(Shot("chair_placed"));
     EXPECT_NEAR(player.Find("Wooden Chair").WorldEuler().y, kTurnedOnce, 0.1f);
-    EXPECT_EQ(Data().mapXP, xp + kChairPrice / 2);
+    EXPECT_EQ(Record().mapXP, xp + kChairPrice / 2);
     EXPECT_EQ(InInventory(kChair), 0);
 
     player.AimAt("Wooden Chair").Click();
@@ -109,7 +97,7 @@ TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     const Vec3 spot = InRoom(player, {1.5f, 0, 3});
     player.AimAt(spot).Wait(0.6f).Hold(0.3f).Wait(1);
     EXPECT_EQ(InInventory(kChair), 0);
-    EXPECT_EQ(Data().mapXP, xp + kChairPrice / 2);
+    EXPECT_EQ(Record().mapXP, xp + kChairPrice / 2);
 
     player.Restart();
     EnterRoom(player);
@@ -117,14 +105,14 @@ TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     EXPECT_NEAR(player.Find("Wooden Chair").WorldEuler().y, kTurnedOnce, 0.1f);
 
     // The first sale of a visit costs a video.
-    const int cash = Data().playerCash;
+    const int cash = Record().playerCash;
     player.AimAt("Wooden Chair").Wait(0.2f).Tap(Key::X);
     player
         .WaitUntil(
-            "the chair is sold", [&] { return Data().playerCash != cash; }, 15)
+            "the chair is sold", [&] { return Record().playerCash != cash; }, 15)
         .Wait(0.2f)
         .Picture(Shot("sold"));
-    EXPECT_EQ(Data().playerCash, cash + 15);
+    EXPECT_EQ(Record().playerCash, cash + 15);
     EXPECT_FALSE(player.Sees("Wooden Chair"));
     player.Restart();
     EXPECT_TRUE(ItemsSavingManager::instance->SavedItems().empty());
@@ -153,7 +141,7 @@ TEST_P(PlayHands, PaintAndWhatIsLeftOfItSurviveARestart) {
 
 TEST_P(PlayHands, FastTravelIsFreeTwiceAndThenCostsBlitz) {
     Player player = Begin(Save());
-    const int blitz = Data().playerBlitz;
+    const int blitz = Record().playerBlitz;
     const auto travel = [&](std::string_view page, std::string_view place, const char* plot) {
         player.Tap(Key::M)
             .Wait(0.4f)
@@ -166,13 +154,13 @@ TEST_P(PlayHands, FastTravelIsFreeTwiceAndThenCostsBlitz) {
     const bool isShip = GetParam() == "beach";
     travel(isShip ? "Main Deck" : "Ground Floor", "Supermarket", "Supermarket");
     travel(isShip ? "Second Deck" : "First Floor", "Cabin 203", "Room203");
-    EXPECT_EQ(Data().playerBlitz, blitz);
+    EXPECT_EQ(Record().playerBlitz, blitz);
     travel(isShip ? "Main Deck" : "Ground Floor", "Lobby", "Lobby");
-    EXPECT_EQ(Data().playerBlitz, blitz - 2);
+    EXPECT_EQ(Record().playerBlitz, blitz - 2);
 
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby");
     EXPECT_EQ(player.Toast(), "Already At Destination!");
-    EXPECT_EQ(Data().playerBlitz, blitz - 2);
+    EXPECT_EQ(Record().playerBlitz, blitz - 2);
 }
 
 TEST_P(PlayHands, TheTrolleyCarriesAChairAndTheHoverboardIsFast) {

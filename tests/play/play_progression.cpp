@@ -7,19 +7,16 @@
 #include "game/progression/game_boosters_manager.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
+#include "support/story.h"
 
 namespace {
 
 constexpr double kHour = 3600;
 constexpr float kVideoSeconds = 6;
 
-const GameData& Game() {
-    return GameController::instance->gameData;
-}
-
 Player MotelWith(std::string_view field, int value) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
-    return Player::FromSave(save.Set(GameData::kRecordName, field, value), Novice::WithoutInterstitials());
+    return Begin(save.Set(GameData::kRecordName, field, value));
 }
 
 TEST(PlayProgression, LevelTwoComesAt360XpAndAVideoPaysItsRewardAgain) {
@@ -28,12 +25,12 @@ TEST(PlayProgression, LevelTwoComesAt360XpAndAVideoPaysItsRewardAgain) {
     player.Wait(3);
     EXPECT_EQ(PlayerLevel(), 1);
 
-    const int cash = Game().playerCash;
+    const int cash = Record().playerCash;
     GrantXp(1);
     player.WaitToSee("LevelUp", 3).Wait(0.7f).Picture("level_up");
-    EXPECT_EQ(Game().playerCash, cash + 300);
+    EXPECT_EQ(Record().playerCash, cash + 300);
     player.Press("LevelUp/Double").Wait(kVideoSeconds);
-    EXPECT_EQ(Game().playerCash, cash + 600);
+    EXPECT_EQ(Record().playerCash, cash + 600);
     EXPECT_FALSE(player.Sees("LevelUp"));
 }
 
@@ -48,11 +45,11 @@ TEST(PlayProgression, BoostersWorkForTheirTimeAndComeBack) {
     }
     EXPECT_TRUE(GameBoostersManager::instance->isSpeedBoostActive);
     GrantXp(10);
-    EXPECT_EQ(Game().mapXP, 20);
+    EXPECT_EQ(Record().mapXP, 20);
 
     player.WaitToRead("Speed Boots time finished!", 370).Wait(1);
     GrantXp(10);
-    EXPECT_EQ(Game().mapXP, 30);
+    EXPECT_EQ(Record().mapXP, 30);
     EXPECT_TRUE(player.Sees("SpeedBoots"));
 }
 
@@ -67,16 +64,16 @@ TEST(PlayProgression, AClosedDoorPromisesMoreFromLevel22) {
 TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
     Player player = MotelWith("motelCustomerServed", 5);
     player.WaitToSee("DailyReward").Wait(1).Picture("event_daily").Press("DailyReward/Double").Wait(kVideoSeconds);
-    EXPECT_EQ(Game().specialCurrency, 100);
+    EXPECT_EQ(Record().specialCurrency, 100);
 
     const struct {
         double hoursAway;
         int pays;
     } visits[] = {{23, 0}, {2, 60}, {49, 50}};
     for (const auto [hoursAway, pays] : visits) {
-        const int before = Game().specialCurrency;
+        const int before = Record().specialCurrency;
         player.Restart(hoursAway * kHour).Wait(6);
-        EXPECT_EQ(Game().specialCurrency, before + pays) << hoursAway << " hours away";
+        EXPECT_EQ(Record().specialCurrency, before + pays) << hoursAway << " hours away";
     }
 
     player.Restart().Wait(6).Tap(Key::J).Wait(0.5f).Picture("event_rewards").Press("EventPanel/Gifts").Wait(0.5f);
@@ -86,7 +83,7 @@ TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
         .Picture("event_confirm")
         .Press("EventPurchase/Confirm")
         .Wait(1);
-    EXPECT_EQ(Game().specialCurrency, 150);
+    EXPECT_EQ(Record().specialCurrency, 150);
     EXPECT_EQ(
         PlayerInventoryManager::instance->CountOf(*GameManager::instance->GetItem(CategoryName::Furniture, 12, 5)), 1);
 }

@@ -18,35 +18,21 @@
 #include "game/player/placable_item.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee_types.h"
+#include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/player.h"
+#include "support/story.h"
 
 namespace {
 
 constexpr int kFirstRoomUpstairs = 6;
 
-struct Piece {
-    ItemKey key;
-    /// Where it goes in a room.
-    Vec3 place;
-};
-
-const Piece kBasicFurniture[] = {
-    {{CategoryName::Furniture, 1, 0}, {1.5f, 0, 6.3f}},
-    {{CategoryName::Furniture, 0, 0}, {-2, 0, 7}},
-    {{CategoryName::Furniture, 2, 0}, {2.6f, 0, 4}},
-    {{CategoryName::Furniture, 3, 0}, {2.4f, 0, 2}},
-};
 const ItemKey kBasicPaints[] = {{CategoryName::Paint, 0, 4}, {CategoryName::Paint, 1, 1}, {CategoryName::Paint, 2, 0}};
 constexpr ItemKey kSheet{CategoryName::Furniture, 10, 0};
 
 Room& RoomAt(int index) {
     return *RoomManager::instance->rooms.at(index);
-}
-
-GameData& Record() {
-    return GameController::instance->gameData;
 }
 
 bool IsGuestInside(int room) {
@@ -55,30 +41,10 @@ bool IsGuestInside(int room) {
            Distance(guest->Position(), RoomAt(room).GetObject().Find("Middle")->Position()) < 4;
 }
 
-void AddItem(PreparedSave& save, const ItemSavingProps& item) {
-    save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
-        items.savedItems.push_back(std::make_shared<ItemSavingProps>(item));
-    });
-}
-
 void AddBox(PreparedSave& save, ItemKey key) {
     AddItem(
         save,
         {.mainCatId = key.category, .subCatId = key.subCatId, .itemId = key.itemId, .isInBox = true, .itemCount = 16});
-}
-
-void Furnish(PreparedSave& save, int room, RoomStatus status = RoomStatus::Ready) {
-    const Plot& plot = (save.map == "Beach" ? BeachPlots() : DesertPlots()).rooms.at(room);
-    for (const Piece& piece : kBasicFurniture) {
-        AddItem(save, {.subCatId = piece.key.subCatId,
-                       .itemId = piece.key.itemId,
-                       .placedAreaId = room,
-                       .isPlacedRight = true,
-                       .isXpGiven = true,
-                       .itemPosition = plot.At(piece.place)});
-    }
-    save.Edit<RoomSaveable>(RoomSaveable::FileName(room),
-                            [status](RoomSaveable& record) { record.roomStatus = status; });
 }
 
 /// The ship does not sail with an empty supermarket.
@@ -93,16 +59,6 @@ void StockSupermarket(PreparedSave& save) {
         store.activeCountersIndex = {0};
         store.placedItems = {
             std::make_shared<SuperStoreItems>(SuperStoreItems{int(CategoryName::Products), 1, 0, 0, 0, 0, 2})};
-    });
-}
-
-void Employ(PreparedSave& save, EmployeeType kind, int workPlace = 0) {
-    save.Edit<EmplayeesSaveData>("EmployeesData", [&](EmplayeesSaveData& staff) {
-        staff.savedEmployees.push_back({.employeeType = kind,
-                                        .workPointIndex = workPlace,
-                                        .remDutyTime = -1,
-                                        .departmentID = int(kind),
-                                        .isPermanent = true});
     });
 }
 
@@ -209,7 +165,7 @@ TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
     if (IsShip()) {
         StockSupermarket(save);
     }
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
 
     EnterRoom(player, 0);
     player.Picture(Shot("bare"));
@@ -276,9 +232,9 @@ TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
 TEST_P(PlayRooms, GuestsAndThePlayerRideTheLiftsUpstairs) {
     PreparedSave save = AfterTutorial();
     const int topRoom = IsShip() ? 17 : 11;
-    Furnish(save, kFirstRoomUpstairs);
-    Furnish(save, topRoom);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    PrepareRoom(save, kFirstRoomUpstairs);
+    PrepareRoom(save, topRoom);
+    Player player = Begin(save);
     OpenMotel(player);
     StandAtDesk(player);
     CheckIn(player, RoomAt(topRoom).roomProperties.roomDisplayNumber);
@@ -306,12 +262,12 @@ TEST_P(PlayRooms, FiftyGuestsLeaveNothingHeld) {
     PreparedSave save = AfterTutorial();
     const int roomCount = IsShip() ? 18 : 12;
     for (int room = 0; room < roomCount; ++room) {
-        Furnish(save, room);
+        PrepareRoom(save, room);
     }
-    Employ(save, EmployeeType::Receptionist);
-    Employ(save, EmployeeType::Cleaner, 0);
-    Employ(save, EmployeeType::Cleaner, 1);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    EmployForGood(save, EmployeeType::Receptionist);
+    EmployForGood(save, EmployeeType::Cleaner, 0);
+    EmployForGood(save, EmployeeType::Cleaner, 1);
+    Player player = Begin(save);
     const CustomerManager& guests = *CustomerManager::instance;
     if (IsShip()) {
         while (guests.totalAllotedCustomers < 50) {
@@ -363,9 +319,9 @@ TEST(PlayRoomsOnShip, EveryPassengerLeavesAfterTheVoyageShoppersIncluded) {
 TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     save.Set("_gameData", "playerCash", 20000);
-    Furnish(save, 0);
+    PrepareRoom(save, 0);
     AddBox(save, kSheet);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
 
     player.WalkTo("Room104/LockBoard").Click();
     EXPECT_TRUE(player.Reads("This Cabin Will Unlock At Level 2"));
@@ -430,7 +386,7 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
 TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     save.Set("_gameData", "playerCash", 600);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
     const auto preview = [&] {
         EnterRoom(player, 0);
         player.Press("DecorButton");
@@ -454,8 +410,8 @@ TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
 
 TEST(PlayRoomsOnDesert, ADirtyRoomIsNotReadyWithoutItsBedAndStillDirtyWithIt) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
-    Furnish(save, 0, RoomStatus::Dirty);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    PrepareRoom(save, 0, RoomStatus::Dirty);
+    Player player = Begin(save);
     EnterRoom(player, 0);
     const Vec3 bedSpot = InRoom(0, kBasicFurniture[0].place);
     player.WalkTo(InRoom(0, {0.5f, 0, 3.8f})).AimAt(bedSpot + kUp * 0.3f).Hold(1.5f);
@@ -470,9 +426,9 @@ TEST(PlayRoomsOnDesert, ADirtyRoomIsNotReadyWithoutItsBedAndStillDirtyWithIt) {
 
 TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
-    Furnish(save, 0);
-    Furnish(save, 1);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    PrepareRoom(save, 0);
+    PrepareRoom(save, 1);
+    Player player = Begin(save);
     OpenMotel(player);
     StandAtDesk(player);
     const int blitz = Record().playerBlitz;

@@ -21,16 +21,11 @@
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "support/grown_game.h"
+#include "support/story.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-/// VELLORAN_SEED and VELLORAN_MINUTES make other and shorter runs by hand.
-int Setting(const char* name, int usual) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value_or(usual) : usual;
-}
 
 bool IsOnMap() {
     return GameController::instance && GameController::instance->isDataInitialized;

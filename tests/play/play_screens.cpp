@@ -16,9 +16,11 @@
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
+#include "support/errands.h"
 #include "support/novice.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
+#include "support/story.h"
 
 namespace {
 
@@ -33,15 +35,6 @@ PreparedSave WithProfile(const std::function<void(PlayerData&)>& change) {
     change(profile);
     json = ToJson(profile);
     return save;
-}
-
-/// Without the timed interstitial, which would come between a press and its result.
-Player Start(const PreparedSave& save) {
-    return Player::FromSave(save, Novice::WithoutInterstitials());
-}
-
-int Cash() {
-    return GameController::instance->gameData.playerCash;
 }
 
 int TripsOrdered() {
@@ -61,7 +54,7 @@ void AddToCart(Player& player, const std::string& item, int presses = 1) {
 } // namespace
 
 TEST(PlayScreens, TheComputerRefusesANewPlayer) {
-    Player player = Start(PreparedSave::Named("desert_new"));
+    Player player = Begin(PreparedSave::Named("desert_new"));
     Novice(player).PlayUntil("the name is asked for", [&] { return player.Sees("InitialNamePanel"); });
     player.Wait(0.3f).Picture("screens_first_name").Press("InitialNamePanel/Confirm").Wait(1).Picture("screens_quest");
     player.WalkTo("ComputerDesk");
@@ -72,7 +65,7 @@ TEST(PlayScreens, TheComputerRefusesANewPlayer) {
 }
 
 TEST(PlayScreens, AnOrderIsChargedExactlyWhatWasShown) {
-    Player player = Start(PastTheTutorial());
+    Player player = Begin(PastTheTutorial());
     const int before = Cash();
     player.WalkTo("ComputerDesk").Picture("screens_hud_desk").Click().Press("TabShop");
     EXPECT_TRUE(player.Sees("Items/Single Bed")) << "the shop opens on the beds";
@@ -116,7 +109,7 @@ TEST(PlayScreens, AnOrderIsChargedExactlyWhatWasShown) {
 }
 
 TEST(PlayScreens, TooLittleCashChangesNothing) {
-    Player player = Start(PastTheTutorial().Set("_gameData", "playerCash", 26));
+    Player player = Begin(PastTheTutorial().Set("_gameData", "playerCash", 26));
     OpenWallPaints(player);
     AddToCart(player, "Sky Stripes");
     player.Press("Cart/Buy").WaitToSee("NoCashPanel").Wait(0.3f).Picture("screens_no_cash").Tap(Key::Escape);
@@ -131,7 +124,7 @@ TEST(PlayScreens, TooLittleCashChangesNothing) {
 }
 
 TEST(PlayScreens, TheTutorialWaitsForAPaidOrder) {
-    Player player = Start(PreparedSave::Named("desert_new"));
+    Player player = Begin(PreparedSave::Named("desert_new"));
     Novice(player).PlayUntil("the cart is ready to be bought", [&] { return player.CanPress("Cart/Buy"); });
     int& cash = GameController::instance->gameData.playerCash;
     const int saved = std::exchange(cash, 0);
@@ -145,7 +138,7 @@ TEST(PlayScreens, TheTutorialWaitsForAPaidOrder) {
 }
 
 TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
-    Player player = Start(PastTheTutorial());
+    Player player = Begin(PastTheTutorial());
     const int before = Cash();
     player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").WaitToSee("BankOffer");
     EXPECT_FALSE(player.Sees("BankOffer/Close"));
@@ -159,7 +152,7 @@ TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
 }
 
 TEST(PlayScreens, ARoomAndANameAreKept) {
-    Player player = Start(PastTheTutorial());
+    Player player = Begin(PastTheTutorial());
     const int before = Cash();
     const int price = RoomManager::instance->rooms[2]->roomProperties.roomPurchasingPrice;
     player.Tap(Key::Tab).Press("TabUpgrades").Press("Cabin103/Buy");
@@ -196,7 +189,7 @@ TEST(PlayScreens, NoticesAreRankedAndSurviveARestart) {
     save.Edit<NotificationData>("NotificationData", [](NotificationData& record) {
         record.notifications = {{"CLSStockOut", 1}, {"Unheard", 4}, {"RmDrty", 2}};
     });
-    Player player = Start(save);
+    Player player = Begin(save);
     player.Restart();
     EXPECT_EQ(player.TextOf("TopNotice/Words"), "A room needs cleaning");
     EXPECT_EQ(player.TextOf("TopNotice/Count"), "2");
@@ -207,7 +200,7 @@ TEST(PlayScreens, NoticesAreRankedAndSurviveARestart) {
 }
 
 TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
-    Player player = Start(PastTheTutorial().Set("_gameData", "playerCash", 4321));
+    Player player = Begin(PastTheTutorial().Set("_gameData", "playerCash", 4321));
     OpenWallPaints(player);
     AddToCart(player, "Sky Stripes");
     player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel");
@@ -248,7 +241,7 @@ TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
         int width, height, language;
     } views[] = {{"", 1280, 720, 0}, {"_small", 960, 540, 0}, {"_wide", 2560, 1080, 0}, {"_arabic", 1280, 720, 2}};
     for (const auto& view : views) {
-        Player player = Start(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
+        Player player = Begin(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
         const auto picture = [&](std::string_view screen) {
             player.Wait(0.3f).Picture(fmt::format("screens_{}{}", ToLower(screen), view.name));
         };
@@ -276,7 +269,7 @@ TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
 
 // The stories of the other businesses bring these panels up by playing; here they are opened directly, to be looked at.
 TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
-    Player player = Start(PreparedSave::Named("beach_after_tutorial"));
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
     UIController& hud = *UIController::instance;
     const Sprite star = Sprite::Pictogram("⭐");
     const auto look = [&](std::string_view name, std::string_view text) {

@@ -16,18 +16,15 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/ui_controller.h"
+#include "support/belongings.h"
 #include "support/errands.h"
-#include "support/grown_game.h"
 #include "support/player.h"
+#include "support/story.h"
 
 namespace {
 
 constexpr float kDay = 24 * 60;
 constexpr float kLongestWaitForThieves = 920;
-
-GameData& Record() {
-    return GameController::instance->gameData;
-}
 
 Ref<Employee> Worker(EmployeeType kind) {
     return EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(kind, 0);
@@ -35,15 +32,6 @@ Ref<Employee> Worker(EmployeeType kind) {
 
 PreparedSave SaveWith(int cash, std::string_view name = "desert_after_tutorial") {
     return PreparedSave::Named(name).Set("_gameData", "playerCash", cash).Set("_gameData", "playerLevel", 3);
-}
-
-void Employ(PreparedSave& save, const EmployeeSavableData& worker) {
-    save.Edit<EmplayeesSaveData>("EmployeesData",
-                                 [&](EmplayeesSaveData& staff) { staff.savedEmployees.push_back(worker); });
-}
-
-Player Begin(const PreparedSave& save) {
-    return Player::FromSave(save, WithoutInterstitials());
 }
 
 Player& OpenManagement(Player& player, const std::string& tab, EmployeeType kind) {

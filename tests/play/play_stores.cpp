@@ -17,6 +17,7 @@
 #include "game/retail/till.h"
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
+#include "support/story.h"
 
 namespace {
 
@@ -56,10 +57,6 @@ void AddOldSupermarket(PreparedSave& save, int products) {
             store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, 0, -1, slot, 2.5f}));
         }
     });
-}
-
-int Cash() {
-    return GameController::instance->gameData.playerCash;
 }
 
 int Shelved(const Store& store) {
@@ -141,7 +138,7 @@ void HireForVideos(Player& player, const std::string& station, EmployeeType kind
 }
 
 TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
-    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    Player player = Begin(WithGuests("desert_after_tutorial"));
     Order(player, {kSnackShelf, kChips, kLemonade});
     const int cash = Cash();
     player.WalkTo("Supermarket/LockBoard", 4).Picture("stores_locked").Click();
@@ -195,7 +192,7 @@ TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
 }
 
 TEST(PlayStores, TheClothingStoreEarnsNothingForTheVoyage) {
-    Player player = Player::FromSave(WithGuests("beach_after_tutorial"), WithoutInterstitials());
+    Player player = Begin(WithGuests("beach_after_tutorial"));
     Order(player, {kClothesRail, kTShirts});
     player.WalkTo("ClothStore/LockBoard").Click();
     ClothStoreManager& store = *ClothStoreManager::instance;
@@ -228,7 +225,7 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
         cruise.cruiseState = CruiseState::Voyage;
         cruise.remainingSeconds = 75;
     });
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
     SuperStoreManager& store = *SuperStoreManager::instance;
     CheckoutCounter& counter = store.Counter(0);
     EXPECT_EQ(store.storeRacks.at(0)->shelves[2]->GetAvailableSlotCount(), 6);
@@ -258,7 +255,7 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
 TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
     PreparedSave save = WithGuests("desert_after_tutorial");
     AddOldSupermarket(save, 5);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
     Order(player, {kChips, kLemonade});
     player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; });
     const auto rack = [] { return SuperStoreManager::instance->storeRacks.at(0); };
@@ -294,7 +291,7 @@ TEST(PlayStores, NoSaleIsLostToAMovedRackOrToARestartAtTheTill) {
     constexpr int kStock = 24;
     PreparedSave save = WithGuests("desert_after_tutorial");
     AddOldSupermarket(save, kStock);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
     const int before = Cash();
     const auto store = [] { return SuperStoreManager::instance; };
     player.WalkTo(store()->storeRacks.at(0)->shelves[1]);
@@ -316,7 +313,7 @@ TEST(PlayStores, NoSaleIsLostToAMovedRackOrToARestartAtTheTill) {
 }
 
 TEST(PlayStores, WalkingIntoTheSupermarketsDoorBuysItButPassingByDoesNot) {
-    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    Player player = Begin(WithGuests("desert_after_tutorial"));
     const Object& building = player.Find("Supermarket");
     player.WalkTo(building.ToWorld({-1, 0, -1.5f})).WalkTo(building.ToWorld({1, 0, -1.5f}));
     EXPECT_FALSE(SuperStoreManager::instance->IsPurchased());
@@ -325,7 +322,7 @@ TEST(PlayStores, WalkingIntoTheSupermarketsDoorBuysItButPassingByDoesNot) {
 }
 
 TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
-    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+    Player player = Begin(WithGuests("desert_after_tutorial"));
     const auto watch = [&player] { WatchVideo(player.Wait(30).WalkTo("ClothStore/UnlockByAd").Click()); };
     watch();
     watch();
@@ -345,7 +342,7 @@ TEST(PlayStores, VideosLowerThePriceOnceAndUnlockTheStore) {
 
 TEST(PlayStores, APriceTestThatArrivesTwiceChangesThePriceOnce) {
     for (const auto& [group, price] : {std::pair{2, 3000}, {3, 6000}, {4, 1500}}) {
-        Player player = Player::FromSave(WithGuests("desert_after_tutorial"), WithoutInterstitials());
+        Player player = Begin(WithGuests("desert_after_tutorial"));
         GameManager::instance->OnPurchaseFlowFetched(group);
         GameManager::instance->OnPurchaseFlowFetched(group);
         player.WalkTo("ClothStore/LockBoard").Wait(1);
@@ -359,7 +356,7 @@ TEST(PlayStores, APriceTestThatArrivesTwiceChangesThePriceOnce) {
 TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
     PreparedSave save = WithGuests("desert_after_tutorial");
     AddOldSupermarket(save, 30);
-    Player player = Player::FromSave(save, WithoutInterstitials());
+    Player player = Begin(save);
     const StoreRack& rack = *SuperStoreManager::instance->storeRacks.at(0);
     player.Tap(Key::Tab).Press("Computer/TabCctv").Press("SuperMarket Btn").Press("CctvPurchase/Buy").Wait(1);
     player.Picture("stores_cameras");

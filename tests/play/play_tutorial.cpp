@@ -6,17 +6,12 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
+#include "support/story.h"
 
 namespace {
 
 Player NewGame(const std::string& map) {
-    return Player::FromSave(PreparedSave::Named(map + "_new"), Novice::WithoutInterstitials());
-}
-
-/// The last lesson that does not wait for something to happen.
-bool IsTutorialOver() {
-    const GameTutorialManager& tutorial = *GameTutorialManager::instance;
-    return tutorial.IsAreaTutorialComplete("SuperStoreServe") && tutorial.IsAreaTutorialComplete("Receptionist");
+    return Begin(PreparedSave::Named(map + "_new"));
 }
 
 void PlayTwoMoreObjectives(Novice& novice) {

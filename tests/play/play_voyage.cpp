@@ -13,9 +13,10 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/rats.h"
-#include "support/grown_game.h"
+#include "support/belongings.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
+#include "support/story.h"
 
 namespace {
 
@@ -25,10 +26,6 @@ CruiseState State() {
 
 float SecondsLeft() {
     return CruiseManager::instance->cruiseSavableData->remainingSeconds;
-}
-
-const GameData& Game() {
-    return GameController::instance->gameData;
 }
 
 bool IsDone(std::string_view taskId) {
@@ -68,7 +65,7 @@ Player BoundFor(Destination port, float secondsLeft) {
         cruise.remainingSeconds = secondsLeft;
     });
     save.Set(GameData::kRecordName, "playerLevel", 10);
-    return Player::FromSave(save, Novice::WithoutInterstitials());
+    return Begin(save);
 }
 
 void WaitForIncident(Player& player, Novice& novice, const char* name) {
@@ -77,7 +74,7 @@ void WaitForIncident(Player& player, Novice& novice, const char* name) {
 }
 
 TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
-    Player player = Player::FromSave(PreparedSave::Named("beach_after_tutorial"), Novice::WithoutInterstitials());
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
     Novice novice(player);
     novice.PlayUntil("a ship that is ready to sail", IsReadyToSail);
     novice.Settle();
@@ -110,14 +107,14 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     EXPECT_FALSE(CruiseDrivingSimulation::instance->drivingCruise);
 
     player.WaitUntil("the last frame", [] { return SecondsLeft() <= Time::Delta(); });
-    const GameData atSea = Game();
+    const GameData atSea = Record();
     const VoyageManager& voyage = *VoyageManager::instance;
     const int pay = voyage.GetCabinEarnings() + voyage.GetSuperStoreEarnings() + voyage.voyageCompletionBonusEarnings +
                     voyage.ratingBonus + GameObjectiveManager::instance->currentObjective->rewards.at(0).rewardAmount;
     player.Frames(2);
     EXPECT_EQ(player.Toast(), "Voyage Completed!");
-    EXPECT_EQ(Game().mapXP, atSea.mapXP + 50);
-    EXPECT_EQ(Game().playerCash, atSea.playerCash + pay);
+    EXPECT_EQ(Record().mapXP, atSea.mapXP + 50);
+    EXPECT_EQ(Record().playerCash, atSea.playerCash + pay);
     EXPECT_TRUE(player.Sees("Harbour"));
     player.Wait(1).Picture("voyage_reward").WaitToRead("Cruise Offload Complete!", 18);
     EXPECT_EQ(State(), CruiseState::Maintenance);
@@ -126,7 +123,7 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
 }
 
 TEST(PlayVoyage, ARestartInEachStateLeadsOnToTheNextVoyage) {
-    Player player = Player::FromSave(PreparedSave::Named("beach_after_tutorial"), Novice::WithoutInterstitials());
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
     Novice novice(player);
     for (const CruiseState state :
          {CruiseState::Voyage, CruiseState::OffLoad, CruiseState::Maintenance, CruiseState::Boarding}) {
@@ -158,7 +155,7 @@ TEST(PlayVoyage, ALostItemAWetFloorAndASickPassengerAreDealtWith) {
     novice.Use("SickPassenger");
     player.Picture("incident_sick").Wait(2);
     EXPECT_TRUE(IsDone("SlipperyFloor") && IsDone("SickPerson"));
-    EXPECT_EQ(Game().mapXP, 3 * kIncidentXp);
+    EXPECT_EQ(Record().mapXP, 3 * kIncidentXp);
 }
 
 TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
@@ -167,7 +164,7 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
     WaitForIncident(player, novice, "ConfusedPassenger");
     WaitForIncident(player, novice, "PartyGuest");
     novice.Use("ConfusedPassenger");
-    player.Wait(0.5f).Picture("incident_confused").PressText("SUPERSTORE");
+    player.Wait(0.5f).Picture("incident_confused").PressText("Superstore");
     EXPECT_EQ(player.Toast(), "Oh! Thank you!");
 
     novice.PlayUntil("the party", [] { return IsDone("StartParty"); });
@@ -189,7 +186,7 @@ TEST(PlayVoyage, AnUnhappyCabinIsCheckedOn) {
         data.currentObjectiveTasks = {{"Hr_2", 99, true}, {"Products_0", 99, true}, {"SrvMtlCustmr", 99, true}};
     });
     PrepareRoom(save, 0);
-    Player player = Player::FromSave(save, Novice::WithoutInterstitials());
+    Player player = Begin(save);
     Novice novice(player);
     novice.PlayUntil("a complaint", [] { return RoomManager::instance->isRoomNeededComfort(0); });
     novice.Settle();

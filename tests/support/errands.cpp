@@ -1,5 +1,6 @@
 #include "support/errands.h"
 
+#include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/player_inventory_item.h"
@@ -7,7 +8,6 @@
 #include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/ui/ui_controller.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -15,10 +15,30 @@ const ItemData& Catalogue(ItemKey item) {
     return *GameManager::instance->GetItem(item);
 }
 
+Ref<Object> CellOf(const Object& panel, ItemKey item) {
+    for (PlayerInventoryItem* cell : panel.GetAllInChildren<PlayerInventoryItem>()) {
+        if (cell->itemData == &Catalogue(item)) {
+            return cell->GetObject();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
-Player::Options WithoutInterstitials() {
-    return {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }};
+std::vector<const ItemData*> OnSale(CategoryName category, int subCatId) {
+    const auto& kinds = GameManager::instance->itemCategories.at(category).subCategories;
+    const auto kind = kinds.find(subCatId);
+    std::vector<const ItemData*> items;
+    if (kind == kinds.end() || PlayerLevel() < kind->second.reqLevel) {
+        return items;
+    }
+    for (const ItemData& item : kind->second.items) {
+        if (item.currencyToPurchase == CurrencyType::Currency && PlayerLevel() >= item.unlockLevel) {
+            items.push_back(&item);
+        }
+    }
+    return items;
 }
 
 int InInventory(ItemKey item) {
@@ -43,17 +63,19 @@ void TakeOut(Player& player, ItemKey item) {
     if (!player.Sees("MiniInventory")) {
         player.Tap(Key::I).WaitToSee("MiniInventory", 2).Wait(0.5f);
     }
-    for (PlayerInventoryItem* cell : player.Find("MiniInventory").GetAllInChildren<PlayerInventoryItem>()) {
-        if (cell->itemData == &Catalogue(item)) {
-            player.Press(*cell);
-            player
-                .WaitUntil(
-                    "the item is in the hands", [] { return HeldItem() || HeldTool(); }, 3)
-                .Wait(0.6f);
-            return;
-        }
+    Ref<Object> cell = CellOf(player.Find("MiniInventory"), item);
+    if (!cell) {
+        cell = CellOf(player.Press("MiniInventory/OpenInventory").Wait(0.5f).Find("InventoryPanel"), item);
     }
-    player.Fail(Catalogue(item).itemName + " is not in the inventory's strip");
+    if (!cell) {
+        player.Fail(Catalogue(item).itemName + " is not in the inventory");
+    }
+    if (!cell->Get<PlayerInventoryItem>()->isItemUnlocked) {
+        player.Press("InventoryPanel/UnlockRow").Wait(0.5f);
+    }
+    player.Press(cell).WaitUntil(
+        "the item is in the hands", [] { return HeldItem() || HeldTool(); }, 3);
+    player.Wait(0.6f);
 }
 
 void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw) {

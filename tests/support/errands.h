@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "game/core/game_types.h"
-#include "support/player.h"
+#include "support/story.h"
 
-/// Options for a long story: no interstitial interrupts it.
-Player::Options WithoutInterstitials();
+struct ItemData;
 
+/// What the shop sells of this kind for cash, at the player's level.
+std::vector<const ItemData*> OnSale(CategoryName category, int subCatId);
 /// How many boxes and unplaced objects of this item the inventory holds.
 int InInventory(ItemKey item);
 
 /// Opens the computer, fills the cart with one box for each entry, pays and closes it again.
 void Order(Player& player, const std::vector<ItemKey>& boxes);
-/// Takes one of an item out of the inventory's strip, into the hands.
+/// Takes one of an item out of the inventory, into the hands. Unlocks its row if it must.
 void TakeOut(Player& player, ItemKey item);
 /// Puts the carried item down on this point of a plot's floor, by default turned to face the door.
 void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180);

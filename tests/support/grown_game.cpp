@@ -10,7 +10,7 @@
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
-#include "game/staff/employee_types.h"
+#include "support/belongings.h"
 
 namespace {
 
@@ -63,16 +63,10 @@ void FillRooms(PreparedSave& save, const MapPlots& plots) {
 
 void HireEverybody(PreparedSave& save) {
     using enum EmployeeType;
-    save.Edit<EmplayeesSaveData>("EmployeesData", [](EmplayeesSaveData& staff) {
-        for (const EmployeeType kind :
-             {Receptionist, Cleaner, Cashier, ApparelCashier, StoreRestocker, ClothingRestocker, SecurityGuard}) {
-            staff.savedEmployees.push_back({.employeeType = kind,
-                                            .workPointIndex = 0,
-                                            .remDutyTime = -1,
-                                            .departmentID = int(kind),
-                                            .isPermanent = true});
-        }
-    });
+    for (const EmployeeType kind :
+         {Receptionist, Cleaner, Cashier, ApparelCashier, StoreRestocker, ClothingRestocker, SecurityGuard}) {
+        EmployForGood(save, kind);
+    }
 }
 
 PreparedSave GrownSave(const std::string& map) {
@@ -122,13 +116,6 @@ void Stock(Store& store) {
 }
 
 } // namespace
-
-void PrepareRoom(PreparedSave& save, int room) {
-    const MapPlots& plots = save.map == "Beach" ? BeachPlots() : DesertPlots();
-    Furnish(save, plots.rooms.at(room), CategoryName::Furniture, kFurniture, room);
-    save.Edit<RoomSaveable>(RoomSaveable::FileName(room),
-                            [](RoomSaveable& data) { data.roomStatus = RoomStatus::Ready; });
-}
 
 Player GrownGame(const std::string& map, Player::Options options) {
     Player player = Player::FromSave(GrownSave(map), std::move(options));

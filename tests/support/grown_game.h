@@ -2,9 +2,6 @@
 
 #include "support/player.h"
 
-/// Gives a room of the save's map all its furniture, and makes it ready for a guest.
-void PrepareRoom(PreparedSave& save, int room);
-
 /// A game some hours in, on "Desert" or "Beach": every room furnished and taken, both stores stocked and open, staff at
 /// every post, and the ship at sea.
 Player GrownGame(const std::string& map, Player::Options options);

@@ -14,7 +14,6 @@
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
-#include "platform/services.h"
 
 namespace {
 
@@ -66,10 +65,6 @@ Novice::Novice(Player& player) : player(player) {
 
 Novice::~Novice() {
     player.WhenInterrupted({});
-}
-
-Player::Options Novice::WithoutInterstitials() {
-    return {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }};
 }
 
 std::string Novice::TutorialTask() {

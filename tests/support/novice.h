@@ -8,9 +8,6 @@
 /// Somebody who has never played: does what the hand, the pointer and the task panel say, and nothing else.
 class Novice {
 public:
-    /// Keeps the timed interstitial out of long stories.
-    static Player::Options WithoutInterstitials();
-
     explicit Novice(Player& player);
     ~Novice();
 

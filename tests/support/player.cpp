@@ -208,7 +208,14 @@ Player& Player::PictureFrom(std::string_view name, Vec3 eye, Vec3 lookAt) {
     return *this;
 }
 
+void Player::WhenThwarted(std::function<void(std::string_view)> react) {
+    state->onThwarted = std::move(react);
+}
+
 void Player::Fail(std::string_view why) const {
+    if (state->onThwarted) {
+        state->onThwarted(why);
+    }
     const Ref<Object> aimed = Aimed();
     const Ref<Camera> camera = Camera::Main();
     const Vec3 eye = camera ? camera->Position() : Vec3();

@@ -91,6 +91,8 @@ public:
 
     /// Calls this, in place of waiting, when a panel takes the view away from it. It may throw to give up the walk.
     void WhenInterrupted(std::function<void()> react);
+    /// Calls this with what it cannot do, before that ends the test. It may throw to try something else.
+    void WhenThwarted(std::function<void(std::string_view why)> react);
 
     // Keys and the interface.
 

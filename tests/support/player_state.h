@@ -32,6 +32,7 @@ struct Player::State {
 
     /// Runs when a panel has taken the view away from a player who wants to walk or look.
     std::function<void()> onInterrupted;
+    std::function<void(std::string_view)> onThwarted;
 
     bool touch = false;
     Vec2 pushed;

@@ -1,0 +1,290 @@
+// The proprietor's day: what comes first, the objectives, the staff and the voyage.
+
+#include "support/proprietor.h"
+
+#include "engine/scene/roster.h"
+#include "engine/ui/controls.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/cruise/floor_incidents.h"
+#include "game/cruise/incident_passengers.h"
+#include "game/goods/delivery_truck_manager.h"
+#include "game/goods/delivery_truck_ui_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/player/door_open.h"
+#include "game/player/surroundings.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/cloth_store_manager.h"
+#include "game/retail/product_tray.h"
+#include "game/retail/store_rack.h"
+#include "game/retail/super_store_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/staff/rats.h"
+#include "support/errands.h"
+
+namespace {
+
+constexpr float kBeat = 0.3f;
+constexpr float kIdleSeconds = 2;
+constexpr int kSpareBlitz = 30;
+constexpr int kSnacks = 1;
+constexpr int kTops = 0;
+
+/// What comes up unasked.
+constexpr const char* kPopUps[] = {"LevelUp", "RewardPanel", "StoryPanel", "DailyReward", "ThiefIntro"};
+
+/// The chore in hand cannot go on.
+struct GivenUp {};
+
+Room& RoomNumbered(int number) {
+    return **std::ranges::find(RoomManager::instance->rooms, number,
+                               [](const Ref<Room>& room) { return room->roomProperties.roomDisplayNumber; });
+}
+
+const ItemData* CheapestFurniture(int kind) {
+    const std::vector<const ItemData*> items = OnSale(CategoryName::Furniture, kind);
+    return items.empty() ? nullptr : items.front();
+}
+
+} // namespace
+
+Proprietor::Proprietor(Player& player) : player(player) {
+    player.WhenInterrupted([] { throw GivenUp(); });
+    player.WhenThwarted([this](std::string_view why) {
+        if (std::ranges::none_of(kPopUps, [this](const char* name) { return this->player.Sees(name); })) {
+            mishaps.push_back(fmt::format("at {:.0f} s: {} ({})", Time::Now(), why, this->player.Toast()));
+        }
+        throw GivenUp();
+    });
+}
+
+Proprietor::~Proprietor() {
+    player.WhenInterrupted({});
+    player.WhenThwarted({});
+}
+
+void Proprietor::Act() {
+    try {
+        player.Wait(DoAChore() ? kBeat : kIdleSeconds);
+    } catch (GivenUp) {
+        player.KeyUp(Key::Ctrl).Wait(kBeat);
+    }
+}
+
+bool Proprietor::DoAChore() {
+    Store& supermarket = *SuperStoreManager::instance;
+    Store& clothStore = *ClothStoreManager::instance;
+    return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(supermarket) ||
+           Run(clothStore) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
+}
+
+bool Proprietor::ClosePanel() {
+    if (Input::IsCursorCaptured()) {
+        return false;
+    }
+    for (const FreeCursor* panel : Roster<FreeCursor>::All()) {
+        const std::string name = panel->GetObject().name;
+        for (const char* way : {"Continue", "Next", "Close", "CloseComputer", "CloseDecor", "LeaveReception"}) {
+            const Ref<Object> button = panel->GetObject().Find(way, Search::Active);
+            if (button && player.CanPress(button)) {
+                ++closedPanels[name];
+                player.Press(button);
+                return true;
+            }
+        }
+    }
+    for (const char* way : {"StoryPanel", "Guide/TapPanel", "LeaveCounter", "LeaveReception"}) {
+        if (player.CanPress(way)) {
+            ++closedPanels[way];
+            player.Press(way);
+            return true;
+        }
+    }
+    // A payment that a panel broke into has to be finished before the counter can be left.
+    if (const Ref<CheckoutCounter> counter = Store::PlayersCounter(); counter && counter->CustomerAtCounter()) {
+        RingUp(*counter);
+    }
+    return true;
+}
+
+bool Proprietor::EmptyHands() {
+    const Ref<Object> held = HeldItem();
+    if (!held) {
+        return false;
+    }
+    if (held->Get<LostItem>()) {
+        player.WalkTo("LostItemOwner").Click();
+    } else if (const Ref<StoreRack> rack = held->Get<StoreRack>()) {
+        PlaceRack(*Store::Of(rack->objectRelatedTo));
+    } else if (const Ref<ProductTray> tray = held->Get<ProductTray>()) {
+        ShelveTray(*Store::Of(tray->objectRelatedTo), {tray->mainCat, tray->SubCatId, tray->itemId});
+    } else {
+        PlaceFurniture();
+    }
+    return true;
+}
+
+bool Proprietor::WorkOnObjective() {
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    const GameObjective* objective = objectives.GetCurrentRunningObjective();
+    return objective && std::ranges::any_of(objective->objectiveTasks, [&](const ObjectiveTask& task) {
+               return !objectives.isCurrentSubTaskObjectiveComplete(task.taskId) && WorkOn(task.taskId);
+           });
+}
+
+/// Serving and cleaning are left to the daily round.
+bool Proprietor::WorkOn(const std::string& taskId) {
+    const std::vector<std::string> parts = Split(taskId, '_');
+    const std::string& kind = parts.front();
+    const auto number = [&parts](size_t index) { return ParseInt(parts.at(index)).value(); };
+    Store& supermarket = *SuperStoreManager::instance;
+    Store& clothStore = *ClothStoreManager::instance;
+
+    if (kind == "RmRdy") {
+        return Prepare(RoomNumbered(number(1)));
+    }
+    if (kind == "RmRdyRent") {
+        return RaiseRent(RoomNumbered(number(1)), number(2));
+    }
+    if (kind == "PlaceAny") {
+        return Furnish(RoomManager::instance->GetEmptyRoom().Get(), CheapestFurniture(number(2)));
+    }
+    if (kind == "Hr") {
+        return Hire(EmployeeType(number(1)));
+    }
+    if (kind == "TruckPrchsd") {
+        return BuyTruck(number(1));
+    }
+    if (kind == "SSRack" || kind == "CSRack") {
+        return kind == "SSRack" ? AddRack(supermarket, kSnacks) : AddRack(clothStore, kTops);
+    }
+    if (kind == "Products" || kind == "ClothStoreItems") {
+        return kind == "Products" ? Supply(supermarket, number(1)) : Supply(clothStore, kTops);
+    }
+    if (kind == "OpenClothStore") {
+        return Unlock("ClothStore/LockBoard", clothStore.requiredLevel, clothStore.Price());
+    }
+    if (kind == "SSExpand") {
+        const Supermarketexpension& aisle = supermarket.expansions.front();
+        return Unlock("Supermarket/Expansion0/ExpansionBoard", aisle.levelRequired, aisle.expensionCost);
+    }
+    if (kind == "UnlckCshCuntr") {
+        const PosCounters& counter = supermarket.posCounters.back();
+        return Unlock("Supermarket/Counter1/CounterBoard", counter.requiredLevelToUnlock, counter.Cost);
+    }
+    return CruiseManager::IsOnVoyage() && HandleIncident(taskId);
+}
+
+bool Proprietor::HandleIncident(const std::string& taskId) {
+    static const std::map<std::string, std::string> kSigns = {
+        {"LostItem", "LostItem"},        {"SlipperyFloor", "WetFloor"},
+        {"SickPerson", "SickPassenger"}, {"ConfusedPersons", "ConfusedPassenger"},
+        {"StartParty", "PartyGuest"},    {"RatAlert", "KillableRat"},
+    };
+    if (taskId == "CabinComfort") {
+        for (const Ref<Room>& cabin : RoomManager::instance->rooms) {
+            if (RoomManager::instance->isRoomNeededComfort(cabin->roomProperties.roomNumber)) {
+                player.WalkTo(cabin->Door).Click();
+                return true;
+            }
+        }
+    }
+    const auto sign = kSigns.find(taskId);
+    if (sign == kSigns.end() || !player.Sees(sign->second)) {
+        return false;
+    }
+    player.WalkTo(taskId == "StartParty" ? "DjDesk" : sign->second).Click();
+    if (taskId == "ConfusedPersons") {
+        player.PressText("Superstore");
+    }
+    player.Wait(2);
+    return true;
+}
+
+bool Proprietor::Sail() {
+    const CustomerManager& guests = *CustomerManager::instance;
+    if (!GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask) || !CruiseManager::instance ||
+        RoomManager::instance->GetEmptyRoom() || guests.IsCustomerAtCounter() ||
+        SuperStoreManager::instance->IsOutOfItems()) {
+        return false;
+    }
+    player.Tap(Key::N).Wait(1).Press("StartVoyage");
+    return true;
+}
+
+bool Proprietor::Hire(EmployeeType kind) {
+    const Departments& department = EmployeeManager::Instance->Department(kind);
+    const bool isTurnedAway = kind == EmployeeType::StoreRestocker && !SuperStoreManager::instance->IsBusinessOpend();
+    if (isTurnedAway || PlayerLevel() < department.reqLevel ||
+        Cash() < department.avlEmployees.front().hiringCosts.front().price) {
+        return false;
+    }
+    player.Tap(Key::Tab).Press("Computer/TabManagement").Press("HiringTab");
+    player.Press(fmt::format("{}Dept", ToString(kind))).Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.Press("HiringResponse/Close").Press("CloseComputer");
+    if (std::ranges::count(keptStaff, kind) == 0) {
+        keptStaff.push_back(kind);
+    }
+    return true;
+}
+
+bool Proprietor::RenewStaff() {
+    return std::ranges::any_of(keptStaff, [this](EmployeeType kind) {
+        return !EmployeeManager::Instance->IsAnyEmployeeExist(kind) && Hire(kind);
+    });
+}
+
+bool Proprietor::BuyTruck(int id) {
+    if (Cash() < DeliveryTruckManager::instance->availabeDeliveryTruck.at(id).truckPrice + kReserve) {
+        return false;
+    }
+    player.Tap(Key::Tab).Press("Computer/TabTrucks").Press(fmt::format("Computer/Truck{}", id)).Press("BuyTruck");
+    return true;
+}
+
+bool Proprietor::HurryDelivery() {
+    const Ref<Button> skip = DeliveryTruckUIManager::Instance->blitzButton;
+    if (GameController::instance->gameData.playerBlitz < kSpareBlitz || !player.CanPress(skip)) {
+        return false;
+    }
+    player.Press(skip);
+    return true;
+}
+
+bool Proprietor::Unlock(const Target& board, int level, int price) {
+    if (PlayerLevel() < level || Cash() < price + kReserve) {
+        return false;
+    }
+    player.WalkTo(board).Click();
+    return true;
+}
+
+bool Proprietor::Fetch(const ItemData& item) {
+    if (InInventory(item.Key()) == 0) {
+        return OrderBoxes({item.Key()});
+    }
+    TakeOut(player, item.Key());
+    return true;
+}
+
+/// One order at a time, so that nothing on its way is ordered again.
+bool Proprietor::OrderBoxes(const std::vector<ItemKey>& boxes) {
+    const DeliveryTruckManager& trucks = *DeliveryTruckManager::instance;
+    int bill = trucks.GetActiveTruckDeliveryCharges() + trucks.GetActiveTruckUnloadingPrice();
+    std::vector<ItemKey> order;
+    for (const ItemKey box : boxes) {
+        bill += GameManager::instance->GetItem(box)->itemPrice;
+        if (bill <= Cash() && std::ssize(order) < trucks.GetActiveTruckLimitCount()) {
+            order.push_back(box);
+        }
+    }
+    if (order.empty() || !trucks.truckData->placedDeliveries.empty() || trucks.currentActiveTruck) {
+        return false;
+    }
+    Order(player, order);
+    return true;
+}

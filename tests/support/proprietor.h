@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/game_types.h"
+#include "game/staff/employee_types.h"
+#include "support/player.h"
+
+class CheckoutCounter;
+class Room;
+class Store;
+struct ItemData;
+
+/// Somebody who knows the game and runs the place: works through the objectives, does the daily round, and keeps on
+/// whatever staff an objective has had them hire. Watches no videos, so all their money is earned.
+///
+/// Each chore does one step and answers true, or answers false when it has nothing to do just now.
+class Proprietor {
+public:
+    explicit Proprietor(Player& player);
+    ~Proprietor();
+
+    /// Does the most pressing thing, or waits a moment when there is none.
+    void Act();
+
+    /// How often each panel has had to be closed, by its name.
+    std::map<std::string, int> closedPanels;
+    /// What could not be done although no panel was in the way.
+    std::vector<std::string> mishaps;
+
+private:
+    bool DoAChore();
+    bool ClosePanel();
+    bool EmptyHands();
+    bool WorkOnObjective();
+    bool WorkOn(const std::string& taskId);
+    bool HandleIncident(const std::string& taskId);
+    bool Sail();
+    bool Hire(EmployeeType kind);
+    bool RenewStaff();
+    bool BuyTruck(int id);
+    bool HurryDelivery();
+    /// Uses a lock board, if the level is reached and the price can be spared.
+    bool Unlock(const Target& board, int level, int price);
+    /// Orders the item, or takes it out once it has come.
+    bool Fetch(const ItemData& item);
+    bool OrderBoxes(const std::vector<ItemKey>& boxes);
+
+    // Rooms.
+
+    bool CheckInAGuest();
+    bool CleanARoom();
+    bool Prepare(Room& room);
+    bool RaiseRent(Room& room, int rent);
+    bool Furnish(Room* room, const ItemData* item);
+    void PlaceFurniture();
+
+    // Stores.
+
+    bool Run(Store& store);
+    bool AddRack(Store& store, int productKind);
+    bool Supply(Store& store, int productKind);
+    bool ShelveDeliveries(Store& store);
+    bool Reorder(Store& store);
+    bool Serve(Store& store);
+    void RingUp(CheckoutCounter& counter);
+    void PlaceRack(Store& store);
+    void ShelveTray(Store& store, ItemKey product);
+
+    /// What is kept back for stock and wages when buying for good.
+    static constexpr int kReserve = 100;
+
+    Player& player;
+    std::vector<EmployeeType> keptStaff{EmployeeType::Receptionist};
+    /// Where the furniture in hand is to go.
+    Ref<Room> roomToFurnish;
+};
