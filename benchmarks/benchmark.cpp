@@ -63,12 +63,14 @@ void MeasureRules(Player& player, const MapPlots& plots, Figures& figures) {
 }
 
 void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
-    PlayerDataManager::instance->playerData.selectedQualitySettings = 1;
     player.Close().GetOptions().window = true;
     const Clock::time_point launch = Clock::now();
     player.Launch();
     figures.launchSeconds = SecondsSince(launch);
 
+    PlayerDataManager::instance->playerData.selectedQualitySettings = 1;
+    GameController::instance->SetDefaultPlayerCamSetting();
+    Graphics::CurrentSettings().quality = 0;
     player.Wait(3);
     std::vector<double> frames;
     Clock::time_point last = Clock::now();
