@@ -88,6 +88,7 @@ TutorialGuide& BuildGuide(MapSite& map, Object& managers, GameTutorialManager& t
     BuildScreenMarker(guide, screen);
 
     guide.tutorialOverlayPanel = AddRect(screen, "Overlay").Add<Image>();
+    guide.tutorialOverlayPanel->cutOutMargin = 9;
     guide.tutorialOverlayPanel->SetActive(false);
 
     guide.overlayTapPanel = AddRect(screen, "TapPanel");

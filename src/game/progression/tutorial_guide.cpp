@@ -23,7 +23,7 @@ constexpr float kOverlayAlpha = 0.6f;
 
 // In canvas units.
 /// Wide enough to take in the key cap on a button's corner.
-constexpr float kFrameMargin = 13;
+constexpr float kFrameMargin = 12;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
 /// Keeps the marker between the cards on either side of the HUD.
