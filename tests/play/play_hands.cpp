@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -51,6 +52,18 @@ protected:
     PreparedSave Save() const { return PreparedSave::Named(GetParam() + "_after_tutorial"); }
     std::string Shot(std::string_view name) const { return fmt::format("hands_{}_{}", GetParam(), name); }
 };
+
+// The test player turns by degrees, so no other story would notice a mouse that is far too fast.
+TEST(PlayMouse, ASweepAcrossTheWindowTurnsLessThanHalfWayRound) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    player.Turn(0);
+    const Vec3 before = Camera::Main()->GetObject().Forward();
+    Input::Push({.type = InputEvent::Type::MouseMove, .delta = {Screen::Size().x / 4, 0}});
+    player.Wait(0.5f);
+    const float degrees = 4 * std::acos(Dot(before, Camera::Main()->GetObject().Forward())) * kRadToDeg;
+    EXPECT_GT(degrees, 90);
+    EXPECT_LT(degrees, 180);
+}
 
 TEST_P(PlayHands, DoorsOpenAndDirtGoesWithItsTool) {
     Player player = Begin(Save().Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName,

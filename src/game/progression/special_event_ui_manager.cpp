@@ -192,7 +192,7 @@ void SpecialEventUIManager::OnCloseConfirmation() {
 
 void SpecialEventUIManager::UpdateRewardTimer(std::string_view text) {
     for (const Ref<Text>& timer : rewardTimers) {
-        timer->text = text;
+        Localize(timer, text);
     }
 }
 
