@@ -78,17 +78,14 @@ TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
 TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {
     Player player = Player::FromSave(AtLevelFour());
     player.Press("PauseButton").Press("PausePanel/Save").WaitToRead("Progress Saved!", 1);
-    player.Press("PausePanel/Settings")
-        .Press("SettingsPanel/Music")
-        .Press("SettingsPanel/Language")
-        .PressText("Spanish");
+    player.Press("SettingsPanel/Music").Press("SettingsPanel/Language").PressText("Spanish");
     ASSERT_TRUE(GameController::instance->IsSavingInProgress());
     EXPECT_FALSE(SoundController::instance->isMusicOn);
     EXPECT_TRUE(player.Frames().Reads("Ajustes"));
 
     player.Restart();
     EXPECT_FALSE(SoundController::instance->isMusicOn);
-    player.Press("PauseButton").Press("PausePanel/Settings").Wait(0.3f).Picture("boot_settings_spanish");
+    player.Press("SettingsButton").Wait(0.3f).Picture("boot_settings_spanish");
     EXPECT_TRUE(player.Reads("Ajustes"));
     player.Press("SettingsPanel/Language").PressText("Arabic").Wait(0.3f).Picture("boot_settings_arabic");
     EXPECT_TRUE(player.Reads("الإعدادات"));
@@ -171,7 +168,7 @@ TEST(PlayBoot, AResetKeepsOnlyWhatIsOwnedForGood) {
     save.records["Beach"][GameData::kRecordName] = ToJson(GameData{.playerLevel = 9});
     Player player = Player::FromSave(save);
 
-    player.Press("PauseButton").Press("PausePanel/Settings").Wait(0.3f).Picture("boot_settings");
+    player.Press("PauseButton").Wait(0.3f).Picture("boot_settings");
     player.Press("SettingsPanel/Reset").Wait(0.3f).Picture("boot_reset").Press("ResetPanel/Yes").Tap(Key::Space);
     player.WaitUntil("the menu", [] { return bool(MainMenu::instance); }).WaitForMap().Restart();
     EXPECT_EQ(Record().playerLevel, 1);

@@ -10,9 +10,12 @@
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/player/items_saving_manager.h"
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_types.h"
+#include "game/ui/business_switches.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
@@ -137,6 +140,51 @@ TEST(PlayScreens, TheTutorialWaitsForAPaidOrder) {
     EXPECT_EQ(player.Toast(), "Items Will Be Delivered Shortly!");
 }
 
+TEST(PlayScreens, ARefusedMotelSwitchTeachesNothing) {
+    Player player = Begin(PreparedSave::Named("desert_new"));
+    Novice(player).PlayUntil("the cart is ready to be bought", [&] { return player.CanPress("Cart/Buy"); });
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        room->roomSaveable.roomStatus = RoomStatus::NotReady;
+    }
+    UIController::instance->switches->OnPressOpenMotelToggle();
+    EXPECT_FALSE(GameController::instance->gameData.motelOpenStatus);
+    EXPECT_FALSE(GameTutorialManager::instance->IsAreaTutorialComplete("Open_Motel", "R1_OpenMotel"));
+}
+
+TEST(PlayScreens, ACartLeftBehindIsNotChargedToTheNextOrder) {
+    Player player = Begin(PastTheTutorial());
+    OpenWallPaints(player);
+    AddToCart(player, "Sky Stripes", 4);
+    player.Tap(Key::Escape).Tap(Key::Escape).Press("PausePanel/Home").WaitToSee("Play").Press("Play").WaitForMap();
+
+    const int before = Cash();
+    OpenWallPaints(player);
+    AddToCart(player, "Sky Stripes");
+    player.Press("Cart/Buy");
+    EXPECT_EQ(Cash(), before - 27);
+}
+
+TEST(PlayScreens, WithoutDeliveriesAPurchaseGoesIntoTheHand) {
+    Player player = Begin(PastTheTutorial());
+    GameManager::instance->selectedDeliveryMode = 1;
+    const int before = Cash();
+    OpenWallPaints(player);
+    EXPECT_FALSE(player.Sees("Shop/Cart"));
+    EXPECT_EQ(player.TextOf("Items/Sky Stripes/AddToCart"), "Buy");
+    AddToCart(player, "Sky Stripes");
+    EXPECT_EQ(Cash(), before - 20);
+    EXPECT_EQ(player.TextOf("PaintCount/Count"), "16");
+    player.Picture("screens_paint_in_hand").Press("ResetPaint");
+    EXPECT_EQ(player.TextOf("PaintCount/Count"), "0");
+
+    player.Tap(Key::Tab).Press("TabShop");
+    AddToCart(player, "Single Bed");
+    EXPECT_FALSE(GameController::instance->currentPickedTool);
+    EXPECT_TRUE(GameController::instance->currentPicketItem);
+    player.Restart();
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), 1u);
+}
+
 TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
     Player player = Begin(PastTheTutorial());
     const int before = Cash();
@@ -205,6 +253,7 @@ TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
     AddToCart(player, "Sky Stripes");
     player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel");
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(player.Wait(0.3f).CanPress("SettingsPanel/Music"));
     player.Press("PausePanel/Save").WaitToRead("Progress Saved!", 10).Frames(20).Picture("screens_pause");
     player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(3);
     ASSERT_FALSE(GameController::instance) << "the menu waits for Play";
@@ -228,7 +277,7 @@ TEST(PlayScreens, TheMenuAsksAboutGraphicsOnceAndSignsIn) {
     EXPECT_TRUE(player.Reads("Your device doesn't support higher graphic settings"));
     player.Press("QualityPanel/Low").Press("QualityPanel/Confirm");
 
-    player.Press("AccountTab").Press("FreeCash").WaitToRead("8300$", 10).Wait(2).Picture("screens_menu_account");
+    player.Press("AccountTab").Press("FreeCash").WaitToRead("8300", 10).Wait(2).Picture("screens_menu_account");
     player.Press("SignIn").Wait(10).Press("AccountTab");
     EXPECT_FALSE(player.Sees("SignIn"));
     EXPECT_FALSE(player.Sees("QualityPanel"));

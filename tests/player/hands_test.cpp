@@ -9,12 +9,14 @@
 #include "game/core/game_manager.h"
 #include "game/environment/paint_box.h"
 #include "game/environment/paint_panels.h"
+#include "game/motel/cleaner_manager.h"
 #include "game/player/charactercontroller.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/door_open.h"
 #include "game/player/fast_travel_manager.h"
 #include "game/player/fast_travel_ui_manager.h"
 #include "game/player/inventory_ui_manager.h"
+#include "game/player/item_proxies.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/paint_brush_tool.h"
 #include "game/player/placable_item.h"
@@ -22,6 +24,7 @@
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/playervehiclemanager.h"
+#include "game/player/removable_pieces.h"
 #include "game/player/tools_manager.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
@@ -179,6 +182,35 @@ TEST(Painting, ACanUnpackedWithFullHandsStillHasItsPaint) {
     EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->currentMaterial, Item(kWaves).PaintMaterial);
 }
 
+TEST(Dirt, ClearingARoomBringsTheCleanersOffer) {
+    Player player = Owning({});
+    Object& station = *CleanerManager::instance->cleanerRV.front();
+    station.SetActive(false);
+    player.Find("Room101").GetInChildren<RemovableDust>(Search::All)->ApplyAction();
+    EXPECT_TRUE(station.IsActive());
+}
+
+TEST(Proxies, HoldingOneTakesThePlacedItemItStandsFor) {
+    for (const bool hasOwnLabel : {false, true}) {
+        Player player = Owning({{kChair}});
+        StandInRoom(player);
+        PlacableItem& chair = *player.Find("Wooden Chair").Get<PlacableItem>();
+        chair.itemsSavingProps->isPlacedRight = true;
+        const Object& view = Controlsmanager::instance->View();
+        Object& proxy = Scene::Root().AddChild("Proxy", view.Position() + view.Forward() * 1.5f);
+        proxy.Add<BoxCollider>(Vec3(0.5f));
+        if (hasOwnLabel) {
+            proxy.Add<PlacedItem>().placingItem = chair;
+        } else {
+            proxy.Add<PickableDetecter>().detecterContaniningItem = chair.GetObject();
+        }
+        EXPECT_TRUE(player.Wait(0.2f).Reads("Pick Wooden Chair"));
+        player.Hold(1.15f);
+        EXPECT_EQ(GameController::instance->currentPicketItem.Get(), &chair.GetObject());
+        EXPECT_NE(proxy.IsActive(), hasOwnLabel);
+    }
+}
+
 TEST(Doors, ALockedOneOpensOnlyForShoppers) {
     Player player = Owning({});
     DoorOpen& door = *player.Find("Room102/Door").Get<DoorOpen>();
@@ -189,6 +221,31 @@ TEST(Doors, ALockedOneOpensOnlyForShoppers) {
     EXPECT_FALSE(door.isOpen);
     door.OnCustomerOpenDoorStore();
     EXPECT_TRUE(door.isOpen);
+}
+
+TEST(Doors, AWindowScalesItsPaneAndASlidingUpDoorTurnsItsLeaf) {
+    Player player = Owning({});
+    const auto add = [](auto setUp) -> DoorOpen& {
+        Object& frame = Scene::Root().AddChild("Opening");
+        frame.AddChild("Leaf");
+        auto& door = frame.Add<DoorOpen>();
+        setUp(door);
+        door.InteractWithDoor(true);
+        return door;
+    };
+    const DoorOpen& window = add([](DoorOpen& door) {
+        door.isWindow = true;
+        door.doorOpenAngle = 0.1f;
+    });
+    const DoorOpen& shutter = add([](DoorOpen& door) {
+        door.isSlidingDoor = door.isSlidingUp = true;
+        door.doorOpenAngle = 60;
+        door.doorsOpenPositions = {{0, 2, 0}};
+    });
+    player.Wait(1);
+    EXPECT_LT(Distance(window.GetObject().Child(0).LocalScale(), Vec3(1, 0.1f, 1)), 0.001f);
+    EXPECT_LT(Distance(shutter.GetObject().Child(0).LocalPosition(), Vec3(0, 2, 0)), 0.001f);
+    EXPECT_NEAR(shutter.GetObject().Child(0).LocalEuler().x, 60, 0.1f);
 }
 
 TEST(FastTravel, ChargesNothingForATripThatCannotHappen) {

@@ -2,6 +2,7 @@
 
 #include "game/ui/center_scaled_scroller_content.h"
 #include "game/ui/order_quote.h"
+#include "game/ui/smooth_canvas_slideshow.h"
 #include "game/ui/status_bar.h"
 
 TEST(OrderQuote, ChargesEveryStartedTrip) {
@@ -37,5 +38,16 @@ TEST(Carousel, SnapsToTheNearestCardAndDownFromHalfWay) {
     const std::pair<float, int> cases[] = {{0, 0}, {2.5f, 2}, {2.6f, 3}, {9, 4}};
     for (const auto& [scrolled, card] : cases) {
         EXPECT_EQ(NearestCard(scrolled, 5), card) << scrolled;
+    }
+}
+
+TEST(Slideshow, EveryTransitionStartsOnTheOldSlideAndEndsOnTheNew) {
+    using enum TransitionEffect;
+    for (const TransitionEffect effect : {Fade, SlideHorizontal, SlideVertical, Scale, Flip, Dissolve}) {
+        SCOPED_TRACE(int(effect));
+        EXPECT_EQ(TransitionLooks(effect, 0).first, SlideLook());
+        EXPECT_NE(TransitionLooks(effect, 0).second, SlideLook());
+        EXPECT_NE(TransitionLooks(effect, 1).first, SlideLook());
+        EXPECT_EQ(TransitionLooks(effect, 1).second, SlideLook());
     }
 }

@@ -126,6 +126,8 @@ void AddSettings(Object& managers, Object& canvas, GameManager& game) {
 
     const kit::DialogParts dialog = kit::Dialog(canvas, "SettingsPanel", "Settings", {600, 524}, {.icon = "⚙️"});
     settings.SettingPanel = dialog.object;
+    settings.card = dialog.card.Get<UiRect>();
+    settings.closeBtn = dialog.close->GetObject();
     Object& list = kit::Column(dialog.body, "Lines", Place::Fill(), 8);
     AddSoundAndLook(list, settings);
     AddLanguageAndGraphics(list, settings, quality);

@@ -55,14 +55,15 @@ void BuildDecorPanel(MapSite& map, RoomDecorUIManager& decor) {
 
     Button& previous = kit::IconButton(card, "PreviousCollection", "<", at::Left(14, 0, 60, 108));
     Button& next = kit::IconButton(card, "NextCollection", ">", at::Right(14, 0, 60, 108));
-    kit::BindKey(previous, Key::Z);
-    kit::BindKey(next, Key::X);
+    // In the walking view the HUD shows too, so these keys are ones that it leaves free.
+    kit::BindKey(previous, Key::O);
+    kit::BindKey(next, Key::P);
     OnPress(previous, [&decor] { decor.OnChangeCollection(-1); });
     OnPress(next, [&decor] { decor.OnChangeCollection(1); });
 
     Object& ways = kit::Row(card, "Ways", at::Bottom(0, 16, 440, 56));
     const kit::ButtonParts buy = kit::PriceButton(ways, "BuyCollection", "", Place::Sized(210, 56));
-    kit::BindKey(buy.button, Key::B);
+    kit::BindKey(buy.button, Key::Y);
     OnPress(buy.button, [&decor] { decor.OnPurchasePress(0); });
     decor.collectionPriceText = buy.label;
     decor.collectionPriceImg = buy.icon;
@@ -79,7 +80,7 @@ void BuildDecorPanel(MapSite& map, RoomDecorUIManager& decor) {
     decor.secondaryAdsCountCntnr = watch.button.GetObject().Find("VideosLeft");
 
     const kit::ButtonParts view =
-        kit::HudButton(panel, "SwitchView", "🚶", "View", Key::V, at::Bottom(-362, 50, 72, 72));
+        kit::HudButton(panel, "SwitchView", "🚶", "View", Key::Z, at::Bottom(-362, 50, 72, 72));
     const kit::ButtonParts close =
         kit::HudButton(panel, "CloseDecor", "❌", "Close", Key::Escape, at::Bottom(362, 50, 72, 72));
     OnPress(view.button, [&decor] { decor.OnSwitchViewPoint(); });

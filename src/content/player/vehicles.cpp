@@ -23,6 +23,8 @@ using Channel = Clip::Channel;
 constexpr float kHoverboardSpeed = 1.5f * Controlsmanager::kWalkingSpeed;
 constexpr float kHoverboardDays = 0.25f;
 constexpr float kTrolleySpeed = 4.5f;
+/// As many as its offer card says.
+constexpr int kTrolleyVideos = 2;
 constexpr float kDeckHeight = 0.28f;
 constexpr Vec3 kTrolleyAhead{0, 0, 1.8f};
 
@@ -74,6 +76,7 @@ PlayerVechicle& MakeTrolley(Object& object) {
     trolley.vechicleType = VehicleType::Trolly;
     trolley.vehicleName = "Trolley";
     trolley.vehicleSpeed = kTrolleySpeed;
+    trolley.requiredRVToUnlocked = kTrolleyVideos;
     trolley.icon = kit::Picture("trolley");
 
     Object& frame = object.AddChild("Frame");

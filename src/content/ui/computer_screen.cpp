@@ -218,8 +218,14 @@ void BuildUpgradeCard(Object& object) {
 
 void BuildUpgrades(const HudSite& site, Object& page) {
     auto& upgrades = site.Add<UpgradesUIManager>();
-    AddHeading(page, "Cruise Cabins", "Every cabin you buy and furnish takes one more guest.");
-    upgrades.cardGrid = kit::ScrollGrid(page, "Cabins", Place::Fill({.top = 80}), {198, 246}).content;
+    kit::TabbedPage categories(page, "Categories", Place::Fill(), kit::TabbedPage::Side::Top, 220);
+    const StorePanelReference motel = categories.Add("Motel", "Cruise Cabins", "🔑");
+    kit::TabbedPage sections(*motel.storePanel, "Sections", Place::Fill(), kit::TabbedPage::Side::Left, 166);
+    const StorePanelReference cabins = sections.Add("Cabins", "Cabins");
+    motel.storeBtn->Get<Button>()->onClick.Connect(&upgrades, [&upgrades] { upgrades.OnUpgradeCatBtnPressed(0); });
+    cabins.storeBtn->Get<Button>()->onClick.Connect(&upgrades, [&upgrades] { upgrades.OnUpgradeSubCatBtnPressed(0); });
+    upgrades.upgradeCategories = {{motel, {{0, cabins}}}};
+    upgrades.cardGrid = kit::ScrollGrid(*cabins.storePanel, "Cards", Place::Fill(), {204, 246}).content;
     upgrades.upgrdBtnRef = {"Cabin", BuildUpgradeCard};
 }
 

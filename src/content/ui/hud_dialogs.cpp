@@ -26,40 +26,62 @@ Object& AddLackPanel(const HudSite& site, const Lack& lack, void (SystemPanels::
     return dialog.object;
 }
 
-void BuildControlsList(Object& body) {
-    constexpr std::pair<const char*, const char*> kControls[] = {
-        {"W A S D", "Walk"},
-        {"E", "Use, or hold to pick up"},
-        {"Ctrl", "Hold to free the pointer"},
-        {"R / Q", "Turn, throw"},
-        {"Tab", "Computer"},
-        {"I / T", "Inventory, tools"},
-        {"F / C", "Jump, crouch"},
-        {"Space", "Save"},
-    };
-    Object& list = kit::Card(body, "Keys", Place::Right(360), theme::kWell);
-    list.Add<Layout>(Layout::Kind::Column, 6.0f, Margins::All(14)).align = Anchor::kCenter;
-    for (const auto& [keys, meaning] : kControls) {
-        Object& line = AddRect(list, "Control", Place::Sized(0, 28));
-        Object& cap = kit::Card(line, "Cap", Place::Left(86), theme::kPaper, 7);
-        kit::Readout(cap, "Names", keys, Place::Fill(), {.size = 15, .color = theme::kInk});
-        kit::Label(line, "Meaning", meaning, Place::Fill({.left = 100}), {.size = 17, .align = Anchor::kLeft});
+struct KeyHint {
+    const char* keys;
+    const char* meaning;
+    bool onlyAboard = false;
+};
+
+constexpr KeyHint kKeyHints[] = {
+    {"W A S D", "Walk"},
+    {"F / C", "Jump, crouch"},
+    {"E", "Use, or hold to pick up"},
+    {"R / Q", "Turn, throw"},
+    {"Ctrl", "Hold to free the pointer"},
+    {"Tab", "Computer"},
+    {"I / T", "Inventory, tools"},
+    {"1 - 6", "Take an item"},
+    {"B", "Unpack"},
+    {"X", "Sell"},
+    {"M", "Travel"},
+    {"V", "Get off"},
+    {"G", "Decor"},
+    {"L", "Skip a delivery"},
+    {"Enter", "Watch"},
+    {"K / J", "Rewards, holiday"},
+    {"Space", "Save"},
+    {"F11", "Full screen"},
+    {"N", "Voyages", true},
+    {"H", "Steer", true},
+};
+
+void BuildControlsList(Object& body, bool isAboard) {
+    Object& well = kit::Card(body, "Keys", Place::Fill({.bottom = 70}), theme::kWell);
+    Object& list = kit::Grid(well, "List", Place::Fill(12), {280, 26}, 6);
+    for (const KeyHint& hint : kKeyHints) {
+        if (hint.onlyAboard && !isAboard) {
+            continue;
+        }
+        Object& line = AddRect(list, "Control");
+        Object& cap = kit::Card(line, "Cap", Place::Left(76), theme::kPaper, 7);
+        kit::Readout(cap, "Names", hint.keys, Place::Fill(), {.size = 15, .color = theme::kInk});
+        kit::Label(line, "Meaning", hint.meaning, Place::Fill({.left = 86}), {.size = 16, .align = Anchor::kLeft});
     }
 }
 
+/// It keeps to the left, since the settings open beside it.
 Object& BuildPause(const HudSite& site, SystemPanels& panels) {
     UIController& hud = site.hud;
     const kit::DialogParts dialog =
-        kit::Dialog(site.map.system, "PausePanel", "Paused", {680, 410}, {.closable = false});
-    BuildControlsList(dialog.body);
+        kit::Dialog(site.map.system, "PausePanel", "Paused", {640, 524}, {.closable = false});
+    dialog.card.Get<UiRect>()->place.offset.x = -308;
+    BuildControlsList(dialog.body, site.map.isBeach);
 
-    Object& buttons = kit::Column(dialog.body, "Buttons", Place::Left(250), 14, Anchor::kCenter);
-    const Place size = Place::Sized(0, 62);
+    Object& buttons = kit::Row(dialog.body, "Buttons", Place::Bottom(54), 14);
+    const Place size = Place::Sized(188, 54);
     Button& resume = kit::TextButton(buttons, "Resume", "Resume", size);
     kit::BindKey(resume, Key::Escape);
     resume.onClick.Connect(&hud, &UIController::OnPressResume);
-    kit::TextButton(buttons, "Settings", "Settings", size, theme::kQuiet)
-        .onClick.Connect(&panels, &SystemPanels::OnPressSetting);
     kit::TextButton(buttons, "Save", "Save", size, theme::kQuiet).onClick.Connect(&panels, &SystemPanels::SaveGameData);
     kit::TextButton(buttons, "Home", "Home", size, theme::kQuiet).onClick.Connect(&hud, &UIController::OnPressHome);
     if (!Services::Current().addresses.storePage.empty()) {
@@ -175,6 +197,9 @@ void BuildSystemPanels(const HudSite& site) {
         {"NoNetPanel", "No Internet!", "📡", "Turn the internet on to watch videos.", "Network settings", theme::kVideo},
         &SystemPanels::OpenOSInternetSettings);
     panels.pausePanel = BuildPause(site, panels);
+    kit::IconButton(site.firstPerson, "SettingsButton", "⚙️", at::BottomRight(theme::kEdge, theme::kEdge, 48, 48),
+                    theme::kGlass)
+        .onClick.Connect(&panels, &SystemPanels::OnPressSetting);
 }
 
 void BuildRoomPanels(const HudSite& site) {

@@ -82,6 +82,9 @@ void BuildPaintCount(const HudSite& site, Object& row, HandControls& hands) {
     Object& plate = kit::Card(row, "PaintCount", Place::Sized(96, 48), theme::kGlass, 24);
     kit::Icon(plate, "Icon", "🎨", at::Left(12, 0, 30, 30));
     hands.paintCountText = kit::Readout(plate, "Count", "0", Place::Fill({44, 0, 10, 0}), {.size = 24});
+    Button& reset = kit::TextButton(plate, "ResetPaint", "Empty", at::Top(0, -36, 84, 30), theme::kQuiet);
+    reset.onClick.Connect(&hands, &HandControls::OnPressResetPaint);
+    hands.resetPaintBtn = reset.GetObject();
     site.hud.paintCountContainer = Hidden(plate);
 }
 

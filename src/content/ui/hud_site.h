@@ -30,6 +30,7 @@ void BuildSystemPanels(const HudSite& site);
 void BuildRewardPanels(const HudSite& site);
 void BuildRoomPanels(const HudSite& site);
 void BuildShipPanels(const HudSite& site);
+void BuildCctvView(const HudSite& site);
 void BuildCounterPanel(const HudSite& site);
 void BuildComputer(const HudSite& site);
 void BuildShop(const HudSite& site, Object& page);

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/small_motions.h"
+#include "game/ui/smooth_canvas_slideshow.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr Vec2 kMapCard{300, 330};
 constexpr float kSidebarWidth = 210;
+/// Where the camera stands for each picture of a map's miniature.
+constexpr Vec3 kMiniatureViews[] = {{0.35f, 0.45f, 1}, {-0.6f, 0.4f, 1}, {0, 0.9f, 1}};
 
 struct MapPlan {
     const char* name;
@@ -55,13 +58,31 @@ void BuildTitle(Object& screen) {
     kit::Label(ribbon, "Tagline", "Run a motel. Sail a ship.", Place::Fill({12, 0, 12, 0}), {.size = 22});
 }
 
+Sprite MiniatureFrom(bool isBeach, size_t view) {
+    const std::string model = isBeach ? "miniature_ship" : "miniature_motel";
+    return Sprite::OfModel(fmt::format("{} {}", model, view), [model](Object& object) { kit::Dress(object, model); },
+                           {.width = 512,
+                            .height = 400,
+                            .direction = kMiniatureViews[view],
+                            .frame = Bounds::Around({0, 2.5f, 0}, {17, 6, 17})});
+}
+
+void BuildMapViews(Object& window, bool isBeach) {
+    auto& slideshow = window.Add<SmoothCanvasSlideshow>();
+    slideshow.currentImage = kit::Icon(window, "CurrentImage", Sprite(), Place::Fill());
+    slideshow.nextImage = kit::Icon(window, "NextImage", Sprite(), Place::Fill());
+    for (size_t view = 0; view < std::size(kMiniatureViews); ++view) {
+        slideshow.slides.push_back(MiniatureFrom(isBeach, view));
+    }
+}
+
 void BuildMapCard(Object& row, MainMenu& menu, int index) {
     const MapPlan& plan = kMaps[index];
     Object& card = kit::FloatingCard(row, fmt::format("{}Card", plan.name), Place::Sized(kMapCard.x, kMapCard.y));
     kit::Pressable(card).onClick.Connect(&menu, [&menu, index] { menu.OnSelectEnv(index); });
     Object& window = kit::Card(card, "Window", Place::Top(220, 12, 12), plan.sky, 12);
     window.Get<Image>()->bottomColor = theme::kPaper;
-    kit::Icon(window, "Miniature", MapMiniature(GameEnvironment(index) == GameEnvironment::Beach), Place::Fill());
+    BuildMapViews(window, GameEnvironment(index) == GameEnvironment::Beach);
     kit::Label(card, "Name", plan.name, Place::Top(42, 238, 16), {.size = 32});
     kit::Label(card, "Description", plan.description, Place::Bottom(36, 12, 10), {.size = 16, .color = theme::kMuted});
 
@@ -173,9 +194,15 @@ void BuildDebugControls(Object& screen, MainMenu& menu) {
     menu.beachUnlockText = BillLine(column, "BeachUnlocked", "Unlocked", theme::kText, 16);
     add("Next test group", [&menu] { menu.ABTestNow(); });
     menu.abTestText = BillLine(column, "TestGroup", "Group", theme::kText, 16);
-    add("Light Vibration", [] { Device::Current().Vibrate(Haptic::Light); });
-    add("Medium Vibration", [] { Device::Current().Vibrate(Haptic::Medium); });
-    add("Hard Vibration", [] { Device::Current().Vibrate(Haptic::Heavy); });
+    const std::pair<const char*, Haptic> vibrations[] = {
+        {"Light Vibration", Haptic::Light}, {"Medium Vibration", Haptic::Medium}, {"Hard Vibration", Haptic::Heavy}};
+    for (const auto& vibration : vibrations) {
+        add(vibration.first, [vibration] {
+            Log::Info(vibration.first);
+            Device::Current().Vibrate(vibration.second);
+        });
+    }
+    add("Delete all data", [&menu] { menu.DeleteServicesDataBtnClicked(); });
 }
 
 void BuildQualityPanel(Object& screen, MainMenu& menu) {
@@ -206,12 +233,7 @@ void BuildAccountChangePanel(Object& screen, MainMenu& menu) {
 } // namespace
 
 Sprite MapMiniature(bool isBeach) {
-    const std::string model = isBeach ? "miniature_ship" : "miniature_motel";
-    return Sprite::OfModel(model, [model](Object& object) { kit::Dress(object, model); },
-                           {.width = 512,
-                            .height = 400,
-                            .direction = {0.35f, 0.45f, 1},
-                            .frame = Bounds::Around({0, 2.5f, 0}, {17, 6, 17})});
+    return MiniatureFrom(isBeach, 0);
 }
 
 void BuildMainMenu(Object& root) {

@@ -72,6 +72,7 @@ void BuildItemCard(Object& object) {
     Button& add = kit::TextButton(object, "AddToCart", "Add To Cart", Place::Bottom(42, 8, 8));
     add.onClick.Connect(&card, &StoreItemsValuse::OnAddToCartBtnPress);
     card.addToCartButton = add.GetObject();
+    card.addToCartLabel = add.GetObject().Find("Label")->Get<Text>();
     BuildItemLock(object, card);
 }
 
@@ -100,10 +101,10 @@ TruckLoadBar AddLoadBar(Object& parent, Place place, Color color) {
     return {fill, percent, color};
 }
 
-void BuildCart(const HudSite& site, Object& page, CheckoutPanel& checkout) {
+Object& BuildCart(const HudSite& site, Object& row, CheckoutPanel& checkout) {
     auto& cart = site.Add<ShopCart>();
     site.hud.cart = cart;
-    Object& card = kit::Card(page, "Cart", Place::Right(kCartWidth), theme::kWell);
+    Object& card = kit::Card(row, "Cart", Place::Sized(kCartWidth, 0), theme::kWell);
     kit::Label(card, "Heading", "Cart", at::TopLeft(14, 8, 130, 38), {.size = 24, .align = Anchor::kLeft});
     kit::TextButton(card, "RemoveAll", "Empty", at::TopRight(12, 12, 92, 32), theme::kQuiet)
         .onClick.Connect(&cart, &ShopCart::OnPressRemoveAllItems);
@@ -126,6 +127,7 @@ void BuildCart(const HudSite& site, Object& page, CheckoutPanel& checkout) {
         .onClick.Connect(&checkout, &CheckoutPanel::DisplayCheckoutPanel);
     kit::TextButton(foot, "Buy", "Buy", Place::Sized(0, 54), theme::kCash)
         .onClick.Connect(&cart, &ShopCart::OnPressBuyItems);
+    return card;
 }
 
 void BuildCheckoutRow(Object& object) {
@@ -181,7 +183,8 @@ void BuildCheckout(const HudSite& site, CheckoutPanel& checkout) {
 void BuildShop(const HudSite& site, Object& page) {
     auto& shop = site.Add<ItemShop>();
     site.hud.shop = shop;
-    Object& aisles = AddRect(page, "Aisles", Place::Fill({.right = kCartWidth + 4}));
+    Object& row = kit::Row(page, "ShopFloor", Place::Fill(), 4);
+    Object& aisles = AddRect(row, "Aisles", Place::Flex());
     shop.storeCatBtnsContent = kit::ScrollRow(aisles, "Categories", Place::Top(kTabHeight)).content;
     shop.storeSubCatsParent = AddRect(aisles, "CategoryPages", Place::Fill({.top = kTabHeight + theme::kGap}));
     shop.storeCatBtnPrefab = {"Category", BuildCategoryButton};
@@ -192,6 +195,6 @@ void BuildShop(const HudSite& site, Object& page) {
 
     auto& checkout = site.Add<CheckoutPanel>();
     site.hud.checkout = checkout;
-    BuildCart(site, page, checkout);
+    shop.storeCartPanel = BuildCart(site, row, checkout);
     BuildCheckout(site, checkout);
 }

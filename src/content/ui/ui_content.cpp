@@ -52,6 +52,7 @@ void BuildUi(MapSite& map) {
     BuildCounterPanel(site);
     if (map.isBeach) {
         BuildShipPanels(site);
+        BuildCctvView(site);
     }
     BuildComputer(site);
     BuildRewardPanels(site);

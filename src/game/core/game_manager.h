@@ -28,6 +28,8 @@ public:
     /// Gives a freshly read item its picture and prefabs.
     std::function<void(ItemData&)> dressItem;
     bool inDebugMode = false;
+    /// 0: what is bought goes into a cart and comes by truck. 1: it is paid for at once and put into the hand.
+    int selectedDeliveryMode = 0;
     /// Whether this run has started a map yet; only the first boot starts one unasked.
     bool hasStartedMap = false;
     bool welcomeBackRewardDisplayed = false;

@@ -14,6 +14,7 @@
 namespace {
 constexpr std::string_view kSensitivityPreference = "Sensitivity";
 constexpr float kDefaultSensitivity = 8;
+constexpr float kSharedOffset = 328;
 } // namespace
 
 float SettingsPanel::Sensitivity() {
@@ -29,8 +30,15 @@ void SettingsPanel::Open() {
     soundBtn->SetOn(SoundController::instance->isSoundOn);
     musicBtn->SetOn(SoundController::instance->isMusicOn);
     sensitivitySlider->SetValue(Sensitivity());
+    ShareScreen(false);
     SettingPanel->SetActive(true);
     PlayClick();
+}
+
+void SettingsPanel::ShareScreen(bool share) {
+    card->place.offset.x = share ? kSharedOffset : 0;
+    SettingPanel->Get<Image>()->SetEnabled(!share);
+    closeBtn->SetActive(!share);
 }
 
 void SettingsPanel::Close() {

@@ -6,11 +6,14 @@ class Dropdown;
 class Slider;
 class Text;
 class Toggle;
+class UiRect;
 
 /// The settings that the menu and both maps share: sound, look sensitivity, language, and the way to a reset.
 class SettingsPanel : public Component {
 public:
     Ref<Object> SettingPanel;
+    Ref<UiRect> card;
+    Ref<Object> closeBtn;
     Ref<Toggle> soundBtn;
     Ref<Toggle> musicBtn;
     Ref<Slider> sensitivitySlider;
@@ -24,6 +27,8 @@ public:
     static float Sensitivity();
 
     void Open();
+    /// Moves the card to the right and gives up its backdrop and its cross, for a panel at its left that closes both.
+    void ShareScreen(bool share);
     void Close();
     void HideAll();
 

@@ -220,7 +220,7 @@ void PaintPanel::OnHoverItems() {
         return;
     }
     if (hasItsPaint) {
-        OfferInteraction(kind.canPaint, HoverInstructionType::General, InteractType::Paint);
+        OfferInteraction(kind.canPaint);
     } else if (brush) {
         UIController::instance->DisplayHoverObjectName(kind.needsOtherPaint, true, HoverInstructionType::GameStore);
     } else {

@@ -61,6 +61,7 @@ void FastTravelUIManager::EnableTravelPanel(bool status) {
         OnSelectFloor(0);
         Localize(fareText, Fare() == 0 ? "This trip is free" : "Each trip costs 2 Blitz");
         InventoryUIManager::instance->HideMiniInventory();
+        UIController::instance->ResetFastTravelBtnImg();
         GameManager::CallFireBase("Teleport_PanelOpen");
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/business/business.h"
 #include "game/core/game_manager.h"
+#include "game/motel/cleaner_manager.h"
 #include "game/motel/room.h"
 #include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
@@ -17,6 +18,8 @@ constexpr float kShrunkScale = 0.1f;
 void ReportRoomCleaning(std::string_view event, std::string_view subTask) {
     GameManager::CallGoogleAnalytic(event);
     GameTutorialManager::instance->OnSubTaskComplete("R1_Cleaning", subTask, "Room_Cleaning");
+    // Cleaners are offered only to a player who has cleaned a room.
+    CleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
 }
 
 } // namespace

@@ -233,7 +233,7 @@ void GameObjectiveManager::OnCloseRewardPanel() {
 void GameObjectiveManager::OnSuccessDoubleReward(const std::vector<ObjectiveReward>& rewards) {
     UIController& ui = *UIController::instance;
     if (CruiseManager::instance) {
-        ChangeCash(kVideoEarningsFactor * ui.totalVoyageEarnings);
+        ChangeCash(kVideoEarningsFactor * ui._totalVoyageEarnings);
         ui.DisplayInstructions("Voyage Earning Reward 3x Successfully");
     } else {
         PayVideoBonus(rewards);

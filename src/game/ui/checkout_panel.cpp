@@ -37,7 +37,7 @@ void CheckoutPanel::DisplayCheckoutPanel() {
     checkOutPanel->SetActive(true);
     UpdateCheckoutCartItems();
     UpdateTruckDropDown();
-    ShowDelivery();
+    UpdateCheckoutDeliveryTruck();
 }
 
 void CheckoutPanel::OnCloseDeliveryCheckout() {
@@ -69,11 +69,11 @@ void CheckoutPanel::UpdateTruckDropDown() {
 }
 
 void UIController::UpdateCheckoutDeliveryTruck() {
-    checkout->ShowDelivery();
+    checkout->UpdateCheckoutDeliveryTruck();
     cart->Refresh();
 }
 
-void CheckoutPanel::ShowDelivery() {
+void CheckoutPanel::UpdateCheckoutDeliveryTruck() {
     const DeliveryTruckManager& trucks = *DeliveryTruckManager::instance;
     const OrderQuote quote = UIController::instance->cart->Quote();
     const int delivery = quote.GetTotalRounds() * quote.truck.deliveryCharges;
@@ -122,4 +122,5 @@ void CheckoutPanel::PlaceChckoutDeliveryOrder() {
     OnCloseDeliveryCheckout();
     GameManager::CallFireBase("BuyFrmChckOut");
     hud.cart->ProcessCartPurchasing(true);
+    GameManager::CallFireBase("PrchsFrmChckout");
 }

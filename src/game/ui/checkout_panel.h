@@ -24,7 +24,8 @@ public:
     void DisplayCheckoutPanel();
     void OnCloseDeliveryCheckout();
     void UpdateCheckoutCartItems();
-    void ShowDelivery();
+    /// Shows the truck, its load and the bill.
+    void UpdateCheckoutDeliveryTruck();
 
     void OnChangeTruck(int index);
     void OnChangeAutoDelivery(bool isOn);

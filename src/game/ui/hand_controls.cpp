@@ -8,6 +8,7 @@
 #include "game/player/env_interact.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/item_pickand_place.h"
+#include "game/player/paint_brush_tool.h"
 #include "game/player/player_interaction.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
@@ -41,6 +42,11 @@ bool IsOrderingBeingTaught() {
 
 } // namespace
 
+void HandControls::Begin() {
+    hasBegun = true;
+    fastTravelPopUpImg->SetActive(GameController::instance->gameData.fastTravelCount <= 0);
+}
+
 void HandControls::OnUpdate() {
     if (!hasBegun) {
         return;
@@ -49,7 +55,8 @@ void HandControls::OnUpdate() {
     const bool isTeaching = IsOrderingBeingTaught();
     tutorialStoreBtn->SetActive(isTeaching);
     playerStoreBtn->SetActive(isStoreBtnOffered && !isTeaching);
-    fastTravelPopUpImg->SetActive(GameController::instance->gameData.fastTravelCount <= 0);
+    // The tutorial cannot go on without the paint that it hands out.
+    resetPaintBtn->SetActive(IsTaught("Room_2"));
     OfferToPutToolAway();
 }
 
@@ -71,6 +78,10 @@ void UIController::EnableFPSPanel(bool enable, bool enableCurrencyToo) {
 
 void UIController::EnablePlayerStoreBtn() {
     hands->isStoreBtnOffered = true;
+}
+
+void UIController::ResetFastTravelBtnImg() {
+    hands->fastTravelPopUpImg->SetActive(false);
 }
 
 void UIController::EnableVehicleControllerPanel(bool state) {
@@ -203,6 +214,13 @@ void UIController::OnPressDeactivateAllToolsButton() {
 void HandControls::OnPressDeactivateCurrentTool() {
     ToolsManager::instance->OnDeactivateCurrentTool();
     GameManager::CallFireBase("Paint_ToolHide");
+}
+
+void HandControls::OnPressResetPaint() {
+    if (const Ref<PaintBrushTool> brush = ToolsManager::instance->HeldPaintBrush()) {
+        brush->paintCount = 0;
+        UIController::instance->SetPaintCountContainer(0);
+    }
 }
 
 void UIController::SetPaintCountContainer(int countOfPaint) {

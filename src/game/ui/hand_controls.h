@@ -12,7 +12,7 @@ class Text;
 class HandControls : public Component {
 public:
     /// Once the map's data has loaded.
-    void Begin() { hasBegun = true; }
+    void Begin();
     void OnFirstFrame() override { DisableAllToolsInStart(); }
     void OnUpdate() override;
 
@@ -23,6 +23,8 @@ public:
     void OnPressSellBtn();
     void OnPressToolButton();
     void OnPressDeactivateCurrentTool();
+    /// Tips the paint out of the brush in the hand.
+    void OnPressResetPaint();
     void DisableAllToolsInStart();
 
     Ref<Object> pickButton;
@@ -47,8 +49,9 @@ public:
     Ref<Text> sellMachinePriceText;
     Ref<Object> sellMachineRvIcon;
     Ref<Text> paintCountText;
+    Ref<Object> resetPaintBtn;
 
-    /// Draws the eye to the fast-travel button until it has been used.
+    /// Draws the eye to the fast-travel button until it has been pressed.
     Ref<Object> fastTravelPopUpImg;
     Ref<Object> playerStoreBtn;
     /// Stands in for it while the tutorial teaches ordering, when the computer still refuses.

@@ -217,6 +217,7 @@ void StoreItemsValuse::SetItemUI(const ItemData& itemInfo, int index) {
 }
 
 void StoreItemsValuse::UpdateItemUI() {
+    Localize(addToCartLabel, ItemShop::SellsIntoHand() ? "Buy" : "Add To Cart");
     lockImage->SetActive(PlayerLevel() < reqLevel);
 }
 
@@ -238,7 +239,11 @@ void StoreItemsValuse::UpdateQuantityUI() {
 }
 
 void StoreItemsValuse::OnAddToCartBtnPress() {
-    PlayClick();
-    UIController::instance->cart->Add(*itemProps, selectedUnits);
+    if (ItemShop::SellsIntoHand()) {
+        UIController::instance->shop->OnPurchaseItem(*itemProps);
+    } else {
+        PlayClick();
+        UIController::instance->cart->Add(*itemProps, selectedUnits);
+    }
     ReportPress(fmt::format("{}_{}_{}", NameOf(itemProps->mainCatID), itemProps->subCatID, indexInParentList));
 }

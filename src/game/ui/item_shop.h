@@ -15,7 +15,7 @@ struct ItemSubCategories;
 class StoreItemsValuse : public Component {
 public:
     void SetItemUI(const ItemData& itemInfo, int index);
-    /// Shows or lifts the lock.
+    /// Words the button, and shows or lifts the lock.
     void UpdateItemUI();
     void IncrementQuantity();
     void DecrementQuantity();
@@ -33,6 +33,7 @@ public:
     /// Covers the card's buttons.
     Ref<Object> lockImage;
     Ref<Object> addToCartButton;
+    Ref<Text> addToCartLabel;
 
 private:
     void UpdateQuantityUI();
@@ -61,6 +62,9 @@ public:
 /// The computer's shop: the catalogue's items for this map, by category and sub-category.
 class ItemShop : public Component {
 public:
+    /// Whether this build of the game has no cart, and puts what is bought straight into the hand.
+    static bool SellsIntoHand();
+
     /// Builds the shop, once.
     Routine SetGameStorePanel();
     void StoreCategorySelected(CategoryName category);
@@ -68,7 +72,12 @@ public:
     /// Brings the locks of the open category in line with the player's level.
     void RefreshLocks();
     Ref<Object> FindButton(const std::vector<std::string>& ids) const;
+    void UpdateStoreCartPanelVisibility();
+    /// Charges one item and puts it into the hand.
+    void OnPurchaseItem(const ItemData& item);
 
+    /// The shelves take its room while it is hidden.
+    Ref<Object> storeCartPanel;
     Ref<Object> storeCatBtnsContent;
     Ref<Object> storeSubCatsParent;
     /// A Button with a TabLook.

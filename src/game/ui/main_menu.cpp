@@ -21,6 +21,7 @@ constexpr int kHighestTier = 3;
 constexpr int kMemoryForHigherTiersMb = 2600;
 constexpr int kTestGroups = 5;
 constexpr std::string_view kBeachUnlockedKey = "beachModeBtnState";
+constexpr std::string_view kSignInDeclinedKey = "IsAuthCancelShow";
 
 PlayerData& Profile() {
     return PlayerDataManager::instance->playerData;
@@ -43,7 +44,7 @@ void MainMenu::OnFirstFrame() {
 
 void MainMenu::InitializeMenu() {
     GameManager& game = *GameManager::instance;
-    ShowCash();
+    CashText->text = fmt::format("{}$", Profile().playerCash);
     UpdateRVCashAmount(StoreManager::Instance->GetCashRVAmount());
     EnableServicesSignInBtn();
     ShowSelectedEnv();
@@ -80,6 +81,7 @@ void MainMenu::OnPressPlay() {
     game.EnableLoadingScreen(true, "Please Wait...", 0.01f);
     game.StartLoadingScreenSliding();
     Scene::Load(SceneOf(map));
+    GameManager::CallFireBase(fmt::format("OnPlay_{}", int(map)), "Play");
     GameManager::CallFireBase("PlayPrsd", "Play");
 }
 
@@ -160,27 +162,23 @@ void MainMenu::OnCloseQltyPnael() {
 
 // Videos.
 
-void MainMenu::ShowCash() {
-    CashText->text = fmt::format("{}$", Profile().playerCash);
-}
-
 void MainMenu::UpdateRVCashAmount(int amount) {
     rvRewardText->text = fmt::format("+{}", amount);
 }
 
 void MainMenu::OnPressRV() {
     PlayClick();
-    AskForVideo(&MainMenu::OnAdSuccess);
+    AskForVideo(&MainMenu::OnAdSuccess, &MainMenu::OnAdFailed);
     GameManager::CallFireBase("MainScrn_RV", "MainScrn_Rv");
 }
 
 void MainMenu::UnlockBeachModeRV() {
     PlayClick();
-    AskForVideo(&MainMenu::UnlockBeachModeByRVSuccess);
+    AskForVideo(&MainMenu::UnlockBeachModeByRVSuccess, &MainMenu::UnlockBeachModeRVFail);
     GameManager::CallFireBase("Unlock_BCH_Mode_RV");
 }
 
-void MainMenu::AskForVideo(VideoHandler onWatched) {
+void MainMenu::AskForVideo(VideoHandler onWatched, VideoHandler onFailed) {
     const auto whileInMenu = [](VideoHandler handler) {
         return [handler](const std::string& msg) {
             if (instance) {
@@ -188,12 +186,12 @@ void MainMenu::AskForVideo(VideoHandler onWatched) {
             }
         };
     };
-    AdsMediationManager::instance->ShowRewardedVideo(whileInMenu(onWatched), whileInMenu(&MainMenu::OnAdFailed));
+    AdsMediationManager::instance->ShowRewardedVideo(whileInMenu(onWatched), whileInMenu(onFailed));
 }
 
 void MainMenu::OnAdSuccess(const std::string& msg) {
     PlayerDataManager::instance->UpdateCash(StoreManager::Instance->GetCashRVAmount());
-    ShowCash();
+    CashText->text = std::to_string(Profile().playerCash);
     DisplayResponseText(msg);
     GameManager::CallFireBase("successRVAd_main", "successRVAd");
 }
@@ -210,6 +208,12 @@ void MainMenu::UnlockBeachModeByRVSuccess(const std::string&) {
     OnSelectEnv(int(GameEnvironment::Beach));
 }
 
+void MainMenu::UnlockBeachModeRVFail(const std::string& msg) {
+    beachModeRvBtn->SetActive(true);
+    Profile().beachModeBtnState = 0;
+    OnAdFailed(msg);
+}
+
 bool MainMenu::CheckIfLocked() const {
     return Profile().beachModeBtnState == 0 && Preferences::Current().GetInt(kBeachUnlockedKey) == 0;
 }
@@ -224,8 +228,9 @@ void MainMenu::EnableServicesSignInBtn() {
     const PlayServicesManager& services = *PlayServicesManager::instance;
     signInBtn->SetActive(!services.isServicesAuthenticated);
     accountText->text = services.playerName;
-    if (!services.isServicesAuthenticated) {
-        Preferences::Current().SetInt("IsAuthCancelShow", 1);
+    if (!services.isServicesAuthenticated && Preferences::Current().GetInt(kSignInDeclinedKey) == 0) {
+        Preferences::Current().SetInt(kSignInDeclinedKey, 1);
+        GameManager::CallFireBase("AuthCnclDsply");
     }
 }
 
@@ -239,6 +244,11 @@ void MainMenu::SignInBtnClicked() {
 }
 
 // Debug mode.
+
+void MainMenu::DeleteServicesDataBtnClicked() {
+    PlayClick();
+    PlayServicesManager::instance->DeleteAllData();
+}
 
 void MainMenu::ShowBeachModeABData() {
     beachABText->text = std::to_string(GameManager::instance->beachModeBtnState);

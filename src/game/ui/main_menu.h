@@ -40,6 +40,7 @@ public:
     void SignInBtnClicked();
     /// Opens the page of our other game.
     void OrvikGameLink();
+    void DeleteServicesDataBtnClicked();
     void ShowBeachModeABData();
     void ABTestNow();
 
@@ -72,11 +73,11 @@ private:
     void EnableServicesSignInBtn();
     void CheckPlayerAccountUpdate();
     void ShowSelectedEnv();
-    void ShowCash();
     bool CheckIfLocked() const;
     bool ShowBeachModeRV() const;
-    void AskForVideo(VideoHandler onWatched);
+    void AskForVideo(VideoHandler onWatched, VideoHandler onFailed);
     void UnlockBeachModeByRVSuccess(const std::string& msg);
+    void UnlockBeachModeRVFail(const std::string& msg);
     void OnAdSuccess(const std::string& msg);
     void OnAdFailed(const std::string& msg);
 

@@ -37,10 +37,14 @@ void NotificationManager::OnRemoveNotification(std::string_view notificationId, 
 }
 
 void NotificationManager::KeepSingleNotification(std::string_view notificationId) {
-    if (GetNotificationCount(notificationId) > 0) {
-        SetCount(notificationId, 0);
-        SetCount(notificationId, 1);
+    if (GetNotificationCount(notificationId) <= 0) {
+        return;
     }
+    std::vector<NotificationSavable>& counters = savedNotification.notifications;
+    while (std::ranges::count(counters, notificationId, &NotificationSavable::notificationId) > 1) {
+        counters.erase(std::ranges::find(counters, notificationId, &NotificationSavable::notificationId));
+    }
+    SetCount(notificationId, 1);
 }
 
 int NotificationManager::GetNotificationCount(std::string_view notificationId) const {
@@ -56,7 +60,9 @@ const GameNotification* NotificationManager::GetGameNotification(std::string_vie
 
 void NotificationManager::SetCount(std::string_view notificationId, int count) {
     std::vector<NotificationSavable>& counters = savedNotification.notifications;
-    const auto hasId = [notificationId](const NotificationSavable& each) { return each.notificationId == notificationId; };
+    const auto hasId = [notificationId](const NotificationSavable& each) {
+        return each.notificationId == notificationId;
+    };
     const auto counter = std::ranges::find_if(counters, hasId);
     if (count <= 0) {
         if (std::erase_if(counters, hasId) == 0) {

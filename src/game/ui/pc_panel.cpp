@@ -61,6 +61,7 @@ void PreparePage(UIController& hud, PcTab tab) {
             break;
         case PcTab::Shop:
             hud.shop->StoreCategorySelected(CategoryName::Furniture);
+            hud.shop->UpdateStoreCartPanelVisibility();
             // Another truck may have been chosen since.
             hud.cart->Refresh();
             break;
@@ -72,7 +73,7 @@ void PreparePage(UIController& hud, PcTab tab) {
             ManagementTabUIManager::instance->OnPressManagementTab(ManagementTabUIManager::kStaffTab);
             break;
         case PcTab::Upgrades:
-            UpgradesUIManager::instance->UpdateLockStatus();
+            UpgradesUIManager::instance->OnUpgradeCatBtnPressed(0);
             break;
         case PcTab::Trucks:
             DeliveryTruckUIManager::Instance->OnDeliveryTabPressed();

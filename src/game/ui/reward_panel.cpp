@@ -31,7 +31,7 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
 
     InventoryUIManager::instance->HideMiniInventory();
     LevelUpUiManager::instance->DisplayConfetti();
-    totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage() : 0;
+    _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage() : 0;
 }
 
 void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {

@@ -118,13 +118,17 @@ OrderQuote ShopCart::Quote() const {
 
 void ShopCart::Refresh() {
     const OrderQuote quote = Quote();
-    const int perTrip = quote.truck.deliveryCharges + quote.truck.unloadingCharges;
     load.Show(quote);
     emptyNote->SetActive(lines.empty());
-    deliveryChargesCntnr->SetActive(!lines.empty());
+    UpdateMainCartDeliveryCharges(quote);
+    totalBillPriceText->text = fmt::format("$ {}", quote.Price());
+}
+
+void ShopCart::UpdateMainCartDeliveryCharges(const OrderQuote& quote) {
+    const int perTrip = quote.truck.deliveryCharges + quote.truck.unloadingCharges;
+    deliveryChargesCntnr->SetActive(quote.itemsInCart > 0);
     deliveryChargesPriceText->text = fmt::format("$ {}", quote.GetTotalRounds() * perTrip);
     tripsText->text = quote.NeedsBiggerTruck() ? fmt::format("{} ×", quote.Trips()) : "";
-    totalBillPriceText->text = fmt::format("$ {}", quote.Price());
 }
 
 void ShopCart::OnPressRemoveAllItems() {

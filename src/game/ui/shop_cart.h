@@ -71,6 +71,7 @@ public:
 
 private:
     void Clear();
+    void UpdateMainCartDeliveryCharges(const OrderQuote& quote);
 
     std::vector<Ref<CartItemValues>> lines;
 };

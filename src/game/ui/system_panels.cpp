@@ -4,7 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/review_request.h"
-#include "game/core/sound_controller.h"
+#include "game/core/settings_panel.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
@@ -61,11 +61,12 @@ Routine SystemPanels::FadeScreen(float from, float to, float seconds, float dela
 }
 
 void UIController::OnPressPause() {
-    PlayClick();
     // With time standing still, a toast would lie over the panel for good.
     messages->TurnOffInstruction();
     systemPanels->pausePanel->SetActive(true);
     Time::SetScale(0);
+    GameManager::instance->OnPressSettings();
+    GameManager::instance->settings->ShareScreen(true);
     GameManager::CallFireBase("OnPausePrs", "Setting");
 }
 

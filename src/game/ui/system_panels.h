@@ -11,6 +11,7 @@ public:
     void OnCloseNoCashPanel();
     void OnCloseNoBlitzPanel();
     void OpenOSInternetSettings();
+    /// Opens the settings and lets the game run on.
     void OnPressSetting();
     void SaveGameData();
     void CallRateUs();

@@ -34,6 +34,7 @@ void UIController::OnCreate() {
 
 Routine UIController::InitializeUIController() {
     statusBar->ShowAll();
+    shop->UpdateStoreCartPanelVisibility();
     co_await shop->SetGameStorePanel();
     cart->Refresh();
     co_await NextFrame();
@@ -53,5 +54,5 @@ Routine UIController::InitializeUIController() {
     if (shipPanels) {
         shipPanels->Begin();
     }
-    GameManager::CallFireBase("DeliveryMode");
+    GameManager::CallFireBase(ItemShop::SellsIntoHand() ? "InHandMode" : "DeliveryMode");
 }

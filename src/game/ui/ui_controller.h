@@ -11,6 +11,7 @@
 class AreaProgressBar;
 class BankCloseOffer;
 class BusinessSwitches;
+class CctvViewPanel;
 class CheckoutPanel;
 class CounterPanel;
 class HandControls;
@@ -84,6 +85,8 @@ public:
     void EnableDynamicPlacingBtns(bool enable);
     void EnableVehicleControllerPanel(bool state);
     void EnablePlayerStoreBtn();
+    /// Ends the call for attention that the fast-travel button makes on a map where it has never been used.
+    void ResetFastTravelBtnImg();
     /// Takes the hand tool whose object has this name, unless an item is carried.
     void OnClickToolsButton(std::string_view toolName);
     void OnPressDeactivateAllToolsButton();
@@ -99,6 +102,7 @@ public:
     void OpenNoNetPanel();
     void EnableNewChangePanel(bool enable);
     void Fade(FADE fadeDir, float fadeDuration, float startDelay);
+    /// Stops the game, and shows the pause panel with the settings beside it.
     void OnPressPause();
     void OnPressResume();
     /// Saves, then loads the menu.
@@ -218,7 +222,7 @@ public:
     std::vector<Ref<Text>> choicesTexts;
 
     /// What the reward panel last paid for a voyage.
-    int totalVoyageEarnings = 0;
+    int _totalVoyageEarnings = 0;
     /// The player has looked at the bank without taking an offer, so closing the computer makes one more.
     bool canDisplayIAPCloseRV = false;
 
@@ -236,6 +240,7 @@ public:
     Ref<CounterPanel> counter;
     Ref<RoomPanels> roomPanels;
     Ref<ShipPanels> shipPanels;
+    Ref<CctvViewPanel> cctvView;
     Ref<PcPanel> pc;
     Ref<BusinessSwitches> switches;
     Ref<ItemShop> shop;

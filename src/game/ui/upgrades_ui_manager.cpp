@@ -23,6 +23,11 @@ void UpgradesUIManager::OnCreate() {
 }
 
 Routine UpgradesUIManager::InitializeUpgradePanels() {
+    co_await InitializeMotelUpgrade();
+    UpdateLockStatus();
+}
+
+Routine UpgradesUIManager::InitializeMotelUpgrade() {
     for (int i = 0; i < int(RoomManager::instance->rooms.size()); ++i) {
         const Room::RoomProperties& room = RoomManager::instance->rooms[i]->roomProperties;
         UpgradeCard& card = *upgrdBtnRef.Spawn(cardGrid).Get<UpgradeCard>();
@@ -35,7 +40,30 @@ Routine UpgradesUIManager::InitializeUpgradePanels() {
             co_await NextFrame();
         }
     }
-    UpdateLockStatus();
+}
+
+void UpgradesUIManager::OnUpgradeCatBtnPressed(int upgrdIndex) {
+    if (upgrdIndex == currentUpgrdCat) {
+        UpdateLockStatus();
+        return;
+    }
+    for (int i = 0; i < int(upgradeCategories.size()); ++i) {
+        upgradeCategories[i].panelRefs.Select(i == upgrdIndex);
+    }
+    currentUpgrdCat = upgrdIndex;
+    currentSubCat = -1;
+    OnUpgradeSubCatBtnPressed(0);
+}
+
+void UpgradesUIManager::OnUpgradeSubCatBtnPressed(int subUpgrdIndex) {
+    if (subUpgrdIndex == currentSubCat) {
+        return;
+    }
+    PlayClick();
+    if (upgradeCategories.at(currentUpgrdCat).SelectOnly(subUpgrdIndex)) {
+        currentSubCat = subUpgrdIndex;
+        UpdateLockStatus();
+    }
 }
 
 void UpgradesUIManager::UpdateLockStatus() {

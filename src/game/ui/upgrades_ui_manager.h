@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/ui/tabbed_page.h"
 
 class Image;
 class Text;
@@ -32,15 +33,23 @@ public:
 
     void OnCreate() override;
     Routine InitializeUpgradePanels();
+    void OnUpgradeCatBtnPressed(int upgrdIndex);
+    void OnUpgradeSubCatBtnPressed(int subUpgrdIndex);
     /// Refreshes every card.
     void UpdateLockStatus();
     void OnUpgradeBtnPressed(int roomIndex);
     LockState GetRoomLockStatus(int roomIndex) const;
 
+    /// The first sub-category of the first holds the rooms, in `cardGrid`.
+    std::vector<CategoryPanel> upgradeCategories;
     Ref<Object> cardGrid;
     /// Has an UpgradeCard.
     Prefab upgrdBtnRef;
 
 private:
+    Routine InitializeMotelUpgrade();
+
     std::vector<Ref<UpgradeCard>> cards;
+    int currentUpgrdCat = -1;
+    int currentSubCat = -1;
 };
