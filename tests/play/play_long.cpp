@@ -1,19 +1,16 @@
-// Two hours of honest play on each map, from a new save.
+// Two hours of honest play on each map, from a new save. VELLORAN_MINUTES=240 plays through every objective.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include "engine/navigation/navigation.h"
 #include "game/core/game_controller.h"
-#include "game/core/game_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_objective_manager.h"
-#include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee_manager.h"
-#include "support/errands.h"
 #include "support/novice.h"
 #include "support/proprietor.h"
 #include "support/story.h"
@@ -21,11 +18,14 @@
 namespace {
 
 constexpr float kMinute = 60;
-/// No objective may keep a busy player for longer.
 constexpr float kLongestObjective = 25 * kMinute;
 constexpr float kLongestStandstill = 1.5f * kMinute;
+/// Such as a guest stepping into the room that the player is making for.
+constexpr size_t kMostMishaps = 10;
+/// Of any one panel that comes up unasked, in an hour.
+constexpr int kMostPopUps = 15;
 
-int CountObjects(const Object& root) {
+int CountObjects(const Object& root = Scene::Everything()) {
     int count = 1;
     for (const Object* child : root.Children()) {
         count += CountObjects(*child);
@@ -38,34 +38,37 @@ double HeapMegabytes() {
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
-/// Notices figures that have somewhere to go and stay where they are.
+/// Fails the test when a figure that has somewhere to go stays where it is.
 class JamWatch {
 public:
     void Look() {
         if (Time::Now() < nextLook) {
             return;
         }
-        nextLook = Time::Now() + kLongestStandstill;
-        std::vector<Sighting> now;
+        nextLook = Time::Now() + kSecondsBetweenLooks;
+        const std::vector<Sighting> before = std::exchange(sightings, {});
         for (NavAgent* agent : Scene::FindAll<NavAgent>()) {
-            if (IsUnderWay(*agent)) {
-                now.push_back({agent, agent->Position()});
+            if (!IsUnderWay(*agent)) {
+                continue;
             }
-        }
-        for (const Sighting& before : std::exchange(sightings, now)) {
-            for (const auto& [agent, place] : now) {
-                if (agent == before.agent && Distance(place, before.place) < 0.02f) {
-                    ADD_FAILURE() << fmt::format("{} is stuck at ({:.1f}, {:.1f}, {:.1f}) after {:.0f} s",
-                                                 agent->GetObject().Path(), place.x, place.y, place.z, Time::Now());
-                }
-            }
+            const auto last = std::ranges::find(before, Ref<NavAgent>(agent), &Sighting::agent);
+            const bool hasMoved = last == before.end() || Distance(last->place, agent->Position()) > kLeastStep;
+            const Sighting& now =
+                sightings.emplace_back(hasMoved ? Sighting{agent, agent->Position(), Time::Now()} : *last);
+            EXPECT_LT(Time::Now() - now.since, kLongestStandstill)
+                << fmt::format("{} is stuck at ({:.1f}, {:.1f}, {:.1f})", agent->GetObject().Path(), now.place.x,
+                               now.place.y, now.place.z);
         }
     }
 
 private:
+    static constexpr float kSecondsBetweenLooks = 7;
+    static constexpr float kLeastStep = 0.5f;
+
     struct Sighting {
         Ref<NavAgent> agent;
         Vec3 place;
+        float since;
     };
 
     /// A guest who has a room and is not in it is under way even while waiting, as for the lift.
@@ -79,32 +82,28 @@ private:
     float nextLook = 0;
 };
 
-/// Prints a line for each objective, and ends the story when one takes too long.
+/// Prints how the player stands at the start of each objective, and fails the test when one takes too long.
 class Diary {
 public:
-    void Keep(const Player& player, const Proprietor& proprietor) {
-        const ObjectivesSavableData& progress = *GameObjectiveManager::instance->objectiveData;
+    void Keep() {
+        const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+        const ObjectivesSavableData& progress = *objectives.objectiveData;
         if (!progress.currentObjectiveId.empty() && progress.currentObjectiveId != objective) {
             objective = progress.currentObjectiveId;
             begunAt = Time::Now();
-            fmt::print("{:5.1f} min  {:13} level {:2}  {:5} XP  ${:<6} {} objects  {:.0f} MB\n", begunAt / kMinute,
-                       objective, PlayerLevel(), GameController::instance->gameData.mapXP, Cash(),
-                       CountObjects(Scene::Everything()), HeapMegabytes());
+            fmt::print("{:5.1f} min  {:13} level {:2} {:6} XP  ${:<6} {} objects  {:.0f} MB\n", begunAt / kMinute,
+                       objective, PlayerLevel(), Record().mapXP, Cash(), CountObjects(), HeapMegabytes());
         }
-        for (; toldMishaps < proprietor.mishaps.size(); ++toldMishaps) {
-            fmt::print("           {}\n", proprietor.mishaps[toldMishaps]);
-        }
-        std::fflush(stdout);
-        if (Time::Now() - begunAt > kLongestObjective || toldMishaps > 25) {
-            const_cast<Player&>(player).WhenThwarted({});
-            player.Fail(fmt::format("gets no further than {}", ToJson(progress)));
+        if (!objectives.HasTask("KeepGoing")) {
+            EXPECT_LT(Time::Now() - begunAt, kLongestObjective)
+                << objective << " gets no further than " << ToJson(progress.currentObjectiveTasks) << " with $"
+                << Cash();
         }
     }
 
 private:
     std::string objective;
     float begunAt = 0;
-    size_t toldMishaps = 0;
 };
 
 class PlayLong : public testing::TestWithParam<std::string> {};
@@ -114,7 +113,7 @@ class PlayLong : public testing::TestWithParam<std::string> {};
 INSTANTIATE_TEST_SUITE_P(, PlayLong, testing::Values("desert", "beach"), [](const auto& test) { return test.param; });
 
 TEST_P(PlayLong, TwoHoursFromANewSave) {
-    const float seconds = kMinute * float(Setting("VELLORAN_MINUTES", 120));
+    const int minutes = Setting("VELLORAN_MINUTES", 120);
     Player::Options options = WithoutInterstitials();
     options.seed = Setting("VELLORAN_SEED", 1);
     Player player = Player::FromSave(PreparedSave::Named(GetParam() + "_new"), options);
@@ -123,29 +122,35 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
     Proprietor proprietor(player);
     JamWatch jams;
     Diary diary;
-    const auto playUntil = [&](float time) {
-        while (Time::Now() < time) {
+    const auto playUntil = [&](int minute) {
+        while (Time::Now() < float(minute) * kMinute && !HasFailure()) {
             proprietor.Act();
             jams.Look();
-            diary.Keep(player, proprietor);
+            diary.Keep();
+            EXPECT_LE(proprietor.mishaps.size(), kMostMishaps)
+                << fmt::format("{}", fmt::join(proprietor.mishaps, "\n"));
         }
     };
-    playUntil(seconds / 2);
+    playUntil(minutes / 2);
     const double heapAtHalfTime = HeapMegabytes();
-    playUntil(seconds);
-    for (const auto& [panel, times] : proprietor.closedPanels) {
-        fmt::print("{} {}\n", panel, times);
+    playUntil(minutes);
+    if (HasFailure()) {
+        player.Picture("failure");
+        return;
     }
 
-    EXPECT_GE(RoomManager::instance->GetReadyRoomCount(), 6);
-    EXPECT_GT(SuperStoreManager::instance->ServedCustomerCount(), 50);
-    EXPECT_GT(ClothStoreManager::instance->ServedCustomerCount(), 10);
+    EXPECT_GE(GameObjectiveManager::instance->GetCompleteObjectiveCount(), 16);
+    EXPECT_GE(RoomManager::instance->GetReadyRoomCount(), 8);
+    EXPECT_GE(SuperStoreManager::instance->ServedCustomerCount(), 100);
+    EXPECT_GE(ClothStoreManager::instance->ServedCustomerCount(), 20);
     EXPECT_GE(EmployeeManager::Instance->spawnedEmployees.size(), 3u);
+    for (const auto& [panel, times] : proprietor.closedPanels) {
+        EXPECT_LE(times, kMostPopUps * minutes / 60) << panel << " nags";
+    }
 
-    // All that the game needs to show this save is what a fresh start makes of it, and its pools.
-    EXPECT_LT(HeapMegabytes(), heapAtHalfTime + 20);
-    const int objects = CountObjects(Scene::Everything());
+    // The business has grown, so what counts is how much more is alive than a fresh start makes of the same save.
+    EXPECT_LT(HeapMegabytes(), heapAtHalfTime + 6);
+    const int objects = CountObjects();
     player.Restart().Wait(kMinute);
-    fmt::print("{} {}\n", objects, CountObjects(Scene::Everything()));
-    EXPECT_LT(objects, CountObjects(Scene::Everything()) * 1.15);
+    EXPECT_LT(objects, CountObjects() * 11 / 10);
 }

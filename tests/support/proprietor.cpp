@@ -35,7 +35,8 @@ constexpr int kSnacks = 1;
 constexpr int kTops = 0;
 
 /// What comes up unasked.
-constexpr const char* kPopUps[] = {"LevelUp", "RewardPanel", "StoryPanel", "DailyReward", "ThiefIntro"};
+constexpr const char* kPopUps[] = {"LevelUp",     "RewardPanel", "StoryPanel",
+                                   "DailyReward", "ThiefIntro",  "StoreRestockerExpired"};
 
 /// The chore in hand cannot go on.
 struct GivenUp {};
@@ -78,8 +79,8 @@ void Proprietor::Act() {
 bool Proprietor::DoAChore() {
     Store& supermarket = *SuperStoreManager::instance;
     Store& clothStore = *ClothStoreManager::instance;
-    return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(supermarket) ||
-           Run(clothStore) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
+    return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(clothStore) ||
+           Run(supermarket) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
 }
 
 bool Proprietor::ClosePanel() {

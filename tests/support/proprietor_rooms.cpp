@@ -60,7 +60,7 @@ bool Proprietor::CheckInAGuest() {
     return true;
 }
 
-/// Lends a hand even beside a cleaner, for the experience.
+/// Also steps out of a clean room, for nobody is given the one that the player stands in.
 bool Proprietor::CleanARoom() {
     const Ref<Room> here = PlayersRoom();
     if (here && here->GetRoomStatus() != RoomStatus::Dirty) {

@@ -18,6 +18,12 @@
 namespace {
 
 constexpr int kProductKinds = 6;
+/// Snacks in the supermarket, trousers in the clothing store.
+constexpr int kMainProduct = 1;
+constexpr int kWellOff = 3000;
+constexpr size_t kLeastRacks = 3;
+constexpr int kShoppersAtOneGo = 3;
+constexpr int kMostStepsToABill = 40;
 constexpr float kRackSpacing = 2.2f;
 /// The back row first, while there is room to stand in front of it.
 constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f},   {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f}, {7, 0, 7.5f},
@@ -78,7 +84,8 @@ bool Proprietor::Run(Store& store) {
         player.Press(IsSupermarket(store) ? "SuperStoreSwitch" : "ClothStoreSwitch").Press("CloseComputer");
         return true;
     }
-    return ShelveDeliveries(store) || Reorder(store);
+    const bool canGrow = Cash() > kWellOff && store.storeRacks.size() < kLeastRacks;
+    return ShelveDeliveries(store) || (canGrow && AddRack(store, kMainProduct)) || Reorder(store);
 }
 
 bool Proprietor::AddRack(Store& store, int productKind) {
@@ -145,8 +152,9 @@ void Proprietor::PlaceRack(Store& store) {
 void Proprietor::ShelveTray(Store& store, ItemKey product) {
     if (const Ref<StoreRack> rack = RackWithRoom(store, product, 1)) {
         const Object& stand = rack->GetRackStandingPoint();
-        player.WalkTo(stand.Position() - stand.Forward() * 0.5f, 0.5f);
-        player.AimAt(rack->ShelfFor(product)).Click().Wait(0.3f);
+        // From a step back, no shelf hides another.
+        player.TryWalkTo(stand.Position() - stand.Forward());
+        player.WalkTo(rack->ShelfFor(product), 3).Click().Wait(0.3f);
         player.Eventually([rack] { return !rack->isFillingRack; });
         player.Wait(0.5f);
     } else {
@@ -160,7 +168,8 @@ bool Proprietor::Serve(Store& store) {
         if (counter.CustomerAtCounter() &&
             !EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(store.options.cashier, id)) {
             player.WalkTo(counter.GetObject().Find("Stand")).Click().Wait(1.5f);
-            for (int served = 0; served < 3 && counter.IsPlayerAtCounter() && counter.CustomerAtCounter(); ++served) {
+            for (int served = 0;
+                 served < kShoppersAtOneGo && counter.IsPlayerAtCounter() && counter.CustomerAtCounter(); ++served) {
                 RingUp(counter);
                 player.Eventually([&] { return bool(counter.CustomerAtCounter()); }, 4);
             }
@@ -173,7 +182,7 @@ bool Proprietor::Serve(Store& store) {
 
 void Proprietor::RingUp(CheckoutCounter& counter) {
     const Ref<Shopper> shopper = counter.CustomerAtCounter();
-    for (int step = 0; step < 40 && counter.CustomerAtCounter() == shopper; ++step) {
+    for (int step = 0; step < kMostStepsToABill && counter.CustomerAtCounter() == shopper; ++step) {
         const Ref<Object> key = counter.GetExpectedButtonToInteract();
         if (const Ref<CartItem> item = counter.NextItemToScan()) {
             player.ClickOn(item).Wait(0.7f);
