@@ -27,7 +27,7 @@ constexpr float kFrameMargin = 12;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
 /// Keeps the marker between the cards on either side of the HUD.
-constexpr Vec2 kMarkerInset{400, 150};
+constexpr Vec2 kMarkerInset{436, 150};
 
 // Where on the screen the instruction sits when it has no button to stand beside: clear of the hands' buttons while
 // walking, and of the goods at a counter.

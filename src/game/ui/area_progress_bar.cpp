@@ -5,7 +5,25 @@
 #include "game/ui/tutorial_gates.h"
 #include "game/ui/ui_controller.h"
 
-void AreaProgressBar::Show(std::string_view headline, const std::vector<AreaProgressTask>& tasks) {
+namespace {
+
+/// As many as leave room for the notices under the list.
+constexpr size_t kMostRows = 8;
+
+/// Leaves out finished tasks, from the last one back, until the list fits.
+std::vector<AreaProgressTask> Shortened(std::vector<AreaProgressTask> tasks) {
+    for (size_t i = tasks.size(); i-- > 0 && tasks.size() > kMostRows;) {
+        if (tasks[i].isTaskComplete) {
+            tasks.erase(tasks.begin() + int(i));
+        }
+    }
+    return tasks;
+}
+
+} // namespace
+
+void AreaProgressBar::Show(std::string_view headline, const std::vector<AreaProgressTask>& allTasks) {
+    const std::vector<AreaProgressTask> tasks = Shortened(allTasks);
     areaProgressCntnr->SetActive(true);
     Localize(areaProgressText, headline);
     while (areaProgressTasksContent->ChildCount() < int(tasks.size())) {

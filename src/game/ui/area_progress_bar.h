@@ -11,7 +11,7 @@ class Text;
 /// Says what the area around the player needs next; a press unfolds the whole list.
 class AreaProgressBar : public Component {
 public:
-    void Show(std::string_view headline, const std::vector<AreaProgressTask>& tasks);
+    void Show(std::string_view headline, const std::vector<AreaProgressTask>& allTasks);
     void Hide();
     void OnProgressBarPressed();
 
