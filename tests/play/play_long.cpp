@@ -127,8 +127,7 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
             proprietor.Act();
             jams.Look();
             diary.Keep();
-            EXPECT_LE(proprietor.mishaps.size(), kMostMishaps)
-                << fmt::format("{}", fmt::join(proprietor.mishaps, "\n"));
+            EXPECT_LE(proprietor.mishaps.size(), kMostMishaps) << testing::PrintToString(proprietor.mishaps);
         }
     };
     playUntil(minutes / 2);
