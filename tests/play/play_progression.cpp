@@ -43,7 +43,7 @@ TEST(PlayProgression, BoostersWorkForTheirTimeAndComeBack) {
         player.Picture(std::string("booster_") + booster).PressText("Watch").Wait(kVideoSeconds);
         EXPECT_FALSE(player.Sees(booster));
     }
-    EXPECT_TRUE(GameBoostersManager::instance->isSpeedBoostActive);
+    EXPECT_TRUE(GameBoostersManager::Instance->isSpeedBoostActive);
     GrantXp(10);
     EXPECT_EQ(Record().mapXP, 20);
 

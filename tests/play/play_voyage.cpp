@@ -92,9 +92,9 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     EXPECT_FALSE(player.TryWalkTo(BeachPlots().mainDoor.At({0, 0, -2})));
 
     player.Tap(Key::H).Wait(0.5f);
-    const Vec3 start = CruiseDrivingSimulation::instance->cruise->Position();
+    const Vec3 start = CruiseDrivingSimulation::Instance->cruise->Position();
     player.KeyDown(Key::W).Wait(4).HoldKey(Key::D, 2).Picture("voyage_steering").KeyUp(Key::W);
-    const Vec3 sailed = CruiseDrivingSimulation::instance->cruise->Position() - start;
+    const Vec3 sailed = CruiseDrivingSimulation::Instance->cruise->Position() - start;
     EXPECT_GT(sailed.z, 20);
     EXPECT_GT(sailed.x, 1);
 
@@ -104,7 +104,7 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     EXPECT_TRUE(player.Reads("Bahamas"));
     player.Tap(Key::H).WaitUntil(
         "the last seconds", [] { return SecondsLeft() < 1; }, 130);
-    EXPECT_FALSE(CruiseDrivingSimulation::instance->drivingCruise);
+    EXPECT_FALSE(CruiseDrivingSimulation::Instance->drivingCruise);
 
     player.WaitUntil("the last frame", [] { return SecondsLeft() <= Time::Delta(); });
     const GameData atSea = Record();

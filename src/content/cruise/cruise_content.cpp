@@ -21,7 +21,7 @@
 namespace {
 
 /// Just inside a cabin, looking across it.
-constexpr Spot kInsideCabin{{-1.6f, 0.05f, 2.4f}, 30};
+constexpr Spot kInsideCabin{{-0.6f, 0.05f, 2.4f}, 10};
 
 Object& AddOutsideCamera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt) {
     Object& object = parent.AddChild(name, position);
@@ -37,13 +37,13 @@ Object& AddOutsideCamera(Object& parent, std::string_view name, Vec3 position, V
 /// From low before the bow, along the sea side and round the stern, down to the main door.
 void BuildOpeningFlight(Object& managers, StartCutSceneVideo& opening) {
     opening.cutSceneCamera =
-        AddOutsideCamera(managers, "FlightCamera", {175, 19, 30}, {60, 26, 0}).Add<CutsceneCamera>();
+        AddOutsideCamera(managers, "FlightCamera", {146, 24, 46}, {60, 26, 0}).Add<CutsceneCamera>();
     opening.cutSceneCamera->points = {
-        {.point = {118, 30, 62}, .focusTarget = {40, 26, 0}, .targetFOV = 55, .travelTime = 4},
-        {.point = {-20, 58, 85}, .focusTarget = {0, 26, 0}, .travelTime = 4},
-        {.point = {-125, 50, 0}, .focusTarget = {-20, 26, 0}, .travelTime = 3},
-        {.point = {-55, 36, -75}, .focusTarget = {0, 26, -10}, .travelTime = 2.5f},
-        {.point = {2, 25, -42}, .focusTarget = {2.5f, 24, -15}, .targetFOV = 50, .travelTime = 2, .waitTime = 0.6f},
+        {.point = {118, 30, 62}, .focusTarget = {40, 26, 0}, .targetFOV = 55},
+        {.point = {-20, 58, 85}, .focusTarget = {0, 26, 0}},
+        {.point = {-125, 50, 0}, .focusTarget = {-20, 26, 0}},
+        {.point = {-55, 36, -75}, .focusTarget = {0, 26, -10}},
+        {.point = {2, 25, -42}, .focusTarget = {2.5f, 24, -15}, .targetFOV = 50, .waitTime = 0.6f},
     };
     opening.island =
         kit::Prop(managers, "sea_peak_island", {-90, 15, -190}, {.scale = 1.6f, .solid = false, .shadow = false});

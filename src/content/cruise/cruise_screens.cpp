@@ -3,6 +3,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/widgets.h"
 #include "game/cruise/caption_panels.h"
+#include "game/cruise/cruise_splash_ui.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_ui_manager.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr float kBarHeight = 76;
+constexpr float kSprayHeight = 300;
 
 Object& HiddenRect(Object& parent, std::string_view name, Place place = Place::Fill()) {
     Object& object = AddRect(parent, name, place);
@@ -17,22 +19,24 @@ Object& HiddenRect(Object& parent, std::string_view name, Place place = Place::F
     return object;
 }
 
-void Wander(Object& part, Vec2 speedRange, Vec2 holdRange, float reverseChance) {
+DialRing& Wander(Object& part, Vec2 speedRange, Vec2 holdRange, float reverseChance) {
     auto& ring = part.Add<DialRing>();
     ring.speedRange = speedRange;
     ring.holdRange = holdRange;
     ring.reverseChance = reverseChance;
+    return ring;
 }
 
 /// A ship's wheel round a compass.
-void BuildInstrument(Object& instrument) {
+void BuildInstrument(VoyageUIManager& screen, Object& instrument) {
     Object& wheel = AddRect(instrument, "Ring");
     for (const float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
         kit::Card(wheel, "Spoke", Place::Sized(4, 52), theme::kGold, 2).SetLocalEuler({0, 0, angle});
     }
     kit::Disc(wheel, "Rim", Place::Fill(6), theme::kGold);
-    Wander(wheel, {10, 25}, {4, 8}, 0.5f);
-    Wander(kit::Icon(instrument, "Radar", "🧭", Place::Fill(8)).GetObject(), {3, 6}, {8, 15}, 0.05f);
+    screen.outerRing = Wander(wheel, {10, 25}, {4, 8}, 0.5f);
+    screen.innerRadar =
+        Wander(kit::Icon(instrument, "Radar", "🧭", Place::Fill(8)).GetObject(), {3, 6}, {8, 15}, 0.05f);
 }
 
 void BuildDial(MapSite& map, Object& managers) {
@@ -41,7 +45,7 @@ void BuildDial(MapSite& map, Object& managers) {
     dial.SetActive(false);
     screen.CruiseNavigatorParent = dial;
 
-    BuildInstrument(AddRect(dial, "Instrument", at::Left(6, 0, 52, 52)));
+    BuildInstrument(screen, AddRect(dial, "Instrument", at::Left(6, 0, 52, 52)));
     screen.voyageNameText = kit::Label(dial, "Destination", "", at::TopLeft(68, 6, 126, 30), {.align = Anchor::kLeft});
     screen.voyageTimeText = kit::Readout(dial, "Time", "", at::TopRight(12, 6, 72, 30),
                                          {.size = 22, .color = theme::kGold, .align = Anchor::kRight});
@@ -88,6 +92,12 @@ void BuildCutSceneScreen(MapSite& map, StartCutSceneVideo& opening) {
     screen.SetSiblingIndex(0);
     screen.Add<FreeCursor>();
     opening.cutSceneScreen = screen;
+    Image& spray = AddRect(screen, "Spray", Place::Bottom(kSprayHeight)).Add<Image>();
+    auto& splash = opening.GetObject().Add<CruiseSplashUI>();
+    splash.splashImage = spray.GetObject().Add<Fade>();
+    splash.splashImage->alpha = 0;
+    spray.color = palette::kWhite.WithAlpha(0);
+    spray.bottomColor = palette::kWhite;
     AddRect(screen, "TopBar", Place::Top(kBarHeight)).Add<Image>(palette::kBlack);
     AddRect(screen, "BottomBar", Place::Bottom(kBarHeight)).Add<Image>(palette::kBlack);
 

@@ -113,10 +113,14 @@ std::vector<Ref<Object>> DeckPoints(const MapSite& map, Object& parent, int deck
     return kit::PointsOf(points);
 }
 
+/// The two lowest decks: from higher up a short voyage would be over before the player got there.
+std::vector<FloorSpawnData> IncidentFloors(const MapSite& map, Object& parent, float shift) {
+    return {{"first", DeckPoints(map, parent, 0, shift)}, {"second", DeckPoints(map, parent, 1, shift)}};
+}
+
 void BuildIncidents(MapSite& map, Object& managers) {
     auto& lost = managers.AddChild("LostAndFound").Add<LostandFoundManager>();
-    lost.spawnPositions = DeckPoints(map, managers, 0, 3);
-    lost.itemSpawnPositions = DeckPoints(map, managers, 0, 6);
+    lost.floors = {{"first", DeckPoints(map, managers, 0, 3), DeckPoints(map, managers, 0, 6)}};
     lost.prefabs = Passengers("LostItemOwner", [](Object& person) {
         person.Add<LostItemPassenger>().cryVfx = AddBubble(person, "😭", 2.35f);
     });
@@ -125,17 +129,17 @@ void BuildIncidents(MapSite& map, Object& managers) {
     }
 
     auto& confused = managers.AddChild("ConfusedPassengers").Add<ConfusedTourist>();
-    confused.spawnPositions = DeckPoints(map, managers, 0, -1.5f);
+    confused.floors = IncidentFloors(map, managers, -1.5f);
     confused.prefabs = Passengers("ConfusedPassenger", [](Object& person) {
         person.Add<ConfusedPessanger>().cryVfx = AddBubble(person, "❓", 2.35f);
     });
 
     auto& sick = managers.AddChild("SickPassengers").Add<SickPersonManager>();
-    sick.spawnPositions = DeckPoints(map, managers, 0, 1.5f);
+    sick.floors = IncidentFloors(map, managers, 1.5f);
     sick.prefabs = Passengers("SickPassenger", BuildSickPassenger);
 
     auto& wet = managers.AddChild("WetFloors").Add<SlipperyFloorManager>();
-    wet.spawnPositions = DeckPoints(map, managers, 0, 4.5f);
+    wet.floors = IncidentFloors(map, managers, 4.5f);
     wet.prefabs = {{"WetFloor", BuildWetFloor}};
 }
 
@@ -185,7 +189,12 @@ void BuildParty(MapSite& map, Object& managers) {
         party.partyWalkPoints.push_back(deck.AddChild("Point", kDanceFloor + corner));
     }
     party.partyPeoplePrefabs = Passengers(
-        "PartyGuest", [](Object& person) { person.Add<PartyPerson>(); }, 2);
+        "PartyGuest",
+        [](Object& person) {
+            person.Add<Outline>();
+            person.Add<PartyPerson>();
+        },
+        2);
 }
 
 void BuildCrowd(MapSite& map, Object& managers) {

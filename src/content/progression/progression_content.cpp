@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kScrapCount = 70;
+constexpr int kScrapCount = 2 * Confetti::kScrapsPerShower;
 constexpr Color kScrapColours[] = {theme::kGold, theme::kAccent, palette::kAqua, palette::kLime, theme::kBlitzText};
 
 Confetti& BuildConfetti(Object& layer) {

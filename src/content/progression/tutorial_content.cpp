@@ -74,8 +74,7 @@ void BuildInstructionBox(TutorialGuide& guide, Object& screen) {
     guide.overlayInstructionCntnr = box.Get<UiRect>();
     guide.overlayInstructionTxt = kit::Label(box, "Words", "", Place::Sized(0, 0), {.size = 21, .color = theme::kInk});
     guide.overlayInstructionTapPress =
-        kit::Label(box, "TapToContinue", "Tap To Continue", Place::Sized(0, 0), {.size = 18, .color = theme::kAccent})
-            .GetObject();
+        kit::Label(box, "TapToContinue", "", Place::Sized(0, 0), {.size = 18, .color = theme::kAccent});
 }
 
 TutorialGuide& BuildGuide(MapSite& map, Object& managers, GameTutorialManager& tutorial) {

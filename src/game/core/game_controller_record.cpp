@@ -49,7 +49,8 @@ void GameController::UpdateBlitz(int val) {
 }
 
 void GameController::UpdateXP(int val, bool useXpBooster) {
-    const bool boosted = useXpBooster && GameBoostersManager::instance && GameBoostersManager::instance->XpBoosterActivated;
+    const bool boosted =
+        useXpBooster && GameBoostersManager::Instance && GameBoostersManager::Instance->XpBoosterActivated;
     const int gained = boosted ? val * 2 : val;
     gameData.mapXP += gained;
     PlayerDataManager::instance->UpdatePlayerXP(gained);

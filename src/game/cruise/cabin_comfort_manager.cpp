@@ -24,7 +24,9 @@ void CabinComfortManager::StartUnComfortRoomMechanism() {
 
 void CabinComfortManager::MakeRandomRoomsUnComfortable() {
     std::vector<Ref<Room>> cabins = RoomManager::instance->rooms;
-    std::erase_if(cabins, [](const Ref<Room>& cabin) { return !cabin->IsRoomOccupied(); });
+    std::erase_if(cabins, [](const Ref<Room>& cabin) {
+        return !cabin->IsRoomOccupied() || cabin->roomProperties.comfortState != Room::ComfortState::Neutral;
+    });
     Random::Shuffle(cabins);
     const int count = std::ssize(cabins) > kFewCabins ? Random::Range(1, 3) : 1;
     for (int index = 0; index < count && index < std::ssize(cabins); ++index) {

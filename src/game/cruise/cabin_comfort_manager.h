@@ -5,9 +5,9 @@
 /// On a voyage whose objective asks for it, has a cabin or two complain. The cabins themselves take the player's tap.
 class CabinComfortManager : public Component {
 public:
-    static inline Ref<CabinComfortManager> instance;
+    static inline Ref<CabinComfortManager> Instance;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void StartUnComfortRoomMechanism();
     void ResetAllReadyRoomsComfort();

@@ -40,11 +40,11 @@ public:
 /// The box in which the walking captain answers.
 class CaptionMascotUiManager : public CaptionBox {
 public:
-    static inline Ref<CaptionMascotUiManager> instance;
+    static inline Ref<CaptionMascotUiManager> Instance;
 
     Ref<Object> captionMessagePanel;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void EnableCaptionMessagePanel(bool enable, std::string_view message = {});
     void OnTapContinue();

@@ -18,7 +18,8 @@
 
 namespace {
 /// Keeps a player who is clicking at the world from tapping a caption away unread.
-constexpr float kStoryPause = 0.6f;
+constexpr float kStoryPause = 1;
+constexpr float kSecondConfettiDelay = 0.3f;
 
 void SendEvent(const std::string& name) {
     if (!name.empty()) {
@@ -51,7 +52,7 @@ void CaptionStoryManager::OnMakeInitialTutorialComplete() {
     tutorial.OnTutorialInstructionTapped();
 
     if (areaId == "Initial_Intro" || areaId == "Ready_More_Cabin") {
-        CruiseManager::instance->GoToTutorialCabin();
+        CruiseManager::instance->Start(CruiseManager::instance->WaitFOrTutorialToInitilize());
     } else if (areaId == "superstore_Intro") {
         Controlsmanager::instance->joystick->ResetFirstMove();
         CruiseManager::instance->StartBoarding();
@@ -99,7 +100,8 @@ void StoryPanelStateListner::OnEnable() {
     StartTyping(caption->message, kStoryPause);
     SendEvent(caption->eventWhenShown);
     if (caption->withConfetti) {
-        LevelUpUiManager::instance->DisplayConfetti();
+        LevelUpUiManager::Instance->DisplayConfetti();
+        After(kSecondConfettiDelay, [] { LevelUpUiManager::Instance->DisplayConfetti(); });
     }
 }
 

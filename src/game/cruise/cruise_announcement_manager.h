@@ -11,7 +11,7 @@ class AudioSource;
 /// The ship's loudspeaker. Announcements of events wait their turn; background ones fill the silence at sea.
 class CruiseAnnouncementManager : public Component {
 public:
-    static inline Ref<CruiseAnnouncementManager> instance;
+    static inline Ref<CruiseAnnouncementManager> Instance;
 
     Ref<AudioSource> audioSource;
     std::vector<std::string> randomAnnouncements = {"announce_deck", "announce_weather", "announce_dining"};
@@ -23,7 +23,7 @@ public:
     float minRandomDelay = 20;
     float maxRandomDelay = 40;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void PlayCustomAnnouncement(const std::string& clip);
     void PlayRandomAnnoucements();

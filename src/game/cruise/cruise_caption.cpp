@@ -61,8 +61,10 @@ void CruiseCaption::OnInteract() {
     if (doing == Doing::Talking) {
         return;
     }
-    StandStill(Doing::Talking, Random::Pick(kTalkingPoses), talkTime);
-    CaptionMascotUiManager::instance->EnableCaptionMessagePanel(true, ChooseLine());
+    // A stop for the player runs to its end first.
+    const float restOfStop = doing == Doing::Looking ? timer : 0;
+    StandStill(Doing::Talking, Random::Pick(kTalkingPoses), restOfStop + talkTime);
+    CaptionMascotUiManager::Instance->EnableCaptionMessagePanel(true, ChooseLine());
 }
 
 std::string CruiseCaption::ChooseLine() const {

@@ -10,7 +10,12 @@
 namespace {
 
 constexpr float kSteerageWay = 0.5f;
+constexpr float kLeastThrottle = 0.05f;
+constexpr float kRudderEasing = 2;
 constexpr float kPitchDegrees = 2;
+/// In lanes from the ship.
+constexpr float kTrafficLane = 3;
+constexpr float kFirstTrafficDelay = 1;
 
 Quat LevelRotation(const Object& ship) {
     return LookRotation(Flat(ship.Forward()));
@@ -42,7 +47,7 @@ void CruiseDrivingSimulation::SwitchMaterial(bool night) {
 }
 
 void CruiseDrivingController::Halt() {
-    currentThrottle = currentTurn = speed = heading = 0;
+    currentThrottle = currentTurn = speed = yawRate = heading = 0;
 }
 
 void CruiseDrivingController::OnUpdate() {
@@ -50,10 +55,11 @@ void CruiseDrivingController::OnUpdate() {
     const Vec2 stick = Controlsmanager::instance->cruiseControls->Direction();
     currentThrottle = Lerp(currentThrottle, stick.y, accelerationSmooth * seconds);
     currentTurn = Lerp(currentTurn, stick.x, turnResponsiveness * seconds);
-    speed = std::clamp(speed + (currentThrottle * engineForce - speed * linearDamping) * seconds, -maxSpeed, maxSpeed);
-    if (std::abs(speed) >= kSteerageWay) {
-        heading += currentTurn * maxTurnSpeed * seconds;
-    }
+    const float thrust = std::abs(currentThrottle) >= kLeastThrottle ? currentThrottle * engineForce : 0;
+    speed = std::clamp(speed + (thrust - speed * linearDamping) * seconds, -maxSpeed, maxSpeed);
+    const float rudder = std::abs(speed) >= kSteerageWay ? currentTurn : 0;
+    yawRate = std::clamp(Lerp(yawRate, rudder * turnTorque, kRudderEasing * seconds), -maxTurnSpeed, maxTurnSpeed);
+    heading += yawRate * kRadToDeg * seconds;
 
     Object& ship = GetObject();
     const float swell = std::sin(Time::Now() * floatFrequency);
@@ -66,10 +72,11 @@ void CruiseDrivingController::OnUpdate() {
     lightSmoke->SetActive(speed < vfxEnableSpeed);
 }
 
-void CruiseCameraFollow::Follow(float fraction) {
+void CruiseCameraFollow::Follow(float moveFraction, float turnFraction) {
     const Quat level = LevelRotation(*followPoint);
-    GetObject().SetPosition(Lerp(Position(), followPoint->Position() + level * positionOffset, fraction));
-    GetObject().LookAt(followPoint->Position() + level * lookOffset);
+    GetObject().SetPosition(Lerp(Position(), followPoint->Position() + level * positionOffset, moveFraction));
+    const Vec3 lookTarget = followPoint->Position() + level * lookOffset;
+    GetObject().SetRotation(Slerp(Rotation(), LookRotation(lookTarget - Position()), turnFraction));
 }
 
 void CruiseDrivingItemsSpawn::OnEnable() {
@@ -77,7 +84,7 @@ void CruiseDrivingItemsSpawn::OnEnable() {
     for (const float lengths : {0.6f, 1.2f, 1.8f}) {
         SpawnTraffic(lengths * spawnBehindDistance);
     }
-    Every(0, spawnInterval, [this] { SpawnTraffic(-spawnBehindDistance); });
+    Every(kFirstTrafficDelay, spawnInterval, [this] { SpawnTraffic(-spawnBehindDistance); });
 }
 
 void CruiseDrivingItemsSpawn::OnDisable() {
@@ -86,11 +93,16 @@ void CruiseDrivingItemsSpawn::OnDisable() {
 }
 
 void CruiseDrivingItemsSpawn::SpawnTraffic(float distanceAhead) {
-    const float lane = (Random::Chance(0.5f) ? 1.0f : -1.0f) * Random::Range(1.0f, 3.0f) * laneOffset;
+    const float lane = (Random::Chance(0.5f) ? kTrafficLane : -kTrafficLane) * laneOffset;
     const Quat level = LevelRotation(*cruise);
     Vec3 position = cruise->Position() + level * Vec3(lane, 0, distanceAhead);
     position.y = Position().y;
-    Random::Pick(trafficPrefabs).Spawn({position, level}, GetObject()).Add<SeaTrafficMover>().cruise = cruise;
+    Random::Pick(trafficPrefabs).Spawn({position}, GetObject()).Add<SeaTrafficMover>().SetDirection(cruise);
+}
+
+void SeaTrafficMover::SetDirection(Ref<Object> ship) {
+    cruise = ship;
+    GetObject().SetRotation(LevelRotation(*ship));
 }
 
 void SeaTrafficMover::OnUpdate() {

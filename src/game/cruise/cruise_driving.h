@@ -15,8 +15,9 @@ public:
     float linearDamping = 0.2f;
     float accelerationSmooth = 2;
     float turnResponsiveness = 2;
-    /// Degrees a second.
-    float maxTurnSpeed = 24;
+    /// Radians a second: the rate that full rudder works towards, and the limit of it.
+    float turnTorque = 0.6f;
+    float maxTurnSpeed = 0.45f;
 
     float floatAmplitude = 0.25f;
     float floatFrequency = 0.5f;
@@ -35,6 +36,7 @@ private:
     float currentThrottle = 0;
     float currentTurn = 0;
     float speed = 0;
+    float yawRate = 0;
     float heading = 0;
 };
 
@@ -46,12 +48,13 @@ public:
     Vec3 positionOffset;
     Vec3 lookOffset;
     float followSmooth = 5;
+    float rotationSmooth = 5;
 
-    void OnEnable() override { Follow(1); }
-    void OnLateUpdate() override { Follow(followSmooth * Time::Delta()); }
+    void OnEnable() override { Follow(1, 1); }
+    void OnLateUpdate() override { Follow(followSmooth * Time::Delta(), rotationSmooth * Time::Delta()); }
 
 private:
-    void Follow(float fraction);
+    void Follow(float moveFraction, float turnFraction);
 };
 
 /// Sends other vessels past the steered ship, in a lane to either side.
@@ -59,7 +62,7 @@ class CruiseDrivingItemsSpawn : public Component {
 public:
     Ref<Object> cruise;
     std::vector<Prefab> trafficPrefabs;
-    float laneOffset = 60;
+    float laneOffset = 35;
     float spawnBehindDistance = 150;
     float spawnInterval = 6;
 
@@ -73,11 +76,15 @@ private:
 /// Sails straight on until it is far from the steered ship.
 class SeaTrafficMover : public Component {
 public:
-    Ref<Object> cruise;
     float speed = 20;
     float destroyDistance = 450;
 
+    /// Heads the way the ship does at this moment.
+    void SetDirection(Ref<Object> ship);
     void OnUpdate() override;
+
+private:
+    Ref<Object> cruise;
 };
 
 /// Keeps its sheet of water under the steered ship, moving it by whole tiles so that the ripples seem to stay put.

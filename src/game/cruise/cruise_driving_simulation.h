@@ -12,7 +12,7 @@ class MeshRenderer;
 /// map has one.
 class CruiseDrivingSimulation : public Component {
 public:
-    static inline Ref<CruiseDrivingSimulation> instance;
+    static inline Ref<CruiseDrivingSimulation> Instance;
 
     /// Steering ends with this many seconds of the voyage left.
     static constexpr float kLastSteeringSeconds = 7;
@@ -30,7 +30,7 @@ public:
     /// Set by the HUD.
     bool drivingCruise = false;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     /// Tells the player why not.
     bool CanRideCruise() const;

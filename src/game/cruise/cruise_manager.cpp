@@ -51,7 +51,7 @@ void ClearIncidents() {
     SlipperyFloorManager::instance->DestroyAllSpawnedAndResetAllFloors();
     SickPersonManager::instance->DestroyAllSpawnedAndResetAllFloors();
     PartyManager::instance->ClearParty();
-    CabinComfortManager::instance->ResetAllReadyRoomsComfort();
+    CabinComfortManager::Instance->ResetAllReadyRoomsComfort();
 }
 
 } // namespace
@@ -92,14 +92,18 @@ void CruiseManager::LoadSavedCruiseData() {
             Start(ResumeVoyage());
             break;
         case CruiseState::OffLoad:
-            RoomManager::instance->LeaveRoomWhenCruiseIsOnMaintance();
-            CustomerManager::instance->ResetSpawnCustomerLimits();
-            Start(BackToMaintance());
+            OffLoad();
             break;
         default:
             RoomManager::instance->LeaveRoomWhenCruiseIsOnMaintance();
             RoomManager::instance->StartBoardingIfAllClean();
     }
+}
+
+void CruiseManager::OffLoad() {
+    RoomManager::instance->LeaveRoomWhenCruiseIsOnMaintance();
+    CustomerManager::instance->ResetSpawnCustomerLimits();
+    Start(BackToMaintance());
 }
 
 void CruiseManager::StartBoarding() {
@@ -114,11 +118,9 @@ Routine CruiseManager::WaitForInitilizationAndBoardingAgain() {
     if (cruiseState == CruiseState::Voyage || cruiseState == CruiseState::OffLoad) {
         co_return;
     }
-    if (cruiseState != CruiseState::Boarding) {
-        SetState(CruiseState::Boarding);
-        PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->guestArrivingAnnouncement);
-    }
+    SetState(CruiseState::Boarding);
     CustomerManager::instance->StartBoarding(true);
+    PlayCruiseAnnouncement(CruiseAnnouncementManager::Instance->guestArrivingAnnouncement);
     GameTutorialManager::instance->SetAreaTutorialToShow("Receptionist");
 }
 
@@ -135,7 +137,7 @@ void CruiseManager::SetCruiseToVoyage() {
 
     VoyageManager::instance->PlayVoyageStartSound();
     VoyageManager::instance->LeaveHarbour();
-    PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->VoyageStartedAnnouncement);
+    PlayCruiseAnnouncement(CruiseAnnouncementManager::Instance->VoyageStartedAnnouncement);
     GetUnderWay();
     After(kInterstitialDelay, [] {
         // The first departure belongs to the camera shot.
@@ -163,11 +165,11 @@ void CruiseManager::GetUnderWay() {
     VoyageCity = DestinationTitle(GameObjectiveManager::instance->currentObjective->destination);
     VoyageUIManager::instance->StartNavigator();
     Businesses::OnVoyageStarts();
-    SetMainDoorLocked(true);
-    CruiseAnnouncementManager::instance->PlayRandomAnnoucements();
-    CabinComfortManager::instance->StartUnComfortRoomMechanism();
-    NPCManager::instance->SpawnNPCs();
-    CruiseDrivingSimulation::instance->ResetCruise();
+    CloseCruiseMainDoor();
+    CruiseAnnouncementManager::Instance->PlayRandomAnnoucements();
+    CabinComfortManager::Instance->StartUnComfortRoomMechanism();
+    NPCManager::Instance->SpawnNPCs();
+    CruiseDrivingSimulation::Instance->ResetCruise();
     NotificationManager::instance->OnRemoveNotification("RFVoyage", NotificationManager::kAll);
     if (cruiseSavableData->voyageStartState == 0) {
         Start(PlayFirstVoyageShot());
@@ -196,8 +198,9 @@ void CruiseManager::OnVoyageEnds() {
     // The businesses close first, so that what their last shoppers pay counts towards this voyage.
     Businesses::OnVoyageEnds();
     ClearIncidents();
-    NPCManager::instance->DisableAllNPCs();
-    SetMainDoorLocked(false);
+    NPCManager::Instance->DisableAllNPCs();
+    UnlockruiseMainDoor();
+    CruiseDrivingSimulation::Instance->ResetCruise();
 
     const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
     VoyageCity = DestinationTitle(destination);
@@ -205,7 +208,7 @@ void CruiseManager::OnVoyageEnds() {
     GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
     GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
     GrantXp(kArrivalXp);
-    PlayCruiseAnnouncement(CruiseAnnouncementManager::instance->VoyageFinishedAnnouncement);
+    PlayCruiseAnnouncement(CruiseAnnouncementManager::Instance->VoyageFinishedAnnouncement);
     Start(BackToMaintance());
 }
 
@@ -221,21 +224,23 @@ Routine CruiseManager::BackToMaintance() {
     }
     SetState(CruiseState::Maintenance);
     UIController::instance->DisplayInstructions("Cruise Offload Complete!");
-    CruiseAnnouncementManager::instance->StopAllAnnouncements();
+    CruiseAnnouncementManager::Instance->StopAllAnnouncements();
     // The reward panel may still be open, and passengers who boarded meanwhile would count towards nothing.
     GameObjectiveManager::instance->SetNewObjective();
     RoomManager::instance->StartBoardingIfAllClean();
 }
 
-void CruiseManager::SetMainDoorLocked(bool locked) {
-    if (locked) {
-        cruiseDoors->OnPlayerEnterTrigger(false);
-    }
-    cruiseDoors->isLock = locked;
+void CruiseManager::CloseCruiseMainDoor() {
+    cruiseDoors->OnPlayerEnterTrigger(false);
+    cruiseDoors->isLock = true;
+}
+
+void CruiseManager::UnlockruiseMainDoor() {
+    cruiseDoors->isLock = false;
 }
 
 void CruiseManager::PlayCruiseAnnouncement(const std::string& clip) {
-    After(kAnnouncementDelay, [clip] { CruiseAnnouncementManager::instance->PlayCustomAnnouncement(clip); });
+    After(kAnnouncementDelay, [clip] { CruiseAnnouncementManager::Instance->PlayCustomAnnouncement(clip); });
 }
 
 void CruiseManager::CheckTutorialInProgress() {
@@ -255,13 +260,17 @@ Routine CruiseManager::TutorialResumeState() {
     if (IsTaught("Room_2")) {
         Controlsmanager::instance->ChangePlayerPosition(*playerSpawnPointAfterTutorial);
     } else if (IsTaught("Initial_Intro")) {
-        GoToTutorialCabin();
+        co_await WaitFOrTutorialToInitilize();
     }
 }
 
-void CruiseManager::GoToTutorialCabin() {
-    const bool isFirstDone = IsTaught("Room_1_Decor");
-    Controlsmanager::instance->ChangePlayerPosition(isFirstDone ? *playerSpawnPointRoom102 : *playerSpawnPointInitial);
+Routine CruiseManager::WaitFOrTutorialToInitilize() {
+    co_await Until(HasGameStarted);
+    if (!IsTaught("Room_1_Decor")) {
+        Controlsmanager::instance->ChangePlayerPositionOnly(*playerSpawnPointInitial);
+        co_return;
+    }
+    Controlsmanager::instance->ChangePlayerPosition(*playerSpawnPointRoom102);
 
     // Asked at every load too, in case the game was closed before the gifts had come.
     const bool hasUnpackedAny = GameTutorialManager::instance->IsAreaTutorialComplete("Room_2", "R2_Inventory");

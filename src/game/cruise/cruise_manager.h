@@ -57,7 +57,7 @@ public:
     /// Reacts to the tutorial step that has just been shown.
     void CheckTutorialInProgress();
     /// Takes the player to the cabin that the tutorial deals with next, and brings the gifts for the second.
-    void GoToTutorialCabin();
+    Routine WaitFOrTutorialToInitilize();
 
 private:
     void SetState(CruiseState state);
@@ -66,7 +66,9 @@ private:
     Routine ResumeVoyage();
     void GetUnderWay();
     Routine BackToMaintance();
-    void SetMainDoorLocked(bool locked);
+    void OffLoad();
+    void CloseCruiseMainDoor();
+    void UnlockruiseMainDoor();
     void PlayCruiseAnnouncement(const std::string& clip);
     Routine PlayFirstVoyageShot();
     Routine TutorialResumeState();

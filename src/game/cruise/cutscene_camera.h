@@ -9,8 +9,7 @@ struct CutscenePoint {
     /// What the camera turns towards on the way there.
     Vec3 focusTarget;
     float targetFOV = 60;
-    /// Seconds on the way, and seconds of rest once there.
-    float travelTime = 3;
+    /// Seconds of rest once there.
     float waitTime = 0;
 };
 
@@ -18,6 +17,8 @@ struct CutscenePoint {
 class CutsceneCamera : public Component {
 public:
     std::vector<CutscenePoint> points;
+    /// A move takes 1 / (2 * moveSpeed) seconds, and the first half of that.
+    float moveSpeed = 0.15f;
     float rotationSpeed = 3;
 
     void OnFirstFrame() override;
@@ -25,5 +26,5 @@ public:
 
 private:
     Routine PlayCutscene();
-    Routine MoveToPoint(CutscenePoint target);
+    Routine MoveToPoint(CutscenePoint target, float pace);
 };

@@ -13,6 +13,7 @@
 namespace {
 constexpr float kShortestDelay = 1;
 constexpr float kLongestDelay = 3;
+constexpr std::string_view kLostItemFloor = "first";
 } // namespace
 
 void IncidentSpawner::Begin(std::string taskId) {
@@ -29,17 +30,21 @@ void IncidentSpawner::Begin(std::string taskId) {
 }
 
 void IncidentSpawner::SpawnOne() {
-    SpawnRandom(prefabs, spawnPositions);
+    SpawnRandom(prefabs, Random::Pick(floors).spawnPositions);
+}
+
+Ref<Object> IncidentSpawner::GetRandomFreeTransform(std::vector<Ref<Object>> positions) const {
+    std::erase_if(positions, [this](const Ref<Object>& spot) { return std::ranges::count(usedSpots, spot) > 0; });
+    return positions.empty() ? nullptr : Random::Pick(positions);
 }
 
 Ref<Object> IncidentSpawner::SpawnRandom(const std::vector<Prefab>& models, const std::vector<Ref<Object>>& positions) {
-    std::vector<Ref<Object>> free = positions;
-    std::erase_if(free, [this](const Ref<Object>& spot) { return std::ranges::count(usedSpots, spot) > 0; });
-    if (free.empty()) {
+    const Ref<Object> spot = GetRandomFreeTransform(positions);
+    if (!spot) {
         Log::Warning("No free spawn points left on this floor.");
         return nullptr;
     }
-    const Ref<Object> spot = usedSpots.emplace_back(Random::Pick(free));
+    usedSpots.push_back(spot);
     return spawned.emplace_back(Random::Pick(models).Spawn(spot->GetPose(), GetObject()));
 }
 
@@ -54,8 +59,13 @@ void IncidentSpawner::DestroyAllSpawnedAndResetAllFloors() {
 }
 
 void LostandFoundManager::SpawnOne() {
-    const Ref<Object> item = SpawnRandom(lostItems, itemSpawnPositions);
-    if (const Ref<Object> owner = item ? SpawnRandom(prefabs, spawnPositions) : nullptr) {
+    const auto floor = std::ranges::find(floors, kLostItemFloor, &FloorSpawnData::floorName);
+    if (floor == floors.end()) {
+        Log::Warning(fmt::format("Floor not found: {}", kLostItemFloor));
+        return;
+    }
+    const Ref<Object> item = SpawnRandom(lostItems, floor->itemSpawnPositions);
+    if (const Ref<Object> owner = item ? SpawnRandom(prefabs, floor->spawnPositions) : nullptr) {
         owner->Get<LostItemPassenger>()->lostItemName = item->Get<LostItem>()->itemName;
     }
 }

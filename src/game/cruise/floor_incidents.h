@@ -7,34 +7,43 @@
 #include "game/player/item_pickand_place.h"
 #include "game/player/tool_action.h"
 
+/// Where on one deck an incident may happen. A spot is used once in a voyage.
+struct FloorSpawnData {
+    std::string floorName;
+    std::vector<Ref<Object>> spawnPositions;
+    /// For lost things only.
+    std::vector<Ref<Object>> itemSpawnPositions;
+};
+
 /// Puts one kind of incident on the decks when the objective asks for it, and clears it away when the voyage ends.
 class IncidentSpawner : public Component {
 public:
     std::vector<Prefab> prefabs;
-    /// Where it may happen. A spot is used once in a voyage.
-    std::vector<Ref<Object>> spawnPositions;
+    std::vector<FloorSpawnData> floors;
 
     void DestroyAllSpawnedAndResetAllFloors();
 
 protected:
     /// After a moment, spawns as many as the current objective's task of this id still needs.
     void Begin(std::string taskId);
+    /// On any of the floors.
     virtual void SpawnOne();
     /// Empty when no spot is free.
     Ref<Object> SpawnRandom(const std::vector<Prefab>& models, const std::vector<Ref<Object>>& positions);
 
 private:
+    Ref<Object> GetRandomFreeTransform(std::vector<Ref<Object>> positions) const;
+
     std::vector<Ref<Object>> spawned;
     std::vector<Ref<Object>> usedSpots;
 };
 
-/// Drops something somewhere, and its owner somewhere else.
+/// Drops something on the floor named "first", and its owner somewhere else on it.
 class LostandFoundManager : public IncidentSpawner {
 public:
     static inline Ref<LostandFoundManager> instance;
 
     std::vector<Prefab> lostItems;
-    std::vector<Ref<Object>> itemSpawnPositions;
 
     void OnCreate() override { instance = this; }
     void SpawnLostAndFoundItems() { Begin("LostItem"); }

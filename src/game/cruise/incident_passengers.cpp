@@ -102,6 +102,7 @@ void ConfusedPessanger::OnInteract() {
     }
     FacePlayer();
     Play("Talk");
+    cryVfx->SetActive(false);
     AskQuestion();
     UIController::instance->confusedPerson = GetObject();
     UIController::instance->EnableConfusedPersonPanel(true);

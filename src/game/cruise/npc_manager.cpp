@@ -15,7 +15,7 @@ constexpr int kRests = 30;
 constexpr int kChats = 17;
 
 Vec3 RandomWalkPoint() {
-    return Random::Pick(NPCManager::instance->walkPoints)->Position() + Flat(Random::InsideSphere()) * kScatter;
+    return Random::Pick(NPCManager::Instance->walkPoints)->Position() + Flat(Random::InsideSphere()) * kScatter;
 }
 
 } // namespace

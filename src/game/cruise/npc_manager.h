@@ -7,14 +7,14 @@
 /// Fills the decks with strolling passengers for the length of a voyage. They are kept for the next one.
 class NPCManager : public Component {
 public:
-    static inline Ref<NPCManager> instance;
+    static inline Ref<NPCManager> Instance;
 
     std::vector<Prefab> npcPrefabs;
     /// Where they appear, and walk between.
     std::vector<Ref<Object>> walkPoints;
     int spawnCount = 20;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void SpawnNPCs();
     void DisableAllNPCs();

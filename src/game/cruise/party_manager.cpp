@@ -31,7 +31,8 @@ void EndPartyLesson() {
 } // namespace
 
 void PartyManager::SpawnPartyPeople() {
-    for (int count = int(spawnedPeople.size()); count < numberToSpawn; ++count) {
+    ClearParty();
+    for (int count = 0; count < numberToSpawn; ++count) {
         const Pose pose{GetRandomWalkPoint(), Euler(0, Random::Range(0.0f, 360.0f), 0)};
         spawnedPeople.push_back(Random::Pick(partyPeoplePrefabs).Spawn(pose, GetObject()));
     }
@@ -91,6 +92,7 @@ Routine PartyPerson::Celebrate() {
 
 void PartyPerson::OnHoverItems() {
     UIController::instance->DisplayHoverObjectName("Party Guest!", true, HoverInstructionType::Unknown);
+    ShowOutline(GetObject(), true);
 }
 
 void DJDesk::OnHoverItems() {

@@ -43,7 +43,7 @@ public:
 
     void OnHoverItems() override;
     void OnInteract() override {}
-    void TurnOffOutline() override {}
+    void TurnOffOutline() override { ShowOutline(GetObject(), false); }
 
 private:
     Routine Celebrate();

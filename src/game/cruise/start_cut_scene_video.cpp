@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/cruise/cruise_splash_ui.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -11,7 +12,10 @@
 namespace {
 /// Lets what has just been restored come to rest out of sight.
 constexpr float kSettleSeconds = 1.5f;
-constexpr float kTitleSeconds = 4;
+constexpr float kTitleSeconds = 2;
+// What multiplies the camera's speed on the way to its first point, and to each later one.
+constexpr float kFirstLegPace = 4;
+constexpr float kLaterLegPace = 2;
 } // namespace
 
 Routine StartCutSceneVideo::PlayVideo() {
@@ -21,11 +25,11 @@ Routine StartCutSceneVideo::PlayVideo() {
     GameManager::instance->EnableLoadingScreen(false);
     GameController::instance->EnablePlayerMainCam(true);
     if (isFirstGame) {
-        BeginFlight();
+        VideoFinished();
     }
 }
 
-void StartCutSceneVideo::BeginFlight() {
+void StartCutSceneVideo::VideoFinished() {
     ShowGameView(false);
     cutSceneCamera->SetActive(true);
     skipButton->SetActive(true);
@@ -33,6 +37,7 @@ void StartCutSceneVideo::BeginFlight() {
     voyageStatus->SetActive(true);
     After(kTitleSeconds, [this] { voyageStatus->SetActive(false); });
     VoyageManager::instance->EnableCutSceneEffect();
+    CruiseSplashUI::instance->StartSplashLoop();
 }
 
 void StartCutSceneVideo::OnCutSeneEnd() {
@@ -41,6 +46,7 @@ void StartCutSceneVideo::OnCutSeneEnd() {
     island->SetActive(false);
     voyageStatus->SetActive(false);
     VoyageManager::instance->DisableCutSceneEffect();
+    CruiseSplashUI::instance->StopSplashLoop();
     ShowGameView(true);
     GameTutorialManager::instance->OnSubTaskComplete("StartCutScene_comp", "StartCutScene_comp_1");
 }
@@ -61,7 +67,7 @@ void CutsceneCamera::OnFirstFrame() {
 
 Routine CutsceneCamera::PlayCutscene() {
     for (const CutscenePoint& point : points) {
-        co_await MoveToPoint(point);
+        co_await MoveToPoint(point, &point == &points.front() ? kFirstLegPace : kLaterLegPace);
         if (point.waitTime > 0) {
             co_await Seconds(point.waitTime);
         }
@@ -69,13 +75,13 @@ Routine CutsceneCamera::PlayCutscene() {
     StartCutSceneVideo::instance->OnCutSeneEnd();
 }
 
-Routine CutsceneCamera::MoveToPoint(CutscenePoint target) {
+Routine CutsceneCamera::MoveToPoint(CutscenePoint target, float pace) {
     Object& rig = GetObject();
     Camera& camera = *Get<Camera>();
     const Vec3 start = rig.Position();
     const float startFOV = camera.fieldOfView;
     for (float t = 0; t < 1;) {
-        t += Time::Delta() / target.travelTime;
+        t += Time::Delta() * moveSpeed * pace;
         rig.SetPosition(Lerp(start, target.point, t));
         rig.SetRotation(
             Slerp(rig.Rotation(), LookRotation(target.focusTarget - rig.Position()), rotationSpeed * Time::Delta()));

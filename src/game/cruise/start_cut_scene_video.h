@@ -31,5 +31,6 @@ public:
     void ShowGameView(bool show);
 
 private:
-    void BeginFlight();
+    /// Hands the view over to the flight.
+    void VideoFinished();
 };

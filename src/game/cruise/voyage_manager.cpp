@@ -44,7 +44,7 @@ void VoyageManager::ResetEarningsOnVoyageEnds() {
 
 void VoyageManager::SetWaterAndOuter() {
     ShowOpenSea(CruiseManager::IsOnVoyage());
-    VoyagePropsSpawner::instance->StartPropsSpawning(CruiseManager::IsOnVoyage());
+    VoyagePropsSpawner::Instance->StartPropsSpawning(CruiseManager::IsOnVoyage());
 }
 
 void VoyageManager::EnableCutSceneEffect() {
@@ -104,9 +104,10 @@ void VoyageManager::StopVoyageSound() {
 }
 
 Routine VoyageManager::PlayWaveHits() {
+    oneShotSource->PlayOneShot("wave_hit", Random::Range(0.7f, 1.0f));
     while (true) {
-        oneShotSource->PlayOneShot("wave_hit", Random::Range(0.7f, 1.0f));
         co_await Seconds(Random::Range(kShortestCalm, kLongestCalm));
+        oneShotSource->PlayOneShot("wave_hit");
     }
 }
 

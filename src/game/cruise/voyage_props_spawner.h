@@ -7,14 +7,14 @@
 /// Sends islands and boats drifting past the ship while it is at sea. Only the ship's map has one.
 class VoyagePropsSpawner : public Component {
 public:
-    static inline Ref<VoyagePropsSpawner> instance;
+    static inline Ref<VoyagePropsSpawner> Instance;
 
     std::vector<Prefab> prefabs;
     std::vector<Ref<Object>> spawnPoints;
     float minSpawnTime = 5;
     float maxSpawnTime = 12;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void StartPropsSpawning(bool enable);
     void UpdatePoolColor(bool isNight);

@@ -11,14 +11,15 @@
 
 namespace {
 constexpr float kShoppersGoHomeAt = 15;
-constexpr float kLingerSeconds = 1.5f;
+constexpr float kRunDownSeconds = 1.5f;
 /// What the record says while the tutorial holds the countdown: enough for shoppers to keep coming.
 constexpr float kHeldSeconds = 20;
 constexpr float kRingEasing = 2;
 } // namespace
 
 void VoyageUIManager::StartNavigator() {
-    CancelAllCalls();
+    stopRoutine.Stop();
+    ResetUIState();
     CruiseNavigatorParent->SetActive(true);
     Localize(voyageNameText, CruiseManager::instance->VoyageCity);
     timerRoutine = Start(TimerRoutine());
@@ -26,7 +27,22 @@ void VoyageUIManager::StartNavigator() {
 
 void VoyageUIManager::StopNavigator() {
     timerRoutine.Stop();
-    After(kLingerSeconds, [this] { CruiseNavigatorParent->SetActive(false); });
+    stopRoutine = Start(SmoothStopAndReset());
+}
+
+Routine VoyageUIManager::SmoothStopAndReset() {
+    for (float time = 0; time < kRunDownSeconds; time += Time::Delta()) {
+        outerRing->pace = innerRadar->pace = 1 - time / kRunDownSeconds;
+        co_await NextFrame();
+    }
+    ResetUIState();
+}
+
+void VoyageUIManager::ResetUIState() {
+    outerRing->Reset();
+    innerRadar->Reset();
+    VoyagefillBar->fillAmount = 1;
+    CruiseNavigatorParent->SetActive(false);
 }
 
 Routine VoyageUIManager::TimerRoutine() {
@@ -35,7 +51,7 @@ Routine VoyageUIManager::TimerRoutine() {
 
     const float beforeHold = remaining;
     voyageTimeText->text = "--:--";
-    VoyagefillBar->fillAmount = 1;
+    VoyagefillBar->fillAmount = remaining / totalDuration;
     while (!GameTutorialManager::instance->IsAreaTutorialComplete("SuperStoreServe")) {
         remaining = kHeldSeconds;
         co_await NextFrame();
@@ -52,8 +68,9 @@ Routine VoyageUIManager::TimerRoutine() {
             RoomManager::instance->RemoveAllCustomersOnVoyageComplete();
         }
         if (remaining <= CruiseDrivingSimulation::kLastSteeringSeconds &&
-            CruiseDrivingSimulation::instance->drivingCruise) {
+            CruiseDrivingSimulation::Instance->drivingCruise) {
             UIController::instance->SwitchToCharacterControls();
+            CruiseDrivingSimulation::Instance->ResetCruise();
         }
     }
     CruiseManager::instance->OnVoyageEnds();
@@ -67,5 +84,11 @@ void DialRing::OnUpdate() {
         targetSpeed = direction * Random::Range(speedRange.x, speedRange.y);
     }
     speed = Lerp(speed, targetSpeed, kRingEasing * Time::Delta());
-    GetObject().Rotate({0, 0, speed * Time::Delta()});
+    GetObject().Rotate({0, 0, speed * pace * Time::Delta()});
+}
+
+void DialRing::Reset() {
+    speed = hold = 0;
+    direction = pace = 1;
+    GetObject().SetLocalEuler({});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 
+class DialRing;
 class Image;
 class Text;
 
@@ -11,6 +12,8 @@ public:
     static inline Ref<VoyageUIManager> instance;
 
     Ref<Object> CruiseNavigatorParent;
+    Ref<DialRing> outerRing;
+    Ref<DialRing> innerRadar;
     Ref<Image> VoyagefillBar;
     Ref<Text> voyageNameText;
     Ref<Text> voyageTimeText;
@@ -22,8 +25,11 @@ public:
 
 private:
     Routine TimerRoutine();
+    Routine SmoothStopAndReset();
+    void ResetUIState();
 
     RoutineHandle timerRoutine;
+    RoutineHandle stopRoutine;
 };
 
 /// Turns a ring of the dial at a speed that wanders.
@@ -35,7 +41,11 @@ public:
     Vec2 holdRange;
     float reverseChance = 0;
 
+    /// The share of its speed at which it turns, to let it run down.
+    float pace = 1;
+
     void OnUpdate() override;
+    void Reset();
 
 private:
     float speed = 0;

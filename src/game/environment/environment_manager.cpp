@@ -83,11 +83,11 @@ void EnvironmentManager::ChangeMaps(int timeIndex) {
         duringVoyageWaterMaterial->color = timeIndex == kNightSet ? kNightWater : kDayWater;
     }
     // These two follow the clock, even when the season forces the night's look.
-    if (VoyagePropsSpawner::instance) {
-        VoyagePropsSpawner::instance->UpdatePoolColor(IsNight());
+    if (VoyagePropsSpawner::Instance) {
+        VoyagePropsSpawner::Instance->UpdatePoolColor(IsNight());
     }
-    if (CruiseDrivingSimulation::instance) {
-        CruiseDrivingSimulation::instance->SwitchMaterial(IsNight());
+    if (CruiseDrivingSimulation::Instance) {
+        CruiseDrivingSimulation::Instance->SwitchMaterial(IsNight());
     }
 }
 

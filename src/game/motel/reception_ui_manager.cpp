@@ -77,7 +77,7 @@ void ReceptionUIManager::PointAtEmptyRoom() const {
     const Ref<Room> room = RoomManager::instance->GetEmptyRoom();
     if (room && ReceptionRoomManagerPanel->IsActive()) {
         const Ref<Object> button = GetRoomButton(room->roomProperties.roomNumber);
-        GameTutorialManager::instance->UpdateHandPointTarget(button, "Tap", true, false);
+        GameTutorialManager::instance->UpdateHandPointTarget(button);
     }
 }
 

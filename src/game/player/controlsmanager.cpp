@@ -86,7 +86,7 @@ void Controlsmanager::UpdateCharacterSpeed(float speed) {
 }
 
 void Controlsmanager::UpdateSpeedUnlessBoosted(float speed) {
-    const Ref<GameBoostersManager> boosters = GameBoostersManager::instance;
+    const Ref<GameBoostersManager> boosters = GameBoostersManager::Instance;
     UpdateCharacterSpeed(boosters && boosters->isSpeedBoostActive ? boosters->speedBoostSpeed : speed);
 }
 

@@ -8,6 +8,9 @@
 /// A shower of paper over the screen. Its object's children are the scraps.
 class Confetti : public Component {
 public:
+    static constexpr int kScrapsPerShower = 70;
+
+    /// Adds a shower, of the scraps that are not in the air.
     void Play();
     void OnUpdate() override;
 

@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
@@ -22,9 +23,11 @@ void Booster::TurnOffOutline() {
 void Booster::OnSuccessRV() {
     const float seconds = acquireTime * GameController::instance->SecondsPerDay();
     if (boosterType == BoosterType::Speed) {
-        GameBoostersManager::instance->AddSpeedBoost(seconds);
+        GameBoostersManager::Instance->AddSpeedBoost(seconds);
+        GameManager::CallFireBase("speedboostertaken");
     } else {
-        GameBoostersManager::instance->AddXPBooster(seconds);
+        GameBoostersManager::Instance->AddXPBooster(seconds);
+        GameManager::CallFireBase("xpboostertaken");
     }
 }
 
@@ -37,7 +40,7 @@ void GameBoostersManager::CheckVisibilityForGameBoosters() {
     for (const Ref<Booster>& booster : boosters) {
         const bool isRunning = booster->boosterType == BoosterType::Speed ? isSpeedBoostActive : XpBoosterActivated;
         booster->SetActive(PlayerLevel() >= requiredLevelForSpeedBoots && !isRunning &&
-                           Culling::IsInRange(booster->Position()) && Culling::IsFacing(booster->Position(), true));
+                           Culling::IsInRange(booster->Position()) && Culling::IsFacing(booster->Position(), false));
     }
 }
 

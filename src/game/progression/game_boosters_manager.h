@@ -10,7 +10,7 @@ class Booster;
 /// Runs the speed boots and the XP booster, and shows their pick-ups near the player. Neither outlasts the map.
 class GameBoostersManager : public Component {
 public:
-    static inline Ref<GameBoostersManager> instance;
+    static inline Ref<GameBoostersManager> Instance;
 
     std::vector<Ref<Booster>> boosters;
     /// Both kinds appear from this level on.
@@ -20,7 +20,7 @@ public:
     bool isSpeedBoostActive = false;
     bool XpBoosterActivated = false;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
     void OnUpdate() override;
 
     Routine InitializeGameBoosters();
@@ -29,7 +29,7 @@ public:
 
 private:
     void ExitSpeedBoost();
-    /// A pick-up shows while its level is reached, its effect is not running and the player is near.
+    /// A pick-up shows while its level is reached, its effect is not running and it is near and ahead.
     void CheckVisibilityForGameBoosters();
 
     float speedBoostTimer = 0;

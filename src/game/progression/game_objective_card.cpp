@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/rewards.h"
 
@@ -13,7 +14,28 @@ void GameObjectiveCard::InitializeObjective(const GameObjective& shown) {
     Localize(voyageDuration, fmt::format("Voyage Duration: {:02}:00h", shown.VoyageMinutes()));
     shipImage->sprite = Sprite::Pictogram(shown.voyageImageSprite);
     ShowRewards();
-    Refresh();
+
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    if (objectives.IsObjectiveCompleted(shown.objectiveId)) {
+        OnCompleteObjective();
+    } else {
+        ShowStatus(objectives.IsCurrentObjective(shown.objectiveId) ? "In Progress.." : "");
+    }
+}
+
+void GameObjectiveCard::SetObjectiveInProgress() {
+    ShowStatus("Preparing for Voyage..");
+}
+
+void GameObjectiveCard::OnCompleteObjective() {
+    ShowStatus("Voyage Completed!");
+}
+
+void GameObjectiveCard::ShowStatus(std::string_view status) {
+    Localize(objectiveStatusText, status);
+    lockObjectiveStatus->SetActive(status.empty());
+    HideVoyageButton();
+    ShowTasks();
 }
 
 void GameObjectiveCard::ShowRewards() {
@@ -32,15 +54,10 @@ void GameObjectiveCard::ShowRewards() {
     }
 }
 
-void GameObjectiveCard::Refresh() {
+void GameObjectiveCard::ShowTasks() {
     const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     const bool isCompleted = objectives.IsObjectiveCompleted(objective->objectiveId);
     const bool isCurrent = !isCompleted && objectives.IsCurrentObjective(objective->objectiveId);
-    lockObjectiveStatus->SetActive(!isCurrent && !isCompleted);
-    objectiveStatusText->SetActive(isCurrent || isCompleted);
-    Localize(objectiveStatusText, isCompleted ? "Voyage Completed!" : "Preparing for Voyage..");
-    voyageStartButton->SetActive(false);
-
     for (size_t index = 0; index < taskAvlTexts.size(); ++index) {
         const TaskTextContainer& slot = taskAvlTexts[index];
         const ObjectiveTask* task =
@@ -60,10 +77,15 @@ void GameObjectiveCard::Refresh() {
     }
 }
 
-void GameObjectiveCard::ShowVoyageButton(VoyageButton state) {
+void GameObjectiveCard::ShowVoyageButton() {
+    const bool isAtSea = CruiseManager::IsOnVoyage();
     objectiveStatusText->SetActive(false);
     voyageStartButton->SetActive(true);
-    voyageStartButton->interactable = state == VoyageButton::Start;
-    Localize(voyageStartButton->GetObject().GetInChildren<Text>(Search::All),
-             state == VoyageButton::Start ? "Start Voyage" : "On Voyage");
+    voyageStartButton->interactable = !isAtSea;
+    Localize(voyageStartButton->GetObject().GetInChildren<Text>(Search::All), isAtSea ? "On Voyage" : "Start Voyage");
+}
+
+void GameObjectiveCard::HideVoyageButton() {
+    objectiveStatusText->SetActive(true);
+    voyageStartButton->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -25,8 +26,6 @@ public:
         Ref<Object> rewardTag;
     };
 
-    enum class VoyageButton { Start, OnVoyage };
-
     Ref<Text> VoyageNumberText;
     Ref<Text> voyageDuration;
     Ref<Image> shipImage;
@@ -40,12 +39,21 @@ public:
 
     /// The objective must outlive the card.
     void InitializeObjective(const GameObjective& shown);
-    /// Brings the status, the counts and the check marks up to date.
-    void Refresh();
-    void ShowVoyageButton(VoyageButton state);
+    std::string_view ObjectiveId() const { return objective->objectiveId; }
+
+    void SetObjectiveInProgress();
+    void OnCompleteObjective();
+    /// Brings the counts and the check marks up to date.
+    void ShowTasks();
+
+    /// The button takes the status line's place. At sea it is greyed out.
+    void ShowVoyageButton();
+    void HideVoyageButton();
 
 private:
     void ShowRewards();
+    /// A card without a status is locked.
+    void ShowStatus(std::string_view status);
 
     const GameObjective* objective = nullptr;
 };

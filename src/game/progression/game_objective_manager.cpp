@@ -1,6 +1,7 @@
 #include "game/progression/game_objective_manager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "game/core/game_controller.h"
 #include "game/core/review_request.h"
@@ -8,6 +9,7 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room_manager.h"
+#include "game/progression/game_objective_card.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/rewards.h"
 #include "game/retail/cloth_store_manager.h"
@@ -148,7 +150,7 @@ int GameObjectiveManager::CheckPreviousCompletedTaskCount(std::string_view taskI
         return supermarket->IsAllCashCountersUnlocked();
     }
     if (taskId == "SSExpand") {
-        return int(supermarket->Record().activeExpensionIndex.size());
+        return supermarket->IsAllExpansionsPurchased();
     }
     if (taskId == "OpenClothStore") {
         return clothStore->IsPurchased();
@@ -205,8 +207,28 @@ void GameObjectiveManager::OnObjectiveComplete() {
         data.sequentialObjectiveIndex += 1;
     }
     data.completedObjectiveIds.push_back({std::exchange(data.currentObjectiveId, {})});
-    GameObjectiveUIManager::instance->OnObjectiveComplete();
     ApplyReward();
+    GameObjectiveUIManager::instance->HideObjectivesVisibility();
+    GameObjectiveUIManager::instance->UpdateObjectiveCardOnComplete(currentObjective->objectiveId);
+}
+
+void GameObjectiveManager::CheckForVoyageStartButton() const {
+    MarkLastVisibleObjectiveAsOnVoyage();
+    if (IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
+        GameObjectiveUIManager::instance->UpdateVoyageStartButton();
+    }
+}
+
+void GameObjectiveManager::MarkLastVisibleObjectiveAsOnVoyage() const {
+    if (!CruiseManager::IsOnVoyage()) {
+        return;
+    }
+    for (const GameObjective& objective : gameObjectives | std::views::reverse) {
+        if (objective.canDisplay && IsObjectiveCompleted(objective.objectiveId)) {
+            GameObjectiveUIManager::instance->CardOf(objective.objectiveId)->ShowVoyageButton();
+            return;
+        }
+    }
 }
 
 void GameObjectiveManager::ApplyReward() {

@@ -31,6 +31,8 @@ public:
     /// Counts one step of the current objective's task with this id. Any other report is dropped.
     bool OnPerformTask(std::string_view taskId);
     void CompleteCurrentObjectiveFully();
+    /// Has the voyage list show its button: to start the next voyage, or greyed out for the one under way.
+    void CheckForVoyageStartButton() const;
 
     /// Null unless an objective is current and not yet completed.
     const GameObjective* GetCurrentRunningObjective() const;
@@ -52,6 +54,7 @@ private:
     void CatchUpWithWorld();
     int CheckPreviousCompletedTaskCount(std::string_view taskId) const;
     bool AreAllTasksComplete() const;
+    void MarkLastVisibleObjectiveAsOnVoyage() const;
     void OnObjectiveComplete();
     void ApplyReward();
     void OnCloseRewardPanel();

@@ -7,6 +7,7 @@
 #include "game/core/sound_controller.h"
 #include "game/cruise/floor_incidents.h"
 #include "game/cruise/party_manager.h"
+#include "game/progression/game_objective_card.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/objective_row.h"
@@ -59,6 +60,7 @@ Routine GameObjectiveUIManager::InitializeUI() {
 void GameObjectiveUIManager::OnUpdateNewObjective(const GameObjective& objective) {
     // A refresh of the objective on show must not reveal its rows, and so start its incidents, a second time.
     if (shownObjective != &objective) {
+        ClearObjectiveTasks();
         BuildRows(objective);
         enableTaskRoutine = Start(EnableTasksWithDelay());
     }
@@ -71,13 +73,19 @@ void GameObjectiveUIManager::OnUpdateNewObjective(const GameObjective& objective
         }
     }
     DisplayObjectives();
+    if (const Ref<GameObjectiveCard> card = CardOf(objective.objectiveId)) {
+        card->SetObjectiveInProgress();
+    }
 }
 
-void GameObjectiveUIManager::BuildRows(const GameObjective& objective) {
+void GameObjectiveUIManager::ClearObjectiveTasks() {
     enableTaskRoutine.Stop();
     for (const auto& [taskId, row] : std::exchange(objectiveTasks, {})) {
         row->Destroy();
     }
+}
+
+void GameObjectiveUIManager::BuildRows(const GameObjective& objective) {
     shownObjective = &objective;
     Localize(objectiveHeading, objective.objectiveHeading);
     for (const ObjectiveTask& task : objective.objectiveTasks) {
@@ -87,13 +95,13 @@ void GameObjectiveUIManager::BuildRows(const GameObjective& objective) {
     }
 }
 
-/// At sea the tasks come up one after another, as things that happen. All others are shown at once.
+/// The tasks of every second objective, on the ship the one at sea, come up one after another as things that happen.
 Routine GameObjectiveUIManager::EnableTasksWithDelay() {
     const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
-    const bool isAtSea = objectivesRewardPanel && !shownObjective->canDisplay;
+    const bool isStaggered = objectives.CurrentPosition() % 2 == 1;
     for (const ObjectiveTask& task : shownObjective->objectiveTasks) {
         const bool isOpen = !objectives.isCurrentSubTaskObjectiveComplete(task.taskId);
-        if (isAtSea && isOpen && &task != &shownObjective->objectiveTasks.front()) {
+        if (isStaggered && isOpen && &task != &shownObjective->objectiveTasks.front()) {
             co_await Seconds(Random::Range(kShortestRevealPause, kLongestRevealPause));
         }
         objectiveTasks.at(task.taskId)->SetActive(true);
@@ -122,11 +130,9 @@ void GameObjectiveUIManager::OnPerformTask(const ObjectiveTask& task, const Obje
         row->second->SetSiblingIndex(-1);
         SoundController::instance->PlayInGameSound(isObjectiveDisplayed ? "ding" : "");
     }
-}
-
-void GameObjectiveUIManager::OnObjectiveComplete() {
-    enableTaskRoutine.Stop();
-    HideObjectivesVisibility();
+    if (const Ref<GameObjectiveCard> card = CardOf(shownObjective->objectiveId)) {
+        card->ShowTasks();
+    }
 }
 
 void GameObjectiveUIManager::DisplayObjectives() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -42,19 +43,22 @@ public:
 
     void OnUpdateNewObjective(const GameObjective& objective);
     void OnPerformTask(const ObjectiveTask& task, const ObjectiveSavableTask& progress);
-    void OnObjectiveComplete();
+    void UpdateObjectiveCardOnComplete(std::string_view objectiveId);
 
     void EnableObjectivesListPanel(bool enable);
+    void UpdateVoyageStartButton();
     Ref<Object> CurrentVoyageButton() const;
+    /// Empty for an objective without a card.
+    Ref<GameObjectiveCard> CardOf(std::string_view objectiveId) const;
 
 private:
+    void ClearObjectiveTasks();
     void BuildRows(const GameObjective& objective);
     Routine EnableTasksWithDelay();
     void StartIncidentOf(const ObjectiveTask& task);
 
     Routine SpawnObjectiveCards();
     int CurrentCardIndex() const;
-    void ShowCurrentCard();
     void OnVoyageStartClicked();
 
     const GameObjective* shownObjective = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/rewards.h"
 #include "game/progression/tutorial_guide.h"
@@ -24,6 +25,13 @@ constexpr ChainLink kBusinessChain[] = {
     {"Gym", &GameData::laundaryOpenStatus},          {"Pool", &GameData::gymOpenStatus},
     {"CarWasher", &GameData::poolOpenStatus},        {"Cafe", &GameData::carwasherOpenStatus},
 };
+
+void CompleteTask(const AreaTutorials& area, TutorialTask& task) {
+    task.taskComplete = true;
+    if (task.sendFirebaseEvent) {
+        GameManager::CallFireBase(fmt::format("{}_{}_Cmplt", area.areadId, task.taskId));
+    }
+}
 
 } // namespace
 
@@ -161,8 +169,11 @@ void GameTutorialManager::OnSubTaskComplete(std::string_view taskId, std::string
     }
     const bool wasOnScreen = step == OpenSubTask();
     step->subTaskComplete = true;
+    if (step->fireSubTaskEvent) {
+        GameManager::CallFireBase(fmt::format("{}_{}_{}", area->areadId, task - area->tutorialTasks.data(), subTaskId));
+    }
     if (!task->OpenSubTask()) {
-        task->taskComplete = true;
+        CompleteTask(*area, *task);
         ApplyTaskReward(*task);
     }
     if (wasOnScreen) {
@@ -219,7 +230,7 @@ void GameTutorialManager::SetSubTaskToComplete(std::string_view areaId, std::str
     for (TutorialSubTask& step : task->subTasks) {
         step.subTaskComplete |= markSubTask;
     }
-    task->taskComplete = true;
+    CompleteTask(*area, *task);
     if (checkForNextTask && area == currentArea) {
         OnCompleteAreaTask();
     }
@@ -278,11 +289,10 @@ void GameTutorialManager::CheckDependentTutorialsToShow() {
     }
 }
 
-void GameTutorialManager::UpdateTargetPointer(Ref<Object> target, bool forceEnable) {
+void GameTutorialManager::UpdateTargetPointer(Ref<Object> target) {
     guide->PointAt(target);
 }
 
-void GameTutorialManager::UpdateHandPointTarget(Ref<Object> target, std::string_view animToPlay, bool enableCutOut,
-                                                bool forceEnable) {
+void GameTutorialManager::UpdateHandPointTarget(Ref<Object> target) {
     guide->PutHandOn(target);
 }

@@ -65,10 +65,9 @@ public:
     /// Each business's area is eligible while the business before it is open.
     void CheckDependentTutorialsToShow();
 
-    /// Moves the pointer for the rest of the step.
-    void UpdateTargetPointer(Ref<Object> target, bool forceEnable);
-    /// Moves the hand to a button for the rest of the step. `animToPlay` is "Tap" or "Point".
-    void UpdateHandPointTarget(Ref<Object> target, std::string_view animToPlay, bool enableCutOut, bool forceEnable);
+    // Each holds for the rest of the step.
+    void UpdateTargetPointer(Ref<Object> target);
+    void UpdateHandPointTarget(Ref<Object> target);
 
 private:
     AreaTutorials* FindArea(std::string_view areaId);
@@ -87,6 +86,8 @@ private:
 
     // Saves from before the tutorial kept its progress.
     Routine CheckPreviousProgress(int progressStartIndex);
+    void InferAreaProgress(AreaTutorials& area);
+    Routine InferStoreProgress();
     Routine InferMotelProgress();
     void SetTutorialAreasToComplete(int count);
 

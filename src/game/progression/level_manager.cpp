@@ -57,9 +57,10 @@ void LevelManager::CheckForLevelUp() {
 }
 
 void LevelManager::LevelUp() {
+    GameManager::CallFireBase(fmt::format("Level_{}_Up", PlayerLevel()));
     GameController::instance->UpdateLevel(1);
     GameManager::CallGoogleAnalytic(fmt::format("level_up_{}", PlayerDataManager::instance->playerData.playerLevel));
-    LevelUpUiManager::instance->ShowLevelUpPanel();
+    LevelUpUiManager::Instance->ShowLevelUpPanel();
 
     RoomManager::instance->OnLevelUpdate();
     CustomerManager::instance->EnableReceptionistRV();

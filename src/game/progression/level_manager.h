@@ -18,12 +18,12 @@ struct LevelData {
 /// Turns the map's XP into levels, and tells whatever waits for a level.
 class LevelManager : public Component {
 public:
-    static inline Ref<LevelManager> instance;
+    static inline Ref<LevelManager> Instance;
 
     /// From level 1 on.
     std::vector<LevelData> levels;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     /// The map's total XP at which a level ends.
     static int XpToLeave(int level);

@@ -21,19 +21,22 @@ constexpr float kBelowScreen = -40;
 } // namespace
 
 void LevelUpUiManager::ShowLevelUpPanel() {
-    const LevelData reward = LevelManager::instance->RewardFor(PlayerLevel());
+    levelUpPanel->SetActive(true);
+    SoundController::instance->PlayInGameSound("level_up");
+    SetDataOnLevelUp();
+    DisplayConfetti();
+    noThankxButton->SetActive(false);
+    AfterReal(kCloseButtonDelay, [this] { noThankxButton->SetActive(true); });
+}
+
+void LevelUpUiManager::SetDataOnLevelUp() {
+    const LevelData reward = LevelManager::Instance->RewardFor(PlayerLevel());
     currancyEarned = reward.cashReward;
     blitzEarned = reward.blitzReward;
     Localize(currentLevelupText, fmt::format("LEVEL {}", PlayerLevel()));
     CashRewardText->text = fmt::format("${}", currancyEarned);
     BlitzRewardText->text = std::to_string(blitzEarned);
     PayReward();
-
-    levelUpPanel->SetActive(true);
-    noThankxButton->SetActive(false);
-    AfterReal(kCloseButtonDelay, [this] { noThankxButton->SetActive(true); });
-    SoundController::instance->PlayInGameSound("level_up");
-    DisplayConfetti();
 }
 
 void LevelUpUiManager::PayReward() {
@@ -62,8 +65,11 @@ void LevelUpUiManager::DisplayConfetti() {
 /// The scraps are shot up and inwards from the two lower corners.
 void Confetti::Play() {
     const float halfWidth = Get<UiRect>()->Size().x / 2;
-    flying.clear();
+    const size_t wanted = flying.size() + kScrapsPerShower;
     for (Object* scrap : GetObject().Children()) {
+        if (scrap->IsActive() || flying.size() == wanted) {
+            continue;
+        }
         const float side = flying.size() % 2 == 0 ? -1 : 1;
         scrap->Get<UiRect>()->place.offset = {side * halfWidth, 0};
         scrap->SetActive(true);

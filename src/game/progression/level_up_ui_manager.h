@@ -8,7 +8,7 @@ class Text;
 /// The level-up panel: it pays the level's reward, and offers it once more for a video.
 class LevelUpUiManager : public Component {
 public:
-    static inline Ref<LevelUpUiManager> instance;
+    static inline Ref<LevelUpUiManager> Instance;
 
     Ref<Object> levelUpPanel;
     Ref<Object> noThankxButton;
@@ -17,7 +17,7 @@ public:
     Ref<Text> BlitzRewardText;
     Ref<Confetti> levelUpVFX;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override { Instance = this; }
 
     void ShowLevelUpPanel();
     void HideLevelUpPanel();
@@ -25,6 +25,7 @@ public:
     void DisplayConfetti();
 
 private:
+    void SetDataOnLevelUp();
     void PayReward();
 
     int currancyEarned = 0;

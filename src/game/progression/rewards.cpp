@@ -29,7 +29,8 @@ std::optional<RewardDisplay> DescribeEmployee(const ObjectiveReward& reward) {
     if (!profile) {
         return std::nullopt;
     }
-    return RewardDisplay{std::string(ToString(*department)), profile->displayImg, true};
+    const std::string name = profile->employeeName.empty() ? std::string(ToString(*department)) : profile->employeeName;
+    return RewardDisplay{name, profile->displayImg, true};
 }
 
 /// Cash, Blitz and items can be given any number of times.
@@ -125,9 +126,14 @@ std::optional<RewardDisplay> DescribeReward(const ObjectiveReward& reward) {
 std::vector<RewardDisplay> PayRewards(const std::vector<ObjectiveReward>& rewards) {
     std::vector<RewardDisplay> rows;
     for (const ObjectiveReward& reward : rewards) {
-        if (const std::optional<RewardDisplay> row = Give(reward) ? DescribeReward(reward) : std::nullopt) {
-            rows.push_back(*row);
+        std::optional<RewardDisplay> row = Give(reward) ? DescribeReward(reward) : std::nullopt;
+        if (!row) {
+            continue;
         }
+        if (reward.rewardType == ObjectiveRewardType::Vehicle) {
+            row->rewardDesc.insert(0, "Permanent ");
+        }
+        rows.push_back(*row);
     }
     return rows;
 }

@@ -43,7 +43,7 @@ void EventSavebleData::Fields(Archive& archive) {
 
 Routine SpecialEventManager::InitializeEvent() {
     const std::string& remote = GameManager::instance->eventRemoteData;
-    ReadDescription(remote.empty() ? Preferences::Current().GetString(kCacheKey) : remote);
+    UpdateRemoteData(remote.empty() ? Preferences::Current().GetString(kCacheKey) : remote);
     co_await NextFrame();
     if (!IsEventActive()) {
         co_return;
@@ -56,8 +56,9 @@ Routine SpecialEventManager::InitializeEvent() {
     isDataInitialized = true;
 }
 
-void SpecialEventManager::ReadDescription(std::string_view data) {
+void SpecialEventManager::UpdateRemoteData(std::string_view data) {
     if (data.empty()) {
+        Log::Info("Remote Link Is Empty");
         return;
     }
     try {
@@ -81,7 +82,11 @@ void SpecialEventManager::ResumeTimer() {
 
     const bool isStreakBroken = elapsed >= eventRemoteData->streakBreakTime * kSecondsPerHour;
     int& streak = savedData->rewardStreakCounter;
-    streak = isStreakBroken ? 1 : std::clamp(streak, 1, eventRemoteData->RewardDays());
+    if (isStreakBroken) {
+        GameManager::CallFireBase(fmt::format("StreakReset_{}", streak));
+        streak = 1;
+    }
+    streak = std::clamp(streak, 1, eventRemoteData->RewardDays());
 }
 
 void SpecialEventManager::OnUpdate() {
@@ -109,6 +114,7 @@ void SpecialEventManager::OnRewardEarned() {
     int& streak = savedData->rewardStreakCounter;
     lastCollected = eventRemoteData->RewardOfDay(streak);
     UpdateEventCurrency(lastCollected);
+    GameManager::CallFireBase(fmt::format("EvntRwd_{}_earned", streak));
     streak = std::min(streak + 1, eventRemoteData->RewardDays());
     savedData->lastRewardTime = TimeStampNow();
     rewardReadyToCollect = false;

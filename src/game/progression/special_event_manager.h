@@ -63,7 +63,7 @@ public:
     void OnDoubleRewardEarned();
 
 private:
-    void ReadDescription(std::string_view data);
+    void UpdateRemoteData(std::string_view data);
     void ResumeTimer();
 
     /// The device's clock stands before the last reward, so the timer waits for the next start.

@@ -6,6 +6,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/item_data.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
@@ -26,6 +27,10 @@ VideoOptions AnswerOnPanel() {
         SpecialEventUIManager::instance->DisplayResponse(why, kResponseSeconds);
     };
     return {.needsConnection = false, .onFailure = respond};
+}
+
+std::string ItemEvent(const ItemData& item, std::string_view deed) {
+    return fmt::format("EvntItm_{}_{}_{}_{}", NameOf(item.mainCatID), item.subCatID, item.itemID, deed);
 }
 
 } // namespace
@@ -55,6 +60,7 @@ bool SpecialEventItem::RefuseIfTooDear() const {
 }
 
 void SpecialEventItem::OnPressItem() {
+    GameManager::CallFireBase(ItemEvent(*itemData, "Prsd"));
     if (!RefuseIfTooDear()) {
         SpecialEventUIManager::instance->DisplayItemConfirmPanel(*itemData, [this] { OnConfirmItemPurchase(); });
     }
@@ -66,7 +72,7 @@ void SpecialEventItem::OnConfirmItemPurchase() {
     }
     BoxManager::instance->StartSpawnBoxes({{itemData, 1}});
     SpecialEventManager::instance->UpdateEventCurrency(-itemData->targetCurrencyPrice);
-    SpecialEventUIManager::instance->DisplayResponse("It is in your inventory!", kResponseSeconds);
+    GameManager::CallFireBase(ItemEvent(*itemData, "Prchsd"));
 }
 
 void SpecialEventUIManager::AddItem(const ItemData& item) {
@@ -119,7 +125,6 @@ void SpecialEventUIManager::OnDisplayEventPanel() {
     OnPressTab(kRewardsTab);
     AdsMediationManager::instance->RemoveBannerAd();
     GameController::instance->EnablePlayerMainCam(false);
-    CheckToDeliverDailyReward();
 }
 
 void SpecialEventUIManager::OnCloseEventPanel() {
@@ -129,6 +134,7 @@ void SpecialEventUIManager::OnCloseEventPanel() {
 }
 
 void SpecialEventUIManager::OnPressTab(int index) {
+    GameManager::CallFireBase(fmt::format("EventTab_{}_Prsd", index));
     for (int tab = 0; tab < std::ssize(tabs); ++tab) {
         tabs[tab].tabPanel->SetActive(tab == index);
         tabs[tab].selectedMark->SetActive(tab == index);
@@ -164,6 +170,7 @@ void SpecialEventUIManager::DisplayDailyEarnedReward() {
 }
 
 void SpecialEventUIManager::OnDoubleRewardPressed() {
+    GameManager::CallFireBase("EvntDoubldPrsd");
     OnCloseDailyEarnedReward();
     const auto payAgain = [] { SpecialEventManager::instance->OnDoubleRewardEarned(); };
     WatchVideo(this, payAgain, AnswerOnPanel());
@@ -212,8 +219,9 @@ Routine SpecialEventUIManager::PlayCurrencyAnim() {
 
 void SpecialEventUIManager::DisplayResponse(std::string_view msg, float seconds) {
     Localize(responseText, msg);
-    responsePanel->SetActive(true);
-    CancelCalls("CloseResponse");
-    AfterReal(
-        seconds, [this] { responsePanel->SetActive(false); }, "CloseResponse");
+    // A message that follows another closes when that one would have.
+    if (!responsePanel->IsActive()) {
+        responsePanel->SetActive(true);
+        AfterReal(seconds, [this] { responsePanel->SetActive(false); });
+    }
 }

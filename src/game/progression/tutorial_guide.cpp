@@ -67,6 +67,7 @@ void TutorialGuide::Show(const TutorialSubTask& subTask, bool isHighPriority) {
     Hide();
     step = &subTask;
     Localize(overlayInstructionTxt, subTask.taskInstruction);
+    Localize(overlayInstructionTapPress, subTask.overlayTapInstruction);
     overlayInstructionTapPress->SetActive(subTask.enableScreenTap);
     overlayTapPanel->SetActive(subTask.enableScreenTap);
     tutorialOverlayPanel->color = {0, 0, 0, subTask.fadeOverlayScreen ? kOverlayAlpha : 0};
@@ -76,8 +77,8 @@ void TutorialGuide::Show(const TutorialSubTask& subTask, bool isHighPriority) {
     }
     if (!subTask.questInstruction.empty()) {
         const bool atOnce = isHighPriority || !GameObjectiveManager::instance->IsAnyActiveObjective();
-        UIController::instance->DisplayQuestInstruction(subTask.questInstruction, subTask.questHeading, true, false,
-                                                        atOnce);
+        UIController::instance->DisplayQuestInstruction(subTask.questInstruction, subTask.questHeading, true,
+                                                        subTask.displayQuestOnTop, atOnce);
         if (atOnce) {
             GameObjectiveUIManager::instance->HideObjectivesVisibility();
         }

@@ -20,7 +20,7 @@ public:
     Ref<UiRect> animHandObj;
     Ref<UiRect> overlayInstructionCntnr;
     Ref<Text> overlayInstructionTxt;
-    Ref<Object> overlayInstructionTapPress;
+    Ref<Text> overlayInstructionTapPress;
 
     /// The HUD's offers, which wait until a lesson that leads the player by the hand is over.
     Ref<Object> offers;

@@ -10,7 +10,7 @@
 #include "game/player/items_saving_manager.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/retail/store_records.h"
+#include "game/retail/super_store_manager.h"
 #include "game/staff/employee_types.h"
 
 namespace {
@@ -28,16 +28,17 @@ constexpr int kCleaningPosition = 7;
 struct BusinessArea {
     std::string_view areaId;
     bool GameData::*isOpen;
+    /// The area that is offered after it.
+    std::string_view nextAreaId;
 };
 
 constexpr BusinessArea kBusinessAreas[] = {
-    {"SuperStore", &GameData::superStoreOpenStatus},
-    {"GasStation", &GameData::stationOpenStatus},
-    {"Laundry", &GameData::laundaryOpenStatus},
-    {"Gym", &GameData::gymOpenStatus},
-    {"Pool", &GameData::poolOpenStatus},
-    {"CarWasher", &GameData::carwasherOpenStatus},
-    {"Cafe", &GameData::cafeOpenStatus},
+    {"GasStation", &GameData::stationOpenStatus, "Laundry"},
+    {"Laundry", &GameData::laundaryOpenStatus, "Gym"},
+    {"Gym", &GameData::gymOpenStatus, "Pool"},
+    {"Pool", &GameData::poolOpenStatus, "CarWasher"},
+    {"CarWasher", &GameData::carwasherOpenStatus, "Cafe"},
+    {"Cafe", &GameData::cafeOpenStatus, ""},
 };
 
 /// The tutorial loads before the rooms, the stores and the staff do, so it reads their records for itself.
@@ -62,13 +63,12 @@ bool IsPrepared(const RoomSaveable& room) {
     return room.roomStatus >= RoomStatus::Ready;
 }
 
-/// The supermarket's tasks that its record shows to be done, as the last of them; empty for none.
-std::string_view LastStoreTaskDone() {
-    const auto store = Peek<SuperStoreSavableData>(SuperStoreSavableData::kFileName);
-    if (!store.placedItems.empty()) {
-        return "Store_ItemPlace_Products_1_0";
-    }
-    return store.isStorePurchased ? "Store_Purchase" : "";
+bool HasHiredAnybody() {
+    return !Peek<EmplayeesSaveData>("EmployeesData").savedEmployees.empty();
+}
+
+bool HasCompletedObjectives() {
+    return Peek<ObjectivesSavableData>("ObjectivesData").sequentialObjectiveIndex > 0;
 }
 
 } // namespace
@@ -88,6 +88,9 @@ Routine GameTutorialManager::InitializeTutorial() {
         co_await CheckPreviousProgress(kCleaningPosition);
     } else if (!saved && !isNewMap && game.tutorialBuild == 0) {
         co_await CheckPreviousProgress(0);
+    }
+    if (!saved && HasHiredAnybody()) {
+        SetSubTaskToComplete("Receptionist", {});
     }
 
     CheckDependentTutorialsToShow();
@@ -143,20 +146,41 @@ void GameTutorialManager::SaveTutorialData() const {
 }
 
 Routine GameTutorialManager::CheckPreviousProgress(int progressStartIndex) {
-    for (const BusinessArea& business : kBusinessAreas) {
-        if (GameController::instance->gameData.*business.isOpen) {
-            SetSubTaskToComplete(business.areaId, {});
+    for (int position = int(tutorialAreas.size()) - 1; position > progressStartIndex; --position) {
+        InferAreaProgress(tutorialAreas[position]);
+    }
+    co_await InferMotelProgress();
+}
+
+void GameTutorialManager::InferAreaProgress(AreaTutorials& area) {
+    const GameData& game = GameController::instance->gameData;
+    const auto business = std::ranges::find(kBusinessAreas, area.areadId, &BusinessArea::areaId);
+    bool isPassed = false;
+    if (business != std::end(kBusinessAreas) && game.*business->isOpen) {
+        isPassed = true;
+        SetAreaTutorialToShow(business->nextAreaId);
+    } else if (area.areadId == "Receptionist") {
+        isPassed = HasHiredAnybody();
+        area.canShowAreaTutorial |= HasCompletedObjectives();
+    } else if (area.areadId == "SuperStore" && !area.areaTutorialComplete) {
+        isPassed = game.superStoreOpenStatus;
+        area.canShowAreaTutorial |= HasCompletedObjectives();
+        if (!isPassed) {
+            Start(InferStoreProgress());
         }
     }
-    if (const std::string_view taskId = LastStoreTaskDone(); !taskId.empty()) {
-        MarkPreviousTasksComplete("SuperStore", taskId);
+    if (isPassed) {
+        area.canShowAreaTutorial = true;
+        CompleteArea(area);
     }
-    if (!Peek<EmplayeesSaveData>("EmployeesData").savedEmployees.empty()) {
-        SetSubTaskToComplete("Receptionist", {});
-    }
-    // A save that has a tutorial record knows how far the first rooms got.
-    if (progressStartIndex < kCleaningPosition) {
-        co_await InferMotelProgress();
+}
+
+/// The store can tell how far its lesson got only once its racks and boxes are back.
+Routine GameTutorialManager::InferStoreProgress() {
+    co_await Until([] { return GameController::instance->isDataInitialized; });
+    SuperStoreManager::instance->CheckSuperStoreCompletedTasks("SuperStore");
+    if (GameController::instance->gameStarted) {
+        CheckToDisplayTutorial();
     }
 }
 

@@ -17,13 +17,16 @@ void TutorialSubTask::Fields(Archive& archive) {
     archive("takePaint", takePaint);
     archive("questInstruction", questInstruction);
     archive("questHeading", questHeading);
+    archive("displayQuestOnTop", displayQuestOnTop);
     archive("taskInstruction", taskInstruction);
     archive("enableScreenTap", enableScreenTap);
+    archive("overlayTapInstruction", overlayTapInstruction);
     archive("btnToBeCutOut", btnToBeCutOut);
     archive("displayUIOverlayScreen", displayUIOverlayScreen);
     archive("fadeOverlayScreen", fadeOverlayScreen);
     archive("taskTarget", taskTarget);
     archive("subTaskUIObject", subTaskUIObject);
+    archive("fireSubTaskEvent", fireSubTaskEvent);
 }
 
 TutorialSubTask* TutorialTask::FindSubTask(std::string_view subTaskId) {
@@ -36,6 +39,7 @@ TutorialSubTask* TutorialTask::OpenSubTask() {
 
 void TutorialTask::Fields(Archive& archive) {
     archive("taskId", taskId);
+    archive("sendFirebaseEvent", sendFirebaseEvent);
     archive("taskCompleteRewards", taskCompleteRewards);
     archive("subTasks", subTasks);
 }

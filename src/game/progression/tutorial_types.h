@@ -21,10 +21,13 @@ struct TutorialSubTask {
     /// On the HUD's quest card.
     std::string questInstruction;
     std::string questHeading = "Tutorial";
+    /// Lifts the card above the panels.
+    bool displayQuestOnTop = false;
     /// In the box beside the button to press, or in the middle of the screen.
     std::string taskInstruction;
     /// A tap anywhere completes the step.
     bool enableScreenTap = false;
+    std::string overlayTapInstruction = "Tap To Continue";
 
     /// The buttons that lead to the step's goal, in the order they are pressed. The hand goes to the last one within
     /// reach, so that a player who has closed a panel is shown the way back into it.
@@ -39,6 +42,9 @@ struct TutorialSubTask {
     /// Shown only during the step.
     std::string subTaskUIObject;
 
+    /// Its completion is an analytics event.
+    bool fireSubTaskEvent = false;
+
     bool subTaskComplete = false;
 
     void Fields(Archive& archive);
@@ -46,6 +52,8 @@ struct TutorialSubTask {
 
 struct TutorialTask {
     std::string taskId;
+    /// Its completion is an analytics event.
+    bool sendFirebaseEvent = false;
     std::vector<ObjectiveReward> taskCompleteRewards;
     std::vector<TutorialSubTask> subTasks;
     bool taskComplete = false;

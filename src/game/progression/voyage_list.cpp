@@ -1,5 +1,7 @@
 // GameObjectiveUIManager: the ship's list of voyages, from which each is started.
 
+#include <algorithm>
+
 #include "engine/ui/controls.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_controller.h"
@@ -76,7 +78,11 @@ void GameObjectiveUIManager::EnableObjectivesListPanel(bool enable) {
         return;
     }
 
-    ShowCurrentCard();
+    for (const Ref<GameObjectiveCard>& card : objectiveCards) {
+        card->HideVoyageButton();
+    }
+    GameObjectiveManager::instance->CheckForVoyageStartButton();
+    objectivesCardCntnr->MoveToCurrentCard(CurrentCardIndex());
     InventoryUIManager::instance->HideMiniInventory();
     AdsMediationManager::instance->RemoveBannerAd();
     GameObjectiveManager::instance->objectiveData->objectiveListDisplayCount = 1;
@@ -96,16 +102,19 @@ Ref<Object> GameObjectiveUIManager::CurrentVoyageButton() const {
     return objectiveCards.at(CurrentCardIndex())->voyageStartButton->GetObject();
 }
 
-void GameObjectiveUIManager::ShowCurrentCard() {
-    for (const Ref<GameObjectiveCard>& card : objectiveCards) {
-        card->Refresh();
-    }
-    const int index = CurrentCardIndex();
-    objectivesCardCntnr->MoveToCurrentCard(index);
-    if (CruiseManager::IsOnVoyage()) {
-        objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::OnVoyage);
-    } else if (GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
-        objectiveCards.at(index)->ShowVoyageButton(GameObjectiveCard::VoyageButton::Start);
+Ref<GameObjectiveCard> GameObjectiveUIManager::CardOf(std::string_view objectiveId) const {
+    const auto found =
+        std::ranges::find(objectiveCards, objectiveId, [](const auto& card) { return card->ObjectiveId(); });
+    return found == objectiveCards.end() ? nullptr : *found;
+}
+
+void GameObjectiveUIManager::UpdateVoyageStartButton() {
+    objectiveCards.at(CurrentCardIndex())->ShowVoyageButton();
+}
+
+void GameObjectiveUIManager::UpdateObjectiveCardOnComplete(std::string_view objectiveId) {
+    if (const Ref<GameObjectiveCard> card = CardOf(objectiveId)) {
+        card->OnCompleteObjective();
     }
 }
 

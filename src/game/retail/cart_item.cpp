@@ -41,6 +41,6 @@ void Superstoreitems::OnInteract() {
     CartItem::OnInteract();
     GameManager::CallGoogleAnalytic("scanning_store_items");
     if (const Ref<CartItem> next = counter->NextItemToScan(); next && ServingLesson::IsOn()) {
-        GameTutorialManager::instance->UpdateTargetPointer(next->GetObject(), false);
+        GameTutorialManager::instance->UpdateTargetPointer(next->GetObject());
     }
 }

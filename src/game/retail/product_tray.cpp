@@ -217,7 +217,7 @@ std::string StoreItemDeliveryRack::ObjectiveTask() const {
 }
 
 void StoreItemDeliveryRack::AnnounceFirstStock() const {
-    if (const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::instance) {
+    if (const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::Instance) {
         announcer->PlayCustomAnnouncement(announcer->SuperStoreOpenAnnouncement);
     }
 }

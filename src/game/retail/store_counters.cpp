@@ -58,7 +58,7 @@ void CashCounterManager::OnPaymentTaken() {
 
 void CashCounterManager::OnAmountChanged() {
     if (const Ref<Object> button = GetExpectedButtonToInteract(); button && ServingLesson::IsOn()) {
-        GameTutorialManager::instance->UpdateHandPointTarget(button, "Tap", true, false);
+        GameTutorialManager::instance->UpdateHandPointTarget(button);
     }
 }
 

@@ -57,7 +57,7 @@ void SuperStoreCustomer::OnReachedCounter() {
     if (counter->store->IsAtCounter()) {
         ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
     }
-    const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::instance;
+    const Ref<CruiseAnnouncementManager> announcer = CruiseAnnouncementManager::Instance;
     if (!std::exchange(SuperStoreManager::instance->firstCustomerAnnouncementPlayed, true) && announcer) {
         announcer->PlayCustomAnnouncement(announcer->ServeSuperStoreAnnouncement);
     }

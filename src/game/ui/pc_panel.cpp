@@ -48,7 +48,7 @@ std::string_view BankRefusal() {
     if (Store::PlayersCounter()) {
         return "Leave Counter to access bank!";
     }
-    if (CruiseDrivingSimulation::instance && CruiseDrivingSimulation::instance->drivingCruise) {
+    if (CruiseDrivingSimulation::Instance && CruiseDrivingSimulation::Instance->drivingCruise) {
         return "Leave Crusie Driving to access bank!";
     }
     return {};

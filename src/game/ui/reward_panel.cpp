@@ -30,7 +30,7 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
     After(kSecondsBeforeClose, [this] { rewardPanel->inGameRwdPanelCloseBtn->SetActive(true); });
 
     InventoryUIManager::instance->HideMiniInventory();
-    LevelUpUiManager::instance->DisplayConfetti();
+    LevelUpUiManager::Instance->DisplayConfetti();
     _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage() : 0;
 }
 

@@ -36,7 +36,7 @@ void ShipPanels::SwitchToCruiseControls() {
         UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
         return;
     }
-    if (CruiseDrivingSimulation::instance->CanRideCruise()) {
+    if (CruiseDrivingSimulation::Instance->CanRideCruise()) {
         SetSteering(true);
     }
 }
@@ -46,7 +46,7 @@ void UIController::SwitchToCharacterControls() {
 }
 
 void ShipPanels::SetSteering(bool steering) {
-    CruiseDrivingSimulation& sea = *CruiseDrivingSimulation::instance;
+    CruiseDrivingSimulation& sea = *CruiseDrivingSimulation::Instance;
     characterControls->SetActive(!steering);
     curiseControls->SetActive(steering);
     UIController::instance->rideCruiseButton->SetActive(!steering);

@@ -45,9 +45,9 @@ void StatusBar::ShowBlitz() {
 }
 
 void StatusBar::ShowLevel() {
-    xpBar->fillAmount = Clamp01(LevelManager::instance->GetLevelBarFillValue());
+    xpBar->fillAmount = Clamp01(LevelManager::Instance->GetLevelBarFillValue());
     motelLevelText->text = std::to_string(PlayerLevel());
-    XPText->text = LevelManager::instance->GetCurrentAndNextLevelRequiredXPS();
+    XPText->text = LevelManager::Instance->GetCurrentAndNextLevelRequiredXPS();
 }
 
 void UIController::SetPlayerCurrency() {
@@ -71,10 +71,10 @@ void UIController::UpdateBlitz(int amount) {
 }
 
 void UIController::UpdateXP(int amount, bool useXPBooster) {
-    const bool isDoubled = useXPBooster && GameBoostersManager::instance->XpBoosterActivated;
+    const bool isDoubled = useXPBooster && GameBoostersManager::Instance->XpBoosterActivated;
     statusBar->XPTextAnimation->Play(fmt::format("+{}", isDoubled ? 2 * amount : amount), statusBar->gainColor, [this] {
         statusBar->ShowLevel();
-        LevelManager::instance->CheckForLevelUp();
+        LevelManager::Instance->CheckForLevelUp();
     });
 }
 

@@ -89,7 +89,7 @@ Routine StartRemainingManagers() {
     co_await Step(Playervehiclemanager::Instance, &Playervehiclemanager::InitializeVehicleData);
     co_await NextFrame();
     co_await Step(MonetizationManager::instance, &MonetizationManager::InitilizeMonetizationManager);
-    co_await Step(GameBoostersManager::instance, &GameBoostersManager::InitializeGameBoosters);
+    co_await Step(GameBoostersManager::Instance, &GameBoostersManager::InitializeGameBoosters);
     co_await Step(GameObjectiveManager::instance, &GameObjectiveManager::InitializeData);
     co_await NextFrame();
     co_await Step(DeliveryTruckManager::instance, &DeliveryTruckManager::InitializeDeliveryTruckData);
@@ -197,5 +197,5 @@ Routine GameController::AddGiftItemsForCabin2() {
         }
     }
     BoxManager::instance->StartSpawnBoxes(gifts);
-    co_await Step(LevelUpUiManager::instance, &LevelUpUiManager::DisplayConfetti);
+    co_await Step(LevelUpUiManager::Instance, &LevelUpUiManager::DisplayConfetti);
 }
