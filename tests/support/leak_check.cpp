@@ -1,0 +1,15 @@
+// Keeps the leak check of the sanitize preset to our own code.
+
+#ifdef __SANITIZE_ADDRESS__
+
+/// raqm 0.7 never frees its 16-byte list of font features, and Mesa keeps a little from each context.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:raqm_add_font_feature\nleak:_dri.so\nleak:libEGL\n";
+}
+
+/// A driver that stays loaded can still be told by its name when the program ends.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+#endif
