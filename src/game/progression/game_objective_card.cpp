@@ -14,6 +14,7 @@ void GameObjectiveCard::InitializeObjective(const GameObjective& shown) {
     Localize(voyageDuration, fmt::format("Voyage Duration: {:02}:00h", shown.VoyageMinutes()));
     shipImage->sprite = Sprite::Pictogram(shown.voyageImageSprite);
     ShowRewards();
+    HideVoyageButton();
 
     const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     if (objectives.IsObjectiveCompleted(shown.objectiveId)) {
@@ -29,12 +30,12 @@ void GameObjectiveCard::SetObjectiveInProgress() {
 
 void GameObjectiveCard::OnCompleteObjective() {
     ShowStatus("Voyage Completed!");
+    HideVoyageButton();
 }
 
 void GameObjectiveCard::ShowStatus(std::string_view status) {
     Localize(objectiveStatusText, status);
     lockObjectiveStatus->SetActive(status.empty());
-    HideVoyageButton();
     ShowTasks();
 }
 
