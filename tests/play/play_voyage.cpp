@@ -180,6 +180,17 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
     EXPECT_FALSE(player.Sees("PartyGuest") || player.Sees("PartySet") || player.Sees("Crowd/Passenger"));
 }
 
+TEST(PlayVoyage, EverySpotOfAnIncidentCanBeWalkedTo) {
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
+    for (const IncidentSpawner* spawner : Scene::FindAll<IncidentSpawner>()) {
+        for (const FloorSpawnData& floor : spawner->floors) {
+            for (const Ref<Object>& spot : floor.spawnPositions) {
+                EXPECT_TRUE(player.TryWalkTo(spot->Position())) << spawner->GetObject().name << ", " << floor.floorName;
+            }
+        }
+    }
+}
+
 TEST(PlayVoyage, AnUnhappyCabinIsCheckedOn) {
     PreparedSave save = HeadingFor(Destination::Singapore, false);
     save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {

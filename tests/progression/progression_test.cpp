@@ -8,6 +8,7 @@
 #include "game/progression/level_manager.h"
 #include "game/progression/rewards.h"
 #include "game/progression/tutorial_targets.h"
+#include "game/retail/store_records.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
 
@@ -110,6 +111,16 @@ TEST(OldSaves, AWorkingMotelSkipsTheLessonsItHasHad) {
     EXPECT_TRUE(IsTaught("Room_2") && IsTaught("Open_Motel") && IsTaught("Serve_MotelCustomer"));
     EXPECT_FALSE(IsTaught("Room_Cleaning"));
     EXPECT_EQ(GameController::instance->gameData.playerCash, 700);
+}
+
+TEST(OldSaves, TheStoresLessonGoesOnFromWhereTheStoreStands) {
+    PreparedSave save = OldSave(RoomStatus::Ready);
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName,
+                                     [](SuperStoreSavableData& store) { store.isStorePurchased = true; });
+    Player player = Player::FromSave(save);
+    const GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    EXPECT_TRUE(tutorial.IsAreaTutorialComplete("SuperStore", "Store_Purchase"));
+    EXPECT_FALSE(tutorial.IsAreaTutorialComplete("SuperStore", "Store_Trash"));
 }
 
 TEST(OldSaves, AMotelWithoutAReadyRoomStartsOverAndIsCompensatedOnce) {

@@ -68,7 +68,7 @@ void BuildCycle(MapSite& map, Object& managers) {
     managers.Add<CruiseAnnouncementManager>().audioSource = managers.Add<AudioSource>();
 }
 
-AudioSource& AddLoop(Object& object, std::string clip, float volume) {
+AudioSource& AddLoop(Object& object, std::string clip, float volume = 1) {
     auto& source = object.Add<AudioSource>(std::move(clip));
     source.loop = true;
     source.volume = volume;
@@ -82,8 +82,8 @@ VoyageManager& BuildVoyage(MapSite& map, Object& managers) {
 
     voyage.oneShotSource = managers.Add<AudioSource>();
     voyage.ambienceSource = AddLoop(managers, "sea", 0.35f);
-    voyage.engineSource = AddLoop(managers, "ship_engine", 0.3f);
-    voyage.windSource = AddLoop(managers, "wind", 0.2f);
+    voyage.engineSource = AddLoop(managers, "ship_engine");
+    voyage.windSource = AddLoop(managers, "wind");
     return voyage;
 }
 

@@ -127,6 +127,8 @@ void Town(const Site& site) {
     kit::Batch docks(site.parent, "Docks");
     docks.Prop("harbour_crane", {112, kQuayLevel, -27}, Unreachable());
     docks.Prop("harbour_crane", {-118, kQuayLevel, -27}, Unreachable(-25));
+    // The truck that brings the passengers' luggage.
+    docks.Prop("truck_small", {42, kQuayLevel, -30}, {.yaw = -90});
     constexpr Color kCargo[] = {palette::kBlue, palette::kRed, palette::kMustard, palette::kTeal, palette::kOrange};
     for (int i = 0; i < 10; ++i) {
         const Vec3 at{i < 5 ? 80 + 6.4f * float(i % 3) : -84 - 6.4f * float(i % 3), i % 5 > 2 ? 2.6f : 0, -30};

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kShortestCalm = 8;
 constexpr float kLongestCalm = 20;
+constexpr float kResumedAmbienceVolume = 0.03f;
 
 // The ship stays where it is; to leave, the harbour moves off: first away from the gangway, then astern.
 constexpr float kPullAwaySeconds = 28;
@@ -84,10 +85,15 @@ Routine VoyageManager::PullAway() {
 void VoyageManager::PlayVoyageStartSound() {
     oneShotSource->PlayOneShot("ship_bell");
     oneShotSource->PlayOneShot("ship_horn");
-    UponResumeVoyagePlayResumedSound();
+    StartLoops();
 }
 
 void VoyageManager::UponResumeVoyagePlayResumedSound() {
+    ambienceSource->volume = kResumedAmbienceVolume;
+    StartLoops();
+}
+
+void VoyageManager::StartLoops() {
     for (const Ref<AudioSource>& loop : {ambienceSource, engineSource, windSource}) {
         loop->Play();
     }

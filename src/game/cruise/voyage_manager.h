@@ -64,6 +64,7 @@ public:
 private:
     void ShowOpenSea(bool atSea);
     Routine PullAway();
+    void StartLoops();
     Routine PlayWaveHits();
 
     RoutineHandle departure;
