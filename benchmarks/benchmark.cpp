@@ -1,13 +1,19 @@
 // Plays a grown save of each map along a fixed walk, and prints the worse map's figures.
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 
 #include "content/kit/plots.h"
+#include "content/scenes/scenes.h"
+#include "engine/engine.h"
 #include "engine/render/graphics.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/player_data_manager.h"
+#include "platform/services.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
@@ -62,12 +68,46 @@ void MeasureRules(Player& player, const MapPlots& plots, Figures& figures) {
     }
 }
 
-void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
-    player.Close().GetOptions().window = true;
-    const Clock::time_point launch = Clock::now();
-    player.Launch();
-    figures.launchSeconds = SecondsSince(launch);
+/// Ends the process once the loading panel is gone and the map has been drawn.
+class ExitOnceInControl : public Component {
+public:
+    void OnUpdate() override {
+        if (GameController::instance && GameController::instance->isDataInitialized &&
+            !GameManager::instance->IsLoadingActive() && ++framesShown > 1) {
+            _exit(0);
+        }
+    }
 
+private:
+    int framesShown = 0;
+};
+
+void LaunchAsThePlayerDoes(const char* dataFolder) {
+    const Services services(dataFolder);
+    Engine engine({.window = true});
+    StartGame();
+    Scene::Everything().AddChild("Stopwatch").Add<ExitOnceInControl>();
+    engine.Run();
+}
+
+/// In a new process, which has no meshes or shaders made yet.
+void MeasureLaunch(Player& player, Figures& figures) {
+    const Clock::time_point launch = Clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", "walk_benchmark", player.DataFolder().c_str(), nullptr);
+        _exit(1);
+    }
+    int status = 1;
+    if (waitpid(child, &status, 0) != child || status != 0) {
+        throw std::runtime_error("the game did not launch");
+    }
+    figures.launchSeconds = SecondsSince(launch);
+}
+
+void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
+    player.GetOptions().window = true;
+    player.Launch();
     PlayerDataManager::instance->playerData.selectedQualitySettings = 1;
     GameController::instance->SetDefaultPlayerCamSetting();
     Graphics::CurrentSettings().quality = 0;
@@ -94,6 +134,7 @@ Figures Measure(const std::string& map, const MapPlots& plots) {
     // The daily reward, which would interrupt the walk.
     Novice(player.Wait(6)).Settle();
     MeasureRules(player, plots, figures);
+    MeasureLaunch(player.Close(), figures);
     MeasureDrawing(player, plots, figures);
     return figures;
 }
@@ -107,7 +148,11 @@ void Print(std::FILE* stream, const Figures& figures) {
 
 } // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    if (argc > 1) {
+        LaunchAsThePlayerDoes(argv[1]);
+        return 1;
+    }
     const Figures desert = Measure("Desert", DesertPlots());
     const Figures beach = Measure("Beach", BeachPlots());
     Print(stdout, {std::min(desert.fps, beach.fps), std::max(desert.frameP99Ms, beach.frameP99Ms),

@@ -246,7 +246,13 @@ Player& Player::AimAt(const Target& target) {
     }
     for (int tries = 0; tries < 20 && object; ++tries) {
         AwaitControl();
-        AimAt(SightOf(*object, Camera::Main()->Position(), kSightRange).value_or(object->Position()));
+        const Vec3 point = SightOf(*object, Camera::Main()->Position(), kSightRange).value_or(object->Position());
+        AimAt(point);
+        if (tries > 0 && Camera::Main()) {
+            // Only a sliver of it may show, so nearly right is not enough.
+            const Vec2 rest = TurnTo(point - Camera::Main()->Position());
+            Turn(rest.x, rest.y);
+        }
         if (Aimed() && object && Aimed()->IsWithin(*object)) {
             return *this;
         }

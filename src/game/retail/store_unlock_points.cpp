@@ -24,7 +24,10 @@ void StoreUnlockCollider::OnInteract() {
 }
 
 void SuperstoreunlockTrigger::OnTriggerEnter(Collider& other) {
-    if (other.Tag() == tags::kPlayer) {
+    constexpr float kHeadOnDegrees = 35;
+    // Somebody who brushes past on the way along the front has not asked to buy it.
+    const bool facesIt = Angle(other.GetObject().Forward(), GetObject().Forward()) < kHeadOnDegrees;
+    if (other.Tag() == tags::kPlayer && facesIt) {
         board->OnInteract();
     }
 }
