@@ -72,7 +72,8 @@ void Engine::Run() {
             continue;
         }
         Step(elapsed.count());
-        if (const int rate = Graphics::CurrentSettings().targetFrameRate; rate > 0) {
+        if (const int rate = Graphics::CurrentSettings().targetFrameRate;
+            rate > 0 && !Graphics::CurrentSettings().hurry) {
             // A little short, so that a display of the same rate sets the pace.
             std::this_thread::sleep_until(now + std::chrono::duration<float>(0.97f / float(rate)));
         }

@@ -12,6 +12,8 @@ struct Settings {
     int quality = 1;
     /// 0 for no limit.
     int targetFrameRate = 60;
+    /// Lifts that limit, for while work that is spread over frames keeps the player waiting.
+    bool hurry = false;
 };
 Settings& CurrentSettings();
 

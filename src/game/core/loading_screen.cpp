@@ -1,6 +1,7 @@
 #include "game/core/loading_screen.h"
 
 #include "engine/data/format.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
@@ -13,6 +14,7 @@ constexpr std::string_view kTipPreference = "TipsCount";
 
 void LoadingScreen::Show(std::string_view msg, float fillVal) {
     loadingPanel->SetActive(true);
+    Graphics::CurrentSettings().hurry = true;
     ShowTip();
     std::string percentage;
     if (fillVal <= 1) {
@@ -24,6 +26,7 @@ void LoadingScreen::Show(std::string_view msg, float fillVal) {
 
 void LoadingScreen::Hide() {
     loadingPanel->SetActive(false);
+    Graphics::CurrentSettings().hurry = false;
 }
 
 bool LoadingScreen::IsShown() const {
