@@ -79,7 +79,9 @@ std::string Box::PickRefusal() const {
     const auto expected = std::ranges::find_if(kSecondRoomPaints, [&](const std::string& key) {
         return !tutorial.IsAreaTutorialComplete("Room_2", "R2BoxPick_" + key);
     });
-    if (expected != std::end(kSecondRoomPaints) && *expected != itemsSavingProps->Key()) {
+    // A second box of an earlier paint may be what the inventory hands out while that paint's lesson still runs.
+    if (expected != std::end(kSecondRoomPaints) &&
+        std::ranges::find(kSecondRoomPaints, itemsSavingProps->Key()) > expected) {
         return "Follow Tutorial Instructions!";
     }
     if (isStockerOccupyBox) {

@@ -29,7 +29,11 @@ TruckTerms SelectedTruck() {
 }
 
 void ReportPaidOrder(const OrderQuote& quote, bool fromCheckoutPanel) {
-    ReportPress(fromCheckoutPanel ? "Chck_Cart_Btn" : "Cart_Btn");
+    if (fromCheckoutPanel) {
+        ReportPress("Chck_Cart_Btn");
+    }
+    // A step that asks for Buy is done by either way of paying, since the cart is empty afterwards.
+    ReportPress("Cart_Btn");
     if (!fromCheckoutPanel && !quote.IsOverloaded() && DeliveryTruckManager::instance->IsDeliverySettingsSaved()) {
         GameTutorialManager::instance->SetSubTaskToComplete("Room_2", "R2_Order");
     }
