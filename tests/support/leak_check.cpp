@@ -7,6 +7,11 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:raqm_add_font_feature\nleak:_dri.so\nleak:libEGL\n";
 }
 
+/// The leak checker of g++ 12 crashes on the thread-local storage of a driver that was loaded late.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// A driver that stays loaded can still be told by its name when the program ends.
 extern "C" int dlclose(void*) {
     return 0;
