@@ -22,13 +22,14 @@ constexpr int kProductKinds = 6;
 constexpr int kMainProduct = 1;
 constexpr int kWellOff = 3000;
 constexpr size_t kLeastRacks = 3;
+constexpr size_t kEnoughRacks = 5;
 constexpr int kShoppersAtOneGo = 3;
 constexpr int kMostStepsToABill = 40;
 constexpr float kRackSpacing = 2.2f;
 /// The back row first, while there is room to stand in front of it.
 constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f},   {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f}, {7, 0, 7.5f},
                                        {1.5f, 0, 7.5f}, {5.5f, 0, 5},     {3, 0, 5},     {-1.5f, 0, 5}};
-constexpr Vec3 kClothStorePlaces[] = {{-3, 0, 6.5f}, {0, 0, 6.5f}, {3, 0, 6.5f}};
+constexpr Vec3 kClothStorePlaces[] = {{-2.5f, 0, 6.8f}, {0, 0, 6.8f}, {2.5f, 0, 6.8f}, {5, 0, 6.8f}, {-5, 0, 6.8f}};
 
 bool IsSupermarket(const Store& store) {
     return store.kind == BusinessKind::SuperStore;
@@ -106,7 +107,7 @@ bool Proprietor::Supply(Store& store, int productKind) {
     const bool hasRack = std::ranges::any_of(store.storeRacks, [&](const Ref<StoreRack>& rack) {
         return rack->CanStockerPlaceItem(GoodsOf(store), productKind);
     });
-    return (!hasRack || store.storeRacks.size() < PlacesIn(store).size() / 2) && AddRack(store, productKind);
+    return (!hasRack || store.storeRacks.size() < kEnoughRacks) && AddRack(store, productKind);
 }
 
 bool Proprietor::ShelveDeliveries(Store& store) {
