@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/dispatcher.h"
-
 #include <string>
+
+#include "platform/dispatcher.h"
 
 enum class AdFormat { Interstitial, Rewarded };
 

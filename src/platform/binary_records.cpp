@@ -34,7 +34,16 @@ enum class RecordType : uint8_t {
     StringArray = 17,
 };
 
-enum class MemberType : uint8_t { Primitive, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum class MemberType : uint8_t {
+    Primitive,
+    String,
+    Object,
+    SystemClass,
+    Class,
+    ObjectArray,
+    StringArray,
+    PrimitiveArray
+};
 
 enum class Primitive : uint8_t {
     Boolean = 1,
@@ -153,7 +162,8 @@ struct Node {
 class StreamReader {
 public:
     explicit StreamReader(std::string_view stream)
-        : bytes(stream), values{stream.size() * kValuesPerByte + kAllowanceOfSmallFiles},
+        : bytes(stream),
+          values{stream.size() * kValuesPerByte + kAllowanceOfSmallFiles},
           texts{stream.size() * kTextPerByte + kAllowanceOfSmallFiles} {}
 
     BinaryObject Read() {
@@ -189,30 +199,31 @@ private:
         const auto id = bytes.Read<int32_t>();
         Node node;
         switch (type) {
-        case RecordType::String:
-            node.text = bytes.Text();
-            break;
-        case RecordType::ClassWithId:
-            node.layout = EarlierLayout(bytes.Read<int32_t>());
-            break;
-        case RecordType::SystemClassWithMembers:
-        case RecordType::ClassWithMembers:
-        case RecordType::SystemClassWithMembersAndTypes:
-        case RecordType::ClassWithMembersAndTypes:
-            node.layout = layouts[id] = ReadLayout(type);
-            break;
-        case RecordType::Array:
-        case RecordType::PrimitiveArray:
-        case RecordType::ObjectArray:
-        case RecordType::StringArray:
-            node.slots = ReadArray(type, depth);
-            break;
-        default:
-            Damaged("a record's type is unknown");
+            case RecordType::String:
+                node.text = bytes.Text();
+                break;
+            case RecordType::ClassWithId:
+                node.layout = EarlierLayout(bytes.Read<int32_t>());
+                break;
+            case RecordType::SystemClassWithMembers:
+            case RecordType::ClassWithMembers:
+            case RecordType::SystemClassWithMembersAndTypes:
+            case RecordType::ClassWithMembersAndTypes:
+                node.layout = layouts[id] = ReadLayout(type);
+                break;
+            case RecordType::Array:
+            case RecordType::PrimitiveArray:
+            case RecordType::ObjectArray:
+            case RecordType::StringArray:
+                node.slots = ReadArray(type, depth);
+                break;
+            default:
+                Damaged("a record's type is unknown");
         }
         if (node.layout) {
             const auto& types = node.layout->bareTypes;
-            node.slots = ReadSlots(types.size(), [&](size_t index) { return types[index]; }, depth);
+            node.slots = ReadSlots(
+                types.size(), [&](size_t index) { return types[index]; }, depth);
         }
         nodes[id] = std::move(node);
         return id;
@@ -283,7 +294,8 @@ private:
                 bareType = bytes.Read<Primitive>();
             }
         }
-        return ReadSlots(length, [&](size_t) { return bareType; }, depth);
+        return ReadSlots(
+            length, [&](size_t) { return bareType; }, depth);
     }
 
     std::vector<Slot> ReadSlots(size_t count, const std::function<std::optional<Primitive>(size_t)>& bareTypeAt,
@@ -311,50 +323,50 @@ private:
 
     Slot ReadSlot(RecordType type, int depth) {
         switch (type) {
-        case RecordType::Null:
-            return {};
-        case RecordType::TypedPrimitive:
-            return {.value = ReadPrimitive(bytes.Read<Primitive>())};
-        case RecordType::Reference:
-            return {.objectId = bytes.Read<int32_t>()};
-        default:
-            return {.objectId = ReadObject(type, depth + 1)};
+            case RecordType::Null:
+                return {};
+            case RecordType::TypedPrimitive:
+                return {.value = ReadPrimitive(bytes.Read<Primitive>())};
+            case RecordType::Reference:
+                return {.objectId = bytes.Read<int32_t>()};
+            default:
+                return {.objectId = ReadObject(type, depth + 1)};
         }
     }
 
     Value ReadPrimitive(Primitive type) {
         switch (type) {
-        case Primitive::Boolean:
-            return bytes.Read<uint8_t>() != 0;
-        case Primitive::Byte:
-            return int(bytes.Read<uint8_t>());
-        case Primitive::SByte:
-            return int(bytes.Read<int8_t>());
-        case Primitive::Int16:
-            return int(bytes.Read<int16_t>());
-        case Primitive::UInt16:
-            return int(bytes.Read<uint16_t>());
-        case Primitive::Int32:
-            return bytes.Read<int32_t>();
-        case Primitive::UInt32:
-            return int64_t(bytes.Read<uint32_t>());
-        case Primitive::Int64:
-        case Primitive::UInt64:
-        case Primitive::TimeSpan:
-        case Primitive::DateTime:
-            return bytes.Read<int64_t>();
-        case Primitive::Single:
-            return bytes.Read<float>();
-        case Primitive::Double:
-            return bytes.Read<double>();
-        case Primitive::Decimal:
-            return ParseFloat(bytes.Text()).value_or(0);
-        case Primitive::Char:
-            return bytes.Character();
-        case Primitive::String:
-            return bytes.Text();
-        case Primitive::Null:
-            return {};
+            case Primitive::Boolean:
+                return bytes.Read<uint8_t>() != 0;
+            case Primitive::Byte:
+                return int(bytes.Read<uint8_t>());
+            case Primitive::SByte:
+                return int(bytes.Read<int8_t>());
+            case Primitive::Int16:
+                return int(bytes.Read<int16_t>());
+            case Primitive::UInt16:
+                return int(bytes.Read<uint16_t>());
+            case Primitive::Int32:
+                return bytes.Read<int32_t>();
+            case Primitive::UInt32:
+                return int64_t(bytes.Read<uint32_t>());
+            case Primitive::Int64:
+            case Primitive::UInt64:
+            case Primitive::TimeSpan:
+            case Primitive::DateTime:
+                return bytes.Read<int64_t>();
+            case Primitive::Single:
+                return bytes.Read<float>();
+            case Primitive::Double:
+                return bytes.Read<double>();
+            case Primitive::Decimal:
+                return ParseFloat(bytes.Text()).value_or(0);
+            case Primitive::Char:
+                return bytes.Character();
+            case Primitive::String:
+                return bytes.Text();
+            case Primitive::Null:
+                return {};
         }
         Damaged("a value's type is unknown");
     }

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/conditions.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/conditions.h"
+
 /// The answer of a service, which arrives in a later frame. Copies share the answer.
-template <class T> class Reply {
+template <class T>
+class Reply {
 public:
     bool Ready() const { return answer->has_value(); }
     const T& Get() const { return answer->value(); }
@@ -26,7 +27,8 @@ public:
     void Post(std::function<void()> event);
 
     /// Does the work when its turn comes, so that it sees the conditions of that moment.
-    template <class Work> auto Answer(Work work) {
+    template <class Work>
+    auto Answer(Work work) {
         Reply<decltype(work())> reply;
         Post([reply, work = std::move(work)] { reply.Give(work()); });
         return reply;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ads.h"
-
 #include <map>
+
+#include "platform/ads.h"
 
 /// The playback of the game's own short video, which stands in for an ad. A screen draws it and can close it.
 class HouseVideo {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/dispatcher.h"
-
 #include <atomic>
 #include <filesystem>
 #include <future>
 #include <string>
+
+#include "platform/dispatcher.h"
 
 /// Fetches http, https and file addresses without holding up the frame.
 class Http {

@@ -39,8 +39,10 @@ void Addresses::Fields(Archive& archive) {
 }
 
 Services::Services(const std::filesystem::path& folder)
-    : dataFolder(std::filesystem::absolute(folder)), folderLock(dataFolder),
-      addresses(ReadAddresses(dataFolder / "addresses.json")), preferences(dataFolder / "preferences.json"),
+    : dataFolder(std::filesystem::absolute(folder)),
+      folderLock(dataFolder),
+      addresses(ReadAddresses(dataFolder / "addresses.json")),
+      preferences(dataFolder / "preferences.json"),
       device(dispatcher, conditions, dataFolder),
       accounts(std::make_unique<LocalAccounts>(dispatcher, conditions, dataFolder / "account")),
       backend(std::make_unique<LocalBackend>(dispatcher, conditions, http, addresses.configuration, dataFolder)),

@@ -42,7 +42,9 @@ protected:
         const std::string* profile = store.Find(kProfileKey, PlayerData::kRecordName);
         return profile ? FromJson<PlayerData>(*profile).playerXP : kNone;
     }
-    static int SnapshotXp() { return fs::exists(Snapshot()) ? XpOf(AllGameData::Parse(Files().Read(Snapshot()))) : kNone; }
+    static int SnapshotXp() {
+        return fs::exists(Snapshot()) ? XpOf(AllGameData::Parse(Files().Read(Snapshot()))) : kNone;
+    }
 
     void Load() {
         store.Start(store.InitializeGooglePlay(false));
@@ -107,9 +109,9 @@ TEST_F(SaveStore, ChoosesBetweenTheLocalFileAndTheSnapshot) {
         int snapshotXp, liveXp, snapshotXpAfter;
         bool accountDiffers;
     } cases[] = {
-        {400, "me", 900, 900, 900, false},     {900, "me", 400, 900, 900, false},
-        {500, "", kNone, 500, 500, false},     {kNone, "", 300, 300, 300, false},
-        {900, "other", 400, 400, 400, true},   {900, "other", kNone, kNone, kNone, true},
+        {400, "me", 900, 900, 900, false},       {900, "me", 400, 900, 900, false},
+        {500, "", kNone, 500, 500, false},       {kNone, "", 300, 300, 300, false},
+        {900, "other", 400, 400, 400, true},     {900, "other", kNone, kNone, kNone, true},
         {kNone, "", kNone, kNone, kNone, false},
     };
     for (const auto& given : cases) {
@@ -190,7 +192,8 @@ TEST_F(SaveStore, AFailingSavingActionLeavesItsEarlierRecords) {
     EXPECT_NONFATAL_FAILURE(store.StoreAllOrNothing([&] {
         store.StoreText("A", "Desert", "2");
         throw std::runtime_error("half way");
-    }), "half way");
+    }),
+                            "half way");
     store.StoreAllOrNothing([&] { store.StoreText("B", "Desert", "3"); });
     EXPECT_EQ(*store.allGameData.Find("Desert", "A"), "1");
     EXPECT_EQ(*store.allGameData.Find("Desert", "B"), "3");

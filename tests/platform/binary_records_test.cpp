@@ -16,7 +16,8 @@ std::string OldRoomFile() {
     stream.Byte(5).Int(-3).Text("Status").Int(1).Text("value__").Byte(0).Byte(8).Int(2).Int(3);
     stream.Byte(9).Int(4).Byte(9).Int(9);
 
-    stream.Byte(4).Int(4).Text("List").Int(2).Text("_items").Text("_size").Byte(2).Byte(0).Byte(8).Byte(9).Int(5).Int(2);
+    stream.Byte(4).Int(4).Text("List").Int(2).Text("_items").Text("_size").Byte(2).Byte(0).Byte(8).Byte(9).Int(5).Int(
+        2);
     stream.Byte(7).Int(5).Byte(0).Int(1).Int(4).Byte(4).Text("Guest").Int(2);
     stream.Byte(9).Int(6).Byte(9).Int(7).Byte(13).Byte(2);
     stream.Byte(5).Int(6).Text("Guest").Int(2).Text("name").Text("paid").Byte(1).Byte(0).Byte(1).Int(2);

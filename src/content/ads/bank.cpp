@@ -32,7 +32,8 @@ InAppProduct Offer(std::string id, std::string name, IAPCategory tab, Prefab car
 }
 
 void AddResponses(Object& page, IAPUiManager& bank) {
-    const kit::DialogParts success = kit::Dialog(page, "BankSuccess", "Reward Received!", {460, 380}, {.closable = false});
+    const kit::DialogParts success =
+        kit::Dialog(page, "BankSuccess", "Reward Received!", {460, 380}, {.closable = false});
     bank.successResponsePanel = success.object;
     kit::Rays(success.body, at::Top(0, -14, 170, 170));
     bank.successResponseImage = kit::Icon(success.body, "Picture", Sprite(), at::Top(0, 18, 106, 106));

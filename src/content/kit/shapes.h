@@ -15,7 +15,7 @@ struct Shape {
     struct Corner {
         Vec3 position;
         Vec3 normal;
-        float shade = 1;  // below 1 in corners that light hardly reaches
+        float shade = 1; // below 1 in corners that light hardly reaches
     };
 
     std::vector<Corner> corners;

@@ -40,8 +40,8 @@ std::optional<PaymentMethod> PaymentBeingTaught() {
 
 bool HasShopperArrived() {
     const Half* half = CurrentHalf();
-    return half &&
-           GameTutorialManager::instance->IsAreaTutorialComplete(kArea, half->task, half->steps[int(Step::ShopperWaits)]);
+    return half && GameTutorialManager::instance->IsAreaTutorialComplete(kArea, half->task,
+                                                                         half->steps[int(Step::ShopperWaits)]);
 }
 
 void Report(Step step) {

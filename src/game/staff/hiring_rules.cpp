@@ -55,8 +55,7 @@ constexpr HiringRule kCashRules[] = {
     {Cleaner, [] { return true; }, "", "HireCleaner"},
     {ApparelCashier, IsReady<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier", "", "HirTryBfClthStrOpn"},
     {StoreRestocker, IsSupermarketOpen, "Open Super Store To Hire Restocker"},
-    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker", "",
-     "ClthStckrHirTryBfStrOpn"},
+    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker", "", "ClthStckrHirTryBfStrOpn"},
 };
 
 constexpr HiringRule kVideoRules[] = {

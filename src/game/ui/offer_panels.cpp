@@ -27,18 +27,18 @@ constexpr OfferEvents kSpeedBootsEvents{"Clickgamebooster_no_net", "watchspeedbo
 
 OfferEvents HiringEvents(EmployeeType type) {
     switch (type) {
-    case EmployeeType::Cashier:
-        return {.offline = "hirecashier_no_net"};
-    case EmployeeType::Cleaner:
-        return {.offline = "hirecleaner_no_net"};
-    case EmployeeType::ApparelCashier:
-        return {.offline = "hireclthcashier_no_net"};
-    case EmployeeType::StoreRestocker:
-        return {.offline = "hirerestocker_no_net"};
-    case EmployeeType::ClothingRestocker:
-        return {.offline = "hireclthrestocker_no_net"};
-    default:
-        return {};
+        case EmployeeType::Cashier:
+            return {.offline = "hirecashier_no_net"};
+        case EmployeeType::Cleaner:
+            return {.offline = "hirecleaner_no_net"};
+        case EmployeeType::ApparelCashier:
+            return {.offline = "hireclthcashier_no_net"};
+        case EmployeeType::StoreRestocker:
+            return {.offline = "hirerestocker_no_net"};
+        case EmployeeType::ClothingRestocker:
+            return {.offline = "hireclthrestocker_no_net"};
+        default:
+            return {};
     }
 }
 

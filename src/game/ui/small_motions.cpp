@@ -48,5 +48,6 @@ void CruiseMenuMotion::OnUpdate() {
 
     const float phase = Time::Now() * floatSpeed;
     ship->SetLocalPosition(shipStartPos + kUp * (floatHeight * std::sin(phase)));
-    ship->SetLocalRotation(shipStartRot * Euler(tiltAmountX * std::cos(0.8f * phase), 0, tiltAmountZ * std::sin(phase)));
+    ship->SetLocalRotation(shipStartRot *
+                           Euler(tiltAmountX * std::cos(0.8f * phase), 0, tiltAmountZ * std::sin(phase)));
 }
