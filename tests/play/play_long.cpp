@@ -1,4 +1,4 @@
-// Two hours of honest play on each map, from a new save. VELLORAN_MINUTES=240 plays through every objective.
+// Two hours of honest play on each map, from a new save. VELLORAN_MINUTES and VELLORAN_SEED make other runs.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -24,6 +24,8 @@ constexpr float kLongestStandstill = 1.5f * kMinute;
 constexpr size_t kMostMishaps = 10;
 /// Of any one panel that comes up unasked, in an hour.
 constexpr int kMostPopUps = 15;
+/// A fresh start has empty pools: room for some fifty idle guests, shoppers and cars, of about 35 objects each.
+constexpr int kMostPooledObjects = 1750;
 
 int CountObjects(const Object& root = Scene::Everything()) {
     int count = 1;
@@ -151,5 +153,5 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
     EXPECT_LT(HeapMegabytes(), heapAtHalfTime + 6);
     const int objects = CountObjects();
     player.Restart().Wait(kMinute);
-    EXPECT_LT(objects, CountObjects() * 11 / 10);
+    EXPECT_LT(objects, CountObjects() + kMostPooledObjects);
 }

@@ -79,8 +79,11 @@ void Proprietor::Act() {
 bool Proprietor::DoAChore() {
     Store& supermarket = *SuperStoreManager::instance;
     Store& clothStore = *ClothStoreManager::instance;
-    return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(clothStore) ||
-           Run(supermarket) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
+    // One truck serves both, so a supermarket that has sold out must not wait behind the other's orders.
+    Store& first = supermarket.IsOutOfItems() ? supermarket : clothStore;
+    Store& second = supermarket.IsOutOfItems() ? clothStore : supermarket;
+    return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(first) ||
+           Run(second) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
 }
 
 bool Proprietor::ClosePanel() {

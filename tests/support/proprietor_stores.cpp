@@ -107,7 +107,10 @@ bool Proprietor::Supply(Store& store, int productKind) {
     const bool hasRack = std::ranges::any_of(store.storeRacks, [&](const Ref<StoreRack>& rack) {
         return rack->CanStockerPlaceItem(GoodsOf(store), productKind);
     });
-    return (!hasRack || store.storeRacks.size() < kEnoughRacks) && AddRack(store, productKind);
+    // In harbour nothing sells, so no shelf will come free by waiting.
+    const bool isInHarbour = CruiseManager::instance && !CruiseManager::IsOnVoyage();
+    const size_t mostRacks = isInHarbour ? std::max(kEnoughRacks, PlacesIn(store).size() - 1) : kEnoughRacks;
+    return (!hasRack || store.storeRacks.size() < mostRacks) && AddRack(store, productKind);
 }
 
 bool Proprietor::ShelveDeliveries(Store& store) {
