@@ -63,8 +63,12 @@ void MeasureRules(Player& player, const MapPlots& plots, Figures& figures) {
         player.WaitUntil("the last save's end", [] { return !GameController::instance->IsSavingInProgress(); });
         const Clock::time_point saving = Clock::now();
         GameController::instance->SaveData(false);
+        const double collecting = SecondsSince(saving);
+        // The test player's next frame would wait for the disk, which the game's never does.
+        FinishWorkerTasks();
+        const Clock::time_point written = Clock::now();
         player.Frames();
-        figures.saveStallMs = std::max(figures.saveStallMs, 1000 * SecondsSince(saving));
+        figures.saveStallMs = std::max(figures.saveStallMs, 1000 * (collecting + SecondsSince(written)));
     }
 }
 
