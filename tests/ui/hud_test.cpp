@@ -100,4 +100,13 @@ TEST(CctvView, NeedsAHallAndMarksOnlyTheScreenThatIsShown) {
     EXPECT_TRUE(player.Sees("FirstPerson"));
 }
 
+TEST(Toast, ANewerMessageKeepsItsFullTime) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    UIController::instance->DisplayInstructions("Drop Item");
+    player.Wait(2.5f);
+    UIController::instance->DisplayInstructions("Tool In Hand Already!");
+    EXPECT_EQ(player.Wait(1).Toast(), "Tool In Hand Already!");
+    EXPECT_EQ(player.Wait(2.2f).Toast(), "");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kInstructionSeconds = 3;
+constexpr std::string_view kHideInstruction = "HideInstruction";
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
@@ -22,7 +23,10 @@ void UIController::DisplayInstructions(std::string_view instruction, int maxLeve
     }
     BoxOf(messages->instructionsText).SetActive(true);
     Localize(messages->instructionsText, instruction);
-    After(kInstructionSeconds, [this] { messages->TurnOffInstruction(); });
+    // Each message gets its full time: the hide of an earlier one would cut a newer one short.
+    CancelCalls(kHideInstruction);
+    After(
+        kInstructionSeconds, [this] { messages->TurnOffInstruction(); }, kHideInstruction);
 }
 
 void HudMessages::TurnOffInstruction() {
