@@ -75,7 +75,6 @@ TEST(Translations, LookUpIgnoresCaseSpacingAndHighlights) {
     EXPECT_EQ(table.Translate("Only English", 1), "Only English");
     EXPECT_EQ(table.Translate("Room", 1), "Chambre");
     EXPECT_TRUE(table.IsRightToLeft(2));
-    EXPECT_EQ(WithEasternDigits("<color=#00ff11>20</color>"), "<color=#00ff11>٢٠</color>");
 }
 
 TEST(Translations, ARowWithPlacesStandsForEveryTextThatFillsThem) {

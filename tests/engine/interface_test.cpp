@@ -142,6 +142,26 @@ TEST(Typesetting, TextWrapsAtSpacesAndShrinksToFit) {
     EXPECT_LE(fitted, 14.1f);
 }
 
+TEST(Typesetting, EasternArabicNumeralsAreDrawnButNotWritten) {
+    const auto glyphs = [](const Text& text) {
+        std::vector<uint16_t> indices;
+        for (const PlacedGlyph& glyph : text.Block().Fit({.size = {400, 40}, .fontSize = 20}).glyphs) {
+            indices.push_back(glyph.id.index);
+        }
+        return indices;
+    };
+    const Text western("Room <color=#FFD800>12</color>", 20);
+    const Text eastern("Room <color=#FFD800>١٢</color>", 20);
+    const std::vector<uint16_t> drawnWestern = glyphs(western);
+    Text::numerals = Numerals::EasternArabic;
+    EXPECT_EQ(glyphs(western), glyphs(eastern)) << "a text drawn before the change is drawn again";
+    EXPECT_EQ(western.Plain(), "Room 12");
+    Text::numerals = Numerals::Western;
+    EXPECT_EQ(glyphs(western), drawnWestern);
+    EXPECT_NE(drawnWestern, glyphs(eastern));
+    EXPECT_EQ(std::ranges::count(glyphs(eastern), 0), 0) << "no face has them";
+}
+
 TEST(Typesetting, ArabicRunsFromTheRightAndPictogramsAreOneGlyph) {
     const std::vector<ShapedGlyph> word = Fonts::Shared().Shape(U"فندق");
     EXPECT_EQ(word.back().cluster, 0);

@@ -12,8 +12,8 @@ std::string Text::Plain() const {
 }
 
 TextBlock& Text::Block() const {
-    if (!block || !block->Shows(text, markup)) {
-        block = std::make_shared<TextBlock>(text, markup);
+    if (!block || !block->Shows(text, markup, numerals)) {
+        block = std::make_shared<TextBlock>(text, markup, numerals);
     }
     return *block;
 }

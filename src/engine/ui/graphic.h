@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "engine/ui/type/markup.h"
 #include "engine/ui/ui_rect.h"
 
 class TextBlock;
@@ -50,6 +51,9 @@ public:
     Color outlineColor{0, 0, 0, 0.6f};
     /// A blinking bar stands before the character at this position; -1 for none.
     int caret = -1;
+
+    /// How every text draws its digits, as the player's language wants them.
+    static inline Numerals numerals = Numerals::Western;
 
     /// The room it needs when wrapped at this width; on one line for 0.
     Vec2 PreferredSize(float width = 0) const;

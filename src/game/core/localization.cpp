@@ -36,6 +36,11 @@ void LocalizeText::OnUpdateLanguage() {
     UpdateText(std::string(isInitialized && current == shown ? textToDisplay : current));
 }
 
+void LocalizationManager::OnCreate() {
+    instance = this;
+    Text::numerals = Numerals::Western;
+}
+
 void LocalizationManager::InitializeLocalization() {
     if (!isFetched && !fetch) {
         fetch = Start(GetLocalizationData());
@@ -87,11 +92,12 @@ void LocalizationManager::OnUpdateLocalization(int selectedLanguage) {
 }
 
 std::string LocalizationManager::LocalizeText(std::string_view english) const {
-    const std::string text = table.Translate(english, curSelectedLanguage);
-    return table.IsRightToLeft(curSelectedLanguage) ? WithEasternDigits(text) : text;
+    return table.Translate(english, curSelectedLanguage);
 }
 
 void LocalizationManager::UpdateAllTexts() {
+    // Every figure on screen, translated or not, is written as the reader of a right-to-left script expects.
+    Text::numerals = table.IsRightToLeft(curSelectedLanguage) ? Numerals::EasternArabic : Numerals::Western;
     for (auto* text : Scene::FindAll<::LocalizeText>(Search::All)) {
         text->OnUpdateLanguage();
     }

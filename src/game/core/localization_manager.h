@@ -21,7 +21,7 @@ public:
     void OnUpdateLocalization(int selectedLanguage);
     std::string LocalizeText(std::string_view english) const;
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 
 private:
     Routine GetLocalizationData();

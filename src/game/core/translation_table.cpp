@@ -122,16 +122,3 @@ std::string TranslationTable::TranslateComposed(const std::string& english, int 
     }
     return english;
 }
-
-std::string WithEasternDigits(std::string_view text) {
-    constexpr char32_t kEasternZero = U'\u0660';
-    std::u32string letters = DecodeUtf8(text);
-    bool inTag = false;
-    for (char32_t& letter : letters) {
-        inTag = letter == '<' || (inTag && letter != '>');
-        if (!inTag && letter >= '0' && letter <= '9') {
-            letter += kEasternZero - '0';
-        }
-    }
-    return EncodeUtf8(letters);
-}

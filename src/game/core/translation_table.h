@@ -39,6 +39,3 @@ private:
     /// The wordiest first, since it is the surest match.
     std::vector<Pattern> patterns;
 };
-
-/// Writes the digits of a text as Eastern Arabic ones, leaving its tags alone.
-std::string WithEasternDigits(std::string_view text);

@@ -19,5 +19,8 @@ struct MarkedText {
     std::vector<Emphasis> emphasis;
 };
 
+/// The figures that digits are drawn as. What a text holds is left as it is.
+enum class Numerals { Western, EasternArabic };
+
 /// Reads `<b>` and `<color=#RRGGBB>` tags when `readTags` is set. Anything else in angle brackets is ordinary text.
 MarkedText ParseMarkup(std::string_view text, bool readTags);

@@ -8,10 +8,21 @@ namespace {
 /// Keeps a text that was given exactly its own width from wrapping on a rounding error.
 constexpr float kSlack = 0.01f;
 
+MarkedText WithNumerals(MarkedText marked, Numerals numerals) {
+    if (numerals == Numerals::EasternArabic) {
+        for (char32_t& letter : marked.characters) {
+            if (letter >= U'0' && letter <= U'9') {
+                letter += U'\u0660' - U'0';
+            }
+        }
+    }
+    return marked;
+}
+
 } // namespace
 
-ShapedText::ShapedText(std::string_view text, bool readTags)
-    : marked(ParseMarkup(text, readTags)), advances(marked.characters.size(), 0.0f) {
+ShapedText::ShapedText(std::string_view text, bool readTags, Numerals numerals)
+    : marked(WithNumerals(ParseMarkup(text, readTags), numerals)), advances(marked.characters.size(), 0.0f) {
     const std::u32string& characters = marked.characters;
     for (size_t begin = 0; begin < characters.size();) {
         const size_t end = std::min(characters.find(U'\n', begin), characters.size());

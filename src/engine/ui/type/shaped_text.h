@@ -29,7 +29,7 @@ public:
         bool splitsWord = false;
     };
 
-    ShapedText(std::string_view text, bool readTags);
+    ShapedText(std::string_view text, bool readTags, Numerals numerals = Numerals::Western);
 
     /// Breaks at line feeds, and at spaces wherever a line would grow wider than `maxWidth`.
     std::vector<Line> BreakLines(float maxWidth) const;

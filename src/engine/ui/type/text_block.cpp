@@ -27,10 +27,11 @@ bool ReadsFromTheRight(std::string_view text) {
 
 } // namespace
 
-TextBlock::TextBlock(std::string source, bool markup)
+TextBlock::TextBlock(std::string source, bool markup, Numerals numerals)
     : source(std::move(source)),
       markup(markup),
-      shaped(this->source, markup),
+      numerals(numerals),
+      shaped(this->source, markup, numerals),
       unwrappedSize(SizeOf(shaped.BreakLines(kUnlimited))) {}
 
 Vec2 TextBlock::Measure(float maxWidth) {

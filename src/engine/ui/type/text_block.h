@@ -28,9 +28,11 @@ public:
         Vec2 start;
     };
 
-    TextBlock(std::string source, bool markup);
+    TextBlock(std::string source, bool markup, Numerals numerals = Numerals::Western);
 
-    bool Shows(const std::string& text, bool withMarkup) const { return markup == withMarkup && source == text; }
+    bool Shows(const std::string& text, bool withMarkup, Numerals withNumerals) const {
+        return markup == withMarkup && numerals == withNumerals && source == text;
+    }
     /// In ems, when wrapped at this many ems; unwrapped for 0.
     Vec2 Measure(float maxWidth);
     const Fitted& Fit(const Frame& frame);
@@ -43,6 +45,7 @@ private:
 
     std::string source;
     bool markup;
+    Numerals numerals;
     ShapedText shaped;
     Vec2 unwrappedSize;
     float measuredWidth = 0;
