@@ -284,35 +284,58 @@ TEST(PlayScreens, TheMenuAsksAboutGraphicsOnceAndSignsIn) {
     player.Press("MapsTab").Press("Play").WaitForMap();
 }
 
-TEST(PlayScreens, EveryPageOfTheComputerCanBeReachedInEveryShapeAndLanguage) {
+TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
     const struct {
-        const char* name;
-        int width, height, language;
-    } views[] = {{"", 1280, 720, 0}, {"_small", 960, 540, 0}, {"_wide", 2560, 1080, 0}, {"_arabic", 1280, 720, 2}};
-    for (const auto& view : views) {
-        Player player = Begin(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
-        const auto picture = [&](std::string_view screen) {
-            player.Wait(0.3f).Picture(fmt::format("screens_{}{}", ToLower(screen), view.name));
-        };
-        player.Resize(view.width, view.height).Wait(3);
-        picture("hud");
-        player.Tap(Key::T);
-        picture("tools");
-        player.Tap(Key::T).Tap(Key::Tab);
-        for (const char* page : {"Home", "Bank", "Management", "Upgrades", "Trucks", "Cctv"}) {
-            player.Press(fmt::format("Tab{}", page));
-            EXPECT_TRUE(player.Sees(fmt::format("Computer/Pages/{}", page))) << page;
-            if (*view.name == 0 || page == std::string_view("Home")) {
+        const char* shape;
+        int width, height;
+    } shapes[] = {
+        {"", 1280, 720}, {"_small", 960, 540}, {"_large", 2560, 1440}, {"_square", 1024, 768}, {"_wide", 2520, 1080}};
+    const char* const languages[] = {"", "_spanish", "_arabic"};
+    for (const auto& shape : shapes) {
+        for (int language = 0; language < 3; ++language) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", shape.width, shape.height, language));
+            Player player = Begin(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = language; }));
+            const auto picture = [&](std::string_view screen) {
+                player.Wait(0.3f).Picture(
+                    fmt::format("screens_{}{}{}", ToLower(screen), shape.shape, languages[language]));
+            };
+            player.Resize(shape.width, shape.height).Wait(3);
+            EXPECT_EQ(Text::numerals, language == 2 ? Numerals::EasternArabic : Numerals::Western)
+                << "every figure is written alike, translated or not";
+            picture("hud");
+            player.Tap(Key::T);
+            picture("tools");
+            player.Tap(Key::T).Tap(Key::I).WaitToSee("MiniInventory", 2).Press("OpenInventory");
+            picture("inventory");
+            player.Tap(Key::Escape).Tap(Key::Tab);
+            for (const char* page : {"Home", "Bank", "Management", "Upgrades", "Trucks", "Cctv"}) {
+                player.Press(fmt::format("Tab{}", page));
+                EXPECT_TRUE(player.Sees(fmt::format("Computer/Pages/{}", page))) << page;
                 picture(page);
             }
+            player.Press("TabShop");
+            AddToCart(player, "Single Bed", 2);
+            AddToCart(player, "Canopy Bed");
+            picture("shop");
+            player.Press("Cart/Checkout");
+            EXPECT_TRUE(player.CanPress("CheckoutPanel/Order"));
+            UIController::instance->DisplayInstructions("Select Bigger truck for delivery!");
+            UIController::instance->EnablePopupNotification("This Cabin Will Unlock At Level 3", 5);
+            picture("checkout");
+            const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+            const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
+            EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("CheckoutPanel/Card")));
+            EXPECT_TRUE(apart(onScreen("PopUpBox"), onScreen("CheckoutPanel/Card")));
+            EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("PopUpBox")));
+            player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("BankOffer/Close", 4);
+            picture("bank_offer");
+            player.Press("BankOffer/Close").Tap(Key::Escape).WaitToSee("PausePanel");
+            picture("pause");
+            player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(1);
+            picture("menu");
+            player.Press("SettingsButton").WaitToSee("SettingsPanel");
+            picture("settings");
         }
-        player.Press("TabShop");
-        AddToCart(player, "Single Bed", 2);
-        AddToCart(player, "Canopy Bed");
-        picture("shop");
-        player.Press("Cart/Checkout");
-        picture("checkout");
-        EXPECT_TRUE(player.CanPress("CheckoutPanel/Order"));
     }
 }
 

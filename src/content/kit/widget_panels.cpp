@@ -2,6 +2,7 @@
 
 #include "content/kit/widgets.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/toast_placement.h"
 
 namespace kit {
 namespace {
@@ -42,6 +43,7 @@ DialogParts Dialog(Object& parent, std::string_view name, std::string_view engli
     object.Add<FreeCursor>();
 
     Object& card = FloatingCard(object, "Card", Place::Sized(size.x, size.y));
+    card.Add<DialogCard>();
     PopsIn(card);
     if (!style.icon.empty()) {
         Icon(card, "TitleIcon", style.icon, at::TopLeft(20, 14, 40, 40));
@@ -64,6 +66,7 @@ DialogParts Dialog(Object& parent, std::string_view name, std::string_view engli
 Text& Toast(Object& parent, std::string_view name, Place place, Color color, float size) {
     Object& pill = Card(parent, std::string(name) + "Box", place, color, std::min(place.size.y / 2, 22.0f));
     pill.SetActive(false);
+    pill.Add<ClearOfDialogs>();
     auto& layout = pill.Add<Layout>(Layout::Kind::Row, 8, Margins{20, 0, 20, 0});
     layout.align = Anchor::kCenter;
     layout.fitWidth = true;

@@ -146,7 +146,7 @@ struct DialogParts {
 DialogParts Dialog(Object& parent, std::string_view name, std::string_view englishTitle, Vec2 size,
                    DialogStyle style = {});
 
-/// A hidden pill that fits itself round one line of text. Show and hide the text's parent.
+/// A hidden pill that fits itself round one line of text. Show and hide the text's parent. It makes way for dialogs.
 Text& Toast(Object& parent, std::string_view name, Place place, Color color = theme::kGlass,
             float size = theme::kBodySize);
 

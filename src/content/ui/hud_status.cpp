@@ -5,6 +5,7 @@
 #include "game/ui/slide.h"
 #include "game/ui/small_motions.h"
 #include "game/ui/status_bar.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
 void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
     Text& label = kit::Toast(site.firstPerson, "HoverLabel", at::Center(0, -92, 0, 40));
     Object& box = *label.GetObject().Parent();
+    box.Get<ClearOfDialogs>()->SetEnabled(false); // It names what is aimed at, beside the crosshair.
     box.Get<Layout>()->padding = {12, 0, 16, 0};
     messages.hoverIcon = kit::Icon(box, "Hint", Sprite(), Place::Sized(24, 24));
     messages.hoverIcon->GetObject().SetSiblingIndex(0);
