@@ -2,6 +2,10 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/player/paint_brush_tool.h"
+#include "game/player/tools_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "support/novice.h"
@@ -52,6 +56,22 @@ TEST_P(PlayTutorial, NoRestartAtTheStartOfATaskLeavesItStuck) {
     };
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
     EXPECT_GT(restartedAt.size(), 25u);
+}
+
+TEST_P(PlayTutorial, ItsPaintIsNotSpentOnTheRoomNextDoor) {
+    Player player = NewGame(GetParam());
+    Novice novice(player);
+    novice.PlayUntil("the wall paint in the hand", [] {
+        return Novice::TutorialTask() == "Room_2/R2Place_Paint_0_4" && ToolsManager::instance->HeldPaintBrush();
+    });
+    const Room& first = *RoomManager::instance->rooms.at(0);
+    const Object& wall = first.roomProperties.wall->Child(0);
+    player.WalkTo(Lerp(first.GetObject().Find("Middle")->Position(), wall.Position(), 0.4f));
+    const int paint = ToolsManager::instance->HeldPaintBrush()->paintCount;
+    player.AimAt(wall.Position() + kUp * 1.2f).Click().Wait(0.5f);
+    EXPECT_EQ(player.Toast(), "This paint is for the room the arrow shows");
+    EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->paintCount, paint);
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
 }
 
 TEST_P(PlayTutorial, ItIsPlayableAfterTheOtherMapsTutorial) {

@@ -136,7 +136,12 @@ TEST(Tools, TheLoadedCanAlwaysComesBackOnce) {
         EXPECT_EQ(InInventory(kStripes), 0);
         letGo();
         EXPECT_EQ(InInventory(kStripes), 1);
+        EXPECT_FALSE(PlayerInventoryManager::instance->GetItem(Item(kStripes))->IsActive()) << "it lies about";
     }
+    player.Restart();
+    EXPECT_FALSE(PlayerInventoryManager::instance->GetItem(Item(kStripes))->IsActive()) << "it lies about";
+    TakeOut(player, kStripes);
+    EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->paintCount, 5);
 }
 
 TEST(Tools, OneHiddenAtWorkFinishesItsStroke) {

@@ -364,6 +364,10 @@ Player& Player::WalkTo(const Target& target, float reach) {
         // A spot at the very edge of reach is missed by stopping a little short of it.
         range *= 0.9f;
     }
+    // A guest walking out of a room crosses the dirt by its door for a second or two.
+    for (int waits = 0; waits < 3 && !inSight(reach); ++waits) {
+        Wait(1);
+    }
     if (!inSight(reach)) {
         Fail("cannot get within reach and sight of " + target.Name());
     }

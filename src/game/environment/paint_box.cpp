@@ -46,6 +46,8 @@ void PaintBox::OnSpawnSavedItem(Vec3 defaultPosition) {
     ResetDynamicItemColliders(IsPlacedRight(), true);
     SetBoxPaint();
     DiscountIfHalfEmpty();
+    // Older versions left cans lying about; this one keeps them in the inventory only.
+    SetActive(false);
 }
 
 void PaintBox::OnHoverItems() {
@@ -106,9 +108,9 @@ void PaintBox::OnThrowRemainingPaint(int remPaint) {
         GetObject().Destroy();
         return;
     }
-    SetActive(true);
-    SnapToHand();
-    ThrowPickedObjects();
+    // What is left goes back into the inventory, out of sight: a can on the floor is only in the way.
+    GetObject().SetParent(defaultParent);
+    SetActive(false);
     PlayerInventoryManager::instance->OnAddItem(mainCat, SubCatId, itemId, GetObject(), true);
     DiscountIfHalfEmpty();
 }

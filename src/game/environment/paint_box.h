@@ -2,15 +2,15 @@
 
 #include "game/player/item_pickand_place.h"
 
-/// A can of paint. Taking it loads the paint brush and hides the can until the brush is put away; its record holds the
-/// units left.
+/// A can of paint. It is never seen in the world: taking it loads the paint brush, and putting the brush away puts what
+/// is left back into the inventory. Its record holds the units left.
 class PaintBox : public ItemPickandPlace, public InteractableObjects, public IRuntimeSpawn, public ISellItem {
 public:
     /// The part of the can that shows its paint.
     Ref<MeshRenderer> label;
 
     void OnPaintUsed(int unitsLeft);
-    /// Drops the can back into the world and the inventory, or does away with an empty one.
+    /// Puts the can back into the inventory, or does away with an empty one.
     void OnThrowRemainingPaint(int remPaint);
 
     void OnHoverItems() override;

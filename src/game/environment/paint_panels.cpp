@@ -31,7 +31,9 @@ constexpr float kSpreadSeconds = 0.7f;
 /// Reaches every corner of a panel from any point of it.
 constexpr float kSpreadRadius = 7;
 constexpr float kSparkleAt = 0.75f;
-constexpr int kTutorialRooms = 2;
+/// The room that the tutorial has painted by hand.
+constexpr int kTutorialPaintRoom = 1;
+constexpr const char* kSavedForTutorialRoom = "This paint is for the room the arrow shows";
 
 constexpr PaintPanel::Kind kWalls{0,
                                   "Wall",
@@ -167,6 +169,9 @@ std::string PaintPanel::Refusal() const {
     if (!Accepts(*brush)) {
         return "This is not " + itemName + " Paint";
     }
+    if (IsSavedForTutorialRoom()) {
+        return kSavedForTutorialRoom;
+    }
     if (IsDecorPreviewOn()) {
         return "Cannot Paint In Preview Mode!";
     }
@@ -175,6 +180,11 @@ std::string PaintPanel::Refusal() const {
 
 bool PaintPanel::IsPlayerInItsRoom() const {
     return PlayersRoom() && PlayersRoom() == RoomAt(placedRoomIndex);
+}
+
+/// The tutorial's cans hold little more than its room needs, and the room next door is already furnished.
+bool PaintPanel::IsSavedForTutorialRoom() const {
+    return placedRoomIndex != kTutorialPaintRoom && !IsTutorialDone("Room_2");
 }
 
 void PaintPanel::OnInteract() {
@@ -219,7 +229,9 @@ void PaintPanel::OnHoverItems() {
     if (HeldItem()) {
         return;
     }
-    if (hasItsPaint) {
+    if (hasItsPaint && IsSavedForTutorialRoom()) {
+        UIController::instance->DisplayHoverObjectName(kSavedForTutorialRoom, true, HoverInstructionType::General);
+    } else if (hasItsPaint) {
         OfferInteraction(kind.canPaint);
     } else if (brush) {
         UIController::instance->DisplayHoverObjectName(kind.needsOtherPaint, true, HoverInstructionType::GameStore);
@@ -236,6 +248,8 @@ void PaintPanel::TurnOffOutline() {
 void PaintPanel::PaintAutomatically(PaintBrushTool& brush) {
     if (brush.paintCount > 0 && !IsPlayerInItsRoom()) {
         Instruct("Go Inside Room To Paint");
+    } else if (brush.paintCount > 0 && Accepts(brush) && IsSavedForTutorialRoom()) {
+        Instruct(kSavedForTutorialRoom);
     } else if (Refusal().empty()) {
         ApplyColor(brush);
         ToolsManager::instance->OnAutoActionPressed();
@@ -243,7 +257,7 @@ void PaintPanel::PaintAutomatically(PaintBrushTool& brush) {
 }
 
 void PaintPanel::ReportHoverToTutorial(const PaintBrushTool& brush) const {
-    if (!IsPlayerInItsRoom() || placedRoomIndex >= kTutorialRooms || IsTutorialDone("Room_2")) {
+    if (!IsPlayerInItsRoom() || placedRoomIndex != kTutorialPaintRoom || IsTutorialDone("Room_2")) {
         return;
     }
     const auto isDone = [this](std::string_view step) {

@@ -69,6 +69,8 @@ protected:
 private:
     PaintSpread& Look();
     bool IsPlayerInItsRoom() const;
+    /// While the tutorial is painting its room, its paint goes nowhere else.
+    bool IsSavedForTutorialRoom() const;
     /// Makes this the panel's paint, in the room's record too.
     void Keep(int paintItemId);
     bool Accepts(const PaintBrushTool& brush) const;

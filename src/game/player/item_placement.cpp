@@ -233,8 +233,5 @@ void ItemPickandPlace::SortOverlap(Collider& other) {
 
 bool ItemPickandPlace::Ignores(const Collider& other) const {
     const bool isZone = other.IsTrigger() && other.GetObject().Layer() == layers::kIgnoreRay;
-    // A can with paint left over drops at the painter's feet, just where the furniture is to go next.
-    const Ref<ItemPickandPlace> item = other.Get<ItemPickandPlace>();
-    const bool isLooseCan = item && item->itemsSavingProps && item->IsPaintItem();
-    return isZone || isLooseCan || Lists(ignoredTags, other) || other.GetObject().IsWithin(GetObject());
+    return isZone || Lists(ignoredTags, other) || other.GetObject().IsWithin(GetObject());
 }

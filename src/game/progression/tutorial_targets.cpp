@@ -282,8 +282,10 @@ bool TutorialTargets::IsWorldInView() {
 }
 
 void TutorialTargets::TakeRestoredPaint(std::string_view key) {
+    const Ref<PaintBrushTool> brush = ToolsManager::instance->HeldPaintBrush();
+    const Ref<Object> loaded = brush ? brush->paintBucket : nullptr;
     for (const Ref<Object>& item : ItemsSavingManager::instance->spawnedItems) {
-        const Ref<PaintBox> can = item && item->IsActive() ? item->Get<PaintBox>() : nullptr;
+        const Ref<PaintBox> can = item && item != loaded ? item->Get<PaintBox>() : nullptr;
         if (can && can->itemsSavingProps->Key() == key) {
             can->OnInteract();
             return;
