@@ -71,6 +71,8 @@ TEST_P(PlayTutorial, ItsPaintIsNotSpentOnTheRoomNextDoor) {
     player.AimAt(wall.Position() + kUp * 1.2f).Click().Wait(0.5f);
     EXPECT_EQ(player.Toast(), "This paint is for the room the arrow shows");
     EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->paintCount, paint);
+    // Put away, it must be found again.
+    player.Tap(Key::Q).Wait(1);
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
+#include "game/player/inventory_ui_manager.h"
 #include "game/player/paint_brush_tool.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/surroundings.h"
@@ -112,6 +113,10 @@ void PaintBox::OnThrowRemainingPaint(int remPaint) {
     GetObject().SetParent(defaultParent);
     SetActive(false);
     PlayerInventoryManager::instance->OnAddItem(mainCat, SubCatId, itemId, GetObject(), true);
+    // The tutorial may have hidden the inventory's button while the can was in the hand; it is the only way back to it.
+    if (IsTutorialDone("Room_2", "R2_Inventory")) {
+        InventoryUIManager::instance->EnableInventoryOpenBtn();
+    }
     DiscountIfHalfEmpty();
 }
 
