@@ -49,32 +49,38 @@ float FilterStrength(float cutoff) {
     return 1 - std::exp(-kTurn * cutoff / kRate);
 }
 
-/// Adds one tone. In a loop, what runs past the end sounds at the beginning.
+/// Adds one tone. In a loop, what runs past the end sounds at the beginning, and a tone that fills the whole loop goes
+/// round it once unheard first, so that its filters join the end to the beginning without a click.
 void AddTone(std::vector<float>& mix, const Layer& layer, float start, float length, float from, float to, bool loop) {
-    RandomStream noise(uint64_t(start * kRate) + 1);
     const auto first = size_t(start * kRate);
     const auto count = size_t(length * kRate);
     const float lowStrength = layer.lowpass > 0 ? FilterStrength(layer.lowpass) : 1;
     const float highStrength = FilterStrength(layer.highpass);
-    double phase = 0;
     float low = 0, lower = 0, drift = 0;
-    for (size_t i = 0; i < count && (loop || first + i < mix.size()); ++i) {
-        const float time = float(i) / kRate;
-        const float pitch = from == to ? from : from * std::pow(to / from, time / length);
-        phase +=
-            pitch * (layer.vibrato.y > 0 ? 1 + layer.vibrato.y * std::sin(kTurn * layer.vibrato.x * time) : 1) / kRate;
+    for (int round = loop && count >= mix.size() ? 0 : 1; round < 2; ++round) {
+        RandomStream noise(uint64_t(start * kRate) + 1);
+        double phase = 0;
+        for (size_t i = 0; i < count && (loop || first + i < mix.size()); ++i) {
+            const float time = float(i) / kRate;
+            const float pitch = from == to ? from : from * std::pow(to / from, time / length);
+            phase += pitch *
+                     (layer.vibrato.y > 0 ? 1 + layer.vibrato.y * std::sin(kTurn * layer.vibrato.x * time) : 1) / kRate;
 
-        low += lowStrength * (Oscillate(layer.wave, float(phase), time, noise) - low);
-        lower += lowStrength * (low - lower);
-        drift += highStrength * (lower - drift);
+            low += lowStrength * (Oscillate(layer.wave, float(phase), time, noise) - low);
+            lower += lowStrength * (low - lower);
+            drift += highStrength * (lower - drift);
+            if (round == 0) {
+                continue;
+            }
 
-        float level = layer.volume * std::exp(-layer.decay * time);
-        level *= layer.attack > 0 ? Clamp01(time / layer.attack) : 1;
-        level *= layer.release > 0 ? Clamp01((length - time) / layer.release) : 1;
-        if (layer.tremolo.y > 0) {
-            level *= 1 - layer.tremolo.y * (0.5f + 0.5f * std::cos(kTurn * layer.tremolo.x * time));
+            float level = layer.volume * std::exp(-layer.decay * time);
+            level *= layer.attack > 0 ? Clamp01(time / layer.attack) : 1;
+            level *= layer.release > 0 ? Clamp01((length - time) / layer.release) : 1;
+            if (layer.tremolo.y > 0) {
+                level *= 1 - layer.tremolo.y * (0.5f + 0.5f * std::cos(kTurn * layer.tremolo.x * time));
+            }
+            mix[(first + i) % mix.size()] += (lower - drift) * level;
         }
-        mix[(first + i) % mix.size()] += (lower - drift) * level;
     }
 }
 
@@ -147,8 +153,24 @@ std::vector<int16_t> SoundRecipe::Synthesize() const {
     return samples;
 }
 
-const SoundRecipe* SoundRecipe::Find(std::string_view name) {
+namespace {
+
+const std::map<std::string, SoundRecipe, std::less<>>& Recipes() {
     static const auto recipes = LoadRecipes();
-    const auto recipe = recipes.find(name);
-    return recipe == recipes.end() ? nullptr : &recipe->second;
+    return recipes;
+}
+
+} // namespace
+
+const SoundRecipe* SoundRecipe::Find(std::string_view name) {
+    const auto recipe = Recipes().find(name);
+    return recipe == Recipes().end() ? nullptr : &recipe->second;
+}
+
+std::vector<std::string> SoundRecipe::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, recipe] : Recipes()) {
+        names.push_back(name);
+    }
+    return names;
 }

@@ -42,4 +42,6 @@ struct SoundRecipe {
 
     /// Null when no file under assets/sounds/ has it.
     static const SoundRecipe* Find(std::string_view name);
+    /// Every sound under assets/sounds/, sorted.
+    static std::vector<std::string> Names();
 };
