@@ -81,7 +81,7 @@ void BuildBody(Object& body, Controlsmanager& controls) {
     auto& input = body.Add<Controllerinputmanager>();
     input.Character = character;
     input.audioSource = body.Add<AudioSource>();
-    input.audioSource->volume = 0.35f;
+    input.audioSource->volume = 0.7f;
     controls.inputManager = input;
 
     controls.fastTravelFx = body.AddChild("FastTravelFx", kUp * 0.8f);
