@@ -29,14 +29,21 @@ class PlayTutorial : public testing::TestWithParam<std::string> {};
 TEST_P(PlayTutorial, ANewPlayerIsLedThroughItAndTheNextTwoObjectives) {
     Player player = NewGame(GetParam());
     Novice novice(player);
+    std::vector<std::string> tasks;
     novice.onNewTask = [&] {
-        const std::string task = Novice::TutorialTask();
+        const std::string task = tasks.emplace_back(Novice::TutorialTask());
         if (task.ends_with("R1_Decor") || task.ends_with("R2_Inventory") || task.ends_with("Store_ItemOrder")) {
             player.Wait(1).Picture(fmt::format("tutorial_{}_{}", GetParam(), Split(task, '/').back()));
         }
     };
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
     EXPECT_GE(PlayerLevel(), 2);
+    // Walking is taught before the first room, which the player walks to.
+    const auto first = [&](std::string_view task) {
+        return std::ranges::find_if(tasks, [&](const std::string& seen) { return seen.ends_with(task); }) -
+               tasks.begin();
+    };
+    EXPECT_LT(first("/Control_T0"), first("/R1_Decor"));
     PlayTwoMoreObjectives(novice);
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 /// Just inside a cabin, looking across it.
 constexpr Spot kInsideCabin{{-0.6f, 0.05f, 2.4f}, 10};
+/// On the promenade, a few steps before a cabin's door and facing it: the first lessons in walking end inside.
+constexpr Vec3 kBeforeCabin{kRoomSize.doorX, 0.05f, -3.2f};
 
 Object& AddOutsideCamera(Object& parent, std::string_view name, Vec3 position, Vec3 lookAt) {
     Object& object = parent.AddChild(name, position);
@@ -56,7 +58,7 @@ void BuildCycle(MapSite& map, Object& managers) {
         managers.AddChild("MainDoor"), map.plots.mainDoor,
         {.width = kMainDoorWidth, .colour = palette::kNavy, .name = "Main Door", .area = AreaType::CruiseDoor});
     cruise.cruiseOuterTriggerDoor = kit::AreaVolume(managers, "Ashore", map.plots.quay, "").Add<CruiseOutDetector>();
-    cruise.playerSpawnPointInitial = kit::Point(managers, "FirstCabin", map.plots.rooms.at(0).At(kInsideCabin));
+    cruise.playerSpawnPointInitial = kit::Point(managers, "FirstCabin", map.plots.rooms.at(0).At(Spot{kBeforeCabin}));
     cruise.playerSpawnPointRoom102 = kit::Point(managers, "SecondCabin", map.plots.rooms.at(1).At(kInsideCabin));
     cruise.playerSpawnPointAfterTutorial = kit::Point(managers, "Start", map.plots.playerStart);
     cruise.voyageCamera = AddOutsideCamera(managers, "VoyageCamera", {128, 40, 34}, {10, 22, -22});
