@@ -5,6 +5,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/paint_brush_tool.h"
+#include "game/player/player_inventory_manager.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -80,6 +81,16 @@ TEST_P(PlayTutorial, ItsPaintIsNotSpentOnTheRoomNextDoor) {
     EXPECT_EQ(ToolsManager::instance->HeldPaintBrush()->paintCount, paint);
     // Put away, it must be found again.
     player.Tap(Key::Q).Wait(1);
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
+}
+
+TEST(PlayOrderingLesson, FurnitureTakenUpBeforeTheDeliveryLeavesItPlayable) {
+    Player player = NewGame("desert");
+    Novice novice(player);
+    novice.PlayUntil("the wait for the order", [] { return Novice::TutorialTask().ends_with("R2_OrderBlitz"); });
+    // A restart keeps number 101's rug in the inventory, where it stays ahead of the paints.
+    player.WalkTo("Room101/Middle").WalkTo("Room101/Round Rug").Hold(1.3f).Restart();
+    ASSERT_EQ(PlayerInventoryManager::instance->Stacks().size(), 1u);
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
 }
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kPulseScale = 1.15f;
 constexpr float kPulseSeconds = 0.4f;
+constexpr ItemKey kWallPaint{CategoryName::Paint, 0, 4};
 
 bool IsPinned() {
     return PlayerInventoryManager::instance->IsInventoryPinned();
@@ -125,7 +126,8 @@ void InventoryUIManager::OnSelectMiniInventoryItem(int index) {
     if (!cell) {
         return;
     }
-    if (index > 0 && !IsTutorialDone("Room_2", "R2BoxPick_Paint_0_4")) {
+    // The lesson asks for the wall paint, which need not be first: whatever else was ordered with it may be.
+    if (cell->itemData && cell->itemData->Key() != kWallPaint && !IsTutorialDone("Room_2", "R2BoxPick_Paint_0_4")) {
         Instruct("Follow Tutorial Instructions!");
         return;
     }
