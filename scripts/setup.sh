@@ -19,9 +19,21 @@ install_packages() {
 
   echo "Installing: ${missing[*]}" >&2
   local as_root=()
-  [ "$(id -u)" = 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  if [ "$(id -u)" != 0 ]; then
+    command -v sudo >/dev/null || cannot_install "Installing them needs root, and there is no sudo here." "${missing[@]}"
+    as_root=(sudo)
+  fi
+  "${as_root[@]}" apt-get update -qq || cannot_install "The package lists could not be updated." "${missing[@]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
+    cannot_install "The packages could not be installed." "${missing[@]}"
+}
+
+# Says why the packages are not there and how to install them by hand, then stops.
+cannot_install() {
+  echo "$1 As root, run:" >&2
+  shift
+  echo "  apt-get update && apt-get install --no-install-recommends $*" >&2
+  exit 1
 }
 
 # Builds the given targets, optimised, in build/. Progress goes to the error stream, leaving the output to the program.
