@@ -17,12 +17,15 @@ install_packages() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
 
-  echo "Installing: ${missing[*]}" >&2
   local as_root=()
   if [ "$(id -u)" != 0 ]; then
-    command -v sudo >/dev/null || cannot_install "Installing them needs root, and there is no sudo here." "${missing[@]}"
+    if ! command -v sudo >/dev/null; then
+      echo "Missing: ${missing[*]}" >&2
+      cannot_install "Installing them needs root, and there is no sudo here." "${missing[@]}"
+    fi
     as_root=(sudo)
   fi
+  echo "Installing: ${missing[*]}" >&2
   "${as_root[@]}" apt-get update -qq || cannot_install "The package lists could not be updated." "${missing[@]}"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
     cannot_install "The packages could not be installed." "${missing[@]}"
