@@ -26,9 +26,9 @@ install_packages() {
     as_root=(sudo)
   fi
   echo "Installing: ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq || cannot_install "The package lists could not be updated." "${missing[@]}"
+  "${as_root[@]}" apt-get update -qq || cannot_install "They could not be installed." "${missing[@]}"
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2 ||
-    cannot_install "The packages could not be installed." "${missing[@]}"
+    cannot_install "They could not be installed." "${missing[@]}"
 }
 
 # Says why the packages are not there and how to install them by hand, then stops.
