@@ -47,5 +47,5 @@ build() {
     echo "Preparing the build; the first one takes a few minutes." >&2
     cmake -S "$root" --preset default -DBUILD_TESTING:BOOL=$testing --log-level=WARNING >/dev/null
   fi
-  cmake --build "$root/build" --parallel "$(nproc)" --target "$@" >&2
+  cmake --build "$root/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$@" >&2
 }
