@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
@@ -38,6 +39,8 @@ constexpr Vec2 kCounterPlace{0.5f, 0.86f};
 constexpr float kTallTarget = 2.2f;
 constexpr float kFullSizeDistance = 5;
 constexpr float kMarkerDistance = 7;
+/// What may stand right before the pointer without hiding it.
+constexpr float kMarkerClearance = 0.5f;
 
 constexpr float kSmallestPointer = 0.16f;
 constexpr float kLargestPointer = 1.3f;
@@ -59,6 +62,14 @@ Vec3 PointerPosition(const Object& target, Vec3 eye) {
         return MoveTowards(centre, eye, 0.9f) - kUp * 0.3f;
     }
     return {centre.x, bounds.max.y, centre.z};
+}
+
+/// Whether a wall stands between the eye and the pointer, which would hide the pointer.
+bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
+    const float distance = Distance(eye, point);
+    const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, distance, layers::Bit(layers::kDefault),
+                                      Physics::Triggers::Ignore);
+    return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
 }
 
 } // namespace
@@ -202,7 +213,9 @@ void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     }
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     const bool isOutOfView = overshoot > 1;
-    screenMarker->SetActive((isOutOfView || distance > kMarkerDistance) && TutorialTargets::IsWorldInView());
+    const bool isHidden =
+        isOutOfView || distance > kMarkerDistance || IsBehindAWall(camera.Position(), point, *pointedObject);
+    screenMarker->SetActive(isHidden && TutorialTargets::IsWorldInView());
     if (isOutOfView) {
         offset /= overshoot;
     }
