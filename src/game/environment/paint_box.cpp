@@ -33,6 +33,7 @@ void PaintBox::OnNewSpawnItem() {
     const ItemData* item = SetBoxPaint();
     if (!AreHandsEmpty()) {
         Instruct("Item is already picked");
+        SetActive(false);
         return;
     }
     if (item) {
