@@ -156,6 +156,9 @@ TEST(Typesetting, EasternArabicNumeralsAreDrawnButNotWritten) {
     Text::numerals = Numerals::EasternArabic;
     EXPECT_EQ(glyphs(western), glyphs(eastern)) << "a text drawn before the change is drawn again";
     EXPECT_EQ(western.Plain(), "Room 12");
+    Text key("Room 12", 20);
+    key.westernDigits = true;
+    EXPECT_EQ(glyphs(key), drawnWestern);
     Text::numerals = Numerals::Western;
     EXPECT_EQ(glyphs(western), drawnWestern);
     EXPECT_NE(drawnWestern, glyphs(eastern));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -52,6 +54,19 @@ void AddToCart(Player& player, const std::string& item, int presses = 1) {
     for (int i = 0; i < presses; ++i) {
         player.Press("Items/" + item + "/AddToCart");
     }
+}
+
+/// The texts, shown or hidden, that ask for a translation and have none in the chosen language.
+std::vector<std::string> Untranslated() {
+    static const std::regex kWord("[A-Za-z]{2,}");
+    std::vector<std::string> missing;
+    for (const LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
+        const std::string& english = text->TextToDisplay();
+        if (std::regex_search(english, kWord) && Translate(english) == english) {
+            missing.push_back(english);
+        }
+    }
+    return missing;
 }
 
 } // namespace
@@ -303,6 +318,9 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             EXPECT_EQ(Text::numerals, language == 2 ? Numerals::EasternArabic : Numerals::Western)
                 << "every figure is written alike, translated or not";
             picture("hud");
+            if (language == 2) {
+                EXPECT_EQ(Untranslated(), std::vector<std::string>()) << "on the map";
+            }
             player.Tap(Key::T);
             picture("tools");
             player.Tap(Key::T).Tap(Key::I).WaitToSee("MiniInventory", 2).Press("OpenInventory");
@@ -333,6 +351,9 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             picture("pause");
             player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(1);
             picture("menu");
+            if (language == 2) {
+                EXPECT_EQ(Untranslated(), std::vector<std::string>()) << "in the menu";
+            }
             player.Press("SettingsButton").WaitToSee("SettingsPanel");
             picture("settings");
         }

@@ -100,8 +100,8 @@ void AddFooter(Object& body, SettingsPanel& settings, GameManager& game) {
     kit::TextButton(buttons, "Reset", "Reset Progress", size, theme::kDanger).onClick.Connect(&settings, [&settings] {
         settings.OpenResetDataPanel(true);
     });
-    kit::Readout(body, "Version", "v " + Assets::Version(), Place::Bottom(20, -8),
-                 {.size = 14, .color = theme::kMuted});
+    kit::Readout(body, "Version", "v " + Assets::Version(), Place::Bottom(20, -8), {.size = 14, .color = theme::kMuted})
+        .westernDigits = true; // As it is written in a report.
 }
 
 void AddResetQuestion(Object& canvas, SettingsPanel& settings, GameManager& game) {

@@ -99,7 +99,7 @@ void BindKey(Control& control, Key key) {
     const float width = std::max(22.0f, 10 + 8 * float(keyName.size()));
     Object& cap = Card(control.GetObject(), "Key", at::TopLeft(-8, -9, width, 20), theme::kPaper, 6);
     cap.Get<UiRect>()->ignoreLayout = true;
-    Readout(cap, "KeyName", keyName, Place::Fill(), {.size = 13, .color = theme::kInk});
+    Readout(cap, "KeyName", keyName, Place::Fill(), {.size = 13, .color = theme::kInk}).westernDigits = true;
     OnlyWithKeys(cap);
 }
 

@@ -64,7 +64,7 @@ void BuildControlsList(Object& body, bool isAboard) {
         }
         Object& line = AddRect(list, "Control");
         Object& cap = kit::Card(line, "Cap", Place::Left(76), theme::kPaper, 7);
-        kit::Readout(cap, "Names", hint.keys, Place::Fill(), {.size = 15, .color = theme::kInk});
+        kit::Readout(cap, "Names", hint.keys, Place::Fill(), {.size = 15, .color = theme::kInk}).westernDigits = true;
         kit::Label(line, "Meaning", hint.meaning, Place::Fill({.left = 86}), {.size = 16, .align = Anchor::kLeft});
     }
 }

@@ -12,8 +12,9 @@ std::string Text::Plain() const {
 }
 
 TextBlock& Text::Block() const {
-    if (!block || !block->Shows(text, markup, numerals)) {
-        block = std::make_shared<TextBlock>(text, markup, numerals);
+    const Numerals drawn = westernDigits ? Numerals::Western : numerals;
+    if (!block || !block->Shows(text, markup, drawn)) {
+        block = std::make_shared<TextBlock>(text, markup, drawn);
     }
     return *block;
 }

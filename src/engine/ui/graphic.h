@@ -52,7 +52,10 @@ public:
     /// A blinking bar stands before the character at this position; -1 for none.
     int caret = -1;
 
-    /// How every text draws its digits, as the player's language wants them.
+    /// On for the names of keys, which show their digits as the keyboard has them printed, and the like.
+    bool westernDigits = false;
+
+    /// How every other text draws its digits, as the player's language wants them.
     static inline Numerals numerals = Numerals::Western;
 
     /// The room it needs when wrapped at this width; on one line for 0.

@@ -19,7 +19,7 @@ float DaysOfAStay() {
 
 void UIController::UpdateCustomerRequest(std::string_view customerName, std::string_view stayTime) {
     roomPanels->customerRequestPanel->SetActive(true);
-    roomPanels->customerName->text = customerName;
+    Localize(roomPanels->customerName, customerName);
     Localize(roomPanels->stayTimeTxt, stayTime);
 }
 

@@ -84,7 +84,7 @@ void UIController::EnableCashContainers(bool enable) {
 }
 
 void UIController::UpdateGameTime(float time, int day) {
-    statusBar->timeDisplay->text = FormatClock(time);
+    Localize(statusBar->timeDisplay, FormatClock(time));
     Localize(statusBar->dayDisplay, daysOfWeek[size_t(day) % std::size(daysOfWeek)]);
 }
 
