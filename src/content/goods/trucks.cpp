@@ -11,6 +11,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
+#include "game/business/traffic.h"
 #include "game/goods/delivery_truck.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/player/layers.h"
@@ -83,6 +84,7 @@ void BuildTruck(Object& object, const TruckPlan& plan) {
     }
     object.Add<Body>(true);
     object.Add<NavObstacle>(bounds.Size(), bounds.Center()).SetEnabled(false);
+    truck.road = kit::OnTheRoad(object, plan.model);
     object.Add<Animator>(CargoDoors());
     for (Object* wheel : looks.FindAll("Wheel")) {
         truck.truckWheels.push_back(wheel);

@@ -1,12 +1,23 @@
 #include "content/kit/markers.h"
 
+#include "content/kit/models.h"
 #include "engine/physics/collider.h"
+#include "game/business/traffic.h"
 #include "game/player/layers.h"
 
 namespace kit {
 
 Object& Point(Object& parent, std::string_view name, const Spot& spot) {
     return parent.AddChild(name, spot.position, {0, spot.yaw, 0});
+}
+
+RoadUser& OnTheRoad(Object& vehicle, std::string_view model) {
+    const Bounds bounds = ModelBounds(model);
+    auto& road = vehicle.Add<RoadUser>();
+    road.halfLength = bounds.Size().z / 2;
+    road.halfWidth = bounds.Size().x / 2;
+    road.middle = bounds.Center().z;
+    return road;
 }
 
 Object& Route(Object& parent, std::string_view name, const std::vector<Vec3>& points) {

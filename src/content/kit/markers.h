@@ -8,6 +8,8 @@
 #include "content/kit/plots.h"
 #include "engine/scene/object.h"
 
+class RoadUser;
+
 namespace kit {
 
 Object& Point(Object& parent, std::string_view name, const Spot& spot);
@@ -20,6 +22,9 @@ struct QueueLayout {
     int slots = 4;
     float spacing = 1.1f;
 };
+
+/// Makes a car or truck one that the other vehicles keep their distance from, as large as the model's bounds.
+RoadUser& OnTheRoad(Object& vehicle, std::string_view model);
 
 /// An object "Queue" whose children are the places, from the front backwards.
 Object& Queue(Object& parent, const QueueLayout& layout);

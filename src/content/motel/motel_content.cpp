@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "game/business/traffic.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/player/layers.h"
@@ -43,6 +44,7 @@ void BuildCar(Object& car, const CarLook& look) {
 
     auto& vehicle = car.Add<Vehicle>();
     vehicle.engineSound = engine;
+    vehicle.road = kit::OnTheRoad(car, look.model);
     for (Object* wheel : car.FindAll("Wheel")) {
         vehicle.wheels.push_back(wheel);
     }

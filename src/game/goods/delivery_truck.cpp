@@ -5,6 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
+#include "game/business/traffic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
@@ -128,9 +129,12 @@ Routine DeliveryTruck::Drive(Ref<Object> route) {
         const Quat heading = LookRotation(Flat(target - Position()));
         while (Distance(Position(), target) > 0.01f) {
             co_await NextFrame();
-            const float seconds = Time::Delta() * speedMultiplier;
-            GetObject().SetPose({MoveTowards(Position(), target, truckSpeed * seconds),
-                                 RotateTowards(Rotation(), heading, rotationSpeed * seconds)});
+            const float fullStep = truckSpeed * Time::Delta() * speedMultiplier;
+            const float step = road->Allow(target - Position(), fullStep);
+            // Held back, it turns and spins its wheels no faster than it goes.
+            const float seconds = fullStep > 0 ? Time::Delta() * speedMultiplier * step / fullStep : 0;
+            GetObject().SetPose(
+                {MoveTowards(Position(), target, step), RotateTowards(Rotation(), heading, rotationSpeed * seconds)});
             for (const Ref<Object>& wheel : truckWheels) {
                 wheel->Rotate({WheelSpeed * seconds, 0, 0});
             }
@@ -139,6 +143,9 @@ Routine DeliveryTruck::Drive(Ref<Object> route) {
 }
 
 void DeliveryTruck::SetStanding(bool standing) {
+    if (standing) {
+        road->Stand();
+    }
     Get<NavObstacle>()->SetEnabled(standing && looks->IsActive());
     standing ? engineSound->Stop() : engineSound->Play();
 }

@@ -7,6 +7,7 @@
 class AudioSource;
 class Box;
 class Collider;
+class RoadUser;
 class Text;
 struct PlacedDelivery;
 
@@ -27,7 +28,8 @@ private:
     Routine Walk(std::vector<Ref<Object>> points);
 };
 
-/// Carries one trip to the bay, unloads it into the inventory and drives off.
+/// Carries one trip to the bay, unloads it into the inventory and drives off. On the road it keeps its distance from
+/// the vehicles in its way.
 class DeliveryTruck : public Component {
 public:
     float truckSpeed = 15;
@@ -42,6 +44,7 @@ public:
     Ref<TruckDriver> driver;
     Ref<AudioSource> engineSound;
     Ref<AudioSource> effectsSound;
+    Ref<RoadUser> road;
     std::vector<Ref<Text>> motelNameTexts;
     /// They stop being solid once it is unloaded, so that it leaves without shoving anybody along.
     std::vector<Ref<Collider>> allColliders;

@@ -1,7 +1,7 @@
 #include "game/motel/vehicle.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/scene/roster.h"
+#include "game/business/traffic.h"
 #include "game/motel/customer_manager.h"
 
 namespace {
@@ -16,10 +16,6 @@ constexpr float kQueueRetrySeconds = 0.5f;
 
 // In metres.
 constexpr float kLaneWidth = 3.2f;
-constexpr float kGapAhead = 6.5f;
-constexpr float kGapBeside = 2.6f;
-/// After this long a car drives on, so that a ring of cars that wait for each other comes apart.
-constexpr float kPatienceSeconds = 6;
 
 /// Moves a way in, all but the bay at its end, over to the lane on its left, which is the lane of the way out.
 std::vector<Vec3> OtherLane(const std::vector<Vec3>& route) {
@@ -65,18 +61,11 @@ void Vehicle::OnVehicleLeavingArea() {
     CustomerManager::instance->ReleaseParkingSpot(visit.parkingIndex);
 }
 
-void Vehicle::OnEnable() {
-    Roster<Vehicle>::Join(this);
-}
-
-void Vehicle::OnDisable() {
-    Roster<Vehicle>::Leave(this);
-}
-
 void Vehicle::OnUpdate() {
     engineSound->SetEnabled(vehicleStatus != VehicleStatus::Parked);
     switch (vehicleStatus) {
         case VehicleStatus::Parked:
+            road->Stand();
             break;
         case VehicleStatus::MovingIn:
             if (DriveToTarget() && ++traverseCount == int(vehicleRoute.size())) {
@@ -101,41 +90,26 @@ void Vehicle::OnUpdate() {
 bool Vehicle::DriveToTarget() {
     Object& car = GetObject();
     const Vec3 target = vehicleRoute[traverseCount];
-    givingWayTo = CarAhead(Normalized(target - car.Position()));
-    waitedSeconds = givingWayTo ? waitedSeconds + Time::Delta() : 0;
-    if (givingWayTo && waitedSeconds < kPatienceSeconds) {
-        return false;
-    }
-
     const bool isReversing = vehicleStatus == VehicleStatus::Reversed;
     const bool isParking = traverseCount == int(vehicleRoute.size()) - 1;
     const float speed = moveSpeed * kMetresPerSpeedUnit * (isReversing || isParking ? kManoeuvreFactor : 1);
-    const float step = speed * Time::Delta();
+    const float fullStep = speed * Time::Delta();
+    const float step = road->Allow(target - car.Position(), fullStep);
+    if (step <= 0) {
+        return false;
+    }
 
     if (!isReversing) {
         const Quat heading = LookRotation(target - car.Position());
-        car.SetRotation(RotateTowards(car.Rotation(), heading, rotationSpeed * Time::Delta()));
+        car.SetRotation(RotateTowards(car.Rotation(), heading, rotationSpeed * Time::Delta() * step / fullStep));
     }
     car.SetPosition(MoveTowards(car.Position(), target, step));
     for (const Ref<Object>& wheel : wheels) {
         wheel->Rotate(kRight * step * (isReversing ? -kWheelDegreesPerMetre : kWheelDegreesPerMetre));
     }
-    // Corners may be cut, but a car that stopped short of its bay would jump into it.
-    return Distance(car.Position(), target) < (isParking ? 0.05f : kReachedDistance);
-}
-
-Ref<Vehicle> Vehicle::CarAhead(Vec3 direction) const {
-    for (Vehicle* other : Roster<Vehicle>::All()) {
-        if (other == this || other->vehicleStatus == VehicleStatus::Parked || other->givingWayTo.Get() == this) {
-            continue;
-        }
-        const Vec3 offset = other->Position() - Position();
-        const float ahead = Dot(offset, direction);
-        if (ahead >= 0 && ahead < kGapAhead && Length(offset - direction * ahead) < kGapBeside) {
-            return other;
-        }
-    }
-    return nullptr;
+    // Corners may be cut, but a car that stopped short of its bay would jump into it, and one that turned before it
+    // had backed all the way out would swing its nose into the other lane.
+    return Distance(car.Position(), target) < (isParking || isReversing ? 0.05f : kReachedDistance);
 }
 
 void Vehicle::OnVehicleReachedToParking() {

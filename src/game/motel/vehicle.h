@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 
 class AudioSource;
+class RoadUser;
 
 /// One bay of a car park.
 struct VehicleParkingPoint {
@@ -30,7 +31,7 @@ struct Visit {
 };
 
 /// A guest's car: it drives in, waits in its bay for as long as the guest stays, and leaves the way it came, in the
-/// other lane. It gives way to a car in front of it.
+/// other lane. It keeps its distance from the vehicles in its way.
 class Vehicle : public Component {
 public:
     /// In tens of metres a second.
@@ -39,6 +40,7 @@ public:
     float rotationSpeed = 220;
     std::vector<Ref<Object>> wheels;
     Ref<AudioSource> engineSound;
+    Ref<RoadUser> road;
 
     Visit visit;
     VehicleStatus vehicleStatus = VehicleStatus::Parked;
@@ -50,16 +52,12 @@ public:
     /// Its guest is back: frees the bay and drives off.
     void OnVehicleLeavingArea();
 
-    void OnEnable() override;
-    void OnDisable() override;
     void OnUpdate() override;
 
 private:
     void Plan(const Visit& newVisit, const VehicleEnteringRoute& route);
     /// One frame of driving; true once the current point is reached.
     bool DriveToTarget();
-    /// A driving car that stands in the way of going in this direction, unless that one is waiting for this.
-    Ref<Vehicle> CarAhead(Vec3 direction) const;
     void OnVehicleReachedToParking();
     /// Tries to let the guest out after this long, and again until the queue has a place.
     void SpawnCustomer(float waitTime);
@@ -67,6 +65,4 @@ private:
     /// The route's points, then the aisle behind the bay, then the bay.
     std::vector<Vec3> vehicleRoute;
     int traverseCount = 0;
-    Ref<Vehicle> givingWayTo;
-    float waitedSeconds = 0;
 };

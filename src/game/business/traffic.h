@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+
+/// A car or truck on the forecourt, as the other vehicles see it. Whoever drives it asks, each frame, how far it may
+/// go: a vehicle in its way slows it down and then holds it back at a safe gap. Of two that stand in each other's
+/// way, the first to look waits, and one held back for too long drives on through, so that the road never jams for
+/// good.
+class RoadUser : public Component {
+public:
+    /// In metres: half the vehicle's length and width, and how far the middle of its body is ahead of its origin.
+    float halfLength = 2.1f;
+    float halfWidth = 0.9f;
+    float middle = 0;
+
+    /// The part of `step` that it may drive this frame in `direction`, which is its way of travel, backwards when it
+    /// reverses: all of it on an open road, less when closing up on a vehicle in the way, none when held back.
+    float Allow(Vec3 direction, float step);
+    /// It has stopped, in a bay or at its end: others go round it, and it waits for nobody.
+    void Stand();
+
+    bool IsHeldBack() const { return heldBack; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// The free road, in metres, between this one's body and `other`'s along `direction`, or a large number when
+    /// `other` is not in the way.
+    float FreeRoad(Vec3 direction, const RoadUser& other) const;
+    Vec3 Middle() const;
+
+    bool heldBack = false;
+    bool pushingThrough = false;
+    float waitedSeconds = 0;
+    const RoadUser* givingWayTo = nullptr;
+};
