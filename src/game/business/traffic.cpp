@@ -46,11 +46,13 @@ Vec3 RoadUser::Middle() const {
     return Position() + GetObject().Forward() * middle;
 }
 
-float RoadUser::FreeRoad(Vec3 direction, const RoadUser& other) const {
-    const Vec3 from = Middle();
+float RoadUser::FreeRoad(Vec3 from, Vec3 direction, const RoadUser& other) const {
+    const Vec3 middleOfOther = other.Middle();
+    const Vec3 between = Flat(middleOfOther - from);
     // One whose middle is behind this one's is left to look out for itself, so that two that met where one set out
     // drive apart.
-    if (Dot(Flat(other.Middle() - from), direction) <= 0) {
+    const float lookAhead = halfLength + other.halfLength + kStopGap + kSlowingGap;
+    if (Dot(between, direction) <= 0 || Dot(between, between) > lookAhead * lookAhead) {
         return kOpenRoad;
     }
     const Vec3 along = Flat(other.GetObject().Forward());
@@ -61,7 +63,7 @@ float RoadUser::FreeRoad(Vec3 direction, const RoadUser& other) const {
     float free = kOpenRoad;
     for (int i = -discs; i <= discs; ++i) {
         const float at = discs > 0 ? spine * float(i) / float(discs) : 0;
-        const Vec3 offset = Flat(other.Middle() + along * at - from);
+        const Vec3 offset = between + along * at;
         const float ahead = Dot(offset, direction);
         if (ahead > 0 && Length(offset - direction * ahead) < reach) {
             free = std::min(free, ahead - halfLength - other.halfWidth);
@@ -76,6 +78,7 @@ float RoadUser::Allow(Vec3 direction, float step) {
     }
     direction = Normalized(Flat(direction));
 
+    const Vec3 from = Middle();
     float closest = kOpenRoad;
     const RoadUser* blocker = nullptr;
     for (const RoadUser* other : Roster<RoadUser>::All()) {
@@ -83,7 +86,7 @@ float RoadUser::Allow(Vec3 direction, float step) {
             continue;
         }
         // Of two in each other's way, the first to look gives way, and the other goes on.
-        const float free = FreeRoad(direction, *other);
+        const float free = FreeRoad(from, direction, *other);
         if (free < closest && free < kStopGap + kSlowingGap && other->givingWayTo != this) {
             closest = free;
             blocker = other;

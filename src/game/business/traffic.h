@@ -25,9 +25,9 @@ public:
     void OnDisable() override;
 
 private:
-    /// The free road, in metres, between this one's body and `other`'s along `direction`, or a large number when
-    /// `other` is not in the way.
-    float FreeRoad(Vec3 direction, const RoadUser& other) const;
+    /// The free road, in metres, between this one's body, its middle at `from`, and `other`'s along `direction`, or a
+    /// large number when `other` is not in the way.
+    float FreeRoad(Vec3 from, Vec3 direction, const RoadUser& other) const;
     Vec3 Middle() const;
 
     bool heldBack = false;
