@@ -54,6 +54,7 @@ void BuildDial(MapSite& map, Object& managers) {
 
 /// The captain's portrait beside his words, at the foot of a screen that is one large button.
 Text& BuildCaptionBox(CaptionBox& box, Object& screen, std::function<void()> onTap) {
+    box.screen = screen;
     screen.Add<FreeCursor>();
     screen.Add<Image>(theme::kBackdrop.WithAlpha(0.35f));
     Button& tap = kit::Pressable(screen);

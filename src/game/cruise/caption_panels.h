@@ -9,6 +9,8 @@ class Text;
 /// A box in which the captain's words are typed out letter by letter.
 class CaptionBox : public Component {
 public:
+    /// The screen that holds the box, and takes the taps.
+    Ref<Object> screen;
     Ref<Text> messageText;
     Ref<Object> tapToContinueObject;
     /// Seconds for a letter.
@@ -19,6 +21,8 @@ protected:
     void StartTyping(std::string_view english, float pause);
     void SkipTyping() { isSkipped = true; }
     bool CanContinue() const;
+    /// Nothing lies over the panel.
+    bool IsUncovered() const;
 
 private:
     Routine TypeRoutine(std::u32string letters, float pause);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -72,15 +74,25 @@ void CaptionBox::StartTyping(std::string_view english, float pause) {
     typing = Start(TypeRoutine(DecodeUtf8(Translate(english)), pause));
 }
 
+bool CaptionBox::IsUncovered() const {
+    const Ref<Object> top = UiSystem::HitTest(Screen::Size() / 2.0f);
+    return top && screen && top->IsWithin(*screen);
+}
+
 Routine CaptionBox::TypeRoutine(std::u32string letters, float pause) {
     tapToContinueObject->SetActive(false);
     isSkipped = false;
-    for (float typed = 0; typed < float(letters.size()) && !isSkipped; typed += Time::RealDelta() / typingSpeed) {
+    // Nothing is typed while a video lies over the caption: typed out unseen, it would be tapped away unread by the
+    // first click after the video.
+    float typed = 0;
+    while (typed < float(letters.size()) && !isSkipped) {
         messageText->text = EncodeUtf8(letters.substr(0, size_t(typed)));
         co_await NextFrame();
+        typed += IsUncovered() ? Time::RealDelta() / typingSpeed : 0;
     }
     messageText->text = EncodeUtf8(letters);
     co_await RealSeconds(pause);
+    co_await Until([this] { return isSkipped || IsUncovered(); });
     tapToContinueObject->SetActive(true);
 }
 
