@@ -27,6 +27,8 @@ constexpr float kOverlayAlpha = 0.6f;
 constexpr float kFrameMargin = 12;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
+/// Half the marker, with its arrow.
+constexpr float kMarkerRoom = 40;
 /// Keeps the marker between the cards on either side of the HUD.
 constexpr Vec2 kMarkerInset{436, 150};
 
@@ -70,6 +72,21 @@ bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
     const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, distance, layers::Bit(layers::kDefault),
                                       Physics::Triggers::Ignore);
     return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
+}
+
+/// The marker's place, moved beside the instruction where that would hide it. Above or below, it would hide the label
+/// of what is aimed at.
+Vec2 ClearOf(const UiRect& instruction, Vec2 at) {
+    if (!instruction.GetObject().IsActive()) {
+        return at;
+    }
+    const Rect box = instruction.ScreenRect();
+    const float room = kMarkerRoom * Canvas::ScreenScale();
+    if (at.x < box.min.x - room || at.x > box.max.x + room || at.y < box.min.y - room || at.y > box.max.y + room) {
+        return at;
+    }
+    const float before = box.min.x - room, after = box.max.x + room;
+    return {at.x - before < after - at.x ? before : after, at.y};
 }
 
 } // namespace
@@ -219,7 +236,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     if (isOutOfView) {
         offset /= overshoot;
     }
-    screenMarker->MoveToScreenPoint(middle + offset);
+    screenMarker->MoveToScreenPoint(ClearOf(*overlayInstructionCntnr, middle + offset));
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
     screenMarkerDistance->text = fmt::format("{} m", RoundToInt(distance));
 }
