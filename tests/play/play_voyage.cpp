@@ -4,6 +4,7 @@
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
 #include "game/core/game_controller.h"
+#include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/floor_incidents.h"
@@ -178,6 +179,16 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
 
     player.WaitToRead("Voyage Completed!", 170).Frames(2);
     EXPECT_FALSE(player.Sees("PartyGuest") || player.Sees("PartySet") || player.Sees("Crowd/Passenger"));
+}
+
+TEST(PlayVoyage, TheCaptainWaitsForAVideoThatComesUpOverHim) {
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
+    player.Tap(Key::Tab).Press("Computer/TabBank").Press("CashOffer/Watch").WaitToSee("HouseVideo", 2);
+    CaptionMascotUiManager::Instance->EnableCaptionMessagePanel(true, "Ahoy there! The sea is calm today.");
+    EXPECT_EQ(player.Wait(2).TextOf("CaptainSays/Message"), "");
+    player.WaitUntil(
+        "the video's end", [&] { return !player.Sees("HouseVideo"); }, 10);
+    EXPECT_TRUE(player.Press("CaptainSays").Sees("CaptainSays")) << "the click after the video reads what he said";
 }
 
 TEST(PlayVoyage, EverySpotOfAnIncidentCanBeWalkedTo) {
