@@ -94,6 +94,18 @@ TEST(PlayOrderingLesson, FurnitureTakenUpBeforeTheDeliveryLeavesItPlayable) {
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
 }
 
+TEST(PlayOrderingLesson, FurnitureInTheHandWhenTheOrderArrivesCanBePutDown) {
+    Player player = NewGame("desert");
+    Novice novice(player);
+    novice.PlayUntil("the wait for the order", [] { return Novice::TutorialTask().ends_with("R2_OrderBlitz"); });
+    // Unpinned, the inventory refuses to open while the hand is full.
+    PlayerInventoryManager::instance->SetInventoryPin(false);
+    player.WalkTo("Room101/Middle").WalkTo("Room101/Round Rug").Hold(1.3f);
+    player.WaitUntil("the delivery", [] { return Novice::TutorialTask().ends_with("R2_Inventory"); }).Wait(1);
+    player.Press("ThrowButton");
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
+}
+
 TEST_P(PlayTutorial, ItIsPlayableAfterTheOtherMapsTutorial) {
     const bool isShip = GetParam() == "beach";
     Player player = NewGame(isShip ? "desert" : "beach");

@@ -153,7 +153,8 @@ void BuildInventory(MapSite& map) {
     auto& manager = inventory.Add<InventoryUIManager>();
     manager.inventoryOpenBtn = OpenButton(map, manager, "InventoryButton", &InventoryUIManager::DisplayMiniInventory);
     // The tutorial shows this one in the other's place, for the step that opens the strip for the first time.
-    OpenButton(map, manager, "InventoryButtonTutorial", &InventoryUIManager::DisplayMiniInventoryTut);
+    manager.inventoryTutorialBtn =
+        OpenButton(map, manager, "InventoryButtonTutorial", &InventoryUIManager::DisplayMiniInventoryTut);
     BuildStrip(map, manager);
     BuildPanel(map, manager);
     BuildRowDialogs(map, manager);

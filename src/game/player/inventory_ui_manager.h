@@ -18,8 +18,9 @@ public:
     int cellsPerRow = 8;
     int maximumRows = 15;
 
-    /// The HUD button that opens the strip.
+    /// The HUD button that opens the strip, and the one that the tutorial shows in its place.
     Ref<Object> inventoryOpenBtn;
+    Ref<Object> inventoryTutorialBtn;
     Ref<Object> miniInventoryPanel;
     Ref<Object> miniInventoryCellsCntnr;
     Ref<Image> pinOnScreenImg;
@@ -73,6 +74,8 @@ public:
     void OnItemInteract(bool isPicked);
     void PinInventoryOnScreen();
     void OnSelectMiniInventoryItem(int index);
+    /// The strip will not open while the hand holds an item, unless it is pinned.
+    static bool IsHandFull();
 
     /// Takes one such item into the hand.
     void OnSelectItem(const ItemData& data);

@@ -50,11 +50,15 @@ bool InventoryUIManager::RefusesToOpenStrip(bool tutorialAllows) {
         Instruct("Follow Tutorial Instrucions!");
         return true;
     }
-    if (HeldItem() && !IsPinned()) {
+    if (IsHandFull()) {
         Instruct("Item Already Picked!");
         return true;
     }
     return false;
+}
+
+bool InventoryUIManager::IsHandFull() {
+    return HeldItem() && !IsPinned();
 }
 
 void InventoryUIManager::OpenStrip() {

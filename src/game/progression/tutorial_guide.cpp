@@ -141,7 +141,8 @@ Ref<Object> TutorialGuide::ChooseButton() const {
         std::ranges::copy(TutorialTargets::FindButtons(name), std::back_inserter(buttons));
     }
     for (const Ref<Object>& button : buttons | std::views::reverse) {
-        if (button && button->IsActiveInScene() && UiSystem::ReachablePoint(*button)) {
+        if (button && button->IsActiveInScene() && !TutorialTargets::Refuses(*button) &&
+            UiSystem::ReachablePoint(*button)) {
             return button;
         }
     }

@@ -275,6 +275,13 @@ bool TutorialTargets::IsMet(std::string_view condition) {
     return EntryFor(kConditions, query).isMet(query);
 }
 
+bool TutorialTargets::Refuses(const Object& button) {
+    const InventoryUIManager& inventory = *InventoryUIManager::instance;
+    const bool opensStrip =
+        &button == inventory.inventoryOpenBtn.Get() || &button == inventory.inventoryTutorialBtn.Get();
+    return opensStrip && InventoryUIManager::IsHandFull();
+}
+
 bool TutorialTargets::IsWorldInView() {
     // The view itself takes presses to look and to pick; anything else in the middle of the screen is a panel.
     const Ref<Object> inMiddle = UiSystem::HitTest(Screen::Size() / 2.0f);

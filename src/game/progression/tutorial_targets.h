@@ -16,6 +16,8 @@ std::vector<Ref<Object>> FindButtons(std::string_view name);
 /// False for an empty condition.
 bool IsMet(std::string_view condition);
 
+/// The button would only say no, as the inventory's do while the hand is full: the player must stay free to empty it.
+bool Refuses(const Object& button);
 /// No panel lies over the view of the map.
 bool IsWorldInView();
 /// Takes into the hand an opened can that was restored with the map, if there is one of this key.
