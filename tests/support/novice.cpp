@@ -61,10 +61,18 @@ std::string Progress() {
 
 Novice::Novice(Player& player) : player(player) {
     player.WhenInterrupted([] { throw Interrupted(); });
+    // A pop-up that comes up over what the player was about to press, such as the day's reward over an objective's,
+    // is dismissed first.
+    player.WhenThwarted([&player](std::string_view) {
+        if (player.Sees("DailyReward") || player.Sees("LevelUp") || player.Sees("StoryPanel")) {
+            throw Interrupted();
+        }
+    });
 }
 
 Novice::~Novice() {
     player.WhenInterrupted({});
+    player.WhenThwarted({});
 }
 
 std::string Novice::TutorialTask() {
