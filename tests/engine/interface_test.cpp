@@ -140,6 +140,9 @@ TEST(Typesetting, TextWrapsAtSpacesAndShrinksToFit) {
     const float fitted = text.Block().Fit({.size = oneLine * Vec2(0.7f, 1), .fontSize = 20}).fontSize;
     EXPECT_GT(fitted, 13);
     EXPECT_LE(fitted, 14.1f);
+    EXPECT_FALSE(text.Block().Fit({.size = oneLine * Vec2(0.7f, 1), .fontSize = 20}).overflows);
+    EXPECT_TRUE(text.Block().Fit({.size = oneLine * Vec2(0.7f, 0.3f), .fontSize = 20}).overflows);
+    EXPECT_TRUE(text.Block().Fit({.size = oneLine * Vec2(0.1f, 5), .fontSize = 20}).overflows) << "a word breaks";
 }
 
 TEST(Typesetting, EasternArabicNumeralsAreDrawnButNotWritten) {

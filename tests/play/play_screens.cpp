@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -67,6 +68,17 @@ std::vector<std::string> Untranslated() {
         }
     }
     return missing;
+}
+
+/// The texts on screen that do not fit their rectangles.
+std::vector<std::string> CutOff() {
+    std::vector<std::string> cut;
+    for (const Text* text : Scene::FindAll<Text>()) {
+        if (!text->text.empty() && UiSystem::IsShown(text->GetObject()) && text->Overflows()) {
+            cut.push_back(text->text);
+        }
+    }
+    return cut;
 }
 
 } // namespace
@@ -311,8 +323,9 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             SCOPED_TRACE(fmt::format("{}x{} {}", shape.width, shape.height, language));
             Player player = Begin(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = language; }));
             const auto picture = [&](std::string_view screen) {
-                player.Wait(0.3f).Picture(
-                    fmt::format("screens_{}{}{}", ToLower(screen), shape.shape, languages[language]));
+                player.Wait(0.3f);
+                EXPECT_EQ(CutOff(), std::vector<std::string>()) << screen;
+                player.Picture(fmt::format("screens_{}{}{}", ToLower(screen), shape.shape, languages[language]));
             };
             player.Resize(shape.width, shape.height).Wait(3);
             EXPECT_EQ(Text::numerals, language == 2 ? Numerals::EasternArabic : Numerals::Western)
@@ -368,6 +381,7 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
     const auto look = [&](std::string_view name, std::string_view text) {
         player.Wait(0.4f).Picture(fmt::format("screens_{}", name));
         EXPECT_TRUE(player.Reads(text)) << name;
+        EXPECT_EQ(CutOff(), std::vector<std::string>()) << name;
     };
 
     hud.UpdateAreaProgressBar(1, {{"Walls", "Paint the walls 8/8", true}, {"Bed", "Get Bed and place it in Cabin"}});

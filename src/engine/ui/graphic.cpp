@@ -11,6 +11,10 @@ std::string Text::Plain() const {
     return EncodeUtf8(ParseMarkup(text, markup).characters);
 }
 
+bool Text::Overflows() const {
+    return Block().Fit({Get<UiRect>()->Size(), size, align, wrap, shrinkToFit}).overflows;
+}
+
 TextBlock& Text::Block() const {
     const Numerals drawn = westernDigits ? Numerals::Western : numerals;
     if (!block || !block->Shows(text, markup, drawn)) {

@@ -62,6 +62,8 @@ public:
     Vec2 PreferredSize(float width = 0) const;
     /// The text without its tags.
     std::string Plain() const;
+    /// Even at its smallest it does not fit its rectangle, and so is cut off.
+    bool Overflows() const;
 
     /// For the engine: the shaped form of the current text.
     TextBlock& Block() const;

@@ -49,15 +49,19 @@ std::vector<ShapedText::Line> TextBlock::LinesAt(const Frame& frame, float fontS
     return shaped.BreakLines(frame.wrap && frame.size.x > 0 ? frame.size.x / fontSize : kUnlimited);
 }
 
+bool TextBlock::FitsAt(const Frame& frame, float fontSize) const {
+    const std::vector<ShapedText::Line> lines = LinesAt(frame, fontSize);
+    const Vec2 needed = (SizeOf(lines) - Vec2(0.02f, kLeading)) * fontSize;
+    // A side of length 0 sets no limit.
+    const bool tooWide = frame.size.x > 0 && needed.x > frame.size.x;
+    const bool tooHigh = frame.size.y > 0 && needed.y > frame.size.y;
+    return !tooWide && !tooHigh && std::ranges::none_of(lines, &ShapedText::Line::splitsWord);
+}
+
 float TextBlock::LargestFittingSize(const Frame& frame) const {
     const float smallest = frame.fontSize * kSmallestShare;
     for (float fontSize = frame.fontSize; fontSize > smallest; fontSize *= kShrinkStep) {
-        const std::vector<ShapedText::Line> lines = LinesAt(frame, fontSize);
-        const Vec2 needed = (SizeOf(lines) - Vec2(0.02f, kLeading)) * fontSize;
-        // A side of length 0 sets no limit.
-        const bool tooWide = frame.size.x > 0 && needed.x > frame.size.x;
-        const bool tooHigh = frame.size.y > 0 && needed.y > frame.size.y;
-        if (!tooWide && !tooHigh && std::ranges::none_of(lines, &ShapedText::Line::splitsWord)) {
+        if (FitsAt(frame, fontSize)) {
             return fontSize;
         }
     }
@@ -70,6 +74,7 @@ const TextBlock::Fitted& TextBlock::Fit(const Frame& frame) {
     }
     fittedFrame = frame;
     fitted = {.fontSize = frame.shrinkToFit ? LargestFittingSize(frame) : frame.fontSize};
+    fitted.overflows = !FitsAt(frame, fitted.fontSize);
 
     const std::vector<ShapedText::Line> lines = LinesAt(frame, fitted.fontSize);
     const Vec2 room = frame.size / fitted.fontSize;

@@ -26,6 +26,8 @@ public:
         std::vector<PlacedGlyph> glyphs;
         /// The left end of the first baseline.
         Vec2 start;
+        /// Even at its smallest it runs out of the rectangle, or breaks a word.
+        bool overflows = false;
     };
 
     TextBlock(std::string source, bool markup, Numerals numerals = Numerals::Western);
@@ -41,6 +43,7 @@ public:
 
 private:
     std::vector<ShapedText::Line> LinesAt(const Frame& frame, float fontSize) const;
+    bool FitsAt(const Frame& frame, float fontSize) const;
     float LargestFittingSize(const Frame& frame) const;
 
     std::string source;
