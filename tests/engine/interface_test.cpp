@@ -153,13 +153,13 @@ TEST(Typesetting, EasternArabicNumeralsAreDrawnButNotWritten) {
         }
         return indices;
     };
-    const Text western("Room <color=#FFD800>12</color>", 20);
-    const Text eastern("Room <color=#FFD800>١٢</color>", 20);
+    const Text western("Room <color=#FFD800>12</color> at 2.5%. Done.", 20);
+    const Text eastern("Room <color=#FFD800>١٢</color> at ٢٫٥٪. Done.", 20);
     const std::vector<uint16_t> drawnWestern = glyphs(western);
     Text::numerals = Numerals::EasternArabic;
     EXPECT_EQ(glyphs(western), glyphs(eastern)) << "a text drawn before the change is drawn again";
-    EXPECT_EQ(western.Plain(), "Room 12");
-    Text key("Room 12", 20);
+    EXPECT_EQ(western.Plain(), "Room 12 at 2.5%. Done.");
+    Text key("Room 12 at 2.5%. Done.", 20);
     key.westernDigits = true;
     EXPECT_EQ(glyphs(key), drawnWestern);
     Text::numerals = Numerals::Western;

@@ -8,10 +8,24 @@ namespace {
 /// Keeps a text that was given exactly its own width from wrapping on a rounding error.
 constexpr float kSlack = 0.01f;
 
+bool IsDigit(char32_t letter) {
+    return letter >= U'0' && letter <= U'9';
+}
+
+/// Eastern Arabic digits come with their own decimal point and percent sign.
 MarkedText WithNumerals(MarkedText marked, Numerals numerals) {
+    std::u32string& letters = marked.characters;
     if (numerals == Numerals::EasternArabic) {
-        for (char32_t& letter : marked.characters) {
-            if (letter >= U'0' && letter <= U'9') {
+        for (size_t i = 0; i < letters.size(); ++i) {
+            const bool afterDigit = i > 0 && IsDigit(letters[i - 1]);
+            if (letters[i] == U'.' && afterDigit && i + 1 < letters.size() && IsDigit(letters[i + 1])) {
+                letters[i] = U'\u066B';
+            } else if (letters[i] == U'%' && afterDigit) {
+                letters[i] = U'\u066A';
+            }
+        }
+        for (char32_t& letter : letters) {
+            if (IsDigit(letter)) {
                 letter += U'\u0660' - U'0';
             }
         }
