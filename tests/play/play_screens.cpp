@@ -34,8 +34,8 @@ PreparedSave PastTheTutorial() {
     return PreparedSave::Named("desert_after_tutorial");
 }
 
-PreparedSave WithProfile(const std::function<void(PlayerData&)>& change) {
-    PreparedSave save = PastTheTutorial();
+PreparedSave WithProfile(const std::string& saveName, const std::function<void(PlayerData&)>& change) {
+    PreparedSave save = PreparedSave::Named(saveName);
     std::string& json = save.records[kProfileKey][PlayerData::kRecordName];
     PlayerData profile = FromJson<PlayerData>(json);
     change(profile);
@@ -297,8 +297,9 @@ TEST(PlayScreens, HomeLeadsToTheShipAndLeavesTheMotelAsItWas) {
 
 TEST(PlayScreens, TheMenuAsksAboutGraphicsOnceAndSignsIn) {
     const auto weakDevice = [] { Device::Current().facts.systemMemoryMb = 2599; };
-    Player player = Player::FromSave(WithProfile([](PlayerData& profile) { profile.qualityPnlDisplayed = false; }),
-                                     {.onLaunch = weakDevice});
+    Player player = Player::FromSave(
+        WithProfile("desert_after_tutorial", [](PlayerData& profile) { profile.qualityPnlDisplayed = false; }),
+        {.onLaunch = weakDevice});
     player.Tap(Key::Escape).Press("PausePanel/Home").WaitToSee("QualityPanel");
     player.Press("QualityPanel/High").Press("QualityPanel/Confirm").Picture("screens_quality");
     EXPECT_TRUE(player.Reads("Your device doesn't support higher graphic settings"));
@@ -321,7 +322,8 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
     for (const auto& shape : shapes) {
         for (int language = 0; language < 3; ++language) {
             SCOPED_TRACE(fmt::format("{}x{} {}", shape.width, shape.height, language));
-            Player player = Begin(WithProfile([&](PlayerData& profile) { profile.selectedLanguage = language; }));
+            Player player = Begin(WithProfile("desert_after_tutorial",
+                                              [&](PlayerData& profile) { profile.selectedLanguage = language; }));
             const auto picture = [&](std::string_view screen) {
                 player.Wait(0.3f);
                 EXPECT_EQ(CutOff(), std::vector<std::string>()) << screen;
@@ -375,61 +377,71 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
 
 // The stories of the other businesses bring these panels up by playing; here they are opened directly, to be looked at.
 TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
-    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
-    UIController& hud = *UIController::instance;
-    const Sprite star = Sprite::Pictogram("⭐");
-    const auto look = [&](std::string_view name, std::string_view text) {
-        player.Wait(0.4f).Picture(fmt::format("screens_{}", name));
-        EXPECT_TRUE(player.Reads(text)) << name;
-        EXPECT_EQ(CutOff(), std::vector<std::string>()) << name;
-    };
+    const struct {
+        const char* name;
+        int width, height, language;
+    } views[] = {{"", 1280, 720, 0}, {"_small_spanish", 960, 540, 1}, {"_small_arabic", 960, 540, 2}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.name);
+        Player player = Begin(WithProfile("beach_after_tutorial",
+                                          [&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
+        player.Resize(view.width, view.height).Wait(1);
+        UIController& hud = *UIController::instance;
+        const Sprite star = Sprite::Pictogram("⭐");
+        const auto look = [&](std::string_view name, std::string_view text) {
+            player.Wait(0.4f).Picture(fmt::format("screens_{}{}", name, view.name));
+            EXPECT_TRUE(view.language != 0 || player.Reads(text)) << name;
+            EXPECT_EQ(CutOff(), std::vector<std::string>()) << name;
+        };
 
-    hud.UpdateAreaProgressBar(1, {{"Walls", "Paint the walls 8/8", true}, {"Bed", "Get Bed and place it in Cabin"}});
-    player.Press("AreaProgress");
-    hud.UpdateBusinessAlertText(3, BusinessCustomerType::Motel);
-    hud.UpdateRoomRent(100);
-    hud.EnableThrowBtn(true);
-    hud.EnableDynamicPlacingBtns(true);
-    hud.UpdateSellingPrice("$45");
-    hud.UpdateCustomerRequest("Maria", "Stay: 2 days");
-    hud.DisplayInstructions("Cabin Unlocked!");
-    hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
-    look("hud_busy", "Hire A Receptionist");
-    EXPECT_TRUE(player.Reads("24:00h"));
-    hud.OnCloseHiringRV();
-    hud.HideCustomerRequestPanel();
-    hud.EnableMonetizationRVPanel("Hoverboard", star, VehicleType::HoverBoard, 0.5f, {}, {}, 1);
-    look("offer_vehicle", "(For 12 Minutes)");
-    hud.ShowVehicleRVPanel(false);
-    hud.ShowGameBoosterPanel(BoosterType::XP, 0.5f, star, "Earn double XP for everything you do.", {}, {});
-    look("offer_booster", "Watch and acquire 0.5-Day");
-    hud.EnableGameBoosterPanel(false);
+        hud.UpdateAreaProgressBar(1,
+                                  {{"Walls", "Paint the walls 8/8", true}, {"Bed", "Get Bed and place it in Cabin"}});
+        player.Press("AreaProgress");
+        hud.UpdateBusinessAlertText(3, BusinessCustomerType::Motel);
+        hud.UpdateRoomRent(100);
+        hud.EnableThrowBtn(true);
+        hud.EnableDynamicPlacingBtns(true);
+        hud.UpdateSellingPrice("$45");
+        hud.UpdateCustomerRequest("Maria", "Stay: 2 days");
+        hud.DisplayInstructions("Cabin Unlocked!");
+        hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
+        look("hud_busy", "Hire A Receptionist");
+        EXPECT_TRUE(player.Reads("24:00h"));
+        hud.OnCloseHiringRV();
+        hud.HideCustomerRequestPanel();
+        hud.EnableMonetizationRVPanel("Hoverboard", star, VehicleType::HoverBoard, 0.5f, {}, {}, 1);
+        look("offer_vehicle", "(For 12 Minutes)");
+        hud.ShowVehicleRVPanel(false);
+        hud.ShowGameBoosterPanel(BoosterType::XP, 0.5f, star, "Earn double XP for everything you do.", {}, {});
+        look("offer_booster", "Watch and acquire 0.5-Day");
+        hud.EnableGameBoosterPanel(false);
 
-    hud.EnableCounterPanel(true);
-    hud.EnableCashExchangePanel(true);
-    hud.AnimateCentsContainer();
-    look("till", "25¢");
-    hud.ResetCounterPanel();
-    hud.EnableCardPanel(true);
-    hud.UpdateCardEnteredText("12.5");
-    look("keypad", "12.5");
-    hud.EnableCounterPanel(false);
+        hud.EnableCounterPanel(true);
+        hud.EnableCashExchangePanel(true);
+        hud.AnimateCentsContainer();
+        look("till", "25¢");
+        hud.ResetCounterPanel();
+        hud.EnableCardPanel(true);
+        hud.UpdateCardEnteredText("12.5");
+        look("keypad", "12.5");
+        hud.EnableCounterPanel(false);
 
-    hud.EnableNewChangePanel(true);
-    look("whats_new", "What's new");
-    player.Tap(Key::Escape);
+        hud.EnableNewChangePanel(true);
+        look("whats_new", "What's new");
+        player.Tap(Key::Escape);
 
-    const int before = Cash();
-    hud.EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", star}, {"Cleaner", star, true}}, {}, {});
-    EXPECT_FALSE(player.CanPress("RewardPanel/Next"));
-    player.Wait(2);
-    look("reward", fmt::format("${}", Cash() - before));
-    player.Press("RewardPanel/Next");
+        const int before = Cash();
+        hud.EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", star}, {"Cleaner", star, true}}, {}, {});
+        EXPECT_FALSE(player.CanPress("RewardPanel/Next"));
+        player.Wait(2);
+        look("reward", fmt::format("${}", Cash() - before));
+        player.Press("RewardPanel/Next");
 
-    Localize(hud.confusedPersonQuestionText, "Where can I buy some snacks?");
-    for (const Ref<Text>& choice : hud.choicesTexts) {
-        Localize(choice, "In the supermarket");
+        Localize(hud.confusedPersonQuestionText, "Where can I buy some snacks?");
+        for (const Ref<Text>& choice : hud.choicesTexts) {
+            Localize(choice, "In the supermarket");
+        }
+        hud.EnableConfusedPersonPanel(true);
+        look("question", "some snacks");
     }
-    hud.EnableConfusedPersonPanel(true);
-    look("question", "some snacks");
 }
