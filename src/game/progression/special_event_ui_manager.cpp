@@ -12,12 +12,17 @@
 #include "game/core/sound_controller.h"
 #include "game/goods/box_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/level_up_ui_manager.h"
 #include "game/progression/special_event_manager.h"
+#include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
 
 constexpr float kResponseSeconds = 2;
+/// How often a reward that waits for the screen to be free looks again.
+constexpr float kLaterCheckSeconds = 1;
+constexpr const char* kLaterCheck = "DailyRewardLater";
 constexpr float kCurrencyAnimSeconds = 1;
 constexpr int kRewardsTab = 0;
 
@@ -152,10 +157,25 @@ void SpecialEventUIManager::OnVideoRewardPressed() {
     WatchVideo(this, pay, AnswerOnPanel());
 }
 
+/// Over the reward of an objective or a level, it would hide the button that collects that one.
+bool SpecialEventUIManager::IsOtherRewardShown() {
+    const auto isShown = [](const Ref<Object>& panel) { return panel && panel->IsActive(); };
+    const Ref<RewardPanel> rewards = UIController::instance ? UIController::instance->rewardPanel : nullptr;
+    const Ref<LevelUpUiManager> levels = LevelUpUiManager::Instance;
+    return (rewards && isShown(rewards->inGameRewardPanel)) || (levels && isShown(levels->levelUpPanel));
+}
+
 void SpecialEventUIManager::CheckToDeliverDailyReward() {
-    if (isUIInitialized && SpecialEventManager::instance->rewardReadyToCollect && GameFlowConditionsMet()) {
-        DisplayDailyEarnedReward();
+    if (!isUIInitialized || !SpecialEventManager::instance->rewardReadyToCollect || !GameFlowConditionsMet()) {
+        return;
     }
+    CancelCalls(kLaterCheck);
+    if (IsOtherRewardShown()) {
+        After(
+            kLaterCheckSeconds, [this] { CheckToDeliverDailyReward(); }, kLaterCheck);
+        return;
+    }
+    DisplayDailyEarnedReward();
 }
 
 void SpecialEventUIManager::DisplayDailyEarnedReward() {

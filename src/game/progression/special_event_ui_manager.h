@@ -100,6 +100,7 @@ public:
 
 private:
     bool GameFlowConditionsMet() const;
+    static bool IsOtherRewardShown();
     void ShowStreak();
     void DisplayDailyEarnedReward();
     Routine PlayCurrencyAnim();
