@@ -338,7 +338,17 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             }
             player.Tap(Key::T);
             picture("tools");
-            player.Tap(Key::T).Tap(Key::I).WaitToSee("MiniInventory", 2).Press("OpenInventory");
+            const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+            const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
+            const auto beside = [](const Rect& a, const Rect& b) { return a.max.x <= b.min.x || b.max.x <= a.min.x; };
+            player.Tap(Key::T).Tap(Key::I).WaitToSee("MiniInventory", 2);
+            UIController::instance->EnableSavingProgressNotification(true);
+            UIController::instance->UpdateSavingProgressText("Progress Could Not Be Saved!", SavingMsgType::NotSaved);
+            player.Wait(1);
+            EXPECT_TRUE(apart(onScreen("SavingNotice"), onScreen("MiniInventory")) ||
+                        beside(onScreen("SavingNotice"), onScreen("MiniInventory")))
+                << "the saving notice leaves the first slot in sight";
+            player.Press("OpenInventory");
             picture("inventory");
             player.Tap(Key::Escape).Tap(Key::Tab);
             for (const char* page : {"Home", "Bank", "Management", "Upgrades", "Trucks", "Cctv"}) {
@@ -355,8 +365,6 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             UIController::instance->DisplayInstructions("Select Bigger truck for delivery!");
             UIController::instance->EnablePopupNotification("This Cabin Will Unlock At Level 3", 5);
             picture("checkout");
-            const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
-            const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
             EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("CheckoutPanel/Card")));
             EXPECT_TRUE(apart(onScreen("PopUpBox"), onScreen("CheckoutPanel/Card")));
             EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("PopUpBox")));
@@ -406,6 +414,10 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         hud.DisplayInstructions("Cabin Unlocked!");
         hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
         look("hud_busy", "Hire A Receptionist");
+        const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+        EXPECT_TRUE(onScreen("ToastBox").max.y <= onScreen("GuestRequest").min.y ||
+                    onScreen("GuestRequest").max.y <= onScreen("ToastBox").min.y)
+            << "the toast leaves the guest's card in sight";
         EXPECT_TRUE(player.Reads("24:00h"));
         hud.OnCloseHiringRV();
         hud.HideCustomerRequestPanel();

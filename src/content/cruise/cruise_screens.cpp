@@ -62,7 +62,8 @@ Text& BuildCaptionBox(CaptionBox& box, Object& screen, std::function<void()> onT
     tap.keys = {Key::E, Key::Enter, Key::Escape};
     tap.onClick.Connect(&box, std::move(onTap));
 
-    Object& card = kit::FloatingCard(screen, "Card", at::Bottom(0, 40, 900, 214));
+    // Narrow enough to leave the interact button beside it in sight.
+    Object& card = kit::FloatingCard(screen, "Card", at::Bottom(0, 40, 840, 214));
     kit::PopsIn(card);
     kit::Portrait(card, "Captain", kit::Portrait("Captain"), at::Left(18, 0, 178, 178));
     box.messageText = AddRect(card, "Message", Place::Fill({216, 60, 24, 42})).Add<Text>("", 23.0f, theme::kText);
@@ -71,7 +72,7 @@ Text& BuildCaptionBox(CaptionBox& box, Object& screen, std::function<void()> onT
     box.tapToContinueObject = kit::Label(card, "TapToContinue", "Tap To Continue", at::BottomRight(24, 10, 300, 30),
                                          {.size = 18, .color = theme::kMuted, .align = Anchor::kRight})
                                   .GetObject();
-    return kit::Label(card, "Heading", "Captain", at::TopLeft(216, 14, 660, 40),
+    return kit::Label(card, "Heading", "Captain", at::TopLeft(216, 14, 600, 40),
                       {.size = 28, .color = theme::kGold, .align = Anchor::kLeft});
 }
 

@@ -5,6 +5,7 @@
 #include "game/ui/room_panels.h"
 #include "game/ui/ship_panels.h"
 #include "game/ui/system_panels.h"
+#include "game/ui/toast_placement.h"
 #include "platform/services.h"
 
 namespace {
@@ -113,6 +114,7 @@ Object& BuildNewChanges(const HudSite& site) {
 void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
     // Over the reception's own screen, where the room is given.
     Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
+    card.Add<DialogCard>(); // The toasts keep clear of it.
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
     panels.customerName =
         kit::Readout(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});

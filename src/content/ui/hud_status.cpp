@@ -104,7 +104,8 @@ QuestCard& BuildQuestCard(const HudSite& site) {
 }
 
 void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
-    Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, theme::kEdge, 290, 44));
+    // Above the inventory's strip, which reaches this far left on the narrowest canvas.
+    Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, 104, 290, 44));
     Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);
     messages.savingNotificationImg = kit::Icon(notice, "Icon", Sprite(), at::Left(13, 0, 22, 22));
     Object& spinner =
@@ -118,7 +119,7 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
     messages.savingNotificationText =
         kit::Label(notice, "SavingText", "", Place::Fill({52, 2, 12, 2}), {.size = 18, .align = Anchor::kLeft});
     messages.savingNotificationImgs = {Sprite::Pictogram("💾"), Sprite::Pictogram("⚠️"), Sprite::Pictogram("✅")};
-    messages.savingNotification = MakeSlide(notice, {0, -70});
+    messages.savingNotification = MakeSlide(notice, {-330, 0});
 }
 
 void BuildHoverLabel(const HudSite& site, HudMessages& messages) {

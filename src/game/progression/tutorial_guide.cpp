@@ -29,8 +29,8 @@ constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
 /// Half the marker, with its arrow.
 constexpr float kMarkerRoom = 40;
-/// Keeps the marker between the cards on either side of the HUD.
-constexpr Vec2 kMarkerInset{436, 150};
+/// Keeps the marker between the cards on either side of the HUD, and below the guest's card and the toasts.
+constexpr Vec2 kMarkerInset{436, 222};
 
 // Where on the screen the instruction sits when it has no button to stand beside: clear of the hands' buttons while
 // walking, and of the goods at a counter.
