@@ -8,8 +8,6 @@ game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
 save=$work/data/Velloran/AllGameData.meta
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
-# Under the sanitize preset: what the display's libraries keep until the end is not ours to free.
-export ASAN_OPTIONS=detect_leaks=0
 cd /
 
 fail() {
