@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -51,6 +52,58 @@ constexpr float kLargestPointer = 1.3f;
 bool IsPointedAtFromAbove(const Rect& button) {
     return button.Center().y < Screen::Size().y / 3;
 }
+
+/// The least share of the hand that must be on the screen, where the edge would cut it.
+constexpr float kHandInSight = 0.7f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The share of an area that lies on the screen.
+float InSight(const Rect& area) {
+    const Vec2 low = glm::max(area.min, Vec2(0)), high = glm::min(area.max, Screen::Size());
+    const Vec2 seen = glm::max(high - low, Vec2(0));
+    const Vec2 size = area.Size();
+    return size.x * size.y > 0 ? seen.x * seen.y / (size.x * size.y) : 0;
+}
+
+/// Whether words that a player can see, other than the guide's own and the button's, lie in the area. Words under a
+/// panel are not seen; the touchpad under the HUD's buttons hides nothing.
+bool HidesWords(const Rect& area, const Object& guide, const Object& button) {
+    for (const Text* text : Scene::FindAll<Text>()) {
+        const Object& object = text->GetObject();
+        const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+        if (text->text.empty() || !canvas || canvas->inWorld || object.IsWithin(guide) || object.IsWithin(button)) {
+            continue;
+        }
+        const Rect words = object.Get<UiRect>()->ScreenRect();
+        if (!Overlap(area, words) || !UiSystem::IsShown(object)) {
+            continue;
+        }
+        const Ref<Object> top = UiSystem::HitTest(words.Center());
+        if (!top || object.IsWithin(*top) || top->IsWithin(guide) || top->Get<Touchpad>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// What a hand of the given size covers, lying on a side of the button with its fingertip at the button's edge.
+Rect HandArea(const Rect& button, Vec2 side, float size) {
+    const Vec2 tip = button.Center() + side * button.Size() / 2.0f;
+    const Vec2 across = Vec2(std::abs(side.y), std::abs(side.x)) * size / 2.0f;
+    const Vec2 far = tip + side * size;
+    return {glm::min(tip, far) - across, glm::max(tip, far) + across};
+}
+
+/// A box of the given half size on a side of a rectangle, the gap away from it.
+Rect Beside(const Rect& rect, Vec2 side, Vec2 half, float gap) {
+    const Vec2 centre = rect.Center() + side * (rect.Size() / 2.0f + gap + half);
+    return {centre - half, centre + half};
+}
+
+constexpr Vec2 kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
 /// Just above a small thing; before the middle of a wall or anything else that is tall.
 Vec3 PointerPosition(const Object& target, Vec3 eye) {
@@ -161,15 +214,29 @@ void TutorialGuide::ShowHand() {
     if (!pointedButton) {
         return;
     }
+    // The overlay's hole is not yet where the hand is being placed.
+    tutorialOverlayPanel->blocksPresses = false;
     const Ref<UiRect> target = pointedButton->Get<UiRect>();
     const Rect rect = target->ScreenRect();
     tutorialOverlayPanel->cutOut = target;
     cutOutObject->place.size = rect.Size() / Canvas::ScreenScale() + 2 * kFrameMargin;
     cutOutObject->MoveToScreenPoint(rect.Center());
 
-    const bool fromAbove = IsPointedAtFromAbove(rect);
-    animHandObj->GetObject().SetLocalEuler({0, 0, fromAbove ? 180 : 0});
-    animHandObj->MoveToScreenPoint({rect.Center().x, fromAbove ? rect.max.y : rect.min.y});
+    // Where it would hide words, it comes from another side that leaves it in sight.
+    const Object& guide = *animHandObj->GetObject().Parent();
+    const float size = animHandObj->place.size.y * Canvas::ScreenScale();
+    const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
+    handSide = usual;
+    for (const Vec2& side : {usual, Vec2(1, 0), Vec2(-1, 0), -usual}) {
+        const Rect area = HandArea(rect, side, size);
+        if (InSight(area) >= kHandInSight && !HidesWords(area, guide, *pointedButton)) {
+            handSide = side;
+            break;
+        }
+    }
+    animHandObj->GetObject().SetLocalEuler({0, 0, std::atan2(handSide.y, handSide.x) * kRadToDeg + 90});
+    animHandObj->MoveToScreenPoint(rect.Center() + handSide * rect.Size() / 2.0f);
+    tutorialOverlayPanel->blocksPresses = true;
 }
 
 void TutorialGuide::PlaceInstruction() const {
@@ -185,12 +252,34 @@ void TutorialGuide::PlaceInstruction() const {
     const bool isWalking = UIController::instance->fpsModePanel->IsActive();
     Vec2 centre = screen * (step->enableScreenTap ? Anchor::kCenter : isWalking ? kWalkingPlace : kCounterPlace);
     const bool isAtCounter = !isWalking && TutorialTargets::IsWorldInView();
+    const Vec2 margin = half + kScreenMargin * scale;
     if (pointedButton && !Input::IsCursorCaptured() && !isAtCounter) {
         const Rect rect = cutOutObject->ScreenRect();
-        const float away = kHandRoom * scale + half.y;
-        centre = {rect.Center().x, IsPointedAtFromAbove(rect) ? rect.max.y + away : rect.min.y - away};
+        // Beyond the hand; where that hides words or leaves the screen, on another side of the button.
+        const Rect beyond = Beside(rect, handSide, half, kHandRoom * scale);
+        centre = beyond.Center();
+        const Object& guide = *overlayInstructionCntnr->GetObject().Parent();
+        const Rect hand = HandArea(rect, handSide, animHandObj->place.size.y * scale);
+        const float edge = kScreenMargin * scale;
+        const auto fits = [&](const Rect& box) {
+            return box.min.x >= edge && box.min.y >= edge && box.max.x <= screen.x - edge &&
+                   box.max.y <= screen.y - edge && !HidesWords(box, guide, *pointedButton);
+        };
+        tutorialOverlayPanel->blocksPresses = false;
+        if (!fits(beyond)) {
+            // Failing all, above or below as the button's height suggests.
+            centre = {rect.Center().x, IsPointedAtFromAbove(rect) ? rect.max.y + kHandRoom * scale + half.y
+                                                                  : rect.min.y - kHandRoom * scale - half.y};
+            for (const Vec2& side : kSides) {
+                const Rect box = Beside(rect, side, half, edge);
+                if (side != handSide && !Overlap(box, hand) && fits(box)) {
+                    centre = box.Center();
+                    break;
+                }
+            }
+        }
+        tutorialOverlayPanel->blocksPresses = true;
     }
-    const Vec2 margin = half + kScreenMargin * scale;
     overlayInstructionCntnr->MoveToScreenPoint(glm::clamp(centre, margin, screen - margin));
 }
 

@@ -59,6 +59,8 @@ private:
     Ref<Object> extraTarget;
     Ref<Object> pointedButton;
     Ref<Object> pointedObject;
+    /// From the pointed button towards the hand, which lies on that side of it.
+    Vec2 handSide{0, -1};
 };
 
 /// Completes a step when the player walks into it.
