@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/player_data.h"
+#include "game/cruise/caption_panels.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -19,6 +20,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_types.h"
 #include "game/ui/business_switches.h"
+#include "game/ui/hand_controls.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
@@ -455,5 +457,13 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         }
         hud.EnableConfusedPersonPanel(true);
         look("question", "some snacks");
+        hud.EnableConfusedPersonPanel(false);
+
+        CaptionMascotUiManager::Instance->EnableCaptionMessagePanel(
+            true, "Stock is finished. Order more products for the Super Store!");
+        player.WaitToSee("CaptainSays/TapToContinue", 10);
+        look("captain_says", "Order more products");
+        EXPECT_LE(onScreen("CaptainSays/Card").max.x, hud.hands->pickButton->Get<UiRect>()->ScreenRect().min.x)
+            << "the captain leaves the interact button in sight";
     }
 }
