@@ -39,7 +39,10 @@ void BuildRoomButton(Object& object) {
     parts.button->onClick.Connect(&parts, PlayClick);
     parts.stateImage = kit::Icon(object, "StateIcon", Sprite(), at::Left(8, 0, 34, 34));
     parts.number = kit::Readout(object, "Number", "", at::TopLeft(48, 6, 50, 32), {.size = 25, .align = Anchor::kLeft});
-    parts.rent = kit::Readout(object, "Rent", "", at::TopRight(7, 9, 54, 28), {.size = 18, .align = Anchor::kRight});
+    parts.rent = kit::Readout(object, "Rent", "", at::TopRight(7, 5, 54, 24), {.size = 18, .align = Anchor::kRight});
+    // So that a room for sale, which earns nothing yet, does not seem to cost nothing.
+    kit::Label(parts.rent->GetObject(), "Caption", "Rent", at::BottomRight(0, -13, 54, 13),
+               {.size = 12, .color = Color::Hex(0xfff6e2, 0.75f), .align = Anchor::kRight});
     parts.state = kit::Label(object, "State", "", at::BottomLeft(48, 6, 100, 24),
                              {.size = theme::kSmallSize, .align = Anchor::kLeft});
     parts.doubleRentBadge = kit::Card(object, "DoubleRent", at::TopLeft(-4, -4, 34, 22), theme::kGold, 8);
