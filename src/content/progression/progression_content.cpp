@@ -58,6 +58,7 @@ void BuildLevels(MapSite& map, Object& managers) {
     screen.noThankxButton = close.GetObject();
 
     screen.levelUpVFX = BuildConfetti(map.tutorial);
+    screen.levelUpVFX->dialogs = map.dialogs;
 }
 
 struct BoosterLook {

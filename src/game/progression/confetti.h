@@ -10,9 +10,14 @@ class Confetti : public Component {
 public:
     static constexpr int kScrapsPerShower = 70;
 
+    /// The layer of dialogs. A shower that starts while one of them is open falls behind its card, and goes with it.
+    Ref<Object> dialogs;
+
     /// Adds a shower, of the scraps that are not in the air.
     void Play();
+    void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
 
 private:
     struct Scrap {
@@ -21,6 +26,8 @@ private:
         float spin = 0;
     };
 
+    /// Where it falls while no dialog is open.
+    Ref<Object> home;
     std::vector<Scrap> flying;
     RandomStream random;
 };

@@ -62,8 +62,27 @@ void LevelUpUiManager::DisplayConfetti() {
     levelUpVFX->Play();
 }
 
+void Confetti::OnCreate() {
+    home = GetObject().Parent();
+}
+
 /// The scraps are shot up and inwards from the two lower corners.
 void Confetti::Play() {
+    Ref<Object> front = home;
+    if (dialogs) {
+        for (Object* dialog : dialogs->Children()) {
+            if (dialog->IsActive() && dialog != &GetObject()) {
+                front = dialog;
+            }
+        }
+    }
+    if (GetObject().Parent() != front) {
+        GetObject().SetParent(front, Keep::Local);
+    }
+    // Over the dimmed screen, under the card.
+    if (front != home) {
+        GetObject().SetSiblingIndex(0);
+    }
     const float halfWidth = Get<UiRect>()->Size().x / 2;
     const size_t wanted = flying.size() + kScrapsPerShower;
     for (Object* scrap : GetObject().Children()) {
@@ -88,4 +107,12 @@ void Confetti::OnUpdate() {
         scrap.object->SetActive(offset.y > kBelowScreen);
     }
     std::erase_if(flying, [](const Scrap& scrap) { return !scrap.object->IsActive(); });
+}
+
+/// Its dialog closed: the scraps go with it.
+void Confetti::OnDisable() {
+    for (Scrap& scrap : flying) {
+        scrap.object->SetActive(false);
+    }
+    flying.clear();
 }
