@@ -117,6 +117,42 @@ TEST_F(Interface, TypingTakesTheKeysFromTheSticksAndButtons) {
     EXPECT_EQ(stick.Direction(), Vec2(0, 1));
 }
 
+TEST_F(Interface, AClickOrCtrlASelectsTheWholeTextSoThatTypingReplacesIt) {
+    InputField& field = AddRect(screen, "Name", Place::Sized(300, 50)).Add<InputField>();
+    field.SetText("Sunset Motel");
+    const auto type = [&](std::string text) { Send({{.type = InputEvent::Type::Text, .text = std::move(text)}}); };
+    const auto selectAll = [&] {
+        Down(Key::Ctrl);
+        Tap(Key::A);
+        Up(Key::Ctrl);
+    };
+
+    Click(field.GetObject());
+    type("Dune");
+    EXPECT_EQ(field.GetText(), "Dune");
+    Click(field.GetObject());
+    type("s");
+    EXPECT_EQ(field.GetText(), "Dunes") << "a second click leaves the caret at the end";
+
+    selectAll();
+    Tap(Key::Shift);
+    Tap(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "");
+    type("Oasis");
+    selectAll();
+    Tap(Key::Left);
+    type("The ");
+    selectAll();
+    Tap(Key::Right);
+    Tap(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "The Oasi");
+    selectAll();
+    type("\t");
+    EXPECT_EQ(field.GetText(), "The Oasi") << "what cannot be typed keeps the selection";
+    Tap(Key::Delete);
+    EXPECT_EQ(field.GetText(), "");
+}
+
 TEST_F(Interface, TheCursorIsCapturedOnlyWhileTheViewCanTurn) {
     AddRect(screen, "Touchpad").Add<Touchpad>();
     engine.Step();

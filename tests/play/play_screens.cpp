@@ -88,7 +88,12 @@ std::vector<std::string> CutOff() {
 TEST(PlayScreens, TheComputerRefusesANewPlayer) {
     Player player = Begin(PreparedSave::Named("desert_new"));
     Novice(player).PlayUntil("the name is asked for", [&] { return player.Sees("InitialNamePanel"); });
-    player.Wait(0.3f).Picture("screens_first_name").Press("InitialNamePanel/Confirm").Wait(1).Picture("screens_quest");
+    player.Wait(0.3f)
+        .Press("InitialNamePanel/NameField")
+        .Picture("screens_first_name")
+        .Press("InitialNamePanel/Confirm")
+        .Wait(1)
+        .Picture("screens_quest");
     player.WalkTo("ComputerDesk");
     EXPECT_EQ(player.TextOf("HoverLabel"), "Tap to Open Game Store!");
     player.Click();
@@ -243,11 +248,8 @@ TEST(PlayScreens, ARoomAndANameAreKept) {
     EXPECT_FALSE(GameController::instance->gameData.superStoreOpenStatus) << "it has not been bought";
     EXPECT_EQ(player.TextOf("Home/SuperStoreSwitch/Off/State"), "Closed");
 
-    player.Press("MotelCard/NameField").Tap(Key::End);
-    for (size_t i = 0; i < std::string_view(GameData::kDefaultName).size(); ++i) {
-        player.Tap(Key::Backspace);
-    }
-    player.Type("<b>Süd</b> and far too long a name").Press("MotelCard/Rename");
+    // The click selects the name that is there, so typing replaces it.
+    player.Press("MotelCard/NameField").Type("<b>Süd</b> and far too long a name").Press("MotelCard/Rename");
     EXPECT_EQ(player.TextOf("BusinessName"), "<b>Süd</b> and far t");
 
     player.Restart().Tap(Key::Tab).Press("TabUpgrades");

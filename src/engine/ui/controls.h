@@ -144,7 +144,10 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string text, Notify notify = Notify::No);
+    /// Takes the keyboard with its caret at the end.
     void Focus();
+    /// Selects the whole text, so that typing replaces it. A click does this on a field that is not being edited.
+    void SelectAll();
     bool IsFocused() const;
 
     void OnEnable() override;
@@ -160,8 +163,13 @@ private:
     void EndEdit();
     void Show();
 
+    /// Removes what is selected, leaving the caret where it was; false when nothing was.
+    bool DropSelection(std::u32string& characters);
+
     std::string text;
     int caret = 0;
+    /// The other end of the selection; -1 for none.
+    int selectionStart = -1;
 };
 
 /// Moves its content by the wheel and by dragging, also from a button inside it, and draws its own scroll bar.

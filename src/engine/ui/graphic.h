@@ -51,6 +51,8 @@ public:
     Color outlineColor{0, 0, 0, 0.6f};
     /// A blinking bar stands before the character at this position; -1 for none.
     int caret = -1;
+    /// The characters between this position and the caret are marked as selected; -1 for none.
+    int selectionStart = -1;
 
     /// On for the names of keys, which show their digits as the keyboard has them printed, and the like.
     bool westernDigits = false;

@@ -185,6 +185,13 @@ void UiPainter::PaintText(const Text& text) {
     TextBlock& block = text.Block();
     const TextBlock::Fitted& fitted =
         block.Fit({node->placement.size, text.size, text.align, text.wrap, text.shrinkToFit});
+    if (text.caret >= 0 && text.selectionStart >= 0 && text.selectionStart != text.caret) {
+        const float from = block.OffsetOf(std::min(text.caret, text.selectionStart));
+        const float to = block.OffsetOf(std::max(text.caret, text.selectionStart));
+        PaintRounded(
+            {(fitted.start + Vec2(from, -0.18f)) * fitted.fontSize, (fitted.start + Vec2(to, 0.86f)) * fitted.fontSize},
+            text.color.WithAlpha(0.3f));
+    }
     if (text.outlineWidth > 0) {
         PaintLetters(text, fitted, true);
     }
