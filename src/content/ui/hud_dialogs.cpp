@@ -115,6 +115,8 @@ void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
     // Over the reception's own screen, where the room is given.
     Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
     card.Add<DialogCard>(); // The toasts keep clear of it.
+    // Under every other panel, such as one opened while a guest waits.
+    card.SetSiblingIndex(0);
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
     panels.customerName =
         kit::Readout(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
