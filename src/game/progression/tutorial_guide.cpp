@@ -54,7 +54,7 @@ bool IsPointedAtFromAbove(const Rect& button) {
 }
 
 /// The least share of the hand that must be on the screen, where the edge would cut it.
-constexpr float kHandInSight = 0.7f;
+constexpr float kHandInSight = 0.6f;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -68,8 +68,8 @@ float InSight(const Rect& area) {
     return size.x * size.y > 0 ? seen.x * seen.y / (size.x * size.y) : 0;
 }
 
-/// Whether words that a player can see, other than the guide's own and the button's, lie in the area. Words under a
-/// panel are not seen; the touchpad under the HUD's buttons hides nothing.
+/// Whether words that a player can see, other than the guide's own and the button's, lie in the area. Words under
+/// another panel are not seen; the touchpad under the HUD's buttons hides nothing.
 bool HidesWords(const Rect& area, const Object& guide, const Object& button) {
     for (const Text* text : Scene::FindAll<Text>()) {
         const Object& object = text->GetObject();
@@ -81,8 +81,10 @@ bool HidesWords(const Rect& area, const Object& guide, const Object& button) {
         if (!Overlap(area, words) || !UiSystem::IsShown(object)) {
             continue;
         }
+        // What is topmost there is the words' own button or card, the guide, or something over them.
         const Ref<Object> top = UiSystem::HitTest(words.Center());
-        if (!top || object.IsWithin(*top) || top->IsWithin(guide) || top->Get<Touchpad>()) {
+        if (!top || object.IsWithin(*top) || (object.Parent() && top->IsWithin(*object.Parent())) ||
+            top->IsWithin(guide) || top->Get<Touchpad>()) {
             return true;
         }
     }
