@@ -121,10 +121,14 @@ TEST_F(Interface, AClickOrCtrlASelectsTheWholeTextSoThatTypingReplacesIt) {
     InputField& field = AddRect(screen, "Name", Place::Sized(300, 50)).Add<InputField>();
     field.SetText("Sunset Motel");
     const auto type = [&](std::string text) { Send({{.type = InputEvent::Type::Text, .text = std::move(text)}}); };
+    // In one frame, as a quick hand or a script can press them.
     const auto selectAll = [&] {
-        Down(Key::Ctrl);
-        Tap(Key::A);
-        Up(Key::Ctrl);
+        using enum InputEvent::Type;
+        for (const InputEvent& event : {InputEvent{KeyDown, Key::Ctrl}, InputEvent{KeyDown, Key::A},
+                                        InputEvent{KeyUp, Key::A}, InputEvent{KeyUp, Key::Ctrl}}) {
+            Input::Push(event);
+        }
+        engine.Step();
     };
 
     Click(field.GetObject());

@@ -159,7 +159,7 @@ private:
     static inline Ref<InputField> focused;
 
     void Type(const std::string& typed);
-    void OnKey(Key key);
+    void OnKey(Key key, bool withCtrl);
     void EndEdit();
     void Show();
 

@@ -92,7 +92,7 @@ void InputField::Type(const std::string& typed) {
     }
 }
 
-void InputField::OnKey(Key key) {
+void InputField::OnKey(Key key, bool withCtrl) {
     if (key == Key::Enter || key == Key::Escape) {
         EndEdit();
         if (key == Key::Enter) {
@@ -100,7 +100,7 @@ void InputField::OnKey(Key key) {
         }
         return;
     }
-    if (key == Key::A && Input::IsDown(Key::Ctrl)) {
+    if (key == Key::A && withCtrl) {
         SelectAll();
         return;
     }

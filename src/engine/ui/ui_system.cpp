@@ -96,19 +96,23 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::Handle(const InputEvent& event) {
     const Ref<InputField> field = InputField::focused;
+    if (event.key == Key::Ctrl && (event.type == InputEvent::Type::KeyDown || event.type == InputEvent::Type::KeyUp)) {
+        // In the order of the keys, which a frame may hold all of.
+        ctrlDown = event.type == InputEvent::Type::KeyDown;
+    }
     switch (event.type) {
         case InputEvent::Type::KeyDown:
             if (event.key == Key::MouseLeft && !Input::IsCursorCaptured()) {
                 PointerDown(PointerEvent::kMouse, event.position);
             } else if (field) {
-                field->OnKey(event.key);
+                field->OnKey(event.key, ctrlDown);
             } else {
                 KeyDown(event.key);
             }
             break;
         case InputEvent::Type::KeyRepeat:
             if (field) {
-                field->OnKey(event.key);
+                field->OnKey(event.key, ctrlDown);
             }
             break;
         case InputEvent::Type::Text:

@@ -66,4 +66,6 @@ private:
     std::vector<Ref<Control>> uncovered;
     unsigned surveyedRevision = 0;
     int framesToSurvey = 0;
+    /// Ctrl as the events so far have left it.
+    bool ctrlDown = false;
 };
