@@ -6,6 +6,7 @@
 #include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/engine.h"
+#include "game/core/play_services_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -35,7 +36,9 @@ std::optional<Flags> ReadFlags(int argc, char** argv) {
     Flags flags;
     CLI::App app("Run a desert motel and a cruise ship.", "velloran");
     app.set_version_flag("--version", "Velloran " + Assets::Version());
-    app.add_option("--data-dir", flags.dataFolder, "Where saves and settings are kept")->type_name("DIR");
+    app.add_option("--data-dir", flags.dataFolder, "Where saves and settings are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder's name is empty" : ""; });
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ReadSize(text, flags.engine); }, "The window's size")
         ->type_name("WxH");
@@ -51,7 +54,8 @@ std::optional<Flags> ReadFlags(int argc, char** argv) {
     return flags;
 }
 
-void Play(const Flags& flags) {
+/// False when the save on leaving could not be written; the reason has been printed.
+bool Play(const Flags& flags) {
     // Errors reach the terminal in any case.
     const Log::Listener viewer([&flags](Log::Level level, std::string_view line) {
         if (flags.debugMode && level < Log::Level::Error) {
@@ -63,14 +67,17 @@ void Play(const Flags& flags) {
     Engine engine(flags.engine);
     StartGame(flags.debugMode);
     engine.Run();
+    return !PlayServicesManager::instance || !PlayServicesManager::instance->lastLocalSaveFailed;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     try {
-        if (const std::optional<Flags> flags = ReadFlags(argc, argv)) {
-            Play(*flags);
+        const std::optional<Flags> flags = ReadFlags(argc, argv);
+        if (flags && !Play(*flags)) {
+            std::fprintf(stderr, "velloran: the game could not be saved on leaving; the last save is kept\n");
+            return 1;
         }
         return 0;
     } catch (const CLI::ParseError& error) {

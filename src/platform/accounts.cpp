@@ -15,7 +15,7 @@ Reply<std::optional<Account>> LocalAccounts::SignIn(bool interactive) {
                 files.Replace(idFile, NewUniqueId());
             }
             if (files.Exists(idFile)) {
-                account = Account{.userId = files.Read(idFile), .displayName = "Player"};
+                account = Account{.userId = files.Read(idFile, kLargestSettingsBytes), .displayName = "Player"};
             }
         });
         return account;
@@ -27,7 +27,7 @@ Reply<SnapshotRead> LocalAccounts::ReadSnapshot(const std::string& name) {
         SnapshotRead read;
         read.status = Attempt(ServiceCall::ReadSnapshot, [&] {
             if (files.Exists(path)) {
-                read.bytes = files.Read(path);
+                read.bytes = files.Read(path, kLargestSaveBytes);
             }
         });
         return read;

@@ -32,7 +32,7 @@ int ReadSystemMemoryMb() {
 
 std::string StoredUniqueId(const std::filesystem::path& file) {
     const Files files;
-    std::string id = files.Exists(file) ? files.Read(file) : "";
+    std::string id = files.Exists(file) ? files.Read(file, kLargestSettingsBytes) : "";
     if (id.empty()) {
         id = NewUniqueId();
         files.Replace(file, id);

@@ -31,11 +31,15 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
-    std::string ReadAll() const {
+    std::string ReadAll(std::uintmax_t limit) const {
         std::string bytes;
         char buffer[64 * 1024];
         while (const ssize_t count = read(descriptor, buffer, sizeof buffer)) {
             if (count > 0) {
+                if (bytes.size() + static_cast<size_t>(count) > limit) {
+                    errno = EFBIG;
+                    Fail("too large to read:", path);
+                }
                 bytes.append(buffer, static_cast<size_t>(count));
             } else if (errno != EINTR) {
                 Fail("cannot read", path);
@@ -73,8 +77,14 @@ bool Files::Exists(const Path& path) const {
     return fs::exists(path);
 }
 
-std::string Files::Read(const Path& path) const {
-    return OpenFile(path, O_RDONLY).ReadAll();
+std::string Files::Read(const Path& path, std::uintmax_t limit) const {
+    const OpenFile file(path, O_RDONLY);
+    std::error_code error;
+    if (fs::is_regular_file(path, error) && fs::file_size(path, error) > limit && !error) {
+        errno = EFBIG;
+        Fail("too large to read:", path);
+    }
+    return file.ReadAll(limit);
 }
 
 void Files::CreateFolder(const Path& folder) const {

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+
+/// Far above any real save or snapshot; a larger file is taken for damage.
+constexpr std::uintmax_t kLargestSaveBytes = 256u << 20;
+/// Far above any real settings, addresses or account file.
+constexpr std::uintmax_t kLargestSettingsBytes = 4u << 20;
 
 /// The file operations that saving is made of. Each throws when it fails, and each can be made to fail.
 class Files {
@@ -14,7 +20,8 @@ public:
     std::function<void()> beforeChange;
 
     bool Exists(const Path& path) const;
-    std::string Read(const Path& path) const;
+    /// Throws when the file holds more than `limit` bytes, before reading them all.
+    std::string Read(const Path& path, std::uintmax_t limit = kLargestSaveBytes) const;
 
     void CreateFolder(const Path& folder) const;
     /// Returns once the bytes are on the disk.

@@ -11,17 +11,37 @@ bool IsNumber(const Value* value) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path path) : file(std::move(path)) {
+Preferences::Preferences(std::filesystem::path path, std::filesystem::path damagedFolder) : file(std::move(path)) {
     const Files files;
     try {
         if (files.Exists(file)) {
-            const Value stored = Value::Parse(files.Read(file));
+            const Value stored = Value::Parse(files.Read(file, kLargestSettingsBytes));
+            if (stored.GetKind() != Value::Kind::Record) {
+                throw DataError("it holds no settings");
+            }
             for (const Value::Member& member : stored.Members()) {
                 values.Set(member.name, member.value);
             }
         }
     } catch (const std::runtime_error& error) {
         Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());
+        damaged = true;
+        values = Value::Record();
+        SetAside(files, damagedFolder);
+    }
+}
+
+void Preferences::SetAside(const Files& files, const std::filesystem::path& damagedFolder) {
+    try {
+        std::filesystem::path target = damagedFolder / file.filename();
+        for (int copy = 2; files.Exists(target); ++copy) {
+            target = WithSuffix(damagedFolder / file.filename(), "." + std::to_string(copy));
+        }
+        files.CreateFolder(damagedFolder);
+        files.Move(file, target);
+        setAside = true;
+    } catch (const std::runtime_error& error) {
+        Log::Error(std::string("The damaged preferences cannot be set aside: ") + error.what());
     }
 }
 
@@ -49,7 +69,8 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Flush() {
-    if (!std::exchange(changed, false)) {
+    // A damaged file that could not be kept elsewhere is not written over.
+    if (!std::exchange(changed, false) || (damaged && !setAside)) {
         return;
     }
     try {

@@ -6,11 +6,14 @@
 
 #include "engine/data/value.h"
 
+class Files;
+
 /// Small settings that outlast the run and a reset of progress. A key that is missing, or of another kind, reads as
 /// the given default.
 class Preferences {
 public:
-    explicit Preferences(std::filesystem::path file);
+    /// A file that cannot be read is moved into `damagedFolder`, and the settings start afresh.
+    Preferences(std::filesystem::path file, std::filesystem::path damagedFolder);
     ~Preferences() { Flush(); }
 
     /// Those of the running game.
@@ -26,10 +29,17 @@ public:
     /// Writes the file if anything has changed. The services do this every second.
     void Flush();
 
+    /// The file could not be read when the game started; `WasSetAside` tells whether it was kept.
+    bool WasDamaged() const { return damaged; }
+    bool WasSetAside() const { return setAside; }
+
 private:
     void Set(std::string_view key, Value value);
+    void SetAside(const Files& files, const std::filesystem::path& damagedFolder);
 
     std::filesystem::path file;
     Value values = Value::Record();
     bool changed = false;
+    bool damaged = false;
+    bool setAside = false;
 };

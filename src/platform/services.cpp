@@ -18,7 +18,7 @@ Addresses ReadAddresses(const std::filesystem::path& file) {
     const Files files;
     if (files.Exists(file)) {
         try {
-            Archive::Read(Value::Parse(files.Read(file)), addresses, true);
+            Archive::Read(Value::Parse(files.Read(file, kLargestSettingsBytes)), addresses, true);
         } catch (const DataError& error) {
             throw FatalError(file.string() + ": " + error.what());
         }
@@ -42,7 +42,7 @@ Services::Services(const std::filesystem::path& folder)
     : dataFolder(std::filesystem::absolute(folder)),
       folderLock(dataFolder),
       addresses(ReadAddresses(dataFolder / "addresses.json")),
-      preferences(dataFolder / "preferences.json"),
+      preferences(dataFolder / "preferences.json", dataFolder / "Damaged"),
       device(dispatcher, conditions, dataFolder),
       accounts(std::make_unique<LocalAccounts>(dispatcher, conditions, dataFolder / "account")),
       backend(std::make_unique<LocalBackend>(dispatcher, conditions, http, addresses.configuration, dataFolder)),

@@ -99,12 +99,24 @@ TEST(PlayBoot, TheGameRecoversFromItsBackupAndNeverWritesOverADamagedSave) {
     player.Launch();
     EXPECT_EQ(Record().playerCash, 4321);
 
+    // Every save keeps the one before it, so a damaged file costs only the minutes since.
     player.Close();
     const std::string half = Files().Read(file).substr(0, 500);
     Files().Write(file, half);
-    player.Launch().Picture("boot_damaged").Press("DamagedSave/Continue").Tap(Key::Space);
-    EXPECT_EQ(Record().playerLevel, 1);
+    player.Launch().Picture("boot_damaged");
+    EXPECT_TRUE(player.Reads("its backup has been loaded"));
+    player.Press("DamagedSave/Continue");
+    EXPECT_EQ(Record().playerLevel, 4);
     EXPECT_EQ(Files().Read(SerializationManager::DamagedFolder() / file.filename()), half);
+
+    // With both damaged, play starts afresh and neither is lost.
+    player.Close();
+    Files().Write(file, half);
+    Files().Write(WithSuffix(file, ".bak"), half);
+    player.Launch().Press("DamagedSave/Continue").Tap(Key::Space);
+    EXPECT_EQ(Record().playerLevel, 1);
+    EXPECT_EQ(Files().Read(SerializationManager::DamagedFolder() / "AllGameData.meta.2"), half);
+    EXPECT_EQ(Files().Read(SerializationManager::DamagedFolder() / "AllGameData.meta.bak"), half);
 }
 
 TEST(PlayBoot, AFullDiskIsNotCalledASaveAndLeavesTheOldOneStanding) {

@@ -1,4 +1,6 @@
 #include <nlohmann/json.hpp>
+#include <limits>
+#include <unordered_set>
 
 #include "engine/data/value.h"
 
@@ -7,33 +9,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 64;
-
-Value FromLibrary(const Json& json) {
-    if (json.is_object()) {
-        Value record = Value::Record();
-        for (const auto& [name, member] : json.items()) {
-            record.Set(name, FromLibrary(member));
-        }
-        return record;
-    }
-    if (json.is_array()) {
-        Value list = Value::List();
-        for (const Json& item : json) {
-            list.Push(FromLibrary(item));
-        }
-        return list;
-    }
-    if (json.is_string()) {
-        return json.get<std::string>();
-    }
-    if (json.is_boolean()) {
-        return json.get<bool>();
-    }
-    if (json.is_number_float()) {
-        return json.get<double>();
-    }
-    return json.is_number() ? Value(json.get<int64_t>()) : Value();
-}
 
 Json ToLibrary(const Value& value) {
     Json json;
@@ -56,27 +31,93 @@ Json ToLibrary(const Value& value) {
             break;
         case Value::Kind::Record:
             json = Json::object();
-            json.get_ref<Json::object_t&>().reserve(value.Members().size());
+            // A value's names are already unique: appending them skips the object's search, which grows with it.
+            auto& object = json.get_ref<Json::object_t&>();
+            object.reserve(value.Members().size());
             for (const Value::Member& member : value.Members()) {
-                json[member.name] = ToLibrary(member.value);
+                object.emplace_back(member.name, ToLibrary(member.value));
             }
             break;
     }
     return json;
 }
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) {
-        throw DataError("nested too deeply");
+/// Builds values straight from the parser's events, so that a record of many members costs no more than a list.
+class Builder : public nlohmann::json_sax<Json> {
+public:
+    Value Result() { return std::move(result); }
+
+    bool null() override { return Add(Value()); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(Value(int64_t(value))); }
+    bool number_unsigned(number_unsigned_t value) override {
+        // Past the largest whole number it is kept as a real one rather than wrapped round.
+        return value > uint64_t(std::numeric_limits<int64_t>::max()) ? Add(double(value)) : Add(Value(int64_t(value)));
     }
-    return true;
-}
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { throw DataError("binary data in a text"); }
+
+    bool start_object(std::size_t) override { return Open(Value::Record()); }
+    bool key(string_t& name) override {
+        open.back().name = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(Value::List()); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        throw DataError(error.what());
+    }
+
+private:
+    /// A record or list not yet closed, with the name of its next member and the names it already has.
+    struct Pending {
+        Value value;
+        std::string name;
+        std::unordered_set<std::string> names;
+    };
+
+    bool Open(Value container) {
+        if (int(open.size()) >= kMaxDepth) {
+            throw DataError("nested too deeply");
+        }
+        open.push_back({std::move(container), {}, {}});
+        return true;
+    }
+
+    bool Close() {
+        Value done = std::move(open.back().value);
+        open.pop_back();
+        return Add(std::move(done));
+    }
+
+    bool Add(Value value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (Pending& parent = open.back(); parent.value.GetKind() == Value::Kind::List) {
+            parent.value.Push(std::move(value));
+        } else if (parent.names.insert(parent.name).second) {
+            parent.value.Append(std::move(parent.name), std::move(value));
+        } else {
+            // A repeated name keeps its first place and takes the last value, as it always has.
+            parent.value.Set(parent.name, std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Pending> open;
+    Value result;
+};
 
 } // namespace
 
 Value Value::Parse(std::string_view json) {
     try {
-        return FromLibrary(::Json::parse(json, RefuseDeepNesting));
+        Builder builder;
+        ::Json::sax_parse(json, &builder);
+        return builder.Result();
     } catch (const ::Json::exception& error) {
         throw DataError(error.what());
     }

@@ -93,6 +93,11 @@ Value& Value::Set(std::string_view name, Value value) {
     return members.emplace_back(std::string(name), std::move(value)).value;
 }
 
+Value& Value::Append(std::string name, Value value) {
+    kind = Kind::Record;
+    return members.emplace_back(std::move(name), std::move(value)).value;
+}
+
 Value& Value::Push(Value value) {
     kind = Kind::List;
     return items.emplace_back(std::move(value));

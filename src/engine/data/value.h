@@ -54,6 +54,8 @@ public:
     const Value* Find(std::string_view name) const;
     /// Adds or replaces a member, making this a record.
     Value& Set(std::string_view name, Value value);
+    /// Adds a member that the caller knows to be new, without looking for it.
+    Value& Append(std::string name, Value value);
     /// Appends an item, making this a list.
     Value& Push(Value value);
 

@@ -1,12 +1,22 @@
 #include "engine/input/window.h"
 
 #include <SDL.h>
+#include <csignal>
 #include <fmt/core.h>
 
 #include "engine/data/log.h"
 #include "engine/input/input.h"
 
 namespace {
+
+/// Set by a hang-up or quit signal. A signal handler may touch nothing else, so this one flag is shared.
+volatile std::sig_atomic_t hungUp = 0;
+
+/// SDL turns SIGINT and SIGTERM into a close; a closed terminal or Ctrl+\ should end the game as kindly.
+void OnHangUp(int) {
+    hungUp = 1;
+}
+
 
 using Type = InputEvent::Type;
 
@@ -88,6 +98,8 @@ Window::Window(const Options& options) {
         GiveUp("OpenGL ES 3 is not available");
     }
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
+    std::signal(SIGHUP, OnHangUp);
+    std::signal(SIGQUIT, OnHangUp);
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
 }
@@ -133,6 +145,7 @@ void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
+    closed |= hungUp != 0;
     Screen::SetSize(Size());
 }
 

@@ -30,7 +30,7 @@ public:
     void Poll();
     void Present();
 
-    /// By its button, or by SIGINT or SIGTERM.
+    /// By its button, or by SIGINT, SIGTERM, SIGHUP or SIGQUIT.
     bool IsClosed() const { return closed; }
     bool IsMinimised() const { return minimised; }
     Vec2 Size() const;

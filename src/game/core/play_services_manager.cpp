@@ -107,6 +107,12 @@ void PlayServicesManager::ReportDamage(std::string_view message) {
     }
 }
 
+void PlayServicesManager::ProtectUnreadSave(std::string_view message) {
+    mayWriteLocal = false;
+    mayWriteAnywhere = false;
+    ReportDamage(message);
+}
+
 Routine PlayServicesManager::InitializeGooglePlay(bool isBtnClicked) {
     const auto reply = AccountService().SignIn(isBtnClicked);
     const std::optional<Account> account = co_await Await(reply);
@@ -145,12 +151,17 @@ void PlayServicesManager::ProcessAuthentication(const std::optional<Account>& ac
 Task<AllGameData> PlayServicesManager::ReadLocal() {
     LocalSave save = co_await OnWorker([] { return ReadLocalFile(); });
     mayWriteLocal = !save.result.damageInTheWay;
+    mayWriteAnywhere = true;
     if (!mayWriteLocal) {
         ReportDamage("Your saved game cannot be read. To protect it, nothing will be saved on this device.");
     } else if (save.result.foundDamage && save.result.loaded) {
         ReportDamage("Your saved game was damaged, so its backup has been loaded.");
     } else if (save.result.foundDamage) {
         ReportDamage("Your saved game could not be read. It is kept in the Damaged folder of the game's data.");
+    } else if (const Preferences& settings = Preferences::Current(); settings.WasDamaged()) {
+        ReportDamage(settings.WasSetAside()
+                         ? "Your settings could not be read and start afresh. They are kept in the Damaged folder."
+                         : "Your settings could not be read. To protect them, changes will not be kept.");
     }
     co_return std::move(save.store);
 }
@@ -168,7 +179,13 @@ Task<std::optional<AllGameData>> PlayServicesManager::LoadDataFromPlayServices()
         co_return read.bytes.empty() ? AllGameData() : AllGameData::Parse(read.bytes);
     } catch (const DataError& error) {
         Log::Warning(std::string("Failed to parse JSON string=========: ") + error.what());
-        SerializationManager::KeepDamagedText("Snapshot", read.bytes);
+        if (!SerializationManager::KeepDamagedText("Snapshot", read.bytes)) {
+            // Unread and uncopied, the snapshot must not be written over: it counts as not read.
+            ReportDamage("Your saved game in the account could not be read, nor copied to the Damaged folder. It is "
+                         "left as it is.");
+            co_return std::nullopt;
+        }
+        ReportDamage("Your saved game in the account could not be read. It is kept in the Damaged folder.");
         co_return AllGameData();
     }
 }
@@ -209,7 +226,10 @@ Task<SaveOutcome> PlayServicesManager::SaveAllDataAsync() {
 
 bool PlayServicesManager::SaveLocalNow() {
     FinishWorkerTasks();
-    return mayWriteLocal && !isResetting && WriteLocalFile(allGameData);
+    const bool saved = mayWriteLocal && !isResetting && WriteLocalFile(allGameData);
+    // Holding back on purpose is no failure.
+    lastLocalSaveFailed = mayWriteLocal && !isResetting && !saved;
+    return saved;
 }
 
 void PlayServicesManager::SaveMenuChanges() {
@@ -230,7 +250,7 @@ Task<bool> PlayServicesManager::Commit(AllGameData store) {
         const std::optional<AllGameData> snapshot = co_await LoadDataFromPlayServices();
         hasReadSnapshot = snapshot && !HasMoreProgress(*snapshot, store);
     }
-    if (!hasReadSnapshot || isResetting || store.IsEmpty()) {
+    if (!hasReadSnapshot || isResetting || !mayWriteAnywhere || store.IsEmpty()) {
         co_return false;
     }
     const std::string description = "Saved at " + FormatDate(Time::Local(), "yyyy-MM-dd HH:mm:ss");

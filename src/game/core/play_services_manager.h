@@ -52,6 +52,8 @@ public:
     /// Runs a saving action. If it fails, none of what it stored counts, and its earlier records stay.
     void StoreAllOrNothing(const std::function<void()>& action);
     void ReportDamage(std::string_view message);
+    /// A damaged part of the save could not be copied aside, so from now on nothing is written over the file.
+    void ProtectUnreadSave(std::string_view message);
 
     /// Signs in, then makes the local file or the snapshot the live store.
     Routine InitializeGooglePlay(bool isBtnClicked);
@@ -61,6 +63,8 @@ public:
     Task<SaveOutcome> SaveAllDataAsync();
     /// Writes the local file after any write in progress, and returns when it is on disk.
     bool SaveLocalNow();
+    /// The last SaveLocalNow could not write the file that it should have.
+    bool lastLocalSaveFailed = false;
 
     /// Writes what the player changed in the menu, which no map's save has seen yet.
     void SaveMenuChanges();
@@ -88,6 +92,8 @@ private:
     std::optional<AllGameData> staged;
     /// Cleared while a damaged local file could not be moved out of the way.
     bool mayWriteLocal = true;
+    /// Cleared while a damaged record that nobody could copy is in the live store: no copy may be written over.
+    bool mayWriteAnywhere = true;
     /// A snapshot that has not been read may hold more progress than the live store.
     bool hasReadSnapshot = false;
 };

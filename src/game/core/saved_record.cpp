@@ -42,9 +42,14 @@ void Records::Fetch(const std::string& name, const std::string& key, const Reade
         read(Value::Parse(*text));
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
-        SerializationManager::KeepDamagedText(key + "." + name, *text);
-        PlayServicesManager::instance->ReportDamage(
-            "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
+        if (SerializationManager::KeepDamagedText(key + "." + name, *text)) {
+            PlayServicesManager::instance->ReportDamage(
+                "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
+        } else {
+            PlayServicesManager::instance->ProtectUnreadSave(
+                "A part of your saved game could not be read, nor copied to the Damaged folder. To protect it, "
+                "nothing will be saved on this device.");
+        }
     }
 }
 

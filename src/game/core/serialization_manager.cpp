@@ -58,13 +58,19 @@ bool SerializationManager::Save(std::string_view fileName, std::string_view byte
     const bool written = Attempt("SaveAsync Failed for " + path.string(), [&] {
         Disk().CreateFolder(SaveFolder());
         Disk().Write(temporary, bytes);
+        if (Disk().Read(temporary, bytes.size()) != bytes) {
+            throw std::runtime_error("what was written reads back otherwise");
+        }
+        // The last good save stays as the backup until this one has taken its place, so one damaged file costs
+        // only the minutes since the save before.
         if (Disk().Exists(path)) {
             Disk().Move(path, backup);
         }
         Disk().Move(temporary, path);
     });
-    if (written) {
-        Attempt("Cannot remove " + backup.string(), [&] { Disk().Remove(backup); });
+    if (!written) {
+        // A part-written file would keep the last free space of a full disk.
+        Attempt("Cannot remove " + temporary.string(), [&] { Disk().Remove(temporary); });
     }
     return written;
 }
@@ -78,7 +84,7 @@ SerializationManager::LoadResult SerializationManager::Load(std::string_view fil
         std::string bytes;
         const bool sound = Attempt(fmt::format("LoadAsync Failed for {}", fileName), [&] {
             if (Disk().Exists(candidate)) {
-                bytes = Disk().Read(candidate);
+                bytes = Disk().Read(candidate, kLargestSaveBytes);
                 read(ReadBinaryRecords(bytes));
                 result.loaded = true;
             }
@@ -122,9 +128,9 @@ fs::path SerializationManager::DamagedFolder() {
     return Services::Current().dataFolder / "Damaged";
 }
 
-void SerializationManager::KeepDamagedText(std::string_view name, std::string_view text) {
+bool SerializationManager::KeepDamagedText(std::string_view name, std::string_view text) {
     const auto lock = Lock();
     // Named by its content, so that meeting the same damage again makes no second copy.
     const fs::path path = DamagedFolder() / fmt::format("{}.{:x}.json", name, std::hash<std::string_view>()(text));
-    Attempt("Cannot keep " + path.string(), [&] { Disk().Replace(path, text); });
+    return Attempt("Cannot keep " + path.string(), [&] { Disk().Replace(path, text); });
 }

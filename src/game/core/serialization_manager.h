@@ -27,7 +27,8 @@ struct LoadResult {
 
 std::filesystem::path GetFullPath(std::string_view fileName);
 
-/// At every moment the file or its ".bak" holds the whole of the old or the new bytes.
+/// At every moment the file or its ".bak" holds the whole of the old or the new bytes; afterwards the ".bak" holds the
+/// save before.
 bool Save(std::string_view fileName, std::string_view bytes);
 /// Falls back on the ".bak" when the file is missing or damaged.
 LoadResult Load(std::string_view fileName, const Reader& read, IfDamaged ifDamaged = IfDamaged::Leave);
@@ -41,6 +42,7 @@ bool DeleteDataFolder();
 
 /// Where whatever could not be read is kept. No reset touches it.
 std::filesystem::path DamagedFolder();
-void KeepDamagedText(std::string_view name, std::string_view text);
+/// False when no copy could be made: then whatever holds the text must not be written over.
+bool KeepDamagedText(std::string_view name, std::string_view text);
 
 } // namespace SerializationManager
