@@ -47,7 +47,19 @@ wait "$game" || fail "closing gave status $?"
 game=
 ! grep -q '^failure:' "$work/output" || fail "the game reported a failure"
 
+# A hang-up saves on the way out like a close: the save's time moves on.
+before=$(stat -c %.9Y "$save")
+"$program" --data-dir "$work/data" --size 640x360 --seed 1 >"$work/output" 2>&1 &
+game=$!
+timeout 60 xdotool search --sync --name '^Velloran$' >/dev/null || fail "no window opened again"
+sleep 15
+kill -HUP "$game"
+wait "$game" || fail "a hang-up gave status $?"
+game=
+[ "$(stat -c %.9Y "$save")" != "$before" ] || fail "a hang-up did not save"
+
 refused "see --help" "$program" --no-such-flag
+refused "name is empty" "$program" --data-dir ""
 refused "WIDTHxHEIGHT" "$program" --size big
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --data-dir "$work/data"
 refused "/dev/null/data" "$program" --data-dir /dev/null/data

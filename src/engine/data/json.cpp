@@ -1,5 +1,5 @@
-#include <nlohmann/json.hpp>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "engine/data/value.h"

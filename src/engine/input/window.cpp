@@ -1,8 +1,9 @@
 #include "engine/input/window.h"
 
 #include <SDL.h>
-#include <csignal>
 #include <fmt/core.h>
+
+#include <csignal>
 
 #include "engine/data/log.h"
 #include "engine/input/input.h"
@@ -16,7 +17,6 @@ volatile std::sig_atomic_t hungUp = 0;
 void OnHangUp(int) {
     hungUp = 1;
 }
-
 
 using Type = InputEvent::Type;
 

@@ -181,8 +181,9 @@ Task<std::optional<AllGameData>> PlayServicesManager::LoadDataFromPlayServices()
         Log::Warning(std::string("Failed to parse JSON string=========: ") + error.what());
         if (!SerializationManager::KeepDamagedText("Snapshot", read.bytes)) {
             // Unread and uncopied, the snapshot must not be written over: it counts as not read.
-            ReportDamage("Your saved game in the account could not be read, nor copied to the Damaged folder. It is "
-                         "left as it is.");
+            ReportDamage(
+                "Your saved game in the account could not be read, nor copied to the Damaged folder. It is "
+                "left as it is.");
             co_return std::nullopt;
         }
         ReportDamage("Your saved game in the account could not be read. It is kept in the Damaged folder.");

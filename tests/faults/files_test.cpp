@@ -1,0 +1,105 @@
+// What the game reads from outside, when it is damaged, huge or in the way.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/data/value.h"
+#include "game/core/play_services_manager.h"
+#include "game/core/serialization_manager.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "support/run_managers.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string RecordOfMembers(int count) {
+    std::string json = "{";
+    for (int i = 0; i < count; ++i) {
+        json += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    return json + "}";
+}
+
+} // namespace
+
+TEST(Json, ARecordOfManyMembersTakesLinearTime) {
+    const auto start = std::chrono::steady_clock::now();
+    const Value record = Value::Parse(RecordOfMembers(200'000));
+    const std::string again = record.Json();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(record.Members().size(), 200'000u);
+    EXPECT_EQ(record.Members().back().value.AsInt(), 199'999);
+    EXPECT_EQ(Value::Parse(again), record);
+    EXPECT_LT(seconds, 2.0);
+}
+
+TEST(Json, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
+    const Value record = Value::Parse(R"({"a": 1, "b": 2, "a": {"c": [3]}})");
+    ASSERT_EQ(record.Members().size(), 2u);
+    EXPECT_EQ(record.Members()[0].name, "a");
+    EXPECT_EQ(record.Json(), R"({"a":{"c":[3]},"b":2})");
+    EXPECT_THROW(Value::Parse(std::string(100, '[') + std::string(100, ']')), DataError);
+    EXPECT_THROW(Value::Parse(R"({"a": 1)"), DataError);
+    EXPECT_EQ(Value::Parse("18446744073709551615").GetKind(), Value::Kind::Real);
+}
+
+TEST(Files, AFileLargerThanItsBoundIsRefusedUnread) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "big";
+    Files().Write(file, std::string(5000, 'x'));
+    EXPECT_THROW(Files().Read(file, 4999), std::system_error);
+    EXPECT_EQ(Files().Read(file, 5000).size(), 5000u);
+}
+
+TEST(Files, DamagedPreferencesAreSetAsideOrElseNeverWrittenOver) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "preferences.json";
+    const fs::path damaged = fs::path(folder.Path()) / "Damaged";
+    Files().Write(file, "{\"volume\": 0.5");
+    {
+        Preferences settings(file, damaged);
+        EXPECT_TRUE(settings.WasDamaged());
+        EXPECT_TRUE(settings.WasSetAside());
+        settings.SetInt("volume", 1);
+    }
+    EXPECT_EQ(Files().Read(damaged / "preferences.json"), "{\"volume\": 0.5");
+    EXPECT_EQ(Preferences(file, damaged).GetInt("volume"), 1);
+
+    // With the Damaged folder's name taken by a file, the damaged settings stay where they are, untouched.
+    fs::remove_all(damaged);
+    Files().Write(damaged, "in the way");
+    Files().Write(file, "[1, 2");
+    {
+        Preferences settings(file, damaged);
+        EXPECT_TRUE(settings.WasDamaged());
+        EXPECT_FALSE(settings.WasSetAside());
+        settings.SetInt("volume", 1);
+    }
+    EXPECT_EQ(Files().Read(file), "[1, 2");
+}
+
+TEST(Saving, AFailedWriteLeavesNoPartFileAndIsReportedAtLeaving) {
+    Player player = PlayRunManagers();
+    const fs::path file = SerializationManager::GetFullPath("AllGameData");
+    ASSERT_TRUE(PlayServicesManager::instance->SaveLocalNow());
+    EXPECT_FALSE(PlayServicesManager::instance->lastLocalSaveFailed);
+    ASSERT_TRUE(PlayServicesManager::instance->SaveLocalNow());
+    EXPECT_TRUE(fs::exists(WithSuffix(file, ".bak")));
+
+    // The disk fills up once the temporary file is begun; removing it frees the space again.
+    Services::Current().saveFiles.beforeChange = [temporary = WithSuffix(file, ".tmp"), full = true]() mutable {
+        if (fs::exists(temporary) && std::exchange(full, false)) {
+            throw std::runtime_error("the disk is full");
+        }
+    };
+    EXPECT_FALSE(PlayServicesManager::instance->SaveLocalNow());
+    Services::Current().saveFiles.beforeChange = nullptr;
+    EXPECT_TRUE(PlayServicesManager::instance->lastLocalSaveFailed);
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".tmp")));
+    EXPECT_TRUE(fs::exists(file));
+}

@@ -1,0 +1,52 @@
+// A hostile disk and damaged files: the game says what happened, keeps every byte it could not read, and plays on.
+
+#include <gtest/gtest.h>
+
+#include "game/core/all_game_data.h"
+#include "game/core/game_data.h"
+#include "game/core/serialization_manager.h"
+#include "platform/binary_records.h"
+#include "platform/files.h"
+#include "support/player.h"
+#include "support/prepared_save.h"
+#include "support/story.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PreparedSave AtLevelFour() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 4).Set(GameData::kRecordName, "playerCash", 4321);
+    return save;
+}
+
+/// Changes one record inside the save file, as a damaged disk or a hand with an editor might.
+void DamageRecord(const fs::path& file, const std::string& key, const std::string& name,
+                  const std::function<void(std::string&)>& damage) {
+    AllGameData store = AllGameData::Parse(ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString());
+    std::string text = *store.Find(key, name);
+    damage(text);
+    store.Set(key, name, text);
+    Files().Write(file, WriteBinaryWrapper("ServicesData", "gameData", store.Json()));
+}
+
+fs::path SaveFile(const Player& player) {
+    return fs::path(player.DataFolder()) / "Velloran" / "AllGameData.meta";
+}
+
+} // namespace
+
+TEST(PlayFaults, ADamagedRecordThatCannotBeCopiedAsideIsNeverWrittenOver) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    player.Close();
+    DamageRecord(file, "Desert", GameData::kRecordName, [](std::string& text) { text.resize(text.size() - 5); });
+    const std::string before = Files().Read(file);
+    Files().Write(fs::path(player.DataFolder()) / "Damaged", "a file where the folder should be");
+
+    player.Launch();
+    EXPECT_TRUE(player.Reads("nor copied to the Damaged folder"));
+    player.Picture("faults_record_kept").Press("DamagedSave/Continue").Tap(Key::Space).Wait(1).Close();
+    EXPECT_EQ(Files().Read(file), before);
+}
