@@ -1,5 +1,7 @@
 // What the game reads from outside, when it is damaged, huge or in the way.
 
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,7 +9,6 @@
 #include "engine/data/value.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/serialization_manager.h"
-#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "support/run_managers.h"
