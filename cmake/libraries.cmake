@@ -13,3 +13,11 @@ foreach(name Recast Detour DetourCrowd DetourTileCache)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   target_link_libraries(engine_libraries INTERFACE "${${name}_LIBRARY}")
 endforeach()
+
+# What only the league host's own .cpp files may see.
+find_package(SQLite3 REQUIRED)
+find_package(PostgreSQL REQUIRED)
+find_package(OpenSSL REQUIRED)
+add_library(host_libraries INTERFACE)
+target_link_libraries(host_libraries INTERFACE SQLite::SQLite3 PostgreSQL::PostgreSQL OpenSSL::Crypto
+                                               nlohmann_json::nlohmann_json Threads::Threads)

@@ -1,0 +1,328 @@
+#include "host/host.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <set>
+
+#include "host/host_parts.h"
+
+namespace host {
+namespace {
+
+constexpr int64_t kRivalPlayMs = 30'000;
+const std::set<std::string> kMemberKeys = {"points", "updatedAt", "name", "avatar"};
+
+std::string Hex(const unsigned char* bytes, size_t count) {
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (size_t i = 0; i < count; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> random(bytes);
+    if (RAND_bytes(random.data(), int(bytes)) != 1) {
+        throw std::runtime_error("no random numbers to be had");
+    }
+    return Hex(random.data(), bytes);
+}
+
+std::string Digest(const std::string& token) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(token.data(), token.size(), digest, &length, EVP_sha256(), nullptr);
+    return Hex(digest, length);
+}
+
+bool IsQueue(const std::string& key) {
+    return key == "newUsers" || key == "newJoin" || key == "removeUsers" || key == "removeTestUsers";
+}
+
+bool IsJoinQueue(const std::string& key) {
+    return key == "newUsers" || key == "newJoin";
+}
+
+/// Binds the player id to the identity that first uses it; false when another identity has it.
+bool Claim(Tree& tree, const std::string& player, const std::string& uid) {
+    const Path path = {"identities", player};
+    const Json owner = tree.Get(path);
+    if (owner.is_null()) {
+        tree.Set(path, uid);
+        return true;
+    }
+    return owner == uid;
+}
+
+bool Owns(Tree& tree, const std::string& player, const std::string& uid) {
+    return tree.Get({"identities", player}) == uid;
+}
+
+bool IsReadable(const Path& path, const LeagueSettings& settings) {
+    if (path.size() == 2 && (path[0] == "removeUsers" || path[0] == "removeTestUsers")) {
+        return true;
+    }
+    if (path.size() < 4 || path[0] != "leagues" ||
+        std::ranges::find(settings.leagues, path[1]) == settings.leagues.end()) {
+        return false;
+    }
+    return path[2] == "groups" || path[2] == "playerGroupMap" || (path[2] == "Legends" && path[3] == "Top");
+}
+
+bool IsValidMemberUpdate(const Json& update) {
+    if (!update.is_object() || update.empty()) {
+        return false;
+    }
+    for (const auto& [key, value] : update.items()) {
+        if (!kMemberKeys.contains(key)) {
+            return false;
+        }
+        const bool valid = key == "name" ? IsValidName(value) : IsWholeNumber(value, 0);
+        if (!valid) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Json> ParseJson(const std::string& text) {
+    Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+struct Host::Impl {
+    std::unique_ptr<Storage> storage;
+    std::mutex sessionLock;
+    std::unordered_map<std::string, std::string> sessions;
+    std::mutex workLock;
+    int64_t lastRivalPlay = 0;
+
+    /// Runs a rule's transaction, turning a storage failure into an answer.
+    Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
+        Outcome outcome = Outcome::Failed;
+        try {
+            storage->Transact([&](Transaction& transaction) {
+                Tree tree(transaction, TreeLayout());
+                outcome = rule(tree);
+                if (outcome != Outcome::Ok) {
+                    // Nothing of a refused request stays, such as a claimed player id.
+                    throw Outcome(outcome);
+                }
+            });
+        } catch (Outcome refused) {
+            return refused;
+        } catch (const std::exception&) {
+            return Outcome::Failed;
+        }
+        return outcome;
+    }
+};
+
+Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings)
+    : impl(std::make_unique<Impl>()), clock(std::move(clock)), settings(std::move(settings)) {
+    impl->storage = std::move(storage);
+    // A host that starts for the first time begins with the week now running; one that was away catches up.
+    impl->storage->Transact([&](Transaction& transaction) {
+        Tree tree(transaction, TreeLayout());
+        for (const std::string& league : this->settings.leagues) {
+            if (tree.Get({"hostState", league, "closedWeek"}).is_null()) {
+                tree.Set({"hostState", league, "closedWeek"}, Week());
+            }
+        }
+    });
+}
+
+Host::~Host() = default;
+
+int64_t Host::WeekStart() const {
+    // 1 January 1970 was a Thursday.
+    const int64_t firstResult = ((settings.resultDay - 4 + 7) % 7) * 86400 + int64_t(settings.resultHour) * 3600;
+    return firstResult + Week() * kWeekSeconds;
+}
+
+int64_t Host::Week() const {
+    const int64_t firstResult = ((settings.resultDay - 4 + 7) % 7) * 86400 + int64_t(settings.resultHour) * 3600;
+    const int64_t seconds = clock() / 1000 - firstResult;
+    return seconds >= 0 ? seconds / kWeekSeconds : -((-seconds + kWeekSeconds - 1) / kWeekSeconds);
+}
+
+Session Host::SignInAnonymously() {
+    Session session{RandomHex(10), RandomHex(32)};
+    const std::string digest = Digest(session.token);
+    impl->storage->Transact([&](Transaction& transaction) {
+        Tree tree(transaction, TreeLayout());
+        tree.Set({"sessions", digest}, Json{{"uid", session.uid}, {"since", clock()}});
+    });
+    const std::lock_guard hold(impl->sessionLock);
+    impl->sessions[digest] = session.uid;
+    return session;
+}
+
+std::optional<std::string> Host::Identify(const std::string& token) {
+    if (token.empty()) {
+        return std::nullopt;
+    }
+    const std::string digest = Digest(token);
+    {
+        const std::lock_guard hold(impl->sessionLock);
+        if (const auto found = impl->sessions.find(digest); found != impl->sessions.end()) {
+            return found->second;
+        }
+    }
+    Json stored;
+    try {
+        impl->storage->Transact([&](Transaction& transaction) {
+            stored = Tree(transaction, TreeLayout()).Get({"sessions", digest, "uid"});
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!stored.is_string()) {
+        return std::nullopt;
+    }
+    const std::lock_guard hold(impl->sessionLock);
+    impl->sessions[digest] = stored.get<std::string>();
+    return stored.get<std::string>();
+}
+
+Read Host::Get(const std::string& uid, const std::string& path) {
+    const std::optional<Path> parsed = ParsePath(path);
+    if (!parsed) {
+        return {Outcome::Invalid};
+    }
+    if (uid.empty() || !IsReadable(*parsed, settings)) {
+        return {Outcome::Denied};
+    }
+    Read read;
+    try {
+        impl->storage->Transact([&](Transaction& transaction) {
+            const Json value = Tree(transaction, TreeLayout()).Get(*parsed);
+            read = {Outcome::Ok, !value.is_null(), value.dump()};
+        });
+    } catch (const std::exception&) {
+        return {Outcome::Failed};
+    }
+    return read;
+}
+
+Outcome Host::Set(const std::string& uid, const std::string& path, const std::string& json) {
+    const std::optional<Path> parsed = ParsePath(path);
+    const std::optional<Json> value = ParseJson(json);
+    if (!parsed || !value) {
+        return Outcome::Invalid;
+    }
+    if (uid.empty() || parsed->size() != 2 || !IsQueue((*parsed)[0])) {
+        return Outcome::Denied;
+    }
+    const bool join = IsJoinQueue((*parsed)[0]);
+    if (join ? !IsValidJoin(*value, settings) : !IsValidRemoval(*value, settings)) {
+        return Outcome::Invalid;
+    }
+    return impl->Transact([&](Tree& tree) {
+        // A request is written once; its key is never reused.
+        if (tree.Exists(*parsed) || !Claim(tree, (*value)["playerId"].get<std::string>(), uid)) {
+            return Outcome::Denied;
+        }
+        tree.Set(*parsed, *value);
+        return Outcome::Ok;
+    });
+}
+
+Outcome Host::Update(const std::string& uid, const std::string& path, const std::string& json) {
+    const std::optional<Path> parsed = ParsePath(path);
+    const std::optional<Json> value = ParseJson(json);
+    if (!parsed || !value) {
+        return Outcome::Invalid;
+    }
+    const Path& keys = *parsed;
+    const bool memberPath = keys.size() == 6 && keys[0] == "leagues" && keys[2] == "groups" && keys[4] == "members" &&
+                            std::ranges::find(settings.leagues, keys[1]) != settings.leagues.end();
+    if (uid.empty() || !memberPath) {
+        return Outcome::Denied;
+    }
+    if (!IsValidMemberUpdate(*value)) {
+        return Outcome::Invalid;
+    }
+    return impl->Transact([&](Tree& tree) {
+        if (!Owns(tree, keys[5], uid) || !tree.Exists(keys)) {
+            return Outcome::Denied;
+        }
+        tree.Update(keys, *value);
+        return Outcome::Ok;
+    });
+}
+
+Outcome Host::Remove(const std::string& uid, const std::string& path) {
+    return ParsePath(path) ? Outcome::Denied : Outcome::Invalid;
+}
+
+void Host::CloseDueWeeks() {
+    if (!impl->storage->Leads()) {
+        return;
+    }
+    const int64_t week = Week();
+    for (const std::string& league : settings.leagues) {
+        impl->Transact([&](Tree& tree) {
+            const Path closedPath = {"hostState", league, "closedWeek"};
+            const Json closed = tree.Get(closedPath);
+            int64_t done = closed.is_number_integer() ? closed.get<int64_t>() : week;
+            Leagues leagues(settings, clock(), week);
+            // Missed weeks are closed one by one, as if the host had been there.
+            while (done < week) {
+                ++done;
+                leagues.CloseWeek(tree, league, done);
+            }
+            tree.Set(closedPath, done);
+            return Outcome::Ok;
+        });
+    }
+}
+
+void Host::Work() {
+    const std::lock_guard hold(impl->workLock);
+    CloseDueWeeks();
+    const int64_t now = clock();
+    const int64_t week = Week();
+    for (const std::string queue : {"newUsers", "newJoin", "removeUsers", "removeTestUsers"}) {
+        std::vector<std::string> keys;
+        impl->Transact([&](Tree& tree) {
+            keys = tree.Keys({queue});
+            return Outcome::Ok;
+        });
+        for (const std::string& key : keys) {
+            impl->Transact([&](Tree& tree) {
+                const Json request = tree.Get({queue, key});
+                tree.Remove({queue, key});
+                Leagues working(settings, now, week);
+                if (IsJoinQueue(queue) && IsValidJoin(request, settings)) {
+                    working.Place(tree, request["leagueId"].get<std::string>(), request["playerId"].get<std::string>(),
+                                  request["groupRank"].get<int>(), request["userData"]);
+                } else if (!IsJoinQueue(queue) && IsValidRemoval(request, settings)) {
+                    working.RemovePlayer(tree, request["leagueId"].get<std::string>(),
+                                         request["playerId"].get<std::string>());
+                }
+                return Outcome::Ok;
+            });
+        }
+    }
+    if (settings.rivals > 0 && now - impl->lastRivalPlay >= kRivalPlayMs) {
+        impl->lastRivalPlay = now;
+        const double fraction = double(now / 1000 - WeekStart()) / double(kWeekSeconds);
+        for (const std::string& league : settings.leagues) {
+            impl->Transact([&](Tree& tree) {
+                Leagues(settings, now, week).PlayRivals(tree, league, week, fraction);
+                return Outcome::Ok;
+            });
+        }
+    }
+}
+
+} // namespace host

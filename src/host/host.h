@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/storage.h"
+
+namespace host {
+
+/// How the weekly leagues are run.
+struct LeagueSettings {
+    /// The league ids that take players.
+    std::vector<std::string> leagues = {"Earning", "Customer"};
+    int tiers = 3;
+    /// The week closes on this weekday (0 Sunday) at this hour, UTC.
+    int resultDay = 1;
+    int resultHour = 12;
+    int groupSize = 20;
+    /// Of each group, how many go up and down a tier at the week's close.
+    int promoted = 3;
+    int demoted = 3;
+    /// How many of the top tier's best are listed and earn legend points.
+    int topListed = 10;
+    int legendsKept = 100;
+    /// Each new group is filled up to this many with rivals that the host plays itself; 0 for none.
+    int rivals = 0;
+    /// Rivals earn this many points a week, at most, in each tier from the lowest.
+    std::vector<int> rivalWeeklyPoints = {150, 4000, 40000};
+};
+
+/// What the host answers a client.
+enum class Outcome { Ok, Denied, Invalid, Failed };
+
+/// A value read from the tree.
+struct Read {
+    Outcome outcome = Outcome::Failed;
+    bool exists = false;
+    /// "null" when it does not exist.
+    std::string json = "null";
+};
+
+/// An anonymous identity, and the token that proves it. The token is a secret: the host keeps only its digest.
+struct Session {
+    std::string uid;
+    std::string token;
+};
+
+/// The server side of the leagues: it keeps the tree, lets each client read and write only what the rules allow, and
+/// does what no client may: placing players, removing them and closing the weeks. It knows nothing of any game.
+class Host {
+public:
+    /// The clock gives milliseconds since 1970 (UTC).
+    Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings);
+    ~Host();
+
+    Session SignInAnonymously();
+    /// The identity of a token, or nothing for an unknown one.
+    std::optional<std::string> Identify(const std::string& token);
+
+    Read Get(const std::string& uid, const std::string& path);
+    Outcome Set(const std::string& uid, const std::string& path, const std::string& json);
+    /// Sets the keys of a JSON object under the path.
+    Outcome Update(const std::string& uid, const std::string& path, const std::string& json);
+    Outcome Remove(const std::string& uid, const std::string& path);
+    int64_t NowMs() const { return clock(); }
+
+    /// Places and removes the players that asked, closes the weeks that are due and plays the rivals. Call it often;
+    /// it is safe from any thread and from several processes on one database.
+    void Work();
+    /// The week closes due by now, without waiting for Work's turn; for tests and the first start.
+    void CloseDueWeeks();
+
+    const LeagueSettings& Settings() const { return settings; }
+    /// The start of the week now running, in seconds since 1970.
+    int64_t WeekStart() const;
+    /// The number of the week now running; it is each group's revision.
+    int64_t Week() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+    std::function<int64_t()> clock;
+    LeagueSettings settings;
+};
+
+} // namespace host

@@ -1,0 +1,321 @@
+#include "host/http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "host/tree.h"
+
+namespace host {
+namespace {
+
+constexpr size_t kLargestHead = 16 * 1024;
+constexpr size_t kLargestBody = 1024 * 1024;
+constexpr int kIdleMilliseconds = 30'000;
+constexpr int kPollMilliseconds = 200;
+
+struct Request {
+    std::string method;
+    std::string target;
+    std::string token;
+    std::string body;
+    bool keepAlive = true;
+};
+
+struct Response {
+    int status = 200;
+    std::string body = "{}";
+};
+
+const char* Reason(int status) {
+    switch (status) {
+        case 200:
+            return "OK";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 405:
+            return "Method Not Allowed";
+        case 413:
+            return "Content Too Large";
+        default:
+            return "Service Unavailable";
+    }
+}
+
+std::string Lower(std::string text) {
+    for (char& letter : text) {
+        letter = char(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return text;
+}
+
+std::string Trim(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+/// Undoes %XX; nothing for a broken escape or an encoded NUL.
+std::optional<std::string> Decode(std::string_view text) {
+    std::string decoded;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            decoded += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            return std::nullopt;
+        }
+        const int value = std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16);
+        if (value == 0) {
+            return std::nullopt;
+        }
+        decoded += char(value);
+        i += 2;
+    }
+    return decoded;
+}
+
+int StatusOf(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Ok:
+            return 200;
+        case Outcome::Denied:
+            return 403;
+        case Outcome::Invalid:
+            return 400;
+        default:
+            return 503;
+    }
+}
+
+Response Answer(Host& host, const Request& request) {
+    const std::string target = request.target.substr(0, request.target.find('?'));
+    if (target == "/auth/anonymous") {
+        if (request.method != "POST") {
+            return {405, "{}"};
+        }
+        const Session session = host.SignInAnonymously();
+        return {200, Json{{"uid", session.uid}, {"token", session.token}}.dump()};
+    }
+    if (target == "/time") {
+        return {200, Json{{"now", host.NowMs()}}.dump()};
+    }
+    const std::optional<std::string> uid = host.Identify(request.token);
+    if (target == "/auth/check") {
+        return uid ? Response{200, Json{{"uid", *uid}}.dump()} : Response{401, "{}"};
+    }
+    if (!target.starts_with("/db/") && target != "/db") {
+        return {404, "{}"};
+    }
+    if (!uid) {
+        return {401, "{}"};
+    }
+    const std::optional<std::string> path = Decode(target.size() > 4 ? target.substr(4) : "");
+    if (!path) {
+        return {400, "{}"};
+    }
+    if (request.method == "GET") {
+        const Read read = host.Get(*uid, *path);
+        if (read.outcome != Outcome::Ok) {
+            return {StatusOf(read.outcome), "{}"};
+        }
+        return {200, "{\"exists\":" + std::string(read.exists ? "true" : "false") + ",\"value\":" + read.json + "}"};
+    }
+    Outcome outcome = Outcome::Invalid;
+    if (request.method == "PUT") {
+        outcome = host.Set(*uid, *path, request.body);
+    } else if (request.method == "PATCH") {
+        outcome = host.Update(*uid, *path, request.body);
+    } else if (request.method == "DELETE") {
+        outcome = host.Remove(*uid, *path);
+    } else {
+        return {405, "{}"};
+    }
+    return {StatusOf(outcome), "{}"};
+}
+
+bool SendAll(int client, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t count = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) {
+            return false;
+        }
+        sent += size_t(count);
+    }
+    return true;
+}
+
+} // namespace
+
+HttpServer::HttpServer(Host& host, const std::string& address, int wantedPort) : host(host) {
+    listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(uint16_t(wantedPort));
+    if (inet_pton(AF_INET, address.c_str(), &where.sin_addr) != 1) {
+        close(listener);
+        throw std::runtime_error("not an IPv4 address: " + address);
+    }
+    if (bind(listener, reinterpret_cast<sockaddr*>(&where), sizeof where) != 0 || listen(listener, 512) != 0) {
+        const std::string why = std::strerror(errno);
+        close(listener);
+        throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(wantedPort) + ": " + why);
+    }
+    socklen_t length = sizeof where;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&where), &length);
+    port = ntohs(where.sin_port);
+    acceptor = std::thread([this] { Accept(); });
+}
+
+HttpServer::~HttpServer() {
+    stopping = true;
+    acceptor.join();
+    close(listener);
+    while (serving > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void HttpServer::Accept() {
+    while (!stopping) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
+            continue;
+        }
+        const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) {
+            continue;
+        }
+        const int yes = 1;
+        setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        ++serving;
+        std::thread([this, client] {
+            Serve(client);
+            close(client);
+            --serving;
+        }).detach();
+    }
+}
+
+void HttpServer::Serve(int client) {
+    std::string buffer;
+    int idle = 0;
+    while (!stopping) {
+        const size_t headEnd = buffer.find("\r\n\r\n");
+        if (headEnd == std::string::npos) {
+            if (buffer.size() > kLargestHead) {
+                SendAll(client, "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                return;
+            }
+            pollfd waiting{client, POLLIN, 0};
+            if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
+                idle += kPollMilliseconds;
+                if (idle >= kIdleMilliseconds) {
+                    return;
+                }
+                continue;
+            }
+            char bytes[8192];
+            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                return;
+            }
+            idle = 0;
+            buffer.append(bytes, size_t(count));
+            continue;
+        }
+
+        Request request;
+        size_t contentLength = 0;
+        bool malformed = false;
+        const std::string_view head(buffer.data(), headEnd);
+        size_t lineEnd = head.find("\r\n");
+        const std::string_view first = head.substr(0, lineEnd);
+        const size_t space = first.find(' ');
+        const size_t secondSpace = first.find(' ', space + 1);
+        if (space == std::string_view::npos || secondSpace == std::string_view::npos) {
+            malformed = true;
+        } else {
+            request.method = std::string(first.substr(0, space));
+            request.target = std::string(first.substr(space + 1, secondSpace - space - 1));
+            request.keepAlive = first.substr(secondSpace + 1) != "HTTP/1.0";
+        }
+        while (!malformed && lineEnd != std::string_view::npos) {
+            const size_t start = lineEnd + 2;
+            lineEnd = head.find("\r\n", start);
+            const std::string_view line =
+                head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+            const size_t colon = line.find(':');
+            if (colon == std::string_view::npos) {
+                continue;
+            }
+            const std::string name = Lower(std::string(line.substr(0, colon)));
+            const std::string value = Trim(line.substr(colon + 1));
+            if (name == "content-length") {
+                const auto parsed = std::strtoull(value.c_str(), nullptr, 10);
+                malformed = value.empty() || value.find_first_not_of("0123456789") != std::string::npos;
+                contentLength = size_t(parsed);
+            } else if (name == "authorization" && Lower(value.substr(0, 7)) == "bearer ") {
+                request.token = Trim(value.substr(7));
+            } else if (name == "connection") {
+                request.keepAlive = Lower(value) != "close";
+            } else if (name == "transfer-encoding") {
+                malformed = true;
+            }
+        }
+        if (malformed || contentLength > kLargestBody) {
+            SendAll(client, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        while (buffer.size() < headEnd + 4 + contentLength && !stopping) {
+            pollfd waiting{client, POLLIN, 0};
+            if (poll(&waiting, 1, kIdleMilliseconds) <= 0) {
+                return;
+            }
+            char bytes[8192];
+            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+            if (count <= 0) {
+                return;
+            }
+            buffer.append(bytes, size_t(count));
+        }
+        request.body = buffer.substr(headEnd + 4, contentLength);
+        buffer.erase(0, headEnd + 4 + contentLength);
+
+        Response response;
+        try {
+            response = Answer(host, request);
+        } catch (const std::exception&) {
+            response = {503, "{}"};
+        }
+        const std::string reply =
+            "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) +
+            "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(response.body.size()) +
+            (request.keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + response.body;
+        if (!SendAll(client, reply) || !request.keepAlive) {
+            return;
+        }
+    }
+}
+
+} // namespace host

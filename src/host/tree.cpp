@@ -1,0 +1,217 @@
+#include "host/tree.h"
+
+namespace host {
+namespace {
+
+constexpr size_t kLongestKey = 768;
+
+Json* Descend(Json& node, const Path& path, size_t from, bool create) {
+    Json* at = &node;
+    for (size_t i = from; i < path.size(); ++i) {
+        if (!at->is_object()) {
+            if (!create) {
+                return nullptr;
+            }
+            *at = Json::object();
+        }
+        auto found = at->find(path[i]);
+        if (found == at->end()) {
+            if (!create) {
+                return nullptr;
+            }
+            at = &(*at)[path[i]];
+        } else {
+            at = &*found;
+        }
+    }
+    return at;
+}
+
+} // namespace
+
+bool IsValidKey(std::string_view key) {
+    if (key.empty() || key.size() > kLongestKey) {
+        return false;
+    }
+    for (const unsigned char letter : key) {
+        if (letter < 0x20 || letter == 0x7f ||
+            std::string_view(".$#[]/").find(char(letter)) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Path> ParsePath(std::string_view text) {
+    Path path;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('/', start), text.size());
+        const std::string_view key = text.substr(start, end - start);
+        if (!key.empty()) {
+            if (!IsValidKey(key)) {
+                return std::nullopt;
+            }
+            path.emplace_back(key);
+        }
+        start = end + 1;
+    }
+    return path;
+}
+
+std::string JoinPath(const Path& path, size_t count) {
+    std::string joined;
+    for (size_t i = 0; i < std::min(count, path.size()); ++i) {
+        joined += (i ? "/" : "") + path[i];
+    }
+    return joined;
+}
+
+Layout::Layout(std::vector<std::string> texts) {
+    for (const std::string& text : texts) {
+        Path pattern;
+        size_t start = 0;
+        while (start <= text.size()) {
+            const size_t end = std::min(text.find('/', start), text.size());
+            pattern.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        patterns.push_back(std::move(pattern));
+    }
+}
+
+std::optional<size_t> Layout::DocumentLength(const Path& path) const {
+    bool above = false;
+    for (const Path& pattern : patterns) {
+        size_t matched = 0;
+        while (matched < pattern.size() && matched < path.size() &&
+               (pattern[matched] == "*" || pattern[matched] == path[matched])) {
+            ++matched;
+        }
+        if (matched == pattern.size()) {
+            return pattern.size();
+        }
+        if (matched == path.size()) {
+            above = true;
+        }
+    }
+    if (above || path.empty()) {
+        return std::nullopt;
+    }
+    return 1;
+}
+
+Json Pruned(Json value) {
+    if (!value.is_object()) {
+        return value;
+    }
+    Json kept = Json::object();
+    for (auto& [key, child] : value.items()) {
+        Json pruned = Pruned(std::move(child));
+        if (!pruned.is_null() && !(pruned.is_object() && pruned.empty())) {
+            kept[key] = std::move(pruned);
+        }
+    }
+    return kept.empty() ? Json() : kept;
+}
+
+Json Tree::Get(const Path& path) {
+    if (const std::optional<size_t> length = layout.DocumentLength(path)) {
+        const std::optional<std::string> body = transaction.Get(JoinPath(path, *length));
+        if (!body) {
+            return nullptr;
+        }
+        Json document = Json::parse(*body);
+        const Json* found = Descend(document, path, *length, false);
+        return found ? *found : Json();
+    }
+    Json assembled;
+    const std::string prefix = JoinPath(path);
+    const size_t skip = prefix.empty() ? 0 : prefix.size() + 1;
+    for (const auto& [key, body] : transaction.Below(prefix)) {
+        const std::optional<Path> inner = ParsePath(std::string_view(key).substr(skip));
+        if (inner && !inner->empty()) {
+            *Descend(assembled, *inner, 0, true) = Json::parse(body);
+        }
+    }
+    return assembled;
+}
+
+std::vector<std::string> Tree::Keys(const Path& path) {
+    std::vector<std::string> keys;
+    if (layout.DocumentLength(path)) {
+        const Json node = Get(path);
+        if (node.is_object()) {
+            for (const auto& item : node.items()) {
+                keys.push_back(item.key());
+            }
+        }
+        return keys;
+    }
+    const std::string prefix = JoinPath(path);
+    const size_t skip = prefix.empty() ? 0 : prefix.size() + 1;
+    for (const auto& [key, body] : transaction.Below(prefix)) {
+        const std::string_view rest = std::string_view(key).substr(skip);
+        const std::string first(rest.substr(0, rest.find('/')));
+        if (keys.empty() || keys.back() != first) {
+            keys.push_back(first);
+        }
+    }
+    return keys;
+}
+
+void Tree::Set(const Path& path, Json value) {
+    const std::optional<size_t> length = layout.DocumentLength(path);
+    if (!length) {
+        transaction.EraseBelow(JoinPath(path));
+        Distribute(path, Pruned(std::move(value)));
+        return;
+    }
+    const std::string key = JoinPath(path, *length);
+    Json document;
+    if (*length < path.size()) {
+        if (const std::optional<std::string> body = transaction.Get(key)) {
+            document = Json::parse(*body);
+        }
+        *Descend(document, path, *length, true) = std::move(value);
+    } else {
+        document = std::move(value);
+    }
+    document = Pruned(std::move(document));
+    if (document.is_null()) {
+        transaction.Erase(key);
+    } else {
+        transaction.Put(key, document.dump());
+    }
+}
+
+void Tree::Distribute(const Path& path, Json value) {
+    if (value.is_null()) {
+        return;
+    }
+    if (!value.is_object()) {
+        throw std::invalid_argument("only an object can stand at " + JoinPath(path));
+    }
+    for (auto& [key, child] : value.items()) {
+        Path below = path;
+        below.push_back(key);
+        if (!IsValidKey(key)) {
+            throw std::invalid_argument("invalid key under " + JoinPath(path));
+        }
+        if (layout.DocumentLength(below)) {
+            Set(below, std::move(child));
+        } else {
+            Distribute(below, std::move(child));
+        }
+    }
+}
+
+void Tree::Update(const Path& path, const Json& object) {
+    for (const auto& [key, child] : object.items()) {
+        Path below = path;
+        below.push_back(key);
+        Set(below, child);
+    }
+}
+
+} // namespace host
