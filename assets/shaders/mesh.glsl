@@ -1,4 +1,4 @@
-// A lit surface. Its features: TEXTURED, SPREAD, SHADOWED, BLENDED, JOINTED.
+// A lit surface. Its features: TEXTURED, SPREAD or OVERLAY, EMISSIVE, SHADOWED, BLENDED, JOINTED.
 
 #include mesh_input
 
@@ -19,6 +19,17 @@ uniform vec4 spreadSphere;
 uniform sampler2D spreadMap;
 VARYING vec2 spreadUv;
 VARYING vec3 fromSpreadCenter;
+#endif
+#ifdef OVERLAY
+uniform vec4 overlayColor;
+uniform vec4 spreadMapping;
+uniform vec4 highlight; // colour, amount
+uniform sampler2D spreadMap;
+uniform sampler2D overlayMask;
+VARYING vec4 overlayUv; // the mask's, the second look's
+#endif
+#ifdef EMISSIVE
+uniform sampler2D emissionMap;
 #endif
 
 #ifdef VERTEX
@@ -51,6 +62,8 @@ void main() {
 #ifdef SPREAD
     spreadUv = uv * spreadMapping.xy + spreadMapping.zw;
     fromSpreadCenter = world - spreadSphere.xyz;
+#elif defined(OVERLAY)
+    overlayUv = vec4(uv, uv * spreadMapping.xy + spreadMapping.zw);
 #else
     litColor *= baseColor;
 #endif
@@ -67,6 +80,15 @@ void main() {
     float covered = clamp((spreadSphere.w - length(fromSpreadCenter)) * 25.0, 0.0, 1.0);
     paint = mix(paint * baseColor, texture(spreadMap, spreadUv) * spreadColor, covered);
 #endif
+    vec3 glow = emission.rgb;
+#ifdef EMISSIVE
+    glow *= texture(emissionMap, surface.xy).rgb;
+#endif
+#ifdef OVERLAY
+    float covered = step(0.002, texture(overlayMask, overlayUv.xy).g);
+    paint = mix(paint * baseColor, texture(spreadMap, overlayUv.zw) * overlayColor, covered);
+    glow += highlight.rgb * (highlight.w * covered);
+#endif
     vec3 shown = litColor.rgb * paint.rgb;
 #ifdef SHADOWED
     shown *= 1.0 - (1.0 - texture(shadowMap, sunlight.xyz)) * sunlight.w * shadowTint.rgb;
@@ -75,9 +97,9 @@ void main() {
 #ifdef BLENDED
     // What only adds light fades away in the fog, and takes none of its colour.
     float cover = paint.a * switches.z;
-    result = vec4(mix(shown + emission.rgb * paint.a, fogColor.rgb * cover, fog), cover) * litColor.a;
+    result = vec4(mix(shown + glow * paint.a, fogColor.rgb * cover, fog), cover) * litColor.a;
 #else
-    result = vec4(mix(shown + emission.rgb, fogColor.rgb, fog), 1.0);
+    result = vec4(mix(shown + glow, fogColor.rgb, fog), 1.0);
 #endif
 }
 #endif

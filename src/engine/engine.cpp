@@ -12,6 +12,7 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/stage.h"
@@ -90,6 +91,7 @@ void Engine::Step(float seconds) {
     systems->navigation.Update();
     stage.RunUpdates();
     stage.scheduler.RunDue();
+    Guarded("particle hits", [] { Particles::CastHits(); });
     Animator::AdvanceAll();
     stage.RunLateUpdates();
 

@@ -33,6 +33,8 @@ public:
     float pitch = 1;
     bool loop = false;
     bool mute = false;
+    /// Holds its sounds where they are while set, as a paused video does.
+    bool paused = false;
     bool playOnEnable = false;
     /// How far away it fades to nothing; 0 for a flat sound.
     float range = 0;

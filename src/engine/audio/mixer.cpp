@@ -50,7 +50,7 @@ SoundDevice::Mix Mixer::MixOf(const Voice& voice) const {
                     ? 0
                     : std::max(source.volume * voice.volumeScale * channelVolumes[size_t(source.channel)], 0.0f),
         .pitch = std::max(source.pitch, kLowestPitch),
-        .paused = minimised || pausedByGame,
+        .paused = minimised || pausedByGame || source.paused,
     };
     if (source.range > 0) {
         const Vec3 offset = Inverse(listener.rotation) * (source.Position() - listener.position);

@@ -1,6 +1,10 @@
 #include "engine/render/effects.h"
 
+#include <algorithm>
+
+#include "engine/physics/physics.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 
 void Particles::Play() {
@@ -61,7 +65,66 @@ void Particles::Send(float birthTime) {
                          .degrees = random.Range(0.0f, 360.0f)});
 }
 
+struct Particles::Hit {
+    ParticleHitHandler* handler;
+    Particles* effect;
+    Vec3 point;
+};
+
+void Particles::FindHits(std::vector<Hit>& hits) {
+    const float now = Time::Now();
+    const float from = std::exchange(castUntil, now);
+    const auto placeAt = [this](const Particle& particle, float time) {
+        const float age = std::max(time - particle.birthTime, 0.0f);
+        return particle.origin + (particle.velocity + style.gravity * (age / 2)) * age;
+    };
+    std::erase_if(const_cast<std::vector<Particle>&>(InFlight()), [&](const Particle& particle) {
+        const Vec3 start = placeAt(particle, from);
+        const Vec3 step = placeAt(particle, now) - start;
+        const float length = Length(step);
+        if (length < 1e-6f) {
+            return false;
+        }
+        const std::optional<RayHit> hit =
+            Physics::Raycast({start, step / length}, length, style.hitLayers, Physics::Triggers::Ignore);
+        if (!hit) {
+            return false;
+        }
+        if (const Ref<ParticleHitHandler> handler = hit->object->GetInParent<ParticleHitHandler>()) {
+            hits.push_back({handler.Get(), this, hit->point});
+        }
+        return true;
+    });
+}
+
+void Particles::CastHits() {
+    static std::vector<Hit> hits;
+    hits.clear();
+    for (Particles* emitter : Roster<Particles>::All()) {
+        if (emitter->style.hitLayers != 0) {
+            emitter->FindHits(hits);
+        }
+    }
+    std::ranges::stable_sort(hits, {}, [](const Hit& hit) { return std::pair(hit.handler, hit.effect); });
+    std::vector<Vec3> points;
+    for (size_t first = 0, end = 0; first < hits.size(); first = end) {
+        points.clear();
+        for (end = first;
+             end < hits.size() && hits[end].handler == hits[first].handler && hits[end].effect == hits[first].effect;
+             ++end) {
+            points.push_back(hits[end].point);
+        }
+        // A handler that fails costs the others nothing.
+        try {
+            hits[first].handler->OnParticleHits(*hits[first].effect, points);
+        } catch (...) {
+            ReportFailureOf(dynamic_cast<const Component&>(*hits[first].handler));
+        }
+    }
+}
+
 void Particles::OnEnable() {
+    castUntil = Time::Now();
     Roster<Particles>::Join(this);
     random = RandomStream(random.Next() + Roster<Particles>::All().size());
     if (style.playOnEnable) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/random.h"
@@ -33,6 +34,9 @@ public:
         /// Degrees a second.
         float spin = 0;
         bool playOnEnable = false;
+        /// Colliders on these layers end a particle that flies into them, whether it is drawn or not, and their
+        /// ParticleHitHandler hears of it; none by default, which costs nothing.
+        uint32_t hitLayers = 0;
     };
 
     Particles() = default;
@@ -60,8 +64,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// For the frame loop: moves the particles of every emitter with hit layers along this frame's step, ends those
+    /// that hit something and tells each handler of its hits.
+    static void CastHits();
+
 private:
+    struct Hit;
     void Send(float birthTime);
+    void FindHits(std::vector<Hit>& hits);
 
     std::vector<Particle> particles;
     RandomStream random;
@@ -69,6 +79,16 @@ private:
     float sentUntil = 0;
     float streamEnd = 0;
     float lastBurstEnd = 0;
+    /// Hits have been looked for up to this time.
+    float castUntil = 0;
+};
+
+/// Hears of the particles that hit a collider on its object or below it, unless a nearer object has a handler too.
+class ParticleHitHandler {
+public:
+    virtual ~ParticleHitHandler() = default;
+    /// Once a frame, with the points in the world where the particles of `effect` hit since the last time.
+    virtual void OnParticleHits(Particles& effect, std::span<const Vec3> points) = 0;
 };
 
 /// A ribbon through points in the world that always faces the camera.

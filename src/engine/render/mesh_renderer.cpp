@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/scene/roster.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ Mat4 ToAncestor(const Object& object, const Object& ancestor) {
 
 MeshRenderer::MeshRenderer(std::shared_ptr<const Mesh> mesh, std::shared_ptr<Material> material)
     : mesh(std::move(mesh)), material(std::move(material)) {}
+
+void MeshRenderer::MarkDrawn() const {
+    lastDrawnFrame = Time::Frame();
+}
 
 Material& MeshRenderer::OwnMaterial() {
     if (material.use_count() != 1) {

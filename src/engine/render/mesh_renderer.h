@@ -38,6 +38,9 @@ public:
     /// The object whose pose a joint's vertices follow, and the bounds of each joint's vertices in that space.
     const Object& Carrier(size_t joint) const;
     const std::vector<Bounds>& JointBounds() const;
+    /// The frame in which a camera last found it in view; -1 when none has.
+    int LastDrawnFrame() const { return lastDrawnFrame; }
+    void MarkDrawn() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -53,6 +56,7 @@ private:
     mutable std::vector<Bounds> jointBounds;
     mutable Bounds worldBounds;
     mutable bool boundsAreStale = true;
+    mutable int lastDrawnFrame = -1;
 };
 
 /// Draws a line round the meshes on and below its object while enabled. It starts disabled.

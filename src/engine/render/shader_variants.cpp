@@ -5,8 +5,13 @@
 
 ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows) {
     const bool blended = material.blend != Material::Blend::Opaque;
-    const bool spreads = material.spread && material.spreadRadius > 0;
-    std::string features = spreads ? "TEXTURED SPREAD" : material.texture ? "TEXTURED" : "";
+    const bool overlays = material.overlay && material.overlayMask;
+    const bool spreads = !overlays && material.spread && material.spreadRadius > 0;
+    std::string features = overlays           ? "TEXTURED OVERLAY"
+                           : spreads          ? "TEXTURED SPREAD"
+                           : material.texture ? "TEXTURED"
+                                              : "";
+    features += material.emissionTexture ? " EMISSIVE" : "";
     features += blended ? " BLENDED" : hasShadows ? " SHADOWED" : "";
     return {"mesh", features + (jointed ? " JOINTED" : "")};
 }

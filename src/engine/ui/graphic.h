@@ -31,6 +31,15 @@ public:
     float cutOutMargin = 6;
 };
 
+/// How the letters of a sign look, standing for its material: shared by the signs that wear it, and swapped as a whole,
+/// as by day and by night or for a theme.
+struct TextLook {
+    Color face;
+    Color outline{0, 0, 0, 0};
+    /// As `Text::outlineWidth`.
+    float outlineWidth = 0;
+};
+
 /// Shaped text in its rectangle. It understands <b>, <color=#RRGGBB> and <color=name>, pictograms and right-to-left
 /// scripts, which it takes in reading order.
 class Text final : public Component {
@@ -49,6 +58,8 @@ public:
     bool markup = true;
     float outlineWidth = 0;
     Color outlineColor{0, 0, 0, 0.6f};
+    /// When set, its colours and outline stand for the three fields above.
+    std::shared_ptr<const TextLook> look;
     /// A blinking bar stands before the character at this position; -1 for none.
     int caret = -1;
     /// The characters between this position and the caret are marked as selected; -1 for none.

@@ -93,6 +93,8 @@ Program::Program(std::string_view name, std::string_view defines) : program(glCr
     glUniform1i(Location("colorMap"), kColorUnit);
     glUniform1i(Location("spreadMap"), kSpreadUnit);
     glUniform1i(Location("shadowMap"), kShadowUnit);
+    glUniform1i(Location("overlayMask"), kMaskUnit);
+    glUniform1i(Location("emissionMap"), kEmissionUnit);
     if (const GLuint block = glGetUniformBlockIndex(program, "Frame"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(program, block, kFrameBlock);
     }

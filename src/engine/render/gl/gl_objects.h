@@ -85,6 +85,8 @@ private:
 constexpr int kColorUnit = 0;
 constexpr int kSpreadUnit = 1;
 constexpr int kShadowUnit = 2;
+constexpr int kMaskUnit = 3;
+constexpr int kEmissionUnit = 4;
 constexpr GLuint kFrameBlock = 0;
 
 void BindTexture(int unit, GLuint texture);

@@ -48,6 +48,22 @@ void Upload(const Texture& texture) {
     }
 }
 
+/// Pixels that code rewrites are neither smoothed into smaller sizes nor filtered along the slant: they change too
+/// often.
+void UploadPixels(Texture& texture, bool whole) {
+    const auto [from, to] = texture.TakeChangedRows();
+    const Pixels& pixels = texture.EditPixels();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.bytes.data());
+        SetFiltering(GL_LINEAR, GL_REPEAT);
+    } else if (from < to) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, pixels.width, to - from, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &pixels.bytes[4 * size_t(from) * pixels.width]);
+    }
+}
+
 } // namespace
 
 Instance::Instance(const Mat4& toWorld, Color tint, float indoors) : tint(ToVec4(tint)), indoors(indoors) {
@@ -137,7 +153,14 @@ std::shared_ptr<const GpuScenery> GpuStore::SceneryOf(const MeshRenderer& render
 
 void GpuStore::Bind(int unit, const std::shared_ptr<Texture>& texture) {
     TextureEntry& entry = EntryFor(textures, texture);
-    if (!texture->paint) {
+    if (texture->HasPixels()) {
+        const bool whole = !entry.painted;
+        BindTexture(unit, whole ? entry.painted.emplace() : *entry.painted);
+        if (whole || entry.uploadedChange != texture->ChangeCount()) {
+            entry.uploadedChange = texture->ChangeCount();
+            UploadPixels(*texture, whole);
+        }
+    } else if (!texture->paint) {
         BindTexture(unit, entry.target ? GLuint(entry.target->color) : 0);
     } else if (entry.painted) {
         BindTexture(unit, *entry.painted);

@@ -77,6 +77,8 @@ private:
     struct TextureEntry {
         std::weak_ptr<Texture> source;
         std::optional<GlTexture> painted;
+        /// Of a texture backed by pixels, the change that the card holds.
+        uint64_t uploadedChange = 0;
         std::optional<RenderTarget> target;
     };
 

@@ -142,7 +142,17 @@ void MeshPass::Apply(const Material& material, Program& program) {
     program.Set("emission", ToVec4(material.emission));
     program.Set("switches", Vec4(material.unlit, material.fog, material.blend != Material::Blend::Additive, 0));
     program.Set("mapping", Mapping(material));
-    if (material.spread && material.spreadRadius > 0) {
+    if (material.emissionTexture) {
+        store.Bind(kEmissionUnit, material.emissionTexture);
+    }
+    if (material.overlay && material.overlayMask) {
+        program.Set("overlayColor", ToVec4(material.overlay->color));
+        program.Set("spreadMapping", Mapping(*material.overlay));
+        program.Set("highlight", Vec4(Vec3(ToVec4(material.highlight)), Clamp01(material.highlightAmount)));
+        store.Bind(kMaskUnit, material.overlayMask);
+        BindOrWhite(kSpreadUnit, material.overlay->texture);
+        BindOrWhite(kColorUnit, material.texture);
+    } else if (material.spread && material.spreadRadius > 0) {
         program.Set("spreadColor", ToVec4(material.spread->color));
         program.Set("spreadMapping", Mapping(*material.spread));
         program.Set("spreadSphere", Vec4(material.spreadCenter, material.spreadRadius));

@@ -1,6 +1,7 @@
 #include "engine/render/gl/visible_set.h"
 
 #include "engine/render/graphics.h"
+#include "engine/scene/time.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ std::vector<DrawItem> VisibleSet::Collect(const View& view) {
         } else {
             items.push_back(WholeItem(renderer, *store.MeshOf(renderer.mesh), store.CurrentIndoors().At(center)));
         }
+        renderer.MarkDrawn();
         items.back().distance = Distance(center, view.eye);
         items.back().size = Length(candidate.bounds.Size());
     }

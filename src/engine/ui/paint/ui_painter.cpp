@@ -182,6 +182,8 @@ void UiPainter::PaintText(const Text& text) {
     if ((text.text.empty() && text.caret < 0) || text.size <= 0) {
         return;
     }
+    const Inks inks = text.look ? Inks{text.look->face, text.look->outline, text.look->outlineWidth}
+                                : Inks{text.color, text.outlineColor, text.outlineWidth};
     TextBlock& block = text.Block();
     const TextBlock::Fitted& fitted =
         block.Fit({node->placement.size, text.size, text.align, text.wrap, text.shrinkToFit});
@@ -190,21 +192,21 @@ void UiPainter::PaintText(const Text& text) {
         const float to = block.OffsetOf(std::max(text.caret, text.selectionStart));
         PaintRounded(
             {(fitted.start + Vec2(from, -0.18f)) * fitted.fontSize, (fitted.start + Vec2(to, 0.86f)) * fitted.fontSize},
-            text.color.WithAlpha(0.3f));
+            inks.face.WithAlpha(0.3f));
     }
-    if (text.outlineWidth > 0) {
-        PaintLetters(text, fitted, true);
+    if (inks.outlineWidth > 0) {
+        PaintLetters(text, inks, fitted, true);
     }
-    PaintLetters(text, fitted, false);
+    PaintLetters(text, inks, fitted, false);
 
     if (text.caret >= 0 && Repeat(Time::RealNow() * kCaretBlinksPerSecond, 1) < 0.6f) {
         const Vec2 pen = fitted.start + Vec2(block.OffsetOf(text.caret), 0);
         PaintRounded({(pen + Vec2(0, -0.18f)) * fitted.fontSize, (pen + Vec2(0.08f, 0.86f)) * fitted.fontSize},
-                     text.color);
+                     inks.face);
     }
 }
 
-void UiPainter::PaintLetters(const Text& text, const TextBlock::Fitted& fitted, bool outline) {
+void UiPainter::PaintLetters(const Text& text, const Inks& inks, const TextBlock::Fitted& fitted, bool outline) {
     const float pixelsPerEm = fitted.fontSize / pixel;
     for (const PlacedGlyph& glyph : fitted.glyphs) {
         const bool pictogram = Fonts::Shared().IsPictogram(glyph.id);
@@ -212,13 +214,13 @@ void UiPainter::PaintLetters(const Text& text, const TextBlock::Fitted& fitted, 
         if (!entry) {
             continue;
         }
-        const Color own = outline     ? text.outlineColor
+        const Color own = outline     ? inks.outline
                           : pictogram ? Color()
-                                      : glyph.emphasis.color.value_or(text.color.WithAlpha(1));
+                                      : glyph.emphasis.color.value_or(inks.face.WithAlpha(1));
         const Vec2 pen(glyph.x, glyph.y);
         patch.AddQuad({(pen + entry->quad.min) * fitted.fontSize, (pen + entry->quad.max) * fitted.fontSize}, entry->uv,
-                      Shade(own) * text.color.a);
-        const float growth = (glyph.emphasis.bold ? kBoldGrowth : 0) + (outline ? text.outlineWidth / text.size : 0);
+                      Shade(own) * inks.face.a);
+        const float growth = (glyph.emphasis.bold ? kBoldGrowth : 0) + (outline ? inks.outlineWidth / text.size : 0);
         Emit(kFromAtlas, pictogram ? DrawList::kPicture : LetterInk(entry->texelsPerEm, pixelsPerEm, growth));
     }
 }

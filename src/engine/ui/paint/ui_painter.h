@@ -30,7 +30,13 @@ private:
     DrawList::Source ShapeImage(const Image& image, const Rect& rect);
     void ShapePictogram(const std::string& emoji, const Rect& rect);
     void PaintText(const Text& text);
-    void PaintLetters(const Text& text, const TextBlock::Fitted& fitted, bool outline);
+    /// The colours a text is drawn in: its own, or those of its look.
+    struct Inks {
+        Color face;
+        Color outline;
+        float outlineWidth;
+    };
+    void PaintLetters(const Text& text, const Inks& inks, const TextBlock::Fitted& fitted, bool outline);
     void PaintScrollBar(const ScrollView& view);
     void PaintRounded(const Rect& rect, Color color);
     /// A colour as the node's fading and button state leave it.

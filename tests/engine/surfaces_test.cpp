@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/video.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+/// A flat board straight ahead of a camera at the origin, filling the middle of the picture.
+class Surfaces : public testing::Test {
+protected:
+    Surfaces() {
+        Camera& camera = Scene::Create("Camera").Add<Camera>();
+        camera.background = Color{0, 0, 1};
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddBox({}, {4, 3, 0.1f});
+        board = &Scene::Root().AddChild("Board", Vec3(0, 0, 4)).Add<MeshRenderer>(mesh);
+        board->material = std::make_shared<Material>();
+        board->material->color = kRed;
+        board->material->unlit = true;
+    }
+
+    Color Middle() { return engine.Capture().At(160, 90); }
+
+    Engine engine{{.width = 320, .height = 180}};
+    MeshRenderer* board;
+};
+
+TEST_F(Surfaces, AMaskRewrittenByCodeShowsTheOverlayWhereItIsGreen) {
+    auto dirt = std::make_shared<Material>();
+    dirt->color = kGreen;
+    const auto mask = Texture::Blank(8, 8);
+    board->material->overlay = dirt;
+    board->material->overlayMask = mask;
+    EXPECT_GT(Middle().r, 0.9f);
+
+    Pixels& pixels = mask->EditPixels();
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            pixels.Set(x, y, kGreen);
+        }
+    }
+    mask->Changed(0, 8);
+    EXPECT_GT(Middle().g, 0.9f);
+    EXPECT_LT(Middle().r, 0.1f);
+
+    const Pixels texels = mask->ReadTexels();
+    int green = 0;
+    for (size_t i = 1; i < texels.bytes.size(); i += 4) {
+        green += texels.bytes[i] > 0;
+    }
+    EXPECT_EQ(green, 64);
+    EXPECT_EQ(Texture::Painted(2, 2, [](Vec2) { return kRed; })->ReadTexels().At(1, 1), kRed);
+}
+
+TEST_F(Surfaces, AnEmissionTextureLightsWhereItIsBright) {
+    board->material->color = Color{0, 0, 0};
+    board->material->unlit = false;
+    board->material->emission = Color{1, 1, 1};
+    board->material->emissionTexture = Texture::Painted(4, 4, [](Vec2) { return kGreen; });
+    const Color shown = Middle();
+    EXPECT_GT(shown.g, 0.9f);
+    EXPECT_LT(shown.r, 0.1f);
+}
+
+struct Catcher : Component, ParticleHitHandler {
+    void OnParticleHits(Particles& effect, std::span<const Vec3> points) override {
+        from = &effect;
+        for (const Vec3& point : points) {
+            hits.push_back(point);
+        }
+    }
+    Particles* from = nullptr;
+    std::vector<Vec3> hits;
+};
+
+TEST(ParticleHits, ASprayEndsOnABoxAndItsHandlerHearsWhere) {
+    Engine engine{{}};
+    Object& box = Scene::Root().AddChild("Box", Vec3(0, 0, 3));
+    Catcher& catcher = box.Add<Catcher>();
+    box.AddChild("Side").Add<BoxCollider>(Vec3(2, 2, 0.2f));
+    Object& nozzle = Scene::Root().AddChild("Nozzle");
+    nozzle.SetRotation(LookRotation({0, -1, 0}, {0, 0, 1}));
+    Particles& spray = nozzle.Add<Particles>(Particles::Style{
+        .burst = 50, .lifetime = 2, .speed = 10, .spreadDegrees = 5, .hitLayers = Physics::kDefaultLayers});
+    spray.Play();
+    for (int i = 0; i < 30; ++i) {
+        engine.Step(0.02f);
+    }
+    EXPECT_EQ(catcher.from, &spray);
+    EXPECT_EQ(catcher.hits.size(), 50u);
+    for (const Vec3& hit : catcher.hits) {
+        EXPECT_NEAR(hit.z, 2.9f, 0.01f);
+    }
+    EXPECT_TRUE(spray.InFlight().empty());
+}
+
+TEST_F(Surfaces, AVideoPaintsItsScreenWithSoundAndStopsWithIt) {
+    auto clip = std::make_shared<VideoClip>();
+    clip->length = 1;
+    clip->loop = true;
+    clip->width = clip->height = 4;
+    clip->soundtrack = "click";
+    clip->paint = [](float seconds, Pixels& picture) {
+        for (int i = 0; i < 16; ++i) {
+            picture.Set(i % 4, i / 4, seconds < 0.5f ? kGreen : Color{1, 1, 1});
+        }
+    };
+    VideoPlayer& player = board->GetObject().Add<VideoPlayer>();
+    player.clip = clip;
+    player.maxFrameRate = 1000;
+    const auto authored = board->material;
+
+    Middle();
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NE(board->material, authored);
+    engine.Step(0.1f);
+    EXPECT_GT(Middle().g, 0.9f);
+    EXPECT_LT(Middle().r, 0.1f);
+    EXPECT_TRUE(board->GetObject().Get<AudioSource>()->IsPlaying());
+    for (int i = 0; i < 5; ++i) {
+        engine.Step(0.1f);
+        Middle();
+    }
+    EXPECT_GT(Middle().r, 0.9f);
+    for (int i = 0; i < 6; ++i) {
+        engine.Step(0.1f);
+    }
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_LT(player.Time(), 0.5f);
+
+    player.Pause();
+    const float held = player.Time();
+    engine.Step(0.1f);
+    EXPECT_EQ(player.Time(), held);
+    EXPECT_FALSE(player.IsPlaying());
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+
+    player.Stop();
+    EXPECT_EQ(board->material, authored);
+    EXPECT_FALSE(board->GetObject().Get<AudioSource>()->IsPlaying());
+
+    player.Play();
+    board->GetObject().Destroy();
+    engine.Step();
+    EXPECT_FALSE(authored->texture);
+}
+
+} // namespace
