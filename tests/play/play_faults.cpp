@@ -50,3 +50,19 @@ TEST(PlayFaults, ADamagedRecordThatCannotBeCopiedAsideIsNeverWrittenOver) {
     player.Picture("faults_record_kept").Press("DamagedSave/Continue").Tap(Key::Space).Wait(1).Close();
     EXPECT_EQ(Files().Read(file), before);
 }
+
+TEST(PlayFaults, AnUnknownRoomStateIsDamageThatStartsTheRoomAfresh) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    player.Close();
+    for (const char* status : {"6", "-1"}) {
+        DamageRecord(file, "Desert", "_RoomData_0", [status](std::string& text) {
+            const size_t at = text.find("\"roomStatus\":") + std::string_view("\"roomStatus\":").size();
+            text.replace(at, text.find_first_of(",}", at) - at, status);
+        });
+        player.Launch();
+        EXPECT_TRUE(player.Reads("A part of your saved game could not be read")) << status;
+        player.Press("DamagedSave/Continue").Close();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged"), {}), 2);
+}

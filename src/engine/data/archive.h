@@ -14,6 +14,13 @@
 ///
 ///     void Fields(Archive& archive) { archive("visitors", visitors); }
 ///
+/// How many values a saved enumeration has, from 0 on. Where it is declared, reading refuses any other value as damage,
+/// so that no rule ever indexes with one:
+///
+///     template <> inline constexpr int kEnumValues<RoomStatus> = 6;
+template <class Enum>
+inline constexpr int kEnumValues = 0;
+
 /// A field is a number, bool, string, enumeration, vector, rotation, colour, Value or another record, or a vector,
 /// optional, shared_ptr or string-keyed map of those. A field that the data lacks keeps its value.
 class Archive {
@@ -69,6 +76,11 @@ private:
         if constexpr (std::is_enum_v<T>) {
             int number = int(value);
             Transfer(number);
+            if constexpr (kEnumValues < T >> 0) {
+                if (IsReading() && (number < 0 || number >= kEnumValues<T>)) {
+                    Refuse("is no value it can be");
+                }
+            }
             value = T(number);
         } else if (BeginRecord()) {
             value.Fields(*this);

@@ -27,6 +27,8 @@ constexpr std::string_view kDirtyRoomNotice = "RmDrty";
 constexpr std::string_view kEmptyRoomNotice = "RmEmty";
 
 enum class RoomStatus { Locked, NotPurchased, NotReady, Ready, Dirty, Occopied };
+template <>
+inline constexpr int kEnumValues<RoomStatus> = int(RoomStatus::Occopied) + 1;
 
 struct IndicatorPlacedItemsIdexes {
     std::vector<int> placedItemIds;
