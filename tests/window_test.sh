@@ -3,6 +3,7 @@
 # Usage: xvfb-run window_test.sh PROGRAM
 set -uo pipefail
 program=$1
+assets=$(cd "$(dirname "$0")/../assets" && pwd)
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
@@ -64,3 +65,5 @@ refused "WIDTHxHEIGHT" "$program" --size big
 refused "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$program" --data-dir "$work/data"
 refused "/dev/null/data" "$program" --data-dir /dev/null/data
 refused "bad asset" env VELLORAN_ASSETS="$work/nothing" "$program" --data-dir "$work/data"
+cp -r "$assets" "$work/assets" && rm "$work/assets/DataLoad/Furniture.json"
+refused "Furniture.json" env VELLORAN_ASSETS="$work/assets" "$program" --data-dir "$work/data"

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::string_view kFurnitureSets = "motel/furniture_sets.json";
+
 constexpr Vec2 kRoomCell{152, 68};
 constexpr float kRoomGap = 8;
 constexpr int kRoomsPerRow = 6;
@@ -146,9 +148,19 @@ void BuildSetItemRow(Object& object) {
 
 /// Gives a set the picture of its first piece, and boxes in its own colour.
 void DressSet(RoomCollection& set) {
-    const RoomCollectionItems& first = set.usedItems.at(0);
-    const ItemData& piece = *GameManager::instance->GetItem(CategoryName::Furniture, first.subCatId, first.itemId);
-    set.displayImage = piece.itemSprite;
+    for (const RoomCollectionItems& used : set.usedItems) {
+        if (!GameManager::instance->GetItem(CategoryName::Furniture, used.subCatId, used.itemId)) {
+            Assets::Reject(kFurnitureSets, fmt::format("the set {} names furniture {} of group {}, which the catalogue "
+                                                       "lacks",
+                                                       set.collectionName, used.itemId, used.subCatId));
+        }
+    }
+    if (set.usedItems.empty()) {
+        Assets::Reject(kFurnitureSets, fmt::format("the set {} has no furniture", set.collectionName));
+    }
+    const RoomCollectionItems& first = set.usedItems.front();
+    set.displayImage =
+        GameManager::instance->GetItem(CategoryName::Furniture, first.subCatId, first.itemId)->itemSprite;
     set.box = DeliveryBox(set.boxColor);
 }
 
@@ -207,7 +219,7 @@ void BuildDecorScreens(MapSite& map, Object& managers) {
 
 Object& BuildFurnitureSetShop(MapSite& map, Object& managers) {
     auto& shop = managers.Add<RoomCollectionUIManager>();
-    shop.roomCollections = Assets::Load<std::vector<RoomCollection>>("motel/furniture_sets.json");
+    shop.roomCollections = Assets::Load<std::vector<RoomCollection>>(kFurnitureSets);
     std::ranges::for_each(shop.roomCollections, DressSet);
     shop.collectionRoomBtnRef = {"Set", BuildSetButton};
     shop.curCollectionItemBtnRef = {"Piece", BuildSetItemRow};

@@ -37,10 +37,8 @@ struct CategoryFile {
 };
 
 CategoryFile ReadCategory(CategoryName category) {
+    // Every category has its file, even one that no map sells from yet: a missing one stops the game by name.
     const std::string path = "DataLoad/" + NameOf(category) + ".json";
-    if (!Assets::Exists(path)) {
-        return {.catName = NameOf(category)};
-    }
     CategoryFile file = Assets::Load<CategoryFile>(path);
     for (const SubCategoryFile& group : file.subCategories) {
         std::set<int> ids;

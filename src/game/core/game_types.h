@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/archive.h"
 #include "game/player/area_types.h"
 
 class Archive;
@@ -16,8 +15,6 @@ enum class TargetEnvironment { None = 0, Desert = 1, Beach = 2, All = -1 };
 
 enum class CategoryName { Furniture, Accessories, Paint, Products, Racks, Cafe, Laundary, Gym, Pool, ClothStore };
 constexpr int kCategoryCount = 10;
-template <>
-inline constexpr int kEnumValues<CategoryName> = kCategoryCount;
 
 enum class ItemQuality { Basic, Average, Premium };
 

@@ -31,8 +31,6 @@ enum class EmployeeType {
 };
 
 constexpr int kDepartmentCount = static_cast<int>(EmployeeType::CafeRestocker) + 1;
-template <>
-inline constexpr int kEnumValues<EmployeeType> = kDepartmentCount;
 
 /// The kind's name as it is spelled above.
 std::string_view ToString(EmployeeType type);
@@ -50,8 +48,6 @@ enum class Employeestate {
     MovingToSuspensionPlace = 9,
     Suspend = 10,
 };
-template <>
-inline constexpr int kEnumValues<Employeestate> = int(Employeestate::Suspend) + 1;
 
 /// What is saved of one hired worker.
 struct EmployeeSavableData {
