@@ -171,7 +171,9 @@ void Novice::PutDownAt(Vec3 point) {
 
 bool Novice::FollowTutorial() {
     const TutorialGuide& guide = *GameTutorialManager::instance->guide;
-    const bool isWaiting = player.Reads("ait for");
+    // While nobody can come, the lesson says what brings a shopper, which is the motel's work.
+    const bool isDetour = player.Reads("Shoppers are your") || player.Reads("Shoppers come");
+    const bool isWaiting = player.Reads("ait for") || isDetour;
     const bool isServing = TutorialTask().starts_with("SuperStoreServe");
     if (const Ref<Object> button = guide.PointedButton()) {
         player.Press(button);
@@ -185,7 +187,7 @@ bool Novice::FollowTutorial() {
         const Vec3 start = player.Position();
         player.TryWalkTo(start + kForward * 2.0f);
         player.TryWalkTo(start);
-    } else if (!guide.PointedObject() || (isServing && isWaiting && !CanShoppersCome())) {
+    } else if (!guide.PointedObject() || (isServing && isWaiting && (isDetour || !CanShoppersCome()))) {
         return (player.Sees("HiringResponse") && ClosePanel()) ||
                GameTutorialManager::instance->IsAnyActiveTutorial() == GameTutorialManager::Priority::High ||
                TutorialTask().starts_with("SuperStore/");

@@ -176,8 +176,18 @@ void TutorialGuide::Hide() {
         stepObject->SetActive(false);
     }
     step = nullptr;
-    stepObject = extraButton = extraTarget = nullptr;
+    stepObject = extraButton = extraTarget = redirectTarget = nullptr;
+    redirectWords.clear();
     overlayTapPanel->SetActive(false);
+}
+
+void TutorialGuide::Redirect(std::string_view words, Ref<Object> target) {
+    redirectTarget = target;
+    if (!step || words == redirectWords) {
+        return;
+    }
+    redirectWords = words;
+    Localize(overlayInstructionTxt, words.empty() ? std::string_view(step->taskInstruction) : words);
 }
 
 void TutorialGuide::OnLateUpdate() {
@@ -244,7 +254,8 @@ void TutorialGuide::ShowHand() {
 void TutorialGuide::PlaceInstruction() const {
     // Over a panel that the step has nothing to do with, its words would only be in the way.
     const bool isInPlace = pointedButton || TutorialTargets::IsWorldInView();
-    overlayInstructionCntnr->SetActive(step && !step->taskInstruction.empty() && (isInPlace || step->enableScreenTap));
+    const bool hasWords = step && !(step->taskInstruction.empty() && redirectWords.empty());
+    overlayInstructionCntnr->SetActive(hasWords && (isInPlace || step->enableScreenTap));
     if (!overlayInstructionCntnr->IsActive()) {
         return;
     }
@@ -286,7 +297,9 @@ void TutorialGuide::PlaceInstruction() const {
 }
 
 void TutorialGuide::ShowPointer() {
-    pointedObject = step && !step->taskTarget.empty() ? TutorialTargets::FindObject(step->taskTarget) : nullptr;
+    pointedObject = redirectTarget                      ? redirectTarget
+                    : step && !step->taskTarget.empty() ? TutorialTargets::FindObject(step->taskTarget)
+                                                        : nullptr;
     if (!pointedObject) {
         pointedObject = extraTarget;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -41,6 +43,9 @@ public:
     // Each adds to what the step itself names, until the next step.
     void PutHandOn(Ref<Object> button) { extraButton = button; }
     void PointAt(Ref<Object> target) { extraTarget = target; }
+    /// Until the next step: other words in place of the step's, and the pointer over another place, for while the
+    /// step waits on something that the player must bring about first. Empty words go back to the step's own.
+    void Redirect(std::string_view words, Ref<Object> target);
 
     /// What the hand is on, and what the pointer is over; empty while they are hidden.
     Ref<Object> PointedButton() const { return pointedButton; }
@@ -57,6 +62,8 @@ private:
     Ref<Object> stepObject;
     Ref<Object> extraButton;
     Ref<Object> extraTarget;
+    std::string redirectWords;
+    Ref<Object> redirectTarget;
     Ref<Object> pointedButton;
     Ref<Object> pointedObject;
     /// From the pointed button towards the hand, which lies on that side of it.

@@ -21,4 +21,8 @@ bool HasShopperArrived();
 /// Completes this step of the current half of the lesson; does nothing once the lesson is over.
 void Report(Step step);
 
+/// Shoppers are the guests who stay in a room. While the lesson waits for a shopper and nobody staying can become one,
+/// its words say what the player must bring about first, and the pointer shows where.
+void LeadToAShopper(bool isShopperOnTheWay);
+
 } // namespace ServingLesson

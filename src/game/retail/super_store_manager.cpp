@@ -14,6 +14,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
+#include "game/retail/serving_lesson.h"
 #include "game/retail/store_options.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_customer.h"
@@ -52,6 +53,13 @@ SuperStoreManager::SuperStoreManager() : Store(BusinessKind::SuperStore, kSuperm
 void SuperStoreManager::OnCreate() {
     Store::OnCreate();
     instance = this;
+}
+
+void SuperStoreManager::OnUpdate() {
+    Store::OnUpdate();
+    if (gameStarted) {
+        ServingLesson::LeadToAShopper(!shoppers.empty());
+    }
 }
 
 Routine SuperStoreManager::Load() {

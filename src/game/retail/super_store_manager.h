@@ -19,6 +19,7 @@ public:
 
     SuperStoreManager();
     void OnCreate() override;
+    void OnUpdate() override;
 
     StoreSavableData& Record() override { return *storeData; }
     void Open(bool open) override;
