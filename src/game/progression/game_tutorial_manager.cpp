@@ -40,6 +40,19 @@ void GameTutorialManager::OnUpdate() {
     if (step && guide->IsShowing(*step) && (!step->takePaint.empty() || TutorialTargets::IsMet(step->doneWhen))) {
         OnTutorialInstructionTapped();
     }
+    if (!currentArea && isDataInitialized && GameController::instance->gameStarted &&
+        std::ranges::any_of(tutorialAreas, [this](const AreaTutorials& area) { return IsDueNow(area); })) {
+        CheckToDisplayTutorial();
+    }
+}
+
+bool GameTutorialManager::IsWaitingToBeShown(const AreaTutorials& area) {
+    return !area.shownWhen.empty() && !TutorialTargets::IsMet(area.shownWhen);
+}
+
+bool GameTutorialManager::IsDueNow(const AreaTutorials& area) const {
+    return !area.areaTutorialComplete && area.canShowAreaTutorial && !area.shownWhen.empty() &&
+           !IsWaitingToBeShown(area);
 }
 
 AreaTutorials* GameTutorialManager::FindArea(std::string_view areaId) {
@@ -103,7 +116,7 @@ void GameTutorialManager::CheckToDisplayTutorial() {
     currentArea = nullptr;
     guide->Hide();
     for (AreaTutorials& area : tutorialAreas) {
-        if (area.areaTutorialComplete || !area.canShowAreaTutorial) {
+        if (area.areaTutorialComplete || !area.canShowAreaTutorial || IsWaitingToBeShown(area)) {
             continue;
         }
         currentArea = &area;

@@ -70,6 +70,9 @@ public:
     void UpdateHandPointTarget(Ref<Object> target);
 
 private:
+    static bool IsWaitingToBeShown(const AreaTutorials& area);
+    /// An area that waited for its condition and may be shown now.
+    bool IsDueNow(const AreaTutorials& area) const;
     AreaTutorials* FindArea(std::string_view areaId);
     const AreaTutorials* FindArea(std::string_view areaId) const;
     void CompleteArea(AreaTutorials& area);

@@ -236,6 +236,11 @@ const Condition kConditions[] = {
     {"NoDelivery", [](const Query&) { return !IsDeliveryUnderWay(); }},
     {"MotelOpen", [](const Query&) { return GameController::instance->gameData.motelOpenStatus; }},
     {"StoreOpen", [](const Query&) { return GameController::instance->gameData.superStoreOpenStatus; }},
+    {"StoreStocked",
+     [](const Query&) {
+         const SuperStoreManager& store = *SuperStoreManager::instance;
+         return store.IsPurchased() && !store.IsOutOfItems();
+     }},
     {"ReceptionistHired",
      [](const Query&) { return EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Receptionist); }},
     {"ReadyToSail",

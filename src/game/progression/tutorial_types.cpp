@@ -57,6 +57,7 @@ void AreaTutorials::Fields(Archive& archive) {
     archive("shareProgressToEnvs", shareProgressToEnvs);
     archive("isActionDependentTutorial", isActionDependentTutorial);
     archive("highPriorityTutorial", highPriorityTutorial);
+    archive("shownWhen", shownWhen);
     archive("tutorialTasks", tutorialTasks);
 }
 

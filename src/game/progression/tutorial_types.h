@@ -74,6 +74,9 @@ struct AreaTutorials {
     bool isActionDependentTutorial = false;
     /// Objectives are hidden while it is shown.
     bool highPriorityTutorial = true;
+    /// A condition, as a step's `doneWhen` names it, that the map must show before the area is: the other map's
+    /// tutorial may have passed over what it builds on.
+    std::string shownWhen;
     std::vector<TutorialTask> tutorialTasks;
 
     bool areaTutorialComplete = false;
