@@ -40,17 +40,19 @@ void RemovableTrash::OnHoverItems() {
     if (HeldItem()) {
         return;
     }
-    if (!HeldTool()) {
+    if (!HeldTool() || IsHoldingTool(tools::kDustBin)) {
         OfferInteraction("Tap To Remove Trash!", HoverInstructionType::General, InteractType::Trash);
     }
     ShowOutline(GetObject(), true);
 }
 
 void RemovableTrash::OnInteract() {
-    if (RefuseWithFullHands()) {
+    if (!IsHoldingTool(tools::kDustBin) && RefuseWithFullHands()) {
         return;
     }
-    UIController::instance->OnClickToolsButton(tools::kDustBin);
+    if (!IsHoldingTool(tools::kDustBin)) {
+        UIController::instance->OnClickToolsButton(tools::kDustBin);
+    }
     Puff();
     Get<Collider>()->SetEnabled(false);
     Tween::Scale(GetObject(), Vec3(kShrunkScale), kShrinkSeconds)
@@ -84,7 +86,8 @@ void RemovableDust::OnHoverItems() {
 }
 
 void RemovableDust::OnInteract() {
-    WorkOnWithTool(GetObject(), tools::kBrush);
+    // The lessons name the mop for dust, so it does the brush's work.
+    WorkOnWithTool(GetObject(), tools::kBrush, {tools::kMop});
 }
 
 void RemovableDust::ApplyAction() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 class Object;
@@ -46,8 +47,9 @@ bool AreHandsEmpty();
 bool IsHoldingTool(std::string_view toolName);
 /// True, after saying why, when an item or a tool keeps the player from taking the tool that a target needs.
 bool RefuseWithFullHands();
-/// A target's whole answer to a tap: refuses with full hands, or else takes the tool, sets it to work and switches the
-/// target's collider off until its ApplyAction switches it on again. True when the work has begun.
-bool WorkOnWithTool(Object& target, std::string_view toolName);
+/// A target's whole answer to a tap: works with the tool in hand where it is this one or one of the others that do the
+/// job, refuses where something else fills the hands, or else takes the tool. It sets the tool to work and switches
+/// the target's collider off until its ApplyAction switches it on again. True when the work has begun.
+bool WorkOnWithTool(Object& target, std::string_view toolName, std::initializer_list<std::string_view> alsoDoIt = {});
 /// Takes the sell machine into the hand and fires it.
 void FireSellMachine();

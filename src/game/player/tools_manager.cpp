@@ -32,11 +32,16 @@ bool RefuseWithFullHands() {
     return true;
 }
 
-bool WorkOnWithTool(Object& target, std::string_view toolName) {
-    if (RefuseWithFullHands()) {
+bool WorkOnWithTool(Object& target, std::string_view toolName, std::initializer_list<std::string_view> alsoDoIt) {
+    const bool isRightToolInHand = IsHoldingTool(toolName) || std::ranges::any_of(alsoDoIt, [](std::string_view other) {
+                                       return IsHoldingTool(other);
+                                   });
+    if (!isRightToolInHand && RefuseWithFullHands()) {
         return false;
     }
-    UIController::instance->OnClickToolsButton(toolName);
+    if (!isRightToolInHand) {
+        UIController::instance->OnClickToolsButton(toolName);
+    }
     // A tool that was put away in mid-stroke is still finishing its last target.
     const Ref<TimedTool> tool = HeldTool() ? HeldTool()->Get<TimedTool>() : nullptr;
     if (!tool || tool->IsWorking()) {
