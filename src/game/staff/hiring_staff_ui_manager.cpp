@@ -7,6 +7,7 @@
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
+#include "game/motel/cleaner_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/hiring_rules.h"
@@ -193,10 +194,29 @@ void HiringStaffUIManager::PurchaseEmployeeOnRV() {
     WatchVideo(this, hire, {.onFailure = [this](const std::string&) { Respond(kFailed); }});
 }
 
+namespace {
+
+/// Why no post takes another worker of this kind. Cleaners' posts open once the player has cleaned a room and reached
+/// their level, which the player must be told.
+std::string WhyNoPost(EmployeeType kind, std::string_view noneFree) {
+    if (kind != EmployeeType::Cleaner) {
+        return std::string(noneFree);
+    }
+    if (EmployeeManager::Instance->GetAnyWorkplaceIndex(kind) < 0) {
+        return "Every cleaner's post is taken!";
+    }
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_Cleaning")) {
+        return "Clean a dirty room yourself first: then cleaners can be hired.";
+    }
+    return fmt::format("Cleaners can be hired from level {}", CleanerManager::instance->cleanerRequiredLevel);
+}
+
+} // namespace
+
 int HiringStaffUIManager::FindWorkPlace(std::string_view noneFree) {
     const int workPlace = EmployeeManager::Instance->GetWorkplaceIndex(CurrentKind());
     if (workPlace < 0) {
-        Respond(noneFree);
+        Respond(WhyNoPost(CurrentKind(), noneFree));
     } else if (const int level = ChosenProfile().unlockLevel; PlayerLevel() < level) {
         Respond(fmt::format("Need Level {} to Unlock", level));
         return -1;
