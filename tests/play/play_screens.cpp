@@ -115,15 +115,17 @@ TEST(PlayScreens, AnOrderIsChargedExactlyWhatWasShown) {
     }
     EXPECT_TRUE(prices.size() > 2 && std::ranges::is_sorted(prices));
 
-    // Nine boxes at $20 are one too many for the small truck, which asks $5 a trip and $2 to unload.
+    // Nine boxes at $20 are one too many for the small truck, which asks $5 a trip and $2 to unload. It is the only
+    // truck, so it makes two trips, and the cart and the checkout both show them.
     player.Press("Items/Sky Stripes/More").Press("Items/Sky Stripes/More");
     AddToCart(player, "Sky Stripes", 3);
     const Image& load = *player.Find("Cart/Load/Fill").Get<Image>();
     EXPECT_EQ(load.fillAmount, 1);
     EXPECT_EQ(load.color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(player.TextOf("CartTotal"), "$ 194");
-    player.Picture("screens_cart_overloaded").Press("Cart/Checkout").Press("CheckoutPanel/Order");
-    EXPECT_EQ(player.Toast(), "Select Bigger truck for delivery!");
+    EXPECT_EQ(player.TextOf("Cart/Trips"), "2 ×");
+    player.Picture("screens_cart_overloaded").Press("Cart/Checkout");
+    EXPECT_EQ(player.TextOf("OrderTotal"), "$ 194.00");
     EXPECT_EQ(Cash(), before);
 
     player.Press("CheckoutPanel/Sky Stripes/Fewer").Press("CheckoutPanel/AutoUnloading");

@@ -14,7 +14,8 @@ TEST(OrderQuote, ChargesEveryStartedTrip) {
         {{0, 0, {10, 50, 10}}, 0, 0, 0, false},
         {{300, 3, {8, 50, 0}}, 350, 1, 37, false},
         {{300, 10, {10, 50, 10}}, 360, 1, 100, false},
-        {{300, 12, {10, 50, 10}}, 420, 1, 100, true},
+        // Every charged trip is shown, also while a bigger truck is to be chosen instead.
+        {{300, 12, {10, 50, 10}}, 420, 2, 100, true},
         {{500, 23, {10, 40, 0, true}}, 620, 3, 100, false},
     };
     for (const auto& [quote, price, roundsShown, percent, needsBiggerTruck] : cases) {

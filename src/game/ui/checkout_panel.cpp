@@ -9,6 +9,20 @@
 #include "game/ui/tutorial_gates.h"
 #include "game/ui/ui_controller.h"
 
+namespace {
+
+/// The names of the cart's last lines, which together hold at least this many boxes.
+std::string LastLinesHolding(const std::vector<Ref<CartItemValues>>& lines, int boxes) {
+    std::string names;
+    for (auto line = lines.rbegin(); line != lines.rend() && boxes > 0; ++line) {
+        names += (names.empty() ? "" : ", ") + Translate((*line)->itemData->itemName);
+        boxes -= (*line)->itemCount;
+    }
+    return names;
+}
+
+} // namespace
+
 void CheckoutCartItemValues::SetCheckoutCartItemData(CartItemValues& line) {
     cartItemBar = line;
     GetObject().name = line.GetObject().name;
@@ -115,7 +129,8 @@ void CheckoutPanel::PlaceChckoutDeliveryOrder() {
         return;
     }
     if (quote.NeedsBiggerTruck()) {
-        hud.DisplayInstructions("Select Bigger truck for delivery!");
+        hud.DisplayInstructions(fmt::format("Select Bigger truck for delivery! Or take out {} boxes: {}.",
+                                            quote.Excess(), LastLinesHolding(hud.cart->Lines(), quote.Excess())));
         return;
     }
     PlayClick();

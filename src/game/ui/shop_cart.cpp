@@ -20,12 +20,25 @@ constexpr Color kOverloadedColor{1, 0, 0, 1};
 constexpr ItemKey kTaughtRack{CategoryName::Racks, 0, 9};
 constexpr ItemKey kTaughtProduct{CategoryName::Products, 1, 0};
 
+/// Whether a truck that the player owns carries more than the selected one. One that must still be bought is no
+/// choice at the checkout.
+bool IsBiggerTruckOwned() {
+    const DeliveryTruckManager& trucks = *DeliveryTruckManager::instance;
+    for (int id = 0; id < int(trucks.availabeDeliveryTruck.size()); ++id) {
+        if (trucks.IsVehiclePurchased(id) &&
+            trucks.availabeDeliveryTruck[id].deliveryTruckCapacity > trucks.GetActiveTruckLimitCount()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TruckTerms SelectedTruck() {
     const DeliveryTruckManager& trucks = *DeliveryTruckManager::instance;
     return {.capacity = trucks.GetActiveTruckLimitCount(),
             .deliveryCharges = trucks.GetActiveTruckDeliveryCharges(),
             .unloadingCharges = trucks.IsAutoUnloadingEnabled() ? trucks.GetActiveTruckUnloadingPrice() : 0,
-            .isLargest = trucks.IsMaxCapacityTruckSelected()};
+            .isLargest = !IsBiggerTruckOwned()};
 }
 
 void ReportPaidOrder(const OrderQuote& quote, bool fromCheckoutPanel) {
@@ -132,7 +145,7 @@ void ShopCart::UpdateMainCartDeliveryCharges(const OrderQuote& quote) {
     const int perTrip = quote.truck.deliveryCharges + quote.truck.unloadingCharges;
     deliveryChargesCntnr->SetActive(quote.itemsInCart > 0);
     deliveryChargesPriceText->text = fmt::format("$ {}", quote.GetTotalRounds() * perTrip);
-    tripsText->text = quote.NeedsBiggerTruck() ? fmt::format("{} ×", quote.Trips()) : "";
+    tripsText->text = quote.Trips() > 1 ? fmt::format("{} ×", quote.Trips()) : "";
 }
 
 void ShopCart::OnPressRemoveAllItems() {
