@@ -5,6 +5,7 @@
 #include "game/core/localization.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/rewards.h"
 
 void GameObjectiveCard::InitializeObjective(const GameObjective& shown) {
@@ -84,6 +85,29 @@ void GameObjectiveCard::ShowVoyageButton() {
     voyageStartButton->SetActive(true);
     voyageStartButton->interactable = !isAtSea;
     Localize(voyageStartButton->GetObject().GetInChildren<Text>(Search::All), isAtSea ? "On Voyage" : "Start Voyage");
+    ShowVoyageCondition();
+}
+
+void GameObjectiveCard::OnUpdate() {
+    if (voyageStartButton->GetObject().IsActiveInScene()) {
+        ShowVoyageCondition();
+    }
+}
+
+void GameObjectiveCard::ShowVoyageCondition() {
+    const std::string_view condition =
+        CruiseManager::IsOnVoyage() ? std::string_view() : GameObjectiveUIManager::VoyageCondition();
+    for (size_t index = 0; index < taskAvlTexts.size() && index < objective->objectiveTasks.size(); ++index) {
+        const TaskTextContainer& slot = taskAvlTexts[index];
+        if (objective->objectiveTasks[index].taskId != kStartVoyageTask) {
+            continue;
+        }
+        slot.taskRef->SetActive(!condition.empty());
+        if (!condition.empty()) {
+            Localize(slot.taskText, condition);
+            slot.completCheck->SetActive(false);
+        }
+    }
 }
 
 void GameObjectiveCard::HideVoyageButton() {

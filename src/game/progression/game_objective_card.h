@@ -50,10 +50,14 @@ public:
     void ShowVoyageButton();
     void HideVoyageButton();
 
+    void OnUpdate() override;
+
 private:
     void ShowRewards();
     /// A card without a status is locked.
     void ShowStatus(std::string_view status);
+    /// The line of the voyage's own task, which the button stands for, says what still keeps the ship in harbour.
+    void ShowVoyageCondition();
 
     const GameObjective* objective = nullptr;
 };

@@ -24,20 +24,26 @@ namespace {
 constexpr int kDepartureXp = 100;
 constexpr size_t kCardsPerFrame = 5;
 
-/// Why the ship cannot leave; empty when it can.
-std::string_view VoyageRefusal() {
+/// What keeps the ship in harbour: the refusal of a press on Start, and the line that the card shows for it before.
+struct VoyageHold {
+    std::string_view refusal;
+    std::string_view condition;
+};
+
+/// Empty when the ship can leave.
+VoyageHold FindVoyageHold() {
     if (CruiseManager::instance->cruiseOuterTriggerDoor->isOut) {
-        return "Get inside the cruise to start the voyage!";
+        return {"Get inside the cruise to start the voyage!", "Go aboard the ship"};
     }
     if (CustomerManager::instance->IsCustomerAtCounter()) {
-        return "Serve all Passengers before starting a voyage!";
+        return {"Serve all Passengers before starting a voyage!", "Check in the passengers at the reception"};
     }
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
-        return "Super Store Item Finished. Restock before voyage start!";
+        return {"Super Store Item Finished. Restock before voyage start!", "Restock the supermarket"};
     }
     if (RoomManager::instance->AreAllReadyRoomsEmpty()) {
-        return "Need to on board Passengers!";
+        return {"Need to on board Passengers!", "Check in passengers to the ready cabins"};
     }
     return {};
 }
@@ -118,8 +124,12 @@ void GameObjectiveUIManager::UpdateObjectiveCardOnComplete(std::string_view obje
     }
 }
 
+std::string_view GameObjectiveUIManager::VoyageCondition() {
+    return FindVoyageHold().condition;
+}
+
 void GameObjectiveUIManager::OnVoyageStartClicked() {
-    if (const std::string_view refusal = VoyageRefusal(); !refusal.empty()) {
+    if (const std::string_view refusal = FindVoyageHold().refusal; !refusal.empty()) {
         UIController::instance->DisplayInstructions(refusal);
         return;
     }
