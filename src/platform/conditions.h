@@ -25,6 +25,9 @@ struct Conditions {
     /// Real seconds before an answer arrives. Even at 0 it arrives in a later frame.
     float latency = 0;
     std::set<ServiceCall> failing;
+    /// Whether the ad network has interstitials to offer. Here it has none, and answers a request for one as a real
+    /// network without a fill does; the rewarded videos that a player asks for always come. Tests switch it on.
+    bool interstitialFill = false;
 
     /// Whether a call that needs the network succeeds.
     bool Works(ServiceCall call) const { return online && !failing.contains(call); }

@@ -40,7 +40,8 @@ void HouseAds::Load(AdFormat format, const std::string& adUnitId) {
                        .networkPlacement = adUnitId,
                        .revenuePrecision = "estimated"};
     dispatcher.Post([this, ad, rewarded] {
-        if (!conditions.Works(rewarded ? ServiceCall::LoadRewarded : ServiceCall::LoadInterstitial)) {
+        const bool hasFill = rewarded || conditions.interstitialFill;
+        if (!conditions.Works(rewarded ? ServiceCall::LoadRewarded : ServiceCall::LoadInterstitial) || !hasFill) {
             listener(AdEvent::LoadFailed, ad, conditions.online ? "NoFill" : "NoNetwork");
             return;
         }

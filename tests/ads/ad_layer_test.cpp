@@ -14,6 +14,8 @@ using Answers = std::vector<std::string>;
 
 class AdLayer : public testing::Test {
 protected:
+    AdLayer() { services.conditions.interstitialFill = true; }
+
     void StartAds() {
         ads.InitializeMediationAds(0);
         player.Wait(0.5f);

@@ -231,7 +231,7 @@ TEST(PlayAds, TheTenthVideoMakesAMilestoneClaimableOnce) {
 }
 
 TEST(PlayAds, TheTimedInterstitialCountsDownAndShows) {
-    Player player = Player::FromSave(AfterTutorial());
+    Player player = Player::FromSave(AfterTutorial(), WithInterstitials());
     EXPECT_FALSE(player.Wait(173).Reads("Displaying Ad In"));
     player.WaitToRead("Displaying Ad In: 5 Seconds", 3).WaitToRead("Displaying Ad In: 1 Seconds", 5);
     player.WaitToSee("HouseVideo", 2).Press("HouseVideo/Close").Wait(1);

@@ -8,6 +8,10 @@ Player::Options WithoutInterstitials() {
     return {.onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial); }};
 }
 
+Player::Options WithInterstitials() {
+    return {.onLaunch = [] { Services::Current().conditions.interstitialFill = true; }};
+}
+
 Player Begin(const PreparedSave& save) {
     return Player::FromSave(save, WithoutInterstitials());
 }

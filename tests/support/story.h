@@ -7,6 +7,8 @@
 
 /// Options for a long story: no interstitial interrupts it.
 Player::Options WithoutInterstitials();
+/// Options for a story about interstitials: the ad network has them to offer.
+Player::Options WithInterstitials();
 /// Plays this save without interstitials.
 Player Begin(const PreparedSave& save);
 /// A number from the environment, such as VELLORAN_SEED or VELLORAN_MINUTES, for other runs by hand.
