@@ -1,0 +1,156 @@
+// A first hour as a stranger plays it: only what the game says is done, and whatever the game waits for, it says.
+
+#include <gtest/gtest.h>
+
+#include "content/progression/progression_tables.h"
+#include "game/goods/delivery_truck_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/player/tool_action.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
+#include "game/retail/store_records.h"
+#include "support/novice.h"
+#include "support/story.h"
+
+namespace {
+
+Player NewGame(const std::string& map) {
+    return Begin(PreparedSave::Named(map + "_new"));
+}
+
+std::string TutorialStep() {
+    std::string area, task, step;
+    GameTutorialManager::instance->TryGetCurrentTutorialState(area, task, step);
+    return step;
+}
+
+/// What the screen says, for a failure.
+std::string Everything(const Player& player) {
+    std::string all;
+    for (const std::string& text : player.ScreenTexts()) {
+        all += text + " | ";
+    }
+    return all;
+}
+
+bool IsAnyoneStaying() {
+    return std::ranges::any_of(RoomManager::instance->rooms,
+                               [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Occopied; });
+}
+
+TEST(PlayStrangerCases, TheServingLessonSaysThatShoppersAreGuestsWhileNoneIsStaying) {
+    Player player = NewGame("desert");
+    Novice novice(player);
+    novice.PlayUntil("the supermarket's opening",
+                     [] { return Novice::TutorialTask() == "SuperStore/Open_SuperStore"; });
+    // Every stay ends before the first shopper is on the way, and the rooms are left dirty.
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        if (room->IsRoomOccupied()) {
+            room->roomSaveable.remOccupiedTime = 0.1f;
+        }
+    }
+    player.WaitUntil(
+        "the guests have left", [] { return !IsAnyoneStaying(); }, 120);
+    novice.PlayUntil("the wait for a shopper", [] { return TutorialStep() == "CardCustomerWait"; });
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    // The hand is on the computer's close button first, and then the arrow shows.
+    if (const Ref<Object> close = guide.PointedButton()) {
+        player.Press(close);
+    }
+    player.Wait(1).Picture("stranger_no_shopper");
+    EXPECT_TRUE(player.Reads("Shoppers are your motel's guests")) << Everything(player);
+    ASSERT_TRUE(guide.PointedObject());
+    EXPECT_NE(guide.PointedObject()->Path().find("Room"), std::string::npos) << guide.PointedObject()->Path();
+    // Doing what it says brings a shopper.
+    novice.PlayUntil("the first shopper", [] { return TutorialStep() != "CardCustomerWait"; });
+    EXPECT_FALSE(player.Reads("Shoppers are your motel's guests"));
+}
+
+TEST(PlayStrangerCases, TheToolInHandDoesTheJobThatItsLessonNames) {
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial")
+                              .Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName,
+                                                           [](auto& store) { store.isStorePurchased = true; }));
+    const struct { const char *piece, *tool; } cases[] = {{"Dust", "Mop"}, {"Dust", "Brush"}, {"Trash", "Dust Bin"}};
+    for (const auto& [name, tool] : cases) {
+        Object& piece = player.Find(std::string("Supermarket/") + name);
+        player.WalkTo(piece, 3).Tap(Key::T).Wait(0.3f).PressText(tool).Wait(0.3f);
+        ASSERT_TRUE(IsHoldingTool(tool)) << tool;
+        player.AimAt(piece).Click().Wait(1.5f);
+        EXPECT_FALSE(piece.IsActive()) << name << " with the " << tool << ": " << player.Toast();
+    }
+}
+
+TEST(PlayStrangerCases, HiringACleanerTooEarlySaysWhy) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial").Set("_gameData", "playerCash", 5000);
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        std::erase_if(tutorial.areas, [](const auto& area) { return area.areaId == "Room_Cleaning"; });
+    });
+    Player player = Begin(save);
+    player.Press("ComputerButton").Press("Computer/TabManagement").Press("HiringTab").Press("CleanerDept");
+    player.Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.WaitToRead("Clean a dirty room yourself first", 1).Picture("stranger_cleaner_refused");
+    EXPECT_FALSE(player.Reads("counter"));
+    EXPECT_EQ(Cash(), 5000);
+}
+
+TEST(PlayStrangerCases, TheOtherMapsTutorialLeavesNoLessonOnAnUntouchedMap) {
+    PreparedSave save = PreparedSave::Named("desert_new");
+    // The ship's tutorial was played to its end. Its supermarket's area is shared, and completes all before it here.
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (const AreaTutorials& area : LoadTutorial(false)) {
+            tutorial.areas.push_back({.areaId = area.areadId, .isTutorialCompleted = true});
+            if (area.areadId == "SuperStore") {
+                break;
+            }
+        }
+    });
+    Player player = Begin(save);
+    player.Wait(3);
+    EXPECT_FALSE(player.Reads("shoppers will come")) << Everything(player);
+    EXPECT_NE(Novice::TutorialTask(), "SuperStoreServe/CardCustomerServe");
+}
+
+TEST(PlayStrangerCases, TheCheckoutChargesWhatTheCartShowsAndSaysWhatToTakeOut) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial").Set("_gameData", "playerCash", 20000);
+    save.Edit<DeliveryTruckSaveableData>(DeliveryTruckSaveableData::kFileName, [](auto& trucks) {
+        trucks.purchaseTruckIds = {{0}, {1}};
+        trucks.activeTruckId = 0;
+    });
+    Player player = Begin(save);
+    const int capacity = DeliveryTruckManager::instance->GetActiveTruckLimitCount();
+    player.Press("ComputerButton").Press("Computer/TabShop").Press("Categories/Paint");
+    for (int box = 0; box < capacity + 2; ++box) {
+        player.Press("Items/Sky Stripes/AddToCart");
+    }
+    const std::string cartTotal = player.TextOf("CartTotal");
+    player.Press("Cart/Checkout");
+    EXPECT_EQ(player.TextOf("OrderTotal"), cartTotal.substr(0, cartTotal.size()) + ".00");
+    // A bigger truck is owned, so the order waits for it, and says what else would do.
+    player.Press("CheckoutPanel/Order");
+    EXPECT_EQ(player.Toast(), "Select Bigger truck for delivery! Or take out 2 boxes: Sky Stripes.");
+    EXPECT_EQ(Cash(), 20000);
+}
+
+TEST(PlayStrangerCases, AVoyageCardListsWhatKeepsTheShipInHarbour) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    // Every task of the first voyage but its start is ticked, and nobody is aboard.
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        const std::vector<GameObjective> objectives = LoadObjectives(true);
+        const GameObjective& first = objectives.front();
+        data.currentObjectiveId = first.objectiveId;
+        for (const ObjectiveTask& task : first.objectiveTasks) {
+            const bool isDone = task.taskId != kStartVoyageTask;
+            data.currentObjectiveTasks.push_back({task.taskId, isDone ? task.requiredAmount : 0, isDone});
+        }
+    });
+    Player player = Begin(save);
+    player.Tap(Key::N).Wait(1).Picture("stranger_voyage_card");
+    ASSERT_TRUE(player.Sees("StartVoyage"));
+    const std::string condition(GameObjectiveUIManager::VoyageCondition());
+    ASSERT_FALSE(condition.empty());
+    EXPECT_TRUE(player.Reads(condition)) << Everything(player);
+}
+
+} // namespace
