@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/motel/counter_point.h"
-#include "game/motel/customer.h"
+#include "game/business/counter_point.h"
+#include "game/business/customer.h"
 #include "game/motel/decor_collection.h"
 #include "support/player.h"
 

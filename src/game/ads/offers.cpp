@@ -71,7 +71,9 @@ std::string_view UnlockStoreByAd::Refusal() const {
 }
 
 void UnlockStoreByAd::CountVideo() {
-    Businesses::Find(kind)->OnUnlockVideoWatched();
+    if (const Ref<Business> business = Businesses::Find(kind)) {
+        business->OnUnlockVideoWatched();
+    }
 }
 
 void DoubleEarningOffer::OnHoverItems() {
@@ -101,11 +103,14 @@ void DoubleRoomRent::Boost() {
 }
 
 bool DoubleBusinessIncome::IsBoosting() const {
-    return Businesses::Find(kind)->doubleEarning.IsRunning();
+    const Ref<Business> business = Businesses::Find(kind);
+    return business && business->doubleEarning.IsRunning();
 }
 
 void DoubleBusinessIncome::Boost() {
-    Businesses::Find(kind)->OnSuccessDoubleEarning();
+    if (const Ref<Business> business = Businesses::Find(kind)) {
+        business->OnSuccessDoubleEarning();
+    }
 }
 
 void AutoUnloadByRV::OnHoverItems() {

@@ -1,9 +1,11 @@
 #include "game/business/business.h"
 
 #include "engine/ui/graphic.h"
+#include "game/business/business_table.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/door_open.h"
 #include "game/ui/ui_controller.h"
 
@@ -36,7 +38,125 @@ void Business::OnFirstFrame() {
 void Business::OnUpdate() {
     if (gameStarted) {
         doubleEarning.Update(Time::Delta());
+        for (DoubleEarningBoost& boost : boosters) {
+            boost.Update(Time::Delta());
+        }
     }
+}
+
+const BusinessRow& Business::Row() const {
+    return RowOf(kind);
+}
+
+bool Business::IsPurchased() const {
+    const BusinessRecord* record = CommonRecord();
+    return !hasPremisesBoard || (record && record->isPurchased);
+}
+
+bool Business::IsBusinessOpend() const {
+    const BusinessRecord* record = CommonRecord();
+    return record && record->openStatus;
+}
+
+void Business::SetOpen(bool open) {
+    if (bool GameData::*flag = Row().openFlag) {
+        GameController::instance->gameData.*flag = open;
+    }
+    if (BusinessRecord* record = CommonRecord()) {
+        record->openStatus = open;
+    }
+    Open(open);
+}
+
+CctvRecord& Business::Cctv() {
+    return RequireRecord();
+}
+
+int* Business::UnlockVideosWatched() {
+    BusinessRecord* record = CommonRecord();
+    return record && hasPremisesBoard ? &record->totalAdsWatchedToUnlock : nullptr;
+}
+
+std::vector<int>& Business::BoughtExpansions() {
+    return RequireRecord().activeExpensionIndex;
+}
+
+void Business::OnUnlocked(bool) {
+    RequireRecord().isPurchased = true;
+}
+
+BusinessRecord& Business::RequireRecord() {
+    BusinessRecord* record = CommonRecord();
+    if (!record) {
+        throw std::logic_error(fmt::format("{} keeps no common record", Row().wording.title));
+    }
+    return *record;
+}
+
+void Business::ReportServed(int cash) {
+    earnedCash = AddClamped(earnedCash, std::max(0, cash));
+    served.Emit(cash);
+}
+
+int Business::Boosted(int amount, int booster) const {
+    const bool own = booster > 0 && booster <= int(boosters.size()) && boosters[booster - 1].IsRunning();
+    return doubleEarning.IsRunning() || own ? amount * 2 : amount;
+}
+
+bool Business::IsPartBought(int index) const {
+    const BusinessRecord* record = CommonRecord();
+    return record && record->HasPart(index);
+}
+
+int Business::PartPrice(int index) {
+    const BusinessPart& part = parts.at(index);
+    const int listed = isPriceTestApplied ? TestedPrice(part.basePrice) : part.basePrice;
+    if (!part.HasVideoOffers() || IsPartBought(index)) {
+        return listed;
+    }
+    return PriceAfterVideos(listed, part.RequiredVideos(), RequireRecord().PartVideos(index));
+}
+
+bool Business::BuyPart(int index) {
+    if (!IsPurchased()) {
+        Toast(wording.unlockFirst);
+        return false;
+    }
+    if (index < 0 || index >= int(parts.size()) || IsPartBought(index)) {
+        return false;
+    }
+    const BusinessPart& part = parts[index];
+    if (!TryToPay({part.requiredLevel, PartPrice(index), wording.part.levelRefusal,
+                   fmt::format("{}{}", wording.part.tooEarlyEvent, index),
+                   fmt::format("{}{}", wording.part.noCashEvent, index)})) {
+        return false;
+    }
+    BuyPartOutright(index);
+    return true;
+}
+
+void Business::OnPartVideoWatched(int index) {
+    if (!IsPurchased() || index < 0 || index >= int(parts.size()) || IsPartBought(index)) {
+        return;
+    }
+    if (++RequireRecord().PartVideos(index) >= parts[index].RequiredVideos()) {
+        BuyPartOutright(index);
+    } else {
+        RefreshLocks();
+    }
+}
+
+void Business::BuyPartOutright(int index) {
+    RequireRecord().purchasedParts.push_back(index);
+    RefreshLocks();
+    if (!wording.part.unlocked.empty()) {
+        Toast(wording.part.unlocked);
+    }
+    if (!wording.part.boughtEvent.empty()) {
+        GameManager::CallFireBase(fmt::format("{}{}_prchsd", wording.part.boughtEvent, index));
+    }
+    OnPartBought(index);
+    partBought.Emit(index);
 }
 
 Routine Business::Initialize() {
@@ -57,7 +177,7 @@ Routine Business::Initialize() {
 
 int Business::Price() {
     const int listed = isPriceTestApplied ? TestedPrice(basePrice) : basePrice;
-    return AreVideosOffered() ? std::max(0, listed - listed / RequiredVideos() * *UnlockVideosWatched()) : listed;
+    return AreVideosOffered() ? PriceAfterVideos(listed, RequiredVideos(), *UnlockVideosWatched()) : listed;
 }
 
 bool Business::Purchase() {
@@ -94,13 +214,14 @@ bool Business::AreVideosOffered() {
 }
 
 void Business::Unlock(bool paidCash) {
-    UIController::instance->DisplayInstructions(wording.unlocked);
+    Toast(wording.unlocked);
     OnUnlocked(paidCash);
     for (const Ref<DoorOpen>& door : doors) {
         door->isLock = false;
         door->InteractWithDoor(true);
     }
     RefreshLocks();
+    unlocked.Emit();
 }
 
 bool Business::UnlockExpansion(int index) {
@@ -131,7 +252,14 @@ bool Business::IsAllExpansionsPurchased() const {
 }
 
 void Business::RefreshLocks() {
-    lockBoard.Show(IsPurchased(), requiredLevel, Price());
+    if (hasPremisesBoard && lockBoard.lockImage) {
+        lockBoard.Show(IsPurchased(), requiredLevel, Price());
+    }
+    for (int i = 0; i < int(parts.size()); ++i) {
+        const bool bought = IsPartBought(i);
+        const BusinessRecord* record = CommonRecord();
+        parts[i].Show(bought, PartPrice(i), record ? record->PartVideos(i) : 0);
+    }
     for (const Supermarketexpension& expansion : expansions) {
         expansion.Show(expansion.isActive, expansion.levelRequired, expansion.expensionCost);
     }
@@ -162,6 +290,10 @@ void Business::ApplyPurchaseFlowABTest() {
     requiredLevel = 1;
     lockBoard.HideLockIcons();
     ApplyPriceTestToParts();
+    for (BusinessPart& part : parts) {
+        part.requiredLevel = 1;
+        part.HideLockIcons();
+    }
     if (isDataInitialized) {
         RefreshLocks();
     }
@@ -200,34 +332,25 @@ void Business::SetPlayerAround(bool around, int) {
     isPlayerAround = around;
 }
 
-void HideFirstChildren(const Object& container, int count) {
-    for (int i = 0; i < std::min(count, container.ChildCount()); ++i) {
-        container.Child(i).SetActive(false);
-    }
-}
-
 Ref<Business> Businesses::Find(BusinessKind kind) {
-    return byKind.at(int(kind));
+    const int index = int(kind);
+    return index >= 0 && index < kBusinessKindCount ? byKind[index] : nullptr;
 }
 
 Ref<Business> Businesses::Find(ObjectRelavance relation) {
-    constexpr std::pair<ObjectRelavance, BusinessKind> kKinds[] = {
-        {ObjectRelavance::SuperStore, BusinessKind::SuperStore},
-        {ObjectRelavance::Pool, BusinessKind::Pool},
-        {ObjectRelavance::StorageRoom, BusinessKind::StorageRoom},
-        {ObjectRelavance::Gym, BusinessKind::Gym},
-        {ObjectRelavance::Laundary, BusinessKind::Laundary},
-        {ObjectRelavance::CarWasher, BusinessKind::CarWasher},
-        {ObjectRelavance::Cafe, BusinessKind::Cafe},
-        {ObjectRelavance::ClothStore, BusinessKind::ClothStore},
-        {ObjectRelavance::Cinema, BusinessKind::Cinema},
-    };
-    for (const auto& [known, kind] : kKinds) {
-        if (known == relation) {
-            return Find(kind);
-        }
+    const BusinessRow* row = RowOf(relation);
+    return row ? Find(row->kind) : nullptr;
+}
+
+void Businesses::SetOpen(BusinessKind kind, bool open) {
+    if (const Ref<Business> business = Find(kind)) {
+        business->SetOpen(open);
     }
-    return nullptr;
+}
+
+bool Businesses::IsOpen(BusinessKind kind) {
+    const Ref<Business> business = Find(kind);
+    return business && business->IsBusinessOpend();
 }
 
 std::vector<Business*> Businesses::All() {
@@ -248,7 +371,7 @@ void Businesses::OnLevelUp() {
 
 void Businesses::OnVoyageStarts() {
     for (Business* business : All()) {
-        business->Open(true);
+        business->SetOpen(true);
     }
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/signal.h"
+#include "game/business/business_record.h"
 #include "game/business/business_types.h"
 #include "game/business/double_earning.h"
+#include "game/business/litter.h"
 #include "game/business/lock_board.h"
 
 class DoorOpen;
 class Text;
 enum class ObjectRelavance;
+struct BusinessRow;
 
 /// What a business says of its expansions. The refusal is followed by a level, the events by an index.
 struct ExpansionWording {
@@ -30,6 +35,8 @@ struct BusinessWording {
     std::string_view tooEarlyEvent;
     std::string_view noCashEvent;
     ExpansionWording expansion;
+    /// For its parts; a business without parts leaves it empty.
+    ExpansionWording part{};
 };
 
 /// What all businesses share: locked by level, bought for cash or videos, cleaned, opened, expanded and watched.
@@ -46,7 +53,20 @@ public:
     std::vector<Ref<Object>> unlockByAdsColliders;
     std::vector<Ref<Text>> totalAdsWatchedToUnlockStoreText;
     std::vector<Supermarketexpension> expansions;
+    /// What it sells of itself besides expansions, each at its own board; the record keeps them by index.
+    std::vector<BusinessPart> parts;
     DoubleEarningBoost doubleEarning;
+    /// Boosts beside the business-wide one, such as one for each machine; see Boost().
+    std::vector<DoubleEarningBoost> boosters;
+    /// False for a business that is the player's from the start and has no board to buy it at.
+    bool hasPremisesBoard = true;
+
+    /// A customer paid: the cash, after any boost.
+    Signal<int> served;
+    /// It was bought, for cash or videos.
+    Signal<> unlocked;
+    /// A part was bought: its index.
+    Signal<int> partBought;
 
     int cctvInstallationCost = 2000;
     std::vector<CctvCameraDetails> cameras;
@@ -58,7 +78,10 @@ public:
     Routine Initialize();
     bool IsDataInitialized() const { return isDataInitialized; }
 
-    virtual bool IsPurchased() const = 0;
+    const BusinessRow& Row() const;
+
+    /// Bought; always so without a premises board. By default the common record says.
+    virtual bool IsPurchased() const;
     /// What the lock board asks now.
     int Price();
     /// Buys it for cash, or tells the player why not.
@@ -71,17 +94,44 @@ public:
     /// Brings every lock board and offer in line with the player's level.
     virtual void RefreshLocks();
 
+    /// The one switch: keeps the map's flag and the record's status in step, and opens or closes the business. The
+    /// HUD's switches, the start-up, the voyage and GameController::SetOpen all come here.
+    void SetOpen(bool open);
     /// Tells the player why when it cannot.
     virtual bool CanOpen() { return false; }
+    /// What opening or closing does to the business itself; SetOpen() has kept the flags.
     virtual void Open(bool open) {}
-    virtual bool IsBusinessOpend() const { return false; }
-    virtual void OnVoyageEnds() { Open(false); }
+    virtual bool IsBusinessOpend() const;
+    virtual void OnVoyageEnds() { SetOpen(false); }
     virtual bool IsReadyForStaff() const { return IsPurchased(); }
+
+    // The counts that objectives, the voyage's earnings and the league read.
     virtual int ServedCustomerCount() const { return 0; }
+    /// Cash taken since the map was loaded.
+    virtual int EarnedCash() const { return earnedCash; }
+    virtual int UnitsSold() const { return 0; }
+    /// How far the business already is with an objective's task, for an objective that counts what came before it;
+    /// empty for a task that is not its own.
+    virtual std::optional<int> CatchUpCount(std::string_view taskId) const { return std::nullopt; }
+
+    /// Counts a paying customer and raises `served`. The business has paid the cash into the wallet.
+    void ReportServed(int cash);
+    /// The amount as the running boosts make it: the business-wide one, and the one of `booster` if given.
+    int Boosted(int amount, int booster = -1) const;
+    /// 0 is the business-wide boost, then the others in order.
+    DoubleEarningBoost& Boost(int index) { return index == 0 ? doubleEarning : boosters.at(index - 1); }
 
     void OnSuccessDoubleEarning() { doubleEarning.Begin(); }
 
-    virtual CctvRecord& Cctv() = 0;
+    // Parts.
+    bool IsPartBought(int index) const;
+    int PartPrice(int index);
+    /// Buys a part for cash, or tells the player why not.
+    bool BuyPart(int index);
+    /// Counts one video toward a part; the last one buys it.
+    void OnPartVideoWatched(int index);
+
+    virtual CctvRecord& Cctv();
     /// Shows the cameras, or else the station that offers them.
     void ActiveCctvCams(bool installed);
     /// Decides at once which detail is drawn. It is also decided twice a second.
@@ -106,13 +156,18 @@ protected:
     virtual Routine Load() = 0;
     /// Refuses a cash purchase that the tutorial does not allow yet.
     virtual bool MayPurchase() { return true; }
-    /// Marks the record as bought, and does whatever else comes with the business.
-    virtual void OnUnlocked(bool paidCash) = 0;
+    /// Marks the record as bought, and does whatever else comes with the business. By default the common record.
+    virtual void OnUnlocked(bool paidCash);
     virtual void OnExpansionUnlocked() {}
     /// The record's count of unlock videos; null for a business that videos cannot unlock.
-    virtual int* UnlockVideosWatched() { return nullptr; }
+    virtual int* UnlockVideosWatched();
     /// The record's list of bought expansions.
-    virtual std::vector<int>& BoughtExpansions() = 0;
+    virtual std::vector<int>& BoughtExpansions();
+    /// The record of a business built on the common one; the older stores keep their own and answer null.
+    virtual BusinessRecord* CommonRecord() { return nullptr; }
+    const BusinessRecord* CommonRecord() const { return const_cast<Business*>(this)->CommonRecord(); }
+    /// Whatever else comes with a bought part.
+    virtual void OnPartBought(int index) {}
     /// The price test, for what the business sells besides itself; by default its expansions.
     virtual void ApplyPriceTestToParts();
     /// A price as the player's test group sees it.
@@ -127,13 +182,14 @@ private:
     bool AreVideosOffered();
     void RestoreCameras();
 
+    void BuyPartOutright(int index);
+    BusinessRecord& RequireRecord();
+
     bool isDataInitialized = false;
     bool isPriceTestApplied = false;
+    int earnedCash = 0;
     bool isPlayerAround = false;
 };
-
-/// Restores a count of cleared litter. Which pieces were cleared is not saved, so the first ones go.
-void HideFirstChildren(const Object& container, int count);
 
 /// The businesses of the current map. Whoever deals with businesses in general asks here, and skips what is missing.
 class Businesses {
@@ -143,6 +199,11 @@ public:
     static Ref<Business> Find(ObjectRelavance relation);
     /// In the order of their kinds.
     static std::vector<Business*> All();
+
+    /// Switches one business of this map; a kind the map lacks is skipped.
+    static void SetOpen(BusinessKind kind, bool open);
+    /// Whether the map's business of this kind is open; false where the map lacks it.
+    static bool IsOpen(BusinessKind kind);
 
     static void OnLevelUp();
     static void OnVoyageStarts();

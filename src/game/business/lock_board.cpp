@@ -37,6 +37,41 @@ void LockBoard::Cull(bool mustFace) const {
     }
 }
 
+int BusinessPart::RequiredVideos() const {
+    return VideosToPay(basePrice);
+}
+
+void BusinessPart::Show(bool bought, int price, int videosWatched) const {
+    if (lockImage) {
+        LockBoard::Show(bought, requiredLevel, price);
+    }
+    const bool offered = !bought && PlayerLevel() >= requiredLevel;
+    for (const Ref<Object>& offer : videoOffers) {
+        offer->SetActive(offered);
+    }
+    for (const Ref<Text>& count : videoCounts) {
+        count->text = offered ? std::to_string(std::max(1, RequiredVideos() - videosWatched)) : "";
+    }
+    for (const Ref<Object>& look : boughtLooks) {
+        look->SetActive(bought);
+    }
+}
+
+int VideosToPay(int price) {
+    const int thousands = std::max(price, 0) / 1000;
+    if (thousands < 2) {
+        return thousands + 1;
+    }
+    return thousands < 10 ? thousands + 2 : thousands;
+}
+
+int PriceAfterVideos(int price, int required, int watched) {
+    if (required <= 0) {
+        return price;
+    }
+    return std::max(0, price - price / required * std::max(0, watched));
+}
+
 bool TryToPay(const PurchaseTerms& terms) {
     if (PlayerLevel() < terms.requiredLevel) {
         GameManager::CallFireBase(terms.tooEarlyEvent);

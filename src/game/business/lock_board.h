@@ -35,6 +35,32 @@ struct Supermarketexpension : LockBoard {
     Sprite displayImg;
 };
 
+/// Something a business sells of itself: a counter, a machine, a pump, a shed, more floor. It is bought at its own lock
+/// board, for cash once the player reaches its level, or for videos where it has offers. Its place in its business's
+/// list is its index, which the record keeps.
+struct BusinessPart : LockBoard {
+    std::string partName;
+    Sprite displayImg;
+    int requiredLevel = 1;
+    /// Before the price test and watched videos; see PriceAfterVideos().
+    int basePrice = 0;
+    /// The stations that unlock it by videos, and their counts of videos to go. None: it is sold for cash alone.
+    std::vector<Ref<Object>> videoOffers;
+    std::vector<Ref<Text>> videoCounts;
+    /// Shown once it is bought.
+    std::vector<Ref<Object>> boughtLooks;
+
+    int RequiredVideos() const;
+    bool HasVideoOffers() const { return !videoOffers.empty(); }
+    /// Brings the board, the offers and the looks in line with the record.
+    void Show(bool bought, int price, int videosWatched) const;
+};
+
+/// How many videos pay for something of this price.
+int VideosToPay(int price);
+/// What is left to pay after `watched` of the `required` videos: each takes off an equal share, never below nothing.
+int PriceAfterVideos(int price, int required, int watched);
+
 /// Something that is bought for cash from a level on.
 struct PurchaseTerms {
     int requiredLevel = 1;

@@ -109,10 +109,11 @@ public:
     /// Shows the reception's cameras, or else the offer to install them.
     void ActiveCctvCams(bool installed);
 
-    // The open switches: each stores the flag, then tells the business.
-    void OnOpenMotel(bool open);
-    void OnOpenSuperStore(bool open);
-    void OnOpenClothStore(bool open);
+    /// The one open switch of every business: the business keeps its flags in step. A kind the map lacks is skipped.
+    void SetOpen(BusinessKind kind, bool open);
+    void OnOpenMotel(bool open) { SetOpen(BusinessKind::Reception, open); }
+    void OnOpenSuperStore(bool open) { SetOpen(BusinessKind::SuperStore, open); }
+    void OnOpenClothStore(bool open) { SetOpen(BusinessKind::ClothStore, open); }
 
     // Ads.
     bool InterstitialConditionsMet() const;

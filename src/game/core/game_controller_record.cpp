@@ -2,6 +2,7 @@
 
 #include "game/ads/monetization_manager.h"
 #include "game/business/business.h"
+#include "game/business/lock_board.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data_manager.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr int kSpendingForDrone = 500;
 constexpr int kGuestsBeforeEvent = 5;
 constexpr float kEventDelaySeconds = 2;
-
-void OpenBusiness(BusinessKind kind, bool open) {
-    if (const Ref<Business> business = Businesses::Find(kind)) {
-        business->Open(open);
-    }
-}
 
 } // namespace
 
@@ -94,7 +89,11 @@ void GameController::SaveUTC() {
     gameData.utcForLoyaltyReward = TimeStampNow();
 }
 
-void GameController::OnOpenMotel(bool open) {
+void GameController::SetOpen(BusinessKind kind, bool open) {
+    if (kind != BusinessKind::Reception) {
+        Businesses::SetOpen(kind, open);
+        return;
+    }
     gameData.motelOpenStatus = open;
     if (CustomerManager::instance) {
         CustomerManager::instance->StartBoarding(open);
@@ -102,20 +101,6 @@ void GameController::OnOpenMotel(bool open) {
     }
 }
 
-void GameController::OnOpenSuperStore(bool open) {
-    gameData.superStoreOpenStatus = open;
-    OpenBusiness(BusinessKind::SuperStore, open);
-}
-
-void GameController::OnOpenClothStore(bool open) {
-    gameData.clothStoreOpenStatus = open;
-    OpenBusiness(BusinessKind::ClothStore, open);
-}
-
 int GameController::CalculateAdsRequired(int totalCost) {
-    const int thousands = std::max(totalCost, 0) / 1000;
-    if (thousands < 2) {
-        return thousands + 1;
-    }
-    return thousands < 10 ? thousands + 2 : thousands;
+    return VideosToPay(totalCost);
 }

@@ -142,12 +142,11 @@ void CustomerManager::ReturnVehicle(Vehicle& vehicle) {
 }
 
 int CustomerManager::GetEmptyParkingSpot() const {
-    const auto free = std::ranges::find(parkingPoints, false, &VehicleParkingPoint::isOccupied);
-    return free == parkingPoints.end() ? -1 : int(free - parkingPoints.begin());
+    return FirstFreeBay(parkingPoints);
 }
 
 bool CustomerManager::IsAnyParkingPointOccupied() const {
-    return std::ranges::any_of(parkingPoints, &VehicleParkingPoint::isOccupied);
+    return IsAnyBayHeld(parkingPoints);
 }
 
 void CustomerManager::ReleaseParkingSpot(int parkingIndex) {

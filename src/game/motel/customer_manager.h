@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/motel/counter_point.h"
-#include "game/motel/model_pool.h"
+#include "game/business/counter_point.h"
+#include "game/business/model_pool.h"
 #include "game/motel/vehicle.h"
 
 class CustomerMovement;

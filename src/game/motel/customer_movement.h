@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/motel/customer.h"
+#include "game/business/customer.h"
 
 class Room;
 class Vehicle;

@@ -1,5 +1,6 @@
 #include "game/motel/decor_collection.h"
 
+#include "game/business/lock_board.h"
 #include "game/core/game_types.h"
 
 void DecorCollectionItem::Fields(Archive& archive) {
@@ -12,8 +13,7 @@ void DecorCollectionItem::Fields(Archive& archive) {
 }
 
 int RoomDecorCollection::PriceAfter(int videos) const {
-    const int share = secondaryPrice > 0 ? collectionPrice / secondaryPrice : 0;
-    return std::max(0, collectionPrice - videos * share);
+    return PriceAfterVideos(collectionPrice, secondaryPrice, videos);
 }
 
 void RoomDecorCollection::Fields(Archive& archive) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/motel/counter_point.h"
+#include "game/business/counter_point.h"
 #include "game/player/interactable_objects.h"
 
 class AudioSource;

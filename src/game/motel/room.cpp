@@ -177,7 +177,7 @@ void Room::SetRoomLockStatus() {
         UpdateRoomStatus(RoomStatus::NotPurchased);
     }
     const int watched = GetTotalAdsWatchedToUnlockRoom();
-    room.roomPurchasingPrice = std::max(0, fullPrice - PricePerAd() * watched);
+    room.roomPurchasingPrice = PriceAfterVideos(fullPrice, requiredRVToUnlocked, watched);
     room.lockBoard.Show(IsPurchased(), room.reqLevel, room.roomPurchasingPrice);
     room.unlockByAdCollider->SetActive(!IsPurchased() && IsLevelReached());
     room.totalAdsWatchedToUnlockRoomText->text = std::to_string(std::max(1, requiredRVToUnlocked - watched));

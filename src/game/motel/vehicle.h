@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/business/parking_bays.h"
 
 class AudioSource;
 class RoadUser;
-
-/// One bay of a car park.
-struct VehicleParkingPoint {
-    /// A car holds it, or is driving to it.
-    bool isOccupied = false;
-    Ref<Object> parkingPoint;
-    /// In the aisle behind the bay: where a car turns in, and where it backs out to.
-    Ref<Object> parkingReversePoint;
-};
 
 /// A way from the road's end to the car park.
 struct VehicleEnteringRoute {

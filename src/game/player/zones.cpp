@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/environment/snowfall_manager.h"
@@ -17,8 +18,8 @@
 namespace {
 
 bool KeepsSnowOut(ObjectRelavance area) {
-    using enum ObjectRelavance;
-    return area == SuperStore || area == Reception || area == StorageRoom || area == ClothStore;
+    const BusinessRow* row = RowOf(area);
+    return row && row->keepsSnowOut;
 }
 
 void AllowSnow(ObjectRelavance area, bool allow) {

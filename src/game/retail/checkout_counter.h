@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/motel/counter_point.h"
+#include "game/business/counter_point.h"
 #include "game/retail/shopper.h"
 
 class Cashier;

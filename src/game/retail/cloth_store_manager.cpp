@@ -43,7 +43,7 @@ Routine ClothStoreManager::Load() {
         storeData->clothStoreName = ClothStoreSavableData::kDefaultName;
     }
     co_await RestoreStore();
-    Open(true);
+    SetOpen(true);
 }
 
 void ClothStoreManager::Open(bool open) {

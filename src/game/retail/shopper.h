@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/motel/customer.h"
+#include "game/business/customer.h"
 #include "game/retail/store_records.h"
 
 class CheckoutCounter;

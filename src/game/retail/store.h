@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/business/business.h"
-#include "game/motel/model_pool.h"
+#include "game/business/model_pool.h"
 #include "game/retail/store_records.h"
 
 class AudioSource;

@@ -112,7 +112,7 @@ void SuperStoreManager::Open(bool open) {
 }
 
 void SuperStoreManager::OnVoyageEnds() {
-    Open(false);
+    SetOpen(false);
     for (const Ref<Shopper>& shopper : std::vector(shoppers)) {
         shopper.As<SuperStoreCustomer>()->GoHome();
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/ads/rewarded_video.h"
 #include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
@@ -35,18 +36,23 @@ CctvSite SiteOf(BusinessKind kind) {
             business.Cctv().cctvWatchedRVCount};
 }
 
+/// The reception, or a business that this map has.
+bool HasSite(BusinessKind kind) {
+    return kind == BusinessKind::Reception || Businesses::Find(kind);
+}
+
 std::string DecideBusinessName(BusinessKind kind) {
-    constexpr const char* kNames[kBusinessKindCount] = {
-        "Reception", "SuperMarket", "Gas Station", "Pool",        "Storage", "Laundry",
-        "Gym",       "Car Washer",  "Cafe",        "Cloth Store", ""};
-    return kNames[int(kind)];
+    return std::string(RowOf(kind).cameraPage);
 }
 
 bool IsBusinessCamInstalled(BusinessKind kind) {
-    return SiteOf(kind).cctvInstalledCount > 0;
+    return HasSite(kind) && SiteOf(kind).cctvInstalledCount > 0;
 }
 
 void InstallBusinessCCTV(BusinessKind kind) {
+    if (!HasSite(kind)) {
+        return;
+    }
     const CctvSite site = SiteOf(kind);
     site.cctvInstalledCount = int(site.cameras.size());
     if (kind == BusinessKind::Reception) {
@@ -186,11 +192,17 @@ int CctvUIManager::TotalRequiredRVs(int installationCost) {
 }
 
 int CctvUIManager::RemainingRVs(BusinessKind business) {
+    if (!HasSite(business)) {
+        return 0;
+    }
     const CctvSite site = SiteOf(business);
     return std::max(1, TotalRequiredRVs(site.cctvInstallationCost) - site.cctvWatchedRVCount);
 }
 
 bool CctvUIManager::CountVideo(BusinessKind business) {
+    if (!HasSite(business)) {
+        return false;
+    }
     const CctvSite site = SiteOf(business);
     if (++site.cctvWatchedRVCount < TotalRequiredRVs(site.cctvInstallationCost)) {
         UpdateTotalRVText(business);
@@ -208,7 +220,7 @@ void CctvUIManager::UpdateTotalRVText(BusinessKind business) {
 }
 
 void CctvUIManager::ShowCctvRVPanel(BusinessKind business) {
-    if (cctvRVPanel->IsActive() && business == stationBusiness) {
+    if (!HasSite(business) || (cctvRVPanel->IsActive() && business == stationBusiness)) {
         return;
     }
     stationBusiness = business;

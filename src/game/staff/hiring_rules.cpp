@@ -24,18 +24,12 @@ bool IsReady() {
     return business && business->IsReadyForStaff();
 }
 
-/// The ship's businesses open and close with the voyage, whatever their switches say.
-bool IsOpen(BusinessKind kind, bool isSwitchedOn) {
-    const Business& business = *Businesses::Find(kind);
-    return isSwitchedOn || (business.IsPurchased() && business.IsBusinessOpend());
-}
-
-bool IsSupermarketOpen() {
-    return IsOpen(BusinessKind::SuperStore, GameController::instance->gameData.superStoreOpenStatus);
-}
-
-bool IsClothStoreOpen() {
-    return IsOpen(BusinessKind::ClothStore, GameController::instance->gameData.clothStoreOpenStatus);
+/// Whether the map's business of this kind is open and bought; false where the map lacks it. Its switch and its
+/// record are kept in step by the business.
+template <BusinessKind kKind>
+bool IsOpen() {
+    const Ref<Business> business = Businesses::Find(kKind);
+    return business && business->IsPurchased() && business->IsBusinessOpend();
 }
 
 bool IsMotelOpen() {
@@ -54,16 +48,17 @@ constexpr HiringRule kCashRules[] = {
     {Receptionist, HasLearntToClean, "Cannot Hire Receptionist right now", "HireReceptionist", "HirTryBfMotelOpn"},
     {Cleaner, [] { return true; }, "", "HireCleaner"},
     {ApparelCashier, IsReady<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier", "", "HirTryBfClthStrOpn"},
-    {StoreRestocker, IsSupermarketOpen, "Open Super Store To Hire Restocker"},
-    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker", "", "ClthStckrHirTryBfStrOpn"},
+    {StoreRestocker, IsOpen<BusinessKind::SuperStore>, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Restocker", "",
+     "ClthStckrHirTryBfStrOpn"},
 };
 
 constexpr HiringRule kVideoRules[] = {
-    {Cashier, IsSupermarketOpen, "Open Super Store To Hire Cashier"},
+    {Cashier, IsOpen<BusinessKind::SuperStore>, "Open Super Store To Hire Cashier"},
     {Receptionist, IsMotelOpen, "Open motel To Hire Receptionist"},
-    {ApparelCashier, IsClothStoreOpen, "Open Cloth Store To Hire Cashier"},
-    {StoreRestocker, IsSupermarketOpen, "Open Super Store To Hire Restocker"},
-    {ClothingRestocker, IsClothStoreOpen, "Open Cloth Store To Hire Restocker"},
+    {ApparelCashier, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier"},
+    {StoreRestocker, IsOpen<BusinessKind::SuperStore>, "Open Super Store To Hire Restocker"},
+    {ClothingRestocker, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Restocker"},
 };
 
 bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {

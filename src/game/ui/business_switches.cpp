@@ -1,8 +1,10 @@
 #include "game/ui/business_switches.h"
 
 #include "engine/ui/controls.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room_manager.h"
 #include "game/retail/super_store_manager.h"
@@ -11,43 +13,21 @@
 
 namespace {
 
-/// All that tells one business's switch from another's.
-struct SwitchRule {
-    BusinessKind business;
-    bool GameData::*openFlag;
-    void (GameController::*setOpen)(bool);
-    std::string_view openedToast, closedToast;
-    std::string_view openedEvent, closedEvent, notReadyEvent;
-};
-
-constexpr SwitchRule kSuperStore{BusinessKind::SuperStore,
-                                 &GameData::superStoreOpenStatus,
-                                 &GameController::OnOpenSuperStore,
-                                 "Super Store Opened!",
-                                 "Super Store Closed!",
-                                 "SuperStoreOpened",
-                                 "SuperStoreClosed",
-                                 "StoreNotReady"};
-constexpr SwitchRule kClothStore{BusinessKind::ClothStore,
-                                 &GameData::clothStoreOpenStatus,
-                                 &GameController::OnOpenClothStore,
-                                 "Cloth Store Opened!",
-                                 "Cloth Store Closed!",
-                                 "ClothStoreOpened",
-                                 "ClothStoreClosed",
-                                 "ClothStoreNotReady"};
-
-/// Returns whether the business is now open. One that cannot open says why itself.
-bool Flip(const SwitchRule& rule) {
-    GameController& game = *GameController::instance;
-    const bool open = !(game.gameData.*rule.openFlag);
-    if (open && !Businesses::Find(rule.business)->CanOpen()) {
-        GameManager::CallFireBase(rule.notReadyEvent);
+/// Returns whether the business is now open. One that cannot open says why itself; one the map lacks stays shut.
+bool Flip(BusinessKind kind) {
+    const Ref<Business> business = Businesses::Find(kind);
+    if (!business) {
         return false;
     }
-    (game.*rule.setOpen)(open);
-    UIController::instance->DisplayInstructions(open ? rule.openedToast : rule.closedToast);
-    GameManager::CallFireBase(open ? rule.openedEvent : rule.closedEvent);
+    const SwitchWording& words = RowOf(kind).wording;
+    const bool open = !business->IsBusinessOpend();
+    if (open && !business->CanOpen()) {
+        GameManager::CallFireBase(words.notReadyEvent);
+        return false;
+    }
+    business->SetOpen(open);
+    Toast(open ? words.openedToast : words.closedToast);
+    GameManager::CallFireBase(open ? words.openedEvent : words.closedEvent);
     return open;
 }
 
@@ -89,10 +69,9 @@ void BusinessSwitches::ShowSavedState() {
 }
 
 void BusinessSwitches::ShowSwitches() {
-    const GameData& data = GameController::instance->gameData;
-    motelToggle->SetOn(data.motelOpenStatus);
-    superStoreToggle->SetOn(data.superStoreOpenStatus);
-    clothStoreToggle->SetOn(data.clothStoreOpenStatus);
+    motelToggle->SetOn(GameController::instance->gameData.motelOpenStatus);
+    superStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::SuperStore));
+    clothStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::ClothStore));
 }
 
 void BusinessSwitches::OnPressOpenMotelToggle() {
@@ -129,7 +108,7 @@ void BusinessSwitches::SwitchMotel() {
 }
 
 void BusinessSwitches::OnPressOpenSuperStore() {
-    if (Flip(kSuperStore)) {
+    if (Flip(BusinessKind::SuperStore)) {
         CompleteOpeningTask("SuperStore", "Open_SuperStore", "SuperStoreToggle");
         GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
     }
@@ -137,7 +116,7 @@ void BusinessSwitches::OnPressOpenSuperStore() {
 }
 
 void BusinessSwitches::OnPressOpenClothStore() {
-    Flip(kClothStore);
+    Flip(BusinessKind::ClothStore);
     ShowSwitches();
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/startup/environment_initializer.h"
 
 #include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/caption_story_manager.h"
@@ -12,18 +13,6 @@
 
 namespace {
 
-struct BusinessStep {
-    BusinessKind kind;
-    std::string_view loadingText;
-};
-
-/// In starting order; a map skips those that it lacks.
-constexpr BusinessStep kBusinessSteps[] = {
-    {BusinessKind::StorageRoom, "Loading Storage Data"},
-    {BusinessKind::SuperStore, "Loading Super Store Data"},
-    {BusinessKind::ClothStore, "Loading Cloth Store Data"},
-};
-
 /// The ship has no loading texts of its own.
 void Announce(std::string_view loadingText) {
     if (!IsOnBeach()) {
@@ -32,9 +21,10 @@ void Announce(std::string_view loadingText) {
 }
 
 Routine StartBusinessesAndStaff() {
-    for (const BusinessStep& step : kBusinessSteps) {
-        if (const Ref<Business> business = Businesses::Find(step.kind)) {
-            Announce(step.loadingText);
+    // In the table's starting order; a map skips those that it lacks.
+    for (const BusinessKind kind : StartOrder(GameManager::instance->GetSelectedEnvEnum())) {
+        if (const Ref<Business> business = Businesses::Find(kind)) {
+            Announce(RowOf(kind).loadingText);
             co_await business->Initialize();
             co_await NextFrame();
         }
@@ -59,14 +49,10 @@ void ShowTeaser(Object& teaser, int fromLevel) {
 
 void EnvironmentInitializer::SetActiveBusiness() {
     GameController& game = *GameController::instance;
-    if (game.gameData.motelOpenStatus) {
-        game.OnOpenMotel(true);
-    }
-    if (game.gameData.superStoreOpenStatus) {
-        game.OnOpenSuperStore(true);
-    }
-    if (game.gameData.clothStoreOpenStatus) {
-        game.OnOpenClothStore(true);
+    for (const BusinessRow& row : BusinessRows()) {
+        if (row.openFlag && game.gameData.*row.openFlag) {
+            game.SetOpen(row.kind, true);
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/motel/customer.h"
+#include "game/business/customer.h"
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"

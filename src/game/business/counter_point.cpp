@@ -1,6 +1,6 @@
-#include "game/motel/counter_point.h"
+#include "game/business/counter_point.h"
 
-#include "game/motel/customer.h"
+#include "game/business/customer.h"
 
 CounterQueue::CounterQueue(const Object& points) {
     for (Object* point : points.Children()) {

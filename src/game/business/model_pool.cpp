@@ -1,4 +1,4 @@
-#include "game/motel/model_pool.h"
+#include "game/business/model_pool.h"
 
 #include "engine/data/log.h"
 

@@ -1,0 +1,206 @@
+#include "game/business/business_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/core/game_data.h"
+#include "game/core/game_types.h"
+#include "game/player/area_types.h"
+#include "game/ui/ui_types.h"
+
+namespace {
+
+constexpr int kDesert = 1 << int(GameEnvironment::Desert);
+constexpr int kShip = 1 << int(GameEnvironment::Beach);
+
+using enum BusinessKind;
+
+// One row for each kind, in the order of the kinds. A new business fills in its own row.
+const std::array<BusinessRow, kBusinessKindCount> kRows{{
+    {
+        .kind = Reception,
+        .relation = ObjectRelavance::Reception,
+        .area = AreaType::Room,
+        .customers = BusinessCustomerType::Motel,
+        .openFlag = &GameData::motelOpenStatus,
+        .cameraPage = "Reception",
+        .keepsSnowOut = true,
+        .tutorialArea = "Receptionist",
+        .wording = {"Motel", "Motel is Opened", "Motel is Closed", "MotelOpened", "MotelClosed", "MotelNotReady"},
+        .maps = kDesert | kShip,
+        .hasSwitch = true,
+    },
+    {
+        .kind = SuperStore,
+        .relation = ObjectRelavance::SuperStore,
+        .area = AreaType::SuperStore,
+        .customers = BusinessCustomerType::SuperStore,
+        .openFlag = &GameData::superStoreOpenStatus,
+        .startOrder = 20,
+        .loadingText = "Loading Super Store Data",
+        .cameraPage = "SuperMarket",
+        .keepsSnowOut = true,
+        .tutorialArea = "SuperStore",
+        .wording = {"Super Store", "Super Store Opened!", "Super Store Closed!", "SuperStoreOpened", "SuperStoreClosed",
+                    "StoreNotReady"},
+        .maps = kDesert | kShip,
+        .hasSwitch = true,
+    },
+    {
+        .kind = GasStation,
+        .relation = ObjectRelavance::None,
+        .customers = BusinessCustomerType::GasStation,
+        .openFlag = &GameData::stationOpenStatus,
+        .startOrder = 40,
+        .loadingText = "Loading Gas Station Data",
+        .cameraPage = "Gas Station",
+        .tutorialArea = "GasStation",
+        .tutorialLink = 1,
+        .wording = {"Gas Station", "Gas Station Opened!", "Gas Station Closed!", "GasStationOpened", "GasStationClosed",
+                    "GasStationNotReady"},
+        .maps = kDesert,
+    },
+    {
+        .kind = Pool,
+        .relation = ObjectRelavance::Pool,
+        .area = AreaType::Pool,
+        .openFlag = &GameData::poolOpenStatus,
+        .startOrder = 70,
+        .loadingText = "Loading Pool Data",
+        .cameraPage = "Pool",
+        .tutorialArea = "Pool",
+        .tutorialLink = 4,
+        .wording = {"Pool", "Pool Opened!", "Pool Closed!", "PoolOpened", "PoolClosed", "PoolNotReady"},
+        .maps = kDesert | kShip,
+    },
+    {
+        .kind = StorageRoom,
+        .relation = ObjectRelavance::StorageRoom,
+        .area = AreaType::StorageRoom,
+        .startOrder = 10,
+        .loadingText = "Loading Storage Data",
+        .cameraPage = "Storage",
+        .keepsSnowOut = true,
+        .wording = {"Storage", "", "", "", "", ""},
+        .maps = kDesert,
+    },
+    {
+        .kind = Laundary,
+        .relation = ObjectRelavance::Laundary,
+        .area = AreaType::Laundary,
+        .customers = BusinessCustomerType::Laundry,
+        .openFlag = &GameData::laundaryOpenStatus,
+        .startOrder = 50,
+        .loadingText = "Loading Laundry Data",
+        .cameraPage = "Laundry",
+        .tutorialArea = "Laundry",
+        .tutorialLink = 2,
+        .wording = {"Laundry", "Laundry Opened!", "Laundry Closed!", "LaundryOpened", "LaundryClosed",
+                    "LaundryNotReady"},
+        .maps = kDesert | kShip,
+    },
+    {
+        .kind = Gym,
+        .relation = ObjectRelavance::Gym,
+        .area = AreaType::Gym,
+        .customers = BusinessCustomerType::Gym,
+        .openFlag = &GameData::gymOpenStatus,
+        .startOrder = 60,
+        .loadingText = "Loading Gym Data",
+        .cameraPage = "Gym",
+        .tutorialArea = "Gym",
+        .tutorialLink = 3,
+        .wording = {"Gym", "Gym Opened!", "Gym Closed!", "GymOpened", "GymClosed", "GymNotReady"},
+        .maps = kDesert | kShip,
+    },
+    {
+        .kind = CarWasher,
+        .relation = ObjectRelavance::CarWasher,
+        .area = AreaType::CarWasher,
+        .customers = BusinessCustomerType::CarWasher,
+        .openFlag = &GameData::carwasherOpenStatus,
+        .startOrder = 80,
+        .loadingText = "Loading Car Wash Data",
+        .cameraPage = "Car Washer",
+        .tutorialArea = "CarWasher",
+        .tutorialLink = 5,
+        .wording = {"Car Wash", "Car Wash Opened!", "Car Wash Closed!", "CarWashOpened", "CarWashClosed",
+                    "CarWashNotReady"},
+        .maps = kDesert,
+    },
+    {
+        .kind = Cafe,
+        .relation = ObjectRelavance::Cafe,
+        .area = AreaType::Cafe,
+        .openFlag = &GameData::cafeOpenStatus,
+        .startOrder = 90,
+        .loadingText = "Loading Cafe Data",
+        .cameraPage = "Cafe",
+        .tutorialArea = "Cafe",
+        .tutorialLink = 6,
+        .wording = {"Cafe", "Cafe Opened!", "Cafe Closed!", "CafeOpened", "CafeClosed", "CafeNotReady"},
+        .maps = kDesert | kShip,
+    },
+    {
+        .kind = ClothStore,
+        .relation = ObjectRelavance::ClothStore,
+        .area = AreaType::ClothStore,
+        .customers = BusinessCustomerType::ClothStore,
+        .openFlag = &GameData::clothStoreOpenStatus,
+        .startOrder = 30,
+        .loadingText = "Loading Cloth Store Data",
+        .cameraPage = "Cloth Store",
+        .keepsSnowOut = true,
+        .wording = {"Cloth Store", "Cloth Store Opened!", "Cloth Store Closed!", "ClothStoreOpened", "ClothStoreClosed",
+                    "ClothStoreNotReady"},
+        .maps = kDesert | kShip,
+        .hasSwitch = true,
+    },
+    {
+        .kind = Cinema,
+        .relation = ObjectRelavance::Cinema,
+        .area = AreaType::Cinema,
+        .startOrder = 100,
+        .loadingText = "Loading Cinema Data",
+        .cameraPage = "Cinema",
+        .wording = {"Cinema", "Cinema Opened!", "Cinema Closed!", "CinemaOpened", "CinemaClosed", "CinemaNotReady"},
+        .maps = kShip,
+    },
+}};
+
+} // namespace
+
+std::span<const BusinessRow> BusinessRows() {
+    return kRows;
+}
+
+const BusinessRow& RowOf(BusinessKind kind) {
+    return kRows.at(std::size_t(kind));
+}
+
+const BusinessRow* RowOf(ObjectRelavance relation) {
+    if (relation == ObjectRelavance::None) {
+        return nullptr;
+    }
+    const auto row = std::ranges::find(kRows, relation, &BusinessRow::relation);
+    return row == kRows.end() ? nullptr : &*row;
+}
+
+bool IsOnMap(BusinessKind kind, GameEnvironment map) {
+    return (RowOf(kind).maps & 1 << int(map)) != 0;
+}
+
+std::vector<BusinessKind> StartOrder(GameEnvironment map) {
+    std::vector<const BusinessRow*> rows;
+    for (const BusinessRow& row : kRows) {
+        if (row.kind != Reception && IsOnMap(row.kind, map)) {
+            rows.push_back(&row);
+        }
+    }
+    std::ranges::stable_sort(rows, {}, &BusinessRow::startOrder);
+    std::vector<BusinessKind> kinds;
+    for (const BusinessRow* row : rows) {
+        kinds.push_back(row->kind);
+    }
+    return kinds;
+}

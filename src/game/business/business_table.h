@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "game/business/business_types.h"
+
+// Kept opaque here, so that a change to a row rebuilds the table alone.
+enum class ObjectRelavance;
+enum class AreaType;
+enum class BusinessCustomerType;
+enum class GameEnvironment;
+struct GameData;
+
+/// The words a business's switch and card show, and the events they send.
+struct SwitchWording {
+    /// As the computer's home page and the cameras' pages name it.
+    std::string_view title;
+    std::string_view openedToast;
+    std::string_view closedToast;
+    std::string_view openedEvent;
+    std::string_view closedEvent;
+    std::string_view notReadyEvent;
+};
+
+/// All that the game outside a business needs to know of it. There is one row for every kind.
+struct BusinessRow {
+    BusinessKind kind;
+    ObjectRelavance relation;
+    /// The area volumes that belong to it; none for a business without one.
+    std::optional<AreaType> area;
+    /// Whose waiting customers the HUD's alert list counts; none when it has no alert.
+    std::optional<BusinessCustomerType> customers;
+    /// Where the map's record keeps the open switch; null when only the business's own record does.
+    bool GameData::*openFlag = nullptr;
+    /// When the map's start-up loads it: lower first. The reception is not loaded as a business.
+    int startOrder = 0;
+    std::string_view loadingText;
+    /// The name of its page on the cameras' screen; empty when it has none.
+    std::string_view cameraPage;
+    /// Snow stops falling while the player is inside.
+    bool keepsSnowOut = false;
+    /// The tutorial's area for it; empty when no tutorial teaches it.
+    std::string_view tutorialArea;
+    /// Its place in the chain of businesses that the tutorial shows one after another, from 1; 0 outside it. Each
+    /// link is offered once the one before it is open.
+    int tutorialLink = 0;
+    SwitchWording wording;
+    /// The maps that have it, as flags: 1 the desert, 2 the ship.
+    int maps = 0;
+    /// It has a switch on the HUD and a card on the computer's home page.
+    bool hasSwitch = false;
+};
+
+/// Every row, in the order of the kinds.
+std::span<const BusinessRow> BusinessRows();
+const BusinessRow& RowOf(BusinessKind kind);
+/// The row of the business that an object or area belongs to; null for a room or no business.
+const BusinessRow* RowOf(ObjectRelavance relation);
+bool IsOnMap(BusinessKind kind, GameEnvironment map);
+/// The kinds of `map` in their start-up order, the reception left out.
+std::vector<BusinessKind> StartOrder(GameEnvironment map);
