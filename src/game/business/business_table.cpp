@@ -190,6 +190,17 @@ bool IsOnMap(BusinessKind kind, GameEnvironment map) {
     return (RowOf(kind).maps & 1 << int(map)) != 0;
 }
 
+const BusinessRow* TutorialPredecessor(const BusinessRow& row) {
+    if (row.tutorialLink <= 0) {
+        return nullptr;
+    }
+    if (row.tutorialLink == 1) {
+        return &RowOf(SuperStore);
+    }
+    const auto before = std::ranges::find(kRows, row.tutorialLink - 1, &BusinessRow::tutorialLink);
+    return before == kRows.end() ? nullptr : &*before;
+}
+
 std::vector<BusinessKind> StartOrder(GameEnvironment map) {
     std::vector<const BusinessRow*> rows;
     for (const BusinessRow& row : kRows) {

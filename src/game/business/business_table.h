@@ -60,5 +60,8 @@ const BusinessRow& RowOf(BusinessKind kind);
 /// The row of the business that an object or area belongs to; null for a room or no business.
 const BusinessRow* RowOf(ObjectRelavance relation);
 bool IsOnMap(BusinessKind kind, GameEnvironment map);
+/// The business whose opening lets the tutorial show this one: the link before it, or the supermarket for the first;
+/// null outside the chain.
+const BusinessRow* TutorialPredecessor(const BusinessRow& row);
 /// The kinds of `map` in their start-up order, the reception left out.
 std::vector<BusinessKind> StartOrder(GameEnvironment map);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/review_request.h"
 #include "game/core/wallet.h"
@@ -12,8 +13,6 @@
 #include "game/progression/game_objective_card.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/rewards.h"
-#include "game/retail/cloth_store_manager.h"
-#include "game/retail/super_store_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
@@ -128,9 +127,6 @@ int GameObjectiveManager::CheckPreviousCompletedTaskCount(std::string_view taskI
     const std::string& kind = parts.front();
     const int room = parts.size() > 1 ? int(std::ranges::find(roomIds, parts[1]) - roomIds.begin()) : 0;
     const bool isRoom = parts.size() > 1 && room < std::ssize(roomIds);
-    const Ref<SuperStoreManager> supermarket = SuperStoreManager::instance;
-    const Ref<ClothStoreManager> clothStore = ClothStoreManager::instance;
-
     if (kind == "RmRdyRent") {
         return isRoom && RoomManager::instance->CheckRoomReadyWithRent(room, NumberAt(parts, 2));
     }
@@ -143,20 +139,10 @@ int GameObjectiveManager::CheckPreviousCompletedTaskCount(std::string_view taskI
     if (kind == "TruckPrchsd") {
         return DeliveryTruckManager::instance->IsVehiclePurchased(NumberAt(parts, 1));
     }
-    if (taskId == "OpenSeperStore") {
-        return supermarket->IsPurchased();
-    }
-    if (taskId == "UnlckCshCuntr") {
-        return supermarket->IsAllCashCountersUnlocked();
-    }
-    if (taskId == "SSExpand") {
-        return supermarket->IsAllExpansionsPurchased();
-    }
-    if (taskId == "OpenClothStore") {
-        return clothStore->IsPurchased();
-    }
-    if (taskId == "CSRack") {
-        return int(clothStore->storeRacks.size());
+    for (const Business* business : Businesses::All()) {
+        if (const std::optional<int> count = business->CatchUpCount(taskId)) {
+            return *count;
+        }
     }
     Log::Warning(fmt::format("Invalid Task Id===={}", taskId));
     return 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
@@ -13,18 +14,6 @@
 namespace {
 
 constexpr int kTutorialRewardHeader = 0;
-
-/// A business's area, and the switch of the business that comes before it.
-struct ChainLink {
-    std::string_view areaId;
-    bool GameData::*previousIsOpen;
-};
-
-constexpr ChainLink kBusinessChain[] = {
-    {"GasStation", &GameData::superStoreOpenStatus}, {"Laundry", &GameData::stationOpenStatus},
-    {"Gym", &GameData::laundaryOpenStatus},          {"Pool", &GameData::gymOpenStatus},
-    {"CarWasher", &GameData::poolOpenStatus},        {"Cafe", &GameData::carwasherOpenStatus},
-};
 
 void CompleteTask(const AreaTutorials& area, TutorialTask& task) {
     task.taskComplete = true;
@@ -295,9 +284,11 @@ void GameTutorialManager::CheckDependentTutorialsToShow() {
     if (!IsAreaTutorialComplete("SuperStore")) {
         return;
     }
-    for (const ChainLink& link : kBusinessChain) {
-        if (AreaTutorials* area = FindArea(link.areaId); area && !area->areaTutorialComplete) {
-            area->canShowAreaTutorial = GameController::instance->gameData.*link.previousIsOpen;
+    // Each business of the chain is taught once the one before it has been switched on.
+    for (const BusinessRow& row : BusinessRows()) {
+        const BusinessRow* before = TutorialPredecessor(row);
+        if (AreaTutorials* area = FindArea(row.tutorialArea); before && area && !area->areaTutorialComplete) {
+            area->canShowAreaTutorial = before->openFlag && GameController::instance->gameData.*before->openFlag;
         }
     }
 }

@@ -46,6 +46,16 @@ Routine ClothStoreManager::Load() {
     SetOpen(true);
 }
 
+std::optional<int> ClothStoreManager::CatchUpCount(std::string_view taskId) const {
+    if (taskId == "OpenClothStore") {
+        return IsPurchased();
+    }
+    if (taskId == "CSRack") {
+        return int(storeRacks.size());
+    }
+    return std::nullopt;
+}
+
 void ClothStoreManager::Open(bool open) {
     Store::Open(open);
     if (open && IsPurchased()) {

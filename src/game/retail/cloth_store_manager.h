@@ -18,6 +18,7 @@ public:
 
     StoreSavableData& Record() override { return *storeData; }
     void Open(bool open) override;
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
 
 private:
     Routine Load() override;

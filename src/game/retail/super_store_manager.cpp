@@ -111,6 +111,19 @@ void SuperStoreManager::Open(bool open) {
     }
 }
 
+std::optional<int> SuperStoreManager::CatchUpCount(std::string_view taskId) const {
+    if (taskId == "OpenSeperStore") {
+        return IsPurchased();
+    }
+    if (taskId == "UnlckCshCuntr") {
+        return IsAllCashCountersUnlocked();
+    }
+    if (taskId == "SSExpand") {
+        return IsAllExpansionsPurchased();
+    }
+    return std::nullopt;
+}
+
 void SuperStoreManager::OnVoyageEnds() {
     SetOpen(false);
     for (const Ref<Shopper>& shopper : std::vector(shoppers)) {

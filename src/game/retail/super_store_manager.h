@@ -29,6 +29,7 @@ public:
     void OnTrashRemoved(int areaId = 0) override;
     void OnDustRemoved(int areaId = 0) override;
     void ReturnCustomer(Shopper& shopper) override;
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
 
     void UpdateStoreName(std::string name);
     bool IsSuperStoreOutOfItems() const { return IsOutOfItems(); }

@@ -24,12 +24,10 @@ bool IsReady() {
     return business && business->IsReadyForStaff();
 }
 
-/// Whether the map's business of this kind is open and bought; false where the map lacks it. Its switch and its
-/// record are kept in step by the business.
+/// Whether the map's business of this kind is open, by its switch or by the voyage; false where the map lacks it.
 template <BusinessKind kKind>
 bool IsOpen() {
-    const Ref<Business> business = Businesses::Find(kKind);
-    return business && business->IsPurchased() && business->IsBusinessOpend();
+    return Businesses::IsOpen(kKind);
 }
 
 bool IsMotelOpen() {
