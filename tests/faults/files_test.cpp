@@ -9,6 +9,8 @@
 #include "engine/data/value.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/serialization_manager.h"
+#include "game/core/translation_table.h"
+#include "game/progression/special_event_manager.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "support/run_managers.h"
@@ -103,4 +105,39 @@ TEST(Saving, AFailedWriteLeavesNoPartFileAndIsReportedAtLeaving) {
     EXPECT_TRUE(PlayServicesManager::instance->lastLocalSaveFailed);
     EXPECT_FALSE(fs::exists(WithSuffix(file, ".tmp")));
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST(Translations, AHeaderOfEndlessLanguagesIsRefusedAndOnlyOfferedOnesAreKept) {
+    std::string wide = "English";
+    for (int i = 0; i < 16'000; ++i) {
+        wide += "\tLanguage" + std::to_string(i);
+    }
+    TranslationTable refused;
+    EXPECT_FALSE(refused.Add(wide + "\nHello\tHola\n"));
+    EXPECT_FALSE(refused.HasRows());
+
+    TranslationTable table;
+    table.Offer("English\tSpanish\tArabic -1");
+    EXPECT_TRUE(table.Add("English\tKlingon\tArabic -1\tSpanish\nHello\tnuqneH\tمرحبا\tHola\n"));
+    EXPECT_EQ(table.Languages(), (std::vector<std::string>{"English", "Arabic", "Spanish"}));
+    EXPECT_EQ(table.Translate("Hello", 2), "Hola");
+    EXPECT_TRUE(table.IsRightToLeft(1));
+}
+
+TEST(RemoteDocuments, AnEventPastWhatItsScreensShowIsRefused) {
+    const struct {
+        const char* field;
+        int value;
+    } cases[] = {{"eventDuration", 50'000},
+                 {"eventDuration", -1},
+                 {"rewardDeliverTime", -5},
+                 {"firstReward", 2'147'483'000},
+                 {"themePrice", -1}};
+    for (const auto& [field, value] : cases) {
+        Value document = Value::Parse(R"({"activeEvent": "Holiday", "rewardDeliverTime": 24, "eventDuration": 7})");
+        document.Set(field, value);
+        EventRemoteData event = FromJson<EventRemoteData>(document.Json());
+        EXPECT_THROW(event.Check(), DataError) << field << " " << value;
+    }
+    EXPECT_NO_THROW(FromJson<EventRemoteData>(R"({"rewardDeliverTime": 24, "eventDuration": 366})").Check());
 }

@@ -69,12 +69,14 @@ Routine LocalizationManager::GetSavedLocalization() {
 }
 
 bool LocalizationManager::SortLanguagesData(const std::string& text) {
+    const std::vector<std::string> shipped = Assets::List("translations", ".tsv");
     TranslationTable adopted;
-    adopted.Add(text);
-    if (!adopted.HasRows()) {
+    // The languages that the game offers are those it ships rows for.
+    adopted.Offer(Split(Assets::ReadText(shipped.front()), '\n').front());
+    if (!adopted.Add(text) || !adopted.HasRows()) {
         return false;
     }
-    for (const std::string& file : Assets::List("translations", ".tsv")) {
+    for (const std::string& file : shipped) {
         adopted.Add(Assets::ReadText(file));
     }
     table = std::move(adopted);

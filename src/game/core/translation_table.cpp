@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view kRightToLeftMark = " -1";
 constexpr std::string_view kPlace = "{}";
+/// Far beyond any real table; a header or a file past these is taken for damage.
+constexpr size_t kMostColumns = 64;
+constexpr size_t kMostBytes = 16u << 20;
 
 std::string KeyOf(std::string_view english) {
     std::string key = ReplaceAll(ToLower(english), "  ", " ");
@@ -54,9 +57,22 @@ std::optional<std::vector<std::string>> Fillings(std::string_view text, const st
 
 } // namespace
 
-void TranslationTable::Add(std::string_view text) {
+void TranslationTable::Offer(std::string_view header) {
+    offered.clear();
+    for (const std::string& name : Split(Trim(header), '\t')) {
+        offered.push_back(ReplaceAll(name, kRightToLeftMark, ""));
+    }
+}
+
+bool TranslationTable::Add(std::string_view text) {
+    if (text.size() > kMostBytes) {
+        return false;
+    }
     const std::vector<std::string> lines = Split(ReplaceAll(text, "\r\n", "\n"), '\n');
     std::vector<std::string> columns = Split(lines.front(), '\t');
+    if (columns.size() > kMostColumns) {
+        return false;
+    }
     for (std::string& name : columns) {
         if (Contains(name, kRightToLeftMark)) {
             name = ReplaceAll(name, kRightToLeftMark, "");
@@ -64,7 +80,16 @@ void TranslationTable::Add(std::string_view text) {
         }
     }
     if (languages.empty()) {
-        languages = columns;
+        for (const std::string& name : columns) {
+            if (offered.empty() || std::ranges::count(offered, name)) {
+                languages.push_back(name);
+            }
+        }
+    }
+    // Where each of our languages stands in this text, if it has it at all.
+    std::vector<size_t> columnOf;
+    for (const std::string& language : languages) {
+        columnOf.push_back(size_t(std::ranges::find(columns, language) - columns.begin()));
     }
     for (size_t line = 1; line < lines.size(); ++line) {
         const std::vector<std::string> cells = Split(lines[line], '\t');
@@ -72,8 +97,7 @@ void TranslationTable::Add(std::string_view text) {
             continue;
         }
         std::vector<std::string> row;
-        for (const std::string& language : languages) {
-            const size_t column = size_t(std::ranges::find(columns, language) - columns.begin());
+        for (const size_t column : columnOf) {
             row.push_back(column < std::min(columns.size(), cells.size()) ? cells[column] : "");
         }
         if (Contains(cells.front(), kPlace) && KeyOf(cells.front()) != kPlace) {
@@ -84,6 +108,7 @@ void TranslationTable::Add(std::string_view text) {
     }
     std::ranges::stable_sort(patterns, std::greater(),
                              [](const Pattern& pattern) { return pattern.row.front().size(); });
+    return true;
 }
 
 bool TranslationTable::IsRightToLeft(int language) const {

@@ -10,9 +10,11 @@
 /// stands for every text with something in them, and what fills them is translated in its turn.
 class TranslationTable {
 public:
+    /// Columns of any other language are left out of every text added from now on. `header` is a table's first line.
+    void Offer(std::string_view header);
     /// The first text added decides the languages; later ones bring rows for those of them that they name. Of two rows
-    /// for the same English, the first wins.
-    void Add(std::string_view text);
+    /// for the same English, the first wins. A text larger than the game could ever need is refused whole.
+    bool Add(std::string_view text);
 
     bool HasRows() const { return !rows.empty(); }
     const std::vector<std::string>& Languages() const { return languages; }
@@ -31,6 +33,7 @@ private:
 
     std::string TranslateComposed(const std::string& english, int language) const;
 
+    std::vector<std::string> offered;
     std::vector<std::string> languages;
     std::vector<std::string> rightToLeftLanguages;
     /// Each under its English as it is spelled, and under the key that all its spellings share.

@@ -12,6 +12,17 @@ constexpr const char* kHoliday = "Holiday";
 constexpr double kSecondsPerHour = 3600;
 constexpr int kHoursPerDay = 24;
 constexpr int kRewardStep = 10;
+/// What the event's calendar and counters can show; a document past these is a bad one.
+constexpr int kLongestEventDays = 366;
+constexpr int kLongestWaitHours = kLongestEventDays * kHoursPerDay;
+constexpr int kLargestReward = 1'000'000;
+constexpr int kLargestPrice = 100'000'000;
+
+void Require(bool sound, std::string_view field) {
+    if (!sound) {
+        throw DataError(fmt::format("{} is out of range", field));
+    }
+}
 } // namespace
 
 int EventRemoteData::RewardDays() const {
@@ -20,6 +31,16 @@ int EventRemoteData::RewardDays() const {
 
 int EventRemoteData::RewardOfDay(int day) const {
     return firstReward + kRewardStep * (day - 1);
+}
+
+void EventRemoteData::Check() const {
+    Require(eventDuration >= 0 && eventDuration <= kLongestEventDays, "eventDuration");
+    Require(rewardDeliverTime >= 0 && rewardDeliverTime <= kLongestWaitHours, "rewardDeliverTime");
+    Require(streakBreakTime >= 0 && streakBreakTime <= kLongestWaitHours, "streakBreakTime");
+    // With at most one reward an hour, the last day's reward stays far from overflowing too.
+    Require(firstReward >= 0 && firstReward <= kLargestReward, "firstReward");
+    Require(themePrice >= 0 && themePrice <= kLargestPrice, "themePrice");
+    Require(rvReward >= 0 && rvReward <= kLargestReward, "rvReward");
 }
 
 void EventRemoteData::Fields(Archive& archive) {
@@ -62,7 +83,9 @@ void SpecialEventManager::UpdateRemoteData(std::string_view data) {
         return;
     }
     try {
-        eventRemoteData = FromJson<EventRemoteData>(data);
+        EventRemoteData read = FromJson<EventRemoteData>(data);
+        read.Check();
+        eventRemoteData = read;
         Preferences::Current().SetString(kCacheKey, data);
     } catch (const DataError& error) {
         Log::Warning(fmt::format("Some Error Occured While Parsing Special Event Data=={}", error.what()));

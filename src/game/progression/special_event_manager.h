@@ -23,6 +23,8 @@ struct EventRemoteData {
 
     int RewardDays() const;
     int RewardOfDay(int day) const;
+    /// Throws DataError for a value past what the event's screens can show.
+    void Check() const;
 
     void Fields(Archive& archive);
 };
