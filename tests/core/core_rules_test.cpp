@@ -109,7 +109,8 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
 }
 
 TEST(Translations, AFailedFetchFallsBackOnTheLastDownloadOrSaysSo) {
-    const LoopbackServer server{{"/table.tsv", {"English\tFrench\nSettings\tRéglages"}}};
+    // A downloaded table comes before the shipped ones; its languages that the game does not offer are dropped.
+    const LoopbackServer server{{"/table.tsv", {"English\tFrench\tSpanish\nSettings\tRéglages\tConfiguración"}}};
     Player player = PlayRunManagers();
     const auto fetch = [&](bool online) {
         Services::Current().addresses.translations = server.Url("/table.tsv");
@@ -130,7 +131,7 @@ TEST(Translations, AFailedFetchFallsBackOnTheLastDownloadOrSaysSo) {
     fetch(false);
     player.Wait(1);
     LocalizationManager::instance->OnUpdateLocalization(1);
-    EXPECT_EQ(Translate("Settings"), "Réglages");
+    EXPECT_EQ(Translate("Settings"), "Configuración");
 }
 
 TEST(Configuration, AFetchFillsGapsWithDefaultsAndAFailureKeepsSomeValues) {
