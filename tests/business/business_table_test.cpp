@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "game/base/area_types.h"
+#include "game/base/game_types.h"
 #include "game/business/lock_board.h"
 #include "game/core/game_data.h"
-#include "game/core/game_types.h"
-#include "game/player/area_types.h"
 
 TEST(BusinessTable, EveryRowIsConsistent) {
     ASSERT_EQ(int(BusinessRows().size()), kBusinessKindCount);

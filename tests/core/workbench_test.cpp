@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui_rect.h"
-#include "game/core/workbench/sample_data.h"
-#include "game/core/workbench/trial_components.h"
+#include "game/workbench/sample_data.h"
+#include "game/workbench/trial_components.h"
 #include "support/player.h"
 
 TEST(Workbench, KeysSwitchTheLookAndLowerThePanel) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/plots.h"
+#include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
@@ -17,7 +18,6 @@
 #include "game/player/items_saving_manager.h"
 #include "game/player/placable_item.h"
 #include "game/retail/super_store_manager.h"
-#include "game/staff/employee_types.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"

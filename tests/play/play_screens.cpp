@@ -6,6 +6,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
+#include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -18,7 +19,6 @@
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/staff/employee_types.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
 #include "game/ui/notification_manager.h"

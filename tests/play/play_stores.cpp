@@ -3,11 +3,11 @@
 #include <set>
 
 #include "engine/ui/graphic.h"
+#include "game/base/motel_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
-#include "game/motel/motel_types.h"
 #include "game/player/surroundings.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"

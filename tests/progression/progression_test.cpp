@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/progression/progression_tables.h"
+#include "game/base/motel_types.h"
 #include "game/core/game_controller.h"
-#include "game/motel/motel_types.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"

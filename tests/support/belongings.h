@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "game/core/game_types.h"
-#include "game/motel/motel_types.h"
+#include "game/base/employee_types.h"
+#include "game/base/game_types.h"
+#include "game/base/motel_types.h"
 #include "game/player/item_saving_props.h"
-#include "game/staff/employee_types.h"
 #include "support/prepared_save.h"
 
 struct Belonging {

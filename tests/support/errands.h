@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 #include "support/story.h"
 
 struct ItemData;

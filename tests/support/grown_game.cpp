@@ -2,10 +2,10 @@
 
 #include "content/kit/figures.h"
 #include "content/kit/plots.h"
+#include "game/base/motel_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
-#include "game/motel/motel_types.h"
 #include "game/player/items_saving_manager.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_rack.h"

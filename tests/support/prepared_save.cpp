@@ -1,8 +1,8 @@
 #include "support/prepared_save.h"
 
+#include "game/base/saved_record.h"
 #include "game/core/all_game_data.h"
 #include "game/core/player_data.h"
-#include "game/core/saved_record.h"
 #include "game/core/serialization_manager.h"
 
 PreparedSave& PreparedSave::Set(const std::string& file, std::string_view field, Value value) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_types.h"
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
+#include "game/base/game_types.h"
 #include "support/player.h"
 
 class CheckoutCounter;

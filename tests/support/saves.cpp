@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "content/progression/progression_tables.h"
+#include "game/base/saved_record.h"
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
-#include "game/core/saved_record.h"
 #include "support/prepared_save.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "content/kit/plots.h"
 #include "engine/scene/object.h"
+#include "game/base/area_types.h"
 #include "game/business/unlock_points.h"
-#include "game/player/area_types.h"
 
 class Business;
 struct LockBoard;

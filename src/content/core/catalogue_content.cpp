@@ -3,7 +3,7 @@
 #include "content/goods/goods_content.h"
 #include "content/player/player_content.h"
 #include "content/retail/retail_content.h"
-#include "game/core/item_data.h"
+#include "game/base/item_data.h"
 
 void DressItem(ItemData& item) {
     item.itemSprite = Sprite::Pictogram("📦");

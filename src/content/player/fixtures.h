@@ -7,7 +7,7 @@
 
 #include "content/kit/models.h"
 #include "content/kit/plots.h"
-#include "game/player/area_types.h"
+#include "game/base/area_types.h"
 
 class DoorOpen;
 class ItemPickandPlace;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/kit/map_site.h"
-#include "game/business/business_types.h"
-#include "game/staff/employee_types.h"
+#include "game/base/business_types.h"
+#include "game/base/employee_types.h"
 
 /// The managers with every department's profiles, the guards, thieves and rats, and the three tabs of the computer.
 void BuildStaff(MapSite& map);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/kit/map_site.h"
-#include "game/ui/ui_types.h"
+#include "game/base/ui_types.h"
 
 class ManagementTabUI;
 

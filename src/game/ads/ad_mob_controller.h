@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "game/ads/ads_types.h"
+#include "game/base/ads_types.h"
 #include "platform/ads.h"
 
 /// Drives the second ad network directly, answering as the mediation wrapper does, so that it can be put behind

@@ -2,7 +2,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/data/format.h"
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
 
 void AdReward::Fields(Archive& archive) {
     archive.Named("rewardType", rewardType,

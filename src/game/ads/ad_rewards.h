@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/ads/ads_types.h"
+#include "game/base/ads_types.h"
 
 enum class EmployeeType;
 

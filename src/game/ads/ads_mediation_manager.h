@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/ads/ads_types.h"
+#include "game/base/ads_types.h"
 
 class MaxAdsManager;
 class Text;

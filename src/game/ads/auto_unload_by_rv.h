@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class DeliveryTruck;
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/business/business_types.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/business_types.h"
+#include "game/base/interactable_objects.h"
 
 /// A 2x tag: one video doubles some takings for a while, and the offer rests meanwhile.
 class DoubleEarningOffer : public Component, public InteractableObjects {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class Text;
 

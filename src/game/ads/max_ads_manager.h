@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/ads/ads_types.h"
+#include "game/base/ads_types.h"
 #include "platform/ads.h"
 
 /// The wait before another try after this many failed loads: it doubles each time, up to 128 seconds.

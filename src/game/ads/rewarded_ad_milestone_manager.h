@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/ads/ads_types.h"
-#include "game/core/saved_record.h"
+#include "game/base/ads_types.h"
+#include "game/base/saved_record.h"
 
 /// A prize for watching a number of videos. A worker's amount is the game days of duty.
 struct RewardedAdMilestone {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/scene/ref.h"
-#include "game/ads/ads_types.h"
+#include "game/base/ads_types.h"
 
 /// Where an offer departs from the usual way of watching a video.
 struct VideoOptions {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/ads/ads_types.h"
-#include "game/core/saved_record.h"
+#include "game/base/ads_types.h"
+#include "game/base/saved_record.h"
 
 /// One step of the reward TV: what one video earns.
 struct SequentialAdReward {

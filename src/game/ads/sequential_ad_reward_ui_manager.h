@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "game/ads/ads_types.h"
 #include "game/ads/milestone_ads_ui_manager.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/ads_types.h"
+#include "game/base/interactable_objects.h"
 
 /// The card of one step of the reward TV.
 class SequentialAdDisplayButton : public Component {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/object.h"
-#include "game/ads/ads_types.h"
-#include "game/core/game_types.h"
+#include "game/base/ads_types.h"
+#include "game/base/game_types.h"
 
 class InAppBtn;
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "game/business/business_types.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/business_types.h"
+#include "game/base/interactable_objects.h"
 
 /// An offer at a lock: each video watched counts toward opening it.
 class UnlockByAd : public Component, public InteractableObjects {

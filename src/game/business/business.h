@@ -7,8 +7,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
+#include "game/base/business_types.h"
 #include "game/business/business_record.h"
-#include "game/business/business_types.h"
 #include "game/business/double_earning.h"
 #include "game/business/litter.h"
 #include "game/business/lock_board.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/business/business_types.h"
+#include "game/base/business_types.h"
 
 /// What every business saves of itself beside what it trades: whether it is bought and open, its bought expansions and
 /// parts, its videos watched toward them, and its cameras. A new business's record derives from it and calls

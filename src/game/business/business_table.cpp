@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/area_types.h"
+#include "game/base/game_types.h"
+#include "game/base/ui_types.h"
 #include "game/core/game_data.h"
-#include "game/core/game_types.h"
-#include "game/player/area_types.h"
-#include "game/ui/ui_types.h"
 
 namespace {
 

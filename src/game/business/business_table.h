@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/business/business_types.h"
+#include "game/base/business_types.h"
 
 // Kept opaque here, so that a change to a row rebuilds the table alone.
 enum class ObjectRelavance;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class Animator;
 class NavAgent;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class Business;
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "engine/data/archive.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
+#include "game/base/saved_record.h"
 #include "game/core/player_data.h"
-#include "game/core/saved_record.h"
 #include "game/progression/tutorial_types.h"
 
 namespace {

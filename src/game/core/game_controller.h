@@ -7,9 +7,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/signal.h"
-#include "game/business/business_types.h"
+#include "game/base/business_types.h"
+#include "game/base/game_types.h"
 #include "game/core/game_data.h"
-#include "game/core/game_types.h"
 
 class Camera;
 class EnvironmentInitializer;

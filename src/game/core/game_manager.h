@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/game_types.h"
-#include "game/core/item_data.h"
+#include "game/base/game_types.h"
+#include "game/base/item_data.h"
 
 class GraphicsQuality;
 class LoadingScreen;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 class Image;
 class Text;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "game/base/saved_record.h"
 #include "game/core/all_game_data.h"
-#include "game/core/saved_record.h"
 
 class Text;
 struct Account;

@@ -1,7 +1,7 @@
 #include "game/core/player_data_manager.h"
 
 #include "game/ads/ads_mediation_manager.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 #include "game/core/play_services_manager.h"
 #include "platform/preferences.h"
 

@@ -1,12 +1,12 @@
 #include "game/core/restore_data_manager.h"
 
 #include "game/ads/ads_mediation_manager.h"
+#include "game/base/employee_types.h"
+#include "game/base/game_types.h"
 #include "game/core/game_data.h"
-#include "game/core/game_types.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/player/playervehiclemanager.h"
-#include "game/staff/employee_types.h"
 
 namespace {
 constexpr const char* kVehiclesRecord = "VehiclesData";

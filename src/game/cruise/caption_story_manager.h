@@ -5,7 +5,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 
 /// What the captain says in one area of the tutorial.
 struct StoryMessages {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// The captain on his rounds. He stops for a player who comes near, and when spoken to says what the ship needs next.
 class CruiseCaption : public Component, public InteractableObjects {

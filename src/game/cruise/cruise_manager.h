@@ -4,7 +4,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 
 class CruiseOutDetector;
 class DoorOpen;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/tool_action.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// Stands in the supermarket until it has its first shoppers, to say what the passengers want.
 class SnacksDemanading : public Component, public InteractableObjects {

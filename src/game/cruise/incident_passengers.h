@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// A passenger with a trouble, who walks off once it has been dealt with.
 class TroubledPassenger : public Component, public InteractableObjects {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// Fills the decks with strolling passengers for the length of a voyage. They are kept for the next one.
 class NPCManager : public Component {

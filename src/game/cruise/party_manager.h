@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class Animator;
 class AudioSource;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/delivery_records.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 /// An item as tutorial steps name it: a category name, a sub-category id and perhaps an item id.
 struct ItemQuery {

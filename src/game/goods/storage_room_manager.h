@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/base/saved_record.h"
 #include "game/business/business.h"
-#include "game/core/saved_record.h"
 
 class StorageRack;
 struct ItemSavingProps;

@@ -1,7 +1,7 @@
 #include "game/motel/decor_collection.h"
 
+#include "game/base/game_types.h"
 #include "game/business/lock_board.h"
-#include "game/core/game_types.h"
 
 void DecorCollectionItem::Fields(Archive& archive) {
     archive.Named("category", category, {"Furniture", "Accessories", "Paint"});

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/base/interactable_objects.h"
 #include "game/business/counter_point.h"
-#include "game/player/interactable_objects.h"
 
 class AudioSource;
 class CustomerMovement;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/base/interactable_objects.h"
 #include "game/business/counter_camera.h"
-#include "game/player/interactable_objects.h"
 
 /// The view from behind the reception desk.
 class ReceptionCamera : public CounterCamera {};

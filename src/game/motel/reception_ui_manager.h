@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "game/motel/motel_types.h"
+#include "game/base/motel_types.h"
 
 class Button;
 class Image;

@@ -5,9 +5,9 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/base/motel_types.h"
 #include "game/business/double_earning.h"
 #include "game/business/lock_board.h"
-#include "game/motel/motel_types.h"
 
 class CustomerMovement;
 class DoorOpen;

@@ -6,7 +6,7 @@
 #include "engine/data/archive.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 class Button;
 class Image;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 class Material;
 class PaintPanel;

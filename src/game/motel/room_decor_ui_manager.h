@@ -6,7 +6,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/motel/decor_collection.h"
 
 class Button;

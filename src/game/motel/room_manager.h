@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
-#include "game/motel/motel_types.h"
+#include "game/base/motel_types.h"
+#include "game/base/saved_record.h"
 
 class Camera;
 class CustomerMovement;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/player/trigger_area.h"
 
 /// The volume that fills a room; `areaId` is the room's index. It tells the rooms which one the player is in.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// A hinged door that swings about its own origin, a sliding door whose children are its leaves, or a window whose
 /// first child is its pane.

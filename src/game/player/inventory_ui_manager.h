@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/core/item_data.h"
+#include "game/base/item_data.h"
 
 class Image;
 class PlayerInventoryItem;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/area_types.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/area_types.h"
+#include "game/base/interactable_objects.h"
 #include "game/player/item_saving_props.h"
 #include "game/player/layers.h"
 

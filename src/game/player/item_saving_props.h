@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/data/archive.h"
-#include "game/core/item_data.h"
+#include "game/base/item_data.h"
 
 /// What is saved of one bought object. The object and the saved list share it, so the object edits the save in place.
 struct ItemSavingProps {

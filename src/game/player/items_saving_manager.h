@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/player/item_saving_props.h"
 
 struct PurchasedItemsData {

@@ -2,8 +2,8 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
-#include "game/core/item_data.h"
-#include "game/core/saved_record.h"
+#include "game/base/item_data.h"
+#include "game/base/saved_record.h"
 
 struct InventorySavable {
     int unlockedRowsCount = 1;

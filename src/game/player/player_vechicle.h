@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/player/vehicle_types.h"
 
 class Text;

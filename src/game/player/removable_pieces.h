@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/area_types.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/area_types.h"
+#include "game/base/interactable_objects.h"
 #include "game/player/tool_action.h"
 
 /// A piece of dirt that the player clears by hand. It saves nothing: it reports to its business, which counts the

@@ -1,12 +1,12 @@
 #include "game/player/surroundings.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "game/base/interactable_objects.h"
 #include "game/core/game_controller.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor_ui_manager.h"
 #include "game/motel/room_manager.h"
-#include "game/player/interactable_objects.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/player/area_types.h"
+#include "game/base/area_types.h"
 
 /// A volume that names the room, business or trolley an item lands in, and tells a business when the player is in it.
 class TriggerArea : public Component {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/player/area_types.h"
+#include "game/base/area_types.h"
 
 class DoorOpen;
 

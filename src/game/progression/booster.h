@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/progression/booster_type.h"
 
 /// A booster standing in the world. Looking at it offers it for one video.

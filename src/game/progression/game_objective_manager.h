@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/progression/objective_types.h"
 
 /// Leads the player through the map's objectives: it counts what the rest of the game reports, and pays the rewards.

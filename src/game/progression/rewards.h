@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/base/ui_types.h"
 #include "game/progression/objective_types.h"
-#include "game/ui/ui_types.h"
 
 struct ItemData;
 

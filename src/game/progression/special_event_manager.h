@@ -6,7 +6,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 
 /// The holiday event as the remote configuration describes it.
 struct EventRemoteData {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "game/base/employee_types.h"
+#include "game/base/motel_types.h"
+#include "game/base/saved_record.h"
 #include "game/core/game_controller.h"
-#include "game/core/saved_record.h"
 #include "game/goods/box_manager.h"
-#include "game/motel/motel_types.h"
 #include "game/motel/room_manager.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/super_store_manager.h"
-#include "game/staff/employee_types.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
+#include "game/base/item_data.h"
 #include "game/core/game_controller.h"
-#include "game/core/item_data.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/environment/paint_box.h"
 #include "game/goods/box.h"

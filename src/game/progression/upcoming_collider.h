@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// Stands before the door of a place that is not open yet.
 class UpcomingCollider : public Component, public InteractableObjects {

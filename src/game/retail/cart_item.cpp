@@ -1,9 +1,9 @@
 #include "game/retail/cart_item.h"
 
 #include "engine/ui/graphic.h"
+#include "game/base/interactable_objects.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
-#include "game/player/interactable_objects.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/checkout_counter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/area_types.h"
+#include "game/base/area_types.h"
 #include "game/staff/employee.h"
 
 class CheckoutCounter;

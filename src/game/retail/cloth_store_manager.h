@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/retail/store.h"
 
 /// The clothing store. Its shoppers come in off the street, whether or not the ship is under way.

@@ -2,7 +2,7 @@
 
 // The two stores' own counters, and what the player aims at to use one.
 
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/retail/checkout_counter.h"
 
 /// The supermarket's counter, where the tutorial teaches serving.

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "game/base/employee_types.h"
+#include "game/base/game_types.h"
+#include "game/base/ui_types.h"
 #include "game/business/business.h"
-#include "game/core/game_types.h"
-#include "game/staff/employee_types.h"
-#include "game/ui/ui_types.h"
 
 /// The names and words in which the supermarket and the clothing store differ.
 struct StoreOptions {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/data/archive.h"
-#include "game/business/business_types.h"
-#include "game/core/game_types.h"
+#include "game/base/business_types.h"
+#include "game/base/game_types.h"
 
 /// One product standing in a slot of a rack, in either store.
 struct SuperStoreItems {

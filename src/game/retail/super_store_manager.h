@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/retail/store.h"
 
 /// The supermarket. Its shoppers run errands for guests, and it is part of the tutorial and of the ship's voyages.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/business/business_types.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/business_types.h"
+#include "game/base/interactable_objects.h"
 
 class Text;
 

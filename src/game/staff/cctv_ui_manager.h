@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/business/business_types.h"
+#include "game/base/business_types.h"
 #include "game/ui/tabbed_page.h"
 
 class Text;

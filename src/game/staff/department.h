@@ -5,7 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
 
 enum class CostType { Cash, Blitz, RV };
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
 #include "game/ui/management_tab_ui.h"
 #include "game/ui/tabbed_page.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 #include "game/staff/department.h"
 
 class Animator;

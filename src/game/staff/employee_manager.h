@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/staff/department.h"
 
 class Employee;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
 
 // Whether the hiring tab may hire a kind of worker now. A refusal is shown to the player.
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/staff/employee_types.h"
+#include "game/base/employee_types.h"
 
 /// One store's restockers, as far as hiring them for videos goes.
 struct RestockerType {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/business/business_types.h"
-#include "game/core/saved_record.h"
+#include "game/base/business_types.h"
+#include "game/base/saved_record.h"
 
 class GuardController;
 class Theifcontroller;

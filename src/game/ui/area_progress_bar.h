@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/ui/ui_types.h"
+#include "game/base/ui_types.h"
 
 class Text;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 #include "game/ui/tabbed_page.h"
 
 class Button;

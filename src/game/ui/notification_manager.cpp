@@ -1,6 +1,6 @@
 #include "game/ui/notification_manager.h"
 
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/ui/notification_ui_manager.h"
 

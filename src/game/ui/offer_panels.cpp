@@ -2,12 +2,12 @@
 
 #include "engine/ui/graphic.h"
 #include "game/ads/rewarded_video.h"
+#include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
-#include "game/staff/employee_types.h"
 #include "game/staff/security_guard_manager.h"
 #include "game/staff/theif_manager.h"
 #include "game/ui/ui_controller.h"

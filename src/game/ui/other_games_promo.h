@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
 
 /// A poster for another of our games, which opens that game's page in the browser.
 class OtherGamesPromo : public Component, public InteractableObjects {

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/scene/scene.h"
-#include "game/player/interactable_objects.h"
+#include "game/base/interactable_objects.h"
+#include "game/base/ui_types.h"
 #include "game/ui/tabbed_page.h"
-#include "game/ui/ui_types.h"
 
 class Text;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
-#include "game/ads/ads_types.h"
-#include "game/ui/ui_types.h"
+#include "game/base/ads_types.h"
+#include "game/base/ui_types.h"
 
 class Image;
 class Text;

@@ -1,8 +1,8 @@
 #include "game/core/startup/total_spending_calculator.h"
 
+#include "game/base/motel_types.h"
+#include "game/base/saved_record.h"
 #include "game/core/game_manager.h"
-#include "game/core/saved_record.h"
-#include "game/motel/motel_types.h"
 #include "game/player/items_saving_manager.h"
 #include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"

@@ -1,4 +1,4 @@
-#include "game/core/saved_record.h"
+#include "game/base/saved_record.h"
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"

@@ -1,10 +1,10 @@
-#include "game/core/workbench/trial_components.h"
+#include "game/workbench/trial_components.h"
 
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/ui_rect.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 namespace {
 

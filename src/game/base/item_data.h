@@ -8,7 +8,7 @@
 #include "engine/data/value.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 class Material;
 

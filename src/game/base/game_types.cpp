@@ -1,4 +1,4 @@
-#include "game/core/game_types.h"
+#include "game/base/game_types.h"
 
 #include <array>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
-#include "game/player/interact_types.h"
+#include "game/base/interact_types.h"
 
 /// Everything that the player can look at and use. It is found on the collider under the crosshair, or on a parent.
 class InteractableObjects {

@@ -1,4 +1,4 @@
-#include "game/core/workbench/sample_data.h"
+#include "game/workbench/sample_data.h"
 
 #include "engine/data/archive.h"
 #include "engine/data/log.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/player/area_types.h"
+#include "game/base/area_types.h"
 
 class Archive;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/render/sprite.h"
-#include "game/player/interact_types.h"
+#include "game/base/interact_types.h"
 
 /// The icon of the saving notice.
 enum class SavingMsgType { InProgress, NotSaved, Completed };
