@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -47,6 +48,28 @@ Http::Body Fetch(const std::string& url, int timeoutSeconds, std::atomic<bool>* 
     return body;
 }
 
+/// The file that a file address names, with its escapes undone.
+std::filesystem::path FilePath(std::string_view url) {
+    url.remove_prefix(std::min(url.size(), std::string_view("file://").size()));
+    std::string path;
+    for (size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && std::isxdigit(static_cast<unsigned char>(url[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(url[i + 2]))) {
+            path += char(std::stoi(std::string(url.substr(i + 1, 2)), nullptr, 16));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
+}
+
+/// Only a plain file can be read at once: a pipe or a device may keep the reader waiting for ever.
+bool IsPlainFile(std::string_view url) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(FilePath(url), error);
+}
+
 } // namespace
 
 Http::~Http() {
@@ -56,7 +79,8 @@ Http::~Http() {
 Reply<Http::Body> Http::Get(const std::string& url, int timeoutSeconds) {
     // Files are read on this thread, so that a game on the shipped files repeats frame for frame.
     if (!IsWebAddress(url)) {
-        return dispatcher.Answer([=, this] { return Fetch(url, timeoutSeconds, &abandoned); });
+        return dispatcher.Answer(
+            [=, this] { return IsPlainFile(url) ? Fetch(url, timeoutSeconds, &abandoned) : Body(); });
     }
     if (!IsReachable()) {
         return dispatcher.Answer([] { return Body(); });

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 
@@ -140,4 +141,20 @@ TEST(RemoteDocuments, AnEventPastWhatItsScreensShowIsRefused) {
         EXPECT_THROW(event.Check(), DataError) << field << " " << value;
     }
     EXPECT_NO_THROW(FromJson<EventRemoteData>(R"({"rewardDeliverTime": 24, "eventDuration": 366})").Check());
+}
+
+TEST(Files, AnAddressOfAPipeAnswersAtOnceWithNothing) {
+    Player player = PlayRunManagers();
+    const TempFolder folder;
+    const fs::path pipe = fs::path(folder.Path()) / "configuration pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const Reply<Http::Body> reply = Services::Current().http.Get(FileUrl(pipe), 5);
+    player.Wait(0.1f);
+    ASSERT_TRUE(reply.Ready());
+    EXPECT_FALSE(reply.Get());
+
+    Files().Write(fs::path(folder.Path()) / "plain file", "{}");
+    const Reply<Http::Body> plain = Services::Current().http.Get(FileUrl(fs::path(folder.Path()) / "plain file"), 5);
+    player.Wait(0.1f);
+    EXPECT_EQ(plain.Get(), "{}");
 }

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "game/core/all_game_data.h"
+#include "game/core/game_controller.h"
 #include "game/core/game_data.h"
 #include "game/core/serialization_manager.h"
+#include "game/progression/level_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
 #include "support/player.h"
@@ -65,4 +69,16 @@ TEST(PlayFaults, AnUnknownRoomStateIsDamageThatStartsTheRoomAfresh) {
         player.Press("DamagedSave/Continue").Close();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged"), {}), 2);
+}
+
+TEST(PlayFaults, NumbersAtTheirLimitsSaturateInsteadOfWrappingRound) {
+    EXPECT_EQ(LevelManager::XpToLeave(5), 5 * 8 * 100);
+    EXPECT_EQ(LevelManager::XpToLeave(100'000), INT_MAX);
+
+    PreparedSave save = AtLevelFour();
+    save.Set(GameData::kRecordName, "specialCurrency", INT_MAX).Set(GameData::kRecordName, "playerLevel", INT_MAX);
+    Player player = Player::FromSave(save);
+    GameController::instance->UpdateSpecialCurrency(100);
+    EXPECT_EQ(Record().specialCurrency, INT_MAX);
+    EXPECT_TRUE(player.Reads(fmt::format("{}/{}", Record().mapXP, INT_MAX)));
 }

@@ -65,7 +65,7 @@ public:
     void UpdateBlitz(int val);
     void UpdateXP(int val, bool useXpBooster);
     void UpdateLevel(int val) { gameData.playerLevel += val; }
-    void UpdateSpecialCurrency(int val) { gameData.specialCurrency += val; }
+    void UpdateSpecialCurrency(int val) { gameData.specialCurrency = AddClamped(gameData.specialCurrency, val); }
     int GetSpecialCurrency() const { return gameData.specialCurrency; }
     void UpdateFastDeliveriesCount(int val);
     int GetRemainingFastDeliveries() const { return gameData.fastDeliveriesCount; }

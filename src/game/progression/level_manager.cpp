@@ -25,7 +25,9 @@ void LevelData::Fields(Archive& archive) {
 }
 
 int LevelManager::XpToLeave(int level) {
-    return level < 2 ? kFirstLevelXp : level * (level + 3) * 100;
+    // A level far past any reachable one needs all the XP there can be, rather than wrapping round.
+    const int64_t xp = level < 2 ? kFirstLevelXp : int64_t(level) * (int64_t(level) + 3) * 100;
+    return int(std::min<int64_t>(xp, std::numeric_limits<int>::max()));
 }
 
 LevelData LevelManager::RewardFor(int level) const {

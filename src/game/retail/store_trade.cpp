@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int kProductsPerFrame = 15;
+// Racks are numbered one by one as they are placed; no store ever comes near this many.
+constexpr int kMostRackIds = 1 << 20;
 constexpr float kRetryWhenQueuesAreFull = 1;
 constexpr float kRetryWithoutStockOrShopper = 5;
 } // namespace
@@ -34,7 +36,8 @@ Routine Store::RestoreProducts() {
     std::erase(Record().placedItems, nullptr);
     int restored = 0;
     for (const Product& product : ProductList(Record().placedItems)) {
-        if (product->rackId < 0 || product->rackPlaceId < 0) {
+        // No rack was ever numbered near the largest number, so such a product is damage and is left out.
+        if (product->rackId < 0 || product->rackPlaceId < 0 || product->rackId >= kMostRackIds) {
             continue;
         }
         storeItemsList.push_back(product);
@@ -143,8 +146,9 @@ void Store::OnCustomerReachedToCounter() {
 }
 
 void Store::OnCustomerServed() {
-    ++Record().servedCustomerCount;
-    ReportCount("CusSrvd_", ++servedCustomerCount);
+    Record().servedCustomerCount = AddClamped(Record().servedCustomerCount, 1);
+    servedCustomerCount = AddClamped(servedCustomerCount, 1);
+    ReportCount("CusSrvd_", servedCustomerCount);
 }
 
 void Store::ReturnCustomer(Shopper& shopper) {

@@ -196,7 +196,7 @@ int CctvUIManager::RemainingRVs(BusinessKind business) {
         return 0;
     }
     const CctvSite site = SiteOf(business);
-    return std::max(1, TotalRequiredRVs(site.cctvInstallationCost) - site.cctvWatchedRVCount);
+    return std::max(1, TotalRequiredRVs(site.cctvInstallationCost) - std::max(0, site.cctvWatchedRVCount));
 }
 
 bool CctvUIManager::CountVideo(BusinessKind business) {
