@@ -86,6 +86,10 @@ bool TranslationTable::Add(std::string_view text) {
             }
         }
     }
+    // A table in none of our languages has nothing to give.
+    if (languages.empty()) {
+        return false;
+    }
     // Where each of our languages stands in this text, if it has it at all.
     std::vector<size_t> columnOf;
     for (const std::string& language : languages) {
