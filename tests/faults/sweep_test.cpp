@@ -13,12 +13,12 @@
 
 #include "engine/data/assets.h"
 #include "engine/math/random.h"
+#include "game/base/motel_types.h"
 #include "game/core/all_game_data.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
 #include "game/core/translation_table.h"
-#include "game/motel/motel_types.h"
 #include "game/progression/special_event_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
