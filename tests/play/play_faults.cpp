@@ -82,3 +82,20 @@ TEST(PlayFaults, NumbersAtTheirLimitsSaturateInsteadOfWrappingRound) {
     EXPECT_EQ(Record().specialCurrency, INT_MAX);
     EXPECT_TRUE(player.Reads(fmt::format("{}/{}", Record().mapXP, INT_MAX)));
 }
+
+TEST(PlayFaults, BytesThatAreNotTextCostOnlyTheRecordThatHoldsThem) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    player.Close();
+    // The save's own writer never writes such bytes, so they go straight into the file's text.
+    std::string store = ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString();
+    store.insert(store.find("roomStatus", store.find("\"_RoomData_0\"")), "\xc3(");
+    Files().Write(file, WriteBinaryWrapper("ServicesData", "gameData", store));
+
+    player.Launch();
+    EXPECT_TRUE(player.Reads("A part of your saved game could not be read and starts afresh"));
+    player.Press("DamagedSave/Continue");
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_EQ(Record().playerCash, 4321);
+    EXPECT_TRUE(fs::exists(fs::path(player.DataFolder()) / "Damaged"));
+}

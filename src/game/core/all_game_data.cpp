@@ -52,7 +52,60 @@ AllGameData FromFlatForm(const Value& records) {
     return store;
 }
 
+/// The length of the UTF-8 sequence at `at`, or 0 where none begins.
+size_t SequenceLength(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const size_t length = lead < 0x80                   ? 1
+                          : lead >= 0xc2 && lead < 0xe0 ? 2
+                          : lead >= 0xe0 && lead < 0xf0 ? 3
+                          : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                        : 0;
+    if (length == 0 || at + length > text.size()) {
+        return 0;
+    }
+    for (size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+/// Each byte that begins no UTF-8 sequence becomes an escaped control character: within a record's text it makes that
+/// record unreadable, and so damaged, without touching the records around it.
+std::string MarkInvalidBytes(std::string_view text, bool& marked) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        if (const size_t length = SequenceLength(text, at)) {
+            out.append(text.substr(at, length));
+            at += length;
+        } else {
+            out += "\\u0001";
+            marked = true;
+            ++at;
+        }
+    }
+    return out;
+}
+
 } // namespace
+
+AllGameData AllGameData::ParseTolerant(std::string_view json, bool& mended) {
+    mended = false;
+    try {
+        return Parse(json);
+    } catch (const DataError&) {
+        bool marked = false;
+        const std::string markedText = MarkInvalidBytes(json, marked);
+        if (!marked) {
+            throw;
+        }
+        mended = true;
+        return Parse(markedText);
+    }
+}
 
 AllGameData AllGameData::Parse(std::string_view json) {
     const Value root = Value::Parse(json);

@@ -27,6 +27,10 @@ struct UserDeviceID {
 struct LocalSave {
     AllGameData store;
     SerializationManager::LoadResult result;
+    /// Bytes that are not UTF-8 made some records unreadable; the file's text was kept aside first, if `kept`.
+    bool mended = false;
+    bool kept = false;
+    std::string damagedText;
 };
 
 LocalSave ReadLocalFile() {
@@ -37,10 +41,16 @@ LocalSave ReadLocalFile() {
             throw DataError("the file holds no saved game");
         }
         if (!text->AsString().empty()) {
-            save.store = AllGameData::Parse(text->AsString());
+            save.store = AllGameData::ParseTolerant(text->AsString(), save.mended);
+            if (save.mended) {
+                save.damagedText = text->AsString();
+            }
         }
     };
     save.result = SerializationManager::Load(kServiceFileName, unwrap, SerializationManager::IfDamaged::SetAside);
+    if (save.mended) {
+        save.kept = SerializationManager::KeepDamagedText(kServiceFileName, save.damagedText);
+    }
     return save;
 }
 
@@ -152,7 +162,11 @@ Task<AllGameData> PlayServicesManager::ReadLocal() {
     LocalSave save = co_await OnWorker([] { return ReadLocalFile(); });
     mayWriteLocal = !save.result.damageInTheWay;
     mayWriteAnywhere = true;
-    if (!mayWriteLocal) {
+    if (save.mended && !save.kept) {
+        ProtectUnreadSave(
+            "A part of your saved game could not be read, nor copied to the Damaged folder. To protect "
+            "it, nothing will be saved on this device.");
+    } else if (!mayWriteLocal) {
         ReportDamage("Your saved game cannot be read. To protect it, nothing will be saved on this device.");
     } else if (save.result.foundDamage && save.result.loaded) {
         ReportDamage("Your saved game was damaged, so its backup has been loaded.");
