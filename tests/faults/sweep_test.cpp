@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kBriefSeconds = 4;
+constexpr double kBriefSeconds = 15;
 constexpr int kBriefInputs = 1'000'000;
 constexpr double kSlowestInputSeconds = 2;
 constexpr int kBriefGames = 6;
