@@ -99,3 +99,16 @@ TEST(PlayFaults, BytesThatAreNotTextCostOnlyTheRecordThatHoldsThem) {
     EXPECT_EQ(Record().playerCash, 4321);
     EXPECT_TRUE(fs::exists(fs::path(player.DataFolder()) / "Damaged"));
 }
+
+TEST(PlayFaults, ASaveLargerThanAnyRealOneIsSetAsideUnread) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    player.Close();
+    fs::remove(WithSuffix(file, ".bak"));
+    // Sparse, so the disk holds none of it.
+    fs::resize_file(file, kLargestSaveBytes + 1);
+
+    player.Launch();
+    EXPECT_TRUE(player.Reads("It is kept in the Damaged folder"));
+    EXPECT_EQ(fs::file_size(fs::path(player.DataFolder()) / "Damaged" / file.filename()), kLargestSaveBytes + 1);
+}
