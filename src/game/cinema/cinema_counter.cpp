@@ -1,0 +1,378 @@
+// The ticket counters: using one, its queue, its lock and its cashier; and the cinema's computer.
+
+#include "game/cinema/cinema_counter.h"
+
+#include "engine/data/log.h"
+#include "engine/ui/graphic.h"
+#include "game/ads/ads_mediation_manager.h"
+#include "game/business/counter_camera.h"
+#include "game/cinema/cinema_customer.h"
+#include "game/cinema/cinema_manager.h"
+#include "game/cinema/cinema_panels.h"
+#include "game/cinema/cinema_screen.h"
+#include "game/cinema/cinema_staff.h"
+#include "game/cinema/movies_manager.h"
+#include "game/cinema/sessions_manager.h"
+#include "game/cinema/tickets_manager.h"
+#include "game/core/game_controller.h"
+#include "game/player/controlsmanager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/staff/employee_rv.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kRefusalSeconds = 2;
+constexpr float kCinemaWalkingSpeed = 5.5f;
+
+void Say(std::string_view text) {
+    UIController::instance->DisplayInstructions(text);
+}
+
+} // namespace
+
+void CinemaCounter::OnHoverItems() {
+    if (!inUse) {
+        OfferInteraction("Cinema Counter");
+        ShowOutline(GetObject(), true);
+    }
+}
+
+void CinemaCounter::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+bool CinemaCounter::IsPlayerHere() const {
+    return CinemaCounterManager::Instance->playerAtCounterId == counterId;
+}
+
+void CinemaCounter::OnInteract() {
+    if (inUse) {
+        return;
+    }
+    inUse = true;
+    CinemaCounterManager& counters = *CinemaCounterManager::Instance;
+    std::string_view refusal;
+    if (!MoviesManager::instance->isAnyMoviePurchased()) {
+        refusal = "Buy movies from your computer!";
+    } else if (!SessionsManager::instance->isAnySessionAvailable()) {
+        refusal = "Create a movie session on your computer!";
+    } else if (counters.LeftToPlayMovie) {
+        // The counter stays in use until a projector starts.
+        Say("Please Play Movie First!");
+        return;
+    } else if (CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
+        PlayerEntersCounter();
+        return;
+    } else {
+        refusal = "No Passengers to serve!";
+    }
+    Say(refusal);
+    After(kRefusalSeconds, [this] { ResetInUse(); }, "ResetInUse");
+}
+
+void CinemaCounter::PlayerEntersCounter() {
+    if (cashier) {
+        cashier->UponEmployeeRest();
+    }
+    AdsMediationManager::instance->RemoveBannerAd();
+    Controlsmanager::instance->ActivateControls(false, 0);
+    UIController::instance->EnableFPSPanel(false, true);
+    CamScript->Enter([this] { OnCompleteEnterToCounter(); });
+    UIController::instance->OnPressDeactivateAllToolsButton();
+}
+
+void CinemaCounter::OnCompleteEnterToCounter() {
+    CinemaPanels::instance->EnableTicketCounterPanel(true);
+    UIController::instance->EnableCashContainers(true);
+    CinemaCounterManager::Instance->playerAtCounterId = counterId;
+    TicketsManager& tickets = *TicketsManager::instance;
+    tickets.counterSessionsPanel->SetActive(true);
+    tickets.sessionsSeatsPanel->SetActive(false);
+    tickets.PapulateAvailableMoviesOnUI();
+    tickets.OnSelectSession(0, 0, 0, 0);
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_MoveToTicketCashCounter",
+                                                     "Cinema");
+    if (customer) {
+        tickets.MovieNameForSeatBookingTrext->text =
+            customer->_seatId + " " + MoviesManager::instance->GetMovieTitle(customer->movieCatId, customer->movieId);
+    }
+}
+
+void CinemaCounter::LeaveCounterBtnClicked() {
+    Log::Info("Leave Pressed!");
+    CinemaPanels::instance->EnableTicketCounterPanel(false);
+    UIController::instance->EnableCashContainers(false);
+    CamScript->Exit([this] { OnCompleteLeaveToCounter(); });
+    CinemaManager& cinema = *CinemaManager::instance;
+    if (const int waiting = cinema.GetcustomerwaitingScreenId(); waiting >= 0) {
+        UIController::instance->UpdateGameProgressText(true, cinema.availableScreens[waiting]->IsOpenAir()
+                                                                 ? "Customers are waiting in Open-Air Cinema Parking"
+                                                                 : "Customers are waiting in Hall");
+    }
+}
+
+void CinemaCounter::OnCompleteLeaveToCounter() {
+    Controlsmanager::instance->ActivateControls(true, kCinemaWalkingSpeed);
+    UIController::instance->EnableFPSPanel(true, true);
+    CinemaCounterManager::Instance->playerAtCounterId = -1;
+    inUse = false;
+    if (cashier) {
+        cashier->BackToWork();
+    }
+    TicketsManager::instance->ResetSeatButtons();
+    AdsMediationManager::instance->DisplayBanner();
+}
+
+int CinemaCounter::GetEmptyCounterPoint(int deductQueuePoints) const {
+    if (!CinemaCounterManager::Instance->IsTicketCounterUnlocked(counterId)) {
+        return -1;
+    }
+    const int places = int(CounterQueue.size()) - deductQueuePoints;
+    for (int i = 0; i < places; ++i) {
+        if (!CounterQueue[i].isOccupied) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void CinemaCounter::OccupyQueuePoint(int index, CinemaCustomer& newcomer) {
+    CounterQueue.at(index).queCustomerRef = newcomer;
+    CounterQueue.at(index).isOccupied = true;
+}
+
+void CinemaCounter::OnRemoveCustomerFromQueue() {
+    CinemaCustomerManager& customers = *CinemaCustomerManager::Instance;
+    const bool wasSpawning = std::exchange(customers.startSpawning, false);
+    CounterQueue[0].isOccupied = false;
+    CounterQueue[0].queCustomerRef = nullptr;
+    int freed = 0;
+    for (int i = 1; i < int(CounterQueue.size()); ++i) {
+        if (!CounterQueue[i].isOccupied) {
+            continue;
+        }
+        const Ref<CinemaCustomer> moving = CounterQueue[i].queCustomerRef;
+        CounterQueue[freed].isOccupied = bool(moving);
+        CounterQueue[freed].queCustomerRef = moving;
+        CounterQueue[i].isOccupied = false;
+        CounterQueue[i].queCustomerRef = nullptr;
+        if (moving) {
+            moving->UpdateEnqueueCustomerTarget(freed, *CounterQueue[freed].queuePoint);
+        }
+        freed = i;
+    }
+    customers.startSpawning = wasSpawning;
+    customers.UpdateCustomersInWait(-1);
+}
+
+void CinemaCounter::UpdateCinemaCounterLocking() {
+    const bool unlocked = CinemaCounterManager::Instance->IsTicketCounterUnlocked(counterId);
+    if (cinemaCounterLock) {
+        cinemaCounterLock->SetActive(!unlocked);
+    }
+    if (unlocked) {
+        return;
+    }
+    const bool tooEarly = PlayerLevel() < cinemaCounterUnlockLevel;
+    for (const Ref<Text>& label : cineamCounterPriceText) {
+        label->text = tooEarly ? fmt::format("Level {}", cinemaCounterUnlockLevel)
+                               : fmt::format("${}", cinemaCounterUnlockPrice);
+    }
+}
+
+void CinemaCounter::EnableCashierRV(Ref<TicketcounterCashier> newCashier) {
+    cashier = newCashier;
+    if (!cashier && rvCashier && !EmployeeManager::Instance->isPermanentEmployexist(EmployeeType::CinemaCashier) &&
+        PlayerLevel() >= cinemaCounterUnlockLevel) {
+        rvCashier->SetActive(true);
+    }
+}
+
+void CinemaCounter::DisableCashierRV() {
+    if (rvCashier) {
+        rvCashier->SetActive(false);
+    }
+}
+
+void CinemaCounter::CheckForCashierSpawnRV() {
+    if (!cashier && rvCashier) {
+        rvCashier->SetActive(true);
+    }
+}
+
+// The counter manager.
+
+void CinemaCounterManager::InitializeCinemaCounterManager() {
+    cinemaCounterManagerSaveableData.Load(this);
+    if (cinemaCounterManagerSaveableData->unlockedCountersIds.empty()) {
+        cinemaCounterManagerSaveableData->unlockedCountersIds = {0};
+    }
+    EnableAllCashiersUponRequiredLevelReached();
+    UpdateCinemaCounterLockAndPrices();
+    CheckEmployeeState();
+    isDataInitialized = true;
+}
+
+CinemaCounter* CinemaCounterManager::Counter(int id) const {
+    return id >= 0 && id < int(cinemaCounters.size()) ? cinemaCounters[id].Get() : nullptr;
+}
+
+void CinemaCounterManager::LeaveCinemaCounter(int counterId) {
+    if (CinemaCounter* counter = Counter(counterId)) {
+        counter->LeaveCounterBtnClicked();
+    }
+}
+
+void CinemaCounterManager::AcceptCustomerWishList(int counterId, CinemaCustomer& customer) {
+    if (CinemaCounter* counter = Counter(counterId)) {
+        counter->customer = customer;
+    }
+}
+
+bool CinemaCounterManager::IsTicketCounterUnlocked(int counterId) const {
+    return std::ranges::count(cinemaCounterManagerSaveableData->unlockedCountersIds, counterId) > 0;
+}
+
+void CinemaCounterManager::UponUnlockCounter(int counterId) {
+    if (IsTicketCounterUnlocked(counterId)) {
+        return;
+    }
+    cinemaCounterManagerSaveableData->unlockedCountersIds.push_back(counterId);
+    EnableCashierRV(counterId);
+    EmployeeManager::Instance->SetDeptWorkPlaceLockState(EmployeeType::CinemaCashier, counterId, true);
+}
+
+void CinemaCounterManager::CheckEmployeeState() {
+    for (int i = 0; i < int(cinemaCounters.size()); ++i) {
+        const Ref<TicketcounterCashier> cashier = cinemaCounters[i]->cashier;
+        if (cashier && IsTicketCounterUnlocked(cashier->WorkPlaceIndex()) &&
+            cashier->employeestate == Employeestate::WaitingForWorkPlaceToUnlock && i != playerAtCounterId) {
+            cashier->ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+        }
+    }
+}
+
+void CinemaCounterManager::UpdateCinemaCounterLockAndPrices() {
+    for (const Ref<CinemaCounter>& counter : cinemaCounters) {
+        counter->UpdateCinemaCounterLocking();
+    }
+}
+
+void CinemaCounterManager::EnableAllCashiersUponRequiredLevelReached() {
+    if (PlayerLevel() < _cashierRequiredLevel || !CinemaManager::instance->IsPurchased()) {
+        return;
+    }
+    for (const int id : cinemaCounterManagerSaveableData->unlockedCountersIds) {
+        EnableCashierRV(id);
+        EmployeeManager::Instance->SetDeptWorkPlaceLockState(EmployeeType::CinemaCashier, id, true);
+    }
+    // A counter whose cashier is at work needs no station.
+    for (const Ref<Employee>& worker : EmployeeManager::Instance->spawnedEmployees) {
+        if (worker && worker->Kind() == EmployeeType::CinemaCashier) {
+            DisableCashierRV(worker->WorkPlaceIndex());
+        }
+    }
+}
+
+void CinemaCounterManager::AddCashierToCounter(int id, TicketcounterCashier& cashier) {
+    if (CinemaCounter* counter = Counter(id)) {
+        counter->EnableCashierRV(cashier);
+    }
+}
+
+void CinemaCounterManager::RemoveCashierFromCounter(int id) {
+    if (CinemaCounter* counter = Counter(id)) {
+        counter->cashier = nullptr;
+    }
+}
+
+void CinemaCounterManager::DisableCashierRV(int id) {
+    if (CinemaCounter* counter = Counter(id)) {
+        counter->DisableCashierRV();
+    }
+}
+
+void CinemaCounterManager::EnableCashierRV(int id) {
+    if (CinemaCounter* counter = Counter(id)) {
+        counter->CheckForCashierSpawnRV();
+    }
+}
+
+void CinemaCounterManager::AcceptCustomerByCashier(int counterId) {
+    if (CinemaCounter* counter = Counter(counterId)) {
+        counter->OnAcceptCustomerByCashier();
+    }
+}
+
+std::pair<int, int> CinemaCounterManager::isCinemaCountersHaveSpace(TicketCounterState state, int deductQueuePoints,
+                                                                    bool needToCheckCounterState) const {
+    for (int i = 0; i < int(cinemaCounters.size()); ++i) {
+        const CinemaCounter& counter = *cinemaCounters[i];
+        if (needToCheckCounterState && counter.ticketCounterState != state) {
+            continue;
+        }
+        if (const int spot = counter.GetEmptyCounterPoint(deductQueuePoints); spot >= 0) {
+            return {i, spot};
+        }
+    }
+    return {-1, -1};
+}
+
+Object& CinemaCounterManager::GetCounterQueueTargetPoint(int counterId, int queuePointId) const {
+    return Counter(counterId)->QueuePoint(queuePointId);
+}
+
+void CinemaCounterManager::ClearLeftToPlayMovie() {
+    LeftToPlayMovie = false;
+    // A counter that refused with the gate is free again.
+    for (const Ref<CinemaCounter>& counter : cinemaCounters) {
+        if (counter->counterId != playerAtCounterId && !counter->IsCallPending("ResetInUse")) {
+            counter->inUse = false;
+        }
+    }
+}
+
+// The computer.
+
+void CanteenComputer::OnHoverItems() {
+    if (!inUse) {
+        OfferInteraction("Computer");
+        ShowOutline(GetObject(), true);
+    }
+}
+
+void CanteenComputer::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void CanteenComputer::OnInteract() {
+    if (inUse) {
+        return;
+    }
+    inUse = true;
+    if (!CinemaManager::instance->isFirstScreenUnlocked()) {
+        Say("Open the cinema hall first to use the computer!");
+        After(kRefusalSeconds, [this] { ResetInUse(); });
+        return;
+    }
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_MoveToTicketCounter", "Cinema");
+    Log::Info("Show panel of PC");
+    CinemaPanels::instance->EnableCanteenPC(true);
+}
+
+void CinemaCruiseCounter::OnHoverItems() {
+    OfferInteraction("Crusie Cinema Counter");
+    ShowOutline(GetObject(), true);
+}
+
+void CinemaCruiseCounter::OnInteract() {
+    if (counter) {
+        counter->OnInteract();
+    }
+}
+
+void CinemaCruiseCounter::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}

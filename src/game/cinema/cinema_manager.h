@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include "game/business/business.h"
+#include "game/cinema/cinema_records.h"
+#include "game/core/saved_record.h"
+#include "game/ui/cctv_view_panel.h"
+
+class CinemaScreen;
+
+/// The ship's cinema: bought once for cash at its board, open for customers during a voyage, with its screens.
+class CinemaManager : public Business {
+public:
+    static inline Ref<CinemaManager> instance;
+
+    SavedRecord<CinemaSaveableData> cinemaData{CinemaSaveableData::kFileName};
+    /// By index; the open-air screen is the one whose type is OpenAir.
+    std::vector<Ref<CinemaScreen>> availableScreens;
+    bool isAroundCinemaMainHall = false;
+    /// Tickets sold since the map started.
+    int currentSessionCustomerServed = 0;
+
+    CinemaManager();
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    bool IsPurchased() const override { return cinemaData->isCinemaPurchased; }
+    bool IsBusinessOpend() const override { return cinemaData->openStatus; }
+    /// Customers come only while it is open and the ship is under way.
+    void Open(bool open) override;
+    void OpenCinema(bool open) { Open(open); }
+    bool OnPurchaseCinema() { return Purchase(); }
+    void UpdateCinemaLocking() { RefreshLocks(); }
+    /// The lock board, and the hire stations that the player's level allows.
+    void RefreshLocks() override;
+    CctvRecord& Cctv() override { return cctv; }
+    bool IsReadyForStaff() const override { return IsPurchased() && isStarted; }
+    int ServedCustomerCount() const override { return cinemaData->totalCustomers; }
+    /// The start-up has ended: screens count down and staff may work.
+    bool IsStarted() const { return isStarted; }
+
+    void UpdateGameProgressBar(bool isEntering);
+    void UpdateAroundCinemaHallTrigger(bool isAround);
+    void UpdateAroundGalleryTrigger(bool isAround);
+    void SetPlayerAround(bool around, int areaId = 0) override;
+    void OnTrashRemoved(int areaId = 0) override;
+
+    bool isAnyCustomerWaiting() const { return GetcustomerwaitingScreenId() >= 0; }
+    int GetcustomerwaitingScreenId() const;
+    bool isFirstScreenUnlocked() const;
+    int GetScreenIdWherePlayerIs() const;
+    Ref<CinemaScreen> GetDirtyScreen();
+    Ref<CinemaScreen> CanEmployeeProjectorOn();
+    bool isCinemaHallCleaned() const { return true; }
+    void TotalEarningUI(int) {}
+    CinemaScreen* Screen(int index) const;
+    CinemaScreen* OpenAirScreen() const;
+
+
+private:
+    Routine Load() override;
+    void OnUnlocked(bool paidCash) override;
+    std::vector<int>& BoughtExpansions() override { return noExpansions; }
+
+    CctvRecord cctv;
+    std::vector<int> noExpansions;
+    bool isStarted = false;
+};

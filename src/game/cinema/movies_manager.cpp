@@ -1,0 +1,194 @@
+#include "game/cinema/movies_manager.h"
+
+#include <algorithm>
+
+#include "engine/data/assets.h"
+#include "engine/data/log.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/sound_controller.h"
+#include "game/core/wallet.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/cinema/cinema_panels.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr const char* kFolder = "Movies";
+constexpr float kEntryHeight = 220;
+
+void SetText(Object& entry, std::string_view child, const std::string& text) {
+    if (const Ref<Object> part = entry.Find(child)) {
+        if (const Ref<Text> label = part->GetInChildren<Text>(Search::All)) {
+            label->text = text;
+        }
+    }
+}
+
+} // namespace
+
+void MoviesData::Fields(Archive& archive) {
+    archive("name", name);
+    archive("movieCat", movieCat);
+    archive("movieID", movieID);
+    archive("movieName", movieName);
+    archive("movieDes", movieDes);
+    archive("moviePrice", moviePrice);
+    archive("reqLevel", reqLevel);
+    archive("Duration", Duration);
+    archive("videoClip", videoClip);
+    archive("movieIcon", movieIcon);
+    archive("ticketPrice", ticketPrice);
+    archive("genere", genere);
+}
+
+std::string ShortTitle(const std::string& title) {
+    constexpr size_t kLength = 8;
+    return title.size() > kLength ? title.substr(0, kLength) + "..." : title;
+}
+
+void MoviesManager::InitializeMoviesData() {
+    moviesSaveableData.Load(this);
+    movieStore.clear();
+    for (const std::string& file : Assets::List(kFolder, ".json")) {
+        movieStore.push_back(Assets::Load<MoviesData>(file));
+    }
+    if (movieStore.empty()) {
+        Log::Warning("No MoviesData found in Resources/Movies.");
+    }
+    isDataInitialized = true;
+}
+
+const MoviesData* MoviesManager::Find(int cat, int id) const {
+    const auto found = std::ranges::find_if(movieStore, [&](const MoviesData& movie) {
+        return movie.movieCat == cat && movie.movieID == id;
+    });
+    return found == movieStore.end() ? nullptr : &*found;
+}
+
+std::string MoviesManager::GetMovieName(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie ? movie->name : "";
+}
+
+std::string MoviesManager::GetMovieTitle(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie ? movie->movieName : "";
+}
+
+int MoviesManager::GetMoviePurchasedPrice(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie ? movie->moviePrice : 0;
+}
+
+int MoviesManager::GetMovieTicketSellingPrice(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie ? movie->ticketPrice : 0;
+}
+
+Sprite MoviesManager::GetMovieIcon(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie && !movie->movieIcon.empty() ? Sprite::Pictogram(movie->movieIcon) : Sprite();
+}
+
+const VideoClip* MoviesManager::GetMovieClip(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    if (!movie) {
+        return nullptr;
+    }
+    const auto clip = clips.find(movie->videoClip);
+    return clip == clips.end() ? nullptr : clip->second.get();
+}
+
+float MoviesManager::GetMovieRunTime(int cat, int id) const {
+    const MoviesData* movie = Find(cat, id);
+    return movie ? movie->Duration : 0;
+}
+
+int MoviesManager::GetMovieCount(int catId, int movieId) const {
+    return int(std::ranges::count(moviesSaveableData->purchasedMovie, MovieMetaData{catId, movieId}));
+}
+
+float MoviesManager::ListHeight(int entries, bool filtered) {
+    return float(filtered ? (entries + 1) / 2 : entries / 2) * kEntryHeight;
+}
+
+void MoviesManager::SortMovieByCat(int catId) {
+    if (!content) {
+        return;
+    }
+    content->DestroyChildren();
+    std::vector<MoviesData> shown;
+    if (catId <= 0) {
+        std::ranges::stable_sort(movieStore, {}, &MoviesData::reqLevel);
+        shown = movieStore;
+    } else {
+        std::ranges::copy_if(movieStore, std::back_inserter(shown),
+                             [catId](const MoviesData& movie) { return movie.genere == catId; });
+        std::ranges::stable_sort(shown, {}, &MoviesData::reqLevel);
+    }
+    for (const MoviesData& movie : shown) {
+        AddShopEntry(movie, catId <= 0);
+    }
+    if (catId <= 0) {
+        GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_MovieBtn", "Cinema");
+    }
+}
+
+void MoviesManager::AddShopEntry(const MoviesData& movie, bool translated) {
+    Object& entry = moviePrefab.Spawn(content);
+    entry.name = "Movie_" + movie.name;
+    if (const Ref<Object> icon = entry.Find("Icon")) {
+        icon->Get<Image>()->sprite = Sprite::Pictogram(movie.movieIcon);
+    }
+    SetText(entry, "Title", movie.movieName);
+    SetText(entry, "Description", translated ? Translate(movie.movieDes) : movie.movieDes);
+    SetText(entry, "Level", fmt::format("Required Level : {}", movie.reqLevel));
+    SetText(entry, "Duration", fmt::format("Duration:{} Minutes", movie.Duration));
+    if (const Ref<Object> buy = entry.Find("Buy")) {
+        if (const Ref<Text> price = buy->GetInChildren<Text>(Search::All)) {
+            price->text = fmt::format("${}", movie.moviePrice);
+        }
+        buy->Get<Button>()->onClick.Connect(this, [this, movie] {
+            OnPurchaseMovieClick(movie.movieCat, movie.movieID, movie.reqLevel, movie.moviePrice);
+        });
+    }
+}
+
+void MoviesManager::OnPurchaseMovieClick(int movieCat, int movieId, int levelReq, int price) {
+    SoundController::instance->OnPlayInteractionSound(clickSound);
+    UIController& hud = *UIController::instance;
+    if (PlayerLevel() < levelReq) {
+        hud.DisplayInstructions(fmt::format("Level {} Required!", levelReq));
+        return;
+    }
+    if (GameController::instance->gameData.playerCash < price) {
+        hud.DisplayInstructions("Not Enough Cash!");
+        hud.OnPressCashContainer();
+        return;
+    }
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseMovieBtn", "Cinema", [] {
+        CinemaPanels::instance->EnableCanteenPC(true);
+    });
+    moviesSaveableData->purchasedMovie.push_back({movieCat, movieId});
+    hud.DisplayInstructions("Movie Purchased!");
+    ChangeCash(-price);
+    GameManager::CallFireBase("moviepurchased");
+}
+
+namespace MovieController {
+
+Resolution GetOptimalResolution(int screenWidth, int memoryMb) {
+    if (screenWidth < 800 || memoryMb < 2000) {
+        return {640, 360};
+    }
+    if (screenWidth < 1280 || memoryMb < 3000) {
+        return {854, 480};
+    }
+    return {1280, 720};
+}
+
+} // namespace MovieController
