@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ class AudioSource;
 class CinemaCustomer;
 class CinemahallCleaner;
 class DoorOpen;
-class VideoClip;
+struct VideoClip;
 class ProjectorScreen;
 class ProjectorScreenBroken;
 
@@ -32,7 +33,7 @@ struct ScreenProperties {
     /// The surface that shows the movie, and carries its sound.
     Ref<Object> projectorScreen;
     /// The assigned movie's.
-    const VideoClip* videoClip = nullptr;
+    std::shared_ptr<const VideoClip> videoClip;
     Ref<ProjectorScreen> projector;
     Ref<AudioSource> cheeringSound;
     /// The hall's security camera, active only while the CCTV view shows it.
@@ -80,7 +81,7 @@ public:
     int Index() const { return screenProperties.screenNumber; }
     bool IsOpenAir() const { return screenType == ScreenType::OpenAir; }
 
-    void AssignVideoClipToScreen(const VideoClip* clip) { screenProperties.videoClip = clip; }
+    void AssignVideoClipToScreen(std::shared_ptr<const VideoClip> clip) { screenProperties.videoClip = std::move(clip); }
     void AssignMoviePlayTime(float seconds) { remaningSessionTime = sessionTimeInitial = seconds; }
     void AddCustomerToScreen(CinemaCustomer& customer);
     void RemoveCustomerFromScreen(const CinemaCustomer& customer);

@@ -4,6 +4,10 @@
 
 #include "engine/data/assets.h"
 #include "engine/data/log.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/video.h"
+#include "platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
@@ -94,13 +98,13 @@ Sprite MoviesManager::GetMovieIcon(int cat, int id) const {
     return movie && !movie->movieIcon.empty() ? Sprite::Pictogram(movie->movieIcon) : Sprite();
 }
 
-const VideoClip* MoviesManager::GetMovieClip(int cat, int id) const {
+std::shared_ptr<const VideoClip> MoviesManager::GetMovieClip(int cat, int id) const {
     const MoviesData* movie = Find(cat, id);
     if (!movie) {
         return nullptr;
     }
     const auto clip = clips.find(movie->videoClip);
-    return clip == clips.end() ? nullptr : clip->second.get();
+    return clip == clips.end() ? nullptr : clip->second;
 }
 
 float MoviesManager::GetMovieRunTime(int cat, int id) const {
@@ -189,6 +193,61 @@ Resolution GetOptimalResolution(int screenWidth, int memoryMb) {
         return {854, 480};
     }
     return {1280, 720};
+}
+
+Resolution GetOptimalResolution() {
+    const DeviceFacts& device = Device::Current().facts;
+    const Vec2 screen = Screen::Size();
+    Log::Info(fmt::format("Device: {}, RAM: {}MB, Screen: {}x{}", device.processorName, device.systemMemoryMb,
+                          int(screen.x), int(screen.y)));
+    return GetOptimalResolution(int(screen.x), device.systemMemoryMb);
+}
+
+bool PlayVideoOn3DObject(Object* targetObject, const std::shared_ptr<const VideoClip>& videoClip) {
+    if (!targetObject || !videoClip) {
+        Log::Error("Target object or video clip is null!");
+        return false;
+    }
+    // A clip paints at its own size, which stays within what this device is given.
+    const Resolution most = GetOptimalResolution();
+    if (videoClip->width > most.width || videoClip->height > most.height) {
+        Log::Warning(fmt::format("The clip {} is larger than this device's {}x{}", videoClip->name, most.width,
+                                 most.height));
+    }
+    Ref<VideoPlayer> player = targetObject->Get<VideoPlayer>();
+    if (!player) {
+        player = targetObject->Add<VideoPlayer>();
+    }
+    if (!targetObject->Get<MeshRenderer>()) {
+        Log::Error("No Renderer component found on the target object!");
+        return false;
+    }
+    player->clip = videoClip;
+    player->Play();
+    return true;
+}
+
+void StopVideo(Object& targetObject) {
+    if (const Ref<VideoPlayer> player = targetObject.Get<VideoPlayer>()) {
+        player->Stop();
+        player->Remove();
+    }
+}
+
+bool HasVideo(const Object& targetObject) {
+    return bool(targetObject.Get<VideoPlayer>());
+}
+
+void SetVideoVolume(Object& targetObject, float volume) {
+    if (const Ref<VideoPlayer> player = targetObject.Get<VideoPlayer>()) {
+        player->volume = volume;
+    }
+}
+
+void PauseVideo(Object& targetObject, bool paused) {
+    if (const Ref<VideoPlayer> player = targetObject.Get<VideoPlayer>()) {
+        paused ? player->Pause() : player->Play();
+    }
 }
 
 } // namespace MovieController

@@ -10,7 +10,7 @@
 #include "game/cinema/cinema_records.h"
 #include "game/core/saved_record.h"
 
-class VideoClip;
+struct VideoClip;
 
 /// One movie of the catalogue, as its file under Movies/ describes it.
 struct MoviesData {
@@ -70,7 +70,7 @@ public:
     int GetMoviePurchasedPrice(int cat, int id) const;
     int GetMovieTicketSellingPrice(int cat, int id) const;
     Sprite GetMovieIcon(int cat, int id) const;
-    const VideoClip* GetMovieClip(int cat, int id) const;
+    std::shared_ptr<const VideoClip> GetMovieClip(int cat, int id) const;
     float GetMovieRunTime(int cat, int id) const;
     int GetMovieCount(int catId, int movieId) const;
 
@@ -97,7 +97,7 @@ struct Resolution {
 Resolution GetOptimalResolution(int screenWidth, int memoryMb);
 Resolution GetOptimalResolution();
 /// Shows the clip on the object's mesh, with its sound; false when either is missing.
-bool PlayVideoOn3DObject(Object* targetObject, const VideoClip* videoClip);
+bool PlayVideoOn3DObject(Object* targetObject, const std::shared_ptr<const VideoClip>& videoClip);
 /// Stops and removes the object's video, and what was made for it.
 void StopVideo(Object& targetObject);
 bool HasVideo(const Object& targetObject);
