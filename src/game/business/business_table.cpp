@@ -162,7 +162,9 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .area = AreaType::Cinema,
         .startOrder = 100,
         .loadingText = "Loading Cinema Data",
-        .cameraPage = "Cinema",
+        // Its halls are watched through the cinema's own view, not the computer's camera pages.
+        .keepsSnowOut = true,
+        .tutorialArea = "Cinema",
         .wording = {"Cinema", "Cinema Opened!", "Cinema Closed!", "CinemaOpened", "CinemaClosed", "CinemaNotReady"},
         .maps = kShip,
     },

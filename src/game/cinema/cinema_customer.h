@@ -6,7 +6,7 @@
 
 #include "game/cinema/cinema_records.h"
 #include "game/core/saved_record.h"
-#include "game/motel/customer.h"
+#include "game/business/customer.h"
 
 enum class CinemaCustomerStatus {
     idle = 0,

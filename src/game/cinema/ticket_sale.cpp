@@ -204,6 +204,7 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
     cinema.cinemaData->totalCustomers += 1;
     cinema.currentSessionCustomerServed += 1;
     cinema.TotalEarningUI(amount);
+    cinema.ReportServed(amount);
     if (canGiveXps) {
         UIController::instance->DisplayInstructions(fmt::format("{}$ Collected", amount));
         PlaySound(cashCollectSound);
