@@ -1,6 +1,7 @@
 #include "content/scenes/map_scene.h"
 
 #include "content/ads/ads_content.h"
+#include "content/cinema/cinema_content.h"
 #include "content/core/core_content.h"
 #include "content/cruise/cruise_content.h"
 #include "content/environment/environment_content.h"
@@ -43,6 +44,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildGoods(map);
     BuildMotel(map);
     BuildRetail(map);
+    BuildCinema(map);
     BuildCruise(map);
     BuildProgression(map);
 

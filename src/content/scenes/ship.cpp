@@ -259,8 +259,7 @@ void BuildShip(const Site& site) {
     }
     for (const auto& [id, sign] : {std::pair{PlotId::Cafe, "CAFE"},
                                    {PlotId::Laundry, "LAUNDRY"},
-                                   {PlotId::Gym, "GYM"},
-                                   {PlotId::Cinema, "CINEMA"}}) {
+                                   {PlotId::Gym, "GYM"}}) {
         kit::ClosedBuilding(site.parent, plots.Get(id), sign);
     }
     const float hallHeight = kSunDeck * kStoreyHeight - 0.2f;

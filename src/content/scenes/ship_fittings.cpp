@@ -65,21 +65,6 @@ void Bridge(const Site& site, const Plot& plot) {
     bridge.AddChild("Indoors", {0, 1.8f, depth / 2}).Add<IndoorVolume>(Vec3(depth - 0.25f, 3.7f, 2 * half - 0.25f));
 }
 
-void ClosedOpenAirScreen(const Site& site, const Plot& plot) {
-    Object& grounds = kit::PlotObject(site.parent, plot);
-    kit::Batch batch(grounds, "Screen");
-    batch.SetLamplight(0.25f);
-    FenceOff(grounds, batch, plot, "OPEN-AIR CINEMA", palette::kWine);
-    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth},
-                {Surface::Carpet, palette::kLeaf});
-    batch.Box({0, 3.2f, 11.2f}, {9.6f, 5, 0.4f}, Paint(palette::kNavy));
-    batch.Pane({0, 3.2f, 10.98f}, {9, 4.4f}, palette::kSilver, 180);
-    for (const float x : {-4.0f, -1.5f, 1.5f, 4.0f}) {
-        batch.Box({x, 0.35f, 11.2f}, {0.3f, 0.7f, 0.3f}, Paint(palette::kWhite));
-        batch.Prop("deck_chair", {x, 0, 4.5f}, {.solid = false, .recolour = {{"sky", palette::kRed}}});
-    }
-}
-
 // A sagging string of flags.
 void Festoon(kit::Batch& batch, Vec3 from, Vec3 to) {
     constexpr Color kFlags[] = {palette::kCoral, palette::kYellow, palette::kAqua, palette::kWhite};
@@ -163,7 +148,6 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
     Festoon(batch, {85, 23.5f, 0}, masthead);
     Bridge(site, plots.Get(PlotId::Bridge));
     ClosedPool(site.parent, plots.Get(PlotId::Pool), palette::kBlue);
-    ClosedOpenAirScreen(site, plots.Get(PlotId::OpenAirScreen));
 }
 
 void Foredeck(const Site& site, kit::Batch& batch, float y) {

@@ -98,6 +98,13 @@ void CinemaManager::OnUnlocked(bool paidCash) {
     UpdateGameProgressBar(true);
 }
 
+std::optional<int> CinemaManager::CatchUpCount(std::string_view taskId) const {
+    if (taskId == "unlock_cinema") {
+        return cinemaData->openStatus ? 1 : 0;
+    }
+    return std::nullopt;
+}
+
 void CinemaManager::RefreshLocks() {
     if (!IsPurchased()) {
         Business::RefreshLocks();
@@ -175,6 +182,9 @@ void CinemaManager::SetPlayerAround(bool around, int areaId) {
 
 void CinemaManager::UpdateAroundCinemaHallTrigger(bool isAround) {
     isAroundCinemaMainHall = isAround;
+    if (cctvButton) {
+        cctvButton->SetActive(isAround && IsPurchased());
+    }
     UpdateGameProgressBar(isAround);
 }
 

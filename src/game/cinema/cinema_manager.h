@@ -18,6 +18,8 @@ public:
     /// By index; the open-air screen is the one whose type is OpenAir.
     std::vector<Ref<CinemaScreen>> availableScreens;
     bool isAroundCinemaMainHall = false;
+    /// The HUD's way into the halls' cameras, shown while the player is in the bought cinema.
+    Ref<Object> cctvButton;
     /// Tickets sold since the map started.
     int currentSessionCustomerServed = 0;
 
@@ -37,6 +39,7 @@ public:
     CctvRecord& Cctv() override { return cctv; }
     bool IsReadyForStaff() const override { return IsPurchased() && isStarted; }
     int ServedCustomerCount() const override { return cinemaData->totalCustomers; }
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
     /// The start-up has ended: screens count down and staff may work.
     bool IsStarted() const { return isStarted; }
 

@@ -30,6 +30,9 @@ public:
     Color seatAvailableColour;
     Color seatNotAvailableColour;
     Color seatSelectedColour;
+    /// The movie picked in the session tab's list, and the others.
+    Color selectedMovieBG;
+    Color unselectedMovieBG;
 
     void OnCreate() override { instance = this; }
 

@@ -170,7 +170,7 @@ void SessionsManager::SetSessionDate(int sessionId) {
     selectedSessionId = sessionId;
     for (int i = 0; i < int(screenButtons.size()); ++i) {
         if (const Ref<Image> look = screenButtons[i]->Get<Image>()) {
-            look->color = i == sessionId ? CinemaPanels::instance->seatSelectedColour : Color::Hex(0xffffff);
+            look->color = i == sessionId ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
         }
     }
     screenHeaderTextl->text = isOpenAir ? fmt::format("Open-Air Screen:{}", screen->screenProperties.screenDisplayNumber)
@@ -204,7 +204,7 @@ void SessionsManager::OnSelectMovie(Object& entry, int cat, int id) {
     GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseSessionBtn", "Cinema");
     for (Object* other : content->Children()) {
         if (const Ref<Image> look = other->Get<Image>()) {
-            look->color = other == &entry ? CinemaPanels::instance->seatSelectedColour : Color::Hex(0xffffff);
+            look->color = other == &entry ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
         }
     }
     if (const Sessions* current = Find(selectedSessionId)) {
