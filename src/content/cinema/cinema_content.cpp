@@ -152,9 +152,8 @@ CinemaCounter& AddCounter(MapSite& map, Object& building) {
     AddPosScreen(counter, desk);
     AddCounterView(counter, desk);
     // The window faces the corridor; the queue runs back from it towards the door.
-    const Object& queue = kit::Queue(building, {.front = {kDesk.At(Vec3{0, 0, 1.05f}), -90},
-                                                .slots = kQueuePlaces,
-                                                .spacing = 1.1f});
+    const Object& queue =
+        kit::Queue(building, {.front = {kDesk.At(Vec3{0, 0, 1.05f}), -90}, .slots = kQueuePlaces, .spacing = 1.1f});
     for (const Ref<Object>& place : kit::PointsOf(queue)) {
         counter.CounterQueue.push_back({.queuePoint = place});
     }
@@ -213,8 +212,8 @@ void AddCustomers(MapSite& map, Object& building) {
     }
     customers.idleClips = {"Idle", "Talk"};
     // Three, eight and nine are the sad ones.
-    customers.cheeringClips = {"Cheer", "Talk", "Wave", "Sick", "Dance1", "Sit", "Dance2", "Dance3", "Confused",
-                               "Angry", "Cheer", "Wave"};
+    customers.cheeringClips = {"Cheer",  "Talk",   "Wave",     "Sick",  "Dance1", "Sit",
+                               "Dance2", "Dance3", "Confused", "Angry", "Cheer",  "Wave"};
     customers.walkingClips = {"Walk"};
     customers.satisfactionSoundSoundMale = {"cinema_pleased_male"};
     customers.satisfactionSoundSoundFeMale = {"cinema_pleased_female"};

@@ -8,9 +8,8 @@ class CinemaManager;
 
 namespace cinema {
 
-/// The colour of the cinema's plush and posters.
-constexpr float kHallWidth = 10;  // across the deck, from the corridor to the outer wall
-constexpr float kHallDepth = 8;   // along the corridor
+constexpr float kHallWidth = 10; // across the deck, from the corridor to the outer wall
+constexpr float kHallDepth = 8;  // along the corridor
 constexpr float kCorridorHalf = 3;
 constexpr int kHalls = 7;
 

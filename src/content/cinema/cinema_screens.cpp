@@ -22,7 +22,8 @@ namespace {
 constexpr Color kSeatFree = Color::Hex(0x36a853);
 constexpr Color kSeatTaken = Color::Hex(0x6b6f76);
 constexpr Color kSeatChosen = Color::Hex(0xf2694f);
-constexpr const char* kCategories[] = {"All", "Animation", "Action", "Horror", "Family", "Comedy", "Fantasy", "Romance"};
+constexpr const char* kCategories[] = {"All",    "Animation", "Action",  "Horror",
+                                       "Family", "Comedy",    "Fantasy", "Romance"};
 
 Object& Hide(Object& object) {
     object.SetActive(false);
@@ -95,12 +96,13 @@ void BuildCounterPanel(MapSite& map, CinemaPanels& panels) {
     BuildSeatMap(panel, tickets, panels);
 
     Object& wish = kit::FloatingCard(panel, "Wish", at::Top(0, theme::kEdge, 460, 64), theme::kGlass);
-    kit::Label(wish, "Caption", "The customer asks for", Place::Left(220, 16), {.color = theme::kMuted, .align = Anchor::kLeft});
+    kit::Label(wish, "Caption", "The customer asks for", Place::Left(220, 16),
+               {.color = theme::kMuted, .align = Anchor::kLeft});
     tickets.MovieNameForSeatBookingTrext =
         kit::Readout(wish, "Seat", "", Place::Fill({230, 0, 16, 0}), {.color = theme::kGold, .align = Anchor::kLeft});
 
-    Button& decline = kit::TextButton(panel, "DeclineCustomer", "Decline", at::BottomRight(260, 24, 200, 56),
-                                      theme::kDanger);
+    Button& decline =
+        kit::TextButton(panel, "DeclineCustomer", "Decline", at::BottomRight(260, 24, 200, 56), theme::kDanger);
     decline.onClick.Connect(&panels, &CinemaPanels::OnDeclineCustomerOrder);
     Button& leave = kit::TextButton(panel, "LeaveCounter", "Leave counter", at::BottomRight(24, 24, 220, 56));
     leave.keys = {Key::Escape};
@@ -130,7 +132,8 @@ Prefab ShopEntry() {
 void BuildMoviesPage(Object& page, CinemaPanels& panels, MoviesManager& movies) {
     Object& categories = kit::Row(page, "Categories", Place::Top(48, 0), 6);
     for (int id = 0; id < int(std::size(kCategories)); ++id) {
-        Button& button = kit::TabButton(categories, fmt::format("Category{}", id), kCategories[id], Place::Sized(120, 44));
+        Button& button =
+            kit::TabButton(categories, fmt::format("Category{}", id), kCategories[id], Place::Sized(120, 44));
         button.onClick.Connect(&panels, [&panels, id] { panels.OnChangeMovieCat(id); });
         panels.moviesCatButtons.push_back(button.Get<TabLook>());
     }
@@ -157,7 +160,8 @@ void BuildSessionsPage(Object& page, CinemaPanels& panels, SessionsManager& sess
     Object& screens = kit::Row(page, "Screens", Place::Top(48, 0), 6);
     for (int id = 0; id <= kHalls; ++id) {
         const std::string label = id < kHalls ? fmt::format("Hall {}", id + 1) : "Open-Air";
-        Button& button = kit::TextButton(screens, fmt::format("Screen{}", id), label, Place::Sized(118, 44), theme::kQuiet);
+        Button& button =
+            kit::TextButton(screens, fmt::format("Screen{}", id), label, Place::Sized(118, 44), theme::kQuiet);
         button.onClick.Connect(&sessions, [&sessions, id] { sessions.SetSessionDate(id); });
         sessions.screenButtons.push_back(button.GetObject());
     }
@@ -168,15 +172,16 @@ void BuildSessionsPage(Object& page, CinemaPanels& panels, SessionsManager& sess
     sessions.entryPrefab = OwnedEntry();
 
     Object& show = kit::FloatingCard(page, "Showing", at::TopRight(0, 60, 560, 480), theme::kWell);
-    sessions.screenHeaderTextl =
-        kit::Readout(show, "Header", "SCREEN:1", Place::Top(44, 10), {.size = theme::kHeadingSize, .color = theme::kGold});
+    sessions.screenHeaderTextl = kit::Readout(show, "Header", "SCREEN:1", Place::Top(44, 10),
+                                              {.size = theme::kHeadingSize, .color = theme::kGold});
     sessions.sessionEmptyText = kit::Label(show, "Empty", "No movie on this screen yet: pick one of yours.",
                                            Place::Top(60, 70, 20), {.color = theme::kMuted});
     Object& poster = kit::Card(show, "Poster", at::Top(0, 70, 150, 150), theme::kPaper, 12);
     sessions.moviePic = kit::Icon(poster, "Picture", "🎬", Place::Fill(16));
     sessions.MovieTitle = kit::Readout(show, "Title", "", Place::Top(40, 230, 20), {.size = theme::kHeadingSize});
     sessions.moviePlayDuration = kit::Readout(show, "Duration", "", Place::Top(30, 272, 20), {.color = theme::kMuted});
-    sessions.timeRemaningSession = kit::Readout(show, "Remaining", "", Place::Top(30, 304, 20), {.color = theme::kMuted});
+    sessions.timeRemaningSession =
+        kit::Readout(show, "Remaining", "", Place::Top(30, 304, 20), {.color = theme::kMuted});
     Button& confirm = kit::TextButton(show, "AssignMovie", "Show this movie", at::Bottom(0, 16, 260, 52), theme::kCash);
     confirm.onClick.Connect(&panels, &CinemaPanels::OnConfirmMovieSessionSelect);
     sessions.sessionConfirmButton = confirm.GetObject();
@@ -190,13 +195,14 @@ void BuildComputer(MapSite& map, CinemaPanels& panels) {
     screen.Add<FreeCursor>();
     AddRect(screen, "Backdrop").Add<Image>(theme::kBackdrop);
     Object& card = kit::FloatingCard(screen, "Card", Place::Sized(1140, 700));
-    kit::Label(card, "Title", "Cinema computer", Place::Top(52, 10), {.size = theme::kTitleSize, .color = theme::kGold});
+    kit::Label(card, "Title", "Cinema computer", Place::Top(52, 10),
+               {.size = theme::kTitleSize, .color = theme::kGold});
     kit::CloseButton(card).onClick.Connect(&panels, [&panels] { panels.EnableCanteenPC(false); });
     Object& tabs = kit::Row(card, "Tabs", Place::Top(52, 70, 24), 10, Anchor::kLeft);
     constexpr const char* kTabs[][2] = {{"Shop", "🛒"}, {"Halls", "🎞️"}, {"Movies", "🍿"}, {"Open-Air", "🌅"}};
     for (int id = 0; id < 4; ++id) {
-        Button& button = kit::TabButton(tabs, fmt::format("Tab{}", kTabs[id][0]), kTabs[id][0], Place::Sized(200, 52),
-                                        kTabs[id][1]);
+        Button& button =
+            kit::TabButton(tabs, fmt::format("Tab{}", kTabs[id][0]), kTabs[id][0], Place::Sized(200, 52), kTabs[id][1]);
         button.onClick.Connect(&panels, [&panels, id] { panels.OnInteractWithTicketCounterPCBtn(id); });
         panels.PcButtons.push_back(button.Get<TabLook>());
     }

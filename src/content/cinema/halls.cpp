@@ -117,7 +117,8 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
         batch.Prop("cinema_screen_frame", {0, 0, length - 0.5f}, {.yaw = 180});
     }
     // Just before the frame's black middle, or before the open-air board.
-    Object& sheet = hall.AddChild("Screen", {0, kSheetMiddle + (openAir ? 1.2f : 0), length - (openAir ? 0.32f : 0.63f)});
+    Object& sheet =
+        hall.AddChild("Screen", {0, kSheetMiddle + (openAir ? 1.2f : 0), length - (openAir ? 0.32f : 0.63f)});
     auto& renderer = sheet.Add<MeshRenderer>(SheetMesh());
     renderer.material = std::make_shared<Material>();
     renderer.material->color = Color::Hex(0xf4f1ea);
@@ -220,7 +221,8 @@ void BuildHall(CinemaManager& cinema, Object& building, int index) {
     // The doorway wall, with its way in at the back corner; the projector stands in the other.
     walls.SetLamplight(0.4f);
     kit::Wall(walls, {-kHallDepth / 2, 0, 0}, {kHallDepth / 2, 0, 0}, style, {{-2.4f, 1.6f}});
-    walls.Box({0, kCeilingHeight - 0.06f, length / 2}, {width, 0.12f, length}, {kit::Surface::Plain, Color::Hex(0x22162a)});
+    walls.Box({0, kCeilingHeight - 0.06f, length / 2}, {width, 0.12f, length},
+              {kit::Surface::Plain, Color::Hex(0x22162a)});
     kit::Sign(hall, {{-2.4f, 2.95f, -0.12f}, 180}, "HALL " + std::to_string(index + 1), {1.3f, 0.36f}, palette::kWine);
 
     for (const float x : {-width / 2 + 0.08f, width / 2 - 0.08f}) {
@@ -230,8 +232,10 @@ void BuildHall(CinemaManager& cinema, Object& building, int index) {
     }
     FitOut(cinema, hall, index, length, width, false);
     ScreenProperties& properties = cinema.availableScreens.back()->screenProperties;
-    properties.dirtyHallTag = AddHallSign(hall, "DirtySign", "NEEDS CLEANING", palette::kRed, {{-2.4f, 3.35f, -0.14f}, 180});
-    properties.cleaningHallTag = AddHallSign(hall, "CleaningSign", "CLEANING", palette::kLeaf, {{-2.4f, 3.35f, -0.14f}, 180});
+    properties.dirtyHallTag =
+        AddHallSign(hall, "DirtySign", "NEEDS CLEANING", palette::kRed, {{-2.4f, 3.35f, -0.14f}, 180});
+    properties.cleaningHallTag =
+        AddHallSign(hall, "CleaningSign", "CLEANING", palette::kLeaf, {{-2.4f, 3.35f, -0.14f}, 180});
 }
 
 /// The walls between bays that stand side by side.
@@ -268,7 +272,8 @@ void BuildOpenAirScreen(MapSite& map, CinemaManager& cinema) {
     Object& grounds = kit::PlotObject(map.root, plot);
     kit::Batch batch(grounds, "Grounds");
     batch.SetLamplight(0.25f);
-    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth}, {kit::Surface::Carpet, palette::kLeaf});
+    batch.Patch({0, 0.015f, plot.size.depth / 2}, {plot.size.width, plot.size.depth},
+                {kit::Surface::Carpet, palette::kLeaf});
     batch.Box({0, kSheetMiddle + 1.2f, plot.size.depth - 0.45f}, {kSheet.x + 0.6f, kSheet.y + 0.6f, 0.3f},
               {kit::Surface::Plain, palette::kNavy});
     for (const float x : {-2.4f, 2.4f}) {

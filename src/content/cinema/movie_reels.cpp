@@ -34,9 +34,7 @@ public:
         }
     }
 
-    void Disc(float cx, float cy, float radius, Color colour) {
-        Ellipse(cx, cy, radius, radius, colour);
-    }
+    void Disc(float cx, float cy, float radius, Color colour) { Ellipse(cx, cy, radius, radius, colour); }
 
     void Ellipse(float cx, float cy, float rx, float ry, Color colour) {
         for (int y = Clamp(cy - ry); y < Clamp(cy + ry + 1, pixels.height); ++y) {
@@ -81,9 +79,7 @@ public:
     int Width() const { return pixels.width; }
 
 private:
-    static int Clamp(float value, int limit = 1 << 30) {
-        return std::max(0, std::min(limit, int(std::floor(value))));
-    }
+    static int Clamp(float value, int limit = 1 << 30) { return std::max(0, std::min(limit, int(std::floor(value)))); }
 
     Pixels& pixels;
 };
@@ -188,7 +184,8 @@ void DesertChase(float t, Canvas& c) {
 // A crooked house on a hill; lightning lights it now and then, and a ghost drifts from window to window.
 void MidnightManor(float t, Canvas& c) {
     const float flash = Cycle(t, 5) < 0.04f || (Cycle(t, 5) > 0.07f && Cycle(t, 5) < 0.1f) ? 1.0f : 0.0f;
-    c.Sky(Lerp(Color::Hex(0x141a33), Color::Hex(0xb8c4ff), flash), Lerp(Color::Hex(0x070912), Color::Hex(0xdde4ff), flash));
+    c.Sky(Lerp(Color::Hex(0x141a33), Color::Hex(0xb8c4ff), flash),
+          Lerp(Color::Hex(0x070912), Color::Hex(0xdde4ff), flash));
     c.Disc(206, 112, 16, Color::Hex(0xf3f0d2));
     c.Disc(200, 116, 14, Lerp(Color::Hex(0x0d1226), Color::Hex(0xc9d2ff), flash));
     c.Ellipse(128, 0, 170, 44, Color::Hex(0x161c1a));
@@ -259,8 +256,8 @@ void DragonPeak(float t, Canvas& c) {
     for (int i = 0; i < 5; ++i) {
         const float x = Wrap(float(i) * 70 - 6 * t, 350) - 50;
         c.Triangle({x - 10, 0}, {x + 90, 0}, {x + 40, 70 + float(i % 3) * 12}, Color::Hex(0x3c3566));
-        c.Triangle({x + 28, 58 + float(i % 3) * 12}, {x + 52, 58 + float(i % 3) * 12},
-                   {x + 40, 70 + float(i % 3) * 12}, Color::Hex(0xf4f0ff));
+        c.Triangle({x + 28, 58 + float(i % 3) * 12}, {x + 52, 58 + float(i % 3) * 12}, {x + 40, 70 + float(i % 3) * 12},
+                   Color::Hex(0xf4f0ff));
     }
     c.Rect(0, 0, 256, 10, Color::Hex(0x2b2650));
     const float x = Wrap(40 + 30 * t, 340) - 40, y = 96 + 10 * std::sin(t * 1.4f);
@@ -273,7 +270,8 @@ void DragonPeak(float t, Canvas& c) {
     c.Triangle({x - 4, y + 2}, {x + 18, y + 2}, {x + 4, y + 22 + wing}, Color::Hex(0x49d67e));
     if (Cycle(t, 4) < 0.3f) {
         for (int i = 0; i < 6; ++i) {
-            c.Disc(x + 40 + float(i) * 7, y + 4 - float(i), 4 + float(i), i % 2 ? Color::Hex(0xffd24a) : Color::Hex(0xff6a2a));
+            c.Disc(x + 40 + float(i) * 7, y + 4 - float(i), 4 + float(i),
+                   i % 2 ? Color::Hex(0xffd24a) : Color::Hex(0xff6a2a));
         }
     }
 }
@@ -337,9 +335,9 @@ struct Reel {
 };
 
 constexpr Reel kReels[] = {
-    {"sea_breeze", SeaBreeze, 24},      {"rocket_pup", RocketPup, 16},     {"desert_chase", DesertChase, 12},
+    {"sea_breeze", SeaBreeze, 24},         {"rocket_pup", RocketPup, 16},     {"desert_chase", DesertChase, 12},
     {"midnight_manor", MidnightManor, 20}, {"clown_capers", ClownCapers, 12}, {"dragon_peak", DragonPeak, 16},
-    {"moonlit_waltz", MoonlitWaltz, 20}, {"coral_quest", CoralQuest, 15},
+    {"moonlit_waltz", MoonlitWaltz, 20},   {"coral_quest", CoralQuest, 15},
 };
 
 } // namespace

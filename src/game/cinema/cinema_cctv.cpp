@@ -45,9 +45,9 @@ bool CCTVManager::ShowCCTVView(int screenId) {
                                                     : "Clean the hall before selling tickets.");
     }
     if (state == ScreenState::NotPurchased) {
-        hud.DisplayInstructions(
-            screen->IsOpenAir() ? fmt::format("Open-Air Screen {} is locked!", screen->screenProperties.screenDisplayNumber)
-                                : fmt::format("Hall {} is locked!", screenId + 1));
+        hud.DisplayInstructions(screen->IsOpenAir() ? fmt::format("Open-Air Screen {} is locked!",
+                                                                  screen->screenProperties.screenDisplayNumber)
+                                                    : fmt::format("Hall {} is locked!", screenId + 1));
         return false;
     }
     PlayCameraSwitchSound();

@@ -69,7 +69,8 @@ void CinemaCounter::OnInteract() {
         refusal = "No Passengers to serve!";
     }
     Say(refusal);
-    After(kRefusalSeconds, [this] { ResetInUse(); }, "ResetInUse");
+    After(
+        kRefusalSeconds, [this] { ResetInUse(); }, "ResetInUse");
 }
 
 void CinemaCounter::PlayerEntersCounter() {
@@ -177,8 +178,8 @@ void CinemaCounter::UpdateCinemaCounterLocking() {
     }
     const bool tooEarly = PlayerLevel() < cinemaCounterUnlockLevel;
     for (const Ref<Text>& label : cineamCounterPriceText) {
-        label->text = tooEarly ? fmt::format("Level {}", cinemaCounterUnlockLevel)
-                               : fmt::format("${}", cinemaCounterUnlockPrice);
+        label->text =
+            tooEarly ? fmt::format("Level {}", cinemaCounterUnlockLevel) : fmt::format("${}", cinemaCounterUnlockPrice);
     }
 }
 

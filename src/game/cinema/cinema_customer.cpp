@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "engine/animation/animator.h"
-#include "engine/ui/graphic.h"
 #include "engine/data/log.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/graphic.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"

@@ -60,7 +60,6 @@ public:
     CinemaScreen* Screen(int index) const;
     CinemaScreen* OpenAirScreen() const;
 
-
 private:
     Routine Load() override;
     void OnUnlocked(bool paidCash) override;

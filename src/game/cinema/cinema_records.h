@@ -11,7 +11,16 @@
 /// There is no state 0.
 enum class ScreenState { NotPurchased = 1, Purchased = 2, PlayingMovie = 3, Dirty = 4 };
 enum class ScreenType { Inner = 0, OpenAir = 1 };
-enum class MovieCategory { All = 0, Animation = 1, Action = 2, Horror = 3, Family = 4, Comedy = 5, Fantasy = 6, Romance = 7 };
+enum class MovieCategory {
+    All = 0,
+    Animation = 1,
+    Action = 2,
+    Horror = 3,
+    Family = 4,
+    Comedy = 5,
+    Fantasy = 6,
+    Romance = 7
+};
 enum class TicketCounterState { hallTicketCounter = 0, openAirTicketCounter = 1 };
 enum class ProjectorType { Conventional = 0, Button = 1 };
 

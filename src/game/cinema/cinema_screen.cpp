@@ -36,12 +36,14 @@ bool IsSoundOn() {
 } // namespace
 
 void CinemaScreen::InitializeCinemaScreenData() {
-    cinemaScreenSaveable = SavedRecord<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(screenProperties.screenNumber));
+    cinemaScreenSaveable =
+        SavedRecord<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(screenProperties.screenNumber));
     cinemaScreenSaveable.Load(this);
     customersList.clear();
     // A hall saved while playing ends its run as its own session after a load.
     playingSessionId = screenProperties.screenNumber;
-    screenProperties.removableTrashCount = screenProperties.trashParent ? screenProperties.trashParent->ChildCount() : 0;
+    screenProperties.removableTrashCount =
+        screenProperties.trashParent ? screenProperties.trashParent->ChildCount() : 0;
     EnableTrashAndDirtyParticle();
     SetMultimediaHealth();
     isDataInitialized = true;
@@ -277,8 +279,8 @@ void CinemaScreen::UpdateGameProgressBar(bool) {
     } else if (!MoviesManager::instance->isAnyMoviePurchased()) {
         hud.UpdateGameProgressText(true, "Purchase Movies From Your Computer!");
     } else if (!SessionsManager::instance->IsSessionAssignedToScreen(screenProperties.screenNumber)) {
-        hud.UpdateGameProgressText(true, IsOpenAir() ? "No Session is Assigned to Open Air parking."
-                                                     : "No Session is Assigned to this Hall.");
+        hud.UpdateGameProgressText(
+            true, IsOpenAir() ? "No Session is Assigned to Open Air parking." : "No Session is Assigned to this Hall.");
     } else if (!IsOpenAir() && CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
         hud.UpdateGameProgressText(true, "Serve customers at the counter.");
     } else if (cleaningStaff) {
@@ -287,10 +289,9 @@ void CinemaScreen::UpdateGameProgressBar(bool) {
                GetCinemaScreenState() != ScreenState::Dirty) {
         hud.UpdateGameProgressText(false, "");
     } else {
-        hud.UpdateGameProgressText(true, fmt::format("Put the {} trash in the trashbin ({}/{})",
-                                                     IsOpenAir() ? "Outer parking area" : "hall",
-                                                     cinemaScreenSaveable->trashPickedCounter,
-                                                     screenProperties.removableTrashCount));
+        hud.UpdateGameProgressText(
+            true, fmt::format("Put the {} trash in the trashbin ({}/{})", IsOpenAir() ? "Outer parking area" : "hall",
+                              cinemaScreenSaveable->trashPickedCounter, screenProperties.removableTrashCount));
     }
 }
 
@@ -343,9 +344,9 @@ void CinemaScreen::SetMultimediaHealth() {
 void CinemaScreen::FixMultMedia() {
     cinemaScreenSaveable->projectorHealth = multiMediaHelathInitial;
     screenProperties.projector->GetObject().SetActive(true);
-    for (const Ref<Object>& broken : {screenProperties.projectorBroken ? Ref<Object>(screenProperties.projectorBroken->GetObject()) : Ref<Object>(),
-                                      screenProperties.projectorSparkParticlesMax,
-                                      screenProperties.projectorSparkParticlesMinimal}) {
+    for (const Ref<Object>& broken :
+         {screenProperties.projectorBroken ? Ref<Object>(screenProperties.projectorBroken->GetObject()) : Ref<Object>(),
+          screenProperties.projectorSparkParticlesMax, screenProperties.projectorSparkParticlesMinimal}) {
         if (broken) {
             broken->SetActive(false);
         }

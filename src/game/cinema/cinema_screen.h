@@ -81,7 +81,9 @@ public:
     int Index() const { return screenProperties.screenNumber; }
     bool IsOpenAir() const { return screenType == ScreenType::OpenAir; }
 
-    void AssignVideoClipToScreen(std::shared_ptr<const VideoClip> clip) { screenProperties.videoClip = std::move(clip); }
+    void AssignVideoClipToScreen(std::shared_ptr<const VideoClip> clip) {
+        screenProperties.videoClip = std::move(clip);
+    }
     void AssignMoviePlayTime(float seconds) { remaningSessionTime = sessionTimeInitial = seconds; }
     void AddCustomerToScreen(CinemaCustomer& customer);
     void RemoveCustomerFromScreen(const CinemaCustomer& customer);

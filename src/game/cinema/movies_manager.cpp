@@ -7,17 +7,17 @@
 #include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/video.h"
-#include "platform/device.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/cinema/cinema_panels.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/cinema/cinema_panels.h"
 #include "game/ui/ui_controller.h"
+#include "platform/device.h"
 
 namespace {
 
@@ -67,9 +67,8 @@ void MoviesManager::InitializeMoviesData() {
 }
 
 const MoviesData* MoviesManager::Find(int cat, int id) const {
-    const auto found = std::ranges::find_if(movieStore, [&](const MoviesData& movie) {
-        return movie.movieCat == cat && movie.movieID == id;
-    });
+    const auto found = std::ranges::find_if(
+        movieStore, [&](const MoviesData& movie) { return movie.movieCat == cat && movie.movieID == id; });
     return found == movieStore.end() ? nullptr : &*found;
 }
 
@@ -174,9 +173,8 @@ void MoviesManager::OnPurchaseMovieClick(int movieCat, int movieId, int levelReq
         hud.OnPressCashContainer();
         return;
     }
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseMovieBtn", "Cinema", [] {
-        CinemaPanels::instance->EnableCanteenPC(true);
-    });
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseMovieBtn", "Cinema",
+                                                     [] { CinemaPanels::instance->EnableCanteenPC(true); });
     moviesSaveableData->purchasedMovie.push_back({movieCat, movieId});
     hud.DisplayInstructions("Movie Purchased!");
     ChangeCash(-price);
@@ -211,8 +209,8 @@ bool PlayVideoOn3DObject(Object* targetObject, const std::shared_ptr<const Video
     // A clip paints at its own size, which stays within what this device is given.
     const Resolution most = GetOptimalResolution();
     if (videoClip->width > most.width || videoClip->height > most.height) {
-        Log::Warning(fmt::format("The clip {} is larger than this device's {}x{}", videoClip->name, most.width,
-                                 most.height));
+        Log::Warning(
+            fmt::format("The clip {} is larger than this device's {}x{}", videoClip->name, most.width, most.height));
     }
     Ref<VideoPlayer> player = targetObject->Get<VideoPlayer>();
     if (!player) {

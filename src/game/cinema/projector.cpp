@@ -30,11 +30,10 @@ void Say(std::string_view text) {
 /// Every projector start completes the lessons that wait for one, so that they never stall.
 void CompleteProjectorLesson() {
     GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_AcceptMovie", "Cinema");
-    GameTutorialManager::instance->OnSubTaskComplete(
-        "Cinema_TicketCashCounter", "TCC_MoveToProjector", "Cinema", [] {
-            CinemaCustomerManager::Instance->isTutorialPlaying = false;
-            GameController::instance->SaveData(false);
-        });
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_MoveToProjector", "Cinema", [] {
+        CinemaCustomerManager::Instance->isTutorialPlaying = false;
+        GameController::instance->SaveData(false);
+    });
     CinemaManager::instance->cinemaData->projectorPlayInstructionisDisplayed = true;
     CinemaCounterManager::Instance->ClearLeftToPlayMovie();
 }

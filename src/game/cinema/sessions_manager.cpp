@@ -146,9 +146,8 @@ void SessionsManager::PapulateAvailableMoviesOnUI() {
         entry.Find("Icon")->Get<Image>()->sprite = movies.GetMovieIcon(owned.movieCat, owned.movieId);
         entry.Find("Title")->Get<Text>()->text = meta.movieName;
         entry.Find("Copies")->Get<Text>()->text = std::to_string(copies - assigned);
-        entry.Get<Button>()->onClick.Connect(this, [this, &entry, cat = owned.movieCat, id = owned.movieId] {
-            OnSelectMovie(entry, cat, id);
-        });
+        entry.Get<Button>()->onClick.Connect(
+            this, [this, &entry, cat = owned.movieCat, id = owned.movieId] { OnSelectMovie(entry, cat, id); });
         ++entries;
     }
     if (const Ref<UiRect> rect = content->Get<UiRect>()) {
@@ -170,11 +169,13 @@ void SessionsManager::SetSessionDate(int sessionId) {
     selectedSessionId = sessionId;
     for (int i = 0; i < int(screenButtons.size()); ++i) {
         if (const Ref<Image> look = screenButtons[i]->Get<Image>()) {
-            look->color = i == sessionId ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
+            look->color =
+                i == sessionId ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
         }
     }
-    screenHeaderTextl->text = isOpenAir ? fmt::format("Open-Air Screen:{}", screen->screenProperties.screenDisplayNumber)
-                                        : fmt::format("SCREEN:{}", sessionId + 1);
+    screenHeaderTextl->text = isOpenAir
+                                  ? fmt::format("Open-Air Screen:{}", screen->screenProperties.screenDisplayNumber)
+                                  : fmt::format("SCREEN:{}", sessionId + 1);
     Show(sessionConfirmButton, false);
     const Sessions* session = Find(sessionId);
     Show(sessionEmptyText, !session);
@@ -204,7 +205,8 @@ void SessionsManager::OnSelectMovie(Object& entry, int cat, int id) {
     GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseSessionBtn", "Cinema");
     for (Object* other : content->Children()) {
         if (const Ref<Image> look = other->Get<Image>()) {
-            look->color = other == &entry ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
+            look->color =
+                other == &entry ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
         }
     }
     if (const Sessions* current = Find(selectedSessionId)) {
@@ -248,9 +250,8 @@ void SessionsManager::OnSessionConfirm() {
     selectedCatId = selectedMovieId = -1;
     After(kRebuildDelay, [this] { PapulateAvailableMoviesOnUI(); });
     SetSessionDate(selectedSessionId);
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_SessionConfirmBtn", "Cinema", [] {
-        CinemaPanels::instance->EnableCanteenPC(false);
-    });
+    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_SessionConfirmBtn", "Cinema",
+                                                     [] { CinemaPanels::instance->EnableCanteenPC(false); });
 }
 
 void SessionsManager::OnDeleteSession() {
@@ -278,9 +279,7 @@ void SessionsManager::OnDeleteSession() {
         return;
     }
     const Sessions removed = *session;
-    std::erase_if(List(), [&](const Sessions& held) {
-        return &held == session;
-    });
+    std::erase_if(List(), [&](const Sessions& held) { return &held == session; });
     TicketsManager::instance->RemoveSessionSeatMap(removed.screenId);
     Say("Movie Removed from the Hall!");
     After(kRebuildDelay, [this] { PapulateAvailableMoviesOnUI(); });

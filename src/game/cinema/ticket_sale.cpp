@@ -50,8 +50,9 @@ void CinemaCounter::PlayCustomerSound(bool satisfied) {
     }
     const CinemaCustomerManager& voices = *CinemaCustomerManager::Instance;
     const std::vector<std::string>& clips =
-        customer->IsFemale() ? (satisfied ? voices.satisfactionSoundSoundFeMale : voices.dissatisfactionSoundSoundFeMale)
-                             : (satisfied ? voices.satisfactionSoundSoundMale : voices.dissatisfactionSoundSoundMale);
+        customer->IsFemale()
+            ? (satisfied ? voices.satisfactionSoundSoundFeMale : voices.dissatisfactionSoundSoundFeMale)
+            : (satisfied ? voices.satisfactionSoundSoundMale : voices.dissatisfactionSoundSoundMale);
     if (!clips.empty()) {
         PlaySound(Random::Pick(clips));
     }
@@ -109,13 +110,16 @@ void CinemaCounter::FlyTicket() {
     const Vec3 from = ticketCreationPoint->Position();
     const Vec3 to = ticketAnimationPoint->Position();
     auto timer = std::make_shared<float>(0.0f);
-    Every(0, 0, [flying, from, to, timer] {
-        if (!flying) {
-            return;
-        }
-        *timer += Time::Delta();
-        flying->SetPosition(Lerp(from, to, std::min(1.0f, *timer / kTicketFlight)));
-    }, "TicketFlight");
+    Every(
+        0, 0,
+        [flying, from, to, timer] {
+            if (!flying) {
+                return;
+            }
+            *timer += Time::Delta();
+            flying->SetPosition(Lerp(from, to, std::min(1.0f, *timer / kTicketFlight)));
+        },
+        "TicketFlight");
     customerItemsList.push_back(paper);
 }
 

@@ -175,11 +175,10 @@ void TicketsManager::PapulateAvailableMoviesOnUI() {
         Object& entry = entryPrefab.Spawn(content);
         entry.name = fmt::format("Session{}", session.screenId);
         const std::string name = ShortTitle(movies.GetMovieTitle(session.movieCat, session.movieId));
-        const std::string where =
-            session.isOpenAir
-                ? " (Open-Air)"
-                : fmt::format(" ({})",
-                              SessionsManager::instance->GetHallName(session.screenId, session.movieCat, session.movieId));
+        const std::string where = session.isOpenAir
+                                      ? " (Open-Air)"
+                                      : fmt::format(" ({})", SessionsManager::instance->GetHallName(
+                                                                 session.screenId, session.movieCat, session.movieId));
         if (const Ref<Object> icon = entry.Find("Icon")) {
             icon->Get<Image>()->sprite = movies.GetMovieIcon(session.movieCat, session.movieId);
         }
@@ -263,8 +262,8 @@ bool TicketsManager::BookSeat(const std::string& seatId, int sessionId, int movi
     if (!reservation || !IsSeatAvailable(seatId, sessionId)) {
         return false;
     }
-    Log::Info(fmt::format("_seatId: {} sessionId: {} movieId: {} catId: {} seatIndex: {} screenId: {}", seatId, sessionId,
-              movieId, catId, seatIndex, screenId));
+    Log::Info(fmt::format("_seatId: {} sessionId: {} movieId: {} catId: {} seatIndex: {} screenId: {}", seatId,
+                          sessionId, movieId, catId, seatIndex, screenId));
     reservation->seatMap[seatId] = false;
     reservation->ticketSold += 1;
     ChangeButtonBackgroundOfSeatBooked(seatIndex);
@@ -275,7 +274,7 @@ bool TicketsManager::BookSeat(const std::string& seatId, int sessionId, int movi
 }
 
 bool TicketsManager::OnCustomerAcceptAtCounterByCashier(const std::string& seatId, int sessionId, int screenId,
-                                                         CinemaCustomer& customer) {
+                                                        CinemaCustomer& customer) {
     SetsReservations* reservation = Reservation(sessionId);
     if (!reservation || !IsSeatAvailable(seatId, sessionId)) {
         return false;
@@ -289,7 +288,8 @@ bool TicketsManager::OnCustomerAcceptAtCounterByCashier(const std::string& seatI
 }
 
 void TicketsManager::AniamteSeatButton() {
-    const CinemaCounter* counter = CinemaCounterManager::Instance->Counter(CinemaCounterManager::Instance->playerAtCounterId);
+    const CinemaCounter* counter =
+        CinemaCounterManager::Instance->Counter(CinemaCounterManager::Instance->playerAtCounterId);
     if (!counter || !counter->customer) {
         return;
     }
