@@ -15,12 +15,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/area_types.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/cinema_staff.h"
 #include "game/cinema/projector.h"
 #include "game/core/analog_glitch.h"
-#include "game/player/area_types.h"
 #include "game/player/layers.h"
 
 namespace cinema {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/base/interactable_objects.h"
+#include "game/base/saved_record.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
-#include "game/player/interactable_objects.h"
 
 class AudioSource;
 class CinemaCustomer;

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/base/saved_record.h"
 #include "game/business/customer.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
 
 enum class CinemaCustomerStatus {
     idle = 0,

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/base/saved_record.h"
 #include "game/business/business.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
 #include "game/ui/cctv_view_panel.h"
 
 class CinemaScreen;

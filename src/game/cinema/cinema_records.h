@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/data/archive.h"
-#include "game/business/business_types.h"
+#include "game/base/business_types.h"
 
 /// There is no state 0.
 enum class ScreenState { NotPurchased = 1, Purchased = 2, PlayingMovie = 3, Dirty = 4 };

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/base/saved_record.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
 
 class AnalogGlitch;
 class AudioSource;

@@ -7,8 +7,8 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/base/saved_record.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
 
 struct VideoClip;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "game/base/interactable_objects.h"
 #include "game/cinema/cinema_records.h"
-#include "game/player/interactable_objects.h"
 
 class CinemaScreen;
 class Image;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "game/base/saved_record.h"
 #include "game/cinema/cinema_records.h"
-#include "game/core/saved_record.h"
 
 class Image;
 class Text;
