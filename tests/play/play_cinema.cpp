@@ -2,36 +2,189 @@
 
 #include <gtest/gtest.h>
 
+#include "content/progression/progression_tables.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/video.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/movies_manager.h"
+#include "game/cinema/projector.h"
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/motel/room.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/retail/store_records.h"
 #include "support/story.h"
 
 namespace {
 
-PreparedSave WellOffOnTheShip() {
+constexpr int kCinemaPrice = 4000;
+constexpr int kRocketPupPrice = 320;
+
+/// A well-off player in port, with passengers in three cabins, a stocked supermarket and every task of the voyage done
+/// but its start.
+PreparedSave ReadyToSail() {
     PreparedSave save = PreparedSave::Named("beach_after_tutorial");
     save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
         data.playerCash = 20000;
         data.playerLevel = 8;
+        data.motelCustomerServed = 3;
+    });
+    for (int room = 0; room < 3; ++room) {
+        save.Edit<RoomSaveable>(RoomSaveable::FileName(room), [room](RoomSaveable& data) {
+            data.isRoomPurchased = data.isRoomReady = data.roomReadyOnce = data.isRoomOccupied = true;
+            data.roomStatus = RoomStatus::Occopied;
+            data.customerIndex = data.vehicleIndex = data.parkingIndex = room;
+            data.remOccupiedTime = 5000;
+        });
+    }
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+        store.isStorePurchased = true;
+        for (int slot = 0; slot < 8; ++slot) {
+            store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, 0, 0, slot, 2}));
+        }
+    });
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        const std::vector<GameObjective> objectives = LoadObjectives(true);
+        const GameObjective& first = objectives.front();
+        data.currentObjectiveId = first.objectiveId;
+        for (const ObjectiveTask& task : first.objectiveTasks) {
+            const bool isDone = task.taskId != kStartVoyageTask;
+            data.currentObjectiveTasks.push_back({task.taskId, isDone ? task.requiredAmount : 0, isDone});
+        }
     });
     return save;
 }
 
+CinemaScreen& Hall(int index) {
+    return *CinemaManager::instance->availableScreens.at(index);
+}
+
+CinemaCounter& Counter() {
+    return *CinemaCounterManager::Instance->cinemaCounters.at(0);
+}
+
+/// The customer at the window, once it has said what it wants.
+Ref<CinemaCustomer> Waiting() {
+    const Ref<CinemaCustomer> customer = Counter().customer;
+    return customer && customer->customerStatus == CinemaCustomerStatus::AtCounter ? customer : nullptr;
+}
+
+/// A picture from a camera of the story's own. Screens paint their movie only once they are seen, so it looks twice.
+void Photograph(Player& player, std::string_view name, Vec3 eye, Vec3 lookAt) {
+    player.PictureFrom(name, eye, lookAt).Frames(2).PictureFrom(name, eye, lookAt);
+}
+
+std::string HallPath(int index) {
+    return "Cinema/Hall" + std::to_string(index + 1);
+}
+
+/// Buys the cinema, buys Rocket Pup at the computer and shows it in hall 2.
+void OpenTheCinema(Player& player) {
+    const int cash = Cash();
+    const int xp = Record().mapXP;
+    player.WalkTo("Cinema/LockBoard").Click();
+    ASSERT_TRUE(CinemaManager::instance->IsPurchased());
+    EXPECT_EQ(Cash(), cash - kCinemaPrice);
+    EXPECT_EQ(Record().mapXP, xp + kCinemaPrice / 2);
+
+    player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3).Wait(0.5f);
+    player.Picture("cinema_computer_movies");
+    player.Press("Movie_RocketPup/Buy");
+    EXPECT_EQ(player.Toast(), "Movie Purchased!");
+    EXPECT_EQ(Cash(), cash - kCinemaPrice - kRocketPupPrice);
+    player.Press("TabHalls").Press("Screen1").Press("Movie_RocketPup").Wait(0.3f).Picture("cinema_computer_halls");
+    player.Press("AssignMovie");
+    EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 1);
+    EXPECT_TRUE(SessionsManager::instance->IsSessionAssignedToScreen(0)) << "hall 1 comes with the first movie";
+    if (player.Sees("CinemaComputer/Card")) {
+        player.Press("CinemaComputer/Card/Close");
+    }
+}
+
+void StartVoyage(Player& player) {
+    player.Tap(Key::N).Wait(1).Press("StartVoyage");
+    ASSERT_EQ(CruiseManager::instance->cruiseState, CruiseState::Voyage);
+    player.Wait(1);
+}
+
+/// Sells the waiting customer its ticket at counter 0 and answers the hall it bought for.
+int SellTicket(Player& player, const std::string& picture = {}) {
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    if (!Counter().IsPlayerHere()) {
+        player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4).Wait(0.3f);
+    }
+    const CinemaCustomer& customer = *Waiting();
+    const int hall = customer.sessionId;
+    const std::string seat = customer._seatId;
+    if (!player.Sees("SessionsSeatsPanel")) {
+        player.Wait(1.1f).Press("Session" + std::to_string(hall));
+    }
+    player.Press("Seat" + seat);
+    if (!picture.empty()) {
+        player.Wait(0.3f).Picture(picture);
+    }
+    player.Press("ConfirmSeat");
+    EXPECT_EQ(player.Toast(), "Seat confirmed!");
+    return hall;
+}
+
 } // namespace
 
-TEST(PlayCinema, TheCinemaIsBoughtAtItsBoard) {
-    Player player = Begin(WellOffOnTheShip());
-    player.WalkTo("Cinema/LockBoard").Picture("cinema_board").Click();
-    EXPECT_TRUE(CinemaManager::instance->IsPurchased());
-    player.Wait(2).WalkTo("Cinema/TicketCounter").Picture("cinema_foyer");
-    player.WalkTo("Cinema/Hall1/Screen").Picture("cinema_hall");
-    player.PictureFrom("cinema_hall_wide", {12, 26.7f, -3.6f}, {12, 26.6f, -12.5f});
-    player.PictureFrom("cinema_corridor", {8.5f, 26.8f, 0}, {30, 25.5f, 0});
+TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
+    Player player = Begin(ReadyToSail());
+    OpenTheCinema(player);
+    StartVoyage(player);
+
+    // The first ticket of the first hall sends the player to its projector; one for hall 2 does not.
+    int hall = -1;
+    while (hall != 0) {
+        const int cash = Cash();
+        const int xp = Record().mapXP;
+        hall = SellTicket(player, hall < 0 ? "cinema_counter_seat" : "");
+        const int price = hall == 0 ? 15 : kRocketPupPrice / 32;
+        player.Wait(1.2f);
+        EXPECT_EQ(Cash(), cash + price);
+        EXPECT_EQ(Record().mapXP, xp + 10);
+    }
+    player.WaitUntil(
+        "the counter's view to give way", [] { return !Counter().IsPlayerHere(); }, 4);
+    EXPECT_TRUE(CinemaCounterManager::Instance->LeftToPlayMovie);
+    player.WalkTo("Cinema/TicketCounter").Click();
+    EXPECT_EQ(player.Toast(), "Please Play Movie First!");
+
+    const int xp = Record().mapXP;
+    player.WalkTo(HallPath(0) + "/Projector").Click();
+    EXPECT_EQ(Record().mapXP, xp + 15);
+    ASSERT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::PlayingMovie);
+    const Ref<VideoPlayer> video = Hall(0).screenProperties.projectorScreen->Get<VideoPlayer>();
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(video->IsPlaying());
+    player.WaitUntil(
+        "the customer in its seat",
+        [] {
+            return !Hall(0).customersList.empty() &&
+                   Hall(0).customersList.front()->customerStatus == CinemaCustomerStatus::WatchingMovie;
+        },
+        30);
+    player.Wait(2);
+    Photograph(player, "cinema_hall_watching", {12, 26.7f, -3.6f}, {12, 26.6f, -12.5f});
+    EXPECT_TRUE(Hall(0).screenProperties.projectorScreen->Get<AudioSource>()->IsPlaying());
+
+    player.WaitUntil(
+        "the movie's end", [] { return Hall(0).GetCinemaScreenState() == ScreenState::Dirty; }, 60);
+    EXPECT_FALSE(Hall(0).IsShowingVideo());
+    player.Wait(1);
+    Photograph(player, "cinema_hall_dirty", {12, 26.7f, -3.6f}, {12, 25.2f, -10});
+    const int beforeCleaning = Record().mapXP;
+    for (Object* piece : Hall(0).screenProperties.trashParent->Children()) {
+        player.WalkTo(*piece).Click().Wait(0.8f);
+    }
+    EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Purchased);
+    EXPECT_EQ(Record().mapXP, beforeCleaning + 4);
 }

@@ -129,7 +129,7 @@ void AddPosScreen(CinemaCounter& counter, Object& desk) {
 }
 
 void AddCounterView(CinemaCounter& counter, Object& desk) {
-    Object& view = desk.AddChild("CounterCamera", {0, 1.62f, -1.05f}, {14, 0, 0});
+    Object& view = desk.AddChild("CounterCamera", {0, 1.72f, -1.35f}, {16, 0, 0});
     view.SetActive(false);
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 58;

@@ -95,11 +95,12 @@ void BuildCounterPanel(MapSite& map, CinemaPanels& panels) {
     BuildSessionList(panel, tickets, panels);
     BuildSeatMap(panel, tickets, panels);
 
-    Object& wish = kit::FloatingCard(panel, "Wish", at::Top(0, theme::kEdge, 460, 64), theme::kGlass);
-    kit::Label(wish, "Caption", "The customer asks for", Place::Left(220, 16),
-               {.color = theme::kMuted, .align = Anchor::kLeft});
+    // Between the seat map and the buttons, clear of the clock and the voyage's timer.
+    Object& wish = kit::FloatingCard(panel, "Wish", at::Bottom(0, 24, 340, 92), theme::kGlass);
+    kit::Label(wish, "Caption", "The customer asks for", Place::Top(32, 10),
+               {.size = theme::kSmallSize, .color = theme::kMuted});
     tickets.MovieNameForSeatBookingTrext =
-        kit::Readout(wish, "Seat", "", Place::Fill({230, 0, 16, 0}), {.color = theme::kGold, .align = Anchor::kLeft});
+        kit::Readout(wish, "Seat", "", Place::Bottom(40, 12, 12), {.size = theme::kHeadingSize, .color = theme::kGold});
 
     Button& decline =
         kit::TextButton(panel, "DeclineCustomer", "Decline", at::BottomRight(260, 24, 200, 56), theme::kDanger);

@@ -162,9 +162,10 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     Object& rays = hall.AddChild("Rays", lens);
     rays.SetLocalRotation(LookRotation(toPicture));
     {
+        // A faint shaft of light with a bright spot at the lens.
         kit::Batch beam(rays, "Beam");
-        beam.Glow({0, 0, Length(toPicture) / 2}, {0.5f, 0.35f, Length(toPicture)},
-                  Color::Hex(0xfff3c4).WithAlpha(0.16f));
+        beam.Glass({0, 0, Length(toPicture) / 2}, {0.3f, 0.2f, Length(toPicture) - 0.3f});
+        beam.Glow({0, 0, 0.02f}, {0.14f, 0.14f, 0.04f}, Color::Hex(0xfff3c4));
     }
     rays.SetActive(false);
     working.rays = rays;

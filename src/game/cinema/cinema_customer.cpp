@@ -40,8 +40,22 @@ CinemaCustomer::CinemaCustomer() {
 }
 
 void CinemaCustomer::SetAnimation(std::string_view parameter, int value) {
-    if (anim) {
-        anim->SetInteger(parameter, value);
+    if (!anim) {
+        return;
+    }
+    anim->SetInteger(parameter, value);
+    // Each parameter at 0 holds its state; sitting and running give way when switched off.
+    constexpr std::pair<std::string_view, std::string_view> kStates[] = {
+        {"sit", "Sit"}, {"run", "Run"}, {"hit", "hit0"}, {"death", "Fall"}};
+    for (const auto& [name, state] : kStates) {
+        if (name != parameter) {
+            continue;
+        }
+        if (value == 0 && anim->State() != state) {
+            anim->CrossFade(state);
+        } else if (value != 0 && anim->State() == state && state != "Fall") {
+            anim->CrossFade("Idle");
+        }
     }
 }
 
@@ -66,9 +80,6 @@ void CinemaCustomer::InitilizeCustomer(std::pair<int, int> counter) {
     CinemaCustomerManager& manager = *CinemaCustomerManager::Instance;
     if (isTutoritalCustomer && manager.firstCustomerSpawnPoint) {
         GetObject().SetPosition(manager.firstCustomerSpawnPoint->Position());
-    }
-    if (headparent) {
-        headparent->SetLocalPosition({-0.42f, headparent->LocalPosition().y, 0});
     }
     counterWaitTime = 60;
     if (counter.first >= 0) {
