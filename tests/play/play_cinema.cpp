@@ -18,6 +18,8 @@
 #include "game/motel/room.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/store_records.h"
+#include "game/staff/employee_manager.h"
+#include "support/novice.h"
 #include "support/story.h"
 
 namespace {
@@ -48,11 +50,18 @@ PreparedSave ReadyToSail() {
             store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, 0, 0, slot, 2}));
         }
     });
+    // The last voyage of the list is the longest.
     save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
         const std::vector<GameObjective> objectives = LoadObjectives(true);
-        const GameObjective& first = objectives.front();
-        data.currentObjectiveId = first.objectiveId;
-        for (const ObjectiveTask& task : first.objectiveTasks) {
+        const GameObjective& last = objectives.at(objectives.size() - 2);
+        for (const GameObjective& objective : objectives) {
+            if (objective.objectiveId == last.objectiveId) {
+                break;
+            }
+            data.completedObjectiveIds.push_back({objective.objectiveId});
+        }
+        data.currentObjectiveId = last.objectiveId;
+        for (const ObjectiveTask& task : last.objectiveTasks) {
             const bool isDone = task.taskId != kStartVoyageTask;
             data.currentObjectiveTasks.push_back({task.taskId, isDone ? task.requiredAmount : 0, isDone});
         }
@@ -134,6 +143,28 @@ int SellTicket(Player& player, const std::string& picture = {}) {
     return hall;
 }
 
+/// Hires the first candidate of a department for cash, at the computer.
+void Hire(Player& player, EmployeeType kind) {
+    player.Tap(Key::Tab).Press("Computer/TabManagement").Press("HiringTab");
+    player.Press(fmt::format("{}Dept", ToString(kind))).Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.Press("HiringResponse/Close").Press("CloseComputer");
+    ASSERT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(kind)) << ToString(kind);
+}
+
+bool AnyHall(ScreenState state) {
+    return std::ranges::any_of(CinemaManager::instance->availableScreens, [state](const Ref<CinemaScreen>& hall) {
+        return hall->GetCinemaScreenState() == state;
+    });
+}
+
+int TicketsSold() {
+    int sold = 0;
+    for (const SetsReservations& seats : TicketsManager::instance->reservations) {
+        sold += seats.ticketSold;
+    }
+    return sold;
+}
+
 } // namespace
 
 TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
@@ -187,4 +218,40 @@ TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     }
     EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Purchased);
     EXPECT_EQ(Record().mapXP, beforeCleaning + 4);
+
+    // With a cashier, a projectionist and a cleaner the cinema runs by itself.
+    Hire(player, EmployeeType::CinemaCashier);
+    Hire(player, EmployeeType::Projectionist);
+    Hire(player, EmployeeType::CinemahallCleaner);
+    player.WalkTo("Cinema/CinemaComputer", 4);
+    const int served = CinemaManager::instance->cinemaData->totalCustomers;
+    player.WaitUntil(
+        "the cashier to sell a ticket",
+        [served] { return CinemaManager::instance->cinemaData->totalCustomers > served; }, 90);
+    player.WaitUntil(
+        "the projectionist to start a movie", [] { return AnyHall(ScreenState::PlayingMovie); }, 90);
+    player.Picture("cinema_staff_at_work");
+
+    // A restart during the movie keeps the sold seats, and the hall plays to the end of its run.
+    const int sold = TicketsSold();
+    player.Restart();
+    EXPECT_EQ(TicketsSold(), sold);
+    ASSERT_TRUE(AnyHall(ScreenState::PlayingMovie));
+    player.WaitUntil(
+        "the movie's end after the restart", [] { return !AnyHall(ScreenState::PlayingMovie); }, 120);
+    player.WaitUntil(
+        "the cleaner to ready the hall", [] { return !AnyHall(ScreenState::Dirty); }, 120);
+
+    // In port, hall 2 gets another movie.
+    player.WaitUntil(
+        "the ship in port", [] { return !CruiseManager::IsOnVoyage(); }, 600);
+    player.WaitUntil(
+        "the last ticket holders gone", [] { return CinemaCustomerManager::Instance->activeCustomers.empty(); }, 120);
+    Novice(player).Settle();
+    player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3);
+    player.Press("Movie_DesertChase/Buy").Press("TabHalls").Press("Screen1").Press("RemoveMovie");
+    EXPECT_EQ(player.Toast(), "Movie Removed from the Hall!");
+    player.Press("Movie_DesertChase").Press("AssignMovie");
+    EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 2);
+    player.Picture("cinema_computer_replaced");
 }

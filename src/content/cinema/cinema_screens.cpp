@@ -147,7 +147,7 @@ void BuildMoviesPage(Object& page, CinemaPanels& panels, MoviesManager& movies) 
 Prefab OwnedEntry() {
     return {"OwnedMovie", [](Object& entry) {
                 kit::AsRect(entry, Place::Sized(0, 64));
-                entry.Add<Image>(Color::Hex(0xffffff), Sprite::Rounded(theme::kRadius));
+                entry.Add<Image>(theme::kRow, Sprite::Rounded(theme::kRadius));
                 kit::Pressable(entry);
                 Object& ground = kit::Card(entry, "Ground", Place::Fill(3), theme::kRow, theme::kRadius - 2);
                 ground.Get<UiRect>()->ignoreLayout = true;
