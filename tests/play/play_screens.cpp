@@ -106,7 +106,11 @@ TEST(PlayScreens, AnOrderIsChargedExactlyWhatWasShown) {
     const int before = Cash();
     player.WalkTo("ComputerDesk").Picture("screens_hud_desk").Click().Press("TabShop");
     EXPECT_TRUE(player.Sees("Items/Single Bed")) << "the shop opens on the beds";
-    EXPECT_FALSE(player.Sees("Categories/Cafe")) << "a category without items has no button";
+    for (const auto& [category, items] : GameManager::instance->itemCategories) {
+        if (std::ranges::all_of(items.subCategories, [](const auto& kind) { return kind.second.items.empty(); })) {
+            EXPECT_FALSE(player.Sees("Categories/" + NameOf(category))) << "a category without items has no button";
+        }
+    }
 
     player.Press("Categories/Paint");
     std::vector<int> prices;

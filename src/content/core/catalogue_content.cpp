@@ -1,5 +1,6 @@
 #include "content/core/catalogue_content.h"
 
+#include "content/cafe/cafe_content.h"
 #include "content/goods/goods_content.h"
 #include "content/player/player_content.h"
 #include "content/retail/retail_content.h"
@@ -18,6 +19,9 @@ void DressItem(ItemData& item) {
     }
     if (item.mainCatID == CategoryName::Racks) {
         DressRack(item);
+    }
+    if (item.mainCatID == CategoryName::Cafe) {
+        DressCafeItem(item);
     }
     DressBox(item);
 }

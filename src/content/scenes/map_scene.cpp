@@ -1,6 +1,7 @@
 #include "content/scenes/map_scene.h"
 
 #include "content/ads/ads_content.h"
+#include "content/cafe/cafe_content.h"
 #include "content/cinema/cinema_content.h"
 #include "content/core/core_content.h"
 #include "content/cruise/cruise_content.h"
@@ -45,6 +46,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildMotel(map);
     BuildRetail(map);
     BuildCinema(map);
+    BuildCafe(map);
     BuildCruise(map);
     BuildProgression(map);
 

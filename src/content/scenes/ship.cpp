@@ -257,8 +257,7 @@ void BuildShip(const Site& site) {
                       Unreachable(side > 0 ? 0 : 180));
         }
     }
-    for (const auto& [id, sign] :
-         {std::pair{PlotId::Cafe, "CAFE"}, {PlotId::Laundry, "LAUNDRY"}, {PlotId::Gym, "GYM"}}) {
+    for (const auto& [id, sign] : {std::pair{PlotId::Laundry, "LAUNDRY"}, {PlotId::Gym, "GYM"}}) {
         kit::ClosedBuilding(site.parent, plots.Get(id), sign);
     }
     const float hallHeight = kSunDeck * kStoreyHeight - 0.2f;

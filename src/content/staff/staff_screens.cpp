@@ -195,7 +195,8 @@ void BuildStaffTab(MapSite& map, Object& managers) {
 void BuildRestockerOffers(MapSite& map, Object& managers) {
     auto& hub = managers.Add<StoreRestockerManager>();
     for (const auto& [type, words] : {std::pair(EmployeeType::StoreRestocker, "Store Restocker"),
-                                      std::pair(EmployeeType::ClothingRestocker, "Clothing Restocker")}) {
+                                      std::pair(EmployeeType::ClothingRestocker, "Clothing Restocker"),
+                                      std::pair(EmployeeType::CafeRestocker, "Cafe Restocker")}) {
         const EmployeeType kind = type;
         const std::string name(ToString(kind));
         const std::string title = words;

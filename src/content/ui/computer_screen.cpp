@@ -3,6 +3,8 @@
 #include "content/kit/models.h"
 #include "content/ui/hud_site.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/base/game_types.h"
+#include "game/business/business_table.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/other_games_promo.h"
@@ -168,6 +170,19 @@ void BuildInitialName(const HudSite& site, BusinessSwitches& switches) {
     confirm.onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
 }
 
+/// The cards of the businesses after the stores.
+struct OtherCard {
+    BusinessKind kind;
+    std::string_view name;
+    std::string_view explanation;
+    std::string_view picture;
+    Color sky;
+};
+
+constexpr OtherCard kOtherCards[] = {
+    {BusinessKind::Cafe, "Cafe", "Burgers to take away or eat in.", "burger_classic", Color::Hex(0xffd8a8)},
+};
+
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
@@ -182,6 +197,18 @@ void BuildHome(const HudSite& site, Object& page) {
                                            kit::Picture("rack_market_stall"), Color::Hex(0xb9e6b0)});
     Toggle& clothes = AddBusinessCard(row, {"ClothStore", "Clothing Store", "Shoppers come for the latest fashion.",
                                             kit::Picture("mannequin"), Color::Hex(0xf7c1d2)});
+    // The businesses after the stores, each with a card of its own where the map has it.
+    for (const BusinessRow& entry : BusinessRows()) {
+        const auto card = std::ranges::find(kOtherCards, entry.kind, &OtherCard::kind);
+        if (!entry.hasSwitch || card == std::end(kOtherCards) ||
+            !IsOnMap(entry.kind, aboard ? GameEnvironment::Beach : GameEnvironment::Desert)) {
+            continue;
+        }
+        Toggle& toggle = AddBusinessCard(
+            row, {card->name, entry.wording.title, card->explanation, kit::Picture(card->picture), card->sky});
+        toggle.onChanged.Connect(&switches, [&switches, kind = entry.kind](bool) { switches.OnPressOpen(kind); });
+        switches.otherToggles.emplace_back(entry.kind, toggle);
+    }
     motel.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenMotelToggle(); });
     market.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenSuperStore(); });
     clothes.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenClothStore(); });

@@ -140,6 +140,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 6,
         .wording = {"Cafe", "Cafe Opened!", "Cafe Closed!", "CafeOpened", "CafeClosed", "CafeNotReady"},
         .maps = kDesert | kShip,
+        .hasSwitch = true,
     },
     {
         .kind = ClothStore,

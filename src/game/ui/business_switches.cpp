@@ -72,6 +72,14 @@ void BusinessSwitches::ShowSwitches() {
     motelToggle->SetOn(GameController::instance->gameData.motelOpenStatus);
     superStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::SuperStore));
     clothStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::ClothStore));
+    for (const auto& [kind, toggle] : otherToggles) {
+        toggle->SetOn(Businesses::IsOpen(kind));
+    }
+}
+
+void BusinessSwitches::OnPressOpen(BusinessKind kind) {
+    Flip(kind);
+    ShowSwitches();
 }
 
 void BusinessSwitches::OnPressOpenMotelToggle() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/scene.h"
+#include "game/base/business_types.h"
 
 class InputField;
 class Toggle;
@@ -14,6 +18,8 @@ public:
     void OnPressOpenMotelToggle();
     void OnPressOpenSuperStore();
     void OnPressOpenClothStore();
+    /// The switch of any other business.
+    void OnPressOpen(BusinessKind kind);
 
     /// Takes the name asked for during the tutorial.
     void OnSetInitialName();
@@ -23,6 +29,8 @@ public:
     Ref<Toggle> motelToggle;
     Ref<Toggle> superStoreToggle;
     Ref<Toggle> clothStoreToggle;
+    /// The switches of the businesses after the stores, with their kinds.
+    std::vector<std::pair<BusinessKind, Ref<Toggle>>> otherToggles;
     Ref<InputField> motelNameField;
     Ref<InputField> superStoreNameField;
     Ref<InputField> initialMotelRenameField;

@@ -1,0 +1,350 @@
+#include "game/cafe/burger_machine.h"
+
+#include "engine/physics/collider.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_hud.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/core/wallet.h"
+#include "game/goods/hands.h"
+#include "game/player/tool_action.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kNextOrderSeconds = 1;
+constexpr int kBunContainer = 0;
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+CafeHud& Hud() {
+    return *CafeHud::instance;
+}
+
+void Freeze(Object& product, bool frozen) {
+    if (const Ref<Body> body = product.Get<Body>()) {
+        body->SetKinematic(frozen);
+    }
+}
+
+} // namespace
+
+void BurgerMachine::OnHoverItems() {
+    CafeMachine::OnHoverItems();
+    if (AreHandsEmpty() && !IsRidingTrolley() && !isChefOccupyMachine && IsPlacedRight() && !IsHeldForPlacement()) {
+        OfferInteraction("Tap the Button To Enter Cooking Mode");
+        if (!userAtMachine) {
+            Cafe().PlayerTriggerWithMachine(*this);
+        }
+    }
+}
+
+void BurgerMachine::OnCompleteEnterToCounter() {
+    CafeMachine::OnCompleteEnterToCounter();
+    EnableCurrentRecipeOrderUI();
+}
+
+void BurgerMachine::EnableCurrentRecipeOrderUI() {
+    if (!userAtMachine) {
+        return;
+    }
+    const int recipe = CafeCustomerManager::instance->FindCurrentRecipe(cafeMachineCategory);
+    if (recipe < 0) {
+        currentRecipeOrder = -1;
+        Hud().DisableCurrentRecipeUI();
+        UpdateIngredientInstruction(-1);
+        return;
+    }
+    currentRecipeOrder = recipe;
+    Hud().ShowRecipeUI(recipe);
+    if (stackedIngredients.empty()) {
+        UpdateIngredientInstruction(spawnCounter);
+    } else {
+        EnableAlreadyRecipeUIItem();
+    }
+}
+
+void BurgerMachine::EnableAlreadyRecipeUIItem() {
+    const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
+    const int length = int(recipe->requiredIngredients.size());
+    for (int i = 0; i < int(stackedIngredients.size()) && i < length; ++i) {
+        const StackedIngredients& piece = stackedIngredients[i];
+        const CafeItems& item = *machineContainers[piece.containerId].itemPlacers[piece.placerIndex].placedItemProps;
+        if (recipe->requiredIngredients[i].Matches(item)) {
+            Hud().OnCorrectlyItemPlaced(i);
+        }
+    }
+    if (spawnCounter < length) {
+        UpdateIngredientInstruction(spawnCounter);
+    }
+}
+
+void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
+    const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
+    if (!recipe) {
+        Hud().UpdateCafeMachineProgressText(
+            true, CheckOrdersAtMachine() ? "Place order at delivery counter" : "Prepare recipe");
+        return;
+    }
+    if (ingredientIndex < 0 || ingredientIndex >= int(recipe->requiredIngredients.size())) {
+        return;
+    }
+    const RecipeIngredient& ingredient = recipe->requiredIngredients[ingredientIndex];
+    const auto container = std::ranges::find_if(machineContainers, [&](const CafeMachineContainer& candidate) {
+        return candidate.First().itemId == ingredient.itemID;
+    });
+    std::string text;
+    if (container == machineContainers.end()) {
+        text = "";
+    } else if (container->placedItemsCount > 0) {
+        text = "Tap on the " + ingredient.ingredientName + " to take it";
+    } else if (ingredient.itemStageValue == int(ItemStage::Cooked)) {
+        text = CheckForDependentMachineInstruction(cafe_items::kCookedPattyRecipe);
+    } else {
+        text = "Order Some " + ingredient.ingredientName + " from Store";
+    }
+    Hud().UpdateCafeMachineProgressText(true, text);
+}
+
+bool BurgerMachine::CheckOrdersAtMachine() const {
+    return std::ranges::any_of(finalProductPlacer, [](const ProductPlacer& placer) {
+        return placer->placedItemRef && placer->finalProductProps->delieveryCounterID < 0;
+    });
+}
+
+std::string BurgerMachine::CheckForDependentMachineInstruction(int recipeId) const {
+    const Ref<CafeMachine> machine = Cafe().GetMachineForRequiredRecipe(recipeId);
+    if (!machine) {
+        return "Order and place Grill Machine To Prepare Patties For Burger";
+    }
+    const bool hasPatties = int(machine->finalProductPlacer.size()) >= 6 &&
+                            std::ranges::any_of(machine->finalProductPlacer, [recipeId](const ProductPlacer& placer) {
+                                return placer->placedItemRef && placer->finalProductProps->recipeId == recipeId;
+                            });
+    return hasPatties ? "Get Burger Patties From Grill Machine" : "Order Patties And Cook Patties in Grill Machine";
+}
+
+void BurgerMachine::OnContainerClicked(int containerId) {
+    if (containerId < 0 || containerId >= int(machineContainers.size())) {
+        Log::Warning(fmt::format("No container {} on the burger machine", containerId));
+        return;
+    }
+    if (isPlacingItem) {
+        return;
+    }
+    CafeMachineContainer& container = machineContainers[containerId];
+    const auto placer = std::ranges::find_if(container.itemPlacers, [](const CafeMachineItemPlacers& candidate) {
+        return candidate.isOccupied && !candidate.isPicked;
+    });
+    if (placer == container.itemPlacers.end()) {
+        Instruct("No items available, Place " + ProcessName(containerId) + " in it");
+        return;
+    }
+    const Prefab* model = nullptr;
+    if (containerId == kBunContainer) {
+        model = stackedIngredients.empty() ? &Cafe().lowerBun : &Cafe().upperBun;
+    } else {
+        const CafeItems& item = *placer->placedItemProps;
+        model = Cafe().GetProcessedPrefab(item.catId, item.subCatId, item.itemId, item.itemStageValue);
+    }
+    if (!model) {
+        return;
+    }
+    // Each piece carries, as its first child, the point where the next one sits.
+    const Pose target = stackedIngredients.empty() || stackedIngredients.back().spawnObj->ChildCount() == 0
+                            ? makingPoint->GetPose()
+                            : stackedIngredients.back().spawnObj->Child(0).GetPose();
+    placer->isPicked = true;
+    placer->placedItemRef->SetActive(false);
+    Object& piece = model->Spawn(placer->placedItemRef->GetPose(), GetObject());
+    piece.SetActive(true);
+    stackedIngredients.push_back({containerId, int(placer - container.itemPlacers.begin()), piece});
+    isPlacingItem = true;
+    Start(StackPiece(piece, target, containerId));
+}
+
+Routine BurgerMachine::StackPiece(Ref<Object> piece, Pose target, int containerId) {
+    const Pose start = piece->GetPose();
+    for (float elapsed = Time::Delta(); elapsed < placingProductDuration; elapsed += Time::Delta()) {
+        if (!piece) {
+            co_return;
+        }
+        const float t = std::clamp(elapsed / placingProductDuration, 0.0f, 1.0f);
+        piece->SetPose({Lerp(start.position, target.position, t), Slerp(start.rotation, target.rotation, t)});
+        co_await NextFrame();
+    }
+    if (!piece) {
+        co_return;
+    }
+    piece->SetPose(target);
+    if (!ChefAtWork()) {
+        UpdateCurrentOrderUI();
+    }
+    ++spawnCounter;
+    isPlacingItem = false;
+    if (containerId == kBunContainer && stackedIngredients.size() > 1) {
+        CheckRecipe();
+    }
+}
+
+void BurgerMachine::UpdateCurrentOrderUI() {
+    const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
+    if (!recipe) {
+        Hud().UpdateCafeMachineProgressText(true,
+                                            IsMachineEmpty() ? "Prepare recipe" : "Place order at delivery counter");
+        return;
+    }
+    const int length = int(recipe->requiredIngredients.size());
+    if (spawnCounter >= length || spawnCounter >= int(stackedIngredients.size())) {
+        return;
+    }
+    const StackedIngredients& piece = stackedIngredients[spawnCounter];
+    const CafeItems& item = *machineContainers[piece.containerId].itemPlacers[piece.placerIndex].placedItemProps;
+    if (recipe->requiredIngredients[spawnCounter].Matches(item)) {
+        Hud().OnCorrectlyItemPlaced(spawnCounter);
+        if (spawnCounter + 1 < length) {
+            UpdateIngredientInstruction(spawnCounter + 1);
+        }
+    }
+}
+
+void BurgerMachine::CheckRecipe() {
+    for (const CafeMachineRecipes& candidate : machineRecipes) {
+        const Recipe* recipe = Cafe().GetRecipe(candidate.recipeID);
+        if (!recipe || recipe->requiredIngredients.size() != stackedIngredients.size()) {
+            continue;
+        }
+        bool matches = true;
+        for (int i = 0; i < int(stackedIngredients.size()) && matches; ++i) {
+            const StackedIngredients& piece = stackedIngredients[i];
+            matches = recipe->requiredIngredients[i].Matches(
+                *machineContainers[piece.containerId].itemPlacers[piece.placerIndex].placedItemProps);
+        }
+        if (matches) {
+            MakeProduct(candidate.recipeID);
+            return;
+        }
+    }
+    Instruct("Wrong Recipe");
+    Hud().OnWrongRecipeResetPlacedProductUI();
+    ResetPlacedStackedIngredients();
+    if (!ChefAtWork()) {
+        UpdateIngredientInstruction(spawnCounter);
+    }
+}
+
+Pose BurgerMachine::NextProductPoint() {
+    const Pose pose = finalProductSpawnPoint.at(finalProductSpawnIndex)->GetPose();
+    finalProductSpawnIndex = (finalProductSpawnIndex + 1) % int(finalProductSpawnPoint.size());
+    return pose;
+}
+
+void BurgerMachine::MakeProduct(int recipeId) {
+    auto record = std::make_shared<FinalProductSaved>(FinalProductSaved{UniqueId(), recipeId, -1, false});
+    Cafe().OnAddFinalProduct(record);
+    auto placer = std::make_shared<CafeMachineFinalProductPlacers>();
+    placer->finalProductProps = record;
+    Object& product = Cafe().GetRecipe(recipeId)->finalItemPrefab.Spawn(makingPoint->GetPose());
+    Freeze(product, true);
+    placer->placedItemRef = product;
+    if (const Ref<CafeTray> tray = product.Get<CafeTray>()) {
+        tray->finalProductSaved = record;
+        tray->finalProductPlacerOnMachine = placer;
+        tray->machineRef = this;
+        placer->isOccupied = true;
+    }
+    finalProductPlacer.push_back(placer);
+    Start(MoveItemSmoothly(product, NextProductPoint(), placingProductDuration, [placer](Object&) {
+        // It rests on its point; nothing knocks it off, so it stays frozen.
+        placer->isOccupied = false;
+    }));
+    OnIngredientUsedRemoveSaveItem();
+    Instruct("Order prepared, place at delivery counter");
+    currentRecipeOrder = -1;
+    Hud().DisableCurrentRecipeUI();
+    if (!ChefAtWork()) {
+        GrantXp(xpPerProduct, true);
+        After(kNextOrderSeconds, [this] { EnableCurrentRecipeOrderUI(); });
+    }
+}
+
+void BurgerMachine::OnIngredientUsedRemoveSaveItem() {
+    isPlacingItem = true;
+    for (const StackedIngredients& piece : stackedIngredients) {
+        UseUpIngredient(piece.containerId, piece.placerIndex);
+    }
+    ResetStackIngredients();
+    isPlacingItem = false;
+}
+
+void BurgerMachine::ResetStackIngredients() {
+    for (const StackedIngredients& piece : stackedIngredients) {
+        if (piece.spawnObj) {
+            piece.spawnObj->Destroy();
+        }
+    }
+    stackedIngredients.clear();
+    spawnCounter = 0;
+}
+
+void BurgerMachine::ResetPlacedStackedIngredients() {
+    for (auto piece = stackedIngredients.rbegin(); piece != stackedIngredients.rend(); ++piece) {
+        CafeMachineItemPlacers& placer = machineContainers[piece->containerId].itemPlacers[piece->placerIndex];
+        placer.isOccupied = true;
+        placer.isPicked = false;
+        if (placer.placedItemRef) {
+            placer.placedItemRef->SetActive(true);
+        }
+    }
+    isPlacingItem = false;
+    ResetStackIngredients();
+}
+
+void BurgerMachine::SpawnSavedFinalProductAtMachine(const FinalProduct& item) {
+    auto placer = std::make_shared<CafeMachineFinalProductPlacers>();
+    placer->finalProductProps = item;
+    Object& product = Cafe().GetRecipe(item->recipeId)->finalItemPrefab.Spawn(NextProductPoint());
+    placer->placedItemRef = product;
+    finalProductPlacer.push_back(placer);
+    if (const Ref<CafeTray> tray = product.Get<CafeTray>()) {
+        tray->finalProductSaved = item;
+        tray->finalProductPlacerOnMachine = placer;
+        tray->machineRef = this;
+    }
+}
+
+void BurgerMachine::PickFinalProduct() {
+    for (int index = 0; index < int(finalProductPlacer.size()); ++index) {
+        const ProductPlacer placer = finalProductPlacer[index];
+        if (placer->isPicked || !placer->placedItemRef || placer->isOccupied) {
+            continue;
+        }
+        if (const Ref<CafeTray> tray = placer->placedItemRef->Get<CafeTray>()) {
+            tray->machineRef = this;
+            tray->OnPickObject(placer);
+        }
+        placer->isOccupied = true;
+        placer->isPicked = true;
+        return;
+    }
+}
+
+std::pair<bool, std::string> BurgerMachine::CheckAnyProductMissingInMachine() const {
+    if (!Cafe().IsPlayerAround()) {
+        return {false, {}};
+    }
+    for (int id = 0; id < int(machineContainers.size()); ++id) {
+        const CafeMachineContainer& container = machineContainers[id];
+        if (container.placedItemsCount == 0 && container.First().itemStage != ItemStage::Cooked) {
+            return {true, "Place " + ProcessName(id) + " At " + itemName};
+        }
+    }
+    return {false, {}};
+}
+
+void BurgerMachine::OnSold() {
+    ResetStackIngredients();
+    CafeMachine::OnSold();
+}

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <vector>
+
+#include "game/business/counter_point.h"
+#include "game/business/customer.h"
+#include "game/business/model_pool.h"
+#include "game/cafe/cafe_records.h"
+
+struct AnimationGraph;
+class Animator;
+class CafeChef;
+class CafeFurniture;
+class CafeMachine;
+class CafeTray;
+class CafeWaiter;
+class Image;
+struct DelieveryCounterIndexData;
+
+enum class CafeCustomerStatus {
+    Idle,
+    MovingToCounter,
+    InQueue,
+    AtCounter,
+    MoveToWaitingPoint,
+    Waiting,
+    MoveToDeliveryCounter,
+    MoveToTable,
+    Leaving
+};
+enum class OrderState { Waiting, Maked, Delivered };
+enum class CafeCustomerOrderCategory { TakeAway, DineIn };
+const char* NameOf(CafeCustomerOrderCategory category);
+/// The states of "Move", whose sitting down and standing up end in events.
+AnimationGraph CafeMovesGraph();
+
+/// One visit to the cafe: queue, order one recipe, wait, take it at the delivery counter, pay, and take it away or
+/// eat it at a reserved seat. The animation parameter "Move" tells the figure what to play.
+class CafeCustomer : public Customer {
+public:
+    /// "Move": standing, walking, taking the tray, walking with it, sitting down, eating, standing up.
+    enum Move { kStand, kWalk, kTakeTray, kCarryTray, kSitDown, kEat, kStandUp };
+    static constexpr float kEatingSeconds = 8;
+
+    int customerId = -1;
+    bool isAquiredByEmployee = false;
+    bool isAquiredByChef = false;
+    bool movingToDeliveryCounter = false;
+    CafeCustomerStatus customerStatus = CafeCustomerStatus::Idle;
+    CafeCustomerOrderCategory cafeCustomerCategory = CafeCustomerOrderCategory::TakeAway;
+    OrderState orderState = OrderState::Waiting;
+    int waitingPoint = -1;
+    int deliveryPoint = -1;
+    int customerID = 0;
+    int recipeID = -1;
+    Ref<Object> finalProductPlacerPoint;
+    Ref<Object> trayPlacerPoint;
+    Ref<Object> targetPoint;
+    bool customerReachedToQueue = false;
+    Ref<CafeTray> makedProductRef;
+    Ref<Object> foodBagRef;
+    Ref<Object> canvasRef;
+    Ref<Image> recipeImage;
+    /// Its reserved seat, held by the table itself so that other tables coming and going do not move it.
+    Ref<CafeFurniture> freeTable;
+    int sittingAreaIndex = -1;
+    Ref<Object> trayObj;
+    /// Plays the states of "Move".
+    Ref<Animator> moves;
+
+    bool IsDineIn() const { return cafeCustomerCategory == CafeCustomerOrderCategory::DineIn; }
+    bool IsWaiting() const { return customerStatus == CafeCustomerStatus::Waiting; }
+
+    void SetValuesForCustomerOnSpawn(CafeCustomerOrderCategory category, int queueIndex, Object& queuePoint,
+                                     int customerID, int recipeId, Ref<CafeFurniture> table, int sittingAreaIndex);
+    void UpdateEnqueueCustomerTarget(int slot, Object& target) override;
+    void MakeCustomerLeave() override { LeaveCustomer(); }
+    void SetValueForWaitingPoint(int point);
+    void SetValueForDeliveryCounterPoint(OrderState state, int slot);
+    void SetValueFromWaitingToDeliveryCounter(int slot);
+    void AssignFinalProductToCustomer();
+    void ShowRecipeOnCustomer();
+    void HideRecipeOnCustomer();
+    void OnRejectCustomerAtQueue();
+    /// Its promised tray went to another customer.
+    void LosePromise();
+    void LeaveCustomer();
+    void ResetCustomerData();
+    void OnSitAnimationComplete();
+    void OnStandAnimationComplete();
+
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+private:
+    void SetMove(int move);
+    void WalkToTarget(CafeCustomerStatus status);
+    bool Reached(float within);
+    void Snap();
+    void FreeWaitingPoint();
+    void CheckAnyTableAssign();
+    void PickFinalProductFromDeliveryCounter();
+    void PickTrayFromDeliveryCounter();
+    void Pay(DelieveryCounterIndexData& slot);
+    void MoveToDineInTable();
+    void OnReachAtTable();
+    Routine MoveItemSmoothly(Ref<Object> item, Ref<Object> target, float duration, std::function<void()> reached);
+    Routine AfterQueueLeft();
+    const CafeFurnitureProperty* Seat() const;
+};
+
+/// Brings customers while the cafe is open, keeps the queue and the waiting points, and answers the staff's and the
+/// machines' questions about open orders.
+class CafeCustomerManager : public Component {
+public:
+    static inline Ref<CafeCustomerManager> instance;
+
+    float appproxCustomerSpawnDelay = 10;
+    ModelPool customersPool;
+    CounterQueue counterQueue;
+    std::vector<Ref<Object>> customerSpawnPoints;
+    std::vector<CounterPoint> cafeWaitingPoint;
+    std::vector<Ref<Object>> customerExitPoints;
+    bool gameStarted = false;
+    bool startSpawning = false;
+    float spawningTimer = 0;
+    int totalAllotedCustomers = 0;
+    int totalDeclinedCustomers = 0;
+    int spawnedPrefabIndex = 0;
+    int spawnedCustomerIndex = 0;
+    std::vector<Ref<CafeCustomer>> customersList;
+    int checkInXp = 3;
+
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnUpdate() override;
+
+    void OnOpenCafe(bool open);
+    void RemoveCustomer(CafeCustomer& customer);
+    Ref<CafeCustomer> GetCustomerAtCounter() const;
+    void OnAcceptCustomerInQueue(bool canGiveXp);
+    void OnRejectCustomerInQueue();
+    void OnRemoveCustomerFromQueue();
+    int CheckAnyWaitingPointAvailable() const;
+
+    void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
+    void CheckForFinalProduct(CafeCustomer& customer);
+    int FindCurrentRecipe(CafeMachineCategory machineCategory);
+    bool CheckWaitingCustomer() const;
+    bool CanServeCustomer() const;
+    void CheckForCustomerRequiredProduct(CafeWaiter& waiter);
+    void CheckForRecipeToMade(CafeChef& chef);
+    bool SearchForRequiredProduct() const;
+    /// Someone at the counter or on the way to a waiting point, for the order panel.
+    void RefreshCounterPanel() const;
+
+private:
+    void SpawnNewCustomer();
+    void SpawnCustomer();
+    /// Gives prepared trays on the machines of this kind to the waiting customers who ordered them.
+    void AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines);
+    void OnAcceptCustomer();
+    void OnDeclineCustomer();
+};

@@ -1,0 +1,308 @@
+#include "engine/math/random.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_hud.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_staff.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/wallet.h"
+#include "game/goods/hands.h"
+#include "game/player/tool_action.h"
+
+namespace {
+
+constexpr float kRetrySeconds = 5;
+constexpr float kSpawnSpread = 2;
+constexpr int kReportEvery = 10;
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+Ref<CafeTray> TrayOn(const ProductPlacer& placer) {
+    return placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+}
+
+} // namespace
+
+void CafeCustomerManager::OnCreate() {
+    if (!instance) {
+        instance = this;
+    }
+}
+
+void CafeCustomerManager::OnFirstFrame() {
+    GameController::instance->changeGameStatus.Connect(this, [this](bool started) { gameStarted = started; });
+}
+
+void CafeCustomerManager::OnOpenCafe(bool open) {
+    startSpawning = open;
+    if (open) {
+        spawningTimer = 0;
+    }
+}
+
+void CafeCustomerManager::OnUpdate() {
+    if (!gameStarted || !startSpawning) {
+        return;
+    }
+    spawningTimer -= Time::Delta();
+    if (spawningTimer < 0) {
+        SpawnNewCustomer();
+    }
+}
+
+void CafeCustomerManager::SpawnNewCustomer() {
+    if (!counterQueue.HasSpace() || counterQueue.FirstFree() < 0 || !Cafe().IsRecipeMachineAvailable()) {
+        spawningTimer += kRetrySeconds;
+        return;
+    }
+    SpawnCustomer();
+    spawnedPrefabIndex = (spawnedPrefabIndex + 1) % std::max(1, customersPool.TemplateCount());
+    ++spawnedCustomerIndex;
+    const float delay = appproxCustomerSpawnDelay;
+    spawningTimer = delay + kSpawnSpread < 0
+                        ? kRetrySeconds
+                        : Random::Range(std::max(0.0f, delay - kSpawnSpread), delay + kSpawnSpread);
+}
+
+void CafeCustomerManager::SpawnCustomer() {
+    const int recipe = Cafe().GetCustomerOrderOfRecipe();
+    const int slot = counterQueue.FirstFree();
+    const Object& start = *customerSpawnPoints.at(size_t(Random::Range(0, int(customerSpawnPoints.size()))));
+    CafeCustomer& customer = *customersPool.Take(spawnedPrefabIndex, start.GetPose()).Get<CafeCustomer>();
+    if (customer.customerId < 0) {
+        customer.customerId = spawnedPrefabIndex;
+    }
+    const auto [table, seat] = Cafe().FindFreeSpaceAvailableAtTable();
+    Object& point = counterQueue.Take(slot, customer);
+    customer.SetValuesForCustomerOnSpawn(
+        table ? CafeCustomerOrderCategory::DineIn : CafeCustomerOrderCategory::TakeAway, slot, point,
+        spawnedCustomerIndex, recipe, table, seat);
+    customersList.emplace_back(customer);
+}
+
+void CafeCustomerManager::RemoveCustomer(CafeCustomer& customer) {
+    const auto listed = std::ranges::find(customersList, Ref<CafeCustomer>(&customer));
+    if (listed == customersList.end()) {
+        return;
+    }
+    customer.ResetCustomerData();
+    customersList.erase(listed);
+    customersPool.Return(customer.GetObject());
+}
+
+Ref<CafeCustomer> CafeCustomerManager::GetCustomerAtCounter() const {
+    Ref<CafeCustomer> found;
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        if (customer->customerStatus == CafeCustomerStatus::AtCounter) {
+            found = customer;
+        }
+    }
+    return found;
+}
+
+void CafeCustomerManager::RefreshCounterPanel() const {
+    CafeHud& hud = *CafeHud::instance;
+    if (const Ref<CafeCustomer> customer = GetCustomerAtCounter()) {
+        hud.SetDataInCashCounterPanel(*customer);
+    } else {
+        hud.ResetDataInCafeCashCounterPanel();
+    }
+}
+
+int CafeCustomerManager::CheckAnyWaitingPointAvailable() const {
+    const auto free =
+        std::ranges::find_if(cafeWaitingPoint, [](const CounterPoint& point) { return !point.IsOccupied(); });
+    return free == cafeWaitingPoint.end() ? -1 : int(free - cafeWaitingPoint.begin());
+}
+
+void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
+    CafeHud& hud = *CafeHud::instance;
+    const Ref<CafeCustomer> customer = GetCustomerAtCounter();
+    if (!customer) {
+        Instruct("No Passenger available!");
+        hud.EnableCafeAcceptCustomerBtn();
+        return;
+    }
+    const int slot = Cafe().cafeDeliveryCounter->IsMatchRecipe(customer->recipeID);
+    if (slot < 0) {
+        const int point = CheckAnyWaitingPointAvailable();
+        if (point < 0) {
+            hud.EnableCafeAcceptCustomerBtn();
+            Instruct("First Serve The Waiting Customer!");
+            return;
+        }
+        hud.ResetDataInCafeCashCounterPanel();
+        cafeWaitingPoint[point].queCustomerRef = customer;
+        customer->SetValueForWaitingPoint(point);
+    } else {
+        hud.ResetDataInCafeCashCounterPanel();
+        customer->SetValueForDeliveryCounterPoint(OrderState::Maked, slot);
+    }
+    // It counts as having left the counter from now on, although its place there is kept for a second.
+    customer->customerStatus =
+        slot < 0 ? CafeCustomerStatus::MoveToWaitingPoint : CafeCustomerStatus::MoveToDeliveryCounter;
+    if (canGiveXp) {
+        GrantXp(checkInXp, true);
+    }
+    Cafe().CheckCafeProgress();
+    if (slot < 0) {
+        customer->AssignFinalProductToCustomer();
+    }
+    customer->ShowRecipeOnCustomer();
+    OnAcceptCustomer();
+}
+
+void CafeCustomerManager::OnRejectCustomerInQueue() {
+    CafeHud& hud = *CafeHud::instance;
+    hud.ResetDataInCafeCashCounterPanel();
+    const Ref<CafeCustomer> customer = GetCustomerAtCounter();
+    if (!customer) {
+        Instruct("No Passenger available!");
+        hud.EnableCafeRejectCustomerBtn();
+        return;
+    }
+    customer->OnRejectCustomerAtQueue();
+    OnDeclineCustomer();
+}
+
+void CafeCustomerManager::OnRemoveCustomerFromQueue() {
+    if (const Ref<Customer> front = counterQueue.Front()) {
+        counterQueue.Leave(*front);
+    }
+    RefreshCounterPanel();
+}
+
+void CafeCustomerManager::OnAcceptCustomer() {
+    if (totalAllotedCustomers % kReportEvery == 0) {
+        GameManager::CallFireBase(fmt::format("CafeCusServe_{}", totalAllotedCustomers), "accept",
+                                  totalAllotedCustomers);
+    }
+    ++totalAllotedCustomers;
+}
+
+void CafeCustomerManager::OnDeclineCustomer() {
+    if (totalDeclinedCustomers % kReportEvery == 0) {
+        GameManager::CallFireBase(fmt::format("CafeCusDcline_{}", totalDeclinedCustomers), "declined",
+                                  totalDeclinedCustomers);
+    }
+    ++totalDeclinedCustomers;
+}
+
+void CafeCustomerManager::CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot) {
+    const int recipe = slot.finalProductSaved ? slot.finalProductSaved->recipeId : -1;
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        if (!customer->isAquiredByEmployee && customer->IsWaiting() && customer->recipeID == recipe) {
+            if (slot.spawnObj) {
+                slot.spawnObj->canPick = false;
+            }
+            slot.isOccupied = true;
+            customer->SetValueFromWaitingToDeliveryCounter(slot.deliverycontainerIndex);
+            return;
+        }
+    }
+}
+
+void CafeCustomerManager::CheckForFinalProduct(CafeCustomer& customer) {
+    if (!customer.IsWaiting()) {
+        return;
+    }
+    const int slot = Cafe().cafeDeliveryCounter->IsMatchRecipe(customer.recipeID);
+    if (slot < 0) {
+        return;
+    }
+    if (DelieveryCounterIndexData* place = Cafe().cafeDeliveryCounter->Slot(slot); place && place->spawnObj) {
+        place->spawnObj->canPick = false;
+    }
+    customer.SetValueFromWaitingToDeliveryCounter(slot);
+}
+
+void CafeCustomerManager::AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines) {
+    for (const Ref<CafeMachine>& machine : machines) {
+        for (const ProductPlacer& placer : machine->finalProductPlacer) {
+            const Ref<CafeTray> tray = TrayOn(placer);
+            if (!tray || tray->assignedCustomerRef) {
+                continue;
+            }
+            for (const Ref<CafeCustomer>& customer : customersList) {
+                if (customer->recipeID == tray->RecipeId() && customer->IsWaiting() && !customer->makedProductRef) {
+                    tray->assignedCustomerRef = customer;
+                    customer->makedProductRef = tray;
+                    customer->orderState = OrderState::Maked;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+int CafeCustomerManager::FindCurrentRecipe(CafeMachineCategory machineCategory) {
+    std::vector<Ref<CafeMachine>> machines;
+    for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
+        if (machine->cafeMachineCategory == machineCategory) {
+            machines.push_back(machine);
+        }
+    }
+    AssignReadyTrays(machines);
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        const bool isWaiting =
+            customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint || customer->IsWaiting();
+        if (isWaiting && customer->orderState == OrderState::Waiting) {
+            return customer->recipeID;
+        }
+    }
+    return -1;
+}
+
+bool CafeCustomerManager::CheckWaitingCustomer() const {
+    return std::ranges::any_of(cafeWaitingPoint, [](const CounterPoint& point) {
+        const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
+        return customer &&
+               (customer->IsWaiting() || customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint);
+    });
+}
+
+bool CafeCustomerManager::CanServeCustomer() const {
+    return std::ranges::any_of(cafeWaitingPoint, [](const CounterPoint& point) {
+        const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
+        return customer && customer->IsWaiting();
+    });
+}
+
+void CafeCustomerManager::CheckForCustomerRequiredProduct(CafeWaiter& waiter) {
+    for (const CounterPoint& point : cafeWaitingPoint) {
+        const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
+        if (!customer || customer->isAquiredByEmployee) {
+            continue;
+        }
+        Cafe().CheckForRequiredRecipe(waiter, customer->recipeID, *customer);
+        if (waiter.currentRecipeTrayRef) {
+            return;
+        }
+    }
+}
+
+void CafeCustomerManager::CheckForRecipeToMade(CafeChef& chef) {
+    AssignReadyTrays(Cafe().cafeMachines);
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        if (customer->makedProductRef || !customer->IsWaiting() || customer->orderState != OrderState::Waiting ||
+            customer->isAquiredByChef) {
+            continue;
+        }
+        if (Cafe().CheckSuitableMachine(chef, *customer)) {
+            return;
+        }
+    }
+}
+
+bool CafeCustomerManager::SearchForRequiredProduct() const {
+    return std::ranges::any_of(cafeWaitingPoint, [](const CounterPoint& point) {
+        const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
+        return customer && Cafe().InquireMachinesForRequiredProduct(customer->recipeID);
+    });
+}

@@ -1,0 +1,144 @@
+#include "game/cafe/cafe_hud.h"
+
+#include "engine/ui/graphic.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/core/sound_controller.h"
+
+namespace {
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+void Show(const Ref<Object>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+/// Shows one picture for each ingredient, and hides the places left over.
+void ShowIngredients(const std::vector<Ref<Image>>& places, const Recipe& recipe) {
+    for (int i = 0; i < int(places.size()); ++i) {
+        const bool used = i < int(recipe.requiredIngredients.size());
+        places[i]->SetActive(used);
+        if (used) {
+            places[i]->sprite = recipe.requiredIngredients[i].itemSprite;
+        }
+    }
+}
+
+} // namespace
+
+void CafeHud::OnCreate() {
+    instance = this;
+}
+
+void CafeHud::EnableMachineInteractBtn(bool shown) {
+    Show(machineInteractBtn, shown);
+}
+
+void CafeHud::EnableCafeCashCounterUIPanel(bool shown) {
+    Show(cashCounterPanel, shown);
+}
+
+void CafeHud::SetDataInCashCounterPanel(const CafeCustomer& customer) {
+    const Recipe* recipe = Cafe().GetRecipe(customer.recipeID);
+    if (!recipe) {
+        ResetDataInCafeCashCounterPanel();
+        return;
+    }
+    customerNameText->text = customer.customerName;
+    recipeNameText->text = recipe->recipeName;
+    orderCategoryText->text = NameOf(customer.cafeCustomerCategory);
+    priceText->text = fmt::format("${}", recipe->productSellingPrice);
+    productImage->sprite = recipe->finalProductSprite;
+    productImage->SetActive(true);
+    counterIngredientImages.front()->GetObject().Parent()->SetActive(true);
+    ShowIngredients(counterIngredientImages, *recipe);
+    EnableCafeAcceptCustomerBtn();
+    EnableCafeRejectCustomerBtn();
+}
+
+void CafeHud::ResetDataInCafeCashCounterPanel() {
+    for (const Ref<Text>& text : {customerNameText, recipeNameText, orderCategoryText, priceText}) {
+        text->text = "";
+    }
+    productImage->SetActive(false);
+    counterIngredientImages.front()->GetObject().Parent()->SetActive(false);
+}
+
+void CafeHud::EnableCafeAcceptCustomerBtn() {
+    Show(acceptBtn, true);
+}
+
+void CafeHud::EnableCafeRejectCustomerBtn() {
+    Show(rejectBtn, true);
+}
+
+void CafeHud::AcceptCafeCustomerBtnClick() {
+    Show(acceptBtn, false);
+    PlayClick();
+    CafeCustomerManager::instance->OnAcceptCustomerInQueue(true);
+}
+
+void CafeHud::RejectCafeCustomerBtnClick() {
+    Show(rejectBtn, false);
+    PlayClick();
+    CafeCustomerManager::instance->OnRejectCustomerInQueue();
+}
+
+void CafeHud::OnLeaveCashCounter() {
+    PlayClick();
+    EnableCafeCashCounterUIPanel(false);
+    Cafe().LeaveCashCounter();
+}
+
+void CafeHud::EnableCafeMachinePanel(bool shown) {
+    Show(machinePanel, shown);
+}
+
+void CafeHud::ShowRecipeUI(int recipeId) {
+    const Recipe* recipe = Cafe().GetRecipe(recipeId);
+    if (!recipe) {
+        DisableCurrentRecipeUI();
+        return;
+    }
+    currentRecipeName->text = recipe->recipeName;
+    currentRecipeImage->sprite = recipe->finalProductSprite;
+    ShowIngredients(recipeIngredientImages, *recipe);
+    OnWrongRecipeResetPlacedProductUI();
+    Show(recipePanel, true);
+}
+
+void CafeHud::DisableCurrentRecipeUI() {
+    Show(recipePanel, false);
+}
+
+void CafeHud::OnCorrectlyItemPlaced(int position) {
+    if (position >= 0 && position < int(recipeIngredientTicks.size())) {
+        recipeIngredientTicks[position]->SetActive(true);
+    }
+}
+
+void CafeHud::OnWrongRecipeResetPlacedProductUI() {
+    for (const Ref<Object>& tick : recipeIngredientTicks) {
+        tick->SetActive(false);
+    }
+}
+
+void CafeHud::UpdateCafeMachineProgressText(bool shown, std::string_view text) {
+    machineProgressText->text = std::string(text);
+    // The text stands on a card of its own, which comes and goes with it.
+    Show(machineProgressText->GetObject().Parent(), shown && !text.empty());
+}
+
+void CafeHud::OnLeaveMachine() {
+    PlayClick();
+    Cafe().LeaveMachine();
+}
+
+void CafeHud::OnMachineInteract() {
+    PlayClick();
+    Cafe().EnableCafeMachineCamera();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+class CafeCustomer;
+class Image;
+class Text;
+
+/// The cafe's own panels: the order counter's, the cooking mode's, and the button that enters cooking mode.
+class CafeHud : public Component {
+public:
+    static inline Ref<CafeHud> instance;
+
+    /// On the HUD while the player stands at a burger machine.
+    Ref<Object> machineInteractBtn;
+
+    // The order counter.
+    Ref<Object> cashCounterPanel;
+    Ref<Text> customerNameText;
+    Ref<Text> recipeNameText;
+    Ref<Text> orderCategoryText;
+    Ref<Text> priceText;
+    Ref<Image> productImage;
+    std::vector<Ref<Image>> counterIngredientImages;
+    Ref<Object> acceptBtn;
+    Ref<Object> rejectBtn;
+
+    // Cooking mode.
+    Ref<Object> machinePanel;
+    Ref<Object> recipePanel;
+    Ref<Text> currentRecipeName;
+    Ref<Image> currentRecipeImage;
+    std::vector<Ref<Image>> recipeIngredientImages;
+    std::vector<Ref<Object>> recipeIngredientTicks;
+    Ref<Text> machineProgressText;
+
+    void OnCreate() override;
+
+    void EnableMachineInteractBtn(bool shown);
+    void EnableCafeCashCounterUIPanel(bool shown);
+    void SetDataInCashCounterPanel(const CafeCustomer& customer);
+    void ResetDataInCafeCashCounterPanel();
+    void EnableCafeAcceptCustomerBtn();
+    void EnableCafeRejectCustomerBtn();
+    void AcceptCafeCustomerBtnClick();
+    void RejectCafeCustomerBtnClick();
+    void OnLeaveCashCounter();
+
+    void EnableCafeMachinePanel(bool shown);
+    void ShowRecipeUI(int recipeId);
+    void DisableCurrentRecipeUI();
+    void OnCorrectlyItemPlaced(int position);
+    void OnWrongRecipeResetPlacedProductUI();
+    void UpdateCafeMachineProgressText(bool shown, std::string_view text);
+    void OnLeaveMachine();
+    void OnMachineInteract();
+};

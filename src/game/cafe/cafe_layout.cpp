@@ -1,0 +1,199 @@
+// What stands in the cafe: its tables and machines, the must-place slots, and whether it is ready to open.
+
+#include "game/cafe/burger_machine.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+void CompleteTask(std::string_view task) {
+    GameTutorialManager::instance->SetSubTaskToComplete("CruiseCafe", task, true, true);
+}
+
+bool IsCafeCategory(const DynamicPlacedItems& slot) {
+    return slot.mainCat == CategoryName::Cafe;
+}
+
+} // namespace
+
+void CafeManager::OnPlaceItemInCafe(Object& object, CategoryName category, int subCatId, int itemId) {
+    if (const Ref<CafeMachine> machine = object.Get<CafeMachine>()) {
+        if (std::ranges::count(cafeMachines, machine) == 0) {
+            cafeMachines.push_back(machine);
+        }
+        AddMachineRecipes(machine->DeliverableRecipes());
+    } else if (category == CategoryName::Cafe && subCatId == cafe_items::kFurniture) {
+        if (const Ref<CafeFurniture> table = object.Get<CafeFurniture>();
+            std::ranges::count(sittingTables, table) == 0) {
+            sittingTables.push_back(table);
+        }
+    }
+    std::vector<DynamicPlacedItems>& slots = cafeProperties.cafePlacedItems;
+    const auto empty = std::ranges::find_if(slots, [&](const DynamicPlacedItems& slot) {
+        return slot.mainCat == category && slot.subCatId == subCatId && slot.itemId < 0;
+    });
+    if (empty != slots.end()) {
+        empty->itemId = itemId;
+    } else {
+        slots.push_back({category, subCatId, itemId});
+    }
+}
+
+void CafeManager::OnRemoveItem(Object& object, CategoryName category, int subCatId, int itemId) {
+    // Only what was registered leaves a slot, so an item sold before it was ever placed empties nobody's slot.
+    bool wasRegistered = false;
+    if (const Ref<CafeMachine> machine = object.Get<CafeMachine>()) {
+        if (const auto listed = std::ranges::find(cafeMachines, machine); listed != cafeMachines.end()) {
+            wasRegistered = true;
+            const bool isLastOfItsKind = std::ranges::count_if(cafeMachines, [&](const Ref<CafeMachine>& other) {
+                                             return other->cafeMachineCategory == machine->cafeMachineCategory;
+                                         }) == 1;
+            if (isLastOfItsKind) {
+                RemoveMachineRecipes(machine->DeliverableRecipes());
+            }
+            cafeMachines.erase(listed);
+        }
+    } else if (const Ref<CafeFurniture> table = object.Get<CafeFurniture>()) {
+        if (const auto listed = std::ranges::find(sittingTables, table); listed != sittingTables.end()) {
+            wasRegistered = true;
+            sittingTables.erase(listed);
+        }
+    }
+    if (wasRegistered) {
+        std::vector<DynamicPlacedItems>& slots = cafeProperties.cafePlacedItems;
+        const auto match = std::find_if(slots.rbegin(), slots.rend(), [&](const DynamicPlacedItems& slot) {
+            return slot.mainCat == category && slot.subCatId == subCatId && slot.itemId == itemId;
+        });
+        if (match == slots.rend()) {
+            Log::Warning(
+                fmt::format("OnRemoveItem: No matching item found for {} - {} - {}", int(category), subCatId, itemId));
+        } else if (const int index = int(std::distance(slots.begin(), match.base())) - 1;
+                   index < cafeProperties.mustPlacedItemsCount) {
+            slots[index].itemId = -1;
+        } else {
+            slots.erase(slots.begin() + index);
+        }
+    }
+    CheckCafeProgress();
+}
+
+int CafeManager::OnNewMachinePlaced(CafeMachine& machine) {
+    OnPlaceItemInCafe(machine.GetObject(), machine.mainCat, machine.SubCatId, machine.itemId);
+    const int id = newSpawnedMachineId++;
+    // The machine takes its id before the cafe looks at it again.
+    machine.itemsSavingProps->itemUniqueId = id;
+    CheckCafeProgress();
+    return id;
+}
+
+void CafeManager::SetNewSpawningMachineId() {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        newSpawnedMachineId = std::max(newSpawnedMachineId, machine->UniqueId());
+    }
+    ++newSpawnedMachineId;
+}
+
+Ref<CafeMachine> CafeManager::GetMachine(int machineId) const {
+    const auto found = std::ranges::find_if(cafeMachines, [machineId](const Ref<CafeMachine>& machine) {
+        return machine && machine->UniqueId() == machineId;
+    });
+    return found == cafeMachines.end() ? nullptr : *found;
+}
+
+int CafeManager::AnyRemainingItemToPlace() {
+    const std::vector<DynamicPlacedItems>& slots = cafeProperties.cafePlacedItems;
+    bool hasBurgerMachine = false;
+    for (int i = 0; i < int(slots.size()); ++i) {
+        if (slots[i].subCatId == cafe_items::kFurniture && slots[i].itemId < 0) {
+            return i;
+        }
+        hasBurgerMachine |= slots[i].subCatId == cafe_items::kMachines && slots[i].itemId == cafe_items::kBurgerMachine;
+    }
+    if (!hasBurgerMachine) {
+        CompleteTask("Prepare_Cafe_sitting_furniture");
+        for (int i = 0; i < int(slots.size()); ++i) {
+            if (slots[i].subCatId == cafe_items::kMachines && slots[i].itemId != cafe_items::kBurgerMachine) {
+                return i;
+            }
+        }
+    }
+    if (!sittingTables.empty() && !cafeMachines.empty()) {
+        CompleteTask("Prepare_Cafe");
+    }
+    return -1;
+}
+
+std::pair<bool, std::string> CafeManager::IsAnyProductPlacedInBurgerMachine() const {
+    std::pair<bool, std::string> missing{false, {}};
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (machine->cafeMachineCategory != CafeMachineCategory::BurgerMachine) {
+            continue;
+        }
+        missing = machine->CheckAnyProductMissingInMachine();
+        if (!missing.first) {
+            return {false, {}};
+        }
+    }
+    return missing;
+}
+
+void CafeManager::CheckCafeProgress() {
+    if (!IsDataInitialized() && !cafeSaveableData.IsLoaded()) {
+        return;
+    }
+    const auto [isMissing, missingText] = IsAnyProductPlacedInBurgerMachine();
+    const int remaining = AnyRemainingItemToPlace();
+    CafeStatus status = CafeStatus::Ready;
+    std::string text;
+    if (remaining >= 0) {
+        const DynamicPlacedItems& slot = cafeProperties.cafePlacedItems[remaining];
+        if (IsCafeCategory(slot)) {
+            text = slot.subCatId == cafe_items::kMachines ? "Place Burger Machine in Cafe's Kitchen"
+                                                          : "Place Furniture in Cafe";
+        }
+        status = CafeStatus::NotReady;
+    } else if (isMissing) {
+        CompleteTask("Prepare_Cafe");
+        text = missingText;
+        status = CafeStatus::NotReady;
+    } else {
+        CompleteTask("Stock_Cafe_Raw");
+        EnableCafeDemandingPeople(false);
+        GameObjectiveManager::instance->OnPerformTask("OpenCafe");
+        text = ProgressText(true);
+    }
+    if (Status() > CafeStatus::NotPurchased) {
+        SetStatus(status);
+    }
+    if (IsPlayerAround() && IsPurchased()) {
+        UIController::instance->UpdateGameProgressText(!text.empty(), text);
+    }
+}
+
+std::string CafeManager::ProgressText(bool) const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!IsBusinessOpend()) {
+        return "Switch On The Cafe";
+    }
+    if (!customers || !customers->CheckWaitingCustomer()) {
+        return "Serve Customers At The Counter";
+    }
+    return customers->SearchForRequiredProduct() ? "Place Prepared Product on Delivery Counter"
+                                                 : "Prepare Required Product At Burger Machine";
+}
+
+std::pair<Ref<CafeFurniture>, int> CafeManager::FindFreeSpaceAvailableAtTable() {
+    for (const Ref<CafeFurniture>& table : sittingTables) {
+        if (!table->IsInUse()) {
+            continue;
+        }
+        if (const int seat = table->GetFreeSpaceAtTable(); seat >= 0) {
+            return {table, seat};
+        }
+    }
+    return {nullptr, -1};
+}

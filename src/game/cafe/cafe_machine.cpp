@@ -1,0 +1,471 @@
+#include "game/cafe/cafe_machine.h"
+
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
+#include "game/cafe/cafe_hud.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/core/game_manager.h"
+#include "game/goods/hands.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/player_interaction.h"
+#include "game/player/tool_action.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kDoubleTapSeconds = 1;
+/// A bun needs its top half too.
+constexpr int kBunsToABurger = 2;
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+bool IsHoldingSellTool() {
+    const Ref<Object> tool = HeldTool();
+    return tool && tool->name == tools::kSellMachine;
+}
+
+} // namespace
+
+void CafeMachineCamera::OnUpdate() {
+    if (!cafeMachine || !cafeMachine->userAtMachine || IsGliding() || Time::Scale() <= 0) {
+        return;
+    }
+    for (const InputEvent& event : Input::Events()) {
+        const bool isPress = event.type == InputEvent::Type::TouchDown ||
+                             (event.type == InputEvent::Type::KeyDown && event.key == Key::MouseLeft);
+        if (!isPress || UiSystem::HitTest(event.position)) {
+            continue;
+        }
+        for (const RayHit& hit : Physics::RaycastAll(Get<Camera>()->ScreenToRay(event.position), tapReach)) {
+            const Ref<CafeMachineContainerClickHandler> handler = hit.object->Get<CafeMachineContainerClickHandler>();
+            if (handler && handler->machineRef == cafeMachine) {
+                cafeMachine->OnContainerClicked(handler->containerId);
+                break;
+            }
+        }
+    }
+}
+
+bool CafeMachine::CanPickItem() {
+    return !IsOccupiedByEmployee() && !userAtMachine && Rack::CanPickItem();
+}
+
+void CafeMachine::OnHoverItems() {
+    const bool isTrolley = IsRidingTrolley();
+    if (AreHandsEmpty() && !isTrolley && !isStockerOccupyMachine) {
+        OfferInteraction(IsPlacedRight() ? "Tap and hold to Reposition" : "Tap To Pick");
+        ShowOutline(GetObject(), true);
+    } else if (HeldItem() && !isStockerOccupyMachine && !isChefOccupyMachine && !IsHeldForPlacement() &&
+               IsPlacedRight()) {
+        OfferInteraction("Tap to Place Item in Machine", HoverInstructionType::Warning);
+        ShowOutline(GetObject(), true);
+    } else if (IsHoldingSellTool() && !isStockerOccupyMachine) {
+        if (IsMachineEmpty()) {
+            UIController::instance->UpdateSellingPrice(fmt::format("${}", itemSellPrice));
+            OfferInteraction("Tap to Sell Machine!");
+        }
+    } else if (isStockerOccupyMachine) {
+        OfferInteraction("Stocker is Placing Items in Machine", HoverInstructionType::Warning);
+    } else {
+        UIController::instance->DisplayHoverObjectName(itemName, true, HoverInstructionType::Unknown);
+    }
+}
+
+void CafeMachine::OnInteract() {
+    if (IsOccupiedByEmployee()) {
+        Instruct("Machine Already Occupied by Employee");
+        return;
+    }
+    if (HeldItem() || HeldTool() || IsRidingTrolley()) {
+        if (const Ref<CafeMachineItemDeliveryRack> pack = HeldItem<CafeMachineItemDeliveryRack>()) {
+            PlaceRackItemsInMachineContainer(*pack);
+        } else if (!HeldTool()) {
+            Instruct("Already Picked An Item!");
+        } else if (!IsHoldingSellTool()) {
+            return;
+        } else if (IsMachineEmpty()) {
+            Unregister();
+            FireSellMachine();
+            OnSellItem();
+        } else {
+            Instruct("Cannot Sell A Machine With Undelivered Products!");
+        }
+        return;
+    }
+    if (IsPlacedRight()) {
+        return;
+    }
+    Rack::OnInteract();
+}
+
+void CafeMachine::TurnOffOutline() {
+    if (!userAtMachine && Cafe().playerTriggerWithMachine.Get() == this) {
+        Cafe().ResetPlayerTriggerWithMachine();
+    }
+    ShowOutline(GetObject(), false);
+    UIController::instance->DisableSellBtn();
+}
+
+void CafeMachine::SellItem() {
+    Instruct("Cannot Sell This Machine");
+}
+
+void CafeMachine::OnCarried(bool carried) {
+    if (carried && Cafe().playerTriggerWithMachine.Get() == this) {
+        Cafe().ResetPlayerTriggerWithMachine();
+    }
+    if (!carried) {
+        Start(MakeCollidersTriggers());
+    }
+}
+
+Routine CafeMachine::MakeCollidersTriggers() {
+    // Walkers pass through the body's own box; its parts stay solid to the aim.
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await NextFrame();
+}
+
+bool CafeMachine::IsInItsArea() const {
+    return IsLastArea(AreaType::Cafe);
+}
+
+void CafeMachine::ReportPlacedInArea() const {
+    GameManager::CallFireBase(fmt::format("ItmPlcdCafe_{}_{}_{}", int(mainCat), SubCatId, itemId));
+    if (itemName == "Burger Machine") {
+        GameObjectiveManager::instance->OnPerformTask("burgermachine");
+    } else if (itemName == "Grill Machine") {
+        GameObjectiveManager::instance->OnPerformTask("grillmachine");
+    }
+}
+
+int CafeMachine::RegisterNew() {
+    InitializeMachine();
+    return Cafe().OnNewMachinePlaced(*this);
+}
+
+void CafeMachine::RegisterSaved() {
+    InitializeMachine();
+    Cafe().OnPlaceItemInCafe(GetObject(), mainCat, SubCatId, itemId);
+}
+
+void CafeMachine::Unregister() {
+    Cafe().OnRemoveItem(GetObject(), mainCat, SubCatId, itemId);
+    OnSold();
+}
+
+void CafeMachine::OnSold() {
+    // Its ingredients leave the save with it, so that they cannot turn up in another machine after a reload.
+    for (CafeMachineContainer& container : machineContainers) {
+        for (CafeMachineItemPlacers& placer : container.itemPlacers) {
+            if (placer.placedItemProps) {
+                Cafe().RemoveIngredientItem(placer.placedItemProps);
+            }
+            placer = {placer.containerId, placer.itemPlacerPoint};
+        }
+        container.placedItemsCount = 0;
+    }
+    CancelAllCalls();
+}
+
+void CafeMachine::InitializeMachine() {
+    for (int id = 0; id < int(machineContainers.size()); ++id) {
+        CafeMachineContainer& container = machineContainers[id];
+        if (!container.itemPlacers.empty()) {
+            continue;
+        }
+        for (Object* point : container.containerParent->Children()) {
+            container.itemPlacers.push_back({id, point});
+        }
+    }
+}
+
+void CafeMachine::SpawnItemToMachine(const CafeItem& item) {
+    if (item->containerId < 0 || item->containerId >= int(machineContainers.size())) {
+        Log::Warning(fmt::format("Invalid container ID {} for item placement.", item->containerId));
+        return;
+    }
+    const int place = GetEmptyPlacerPointIndex(item->containerId);
+    if (place < 0) {
+        Log::Warning(fmt::format("No empty slot available in container {}", item->containerId));
+        return;
+    }
+    const Prefab* model = Cafe().GetProcessedPrefab(item->catId, item->subCatId, item->itemId, item->itemStageValue);
+    if (!GameManager::instance->GetItem({CategoryName(item->catId), item->subCatId, item->itemId}) || !model) {
+        Log::Error(
+            fmt::format("No model for the saved ingredient {}_{}_{}", item->catId, item->subCatId, item->itemId));
+        return;
+    }
+    CafeMachineContainer& container = machineContainers[item->containerId];
+    CafeMachineItemPlacers& placer = container.itemPlacers[place];
+    Object& piece = model->Spawn(placer.itemPlacerPoint);
+    for (Collider* collider : piece.GetAllInChildren<Collider>()) {
+        collider->SetEnabled(false);
+    }
+    item->containerPlaceId = place;
+    placer.placedItemRef = piece;
+    placer.placedItemProps = item;
+    placer.isOccupied = true;
+    placer.isPicked = false;
+    ++container.placedItemsCount;
+}
+
+int CafeMachine::GetEmptyPlacerPointIndex(int containerId) const {
+    if (containerId < 0 || containerId >= int(machineContainers.size())) {
+        return -1;
+    }
+    const std::vector<CafeMachineItemPlacers>& placers = machineContainers[containerId].itemPlacers;
+    const auto free = std::ranges::find(placers, false, &CafeMachineItemPlacers::isOccupied);
+    return free == placers.end() ? -1 : int(free - placers.begin());
+}
+
+Ref<Object> CafeMachine::GetMachineItemPlacerPoint(int containerId, int placerIndex) const {
+    if (containerId < 0 || containerId >= int(machineContainers.size()) || placerIndex < 0 ||
+        placerIndex >= machineContainers[containerId].Capacity()) {
+        return nullptr;
+    }
+    return machineContainers[containerId].itemPlacers[placerIndex].itemPlacerPoint;
+}
+
+void CafeMachine::AddItemToMachine(int containerId, int placerIndex, int itemStageVal, Object& itemRef,
+                                   const ItemData& item) {
+    if (!GetMachineItemPlacerPoint(containerId, placerIndex)) {
+        Log::Warning("Invalid container or placer index.");
+        return;
+    }
+    auto record = std::make_shared<CafeItems>(CafeItems{int(item.mainCatID), item.subCatID, item.itemID, UniqueId(),
+                                                        containerId, placerIndex, item.itemSellingPrice, itemStageVal});
+    CafeMachineContainer& container = machineContainers[containerId];
+    CafeMachineItemPlacers& placer = container.itemPlacers[placerIndex];
+    placer.placedItemProps = record;
+    placer.placedItemRef = itemRef;
+    placer.isOccupied = true;
+    placer.isPicked = false;
+    ++container.placedItemsCount;
+    Cafe().OnAddItem(record);
+}
+
+void CafeMachine::UseUpIngredient(int containerId, int placerIndex) {
+    CafeMachineContainer& container = machineContainers.at(containerId);
+    CafeMachineItemPlacers& placer = container.itemPlacers.at(placerIndex);
+    if (placer.placedItemProps) {
+        Cafe().RemoveIngredientItem(placer.placedItemProps);
+    }
+    if (placer.placedItemRef) {
+        placer.placedItemRef->Destroy();
+    }
+    if (placer.isOccupied) {
+        --container.placedItemsCount;
+    }
+    placer = {placer.containerId, placer.itemPlacerPoint};
+}
+
+int CafeMachine::GetContainerID(int mainCat, int subCatId, int itemId, int itemStage) const {
+    for (int id = 0; id < int(machineContainers.size()); ++id) {
+        if (machineContainers[id].First().Is(mainCat, subCatId, itemId, itemStage)) {
+            return id;
+        }
+    }
+    return -1;
+}
+
+void CafeMachine::PlaceRackItemsInMachineContainer(CafeMachineItemDeliveryRack& currentRack) {
+    const int mainCat = int(currentRack.mainCat);
+    const int stage = currentRack.GetObjectItemStage();
+    int chosen = -1;
+    for (int id = 0; id < int(machineContainers.size()); ++id) {
+        for (const PlaceableItemIdInContainer& accepted : machineContainers[id].placeableItemIdsInContainer) {
+            if (accepted.Is(mainCat, currentRack.SubCatId, currentRack.itemId, stage) &&
+                Cafe().IsValidProcessingStage(mainCat, currentRack.SubCatId, currentRack.itemId, stage)) {
+                chosen = id;
+            }
+        }
+    }
+    if (chosen < 0) {
+        Instruct("This item cannot be placed in this machine.");
+        return;
+    }
+    if (GetEmptyPlacerPointIndex(chosen) < 0) {
+        Instruct("Container Filled");
+        return;
+    }
+    if (currentRack.IsPlacingProducts()) {
+        Log::Info("Already Placing Items");
+        return;
+    }
+    if (IsPlacedRight() && !IsHeldForPlacement()) {
+        currentRack.PlaceItemsInMachine(chosen, GetObject());
+    } else {
+        Instruct("Cannot place item in the machine.");
+    }
+}
+
+void CafeMachine::PlaceIngredients(const RecipeIngredient& reqIngredient) {
+    const int id = GetContainerID(int(reqIngredient.mainCategory), reqIngredient.subCategoryID, reqIngredient.itemID,
+                                  reqIngredient.itemStageValue);
+    if (id >= 0) {
+        OnContainerClicked(id);
+    }
+}
+
+int CafeMachine::MachineHasRecipeAndAllRequiredIngredients(int recipeIndex, std::vector<int>& missing) const {
+    const Recipe* recipe = Makes(recipeIndex) ? Cafe().GetRecipe(recipeIndex) : nullptr;
+    if (!recipe) {
+        return -2;
+    }
+    for (int i = 0; i < int(recipe->requiredIngredients.size()); ++i) {
+        const RecipeIngredient& ingredient = recipe->requiredIngredients[i];
+        bool matched = false;
+        for (const CafeMachineContainer& container : machineContainers) {
+            if (!container.First().Is(int(ingredient.mainCategory), ingredient.subCategoryID, ingredient.itemID,
+                                      ingredient.itemStageValue)) {
+                continue;
+            }
+            matched = true;
+            const int needed = ingredient.itemID == cafe_items::kBun ? kBunsToABurger : 1;
+            if (container.placedItemsCount < needed) {
+                missing.push_back(i);
+            }
+        }
+        if (!matched) {
+            return -2;
+        }
+    }
+    return missing.empty() ? -1 : 0;
+}
+
+void CafeMachine::RemoveFinalProduct(const ProductPlacer& item) {
+    if (const auto found = std::ranges::find(finalProductPlacer, item); found != finalProductPlacer.end()) {
+        finalProductPlacer.erase(found);
+    }
+}
+
+bool CafeMachine::IsMachineEmpty() const {
+    return std::ranges::none_of(finalProductPlacer,
+                                [](const ProductPlacer& placer) { return bool(placer->placedItemRef); });
+}
+
+bool CafeMachine::Makes(int recipeId) const {
+    return std::ranges::count(machineRecipes, recipeId, &CafeMachineRecipes::recipeID) > 0;
+}
+
+std::vector<int> CafeMachine::DeliverableRecipes() const {
+    std::vector<int> recipes;
+    for (const CafeMachineRecipes& recipe : machineRecipes) {
+        if (recipe.deliverableToCustomer) {
+            recipes.push_back(recipe.recipeID);
+        }
+    }
+    return recipes;
+}
+
+const std::string& CafeMachine::ProcessName(int containerId) const {
+    static const std::string kNone;
+    const int pipeline = machineContainers.at(containerId).processingPipelineIndex;
+    const std::vector<ProcessingPipeline>& pipelines = Cafe().processingPipelines;
+    return pipeline >= 0 && pipeline < int(pipelines.size()) ? pipelines[pipeline].processName : kNone;
+}
+
+void CafeMachine::PickFinalProductByEmployee(int recipeID, Object& requiredTray) {
+    for (int index = 0; index < int(finalProductPlacer.size()); ++index) {
+        const ProductPlacer& placer = finalProductPlacer[index];
+        if (placer->placedItemRef.Get() == &requiredTray && placer->finalProductProps->recipeId == recipeID) {
+            CafeTray& tray = *requiredTray.Get<CafeTray>();
+            tray.machineRef = this;
+            tray.OnPickObjectByEmployee(placer);
+            return;
+        }
+    }
+}
+
+bool CafeMachine::CanStockerOccupyRack() const {
+    return !IsHeldForPlacement() && IsPlacedRight() && !isStockerOccupyMachine && !isFillingRack;
+}
+
+bool CafeMachine::CanStockerPlaceItem(int mainCat, int subCatId, int itemId, int itemStage) const {
+    return itemStage == int(ItemStage::Raw) &&
+           std::ranges::any_of(machineContainers, [&](const CafeMachineContainer& container) {
+               return container.First().Is(mainCat, subCatId, itemId, int(ItemStage::Raw));
+           });
+}
+
+int CafeMachine::GetRemainingPlaceCount(int itemId, int itemStage) const {
+    for (const CafeMachineContainer& container : machineContainers) {
+        const PlaceableItemIdInContainer& accepted = container.First();
+        if (accepted.itemId == itemId && itemStage == int(ItemStage::Raw) && accepted.itemStage == ItemStage::Raw) {
+            return container.Capacity() - container.placedItemsCount;
+        }
+    }
+    return 0;
+}
+
+void CafeMachine::SwitchToMachineCamera() {
+    if (std::exchange(isButtonClicked, true)) {
+        return;
+    }
+    After(kDoubleTapSeconds, [this] { isButtonClicked = false; });
+    if (IsRidingTrolley()) {
+        OfferInteraction("Cannot use machine with trolly");
+        return;
+    }
+    userAtMachine = true;
+    CafeHud::instance->EnableMachineInteractBtn(false);
+    Controlsmanager::instance->ActivateControls(false, 0);
+    UIController::instance->EnableFPSPanel(false, true);
+    ShowOutline(GetObject(), false);
+    machineCameraScript->Enter([this] { OnCompleteEnterToCounter(); });
+}
+
+void CafeMachine::OnCompleteEnterToCounter() {
+    ShowOutline(GetObject(), false);
+    CafeHud::instance->EnableCafeMachinePanel(true);
+    UIController::instance->EnableCashContainers(true);
+}
+
+void CafeMachine::LeaveMachine() {
+    CafeHud::instance->EnableCafeMachinePanel(false);
+    UIController::instance->EnableCashContainers(false);
+    machineCameraScript->Exit([this] { OnCompleteLeaveToCounter(); });
+}
+
+void CafeMachine::OnCompleteLeaveToCounter() {
+    Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
+    UIController::instance->EnableFPSPanel(true, true);
+    userAtMachine = false;
+    if (PlayerInteraction::instance->currentInteractingObj.Get() != static_cast<InteractableObjects*>(this)) {
+        Cafe().ResetPlayerTriggerWithMachine();
+    }
+    CafeHud& hud = *CafeHud::instance;
+    hud.DisableCurrentRecipeUI();
+    ResetCurrentRecipeUIOrder();
+    hud.UpdateCafeMachineProgressText(false, "");
+    Cafe().CheckCafeProgress();
+}
+
+Routine CafeMachine::MoveItemSmoothly(Ref<Object> item, Pose target, float duration,
+                                      std::function<void(Object&)> arrived) {
+    const Pose start = item->GetPose();
+    for (float elapsed = Time::Delta(); elapsed < duration; elapsed += Time::Delta()) {
+        if (!item) {
+            co_return;
+        }
+        const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        item->SetPose({Lerp(start.position, target.position, t), Slerp(start.rotation, target.rotation, t)});
+        co_await NextFrame();
+    }
+    if (!item) {
+        co_return;
+    }
+    item->SetPose(target);
+    if (arrived) {
+        arrived(*item);
+    }
+}

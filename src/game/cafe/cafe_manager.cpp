@@ -1,0 +1,226 @@
+// The cafe's life as a business: its load, its board, opening and closing, and readiness.
+
+#include "game/cafe/cafe_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_hud.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/player/surroundings.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr BusinessWording kCafeWording{
+    .levelRefusal = "Cafe Will Unlock At Level ",
+    .unlocked = "Cafe Unlocked!",
+    .unlockFirst = "Purchase Cafe First!",
+    .tooEarlyEvent = "cafeUnlkBfLev",
+    .noCashEvent = "NoCshCafe",
+    .expansion = {},
+};
+
+constexpr int kEntriesToAFrame = 10;
+constexpr float kProductRestoreSeconds = 0.1f;
+
+void CompleteTask(std::string_view task) {
+    GameTutorialManager::instance->SetSubTaskToComplete("CruiseCafe", task, true, true);
+}
+
+} // namespace
+
+CafeManager::CafeManager() : Business(BusinessKind::Cafe, kCafeWording) {}
+
+void CafeManager::OnCreate() {
+    Business::OnCreate();
+    instance = this;
+    cafeProperties.mustPlacedItemsCount = int(cafeProperties.cafePlacedItems.size());
+}
+
+Routine CafeManager::Load() {
+    cafeSaveableData.Load(this);
+    CafeSavableData& record = *cafeSaveableData;
+    if (cafeSaveableData.IsNew()) {
+        record = CafeSavableData(cafeProperties.mustPlacedItemsCount, 0, 0, int(CafeStatus::Locked));
+    }
+    if (!record.activeCountersIndex) {
+        record.activeCountersIndex = std::vector<int>();
+        if (record.cafeStatus > int(CafeStatus::NotPurchased)) {
+            record.activeCountersIndex->push_back(0);
+        }
+    }
+    SetNewSpawningMachineId();
+
+    for (int i = 0; i < int(record.placedItems.size()); ++i) {
+        const CafeItem item = record.placedItems[i];
+        if (item->machineId >= 0 && item->containerPlaceId >= 0) {
+            if (const Ref<CafeMachine> machine = GetMachine(item->machineId)) {
+                machine->SpawnItemToMachine(item);
+            }
+        }
+        if (i % kEntriesToAFrame == kEntriesToAFrame - 1) {
+            co_await NextFrame();
+        }
+    }
+    // A copy: restoring never changes the list, but a routine must not hold on to a list that may.
+    const std::vector<FinalProduct> products = record.finalProductsSaved;
+    for (int i = 0; i < int(products.size()); ++i) {
+        const FinalProduct& product = products[i];
+        const Ref<CafeMachine> machine = product->machineId >= 0 ? GetMachine(product->machineId) : nullptr;
+        if (machine && product->recipeId >= 0 && GetRecipe(product->recipeId)) {
+            if (product->delieveryCounterID == -1) {
+                machine->SpawnSavedFinalProductAtMachine(product);
+                co_await Seconds(kProductRestoreSeconds);
+            } else {
+                cafeDeliveryCounter->OnSpawnSavedData(product);
+            }
+        }
+        if (i % kEntriesToAFrame == kEntriesToAFrame - 1) {
+            co_await NextFrame();
+        }
+    }
+    CheckTrashBoolInStart();
+    LoadSavedPaintTiles();
+    co_await NextFrame();
+    CheckForCafeOpeningDemandingPeople();
+    CheckCafeProgress();
+}
+
+void CafeManager::SetStatus(CafeStatus status) {
+    cafeSaveableData->cafeStatus = int(status);
+}
+
+void CafeManager::RefreshLocks() {
+    if (Status() <= CafeStatus::Locked && PlayerLevel() >= requiredLevel) {
+        SetStatus(CafeStatus::NotPurchased);
+    }
+    Business::RefreshLocks();
+}
+
+bool CafeManager::MayPurchase() {
+    if (Records::IsOnDesert() || IsTutorialDone("caption_cruise_clean")) {
+        return true;
+    }
+    Instruct("Complete First Voyage to unlock cafe!");
+    return false;
+}
+
+void CafeManager::OnUnlocked(bool paidCash) {
+    SetStatus(CafeStatus::NotReady);
+    GameManager::CallFireBase(paidCash ? "CafeUnlocked" : "CafeUnlockedByAd");
+    // Whichever way it is bought, the ship's lesson moves on.
+    CompleteTask("Open_Cafe");
+    CheckCafeProgress();
+}
+
+bool CafeManager::CanOpen() {
+    if (PlayerLevel() < requiredLevel) {
+        Instruct(fmt::format("Cafe Will Unlock At Level {}", requiredLevel));
+        return false;
+    }
+    if (IsReady()) {
+        return true;
+    }
+    Instruct(IsPurchased() ? "Prepare Cafe First!" : "Purchase Cafe First!");
+    return false;
+}
+
+void CafeManager::Open(bool open) {
+    // A cafe that has run out of stock must still be able to close.
+    if (open && !IsReady()) {
+        return;
+    }
+    if (const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance) {
+        customers->OnOpenCafe(open);
+    }
+    cafeSaveableData->openStatus = open;
+    doubleEarning.isOffered = open;
+    if (open) {
+        GameManager::CallFireBase("CafeOpened");
+        PlayCafeMusic();
+    } else {
+        StopCafeMusic();
+        GameManager::CallFireBase("CafeClosed");
+    }
+    if (IsPlayerAround()) {
+        CheckCafeProgress();
+    }
+}
+
+void CafeManager::PlayCafeMusic() {
+    if (const Ref<AudioSource> music = cafeProperties.cafeMusicAudioSource; music && !music->IsPlaying()) {
+        music->Play();
+    }
+}
+
+void CafeManager::StopCafeMusic() {
+    if (const Ref<AudioSource> music = cafeProperties.cafeMusicAudioSource; music && music->IsPlaying()) {
+        music->Stop();
+    }
+}
+
+void CafeManager::SetPlayerAround(bool around, int areaId) {
+    Business::SetPlayerAround(around, areaId);
+    if (around) {
+        CheckCafeProgress();
+    } else {
+        UIController::instance->DisableProgressBar();
+        if (const Ref<CafeHud> hud = CafeHud::instance) {
+            hud->UpdateCafeMachineProgressText(false, "");
+        }
+    }
+}
+
+void CafeManager::OnTrashRemoved(int) {
+    ++cafeSaveableData->dustBinTrashCounter;
+    CheckCafeProgress();
+}
+
+void CafeManager::OnDustRemoved(int) {
+    ++cafeSaveableData->mopTrashCounter;
+    CheckCafeProgress();
+}
+
+void CafeManager::CheckTrashBoolInStart() {
+    if (const Ref<Object> trash = cafeProperties.trashContainer) {
+        HideFirstChildren(*trash, cafeSaveableData->dustBinTrashCounter);
+    }
+    if (const Ref<Object> dust = cafeProperties.dustContainer) {
+        HideFirstChildren(*dust, cafeSaveableData->mopTrashCounter);
+    }
+}
+
+void CafeManager::LoadSavedPaintTiles() {
+    CafeSavableData& record = *cafeSaveableData;
+    record.UpdateFloorTilesTextureList(cafeProperties.floorTilesParent ? cafeProperties.floorTilesParent->ChildCount()
+                                                                       : 0);
+    record.UpdateCeilTilesTextureList(cafeProperties.ceilTilesParent ? cafeProperties.ceilTilesParent->ChildCount()
+                                                                     : 0);
+}
+
+void CafeManager::EnableCafeDemandingPeople(bool isEnable) {
+    for (const Ref<Object>& person : cafeeDemandingPeople) {
+        person->SetActive(isEnable);
+    }
+}
+
+void CafeManager::CheckForCafeOpeningDemandingPeople() {
+    if (!IsTutorialDone("caption_asking_open_cafe") || IsTutorialDone("CruiseCafe")) {
+        return;
+    }
+    if (IsReady() && !IsTutorialDone("CruiseCafe", "Store_ItemOrder")) {
+        CompleteTask("Store_ItemOrder");
+        After(1, [this] { MakeTutorialCompleteCafe(); });
+    }
+    EnableCafeDemandingPeople(true);
+}
+
+void CafeManager::MakeTutorialCompleteCafe() {
+    GameTutorialManager::instance->CheckAndCompleteAreaTutorial("CruiseCafe");
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/base/motel_types.h"
+#include "game/base/saved_record.h"
+#include "game/business/business.h"
+#include "game/cafe/cafe_records.h"
+
+class AudioSource;
+class CafeCashCounter;
+class CafeChef;
+class CafeCustomer;
+class CafeDeliveryCounter;
+class CafeFurniture;
+class CafeMachine;
+class CafeMachineItemDeliveryRack;
+class CafeWaiter;
+class GrillMachine;
+
+/// What the cafe's scene sets and the rules read, and what a load starts again from.
+struct CafeProperties {
+    /// Parent of placed tables and machines, and where a dropped tray falls back to.
+    Ref<Object> placedItemParent;
+    /// The must-place slots first; further placed items are appended while playing.
+    std::vector<DynamicPlacedItems> cafePlacedItems;
+    int mustPlacedItemsCount = 0;
+    Ref<Object> trashContainer;
+    Ref<Object> dustContainer;
+    Ref<Object> floorTilesParent;
+    Ref<Object> ceilTilesParent;
+    Ref<AudioSource> cafeMusicAudioSource;
+    std::string paintToolSound = "paint_stroke";
+    /// Since the map was loaded.
+    int totalSpawnedCustomers = 0;
+};
+
+/// The cafe: bought at its board, furnished with tables and machines, stocked, opened, and the meeting point of its
+/// machines, customers and staff.
+class CafeManager : public Business {
+public:
+    enum class CafeStatus { Locked, NotPurchased, NotReady, Ready };
+
+    static inline Ref<CafeManager> instance;
+
+    CafeProperties cafeProperties;
+    SavedRecord<CafeSavableData> cafeSaveableData{CafeSavableData::kFileName};
+
+    std::vector<Recipe> allRecipes;
+    std::vector<ProcessingPipeline> processingPipelines;
+    std::vector<int> pattyContainingRecipeIds;
+    /// The bun halves that the burger machine stacks, and the customers' takeaway bag.
+    Prefab lowerBun;
+    Prefab upperBun;
+    Prefab deliverProdutPrefab;
+    Ref<CafeCashCounter> cafeCashCounter;
+    Ref<CafeDeliveryCounter> cafeDeliveryCounter;
+    /// Passengers who ask for the cafe to open.
+    std::vector<Ref<Object>> cafeeDemandingPeople;
+
+    std::vector<Ref<CafeFurniture>> sittingTables;
+    std::vector<Ref<CafeMachine>> cafeMachines;
+    std::vector<Ref<CafeMachineItemDeliveryRack>> cafeDeliveredItems;
+    std::vector<int> cafeDeliverableRecipes;
+    /// The machine whose cooking-mode button is offered.
+    Ref<CafeMachine> playerTriggerWithMachine;
+    int newSpawnedMachineId = -1;
+    int inactiveCountofFloorTiles = 0;
+    int inactiveCountofCeilTiles = 0;
+
+    CafeManager();
+    void OnCreate() override;
+
+    CafeStatus Status() const { return CafeStatus(cafeSaveableData->cafeStatus); }
+    bool IsReady() const { return Status() == CafeStatus::Ready; }
+
+    // The frame.
+
+    bool IsPurchased() const override { return Status() >= CafeStatus::NotReady; }
+    bool IsBusinessOpend() const override { return cafeSaveableData->openStatus; }
+    bool IsReadyForStaff() const override { return IsReady(); }
+    int ServedCustomerCount() const override { return cafeSaveableData->totalServedCustomers; }
+    CctvRecord& Cctv() override { return *cafeSaveableData; }
+    void RefreshLocks() override;
+    bool CanOpen() override;
+    /// Closing always works; opening needs a ready cafe.
+    void Open(bool open) override;
+    void OpenCafe(bool open) { Open(open); }
+    void SetPlayerAround(bool around, int areaId = 0) override;
+    void OnTrashRemoved(int areaId = 0) override;
+    void OnDustRemoved(int areaId = 0) override;
+    bool IsGameStarted() const { return gameStarted; }
+    void EnableCafeDemandingPeople(bool isEnable);
+    void CheckForCafeOpeningDemandingPeople();
+
+    // What is placed.
+
+    void OnPlaceItemInCafe(Object& object, CategoryName category, int subCatId, int itemId);
+    void OnRemoveItem(Object& object, CategoryName category, int subCatId, int itemId);
+    /// Registers a machine placed for the first time, and returns its unique id.
+    int OnNewMachinePlaced(CafeMachine& machine);
+    void SetNewSpawningMachineId();
+    /// The next must-place slot to fill, or -1.
+    int AnyRemainingItemToPlace();
+    /// Whether every burger machine misses an ingredient, with what to do about it.
+    std::pair<bool, std::string> IsAnyProductPlacedInBurgerMachine() const;
+    /// Decides between NotReady and Ready, and shows what is still to do.
+    void CheckCafeProgress();
+    /// Reserves a seat: the table and the seat's index, or none.
+    std::pair<Ref<CafeFurniture>, int> FindFreeSpaceAvailableAtTable();
+    Ref<CafeMachine> GetMachine(int machineId) const;
+
+    // Orders.
+
+    void AddMachineRecipes(const std::vector<int>& recipes);
+    void RemoveMachineRecipes(const std::vector<int>& recipes);
+    bool IsRecipeMachineAvailable() const { return !cafeDeliverableRecipes.empty(); }
+    /// A new customer's recipe, or -1.
+    int GetCustomerOrderOfRecipe() const;
+    const Recipe* GetRecipe(int recipeId) const;
+    void OnAddFinalProduct(const FinalProduct& item);
+    /// A customer took it: one more served customer.
+    void OnRemoveFinalProduct(const FinalProduct& item);
+    void OnRemoveGrillMachineFinalProduct(const FinalProduct& item);
+    void OnCompleteServing(int recipeId);
+    void OnAddItem(const CafeItem& item);
+    void RemoveIngredientItem(const CafeItem& item);
+    void AddCafeDeliveredItem(CafeMachineItemDeliveryRack& pack);
+    void RemoveCafeDeliveredItem(CafeMachineItemDeliveryRack& pack);
+    bool IsDoubleEarning() const { return doubleEarning.IsRunning(); }
+
+    /// Finds a ready tray of the recipe for the waiter to carry; the last machine that has one wins.
+    void CheckForRequiredRecipe(CafeWaiter& waiter, int requiredRecipeID, CafeCustomer& customer);
+    /// Finds a machine that can make the customer's order now, or once the grill has given it patties.
+    bool CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer);
+    Ref<GrillMachine> CheckForGrillMachine() const;
+    bool InquireMachinesForRequiredProduct(int requiredRecipeID) const;
+    Ref<CafeMachine> GetMachineForRequiredRecipe(int requiredRecipeID) const;
+    const ProcessingPipeline* FindPipeline(int mainCategory, int subCategoryID, int itemID) const;
+    bool IsValidProcessingStage(int mainCategory, int subCategoryID, int itemID, int currentStageValue) const;
+    const Prefab* GetProcessedPrefab(int mainCategory, int subCategoryID, int itemID, int currentStageValue) const;
+
+    // The player at a machine or the order counter.
+
+    void PlayerTriggerWithMachine(CafeMachine& machine);
+    void ResetPlayerTriggerWithMachine();
+    void EnableCafeMachineCamera();
+    void LeaveMachine();
+    void LeaveCashCounter();
+
+protected:
+    Routine Load() override;
+    bool MayPurchase() override;
+    void OnUnlocked(bool paidCash) override;
+    int* UnlockVideosWatched() override { return &cafeSaveableData->totalAdsWatchedForUnlockCafe; }
+    std::vector<int>& BoughtExpansions() override { return noExpansions; }
+
+private:
+    void SetStatus(CafeStatus status);
+    void PlayCafeMusic();
+    void StopCafeMusic();
+    void CheckTrashBoolInStart();
+    void LoadSavedPaintTiles();
+    void MakeTutorialCompleteCafe();
+    std::string ProgressText(bool isReady) const;
+
+    std::vector<int> noExpansions;
+};

@@ -1,0 +1,255 @@
+// Where the cafe's orders go: what customers may order, the prepared products, and which machine makes what.
+
+#include "engine/math/random.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_hud.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
+#include "game/cafe/cafe_staff.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
+#include "game/cruise/cruise_driving_simulation.h"
+#include "game/progression/game_objective_manager.h"
+
+namespace {
+
+constexpr int kFirstCustomers = 5;
+
+template <class T>
+void EraseFirst(std::vector<T>& list, const T& item) {
+    if (const auto found = std::ranges::find(list, item); found != list.end()) {
+        list.erase(found);
+    }
+}
+
+} // namespace
+
+void CafeManager::AddMachineRecipes(const std::vector<int>& recipes) {
+    for (const int recipe : recipes) {
+        if (std::ranges::count(cafeDeliverableRecipes, recipe) == 0) {
+            cafeDeliverableRecipes.push_back(recipe);
+        }
+    }
+}
+
+void CafeManager::RemoveMachineRecipes(const std::vector<int>& recipes) {
+    for (const int recipe : recipes) {
+        EraseFirst(cafeDeliverableRecipes, recipe);
+    }
+}
+
+int CafeManager::GetCustomerOrderOfRecipe() const {
+    if (cafeMachines.empty() || cafeDeliverableRecipes.empty()) {
+        return -1;
+    }
+    if (cafeSaveableData->totalServedCustomers < kFirstCustomers &&
+        cafeProperties.totalSpawnedCustomers < kFirstCustomers) {
+        return Random::Range(0, 2);
+    }
+    return Random::Pick(cafeDeliverableRecipes);
+}
+
+const Recipe* CafeManager::GetRecipe(int recipeId) const {
+    return recipeId >= 0 && recipeId < int(allRecipes.size()) ? &allRecipes[recipeId] : nullptr;
+}
+
+void CafeManager::OnAddFinalProduct(const FinalProduct& item) {
+    cafeSaveableData->finalProductsSaved.push_back(item);
+}
+
+void CafeManager::OnRemoveFinalProduct(const FinalProduct& item) {
+    EraseFirst(cafeSaveableData->finalProductsSaved, item);
+    ++cafeSaveableData->totalServedCustomers;
+}
+
+void CafeManager::OnRemoveGrillMachineFinalProduct(const FinalProduct& item) {
+    EraseFirst(cafeSaveableData->finalProductsSaved, item);
+}
+
+void CafeManager::OnCompleteServing(int recipeId) {
+    if (std::ranges::count(pattyContainingRecipeIds, recipeId) > 0) {
+        GameObjectiveManager::instance->OnPerformTask("SrvPattySpcfcCafeOrdr");
+    }
+}
+
+void CafeManager::OnAddItem(const CafeItem& item) {
+    cafeSaveableData->placedItems.push_back(item);
+}
+
+void CafeManager::RemoveIngredientItem(const CafeItem& item) {
+    EraseFirst(cafeSaveableData->placedItems, item);
+}
+
+void CafeManager::AddCafeDeliveredItem(CafeMachineItemDeliveryRack& pack) {
+    if (std::ranges::count(cafeDeliveredItems, Ref<CafeMachineItemDeliveryRack>(&pack)) == 0) {
+        cafeDeliveredItems.emplace_back(pack);
+    }
+}
+
+void CafeManager::RemoveCafeDeliveredItem(CafeMachineItemDeliveryRack& pack) {
+    EraseFirst(cafeDeliveredItems, Ref<CafeMachineItemDeliveryRack>(&pack));
+}
+
+void CafeManager::CheckForRequiredRecipe(CafeWaiter& waiter, int requiredRecipeID, CafeCustomer& customer) {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (machine->isWaiterOccupyMachine || machine->IsHeldForPlacement()) {
+            continue;
+        }
+        for (const ProductPlacer& placer : machine->finalProductPlacer) {
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            if (tray && !placer->isOccupied && tray->canPick && tray->RecipeId() == requiredRecipeID) {
+                waiter.currentRecipeID = requiredRecipeID;
+                waiter.currentRecipeTrayRef = tray;
+                waiter.currentMachineRef = machine;
+                waiter.currentAquiredCustomerRef = customer;
+                break;
+            }
+        }
+    }
+}
+
+bool CafeManager::CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer) {
+    struct Lacking {
+        Ref<CafeMachine> machine;
+        std::vector<int> missing;
+    };
+    std::vector<Lacking> lacking;
+    const Recipe* recipe = GetRecipe(customer.recipeID);
+    if (!recipe) {
+        return false;
+    }
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (machine->isChefOccupyMachine || machine->isFillingRack || machine->IsHeldForPlacement() ||
+            machine->userAtMachine) {
+            continue;
+        }
+        std::vector<int> missing;
+        const int answer = machine->MachineHasRecipeAndAllRequiredIngredients(customer.recipeID, missing);
+        if (answer == -1) {
+            chef.currentAquiredCustomerRef = customer;
+            chef.currentMachineRef = machine;
+            chef.currentRecipeID = customer.recipeID;
+            if (playerTriggerWithMachine == machine) {
+                ResetPlayerTriggerWithMachine();
+            }
+            return true;
+        }
+        if (answer == 0) {
+            lacking.push_back({machine, missing});
+        }
+    }
+    for (const Lacking& option : lacking) {
+        if (option.missing.size() != 1) {
+            continue;
+        }
+        const RecipeIngredient& ingredient = recipe->requiredIngredients.at(option.missing[0]);
+        if (ingredient.itemID != cafe_items::kPatty || ingredient.itemStageValue != int(ItemStage::Cooked)) {
+            continue;
+        }
+        if (const Ref<GrillMachine> grill = CheckForGrillMachine()) {
+            chef.currentAquiredCustomerRef = customer;
+            chef.currentMachineRef = option.machine;
+            chef.currentRecipeID = customer.recipeID;
+            chef.currentGrillMachineRef = grill;
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<GrillMachine> CafeManager::CheckForGrillMachine() const {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (const Ref<GrillMachine> grill = machine.As<GrillMachine>()) {
+            if (const Ref<GrillMachine> found = grill->MachineHasRequiredIngredientsOrFinalProducts()) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool CafeManager::InquireMachinesForRequiredProduct(int requiredRecipeID) const {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        for (const ProductPlacer& placer : machine->finalProductPlacer) {
+            if (placer->placedItemRef && placer->finalProductProps->recipeId == requiredRecipeID &&
+                placer->finalProductProps->delieveryCounterID < 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Ref<CafeMachine> CafeManager::GetMachineForRequiredRecipe(int requiredRecipeID) const {
+    const auto found = std::ranges::find_if(
+        cafeMachines, [requiredRecipeID](const Ref<CafeMachine>& machine) { return machine->Makes(requiredRecipeID); });
+    return found == cafeMachines.end() ? nullptr : *found;
+}
+
+const ProcessingPipeline* CafeManager::FindPipeline(int mainCategory, int subCategoryID, int itemID) const {
+    const auto found = std::ranges::find_if(processingPipelines, [&](const ProcessingPipeline& pipeline) {
+        return int(pipeline.mainCategory) == mainCategory && pipeline.subCategoryID == subCategoryID &&
+               pipeline.itemID == itemID;
+    });
+    if (found == processingPipelines.end()) {
+        Log::Warning(fmt::format("No pipeline found for Item: {} - {} - {}", mainCategory, subCategoryID, itemID));
+        return nullptr;
+    }
+    return &*found;
+}
+
+bool CafeManager::IsValidProcessingStage(int mainCategory, int subCategoryID, int itemID, int currentStageValue) const {
+    const ProcessingPipeline* pipeline = FindPipeline(mainCategory, subCategoryID, itemID);
+    if (!pipeline) {
+        return true;
+    }
+    if (std::ranges::count(pipeline->steps, currentStageValue, &ProcessingStep::inputStageValue) > 0) {
+        return true;
+    }
+    Log::Warning(fmt::format("Item stage {} not found in pipeline for {} - {} - {}", currentStageValue, mainCategory,
+                             subCategoryID, itemID));
+    return false;
+}
+
+const Prefab* CafeManager::GetProcessedPrefab(int mainCategory, int subCategoryID, int itemID,
+                                              int currentStageValue) const {
+    const ProcessingPipeline* pipeline = FindPipeline(mainCategory, subCategoryID, itemID);
+    if (!pipeline) {
+        return nullptr;
+    }
+    const auto step = std::ranges::find(pipeline->steps, currentStageValue, &ProcessingStep::inputStageValue);
+    return step == pipeline->steps.end() ? nullptr : &step->outputPrefab;
+}
+
+void CafeManager::PlayerTriggerWithMachine(CafeMachine& machine) {
+    playerTriggerWithMachine = machine;
+    const Ref<CruiseDrivingSimulation> driving = CruiseDrivingSimulation::Instance;
+    if (!(driving && driving->drivingCruise)) {
+        CafeHud::instance->EnableMachineInteractBtn(true);
+    }
+}
+
+void CafeManager::ResetPlayerTriggerWithMachine() {
+    playerTriggerWithMachine = nullptr;
+    CafeHud::instance->EnableMachineInteractBtn(false);
+}
+
+void CafeManager::EnableCafeMachineCamera() {
+    if (const Ref<CafeMachine> machine = playerTriggerWithMachine) {
+        machine->SwitchToMachineCamera();
+    }
+}
+
+void CafeManager::LeaveMachine() {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (machine->IsAtMachine()) {
+            machine->LeaveMachine();
+            return;
+        }
+    }
+}
+
+void CafeManager::LeaveCashCounter() {
+    cafeCashCounter->LeaveCounter();
+}

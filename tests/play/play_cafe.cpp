@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "game/cafe/burger_machine.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/core/game_controller.h"
+#include "game/player/surroundings.h"
+#include "support/errands.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr ItemKey kTable{CategoryName::Cafe, 0, 0};
+constexpr ItemKey kBurgerMachine{CategoryName::Cafe, 1, 0};
+constexpr ItemKey kBuns{CategoryName::Cafe, 4, 0};
+constexpr ItemKey kCheese{CategoryName::Cafe, 4, 1};
+constexpr ItemKey kTomatoes{CategoryName::Cafe, 4, 2};
+constexpr ItemKey kLettuce{CategoryName::Cafe, 4, 3};
+
+PreparedSave WellOff(std::string_view name) {
+    PreparedSave save = PreparedSave::Named(name);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 12;
+    });
+    return save;
+}
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+int Xp() {
+    return Record().mapXP;
+}
+
+/// Empties the pack in hand into the machine.
+void Stock(Player& player, ItemKey pack, CafeMachine& machine) {
+    TakeOut(player, pack);
+    player.WalkTo(machine).Click();
+    player.WaitUntil(
+        "the pack is empty", [] { return !HeldItem(); }, 10);
+}
+
+Ref<CafeCustomer> CustomerAtCounter() {
+    return CafeCustomerManager::instance->GetCustomerAtCounter();
+}
+
+/// Taps the containers that hold these ingredients, bottom up.
+void Stack(Player& player, BurgerMachine& machine, const std::vector<int>& containers) {
+    for (const int container : containers) {
+        player.ClickOn(machine.machineContainers[container].containerParent->Find("Tap"));
+        player.WaitUntil(
+            "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
+        player.Wait(0.2f);
+    }
+}
+
+std::vector<int> ContainersOf(const BurgerMachine& machine, int recipeId) {
+    std::vector<int> containers;
+    for (const RecipeIngredient& ingredient : Cafe().GetRecipe(recipeId)->requiredIngredients) {
+        containers.push_back(machine.GetContainerID(int(CategoryName::Cafe), ingredient.subCategoryID,
+                                                    ingredient.itemID, ingredient.itemStageValue));
+    }
+    return containers;
+}
+
+} // namespace
+
+TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    Order(player, {kTable, kBurgerMachine, kBuns, kCheese, kTomatoes, kLettuce});
+    const int cash = Cash();
+    player.WalkTo("Cafe/LockBoard", 4).Picture("cafe_locked").Click();
+    EXPECT_EQ(Cash(), cash - Cafe().basePrice);
+    EXPECT_TRUE(Cafe().IsPurchased());
+    ClearAway(player, "Cafe/Litter");
+    ClearAway(player, "Cafe/DustPatches");
+
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kLettuce) == 1; }, 120);
+    TakeOut(player, kTable);
+    PutDown(player, "Cafe", {-5, 0, 3.5f});
+    TakeOut(player, kBurgerMachine);
+    PutDown(player, "Cafe", {3, 0, 10.6f});
+    ASSERT_EQ(Cafe().cafeMachines.size(), 1u);
+    BurgerMachine& machine = *Cafe().cafeMachines[0].As<BurgerMachine>();
+    for (const ItemKey pack : {kBuns, kCheese, kTomatoes, kLettuce}) {
+        Stock(player, pack, machine);
+    }
+    EXPECT_TRUE(Cafe().IsReady());
+
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("CafeSwitch").Press("Computer/CloseComputer");
+    EXPECT_TRUE(Cafe().IsBusinessOpend());
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 90);
+    const Ref<CafeCustomer> customer = CustomerAtCounter();
+    const int recipe = customer->recipeID;
+    EXPECT_TRUE(recipe == 0 || recipe == 1);
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    player.Picture("cafe_order_counter");
+    int xp = Xp();
+    player.Press("CafeCounterPanel/AcceptOrder");
+    EXPECT_EQ(Xp() - xp, 3);
+    player.Press("LeaveCafeCounter").Wait(1.2f);
+
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    player.Picture("cafe_cooking_mode");
+    Stack(player, machine, {0, 0});
+    EXPECT_EQ(player.Toast(), "Wrong Recipe");
+    EXPECT_TRUE(machine.stackedIngredients.empty());
+    xp = Xp();
+    Stack(player, machine, ContainersOf(machine, recipe));
+    EXPECT_EQ(Xp() - xp, 4);
+    ASSERT_EQ(machine.finalProductPlacer.size(), 1u);
+    player.Wait(0.5f).Picture("cafe_burger_made").Press("LeaveMachine").Wait(1.2f);
+
+    player.WalkTo(*machine.finalProductPlacer[0]->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    xp = Xp();
+    const int before = Cash();
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+    EXPECT_EQ(Xp() - xp, 3);
+    player.WaitUntil(
+        "the customer pays", [&] { return Cash() > before; }, 30);
+    EXPECT_EQ(Cash() - before, Cafe().GetRecipe(recipe)->productSellingPrice);
+}
