@@ -5,6 +5,7 @@
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/video.h"
+#include "game/cinema/cinema_cctv.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
@@ -18,7 +19,9 @@
 #include "game/motel/room.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/store_records.h"
+#include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
+#include "support/belongings.h"
 #include "support/novice.h"
 #include "support/story.h"
 
@@ -66,6 +69,26 @@ PreparedSave ReadyToSail() {
             data.currentObjectiveTasks.push_back({task.taskId, isDone ? task.requiredAmount : 0, isDone});
         }
     });
+    return save;
+}
+
+/// At sea with a bought cinema whose lessons are done, and a cashier at its counter for good.
+PreparedSave CinemaAtSea(float voyageSeconds = 900) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 8).Set(GameData::kRecordName, "playerCash", 20000);
+    save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
+        cinema.isCinemaPurchased = cinema.openStatus = true;
+        cinema.projectorPlayInstructionisDisplayed = true;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        tutorial.areas.push_back({.areaId = "Cinema", .isTutorialCompleted = true});
+    });
+    save.Edit<CruiseSavableData>("_CruiseData", [voyageSeconds](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = voyageSeconds;
+        cruise.voyageStartState = 1;
+    });
+    EmployForGood(save, EmployeeType::CinemaCashier);
     return save;
 }
 
@@ -254,4 +277,31 @@ TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     player.Press("Movie_DesertChase").Press("AssignMovie");
     EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 2);
     player.Picture("cinema_computer_replaced");
+}
+
+TEST(PlayCinema, AFullHallWatchesItsMovieAndTheCamerasShowIt) {
+    Player player = Begin(CinemaAtSea());
+    // The cashier sells; nobody starts the projector, so the audience gathers.
+    player.WaitUntil(
+        "a dozen in hall 1", [] { return Hall(0).customersList.size() >= 12; }, 400);
+    player.WaitUntil(
+        "all of them seated",
+        [] {
+            return std::ranges::all_of(Hall(0).customersList, [](const Ref<CinemaCustomer>& customer) {
+                return customer->customerStatus == CinemaCustomerStatus::WatchingMovie;
+            });
+        },
+        60);
+    player.WalkTo(HallPath(0) + "/Projector").Click();
+    ASSERT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::PlayingMovie);
+    player.Wait(3);
+    Photograph(player, "cinema_full_hall", {12, 26.9f, -3.5f}, {12, 26.3f, -12.5f});
+
+    player.Press("CinemaCctvButton").Press("CctvTutorialPanel/Next").Wait(1).Picture("cinema_cctv_hall1");
+    player.Press("Screen7");
+    EXPECT_EQ(CCTVManager::instance->currentOpendCCTVCameraId, 7);
+    player.Press("Screen1").Wait(1).Picture("cinema_cctv_hall2");
+    player.Tap(Key::Escape);
+    EXPECT_FALSE(player.Sees("CctvViewPanel"));
+    EXPECT_TRUE(CinemaManager::instance->cinemaData->isCCTVTutorialDisplayed);
 }

@@ -87,6 +87,8 @@ void AddCamera(CinemaScreen& screen, Object& hall, Vec3 position, Vec3 watches) 
     view.SetActive(false);
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 70;
+    // Clear of its own housing.
+    camera.nearPlane = 0.45f;
     camera.priority = 3;
     camera.layers = ~layers::Bit(layers::kPlayer);
     screen.screenProperties.CCTV = view.Add<AnalogGlitch>();
@@ -201,7 +203,7 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     }
     properties.dirtyScreenParticleSystem->SetActive(false);
 
-    AddCamera(screen, hall, {width / 2 - 0.4f, openAir ? 3.2f : kCeilingHeight - 0.35f, 0.4f},
+    AddCamera(screen, hall, {0.4f - width / 2, openAir ? 3.2f : kCeilingHeight - 0.35f, 0.4f},
               {-0.5f, 0.6f, firstRow - 1.5f});
     auto& area = kit::AreaVolume(hall, "HallArea", {{0, 1.6f, length / 2}, {width - 0.3f, 3.2f, length - 0.2f}})
                      .Add<CinemaScreenTrigger>();
