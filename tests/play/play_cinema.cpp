@@ -15,11 +15,13 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/room.h"
 #include "game/progression/game_objective_manager.h"
-#include "game/retail/store_records.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_types.h"
+#include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"
 #include "support/belongings.h"
 #include "support/novice.h"
@@ -38,6 +40,10 @@ PreparedSave ReadyToSail() {
         data.playerCash = 20000;
         data.playerLevel = 8;
         data.motelCustomerServed = 3;
+    });
+    // The cinema's own lessons are still to come.
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) { return area.areaId == "Cinema"; });
     });
     for (int room = 0; room < 3; ++room) {
         save.Edit<RoomSaveable>(RoomSaveable::FileName(room), [room](RoomSaveable& data) {
@@ -123,6 +129,13 @@ void OpenTheCinema(Player& player) {
     ASSERT_TRUE(CinemaManager::instance->IsPurchased());
     EXPECT_EQ(Cash(), cash - kCinemaPrice);
     EXPECT_EQ(Record().mapXP, xp + kCinemaPrice / 2);
+    // Buying it offers the cinema's lessons.
+    std::string area, task, step;
+    player.WaitUntil(
+        "the cinema's first lesson",
+        [&] { return GameTutorialManager::instance->TryGetCurrentTutorialState(area, task, step) && area == "Cinema"; },
+        5);
+    EXPECT_EQ(step, "TC_MoveToTicketCounter");
 
     player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3).Wait(0.5f);
     player.Picture("cinema_computer_movies");
@@ -241,6 +254,7 @@ TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     }
     EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Purchased);
     EXPECT_EQ(Record().mapXP, beforeCleaning + 4);
+    EXPECT_TRUE(IsTutorialDone("Cinema"));
 
     // With a cashier, a projectionist and a cleaner the cinema runs by itself.
     Hire(player, EmployeeType::CinemaCashier);
