@@ -8,6 +8,7 @@
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_controller.h"
 #include "game/player/surroundings.h"
+#include "game/staff/employee_manager.h"
 #include "support/errands.h"
 #include "support/story.h"
 
@@ -66,6 +67,16 @@ std::vector<int> ContainersOf(const BurgerMachine& machine, int recipeId) {
                                                     ingredient.itemID, ingredient.itemStageValue));
     }
     return containers;
+}
+
+void WatchVideo(Player& player) {
+    player.WaitToSee("HouseVideo", 3).WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
+}
+
+void HireForVideos(Player& player, const std::string& station, EmployeeType kind) {
+    while (!EmployeeManager::Instance->IsAnyEmployeeExist(kind)) {
+        WatchVideo(player.WalkTo(station).Wait(0.5f).PressText("Watch"));
+    }
 }
 
 } // namespace
@@ -129,4 +140,17 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     player.WaitUntil(
         "the customer pays", [&] { return Cash() > before; }, 30);
     EXPECT_EQ(Cash() - before, Cafe().GetRecipe(recipe)->productSellingPrice);
+
+    // The staff take over: the cashier accepts, the chef stacks, the waiter carries, and the customer pays.
+    for (const auto& [station, kind] : {std::pair{"Cafe/HireCafeCashier", EmployeeType::CafeCashier},
+                                        {"Cafe/HireCafeChef", EmployeeType::CafeChef},
+                                        {"Cafe/HireCafeWaiter", EmployeeType::CafeWaiter}}) {
+        HireForVideos(player, station, kind);
+    }
+    player.WalkTo(Cafe().GetObject().ToWorld({-2, 0, 3}));
+    const int served = Cafe().ServedCustomerCount();
+    player.WaitUntil(
+        "the staff serve a customer", [&] { return Cafe().ServedCustomerCount() > served; }, 240);
+    player.PictureFrom("cafe_busy_desert", Cafe().GetObject().ToWorld({-6, 2.6f, 1}),
+                       Cafe().GetObject().ToWorld({2, 0.8f, 8}));
 }

@@ -8,6 +8,7 @@
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/player/surroundings.h"
@@ -101,6 +102,10 @@ void CafeManager::RefreshLocks() {
         SetStatus(CafeStatus::NotPurchased);
     }
     Business::RefreshLocks();
+    // The staff's stations come with the level, once the cafe is the player's.
+    if (const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance; staff && IsPurchased()) {
+        staff->EnableCafeEmployeesRV();
+    }
 }
 
 bool CafeManager::MayPurchase() {

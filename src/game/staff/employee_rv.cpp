@@ -22,6 +22,9 @@ constexpr Announcement kAnnouncements[] = {
     {EmployeeType::StoreRestocker, "Restocker hired", "RV_StoreRestocker_hired"},
     {EmployeeType::SecurityGuard, "Security Guard hired", "RV_Security_hired"},
     {EmployeeType::ClothingRestocker, "Cloth Restocker hired"},
+    {EmployeeType::CafeCashier, "Cafe Cashier hired"},
+    {EmployeeType::CafeWaiter, "Cafe Waiter hired"},
+    {EmployeeType::CafeChef, "Cafe Chef hired"},
 };
 
 void Announce(EmployeeType kind) {

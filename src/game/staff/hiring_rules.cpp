@@ -49,6 +49,9 @@ constexpr HiringRule kCashRules[] = {
     {StoreRestocker, IsOpen<BusinessKind::SuperStore>, "Open Super Store To Hire Restocker"},
     {ClothingRestocker, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Restocker", "",
      "ClthStckrHirTryBfStrOpn"},
+    {CafeCashier, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Cashier"},
+    {CafeWaiter, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Waiter"},
+    {CafeChef, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Chef"},
 };
 
 constexpr HiringRule kVideoRules[] = {
@@ -57,6 +60,9 @@ constexpr HiringRule kVideoRules[] = {
     {ApparelCashier, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Cashier"},
     {StoreRestocker, IsOpen<BusinessKind::SuperStore>, "Open Super Store To Hire Restocker"},
     {ClothingRestocker, IsOpen<BusinessKind::ClothStore>, "Open Cloth Store To Hire Restocker"},
+    {CafeCashier, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Cashier"},
+    {CafeWaiter, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Waiter"},
+    {CafeChef, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Chef"},
 };
 
 bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {
