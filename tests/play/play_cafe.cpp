@@ -5,8 +5,11 @@
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
 #include "game/core/game_controller.h"
+#include "game/goods/hands.h"
 #include "game/player/surroundings.h"
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
@@ -20,6 +23,8 @@ constexpr ItemKey kBuns{CategoryName::Cafe, 4, 0};
 constexpr ItemKey kCheese{CategoryName::Cafe, 4, 1};
 constexpr ItemKey kTomatoes{CategoryName::Cafe, 4, 2};
 constexpr ItemKey kLettuce{CategoryName::Cafe, 4, 3};
+constexpr ItemKey kGrillMachine{CategoryName::Cafe, 1, 1};
+constexpr ItemKey kRawPatties{CategoryName::Cafe, 4, 4};
 
 PreparedSave WellOff(std::string_view name) {
     PreparedSave save = PreparedSave::Named(name);
@@ -53,7 +58,7 @@ Ref<CafeCustomer> CustomerAtCounter() {
 /// Taps the containers that hold these ingredients, bottom up.
 void Stack(Player& player, BurgerMachine& machine, const std::vector<int>& containers) {
     for (const int container : containers) {
-        player.ClickOn(machine.machineContainers[container].containerParent->Find("Tap"));
+        player.ClickOn(machine.machineContainers[container].containerParent->Parent()->Find("Tap"));
         player.WaitUntil(
             "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
         player.Wait(0.2f);
@@ -83,7 +88,7 @@ void HireForVideos(Player& player, const std::string& station, EmployeeType kind
 
 TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     Player player = Begin(WellOff("desert_after_tutorial"));
-    Order(player, {kTable, kBurgerMachine, kBuns, kCheese, kTomatoes, kLettuce});
+    Order(player, {kTable, kBurgerMachine, kBuns, kCheese, kTomatoes, kLettuce, kGrillMachine, kRawPatties});
     const int cash = Cash();
     player.WalkTo("Cafe/LockBoard", 4).Picture("cafe_locked").Click();
     EXPECT_EQ(Cash(), cash - Cafe().basePrice);
@@ -140,6 +145,50 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     player.WaitUntil(
         "the customer pays", [&] { return Cash() > before; }, 30);
     EXPECT_EQ(Cash() - before, Cafe().GetRecipe(recipe)->productSellingPrice);
+
+    // Six patties on the grill, cooked, carried to the burger machine, and a patty order served with them.
+    TakeOut(player, kGrillMachine);
+    PutDown(player, "Cafe", {-3, 0, 10.6f});
+    GrillMachine& grill = *Cafe().cafeMachines.at(1).As<GrillMachine>();
+    Stock(player, kRawPatties, grill);
+    player.WalkTo(*grill.controlSwitch).Click();
+
+    player.Wait(6).PictureFrom("cafe_grill", grill.GetObject().ToWorld({1.2f, 1.7f, 1.4f}),
+                               grill.GetObject().ToWorld({0, 0.9f, 0}));
+    xp = Xp();
+    player.WaitUntil(
+        "the patties are cooked", [&] { return grill.AvailablePatties() == GrillMachine::kPattiesToATray; }, 40);
+    EXPECT_EQ(Xp() - xp, grill.xpPerProduct);
+    player.Wait(1).WalkTo(*grill.GetObject().Find("ProductArea")).Click();
+    player.WaitUntil(
+        "the patties are in hand", [] { return bool(HeldItem<CafeMachineItemDeliveryRack>()); }, 3);
+    player.WalkTo(machine).Click().WaitUntil(
+        "the patties are in the burger machine", [] { return !HeldItem(); }, 10);
+    EXPECT_TRUE(grill.finalProductPlacer.empty());
+    while (true) {
+        player.WaitUntil(
+            "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 90);
+        if (std::ranges::count(Cafe().pattyContainingRecipeIds, CustomerAtCounter()->recipeID) > 0) {
+            break;
+        }
+        player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/RejectOrder", 3);
+        player.Press("CafeCounterPanel/RejectOrder").Press("LeaveCafeCounter").Wait(1.2f);
+    }
+    const int pattyRecipe = CustomerAtCounter()->recipeID;
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    player.Press("CafeCounterPanel/AcceptOrder").Press("LeaveCafeCounter").Wait(1.2f);
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    Stack(player, machine, ContainersOf(machine, pattyRecipe));
+    player.Press("LeaveMachine").Wait(1.2f);
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    const int beforePatty = Cash();
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+    player.WaitUntil(
+        "the customer pays", [&] { return Cash() > beforePatty; }, 30);
+    EXPECT_EQ(Cash() - beforePatty, Cafe().GetRecipe(pattyRecipe)->productSellingPrice);
 
     // The staff take over: the cashier accepts, the chef stacks, the waiter carries, and the customer pays.
     for (const auto& [station, kind] : {std::pair{"Cafe/HireCafeCashier", EmployeeType::CafeCashier},

@@ -61,9 +61,11 @@ void BuildTable(Object& object, const std::string& model) {
 Object& AddContainer(CafeMachine& machine, Object& parent, std::string_view name, Vec3 centre, Vec3 clickSize,
                      const std::vector<Vec3>& piles, int places, float step) {
     Object& container = parent.AddChild(std::string(name), centre);
+    // The machine counts the places as the children of their own object.
+    Object& placesParent = container.AddChild("Places");
     const int pileHeight = (places + int(piles.size()) - 1) / int(piles.size());
     for (int place = 0; place < places; ++place) {
-        container.AddChild("Place", piles[place / pileHeight] + kUp * (step * float(place % pileHeight)));
+        placesParent.AddChild("Place", piles[place / pileHeight] + kUp * (step * float(place % pileHeight)));
     }
     Object& click = container.AddChild("Tap", {0, clickSize.y / 2, 0});
     click.Add<BoxCollider>(clickSize).SetTrigger(true);
@@ -72,8 +74,7 @@ Object& AddContainer(CafeMachine& machine, Object& parent, std::string_view name
     handler.containerId = int(machine.machineContainers.size());
     handler.machineRef = machine;
     machine.machineContainers.push_back(
-        {.processingPipelineIndex = 0, .placeableItemIdsInContainer = {}, .containerParent = container});
-    // The places are the children before the tap.
+        {.processingPipelineIndex = 0, .placeableItemIdsInContainer = {}, .containerParent = placesParent});
     return container;
 }
 
@@ -186,7 +187,7 @@ void BuildGrillMachine(Object& object) {
     control.machineControlBtn = object.Find("lamp");
     control.machineControlBtn->SetActive(false);
     grill.controlSwitch = control;
-    Object& display = AddWorldCanvas(*object.Find("display"), "Display", {}, {0.34f, 0.12f});
+    Object& display = AddWorldCanvas(*object.Find("display"), "Display", {}, {0.34f, 0.12f}, {0, 180, 0});
     grill.machineDisplayText =
         kit::Readout(display, "Time", "TAP TO COOK", Place::Fill(), {.size = 26, .color = palette::kLime});
     grill.grilledPattyRack = {
