@@ -99,7 +99,8 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     second.remDutyTime = 20;
     Employ(save, cleaner);
     Employ(save, second);
-    Employ(save, {.employeeType = EmployeeType::CafeChef, .remDutyTime = 60});
+    // The cinema is the ship's alone, so the desert has no place for its projectionist.
+    Employ(save, {.employeeType = EmployeeType::Projectionist, .remDutyTime = 60});
     Player player = Begin(save);
 
     player.Wait(25);
@@ -116,7 +117,7 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     player.Restart();
     EXPECT_EQ(EmployeeManager::Instance->spawnedEmployees.size(), 0u);
     // A worker for whom this map has no place stays in the save.
-    EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::CafeChef), 1);
+    EXPECT_EQ(EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType::Projectionist), 1);
 }
 
 TEST(PlayStaff, AFrozenCleanerGivesUpItsRoomAndLooksForWorkAfresh) {
