@@ -17,6 +17,7 @@ enum class ServiceCall {
     ReadAdvertisingId,
     RequestReview,
     LaunchReview,
+    Database,
 };
 
 /// How well the local providers behave. Everything works by default; tests make it slow, offline or failing.

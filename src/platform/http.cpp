@@ -70,6 +70,45 @@ bool IsPlainFile(std::string_view url) {
     return std::filesystem::is_regular_file(FilePath(url), error);
 }
 
+size_t Discard(char*, size_t, size_t count, void*) {
+    return count;
+}
+
+Http::Answer Exchange(const Http::Request& request, std::atomic<bool>* abandoned) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> owner(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = owner.get();
+    if (!curl) {
+        return std::nullopt;
+    }
+    curl_slist* headers = nullptr;
+    for (const std::string& header : request.headers) {
+        headers = curl_slist_append(headers, header.c_str());
+    }
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerOwner(headers, curl_slist_free_all);
+    Http::Response response;
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    if (request.method != "GET" && request.method != "DELETE") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.c_str());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Discard);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abandoned);
+    if (curl_easy_perform(curl) != CURLE_OK) {
+        return std::nullopt;
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    return response;
+}
+
 } // namespace
 
 Http::~Http() {
@@ -89,7 +128,21 @@ Reply<Http::Body> Http::Get(const std::string& url, int timeoutSeconds) {
     return transfers.back().reply;
 }
 
+Reply<Http::Answer> Http::Send(Request request) {
+    if (!IsWebAddress(request.url) || !IsReachable()) {
+        return dispatcher.Answer([] { return Answer(); });
+    }
+    calls.push_back({std::async(std::launch::async, Exchange, std::move(request), &abandoned), {}});
+    return calls.back().reply;
+}
+
 void Http::Update() {
+    for (Call& call : calls) {
+        if (call.answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            call.reply.Give(call.answer.get());
+        }
+    }
+    std::erase_if(calls, [](const Call& call) { return call.reply.Ready(); });
     for (Transfer& transfer : transfers) {
         if (transfer.body.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             transfer.reply.Give(transfer.body.get());

@@ -13,12 +13,30 @@ public:
     /// The body, or nothing after an error or a time-out.
     using Body = std::optional<std::string>;
 
+    /// A call with a method, a body and header lines such as "Authorization: Bearer ...".
+    struct Request {
+        std::string method = "GET";
+        std::string url;
+        std::string body;
+        std::vector<std::string> headers;
+        int timeoutSeconds = 10;
+    };
+    /// What the server answered, whatever its status.
+    struct Response {
+        long status = 0;
+        std::string body;
+    };
+    /// The answer, or nothing when none came.
+    using Answer = std::optional<Response>;
+
     Http(Dispatcher& dispatcher, const Conditions& conditions) : dispatcher(dispatcher), conditions(conditions) {}
     ~Http();
 
     /// Whether the device has any network at all.
     bool IsReachable() const { return conditions.online; }
     Reply<Body> Get(const std::string& url, int timeoutSeconds);
+    /// Only http and https.
+    Reply<Answer> Send(Request request);
     /// Hands over the transfers that have ended.
     void Update();
 
@@ -32,6 +50,11 @@ private:
     const Conditions& conditions;
     std::atomic<bool> abandoned = false;
     std::vector<Transfer> transfers;
+    struct Call {
+        std::future<Answer> answer;
+        Reply<Answer> reply;
+    };
+    std::vector<Call> calls;
 };
 
 std::string FileUrl(const std::filesystem::path& path);

@@ -36,6 +36,7 @@ void Addresses::Fields(Archive& archive) {
     archive("otherGamePage", otherGamePage);
     archive("community", community);
     archive("privacyPolicy", privacyPolicy);
+    archive("database", database);
 }
 
 Services::Services(const std::filesystem::path& folder)
@@ -48,7 +49,9 @@ Services::Services(const std::filesystem::path& folder)
       backend(std::make_unique<LocalBackend>(dispatcher, conditions, http, addresses.configuration, dataFolder)),
       attribution(std::make_unique<LocalAttribution>(dataFolder)),
       consent(std::make_unique<LocalConsent>(dispatcher, conditions)),
-      secondAdNetwork(std::make_unique<HouseAds>(dispatcher, conditions, houseVideo)) {
+      secondAdNetwork(std::make_unique<HouseAds>(dispatcher, conditions, houseVideo)),
+      database(IsWebAddress(addresses.database) ? MakeHttpDatabase(http, addresses.database, dataFolder / "league")
+                                                : MakeLocalDatabase(dispatcher, conditions, dataFolder / "league")) {
     current = this;
 }
 
@@ -77,6 +80,7 @@ std::filesystem::path Services::DefaultDataFolder() {
 void Services::Update(float realSeconds) {
     dispatcher.Update(realSeconds);
     http.Update();
+    database->Update();
     houseVideo.Update(realSeconds);
     sinceFlush += realSeconds;
     if (sinceFlush >= kFlushSeconds) {

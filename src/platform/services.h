@@ -13,6 +13,7 @@
 #include "platform/house_ads.h"
 #include "platform/http.h"
 #include "platform/preferences.h"
+#include "platform/realtime_database.h"
 
 class Archive;
 
@@ -27,6 +28,8 @@ struct Addresses {
     std::string otherGamePage;
     std::string community;
     std::string privacyPolicy;
+    // Empty by default: the leagues are run by a host inside the game. An http or https address shares them.
+    std::string database;
 
     void Fields(Archive& archive);
 };
@@ -67,6 +70,8 @@ public:
     const std::unique_ptr<Consent> consent;
     AdNetwork& mediation = houseAds;
     const std::unique_ptr<AdNetwork> secondAdNetwork;
+    /// The leagues' tree: a host inside the game, or a shared one at the address `database`.
+    const std::unique_ptr<RealtimeDatabase> database;
 
 private:
     float sinceFlush = 0;
