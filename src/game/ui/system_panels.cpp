@@ -44,6 +44,12 @@ void UIController::EnableNewChangePanel(bool enable) {
     GameManager::CallFireBase(enable ? "New_Chngs_Pnl_Opn" : "New_Chngs_Pnl_Cls");
 }
 
+void UIController::EnableLeagueBtn(bool enable) {
+    if (leagueBtn) {
+        leagueBtn->SetActive(enable);
+    }
+}
+
 void UIController::Fade(FADE fadeDir, float fadeDuration, float startDelay) {
     const float to = fadeDir == FADE::FadeOut ? 1 : 0;
     systemPanels->Start(systemPanels->FadeScreen(1 - to, to, fadeDuration, startDelay));

@@ -101,6 +101,9 @@ public:
     void EnableNotEnoughBlitzPanel();
     void OpenNoNetPanel();
     void EnableNewChangePanel(bool enable);
+    /// Shows the league's button while the league is on.
+    void EnableLeagueBtn(bool enable);
+    void LeagueBtnPressed();
     void Fade(FADE fadeDir, float fadeDuration, float startDelay);
     /// Stops the game, and shows the pause panel with the settings beside it.
     void OnPressPause();
@@ -195,6 +198,7 @@ public:
     // What other systems show, hide or fill themselves.
 
     Ref<Object> fpsModePanel;
+    Ref<Object> leagueBtn;
     Ref<Object> pcClickPanel;
     Ref<Object> boxOpenBtn;
     Ref<Object> paintCountContainer;
