@@ -4,6 +4,7 @@
 #include "content/core/catalogue_content.h"
 #include "content/core/system_screens.h"
 #include "content/kit/map_site.h"
+#include "content/leagues/league_content.h"
 #include "content/kit/signs.h"
 #include "content/kit/widgets.h"
 #include "engine/audio/audio_source.h"
@@ -66,6 +67,7 @@ void BuildRunManagers(Object& managers, bool debugMode) {
     AddLoadingScreen(managers, canvas, game);
     AddNotices(managers, canvas, game);
     BuildAdServices(managers, canvas);
+    BuildLeague(managers);
 }
 
 void BuildCore(MapSite& map) {

@@ -8,6 +8,7 @@
 #include "content/environment/environment_content.h"
 #include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
+#include "content/leagues/league_content.h"
 #include "content/motel/motel_content.h"
 #include "content/player/player_content.h"
 #include "content/progression/progression_content.h"
@@ -49,6 +50,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildCafe(map);
     BuildCruise(map);
     BuildProgression(map);
+    BuildLeagueButton(map);
 
     LimitInteriorRange(map);
     MergeStaticMeshes(root);

@@ -8,6 +8,7 @@
 #include "game/core/checkforupdate.h"
 #include "game/core/game_manager.h"
 #include "game/core/internet_connectivity.h"
+#include "game/leagues/league_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr float kTimeoutSeconds = 30;
 
 /// What a key does when the fetch fails.
-enum class OnFailure { TakeDefault, KeepCurrent };
+enum class OnFailure { TakeDefault, KeepCurrent, TakeEmpty };
 
 /// A value of the configuration. Servers send texts for numbers, and the shipped file holds documents as they are, so
 /// each kind is read as whatever its consumer needs.
@@ -41,6 +42,14 @@ struct Key {
 
 GameManager& Game() {
     return *GameManager::instance;
+}
+
+/// Hands a value to the league, which a run without one ignores.
+template <class Apply>
+void ToLeague(Apply apply) {
+    if (LeagueManager::instance) {
+        apply(*LeagueManager::instance);
+    }
 }
 
 /// In the order they are applied.
@@ -77,6 +86,11 @@ std::vector<Key> Keys() {
         {"bliztPerRenewal", 4, kDefault, [](Setting s) { Game().bliztPerRenewal = s.Int(); }},
         {"ShowAppOpenAd", 1, kKeep, [](Setting s) { Preferences::Current().SetInt("ShowAppOpen", s.Int()); }},
         {"AppOpenAdDelay", 300, kKeep, [](Setting s) { Preferences::Current().SetFloat("AppOpenDelay", s.Real()); }},
+        // The league to join comes before its settings, which look at it. A failed fetch leaves the league waiting.
+        {"activeLeague", "Earning", OnFailure::TakeEmpty,
+         [](Setting s) { ToLeague([&](LeagueManager& l) { l.UpdateLeagueToJoin(s.Text()); }); }},
+        {"leagueData", "", OnFailure::TakeEmpty,
+         [](Setting s) { ToLeague([&](LeagueManager& l) { l.UpdateLeagueRemoteData(s.Text()); }); }},
     };
 }
 
@@ -129,6 +143,9 @@ void Remoteconfig::ApplyDefaultValues() {
     for (const Key& key : Keys()) {
         if (key.onFailure == OnFailure::TakeDefault) {
             key.apply(Setting(key.defaultValue));
+        } else if (key.onFailure == OnFailure::TakeEmpty) {
+            const Value empty("");
+            key.apply(Setting(empty));
         }
     }
 }

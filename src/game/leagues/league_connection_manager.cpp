@@ -67,7 +67,8 @@ void LeagueConnectionManager::SignInAnonymously() {
 
 void LeagueConnectionManager::RetrySignIn() {
     Log::Info("Retrying sign-in in 10 seconds...");
-    AfterReal(kSignInRetrySeconds, [this] { SignInAnonymously(); }, "SignInAnonymously");
+    AfterReal(
+        kSignInRetrySeconds, [this] { SignInAnonymously(); }, "SignInAnonymously");
 }
 
 void LeagueConnectionManager::AddNewUser(const NewLeagueJoin& request, std::function<void(bool)> callback) {
@@ -141,7 +142,8 @@ void LeagueConnectionManager::GetGroupData(const std::string& leagueId, const st
 }
 
 void LeagueConnectionManager::GetLegendsGroupData(
-    const std::string& leagueId, std::function<void(bool, std::optional<std::map<std::string, LeagueUserData>>)> callback) {
+    const std::string& leagueId,
+    std::function<void(bool, std::optional<std::map<std::string, LeagueUserData>>)> callback) {
     if (!IsAuthorized) {
         callback(false, std::nullopt);
         return;
@@ -181,8 +183,8 @@ void LeagueConnectionManager::UpdatePlayerPoint(const std::string& leagueId, con
     Start(Deliver(Database().UpdateChildren(MemberPath(leagueId, groupId, playerId), update.Json()),
                   [callback, playerId, points](bool written) {
                       if (written) {
-                          Log::Info(fmt::format("Score updated successfully for User ID: {0}, New Score: {1}",
-                                                playerId, points));
+                          Log::Info(fmt::format("Score updated successfully for User ID: {0}, New Score: {1}", playerId,
+                                                points));
                       } else {
                           Log::Error("Error updating score: the host refused or did not answer");
                       }

@@ -140,13 +140,12 @@ void LeagueManager::UpdateLeagueRemoteData(const std::string& json) {
     try {
         leagueRemoteData = FromJson<LeagueRemoteData>(json);
     } catch (const DataError& error) {
-        Log::Error(std::string("Error Occured While Parsing League Remote Data!") + error.what());
+        Log::Error(std::string("Error Occured While Parsing League Remote Data! ") + error.what());
     }
     if (leagueRemoteData) {
         if (LeagueConnectionManager::instance) {
-            Services::Current().database->SetLocalLeagueRules({int(leagueRemoteData->leagueRanks.size()),
-                                                               leagueRemoteData->resultDay,
-                                                               leagueRemoteData->resultHour});
+            Services::Current().database->SetLocalLeagueRules(
+                {int(leagueRemoteData->leagueRanks.size()), leagueRemoteData->resultDay, leagueRemoteData->resultHour});
         }
     }
     if (LeagueUIManager::instance) {
@@ -161,8 +160,8 @@ void LeagueManager::UpdateLeagueRemoteData(const std::string& json) {
 }
 
 void LeagueManager::InitializeLeagueConnection() {
-    if (!IsLeagueActive() || connectionState == LeagueState::Connecting ||
-        connectionState == LeagueState::Connected || !LeagueConnectionManager::instance) {
+    if (!IsLeagueActive() || connectionState == LeagueState::Connecting || connectionState == LeagueState::Connected ||
+        !LeagueConnectionManager::instance) {
         return;
     }
     connectionState = LeagueState::Connecting;
@@ -256,7 +255,8 @@ void LeagueManager::AddNewUserResponse(bool success) {
     checkingExistingJoined = false;
     SendEvent("newUsrAdded");
     leagueIdToRequest = savedData.joinedLeagueId;
-    After(float(retryGroupFetchCount * 2 + 3), [this] { RequestToGetGroupId(); }, "RequestToGetGroupId");
+    After(
+        float(retryGroupFetchCount * 2 + 3), [this] { RequestToGetGroupId(); }, "RequestToGetGroupId");
 }
 
 void LeagueManager::OnSavedDataJoinLeague() {
@@ -281,7 +281,9 @@ void LeagueManager::Rejoin() {
         return;
     }
     savedData.userData.name = ValidateName(savedData.userData.name);
-    const NewLeagueJoin request{leagueToJoin, playerId, savedData.groupData.groupRank,
+    const NewLeagueJoin request{leagueToJoin,
+                                playerId,
+                                savedData.groupData.groupRank,
                                 {savedData.userData.name, savedData.userData.points, savedData.userData.avatar, 0}};
     playerStatus = PlayerLeagueState::Joining;
     SendEvent("SavedUsrJoinReq");
@@ -318,7 +320,8 @@ void LeagueManager::OnGroupIdReceived(const std::optional<std::string>& groupId,
         retryGroupFetchCount = 0;
         OnSavedDataJoinLeague();
     } else if (retryGroupFetchCount < 2) {
-        After(float(retryGroupFetchCount * 2 + 3), [this] { RequestToGetGroupId(); }, "RequestToGetGroupId");
+        After(
+            float(retryGroupFetchCount * 2 + 3), [this] { RequestToGetGroupId(); }, "RequestToGetGroupId");
     } else {
         ShowLoading("Something Went Wrong! Please Try Again", true);
         retryGroupFetchCount = 0;
@@ -339,7 +342,8 @@ void LeagueManager::OnUserRemoved(const std::optional<std::string>& removeId) {
     Log::Info("user Pushed To Remove");
     removingPushId = *removeId;
     removeCheckCount = 1;
-    After(kRemovalCheckSeconds, [this] { CheckForRemovalComplete(); }, "CheckForRemovalComplete");
+    After(
+        kRemovalCheckSeconds, [this] { CheckForRemovalComplete(); }, "CheckForRemovalComplete");
 }
 
 void LeagueManager::CheckForRemovalComplete() {
@@ -357,8 +361,9 @@ void LeagueManager::IsUserRemovedFromLeague(bool isRemoved) {
         return;
     }
     Log::Info(fmt::format("Checking IF Removed Or Not Again ==={}", removeCheckCount));
-    After(float(removeCheckCount) * kRemovalCheckSeconds, [this] { CheckForRemovalComplete(); },
-          "CheckForRemovalComplete");
+    After(
+        float(removeCheckCount) * kRemovalCheckSeconds, [this] { CheckForRemovalComplete(); },
+        "CheckForRemovalComplete");
 }
 
 void LeagueManager::OnEarnPoints(int64_t points) {
@@ -468,7 +473,9 @@ void LeagueManager::SaveLeagueData() {
 }
 
 NewLeagueJoin LeagueManager::DummyJoin(const std::string& league, int number, int mostPoints) const {
-    return {league, playerId + std::to_string(number), 0,
+    return {league,
+            playerId + std::to_string(number),
+            0,
             {fmt::format("DummyUsr_{}", number), Random::Range(10, mostPoints + 1), Random::Range(0, 10), 0}};
 }
 

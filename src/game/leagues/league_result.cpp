@@ -7,6 +7,7 @@
 
 #include "engine/data/log.h"
 #include "engine/scene/time.h"
+#include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/leagues/league_connection_manager.h"
 #include "game/leagues/league_manager.h"
@@ -21,6 +22,30 @@ constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kWeekSeconds = 7 * kDaySeconds;
 constexpr float kLeagueOpenPause = 600;
 constexpr int kCountedOpenings = 15;
+
+/// The name of a business in the customer league; empty for one that it does not count.
+std::string_view LeagueTypeOf(BusinessKind kind) {
+    switch (kind) {
+        case BusinessKind::SuperStore:
+            return "SuperMarket";
+        case BusinessKind::ClothStore:
+            return "ClothStore";
+        case BusinessKind::GasStation:
+            return "GasStation";
+        case BusinessKind::Laundary:
+            return "Laundry";
+        case BusinessKind::Gym:
+            return "Gym";
+        case BusinessKind::CarWasher:
+            return "CarWash";
+        case BusinessKind::Pool:
+            return "Pool";
+        case BusinessKind::Cafe:
+            return "Cafe";
+        default:
+            return "";
+    }
+}
 
 } // namespace
 
@@ -39,7 +64,8 @@ void LeagueManager::OnServerTimeFetched(int64_t time) {
     Log::Info(fmt::format("Fetched Server Time is====={}", time));
     if (time < 1) {
         const int waited = retryTimeFetchCount++;
-        After(float(waited + 4), [this] { FetchServerTimer(); }, "FetchServerTimer");
+        After(
+            float(waited + 4), [this] { FetchServerTimer(); }, "FetchServerTimer");
         return;
     }
     serverTime = double(time / 1000);
@@ -161,7 +187,8 @@ int LeagueManager::LegendPointsOf(int position) {
 }
 
 int LeagueManager::PositionAmong(const std::map<std::string, LeagueUserData>& topMembers, int64_t points) {
-    return 1 + int(std::ranges::count_if(topMembers, [points](const auto& entry) { return entry.second.points > points; }));
+    return 1 +
+           int(std::ranges::count_if(topMembers, [points](const auto& entry) { return entry.second.points > points; }));
 }
 
 std::string LeagueManager::WeekKey(const std::string& group, int revision) const {
@@ -185,7 +212,8 @@ Routine LeagueManager::HandleFetchedGroup(std::optional<LeagueGroupData> group) 
     if (self == group->members.end()) {
         const auto listed = group->topMembers.find(playerId);
         const std::string week = WeekKey(readGroupId, group->revisionCount);
-        if (listed != group->topMembers.end() && std::ranges::find(savedData.paidWeeks, week) == savedData.paidWeeks.end()) {
+        if (listed != group->topMembers.end() &&
+            std::ranges::find(savedData.paidWeeks, week) == savedData.paidWeeks.end()) {
             const int64_t points = useLocal ? savedData.userData.points : listed->second.points;
             if (points > 0) {
                 savedData.paidWeeks.push_back(week);
@@ -218,8 +246,8 @@ Routine LeagueManager::HandleFetchedGroup(std::optional<LeagueGroupData> group) 
         const int top = leagueRemoteData ? int(leagueRemoteData->leagueRanks.size()) - 1 : 0;
         const auto listed = group->topMembers.find(playerId);
         const int64_t points = listed == group->topMembers.end() ? 0
-                               : useLocal                         ? savedData.userData.points
-                                                                  : listed->second.points;
+                               : useLocal                        ? savedData.userData.points
+                                                                 : listed->second.points;
         if (kept.groupRank == group->groupRank && group->groupRank >= top && points > 0) {
             const std::string week = WeekKey(readGroupId, group->revisionCount);
             if (std::ranges::find(savedData.paidWeeks, week) == savedData.paidWeeks.end()) {
@@ -245,8 +273,8 @@ Routine LeagueManager::HandleFetchedGroup(std::optional<LeagueGroupData> group) 
     if (savedData.joinedLeagueId == leagueToJoin) {
         dataOnGroupFetching = self->second;
         if (!IsLocalAndServerDataSame()) {
-            const bool onlyPoints =
-                dataOnGroupFetching->avatar == savedData.userData.avatar && dataOnGroupFetching->name == savedData.userData.name;
+            const bool onlyPoints = dataOnGroupFetching->avatar == savedData.userData.avatar &&
+                                    dataOnGroupFetching->name == savedData.userData.name;
             savedData.userData.name = ValidateName(savedData.userData.name);
             dataOnGroupFetching->name = savedData.userData.name;
             dataOnGroupFetching->avatar = savedData.userData.avatar;
@@ -381,6 +409,16 @@ void LeagueManager::DisplayLeagueResult(int changeGroupIdVal) {
 }
 
 void LeagueManager::OnGameplayLoaded() {
+    // Every business of this map reports its paying customers; the subscriptions go with the map.
+    for (Business* business : Businesses::All()) {
+        const std::string_view type = LeagueTypeOf(business->kind);
+        business->served.Connect(this, [this, type](int cash) {
+            OnEarnPoints(cash);
+            if (!type.empty()) {
+                OnCustomerServed(std::string(type));
+            }
+        });
+    }
     if (LeagueUIManager::instance) {
         LeagueUIManager::instance->SetInfoRewards();
     }

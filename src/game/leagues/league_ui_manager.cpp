@@ -161,8 +161,9 @@ void LeagueUIManager::SetInfoRewards() {
     const auto& served = league->savedData.servedCustomerGroups;
     for (size_t k = 0; k < settings->customersToServe.size(); ++k) {
         const CustomerServe& serve = settings->customersToServe[k];
-        Object& line = int(k) < customerPointsInfoCntnr->ChildCount() ? customerPointsInfoCntnr->Child(int(k))
-                                                                        : customerPointInfoRef.Spawn(customerPointsInfoCntnr);
+        Object& line = int(k) < customerPointsInfoCntnr->ChildCount()
+                           ? customerPointsInfoCntnr->Child(int(k))
+                           : customerPointInfoRef.Spawn(customerPointsInfoCntnr);
         line.SetActive(true);
         for (const BusinessIcon& icon : businessIcons) {
             if (icon.business == serve.type) {
@@ -462,7 +463,8 @@ void LeagueUIManager::UpdateResultTimer(const std::string& time) {
 }
 
 void LeagueUIManager::UpdateCustomerServeCount(const std::string& type, const std::string& msg) {
-    if (const auto found = customerEarnPointsTexts.find(type); found != customerEarnPointsTexts.end() && found->second) {
+    if (const auto found = customerEarnPointsTexts.find(type);
+        found != customerEarnPointsTexts.end() && found->second) {
         Localize(found->second, msg);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
+#include "game/leagues/league_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/reception_ui_manager.h"
@@ -291,6 +292,10 @@ void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float 
     UpdateRoomStatus(RoomStatus::Occopied);
 
     ChangeCash(charge);
+    // Rooms are no business of their own, so they tell the league themselves.
+    if (LeagueManager::instance) {
+        LeagueManager::instance->OnEarnPoints(charge);
+    }
     if (VoyageManager::instance) {
         VoyageManager::instance->AddCabinEarnings(charge);
     }

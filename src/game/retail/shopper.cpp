@@ -139,6 +139,7 @@ void Shopper::Settle(bool isCashier) {
     GameController::instance->UpdateCash(cash);
     UIController::instance->UpdateCurrency(cents / Till::kDollar);
     OnPaid(cash);
+    store.ReportServed(cash);
 
     store.RemoveItemsFromStore(bought);
     store.OnCustomerServed();

@@ -12,6 +12,7 @@
 #include "game/core/remoteconfig.h"
 #include "game/core/restore_data_manager.h"
 #include "game/core/settings_panel.h"
+#include "game/leagues/league_manager.h"
 #include "game/ui/main_menu.h"
 
 namespace {
@@ -64,6 +65,10 @@ Routine GameManager::Boot() {
     LocalizationManager::instance->InitializeLocalization();
     settings->SetLocalizationDropdown();
     co_await NextFrame();
+    if (const Ref<LeagueManager> league = LeagueManager::instance) {
+        co_await league->InitializLeague();
+        co_await NextFrame();
+    }
     co_await Until([=] { return !Remoteconfig::instance->IsFetching() || Time::RealNow() > configurationDeadline; });
 
     EnableLoadingScreen(true, "Loading Saved Data", 0.5f);

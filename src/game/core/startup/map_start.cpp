@@ -23,6 +23,8 @@
 #include "game/environment/environment_manager.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/delivery_truck_manager.h"
+#include "game/leagues/league_manager.h"
+#include "game/leagues/league_ui_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room_decor_ui_manager.h"
@@ -132,6 +134,11 @@ Routine GameController::InitilizeGame() {
     AddSavingAction(this, [this](bool) { SaveGameData(); });
     AddSavingAction(this, [](bool) { PlayerDataManager::instance->SavePlayerData(); });
     AddSavingAction(this, [](bool) { PlayServicesManager::instance->AddUserDeviceID(); });
+    AddSavingAction(this, [](bool) {
+        if (LeagueManager::instance) {
+            LeagueManager::instance->SaveLeagueData();
+        }
+    });
     co_await Stage("Loading Game Data", 0.1f);
 
     AdsMediationManager::instance->DisplayBanner();
@@ -163,6 +170,7 @@ Routine GameController::InitilizeGame() {
     LiftLoadingPanel();
     co_await Step(CaptionMascotManager::instance, &CaptionMascotManager::ShowCaptionMascot);
     isDataInitialized = true;
+    co_await Step(LeagueManager::instance, &LeagueManager::OnGameplayLoaded);
 }
 
 Routine GameController::OnTutorialComplete() {
@@ -186,6 +194,11 @@ Routine GameController::OnTutorialComplete() {
             co_await Seconds(1);
             UIController::instance->EnableNewChangePanel(true);
         }
+    }
+    const Ref<LeagueManager> league = LeagueManager::instance;
+    if (league && !league->IsLeagueJoined() && gameData.playerLevel >= league->GetReqLevel()) {
+        co_await Seconds(1);
+        co_await Step(LeagueUIManager::instance, &LeagueUIManager::DisplayLeagueJoinPanel);
     }
 }
 
