@@ -297,6 +297,10 @@ void Host::Work() {
             keys = tree.Keys({queue});
             return Outcome::Ok;
         });
+        // New groups get their rivals' points at once.
+        if (!keys.empty() && IsJoinQueue(queue)) {
+            impl->lastRivalPlay = 0;
+        }
         for (const std::string& key : keys) {
             impl->Transact([&](Tree& tree) {
                 const Json request = tree.Get({queue, key});

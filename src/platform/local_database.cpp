@@ -121,6 +121,8 @@ private:
                 settings.rivals = kGroupSize;
                 leagues =
                     std::make_unique<host::Host>(host::OpenSqlite((folder / "host.db").string()), EngineMs, settings);
+                // A week that closed while the game was away is closed before anybody reads it.
+                leagues->Work();
             } catch (const std::exception& error) {
                 Log::Error(fmt::format("The league host cannot start: {}", error.what()));
                 failed = true;

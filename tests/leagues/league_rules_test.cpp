@@ -61,8 +61,8 @@ TEST(LeagueRules, TheCustomerLeagueTurnsServedCustomersIntoPoints) {
     LeagueManager league;
     league.UpdateLeagueToJoin("Customer");
     league.UpdateLeagueToJoin("Earning");
-    league.leagueRemoteData = FromJson<LeagueRemoteData>(
-        R"({"displayLeague": true, "customersToServe": [{"type": "Gym", "count": 3}]})");
+    league.leagueRemoteData =
+        FromJson<LeagueRemoteData>(R"({"displayLeague": true, "customersToServe": [{"type": "Gym", "count": 3}]})");
     league.savedData.leagueJoined = true;
     league.OnEarnPoints(250);
     EXPECT_EQ(league.savedData.userData.points, 0) << "earnings count only in the earning league";

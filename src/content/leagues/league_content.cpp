@@ -74,9 +74,9 @@ void BuildCustomerLine(Object& object) {
 LeagueUIManager::RewardFields AddReward(Object& parent, std::string_view name, std::string_view caption, Place place) {
     Object& card = kit::Card(parent, name, place, theme::kRow, 10);
     kit::Label(card, "Place", caption, Place::Top(26, 4), {.size = theme::kSmallSize, .color = theme::kMuted});
-    Image& icon = kit::Icon(card, "Icon", Sprite::Pictogram(theme::kCashIcon), at::Bottom(-34, 8, 30, 30));
-    Text& amount = kit::Readout(card, "Amount", "", Place::Fill({40, 30, 6, 4}),
-                                {.size = theme::kSmallSize, .color = theme::kCashText, .align = Anchor::kLeft});
+    Object& prize = kit::Row(card, "Prize", Place::Fill({6, 28, 6, 4}), 6);
+    Image& icon = kit::Icon(prize, "Icon", Sprite::Pictogram(theme::kCashIcon), Place::Sized(28, 28));
+    Text& amount = kit::Readout(prize, "Amount", "", Place::Sized(96, 30), {.color = theme::kCashText});
     return {amount, icon};
 }
 
@@ -134,8 +134,7 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
     OnPress(legendsButton, [&legends] { legends.EnableLegendsPanel(); });
 
     // The tier's rewards, down the left.
-    Object& rewards = kit::Column(body, "Rewards", Place::Fill({0, 96, 0, 0}), 8);
-    rewards.Get<UiRect>()->place = at::TopLeft(0, 96, 190, 470);
+    Object& rewards = kit::Column(body, "Rewards", at::TopLeft(0, 96, 190, 470), 8);
     kit::Label(rewards, "Title", "Rewards", Place::Sized(190, 30), {.color = theme::kMuted});
     for (int i = 0; i < kRewardsPerTier; ++i) {
         screen.groupRewards.push_back(
@@ -148,17 +147,15 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
     for (int place = 0; place < 3; ++place) {
         screen.topPlayersDisplay.push_back(AddTopPlace(podium, place));
     }
-    const kit::ScrollParts list = kit::ScrollList(table, "Players", Place::Fill({0, 180, 0, 0}), 6);
+    const kit::ScrollParts list = kit::ScrollList(table, "Players", Place::Fill({0, 180, 0, 30}), 6);
     screen.usersListCntnr = list.content;
     screen.playersContainerRef = {"LeagueRow", BuildTableRow};
     screen.offlineNote = kit::Label(table, "OfflineNote", "Offline league: your rivals are played by the game.",
-                                    at::Bottom(0, -26, 600, 26), {.size = theme::kSmallSize, .color = theme::kMuted})
+                                    Place::Bottom(26), {.size = theme::kSmallSize, .color = theme::kMuted})
                              .GetObject();
 
     // The player's own line.
-    Object& own = kit::Card(body, "PlayerBar", Place::Fill({206, 0, 0, 0}), theme::kQuiet);
-    own.Get<UiRect>()->place = Place::Fill({206, 560 - 4, 0, 0});
-    own.Get<UiRect>()->place = at::BottomRight(0, 0, 834, 72);
+    Object& own = kit::Card(body, "PlayerBar", at::BottomRight(0, 0, 834, 72), theme::kQuiet);
     screen.playerPosition =
         kit::Readout(own, "Place", "", at::Left(10, 0, 60, 60), {.size = 26, .color = theme::kGold});
     const Portrait portrait = AddPortrait(own, "Portrait", at::Left(76, 0, 58, 58));
