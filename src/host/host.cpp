@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <chrono>
 #include <set>
 
 #include "host/host_parts.h"
@@ -270,10 +271,13 @@ void Host::CloseDueWeeks() {
     }
     const int64_t week = Week();
     for (const std::string& league : settings.leagues) {
+        const auto started = std::chrono::steady_clock::now();
+        int64_t closedBefore = week;
         impl->Transact([&](Tree& tree) {
             const Path closedPath = {"hostState", league, "closedWeek"};
             const Json closed = tree.Get(closedPath);
             int64_t done = closed.is_number_integer() ? closed.get<int64_t>() : week;
+            closedBefore = done;
             Leagues leagues(settings, clock(), week);
             // Missed weeks are closed one by one, as if the host had been there.
             while (done < week) {
@@ -283,6 +287,13 @@ void Host::CloseDueWeeks() {
             tree.Set(closedPath, done);
             return Outcome::Ok;
         });
+        if (log && closedBefore < week) {
+            log(league + ": closed the week, now " + std::to_string(week) + ", in " +
+                std::to_string(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                        .count()) +
+                " ms");
+        }
     }
 }
 

@@ -77,6 +77,8 @@ public:
     void CloseDueWeeks();
 
     const LeagueSettings& Settings() const { return settings; }
+    /// Hears what the host has to tell its operator, such as each week it closed.
+    std::function<void(const std::string&)> log;
     /// The start of the week now running, in seconds since 1970.
     int64_t WeekStart() const;
     /// The number of the week now running; it is each group's revision.

@@ -16,6 +16,13 @@ constexpr const char* kLeaderLock = "SELECT pg_try_advisory_lock(7283461)";
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+/// Ends a transaction that a failure left open; one that failed at its commit has ended already.
+void RollBack(PGconn* connection) {
+    if (PQtransactionStatus(connection) != PQTRANS_IDLE) {
+        PQclear(PQexec(connection, "ROLLBACK"));
+    }
+}
+
 /// A transaction that another one made impossible, and that is run again.
 class Conflict : public std::exception {};
 
@@ -123,13 +130,13 @@ public:
                     Run(connection, "COMMIT");
                     break;
                 } catch (const Conflict&) {
-                    PQclear(PQexec(connection, "ROLLBACK"));
+                    RollBack(connection);
                     if (attempt == kAttempts) {
                         throw StorageError("PostgreSQL: the transaction kept meeting others");
                     }
                     std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
                 } catch (...) {
-                    PQclear(PQexec(connection, "ROLLBACK"));
+                    RollBack(connection);
                     throw;
                 }
             }

@@ -1,8 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "game/base/saved_record.h"
 #include "game/core/game_controller.h"
+#include "game/core/player_data.h"
 #include "game/leagues/league_manager.h"
+#include "game/leagues/league_ui_manager.h"
+#include "platform/services.h"
 #include "support/grown_game.h"
 #include "support/story.h"
 
@@ -34,13 +42,50 @@ void DismissGreetings(Player& player) {
     }
 }
 
+Player::Options WithTheLeague() {
+    Player::Options options = WithoutInterstitials();
+    options.league = true;
+    return options;
+}
+
+/// A player of the top tier who comes back with a great week's points and finds the group gone.
+PreparedSave TopTierSave(int language = 0) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerLevel", 12);
+    std::string& profile = save.records[kProfileKey][PlayerData::kRecordName];
+    PlayerData player = FromJson<PlayerData>(profile);
+    player.selectedLanguage = language;
+    profile = ToJson(player);
+    LeagueSavableData league;
+    league.leagueJoined = league.newUserJoined = true;
+    league.joinedPlayerId = "somebody else";
+    league.joinedLeagueId = "Earning";
+    league.groupId = "77";
+    league.userData = {"Dune Queen", 90000, 5, int64_t(1'776'254'400) * 1000};
+    league.groupData.groupRank = 2;
+    league.groupData.revisionCount = 2;
+    save.records[LeagueSavableData::kKey][LeagueSavableData::kFileName] = ToJson(league);
+    return save;
+}
+
+/// The texts on screen that do not fit their rectangles.
+std::vector<std::string> CutOff() {
+    std::vector<std::string> cut;
+    for (const Text* text : Scene::FindAll<Text>()) {
+        if (!text->text.empty() && UiSystem::IsShown(text->GetObject()) && text->Overflows()) {
+            cut.push_back(text->text);
+        }
+    }
+    return cut;
+}
+
 void JoinAs(Player& player, std::string_view name) {
     player.WaitToSee("LeagueJoinPanel", 90).Picture("league_join");
     player.Press("LeagueJoinPanel/NameField").Type(name).Press("Avatar3").Press("JoinLeagueButton");
 }
 
 TEST(PlayLeague, PointsFromRentAndShoppersTakeTheWeekAndPromote) {
-    Player player = GrownGame("Desert", WithoutInterstitials());
+    Player player = GrownGame("Desert", WithTheLeague());
     JoinAs(player, "Sunny Dunes");
     player.WaitToRead("Bronze", 30).WaitUntil("the countdown runs", [&] {
         return player.TextOf("LeaguePanel/Countdown").find("d:") != std::string::npos;
@@ -81,6 +126,80 @@ TEST(PlayLeague, PointsFromRentAndShoppersTakeTheWeekAndPromote) {
     EXPECT_FALSE(player.Sees("LeagueResultPanel"));
     EXPECT_LE(Cash() - paid, 2000) << "only what the businesses earned meanwhile";
     player.Press("LeagueButton").WaitToRead("Silver").Picture("league_silver");
+}
+
+TEST(PlayLeague, TheTopTiersBestKeepTheirPlaceAndBecomeLegends) {
+    Player player = Player::FromSave(TopTierSave(), WithTheLeague());
+    // The saved group is gone: the player joins again with the saved tier and points.
+    player.WaitUntil("the player is back in a group",
+                     [] { return League().playerStatus == LeagueManager::PlayerLeagueState::GroupFetched; });
+    EXPECT_EQ(League().savedData.groupData.groupRank, 2);
+    player.Press("LeagueButton").WaitToRead("Gold").WaitToRead("Dune Queen").Picture("league_gold");
+    player.Press("LeaguePanel/Close");
+
+    const int blitz = Record().playerBlitz;
+    player.Restart(UntilPastTheResult());
+    player.WaitToRead("KEPT IN Gold", 60).Picture("league_kept_in_gold");
+    EXPECT_EQ(player.TextOf("LeagueResultPanel/LegendPoints/Amount"), "5");
+    EXPECT_EQ(Record().playerBlitz, blitz + 60);
+    EXPECT_EQ(League().savedData.legendPoints, 5);
+    player.Press("ResultOkButton");
+    DismissGreetings(player);
+    player.Press("LeagueButton").Press("LegendsButton").WaitToRead("Dune Queen").Wait(1).Picture("league_legends");
+    EXPECT_EQ(player.TextOf("LegendsPanel/PlayerBar/Rank"), "1");
+    EXPECT_EQ(player.TextOf("LegendsPanel/PlayerBar/Points"), "5");
+}
+
+TEST(PlayLeague, WithTheHostDownTheGamePlaysOnAndCountsPointsLocally) {
+    Player player = Player::FromSave(TopTierSave(), WithTheLeague());
+    player.WaitUntil("the group is in hand",
+                     [] { return League().playerStatus == LeagueManager::PlayerLeagueState::GroupFetched; });
+    player.GetOptions().onLaunch = [] { Services::Current().conditions.failing.insert(ServiceCall::Database); };
+    player.Restart();
+    DismissGreetings(player);
+    player.Press("LeagueButton").WaitToRead("Something Went Wrong! Please Try Again", 60).Picture("league_host_down");
+    const int64_t points = League().savedData.userData.points;
+    LeagueManager::instance->OnEarnPoints(25);
+    EXPECT_EQ(League().savedData.userData.points, points + 25) << "points count while the host is away";
+    player.Press("RetryButton").WaitToRead("Something Went Wrong! Please Try Again", 60);
+    player.Press("LeaguePanel/Close").Tap(Key::Tab).WaitToSee("Computer");
+}
+
+TEST(PlayLeague, EveryLeagueScreenIsReadableInEveryLanguage) {
+    const char* const languages[] = {"", "_spanish", "_arabic"};
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        Player player = Player::FromSave(TopTierSave(language), WithTheLeague());
+        player.Resize(960, 540);
+        player.WaitUntil("the group is in hand",
+                         [] { return League().playerStatus == LeagueManager::PlayerLeagueState::GroupFetched; });
+        const auto look = [&](std::string_view screen) {
+            player.Wait(0.5f);
+            EXPECT_EQ(CutOff(), std::vector<std::string>()) << screen;
+            player.Picture(fmt::format("league_{}_small{}", screen, languages[language]));
+        };
+        player.Press("LeagueButton").Wait(1);
+        look("table");
+        player.Press("InfoButton");
+        look("rules");
+        player.Press("PointsTab");
+        look("points");
+        player.Press("LeagueInfoPanel/Close").Press("LegendsButton");
+        look("legends");
+        player.Press("LegendsPanel/Close");
+        LeagueUIManager& screens = *LeagueUIManager::instance;
+        screens.DisplayResult(2, 1);
+        look("demoted");
+        player.Press("ResultOkButton");
+        screens.EnableLoadingPanel(true, "Something Went Wrong! Please Try Again", true);
+        look("loading");
+        screens.EnableLoadingPanel(false, "", false);
+        League().savedData.leagueJoined = false;
+        player.Press("LeaguePanel/Close").Press("LeagueButton");
+        look("lock");
+        player.Press("JoinButton");
+        look("join");
+    }
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <filesystem>
 
 #include "content/scenes/scenes.h"
+#include "engine/data/assets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "platform/services.h"
 #include "support/player_state.h"
 
 namespace {
@@ -79,12 +81,33 @@ Player Player::InScene(std::function<void(Object&)> build, uint64_t seed) {
     return player;
 }
 
+namespace {
+
+/// Points the configuration at a copy of the shipped one that has no league settings.
+void LeaveOutTheLeague(Services& services) {
+    Value configuration = Value::Parse(Files().Read(Assets::Path("configuration.json")));
+    Value kept = Value::Record();
+    for (const Value::Member& member : configuration.Members()) {
+        if (member.name != "leagueData") {
+            kept.Append(member.name, member.value);
+        }
+    }
+    const std::filesystem::path copy = services.dataFolder / "configuration_without_league.json";
+    Files().Replace(copy, kept.Json());
+    services.addresses.configuration = FileUrl(copy);
+}
+
+} // namespace
+
 Player& Player::Launch(double secondsAway) {
     const Options& options = state->options;
     state->utc += secondsAway;
     state->pushed = {};
     state->stickFinger = state->lookFinger = std::nullopt;
     state->services.emplace(DataFolder());
+    if (!options.league) {
+        LeaveOutTheLeague(*state->services);
+    }
     state->engine.emplace(EngineOptions{.width = options.width,
                                         .height = options.height,
                                         .window = options.window,

@@ -43,6 +43,9 @@ public:
         /// Draws every frame in a real window.
         bool window = false;
         std::function<void()> afterFrame;
+        /// Off: the shipped configuration without the weekly league, whose invitation would interrupt stories about
+        /// other things.
+        bool league = false;
     };
 
     /// A first launch.

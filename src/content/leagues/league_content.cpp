@@ -348,7 +348,7 @@ void BuildLeague(Object& managers) {
 
 void BuildLeagueButton(MapSite& map) {
     Object& dock = Dock(map, HudDock::Offers);
-    Button& button = kit::HudButton(dock, "LeagueButton", "🏆", "League", Key::L).button;
+    Button& button = kit::HudButton(dock, "LeagueButton", "🏆", "League", Key::U).button;
     button.onClick.Connect(&button, [] {
         PlayClick();
         UIController::instance->LeagueBtnPressed();

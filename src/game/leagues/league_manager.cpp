@@ -7,12 +7,12 @@
 #include "engine/data/archive.h"
 #include "engine/data/log.h"
 #include "engine/math/random.h"
+#include "game/base/saved_record.h"
 #include "game/core/firebase_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/internet_connectivity.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/remoteconfig.h"
-#include "game/core/saved_record.h"
 #include "game/leagues/league_connection_manager.h"
 #include "game/leagues/league_ui_manager.h"
 #include "game/ui/ui_controller.h"
@@ -272,6 +272,8 @@ void LeagueManager::OnSavedDataJoinLeague() {
 }
 
 void LeagueManager::Rejoin() {
+    // The group that the player had is gone, so the one found next is no closed week of it.
+    savedData.newUserJoined = false;
     const int64_t elapsed = ServerMs() - savedData.userData.updatedAt;
     const int inactiveHours = leagueRemoteData ? leagueRemoteData->inactiveTime : 0;
     if (elapsed > 0 && elapsed / 3'600'000 >= inactiveHours) {

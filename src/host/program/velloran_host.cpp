@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
     };
     try {
         host::Host leagues(host::OpenStorage(database), clock, settings);
+        leagues.log = [](const std::string& line) {
+            std::printf("velloran-host: %s\n", line.c_str());
+            std::fflush(stdout);
+        };
         host::HttpServer server(leagues, address, port);
         std::signal(SIGINT, RequestStop);
         std::signal(SIGTERM, RequestStop);
