@@ -50,6 +50,7 @@ constexpr KeyHint kKeyHints[] = {
     {"L", "Skip a delivery"},
     {"Enter", "Watch"},
     {"K / J", "Rewards, holiday"},
+    {"U", "League"},
     {"Space", "Save"},
     {"F11", "Full screen"},
     {"N", "Voyages", true},
