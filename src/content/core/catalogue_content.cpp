@@ -2,6 +2,7 @@
 
 #include "content/cafe/cafe_content.h"
 #include "content/goods/goods_content.h"
+#include "content/leisure/leisure_content.h"
 #include "content/player/player_content.h"
 #include "content/retail/retail_content.h"
 #include "game/base/item_data.h"
@@ -22,6 +23,10 @@ void DressItem(ItemData& item) {
     }
     if (item.mainCatID == CategoryName::Cafe) {
         DressCafeItem(item);
+    }
+    if (item.mainCatID == CategoryName::Laundary || item.mainCatID == CategoryName::Gym ||
+        item.mainCatID == CategoryName::Pool) {
+        DressLeisureItem(item);
     }
     DressBox(item);
 }

@@ -133,10 +133,13 @@ const std::vector<std::string>& GuestLooks() {
     });
 }
 
+std::shared_ptr<const Mesh> FigureMesh(std::string_view look) {
+    return Memo(std::string(look), [&] { return std::make_shared<const Mesh>(MeshOf(look, true)); });
+}
+
 Animator& Figure(Object& person, std::string_view look) {
     Dress(person, Skeleton().name);
-    MeshRenderer& renderer = person.Add<MeshRenderer>(
-        Memo(std::string(look), [&] { return std::make_shared<const Mesh>(MeshOf(look, true)); }));
+    MeshRenderer& renderer = person.Add<MeshRenderer>(FigureMesh(look));
     renderer.cullDistance = kCullDistance;
     for (const Model::Part& part : Skeleton().parts) {
         renderer.joints.push_back(renderer.joints.empty() ? Ref<Object>(person) : person.Find(part.name));

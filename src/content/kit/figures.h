@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/object.h"
 
 class Animator;
+class Mesh;
 
 namespace kit {
 
@@ -26,6 +28,9 @@ const std::vector<std::string>& GuestLooks();
 /// Talk, Wave, Confused, Sick, Cheer, Dance1, Dance2, Dance3, hit0 to hit5 and Fall. "AnimationState" 2 and 3 hold the
 /// states "Working" and "Handling", which play Work and Carry unless their clips are overridden.
 Animator& Figure(Object& person, std::string_view look);
+
+/// The mesh that a look gives a figure, for a figure that changes its clothes: its joints are the same in every look.
+std::shared_ptr<const Mesh> FigureMesh(std::string_view look);
 
 /// Head and shoulders.
 Sprite Portrait(std::string_view look);

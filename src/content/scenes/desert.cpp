@@ -284,13 +284,13 @@ void ClosedGasStation(Object& parent, const Plot& plot) {
 void ClosedPlots(const Site& site) {
     const MapPlots& plots = site.map.plots;
     const std::pair<PlotId, std::string_view> signs[] = {
-        {PlotId::Laundry, "LAUNDRY"},     {PlotId::Gym, "GYM"},         {PlotId::CarWash, "CAR WASH"},
-        {PlotId::CinemaTeaser, "CINEMA"}, {PlotId::MallTeaser, "MALL"},
+        {PlotId::CarWash, "CAR WASH"},
+        {PlotId::CinemaTeaser, "CINEMA"},
+        {PlotId::MallTeaser, "MALL"},
     };
     for (const auto& [id, sign] : signs) {
         kit::ClosedBuilding(site.parent, plots.Get(id), sign);
     }
-    ClosedPool(site.parent, plots.Get(PlotId::Pool), palette::kTeal);
     ClosedGasStation(site.parent, plots.Get(PlotId::GasStation));
 }
 

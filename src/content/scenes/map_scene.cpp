@@ -9,6 +9,7 @@
 #include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
 #include "content/leagues/league_content.h"
+#include "content/leisure/leisure_content.h"
 #include "content/motel/motel_content.h"
 #include "content/player/player_content.h"
 #include "content/progression/progression_content.h"
@@ -48,6 +49,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildRetail(map);
     BuildCinema(map);
     BuildCafe(map);
+    BuildLeisure(map);
     BuildCruise(map);
     BuildProgression(map);
     BuildLeagueButton(map);

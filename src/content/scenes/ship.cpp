@@ -257,9 +257,6 @@ void BuildShip(const Site& site) {
                       Unreachable(side > 0 ? 0 : 180));
         }
     }
-    for (const auto& [id, sign] : {std::pair{PlotId::Laundry, "LAUNDRY"}, {PlotId::Gym, "GYM"}}) {
-        kit::ClosedBuilding(site.parent, plots.Get(id), sign);
-    }
     const float hallHeight = kSunDeck * kStoreyHeight - 0.2f;
     site.parent.AddChild("Hall", {0, plots.floorHeights[0] + hallHeight / 2 - 0.1f, 0})
         .Add<IndoorVolume>(Vec3(2 * kHallSide + 0.2f, hallHeight, 2 * kHouseSide));

@@ -147,7 +147,6 @@ void SunDeck(const Site& site, kit::Batch& batch, float y) {
     Festoon(batch, masthead, funnelTop);
     Festoon(batch, {85, 23.5f, 0}, masthead);
     Bridge(site, plots.Get(PlotId::Bridge));
-    ClosedPool(site.parent, plots.Get(PlotId::Pool), palette::kBlue);
 }
 
 void Foredeck(const Site& site, kit::Batch& batch, float y) {

@@ -181,13 +181,22 @@ struct OtherCard {
 
 constexpr OtherCard kOtherCards[] = {
     {BusinessKind::Cafe, "Cafe", "Burgers to take away or eat in.", "burger_classic", Color::Hex(0xffd8a8)},
+    {BusinessKind::Laundary, "Laundry", "Customers leave their washing and collect it clean.", "laundry_washer",
+     Color::Hex(0xc9e8f5)},
+    {BusinessKind::Gym, "Gym", "Members train on the machines that you set out.", "gym_treadmill",
+     Color::Hex(0xd9f0b0)},
+    {BusinessKind::Pool, "Pool", "Swimmers pay at the counter and swim their rounds.", "pool_lounger",
+     Color::Hex(0xaee8f2)},
 };
 
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
     AddHeading(page, "Your businesses", "Customers only come while a business is open.");
-    Object& row = kit::Row(page, "Businesses", Place::Top(514, 80), 16);
+    // The stores' row, and below it, where the page scrolls down, the row of the businesses after them.
+    Object& list = kit::ScrollList(page, "BusinessList", Place::Fill({0, 80, 0, 0}), 16).content;
+    Object& row = kit::Row(list, "Businesses", Place::Sized(0, 514), 16);
+    Object& others = kit::Row(list, "MoreBusinesses", Place::Sized(0, 514), 16);
 
     const bool aboard = site.map.isBeach;
     Toggle& motel =
@@ -205,7 +214,7 @@ void BuildHome(const HudSite& site, Object& page) {
             continue;
         }
         Toggle& toggle = AddBusinessCard(
-            row, {card->name, entry.wording.title, card->explanation, kit::Picture(card->picture), card->sky});
+            others, {card->name, entry.wording.title, card->explanation, kit::Picture(card->picture), card->sky});
         toggle.onChanged.Connect(&switches, [&switches, kind = entry.kind](bool) { switches.OnPressOpen(kind); });
         switches.otherToggles.emplace_back(entry.kind, toggle);
     }

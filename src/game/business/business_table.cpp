@@ -72,6 +72,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 4,
         .wording = {"Pool", "Pool Opened!", "Pool Closed!", "PoolOpened", "PoolClosed", "PoolNotReady"},
         .maps = kDesert | kShip,
+        .hasSwitch = true,
     },
     {
         .kind = StorageRoom,
@@ -98,6 +99,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .wording = {"Laundry", "Laundry Opened!", "Laundry Closed!", "LaundryOpened", "LaundryClosed",
                     "LaundryNotReady"},
         .maps = kDesert | kShip,
+        .hasSwitch = true,
     },
     {
         .kind = Gym,
@@ -112,6 +114,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 3,
         .wording = {"Gym", "Gym Opened!", "Gym Closed!", "GymOpened", "GymClosed", "GymNotReady"},
         .maps = kDesert | kShip,
+        .hasSwitch = true,
     },
     {
         .kind = CarWasher,

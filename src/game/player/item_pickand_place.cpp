@@ -82,7 +82,9 @@ void ItemPickandPlace::SetInventoryCharged() {
 }
 
 bool ItemPickandPlace::IsPaintItem() const {
-    return mainCat == CategoryName::Paint;
+    // The gym's floor paint, and the pool's paint for its inner and outer tiles.
+    return mainCat == CategoryName::Paint || (mainCat == CategoryName::Gym && SubCatId == 0) ||
+           (mainCat == CategoryName::Pool && (SubCatId == 0 || SubCatId == 1));
 }
 
 void ItemPickandPlace::RewardXps() {
@@ -92,7 +94,7 @@ void ItemPickandPlace::RewardXps() {
     }
     itemsSavingProps->isXpGiven = true;
     GrantXp(item->itemPrice / 2, false);
-    if (mainCat == CategoryName::Furniture) {
+    if (mainCat == CategoryName::Furniture || mainCat == CategoryName::Gym || mainCat == CategoryName::Pool) {
         GameObjectiveManager::instance->OnPerformTask(fmt::format("PlaceAny_{}_{}", NameOf(mainCat), SubCatId));
     }
 }

@@ -25,6 +25,9 @@ constexpr Announcement kAnnouncements[] = {
     {EmployeeType::CafeCashier, "Cafe Cashier hired"},
     {EmployeeType::CafeWaiter, "Cafe Waiter hired"},
     {EmployeeType::CafeChef, "Cafe Chef hired"},
+    {EmployeeType::Laundryman, "Laundryman Hired", "RV_Lundryman_hired"},
+    {EmployeeType::LaundryReceptionist, "Laundry Receptionist Hired", "RV_LaundryReceptionist_hired"},
+    {EmployeeType::GymReceptionist, "Gym Receptionist hired"},
 };
 
 void Announce(EmployeeType kind) {

@@ -52,6 +52,10 @@ constexpr HiringRule kCashRules[] = {
     {CafeCashier, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Cashier"},
     {CafeWaiter, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Waiter"},
     {CafeChef, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Chef"},
+    {Laundryman, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundryman", "",
+     "Emp1HirTryBfLndryOpn"},
+    {LaundryReceptionist, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundry Receptionist"},
+    {GymReceptionist, IsReady<BusinessKind::Gym>, "Prepare Gym To Hire Gym Receptionist"},
 };
 
 constexpr HiringRule kVideoRules[] = {
@@ -63,6 +67,10 @@ constexpr HiringRule kVideoRules[] = {
     {CafeCashier, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Cashier"},
     {CafeWaiter, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Waiter"},
     {CafeChef, IsReady<BusinessKind::Cafe>, "Open Cafe To Hire Cafe Chef"},
+    {Laundryman, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundryman", "",
+     "Emp1HirTryBfLndryOpn"},
+    {LaundryReceptionist, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundry Receptionist"},
+    {GymReceptionist, IsReady<BusinessKind::Gym>, "Prepare Gym To Hire Gym Receptionist"},
 };
 
 bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {

@@ -1,0 +1,39 @@
+#include "content/leisure/leisure_content.h"
+
+#include "content/kit/figures.h"
+#include "content/kit/models.h"
+#include "content/kit/signs.h"
+#include "content/leisure/leisure_parts.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/graphic.h"
+#include "game/player/layers.h"
+
+void BuildLeisure(MapSite& map) {
+    BuildLaundry(map);
+    BuildGym(map);
+    BuildPool(map);
+}
+
+void MakeVisitor(Object& person, std::string_view look) {
+    person.tag = tags::kCustomer;
+    kit::Figure(person, look);
+    person.Add<CapsuleCollider>().SetTrigger(true);
+    person.Add<Body>(true);
+    auto& agent = person.Add<NavAgent>();
+    agent.agentType = Navigation::kAllFloors;
+    agent.SetEnabled(false);
+    person.SetLayerOfTree(layers::kFigure);
+}
+
+std::vector<Ref<Text>> AddHeadBoard(Object& person) {
+    Object& board = kit::Prop(person, "order_board", {0, 2.05f, 0});
+    board.name = "OrderBoard";
+    board.SetActive(false);
+    std::vector<Ref<Text>> numbers;
+    for (const float yaw : {0.0f, 180.0f}) {
+        const Spot face{{0, 0.2f, 0}, yaw};
+        numbers.push_back(kit::PlainLettering(board, face.At(Spot{{0, 0, 0.035f}}), {0.5f, 0.28f}, palette::kCream));
+    }
+    return numbers;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the three builders share.
+
+#include <string_view>
+#include <vector>
+
+#include "content/kit/map_site.h"
+#include "engine/scene/object.h"
+
+class Text;
+
+/// The bucket that a laundry customer leaves on a counter.
+Prefab LaundryBucketPrefab();
+
+void BuildLaundry(MapSite& map);
+void BuildGym(MapSite& map);
+void BuildPool(MapSite& map);
+
+/// A walking visitor of the given look, with its collider and navigation agent; the caller adds its rules first.
+void MakeVisitor(Object& person, std::string_view look);
+/// A hidden board "OrderBoard" over a visitor's head, with a number on both faces.
+std::vector<Ref<Text>> AddHeadBoard(Object& person);

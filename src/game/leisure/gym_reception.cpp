@@ -1,0 +1,132 @@
+#include "game/leisure/gym_reception.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/core/sound_controller.h"
+#include "game/leisure/gym_customer.h"
+#include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_receptionist.h"
+#include "game/player/controlsmanager.h"
+#include "game/player/surroundings.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// The receptionist makes way for the player, and comes back afterwards; a frozen one is left alone.
+void SendReceptionist(Employeestate state) {
+    const Ref<GymReceptionist> receptionist = GymCustomerManager::instance->receptionist;
+    if (receptionist && !receptionist->IsSuspended()) {
+        receptionist->ChangeEmployeeState(state);
+    }
+}
+
+/// Of a fee, what a day costs and what the membership does; both are whole dollars.
+constexpr float kDailyShare = 0.3f;
+
+} // namespace
+
+void GymReceptionComputer::OnHoverItems() {
+    OfferInteraction("Tap To Serve Passengers!");
+    ShowOutline(GetObject(), true);
+}
+
+void GymReceptionComputer::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void GymReceptionComputer::OnInteract() {
+    if (GameController::instance->isMountedOnTrolley) {
+        UIController::instance->DisplayHoverObjectName("Cannot use computer with trolly", true,
+                                                       HoverInstructionType::General);
+        return;
+    }
+    PlayerEntersCounter();
+    UIController::instance->DisplayHoverObjectName("Gym Counter", false, HoverInstructionType::Unknown);
+    TurnOffOutline();
+}
+
+void GymReceptionComputer::PlayerEntersCounter() {
+    SendReceptionist(Employeestate::MovingToRestingPlace);
+    Controlsmanager::instance->ActivateControls(false, 0);
+    UIController::instance->EnableFPSPanel(false, true);
+    receptionCamScript->Enter([this] {
+        isAtCounter = true;
+        GymReceptionUI::instance->EnableReceptionUIPanel();
+        UIController::instance->EnableCashContainers(true);
+    });
+}
+
+void GymReceptionComputer::LeaveCounterBtnClicked() {
+    if (!std::exchange(isAtCounter, false)) {
+        return;
+    }
+    GymReceptionUI::instance->DisableReceptionUIPanel();
+    UIController::instance->EnableCashContainers(false);
+    receptionCamScript->Exit([] {
+        Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
+        UIController::instance->EnableFPSPanel(true, true);
+        SendReceptionist(Employeestate::MovingToWorkPlace);
+    });
+}
+
+void GymReceptionUI::OnCreate() {
+    instance = this;
+}
+
+void GymReceptionUI::EnableReceptionUIPanel() {
+    gymReceptionPanel->SetActive(true);
+    if (const Ref<GymCustomer> customer = GymCustomerManager::instance->GetCustomerAtCounter()) {
+        SetDataInGymReceptionPanel(*customer);
+    }
+}
+
+void GymReceptionUI::DisableReceptionUIPanel() {
+    SoundController::instance->OnPlayInteractionSound(btnSound);
+    gymReceptionPanel->SetActive(false);
+}
+
+void GymReceptionUI::SetDataInGymReceptionPanel(const GymCustomer& customer) {
+    const int daily = int(float(customer.gymFees) * kDailyShare);
+    customerNameTxt->text = customer.customerName;
+    customerSurNameTxt->text = customer.customerSurname;
+    customerGymDailyFees->text = std::to_string(daily);
+    customerGymMembershipFees->text = std::to_string(customer.gymFees - daily);
+}
+
+void GymReceptionUI::ResetDataGymReceptionPanel() {
+    for (const Ref<Text>& text :
+         {customerNameTxt, customerSurNameTxt, customerGymDailyFees, customerGymMembershipFees}) {
+        text->text.clear();
+    }
+}
+
+void GymReceptionUI::AcceptCustomerBtnClick() {
+    issueBtn->interactable = false;
+    CustomerAccept(true);
+}
+
+void GymReceptionUI::RejectCustomerBtnClick() {
+    CustomerAccept(false);
+}
+
+void GymReceptionUI::PlayCashSound() {
+    SoundController::instance->OnPlayInteractionSound(cashSound);
+}
+
+void GymReceptionUI::CustomerAccept(bool accept) {
+    SoundController::instance->OnPlayInteractionSound(btnSound);
+    ResetDataGymReceptionPanel();
+    const Ref<GymCustomer> customer = GymCustomerManager::instance->GetCustomerAtCounter();
+    if (!customer) {
+        Instruct("No Passenger available!");
+    } else if (!accept) {
+        customer->OnRejectGymRequest();
+    } else if (const Ref<GymMachine> machine = GymMachineManager::instance->GetFreeMachine(*customer)) {
+        customer->currentMachine = machine;
+        customer->OnAllowCustomerFromReception();
+    } else {
+        Instruct("No Free Machine Available!");
+    }
+    issueBtn->interactable = true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/base/interactable_objects.h"
+#include "game/business/counter_camera.h"
+
+class Button;
+class GymCustomer;
+class Text;
+
+/// The view over the gym's reception counter.
+class GymReceptionCamera : public CounterCamera {};
+
+/// The computer on the reception counter: using it puts the player behind the counter with the reception panel.
+class GymReceptionComputer : public Component, public InteractableObjects {
+public:
+    Ref<GymReceptionCamera> receptionCamScript;
+    bool isAtCounter = false;
+
+    void PlayerEntersCounter();
+    void LeaveCounterBtnClicked();
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+};
+
+/// The panel behind the gym's counter: who stands there, what they pay, and whether they go in.
+class GymReceptionUI : public Component {
+public:
+    static inline Ref<GymReceptionUI> instance;
+
+    Ref<Object> gymReceptionPanel;
+    Ref<Text> customerNameTxt;
+    Ref<Text> customerSurNameTxt;
+    Ref<Text> customerGymDailyFees;
+    Ref<Text> customerGymMembershipFees;
+    Ref<Button> issueBtn;
+    std::string btnSound = "click";
+    std::string cashSound = "gym_cash";
+
+    void OnCreate() override;
+    void EnableReceptionUIPanel();
+    void DisableReceptionUIPanel();
+    /// Fills the panel for the customer who has just reached the counter, whether or not it is shown.
+    void SetDataInGymReceptionPanel(const GymCustomer& customer);
+    void ResetDataGymReceptionPanel();
+    void AcceptCustomerBtnClick();
+    void RejectCustomerBtnClick();
+    void PlayCashSound();
+
+private:
+    void CustomerAccept(bool accept);
+};

@@ -1,0 +1,164 @@
+#include "game/leisure/laundary_bucket.h"
+
+#include "engine/data/log.h"
+#include "engine/ui/graphic.h"
+#include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/laundary_customer.h"
+#include "game/leisure/laundary_customer_manager.h"
+#include "game/leisure/laundary_manager.h"
+#include "game/player/surroundings.h"
+#include "game/player/tool_action.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+/// How often a dry bucket asks again for room in the queue.
+constexpr float kQueueRetrySeconds = 5;
+} // namespace
+
+void LaundaryBucket::OnFirstFrame() {
+    ItemPickandPlace::OnFirstFrame();
+    isOccupied = false;
+    initialScale = GetObject().LocalScale();
+}
+
+void LaundaryBucket::OnSpawnNewBucket(LaundaryCustomer& customer, int customerOrderNumber, int spot, Object& counter) {
+    laundaryCustomer = customer;
+    orderNumber = customerOrderNumber;
+    for (size_t i = 0; i < Buckettag.size(); ++i) {
+        Buckettag[i]->SetActive(true);
+        if (i < orderNumberText.size()) {
+            orderNumberText[i]->text = std::to_string(orderNumber);
+        }
+    }
+    SetDefaultValues();
+    ChangeBucketCurrentStatus(BucketStatus::Dirty);
+    dirtyParticle->SetActive(true);
+    dirtyClothes->SetActive(true);
+    cleanClothes->SetActive(false);
+
+    DirtyClothCounter& holder = *counter.Get<DirtyClothCounter>();
+    bucketContainerRef = counter;
+    containingPlacerIndex = spot;
+    ResetDynamicItemColliders(true, true);
+    GetObject().SetParent(counter);
+    if (spot >= 0 && spot < int(holder.counterPlacers.size())) {
+        GetObject().PlaceAt(*holder.counterPlacers[spot].bucketPlacePoint);
+    }
+    holder.OnPlaceBucketToCounter(spot, *this);
+    LaundaryManager::instance->AddNewBucket(*this);
+}
+
+void LaundaryBucket::RemoveRackRefrence() {
+    if (bucketContainerRef) {
+        if (const Ref<ILaundaryBucketHandler> handler = bucketContainerRef->Get<ILaundaryBucketHandler>()) {
+            handler->OnInteractWithPlacedBucket(containingPlacerIndex);
+        }
+    }
+    bucketContainerRef.Reset();
+    containingPlacerIndex = -1;
+}
+
+void LaundaryBucket::ChangeBucketCurrentStatus(BucketStatus status) {
+    previousStatus = currentStatus;
+    currentStatus = status;
+}
+
+void LaundaryBucket::ChangeParentAndReposition(Object& holder) {
+    SetKinematic(true);
+    SetOwnColliders(false);
+    GetObject().SetParent(holder, Keep::Local);
+    GetObject().SetLocalPosition({});
+    GetObject().SetLocalRotation({});
+    GetObject().SetLocalScale(initialScale);
+    targetScale = initialScale;
+    itemCondition = ItemState::ready;
+}
+
+void LaundaryBucket::OnProcessBucket(int type, bool) {
+    if (type == 0) {
+        ChangeBucketCurrentStatus(BucketStatus::Wet);
+        dirtyParticle->SetActive(false);
+    } else {
+        ChangeBucketCurrentStatus(BucketStatus::Ready);
+        dirtyClothes->SetActive(false);
+        cleanClothes->SetActive(true);
+    }
+}
+
+void LaundaryBucket::OnPlaceInShelf(int containingIndex, const Object& placerPoint, Object& rack,
+                                    bool placedByEmployee) {
+    ResetDynamicItemColliders(true, true);
+    GetObject().SetLayer(defaultLayer);
+    if (!placedByEmployee) {
+        SetHeldItem(nullptr);
+    }
+    GetObject().SetParent(rack);
+    GetObject().PlaceAt(placerPoint);
+    GetObject().SetLocalScale(initialScale);
+    targetScale = initialScale;
+    bucketContainerRef = rack;
+    containingPlacerIndex = containingIndex;
+    itemCondition = ItemState::ready;
+    LaundaryManager::instance->CheckLaundaryProgress(false);
+}
+
+void LaundaryBucket::DropWhereItIs() {
+    isOccupied = false;
+    GetObject().SetParent(nullptr);
+    ResetDynamicItemColliders(false, true);
+}
+
+void LaundaryBucket::ThrowPickedObjects() {
+    ItemPickandPlace::ThrowPickedObjects();
+    isOccupied = false;
+}
+
+void LaundaryBucket::OnHoverItems() {
+    if (AreHandsEmpty() && !isOccupied) {
+        OfferInteraction("Tap to Pick Laundry Bucket!");
+    } else {
+        UIController::instance->OnChangeInteraction(InteractType::Pick, true);
+    }
+    ShowOutline(GetObject(), true);
+}
+
+void LaundaryBucket::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void LaundaryBucket::OnInteract() {
+    if (isOccupied) {
+        Instruct("Bucket Is Already Occupied By Employee!");
+        return;
+    }
+    if (HeldTool()) {
+        Instruct("Already Picked A Tool");
+        return;
+    }
+    if (HeldItem()) {
+        Instruct("Item Already Picked");
+        return;
+    }
+    isOccupied = true;
+    SetObjectToCam();
+    SetHeldItem(GetObject());
+    ClearHoverLabel();
+    RemoveRackRefrence();
+}
+
+void LaundaryBucket::OnUpdate() {
+    ItemPickandPlace::OnUpdate();
+    if (currentStatus != BucketStatus::Ready || (qeueSloptTimerDelay -= Time::Delta()) > 0) {
+        return;
+    }
+    LaundaryCustomerManager& customers = *LaundaryCustomerManager::instance;
+    if (!customers.IsCounterQueueHaveSpace()) {
+        Log::Info("counter qeueu dont have space!");
+        qeueSloptTimerDelay = kQueueRetrySeconds;
+        return;
+    }
+    if (laundaryCustomer) {
+        laundaryCustomer->CallCustomerToPickOrder(customers.GetEmptyCounterPoint());
+    }
+    ChangeBucketCurrentStatus(BucketStatus::Dispatched);
+}

@@ -1,0 +1,140 @@
+#include "game/leisure/laundary_clean_cloth_rack.h"
+
+#include "engine/physics/collider.h"
+#include "game/core/game_manager.h"
+#include "game/goods/hands.h"
+#include "game/leisure/laundary_manager.h"
+#include "game/player/surroundings.h"
+#include "game/player/tool_action.h"
+#include "game/ui/ui_controller.h"
+
+void LaundaryCleanClothRack::OnCreate() {
+    Rack::OnCreate();
+    rackPlacers.clear();
+    for (Object* point : bucketPlacerPointsParent->Children()) {
+        rackPlacers.push_back({.placerPoint = point});
+    }
+    placedItemsCount = 0;
+}
+
+void LaundaryCleanClothRack::AcceptBucket(LaundaryBucket& bucket, bool deliveredByEmployee) {
+    if (!bucket.IsDry()) {
+        Instruct("Bucket is not ready to be placed In Rack");
+        return;
+    }
+    for (int index = 0; index < int(rackPlacers.size()); ++index) {
+        CleanClothRackPlacers& place = rackPlacers[index];
+        if (place.placedBucketRef) {
+            continue;
+        }
+        place.placedBucketRef = bucket;
+        bucket.OnPlaceInShelf(index, *place.placerPoint, GetObject(), deliveredByEmployee);
+        bucket.isOccupied = false;
+        isRackOccupied = false;
+        ++placedItemsCount;
+        break;
+    }
+    if (!deliveredByEmployee) {
+        UIController::instance->EnableThrowBtn(false, 0);
+    }
+}
+
+void LaundaryCleanClothRack::OnInteractWithPlacedBucket(int placedIndex) {
+    if (placedIndex < 0 || placedIndex >= int(rackPlacers.size()) || !rackPlacers[placedIndex].placedBucketRef) {
+        return;
+    }
+    rackPlacers[placedIndex].placedBucketRef.Reset();
+    --placedItemsCount;
+}
+
+void LaundaryCleanClothRack::EnablePlacedItemCollider(bool enable) {
+    for (const CleanClothRackPlacers& place : rackPlacers) {
+        if (place.placedBucketRef) {
+            for (Collider* collider : place.placedBucketRef->GetObject().GetAllInChildren<Collider>(Search::All)) {
+                collider->SetEnabled(enable);
+            }
+        }
+    }
+}
+
+void LaundaryCleanClothRack::OnCarried(bool carried) {
+    isRackOccupied = carried;
+    EnablePlacedItemCollider(!carried);
+}
+
+void LaundaryCleanClothRack::OnHoverItems() {
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    if (AreHandsEmpty() && !IsRidingTrolley()) {
+        Rack::OnHoverItems();
+    } else if (bucket && IsInUse()) {
+        if (bucket->IsDry()) {
+            OfferInteraction("Tap to Place Bucket In Rack", HoverInstructionType::Warning);
+            ShowOutline(GetObject(), true);
+        }
+    } else {
+        UIController::instance->DisplayHoverObjectName(itemName, true, HoverInstructionType::Unknown);
+    }
+}
+
+void LaundaryCleanClothRack::OnInteract() {
+    if (isRackOccupied) {
+        Instruct("Rack Is Already Occupied By Employee!");
+        return;
+    }
+    if (AreHandsEmpty() && !IsRidingTrolley()) {
+        Rack::OnInteract();
+        return;
+    }
+    if (!HeldItem()) {
+        return;
+    }
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    if (!bucket) {
+        Instruct("Can Not Place This Item In Rack");
+    } else if (!IsInUse()) {
+        Instruct("Can Not Place Item In This Rack");
+    } else if (!HasFreePlace()) {
+        Instruct("Can Not Place More Buckets In This Rack");
+    } else {
+        AcceptBucket(*bucket, false);
+    }
+}
+
+void LaundaryCleanClothRack::SellItem() {
+    std::string refusal = CheckForSellItem();
+    if (refusal.empty() && placedItemsCount > 0) {
+        refusal = "Cannot Sell Rack With Buckets!";
+    } else if (refusal.empty() && isRackOccupied) {
+        refusal = "Rack is Occupied!";
+    }
+    if (!refusal.empty()) {
+        Instruct(refusal);
+        return;
+    }
+    Unregister();
+    SellWithMachine();
+}
+
+bool LaundaryCleanClothRack::IsInItsArea() const {
+    return IsLastArea(AreaType::Laundary);
+}
+
+void LaundaryCleanClothRack::ReportPlacedInArea() const {
+    const ItemSavingProps& props = *itemsSavingProps;
+    GameManager::CallFireBase(fmt::format("ItmPlcdSTRK_{}_{}_{}", int(props.mainCatId), props.subCatId, props.itemId));
+}
+
+int LaundaryCleanClothRack::RegisterNew() {
+    LaundaryManager::instance->AddNewCleanClothRack(*this);
+    return 0;
+}
+
+void LaundaryCleanClothRack::RegisterSaved() {
+    LaundaryManager::instance->AddSavedCleanClothRack(*this);
+}
+
+void LaundaryCleanClothRack::Unregister() {
+    if (IsPlacedRight()) {
+        LaundaryManager::instance->RemoveCleanClothRack(*this);
+    }
+}

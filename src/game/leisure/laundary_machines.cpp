@@ -1,0 +1,248 @@
+#include "game/leisure/laundary_machines.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/math/random.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
+#include "game/goods/hands.h"
+#include "game/leisure/laundary_manager.h"
+#include "game/player/surroundings.h"
+#include "game/player/tool_action.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+/// A washer lets its door swing and shows the clothes before it spins; a dryer only spins.
+constexpr float kWasherDoorSeconds = 0.5f;
+constexpr float kSpinUpSeconds = 1;
+constexpr float kChimeSeconds = 1;
+} // namespace
+
+void LaundaryMachines::OnTakeOrder() {
+    isOccupied = true;
+    LaundaryBucket& bucket = *currentBucketRef;
+    bucket.ChangeBucketCurrentStatus(BucketStatus::BetweenTask);
+    LaundaryManager::instance->OnClothesPlacedInMachine();
+    bucket.ChangeParentAndReposition(GetObject());
+    bucket.SetActive(false);
+    GameManager::CallFireBase(StartedEvent());
+    originalPosition = machineBody ? machineBody->LocalPosition() : Vec3();
+    machineTimer = 0;
+    currentStatus = MachineStatus::Working;
+    isOccupied = false;
+    const float clothesShowFor = IsWasher() ? kWasherDoorSeconds : 0;
+    After(clothesShowFor, [this] {
+        if (clothesRef) {
+            clothesRef->SetActive(true);
+        }
+        After(kSpinUpSeconds, [this] {
+            if (currentStatus != MachineStatus::Working) {
+                return;
+            }
+            if (clothesRef) {
+                clothesRef->SetActive(false);
+            }
+            spinVfx->SetActive(true);
+            OnStartRunning();
+            if (runningSound) {
+                runningSound->Play();
+            }
+        });
+    });
+}
+
+void LaundaryMachines::TakeOrderFromEmployee(LaundaryBucket& bucket) {
+    currentBucketRef = bucket;
+    OnTakeOrder();
+}
+
+void LaundaryMachines::DeliverOrderToEmployee(Object& bucketHoldingPos) {
+    LaundaryBucket& bucket = *currentBucketRef;
+    OnDeliverOrder();
+    bucket.OnProcessBucket(int(machineType), true);
+    bucket.ChangeParentAndReposition(bucketHoldingPos);
+    bucket.SetActive(true);
+    currentBucketRef.Reset();
+    isOccupied = false;
+    if (IsWasher() && clothesRef) {
+        clothesRef->SetActive(false);
+    }
+    currentStatus = MachineStatus::Free;
+}
+
+void LaundaryMachines::OnDeliverOrder() {
+    isOccupied = true;
+    OnUpdateMachineDisplayText("");
+}
+
+void LaundaryMachines::GiveToPlayer() {
+    LaundaryBucket& bucket = *currentBucketRef;
+    OnDeliverOrder();
+    bucket.isOccupied = true;
+    bucket.SetActive(true);
+    bucket.SetObjectToCam();
+    SetHeldItem(bucket.GetObject());
+    bucket.OnProcessBucket(int(machineType), false);
+    currentBucketRef.Reset();
+    isOccupied = false;
+    if (IsWasher() && clothesRef) {
+        clothesRef->SetActive(false);
+    }
+    currentStatus = MachineStatus::Free;
+}
+
+void LaundaryMachines::OnCompleteOrder() {
+    LaundaryManager::instance->OnMachineTaskComplete();
+    spinVfx->SetActive(false);
+    OnStopRunning();
+    if (runningSound) {
+        runningSound->Stop();
+    }
+    LaundaryManager::instance->PlayTimerSound();
+}
+
+void LaundaryWashingMachine::OnStartRunning() {
+    bubblesVfx->SetActive(true);
+}
+
+void LaundaryWashingMachine::OnStopRunning() {
+    bubblesVfx->SetActive(false);
+    // The washed clothes stay to be seen in the drum.
+    if (clothesRef) {
+        clothesRef->SetActive(true);
+    }
+}
+
+void LaundaryMachines::OnUpdateMachineDisplayText(std::string_view text) {
+    machineDisplayText->text = std::string(text);
+    displayTextContainer->SetActive(!text.empty());
+}
+
+void LaundaryMachines::SetMachineTimer(int remTimer) {
+    OnUpdateMachineDisplayText(fmt::format("{:02}:{:02}", remTimer / 60, remTimer % 60));
+}
+
+void LaundaryMachines::OnUpdate() {
+    Rack::OnUpdate();
+    if (currentStatus != MachineStatus::Working) {
+        return;
+    }
+    machineTimer += Time::Delta();
+    SetMachineTimer(std::max(0, int(machineWorkingTime - machineTimer)));
+    if (machineTimer >= machineWorkingTime) {
+        machineTimer = 0;
+        currentStatus = MachineStatus::TaskComplete;
+        OnCompleteOrder();
+        OnUpdateMachineDisplayText(DoneText());
+        if (machineBody) {
+            machineBody->SetLocalPosition(originalPosition);
+        }
+        return;
+    }
+    if (machineBody) {
+        const float high = IsWasher() ? 0.3f : 0.2f;
+        const Vec3 jolt{Random::Range(-0.1f, high), Random::Range(-0.1f, high), Random::Range(-0.1f, high)};
+        machineBody->SetLocalPosition(originalPosition + jolt * shakeIntensity * std::sin(Time::Now() * shakeSpeed));
+    }
+}
+
+void LaundaryMachines::OnHoverItems() {
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    UIController& hud = *UIController::instance;
+    if (AreHandsEmpty() && !IsRidingTrolley()) {
+        if (currentStatus == MachineStatus::Working) {
+            return;
+        }
+        if (currentStatus == MachineStatus::TaskComplete) {
+            OfferInteraction("Tap to Interact");
+        } else {
+            OfferInteraction(IsPlacedRight() ? "Tap and hold to Reposition Machine" : "Tap To Place Machine");
+        }
+        OfferSale(*this);
+        ShowOutline(GetObject(), true);
+    } else if (bucket && IsPlacedRight() && bucket->currentStatus == requiredBucketState) {
+        OfferInteraction("Tap to Place Clothes In Machine", HoverInstructionType::Warning);
+        ShowOutline(GetObject(), true);
+    } else {
+        hud.DisplayHoverObjectName(itemName, true, HoverInstructionType::Unknown);
+    }
+}
+
+void LaundaryMachines::OnInteract() {
+    if (isOccupied) {
+        Instruct("Machine Is Already Occupied By Employee!");
+        return;
+    }
+    if (AreHandsEmpty() && !IsRidingTrolley()) {
+        if (currentStatus == MachineStatus::TaskComplete && currentBucketRef) {
+            GiveToPlayer();
+        } else if (currentStatus == MachineStatus::Free) {
+            Rack::OnInteract();
+        }
+        return;
+    }
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    if (!bucket) {
+        return;
+    }
+    if (currentStatus != MachineStatus::Free) {
+        Instruct("Machine Is In Use!");
+        return;
+    }
+    if (bucket->currentStatus != requiredBucketState) {
+        Instruct(WrongBucketText());
+        return;
+    }
+    currentBucketRef = bucket;
+    OnTakeOrder();
+    SetHeldItem(nullptr);
+    UIController& hud = *UIController::instance;
+    hud.OnChangeInteraction(InteractType::Pick, false);
+    hud.EnableThrowBtn(false, 0);
+    hud.DisableSellBtn();
+}
+
+void LaundaryMachines::SellItem() {
+    if (const std::string refusal = CheckForSellItem(); !refusal.empty()) {
+        Instruct(refusal);
+        return;
+    }
+    if (currentStatus != MachineStatus::Free) {
+        Instruct("Machine Is In Use!");
+        return;
+    }
+    Unregister();
+    SellWithMachine();
+}
+
+void LaundaryMachines::OnCarried(bool carried) {
+    isOccupied = carried;
+    OnUpdateMachineDisplayText("");
+}
+
+bool LaundaryMachines::IsInItsArea() const {
+    return IsLastArea(AreaType::Laundary);
+}
+
+void LaundaryMachines::ReportPlacedInArea() const {
+    const ItemSavingProps& props = *itemsSavingProps;
+    GameManager::CallFireBase(
+        fmt::format("LndryMchnPlcd_{}_{}_{}", int(props.mainCatId), props.subCatId, props.itemId));
+    GameObjectiveManager::instance->OnPerformTask(
+        fmt::format("PlaceAny_{}_{}", NameOf(props.mainCatId), props.subCatId));
+}
+
+int LaundaryMachines::RegisterNew() {
+    LaundaryManager::instance->AddNewMachine(*this);
+    return 0;
+}
+
+void LaundaryMachines::RegisterSaved() {
+    LaundaryManager::instance->AddSavedMachine(*this);
+}
+
+void LaundaryMachines::Unregister() {
+    if (IsPlacedRight()) {
+        LaundaryManager::instance->RemoveMachine(*this);
+    }
+}

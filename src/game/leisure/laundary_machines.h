@@ -1,0 +1,96 @@
+#pragma once
+
+#include "game/goods/rack.h"
+#include "game/leisure/laundary_bucket.h"
+
+class AudioSource;
+class Text;
+
+/// A bought washing machine or dryer. The player or a laundryman loads it with a bucket of the right kind, and takes
+/// the bucket out once the cycle is over.
+class LaundaryMachines : public Rack {
+public:
+    enum class MachineStatus { Free, Working, TaskComplete };
+    enum class MachineType { WashingMachine, DryerMachine };
+
+    BucketStatus requiredBucketState = BucketStatus::Dirty;
+    MachineType machineType = MachineType::WashingMachine;
+    Ref<Object> spinVfx;
+    /// The clothes seen through the door.
+    Ref<Object> clothesRef;
+    /// What shakes while it runs.
+    Ref<Object> machineBody;
+    Ref<Object> displayTextContainer;
+    Ref<Text> machineDisplayText;
+    Ref<AudioSource> runningSound;
+    float machineWorkingTime = 10;
+    float stoppingDistance = 0.2f;
+    /// Where a laundryman stands to load or unload it.
+    Ref<Object> machineAccessPos;
+    float shakeIntensity = 0.05f;
+    float shakeSpeed = 0.5f;
+
+    MachineStatus currentStatus = MachineStatus::Free;
+    Ref<LaundaryBucket> currentBucketRef;
+    /// Reserved by a laundryman, or being moved by the player.
+    bool isOccupied = false;
+
+    bool IsWasher() const { return machineType == MachineType::WashingMachine; }
+    /// Starts a cycle with the bucket in `currentBucketRef`.
+    void OnTakeOrder();
+    void TakeOrderFromEmployee(LaundaryBucket& bucket);
+    /// Hands the finished bucket to a laundryman, at his hands.
+    void DeliverOrderToEmployee(Object& bucketHoldingPos);
+    void OnUpdateMachineDisplayText(std::string_view text);
+    void SetMachineTimer(int remTimer);
+
+    int PlacedItemsCount() const override { return 0; }
+    bool CanPickItem() override { return !isOccupied && currentStatus == MachineStatus::Free; }
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void SellItem() override;
+    void OnUpdate() override;
+
+protected:
+    virtual void OnStartRunning() {}
+    virtual void OnStopRunning() {}
+    /// The words on the display at the end of a cycle.
+    virtual std::string_view DoneText() const = 0;
+    virtual std::string_view WrongBucketText() const = 0;
+    virtual std::string_view StartedEvent() const = 0;
+
+private:
+    bool IsInItsArea() const override;
+    void ReportPlacedInArea() const override;
+    int RegisterNew() override;
+    void RegisterSaved() override;
+    void Unregister() override;
+    std::string HoverHint() const override { return {}; }
+    void OnCarried(bool carried) override;
+    void OnCompleteOrder();
+    /// Empties the drum after the bucket has gone.
+    void OnDeliverOrder();
+    void GiveToPlayer();
+
+    float machineTimer = 0;
+    Vec3 originalPosition;
+};
+
+class LaundaryWashingMachine : public LaundaryMachines {
+public:
+    Ref<Object> bubblesVfx;
+
+protected:
+    void OnStartRunning() override;
+    void OnStopRunning() override;
+    std::string_view DoneText() const override { return "CLOTHES WASHED"; }
+    std::string_view WrongBucketText() const override { return "Cannot Place This Bucket In Washing Machine!"; }
+    std::string_view StartedEvent() const override { return "washingmachinestarted"; }
+};
+
+class LaundaryDryerMachine : public LaundaryMachines {
+protected:
+    std::string_view DoneText() const override { return "CLOTHES DRIED"; }
+    std::string_view WrongBucketText() const override { return "Cannot Place In This Bucket In Dryer!"; }
+    std::string_view StartedEvent() const override { return "dryerstarted"; }
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <vector>
+
+#include "game/base/saved_record.h"
+#include "game/business/business.h"
+#include "game/leisure/laundary_records.h"
+
+class AudioSource;
+class DirtyClothCounter;
+class LaundaryBucket;
+class LaundaryCleanClothRack;
+class LaundaryCustomerManager;
+class LaundaryMachines;
+class LaundryStaffManager;
+class LaundryWorker;
+
+/// The laundry: bought for cash or videos, made ready with a counter, a washer, a dryer and a rack, and opened. It
+/// keeps the registries of what stands in it, through which customers and staff find their way.
+class LaundaryManager : public Business {
+public:
+    static inline Ref<LaundaryManager> instance;
+
+    SavedRecord<LaundarySavableData> laundarySaveableData{LaundarySavableData::kFileName, OldFile::OnDesert};
+
+    /// What one order costs the customer.
+    int washingProcessCost = 25;
+    Ref<LaundaryCustomerManager> laundaryCustomerManager;
+    Ref<Object> laundaryTrashContainer;
+    Ref<Object> laundaryDustContainer;
+    /// A customer's new bucket, and the one a served customer carries away.
+    Prefab defaultBucketPrefab;
+    Prefab cleanClothsBucket;
+    Ref<AudioSource> laundaryMusicAudioSource;
+    /// The machines' shared chime at the end of a cycle.
+    Ref<AudioSource> laundaryTimerAudioSource;
+    std::string customerServedSound = "laundry_paid";
+    Ref<LaundryStaffManager> laundrymanManager;
+    Ref<LaundryStaffManager> receptionistManager;
+    /// Passengers who ask for a laundry.
+    std::vector<Ref<Object>> askingForLaundary;
+
+    /// The next order number; 1 after every load.
+    int totalOrderServed = 1;
+    std::vector<Ref<LaundaryBucket>> laundaryBuckets;
+    std::vector<Ref<DirtyClothCounter>> dirtyClothCounters;
+    std::vector<Ref<LaundaryMachines>> laundaryMachines;
+    std::vector<Ref<LaundaryCleanClothRack>> cleanClothRacks;
+
+    LaundaryManager();
+    void OnCreate() override;
+
+    bool IsGameStarted() const { return gameStarted; }
+    bool IsPurchased() const override { return laundarySaveableData->isLaundaryPurchased; }
+    bool IsBusinessOpend() const override { return laundarySaveableData->openStatus; }
+    bool IsReadyForStaff() const override { return laundarySaveableData->isLaundaryReady; }
+    int ServedCustomerCount() const override { return laundarySaveableData->customerServed; }
+    CctvRecord& Cctv() override { return *laundarySaveableData; }
+    bool CanOpen() override;
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
+    void Open(bool open) override;
+    void SetPlayerAround(bool around, int areaId = 0) override;
+    void OnTrashRemoved(int areaId = 0) override;
+    void OnDustRemoved(int areaId = 0) override;
+    void CullInterior() override;
+    /// Its staff's workplaces open with the player's level, at every level-up too.
+    void RefreshLocks() override;
+
+    // Registries.
+
+    void AddNewBucket(LaundaryBucket& bucket);
+    /// Its customer has taken it: one more customer served.
+    void RemoveBucket(LaundaryBucket& bucket);
+    void AddNewDirtyClothCounter(DirtyClothCounter& counter);
+    void AddSavedDirtyClothCounter(DirtyClothCounter& counter);
+    void RemoveDirtyClothCounter(DirtyClothCounter& counter);
+    void AddNewMachine(LaundaryMachines& machine);
+    void AddSavedMachine(LaundaryMachines& machine);
+    void RemoveMachine(LaundaryMachines& machine);
+    void AddNewCleanClothRack(LaundaryCleanClothRack& rack);
+    void AddSavedCleanClothRack(LaundaryCleanClothRack& rack);
+    void RemoveCleanClothRack(LaundaryCleanClothRack& rack);
+
+    /// Reserves the first free spot of the counters, in the order they were placed; -1 and null when none is free.
+    std::pair<int, Ref<DirtyClothCounter>> GetDirtyClothCounterPoint();
+
+    // What the staff look for. Each fills the worker's matching field, and leaves it as it was when nothing fits.
+
+    void CheckForDirtyBuckets(LaundryWorker& worker) const;
+    void CheckForWetBuckets(LaundryWorker& worker) const;
+    void CheckForWashingMachineWithSpace(LaundryWorker& worker) const;
+    void CheckForWashingMachineWithBucket(LaundryWorker& worker) const;
+    void CheckForDryerMachineWithSpace(LaundryWorker& worker) const;
+    void CheckForDryerMachineWithBucket(LaundryWorker& worker) const;
+    /// The rack placed last that has room wins.
+    void CheckForCleanRacksWithSpace(LaundryWorker& worker) const;
+    void CheckForCleanBuckets(LaundryWorker& receptionist, int customerBucketNumber) const;
+
+    // Progress.
+
+    /// Readiness, when preparing, and the line that tells the player what to do next; only while the player is in
+    /// the bought laundry.
+    void CheckLaundaryProgress(bool isPreparingLaundary);
+    bool CheckForRequiredMachinesPlaced();
+    void OnCustomerArrivedAtCounter() { CheckLaundaryProgress(false); }
+    void OnClothesPlacedInMachine() { CheckLaundaryProgress(false); }
+    void OnMachineTaskComplete() { CheckLaundaryProgress(false); }
+    void PlayTimerSound();
+
+    /// Shows the passengers who ask for a laundry, until there is a ready one.
+    void PessengersAskingLaundary();
+    void DisableAskingLaundary();
+
+protected:
+    Routine Load() override;
+    void OnUnlocked(bool paidCash) override;
+    int* UnlockVideosWatched() override { return &laundarySaveableData->totalAdsWatchedForUnlockLaundry; }
+    std::vector<int>& BoughtExpansions() override { return noExpansions; }
+
+private:
+    void CheckForLaundaryTutorialInstructions();
+    void ShowProgress(std::string_view line);
+
+    std::vector<int> noExpansions;
+};

@@ -1,0 +1,153 @@
+#include "game/leisure/laundry_worker.h"
+
+#include "engine/navigation/navigation.h"
+#include "game/leisure/laundary_bucket.h"
+#include "game/leisure/laundary_clean_cloth_rack.h"
+#include "game/leisure/laundary_machines.h"
+
+namespace {
+constexpr float kPickUpDelay = 1;
+constexpr float kDropDelay = 0.2f;
+constexpr float kAfterDropDelay = 0.02f;
+constexpr float kPostArrival = 0.3f;
+} // namespace
+
+void LaundryWorker::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float newServingTime,
+                            float newCommunicationDelay) {
+    Employee::OnSpawn(data, workPlace, newServingTime, newCommunicationDelay);
+    // No job survives a restart; a worker who was frozen stays so.
+    if (!IsSuspended()) {
+        ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+    }
+}
+
+void LaundryWorker::AwaitWork() {
+    SetWorkerToIdle();
+    if ((servingTimer -= Time::Delta()) <= 0) {
+        CheckForTaskAssign();
+    }
+}
+
+void LaundryWorker::MoveToRestingPlace() {
+    if (WalkTo(restPoint->Position())) {
+        TakePost(*restPoint);
+        SetWorkerToIdle();
+        servingTimer = servingTime;
+        ChangeEmployeeState(Employeestate::Waiting);
+    }
+}
+
+void LaundryWorker::MoveToCollectBucket(const Object& point, float stoppingDistance, bool keepHeading) {
+    currentTarget = const_cast<Object&>(point);
+    laundryState = LaundryEmployeeState::MovingToPickBucket;
+    ChangeEmployeeState(Employeestate::Serving);
+    SetWorkerToWalking();
+    targetStoppingDistance = std::max(stoppingDistance, kPostArrival);
+    reachedDes = false;
+    doNotRotate = keepHeading;
+}
+
+void LaundryWorker::MoveToDropBucket(const Object& point, float stoppingDistance) {
+    currentTarget = const_cast<Object&>(point);
+    laundryState = LaundryEmployeeState::MovingToDropBucket;
+    ChangeEmployeeState(Employeestate::Serving);
+    SetWorkerToPick();
+    targetStoppingDistance = std::max(stoppingDistance, kPostArrival);
+    reachedDes = false;
+}
+
+bool LaundryWorker::HasLostTarget() const {
+    const bool walking = laundryState == LaundryEmployeeState::MovingToPickBucket ||
+                         laundryState == LaundryEmployeeState::MovingToDropBucket;
+    return walking && !currentTarget;
+}
+
+void LaundryWorker::Serve() {
+    if (HasLostTarget()) {
+        AbandonJob();
+        return;
+    }
+    if (!currentTarget || reachedDes) {
+        return;
+    }
+    const Vec3 goal = currentTarget->Position();
+    if (Distance(Position(), goal) > targetStoppingDistance) {
+        EnableAgent();
+        agent->SetDestination(goal);
+        return;
+    }
+    reachedDes = true;
+    DisableAgent();
+    OnArrival();
+}
+
+void LaundryWorker::OnArrival() {
+    if (laundryState == LaundryEmployeeState::MovingToDropBucket) {
+        laundryState = LaundryEmployeeState::Drop;
+        SetWorkerToWorking();
+        GetObject().SetRotation(currentTarget->Rotation());
+        After(kDropDelay, [this] {
+            DropBucket();
+            After(kAfterDropDelay, [this] {
+                RemoveAllRefrences();
+                AfterDrop();
+            });
+        });
+    } else if (laundryState == LaundryEmployeeState::MovingToPickBucket) {
+        SetWorkerToIdle();
+        if (!doNotRotate) {
+            GetObject().SetRotation(currentTarget->Rotation());
+        }
+        doNotRotate = false;
+        After(kPickUpDelay, [this] { PickUpBucket(); });
+    }
+}
+
+bool LaundryWorker::IsHeadingFor(const Object& destination) const {
+    return currentTarget && currentTarget->IsWithin(destination);
+}
+
+void LaundryWorker::RemoveAllRefrences() {
+    reachedDes = false;
+    if (currentBucketRef) {
+        currentBucketRef->isOccupied = false;
+    }
+    currentBucketRef.Reset();
+    // On the way to the pick-up everything is still reserved; later only the destination is.
+    const bool freeAll = laundryState == LaundryEmployeeState::MovingToPickBucket;
+    if (currentCleanRackRef && (freeAll || IsHeadingFor(currentCleanRackRef->GetObject()))) {
+        currentCleanRackRef->isRackOccupied = false;
+    }
+    if (currentDryerMachineRef && (freeAll || IsHeadingFor(currentDryerMachineRef->GetObject()))) {
+        currentDryerMachineRef->isOccupied = false;
+    }
+    if (currentWashingMachineRef && (freeAll || IsHeadingFor(currentWashingMachineRef->GetObject()))) {
+        currentWashingMachineRef->isOccupied = false;
+    }
+    currentCleanRackRef.Reset();
+    currentDryerMachineRef.Reset();
+    currentWashingMachineRef.Reset();
+    currentTarget.Reset();
+}
+
+void LaundryWorker::FreeBucketWhileLeaving() {
+    if (currentBucketRef) {
+        currentBucketRef->DropWhereItIs();
+        currentBucketRef.Reset();
+    }
+}
+
+void LaundryWorker::AbandonJob() {
+    FreeBucketWhileLeaving();
+    // Whatever else was reserved for the job is freed, wherever the worker was heading.
+    laundryState = LaundryEmployeeState::MovingToPickBucket;
+    RemoveAllRefrences();
+    laundryState = LaundryEmployeeState::Waiting;
+    ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+}
+
+void LaundryWorker::OnSuspension() {
+    Employee::OnSuspension();
+    AbandonJob();
+    ChangeSavedState(Employeestate::MovingToSuspensionPlace);
+}

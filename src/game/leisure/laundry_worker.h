@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/staff/employee.h"
+
+class LaundaryBucket;
+class LaundaryCleanClothRack;
+class LaundaryDryerMachine;
+class LaundaryWashingMachine;
+
+/// A worker's step within one fetch and carry.
+enum class LaundryEmployeeState { Waiting, MovingToPickBucket, Pickup, MovingToDropBucket, Drop };
+
+/// What laundrymen and the laundry receptionist share: the job in hand, the walk to pick a bucket up, the walk to put
+/// it down, and letting go of it all.
+class LaundryWorker : public Employee {
+public:
+    Ref<LaundaryBucket> currentBucketRef;
+    Ref<LaundaryCleanClothRack> currentCleanRackRef;
+    Ref<LaundaryDryerMachine> currentDryerMachineRef;
+    Ref<LaundaryWashingMachine> currentWashingMachineRef;
+    /// The hands, where a carried bucket hangs.
+    Ref<Object> bucketPickupPoint;
+    LaundryEmployeeState laundryState = LaundryEmployeeState::Waiting;
+
+    void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
+                 float managerCommunicationDelay) override;
+    /// A frozen worker lets go of its job: the bucket in its hands falls where it stands, unclaimed.
+    void OnSuspension() override;
+
+protected:
+    explicit LaundryWorker(std::string_view name) { employeeName = name; }
+
+    void AwaitWork() override;
+    void Serve() override;
+    void MoveToRestingPlace() override;
+    /// Looks for a job once `servingTime` has run out while waiting.
+    virtual void CheckForTaskAssign() = 0;
+    /// At the pick-up point, 1 s after arriving.
+    virtual void PickUpBucket() = 0;
+    /// At the destination, 0.2 s after arriving.
+    virtual void DropBucket() = 0;
+    /// What to do once the bucket has been put down: walk back to the post, or wait at it.
+    virtual void AfterDrop() = 0;
+
+    void MoveToCollectBucket(const Object& point, float stoppingDistance, bool keepHeading);
+    void MoveToDropBucket(const Object& point, float stoppingDistance);
+    /// Ends a job whose destination has gone: the bucket is put down where the worker stands.
+    void AbandonJob();
+    /// Frees the bucket's claim and the reservations, and forgets the job.
+    void RemoveAllRefrences();
+    /// Puts a carried bucket down where the worker stands, unclaimed.
+    void FreeBucketWhileLeaving();
+
+    Ref<Object> currentTarget;
+    float targetStoppingDistance = 0.3f;
+
+private:
+    bool IsHeadingFor(const Object& destination) const;
+    void OnArrival();
+    /// Whether the job has lost the place that it walks to.
+    bool HasLostTarget() const;
+
+    bool reachedDes = false;
+    bool doNotRotate = false;
+};

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/graphic.h"
+#include "game/business/business_table.h"
+#include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/gym_customer.h"
+#include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_manager.h"
+#include "game/leisure/laundary_bucket.h"
+#include "game/leisure/laundary_clean_cloth_rack.h"
+#include "game/leisure/laundary_customer.h"
+#include "game/leisure/laundary_customer_manager.h"
+#include "game/leisure/laundary_machines.h"
+#include "game/leisure/laundary_manager.h"
+#include "game/leisure/leisure_tile.h"
+#include "game/leisure/pool_customer_manager.h"
+#include "game/leisure/pool_manager.h"
+#include "game/player/surroundings.h"
+#include "game/staff/employee_manager.h"
+#include "support/errands.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr ItemKey kBucketCounter{CategoryName::Laundary, 0, 0};
+constexpr ItemKey kWasher{CategoryName::Laundary, 1, 0};
+constexpr ItemKey kDryer{CategoryName::Laundary, 2, 0};
+constexpr ItemKey kCleanRack{CategoryName::Laundary, 3, 0};
+constexpr ItemKey kTreadmill{CategoryName::Gym, 1, 0};
+constexpr ItemKey kBenchPress{CategoryName::Gym, 1, 1};
+constexpr ItemKey kPullDown{CategoryName::Gym, 1, 2};
+constexpr ItemKey kDumbbells{CategoryName::Gym, 1, 4};
+constexpr ItemKey kFloorPaint{CategoryName::Gym, 0, 0};
+constexpr ItemKey kLounger{CategoryName::Pool, 2, 0};
+
+PreparedSave WellOff(std::string_view name) {
+    PreparedSave save = PreparedSave::Named(name);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 30000;
+        data.playerLevel = 12;
+    });
+    return save;
+}
+
+/// Flips a business's switch on the computer's home page.
+void SwitchOn(Player& player, std::string_view name, BusinessKind kind) {
+    player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.3f).Press(std::string(name)).Wait(0.3f);
+    player.Picture("leisure_switches").Press("Computer/CloseComputer");
+    EXPECT_TRUE(Businesses::IsOpen(kind));
+}
+
+/// Buys the laundry and sets out its four pieces.
+LaundaryManager& SetUpLaundry(Player& player) {
+    Order(player, {kBucketCounter, kWasher, kDryer, kCleanRack});
+    const int cash = Cash();
+    player.WalkTo("Laundry/LockBoard", 4).Click();
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    EXPECT_TRUE(laundry.IsPurchased());
+    EXPECT_EQ(Cash(), cash - laundry.basePrice);
+    ClearAway(player, "Laundry/Litter");
+    ClearAway(player, "Laundry/DustPatches");
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kCleanRack) == 1; }, 180);
+    TakeOut(player, kBucketCounter);
+    PutDown(player, "Laundry", {1, 0, 6.5f});
+    EXPECT_TRUE(player.Reads("Use the Store to order Washing Machine"));
+    TakeOut(player, kWasher);
+    PutDown(player, "Laundry", {-2.5f, 0, 10.5f});
+    TakeOut(player, kDryer);
+    PutDown(player, "Laundry", {-1.2f, 0, 10.5f});
+    EXPECT_TRUE(player.Reads("Use the Store to order Racks To Place Clean Clothes"));
+    TakeOut(player, kCleanRack);
+    PutDown(player, "Laundry", {3.5f, 0, 10.6f});
+    EXPECT_TRUE(laundry.IsReadyForStaff());
+    return laundry;
+}
+
+LaundaryMachines& MachineOf(const LaundaryManager& laundry, bool washer) {
+    for (const Ref<LaundaryMachines>& machine : laundry.laundaryMachines) {
+        if (machine->IsWasher() == washer) {
+            return *machine;
+        }
+    }
+    throw std::logic_error("no such machine");
+}
+
+/// Washes, dries and racks the first bucket on the counter, and hands it to its customer once they are back.
+void ServeByHand(Player& player, LaundaryManager& laundry) {
+    player.WaitUntil(
+        "a bucket is on the counter", [&] { return laundry.dirtyClothCounters.at(0)->IsAnyBucketPlaced(); }, 90);
+    const Ref<LaundaryBucket> bucket = laundry.laundaryBuckets.at(0);
+    player.WalkTo(*bucket).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == bucket->GetObject(); }, 3);
+
+    LaundaryMachines& washer = MachineOf(laundry, true);
+    player.WalkTo(washer).Click();
+    EXPECT_EQ(washer.currentStatus, LaundaryMachines::MachineStatus::Working);
+    player.Picture("leisure_washing");
+    player.WaitUntil(
+        "the clothes are washed", [&] { return washer.machineDisplayText->text == "CLOTHES WASHED"; }, 30);
+    player.Wait(0.3f).Click().WaitUntil(
+        "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+    EXPECT_EQ(bucket->currentStatus, BucketStatus::Wet);
+
+    LaundaryMachines& dryer = MachineOf(laundry, false);
+    player.WalkTo(dryer).Click();
+    player.WaitUntil(
+        "the clothes are dried", [&] { return dryer.machineDisplayText->text == "CLOTHES DRIED"; }, 30);
+    player.Wait(0.3f).Click().WaitUntil(
+        "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+    EXPECT_EQ(bucket->currentStatus, BucketStatus::Ready);
+
+    player.WalkTo(*laundry.cleanClothRacks.at(0)).Click();
+    EXPECT_FALSE(HeldItem());
+    const Ref<LaundaryCustomer> customer = bucket->laundaryCustomer;
+    player.WaitUntil(
+        "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 40);
+    player.WalkTo(*bucket).Click().WaitUntil(
+        "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+    const int cash = Cash();
+    const int xp = Record().mapXP;
+    player.WalkTo(*customer).Click();
+    EXPECT_EQ(Cash(), cash + laundry.washingProcessCost);
+    EXPECT_EQ(Record().mapXP, xp + 10);
+    EXPECT_FALSE(HeldItem());
+}
+
+/// Buys the gym, sets out its four machines, paints a tile and buys the first expansion.
+GymManager& SetUpGym(Player& player) {
+    Order(player, {kTreadmill, kBenchPress, kPullDown, kDumbbells, kFloorPaint});
+    player.WalkTo("Gym/LockBoard", 4).Click();
+    GymManager& gym = *GymManager::instance;
+    EXPECT_TRUE(gym.IsPurchased());
+    ClearAway(player, "Gym/Litter");
+    ClearAway(player, "Gym/DustPatches");
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kFloorPaint) == 1; }, 180);
+    const Vec3 places[] = {{-3.2f, 0, 6.2f}, {-0.9f, 0, 6.2f}, {1.4f, 0, 6.4f}, {-1.2f, 0, 3}};
+    const ItemKey machines[] = {kTreadmill, kBenchPress, kPullDown, kDumbbells};
+    for (int i = 0; i < 4; ++i) {
+        TakeOut(player, machines[i]);
+        PutDown(player, "Gym", places[i]);
+    }
+    EXPECT_TRUE(gym.IsReadyForStaff());
+    EXPECT_EQ(gym.Status(), LeisureStatus::Ready);
+    TakeOut(player, kFloorPaint);
+    LeisureTile& tile = *gym.floorTilesParent->Child(3).Get<LeisureTile>();
+    player.WalkTo(tile).Click();
+    EXPECT_EQ(gym.gymSaveableData->floorTilesTextureIds.at(3), 0);
+    player.Tap(Key::Q).Wait(0.5f);
+    const int cash = Cash();
+    player.WalkTo("Gym/Expansion0/ExpansionBoard", 3).Click();
+    EXPECT_TRUE(gym.expansions.at(0).isActive);
+    EXPECT_EQ(Cash(), cash - gym.expansions[0].expensionCost);
+    return gym;
+}
+
+/// Accepts the next gym customer at the reception, and follows it through its visit.
+void ServeGymCustomer(Player& player, GymManager& gym) {
+    GymCustomerManager& customers = *gym.gymCustomerManager;
+    player.WaitUntil(
+        "a customer is at the counter", [&] { return bool(customers.GetCustomerAtCounter()); }, 90);
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel", 3).Wait(0.5f);
+    player.Picture("leisure_gym_reception");
+    const Ref<GymCustomer> customer = customers.GetCustomerAtCounter();
+    const int cash = Cash();
+    const int xp = Record().mapXP;
+    player.Press("GymReceptionPanel/Accept").Wait(2);
+    EXPECT_EQ(Cash(), cash + 10);
+    EXPECT_EQ(Record().mapXP, xp + 2);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+    player.WaitUntil(
+        "the customer trains", [&] { return customer->customerStatus == GymCustomerStatus::DoingExcercise; }, 30);
+    player.Wait(3).PictureFrom("leisure_gym", gym.GetObject().ToWorld({5, 2.4f, 0.8f}),
+                               gym.GetObject().ToWorld({-1.5f, 0.8f, 5}));
+    player.WaitUntil(
+        "the customer leaves", [&] { return customer->customerStatus == GymCustomerStatus::Leaving; }, 100);
+}
+
+/// Buys the pool, drains it, sets out its loungers, buys its counter and fills it.
+PoolManager& SetUpPool(Player& player) {
+    Order(player, {kLounger, kLounger, kLounger, kLounger});
+    player.WalkTo("Pool/LockBoard", 4).Click();
+    PoolManager& pool = *PoolManager::instance;
+    EXPECT_TRUE(pool.IsPurchased());
+    ClearAway(player, "Pool/Litter");
+    ClearAway(player, "Pool/DustPatches");
+    player.WalkTo("Pool/DrainValve");
+    EXPECT_TRUE(player.Reads("Empty The Dirty Pool"));
+    player.Click();
+    EXPECT_EQ(pool.Water(), PoolWaterStatus::Empty);
+    player.WaitToRead("The Pool Is Now Empty.", 5);
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kLounger) == 4; }, 180);
+    const Vec3 places[] = {{-5.6f, 0, 12}, {-4.6f, 0, 12}, {4.6f, 0, 12}, {5.6f, 0, 12}};
+    for (const Vec3& place : places) {
+        TakeOut(player, kLounger);
+        PutDown(player, "Pool", place);
+    }
+    EXPECT_TRUE(player.Reads("Pruchase Pool Counter"));
+    const int cash = Cash();
+    player.WalkTo("Pool/PoolCounter").Click();
+    EXPECT_EQ(Cash(), cash - pool.counterPrice);
+    player.WalkTo("Pool/FillValve").Click();
+    EXPECT_EQ(pool.Status(), LeisureStatus::Ready);
+    EXPECT_EQ(player.Toast(), "Pool is Ready");
+    return pool;
+}
+
+/// Follows a swimmer from the counter into the water.
+void WatchSwimmer(Player& player, PoolManager& pool) {
+    const int cash = Cash();
+    player.WaitUntil(
+        "a swimmer has paid", [&] { return Cash() > cash; }, 60);
+    EXPECT_EQ(Cash(), cash + 5);
+    player.Wait(12).PictureFrom("leisure_pool", pool.GetObject().ToWorld({6, 3.5f, 2}),
+                                pool.GetObject().ToWorld({0, 0.5f, 10}));
+}
+
+void WatchVideo(Player& player) {
+    player.WaitToSee("HouseVideo", 3).WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
+}
+
+void HireForVideos(Player& player, const std::string& station, EmployeeType kind) {
+    while (!EmployeeManager::Instance->IsAnyEmployeeExist(kind)) {
+        WatchVideo(player.WalkTo(station).Wait(0.5f).PressText("Watch"));
+    }
+}
+
+/// With a laundryman and a receptionist hired, the next order is washed, dried, racked and handed over unaided.
+void LeaveLaundryToStaff(Player& player, LaundaryManager& laundry) {
+    HireForVideos(player, "Laundry/HireLaundryman", EmployeeType::Laundryman);
+    HireForVideos(player, "Laundry/HireLaundryReceptionist", EmployeeType::LaundryReceptionist);
+    const int served = laundry.ServedCustomerCount();
+    const int cash = Cash();
+    player.WalkTo(laundry.GetObject().ToWorld({0, 0, 2.5f}));
+    player.WaitUntil(
+        "the staff have served the next order", [&] { return laundry.ServedCustomerCount() > served; }, 240);
+    EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
+}
+
+} // namespace
+
+TEST(PlayLeisure, TheLaundryWashesDriesAndHandsBackABucketOnTheDesert) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    LaundaryManager& laundry = SetUpLaundry(player);
+    SwitchOn(player, "LaundrySwitch", BusinessKind::Laundary);
+    ServeByHand(player, laundry);
+    LeaveLaundryToStaff(player, laundry);
+    player.PictureFrom("leisure_laundry", laundry.GetObject().ToWorld({4.5f, 2.6f, 1}),
+                       laundry.GetObject().ToWorld({-1, 0.6f, 8}));
+
+    // The cleared litter stays cleared, and the pieces stand where they were put.
+    player.Restart();
+    LaundaryManager& again = *LaundaryManager::instance;
+    EXPECT_FALSE(player.Sees("Laundry/Litter/Trash"));
+    EXPECT_FALSE(player.Sees("Laundry/DustPatches/Dust"));
+    EXPECT_EQ(again.laundaryMachines.size(), 2u);
+    EXPECT_TRUE(again.IsReadyForStaff());
+    EXPECT_TRUE(again.IsBusinessOpend());
+}
+
+TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    GymManager& gym = SetUpGym(player);
+    SwitchOn(player, "GymSwitch", BusinessKind::Gym);
+    ServeGymCustomer(player, gym);
+
+    player.Restart();
+    GymManager& again = *GymManager::instance;
+    EXPECT_TRUE(again.expansions.at(0).isActive);
+    EXPECT_FALSE(player.Sees("Gym/Expansion0/ExpansionBoard"));
+    EXPECT_EQ(again.floorTilesParent->Child(3).Get<LeisureTile>()->itemId, 0);
+    EXPECT_EQ(GymMachineManager::instance->gymMachines.size(), 4u);
+    EXPECT_FALSE(player.Sees("Gym/Litter/Trash"));
+    EXPECT_TRUE(again.IsBusinessOpend());
+}
+
+TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    PoolManager& pool = SetUpPool(player);
+    WatchSwimmer(player, pool);
+
+    player.Restart();
+    PoolManager& again = *PoolManager::instance;
+    EXPECT_EQ(again.Water(), PoolWaterStatus::Filled);
+    EXPECT_EQ(again.Status(), LeisureStatus::Ready);
+    EXPECT_FALSE(player.Sees("Pool/Litter/Trash"));
+    EXPECT_TRUE(again.IsBusinessOpend());
+}
+
+TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
+    PreparedSave save = WellOff("beach_after_tutorial");
+    save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = 1200;
+    });
+    Player player = Begin(save);
+    // Bought and made ready under way, as a voyage found them at its start.
+    SetUpLaundry(player);
+    SetUpGym(player);
+    SetUpPool(player);
+    SwitchOn(player, "LaundrySwitch", BusinessKind::Laundary);
+    SwitchOn(player, "GymSwitch", BusinessKind::Gym);
+    ServeGymCustomer(player, *GymManager::instance);
+    WatchSwimmer(player, *PoolManager::instance);
+
+    player.Restart();
+    for (const BusinessKind kind : {BusinessKind::Laundary, BusinessKind::Gym, BusinessKind::Pool}) {
+        EXPECT_TRUE(Businesses::IsOpen(kind)) << RowOf(kind).wording.title;
+    }
+    player.WaitUntil(
+        "the voyage ends", [] { return CruiseManager::instance->cruiseState != CruiseState::Voyage; }, 1500);
+    for (const BusinessKind kind : {BusinessKind::Laundary, BusinessKind::Gym, BusinessKind::Pool}) {
+        EXPECT_FALSE(Businesses::IsOpen(kind)) << RowOf(kind).wording.title;
+    }
+}
