@@ -137,7 +137,7 @@ GymManager& SetUpGym(Player& player) {
     ClearAway(player, "Gym/DustPatches");
     player.WaitUntil(
         "the order is delivered", [] { return InInventory(kFloorPaint) == 1; }, 180);
-    const Vec3 places[] = {{-3.2f, 0, 6.2f}, {-0.9f, 0, 6.2f}, {1.4f, 0, 6.4f}, {-1.2f, 0, 3}};
+    const Vec3 places[] = {{-3.2f, 0, 5.4f}, {-0.9f, 0, 5.4f}, {1.4f, 0, 5.6f}, {-1.2f, 0, 2.4f}};
     const ItemKey machines[] = {kTreadmill, kBenchPress, kPullDown, kDumbbells};
     for (int i = 0; i < 4; ++i) {
         TakeOut(player, machines[i]);

@@ -100,8 +100,7 @@ void BuildBoosters(MapSite& map, Object& managers) {
 }
 
 constexpr PlotId kUpcomingPlots[] = {
-    PlotId::Cafe,       PlotId::Laundry, PlotId::Gym,          PlotId::Pool,
-    PlotId::GasStation, PlotId::CarWash, PlotId::CinemaTeaser, PlotId::MallTeaser,
+    PlotId::Cafe, PlotId::GasStation, PlotId::CarWash, PlotId::CinemaTeaser, PlotId::MallTeaser,
 };
 
 void BuildUpcomingDoors(MapSite& map, Object& managers) {
