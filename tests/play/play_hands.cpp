@@ -166,7 +166,7 @@ TEST_P(PlayHands, FastTravelIsFreeTwiceAndThenCostsBlitz) {
     };
     const bool isShip = GetParam() == "beach";
     travel(isShip ? "Main Deck" : "Ground Floor", "Supermarket", "Supermarket");
-    travel(isShip ? "Second Deck" : "First Floor", "Cabin 203", "Room203");
+    travel(isShip ? "Second Deck" : "First Floor", isShip ? "Cabin 203" : "Room 203", "Room203");
     EXPECT_EQ(Record().playerBlitz, blitz);
     travel(isShip ? "Main Deck" : "Ground Floor", "Lobby", "Lobby");
     EXPECT_EQ(Record().playerBlitz, blitz - 2);

@@ -25,10 +25,20 @@ struct NamedPlot {
     const char* pictogram;
 };
 
-constexpr NamedPlot kPlaces[] = {
-    {PlotId::Lobby, "Lobby", "🛎️"},         {PlotId::Supermarket, "Supermarket", "🛒"},
-    {PlotId::ClothStore, "Clothing Store", "👕"}, {PlotId::Storage, "Storage Room", "📦"},
-    {PlotId::PartyDeck, "Party Deck", "🎉"},      {PlotId::Bridge, "Bridge", "🧭"}};
+/// Every place that a map has, businesses still closed among them, so that the way to each is known.
+constexpr NamedPlot kPlaces[] = {{PlotId::Lobby, "Lobby", "🛎️"},
+                                 {PlotId::Supermarket, "Supermarket", "🛒"},
+                                 {PlotId::ClothStore, "Clothing Store", "👕"},
+                                 {PlotId::Storage, "Storage Room", "📦"},
+                                 {PlotId::Cafe, "Cafe", "🍔"},
+                                 {PlotId::Laundry, "Laundry", "🧺"},
+                                 {PlotId::Gym, "Gym", "🏋️"},
+                                 {PlotId::Pool, "Pool", "🏊"},
+                                 {PlotId::GasStation, "Gas Station", "⛽"},
+                                 {PlotId::CarWash, "Car Wash", "🚿"},
+                                 {PlotId::Cinema, "Cinema", "🎬"},
+                                 {PlotId::PartyDeck, "Party Deck", "🎉"},
+                                 {PlotId::Bridge, "Bridge", "🧭"}};
 
 /// Nothing on the quay is offered, since the ship leaves it behind.
 std::vector<Destination> DestinationsOf(const MapSite& map) {
@@ -44,7 +54,8 @@ std::vector<Destination> DestinationsOf(const MapSite& map) {
     }
     for (const Plot& room : map.plots.rooms) {
         const std::string number = room.name.substr(std::string_view("Room").size());
-        destinations.push_back({"Cabin " + number, "🛏️", room.Doorstep().At(Spot{kStepBack}), room.floor});
+        destinations.push_back(
+            {(map.isBeach ? "Cabin " : "Room ") + number, "🛏️", room.Doorstep().At(Spot{kStepBack}), room.floor});
     }
     return destinations;
 }
@@ -56,13 +67,14 @@ void AddPage(FastTravelUIManager& screen, Object& tabs, Object& body, std::strin
         screen.OnSelectFloor(floor);
     });
     screen.floorButtons.push_back(tab.Get<Image>());
-    screen.floors.emplace_back(kit::Grid(body, "Page", Place::Fill(Margins{0, 62, 0, 36}), {190, 98}));
+    // Five to a row: the motel's ground floor has seventeen places.
+    screen.floors.emplace_back(kit::Grid(body, "Page", Place::Fill(Margins{0, 62, 0, 36}), {152, 76}));
 }
 
 void AddDestinationButton(FastTravelUIManager& screen, Object& page, const Destination& destination, int index) {
     Object& card = kit::Card(page, destination.name, Place::Fill(), theme::kRow);
-    kit::Icon(card, "Icon", destination.pictogram, at::Top(0, 10, 46, 46));
-    kit::Label(card, "Label", destination.name, Place::Bottom(32, 6, 6));
+    kit::Icon(card, "Icon", destination.pictogram, at::Top(0, 6, 36, 36));
+    kit::Label(card, "Label", destination.name, Place::Bottom(30, 4, 4));
     kit::Pressable(card).onClick.Connect(&screen, [&screen, index] { screen.OnClickFastTravel(index); });
 }
 
@@ -74,7 +86,7 @@ void BuildFastTravel(MapSite& map) {
     auto& screen = travel.Add<FastTravelUIManager>();
 
     const kit::DialogParts dialog =
-        kit::Dialog(map.panels, "FastTravelPanel", "Fast Travel", {860, 540}, {.icon = "🌀"});
+        kit::Dialog(map.panels, "FastTravelPanel", "Fast Travel", {860, 560}, {.icon = "🌀"});
     screen.fastTravelPanel = dialog.object;
     screen.selectedTabColor = theme::kAccent;
     screen.unselectedTabColor = theme::kQuiet;
