@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr int64_t kRivalPlayMs = 30'000;
+constexpr size_t kRequestsPerCommit = 50;
 const std::set<std::string> kMemberKeys = {"points", "updatedAt", "name", "avatar"};
 
 std::string Hex(const unsigned char* bytes, size_t count) {
@@ -266,9 +267,6 @@ Outcome Host::Remove(const std::string& uid, const std::string& path) {
 }
 
 void Host::CloseDueWeeks() {
-    if (!impl->storage->Leads()) {
-        return;
-    }
     const int64_t week = Week();
     for (const std::string& league : settings.leagues) {
         const auto started = std::chrono::steady_clock::now();
@@ -299,6 +297,10 @@ void Host::CloseDueWeeks() {
 
 void Host::Work() {
     const std::lock_guard hold(impl->workLock);
+    // Of several hosts on one database, the one that leads does the server's work; the others answer the players.
+    if (!impl->storage->Leads()) {
+        return;
+    }
     CloseDueWeeks();
     const int64_t now = clock();
     const int64_t week = Week();
@@ -312,17 +314,22 @@ void Host::Work() {
         if (!keys.empty() && IsJoinQueue(queue)) {
             impl->lastRivalPlay = 0;
         }
-        for (const std::string& key : keys) {
+        // A few requests to a transaction: each commit waits for the disk.
+        for (size_t first = 0; first < keys.size(); first += kRequestsPerCommit) {
+            const size_t last = std::min(keys.size(), first + kRequestsPerCommit);
             impl->Transact([&](Tree& tree) {
-                const Json request = tree.Get({queue, key});
-                tree.Remove({queue, key});
                 Leagues working(settings, now, week);
-                if (IsJoinQueue(queue) && IsValidJoin(request, settings)) {
-                    working.Place(tree, request["leagueId"].get<std::string>(), request["playerId"].get<std::string>(),
-                                  request["groupRank"].get<int>(), request["userData"]);
-                } else if (!IsJoinQueue(queue) && IsValidRemoval(request, settings)) {
-                    working.RemovePlayer(tree, request["leagueId"].get<std::string>(),
-                                         request["playerId"].get<std::string>());
+                for (size_t i = first; i < last; ++i) {
+                    const Json request = tree.Get({queue, keys[i]});
+                    tree.Remove({queue, keys[i]});
+                    if (IsJoinQueue(queue) && IsValidJoin(request, settings)) {
+                        working.Place(tree, request["leagueId"].get<std::string>(),
+                                      request["playerId"].get<std::string>(), request["groupRank"].get<int>(),
+                                      request["userData"]);
+                    } else if (!IsJoinQueue(queue) && IsValidRemoval(request, settings)) {
+                        working.RemovePlayer(tree, request["leagueId"].get<std::string>(),
+                                             request["playerId"].get<std::string>());
+                    }
                 }
                 return Outcome::Ok;
             });

@@ -71,10 +71,8 @@ public:
     int64_t NowMs() const { return clock(); }
 
     /// Places and removes the players that asked, closes the weeks that are due and plays the rivals. Call it often;
-    /// it is safe from any thread and from several processes on one database.
+    /// it is safe from any thread. Of several processes on one database, only the one that leads does anything.
     void Work();
-    /// The week closes due by now, without waiting for Work's turn; for tests and the first start.
-    void CloseDueWeeks();
 
     const LeagueSettings& Settings() const { return settings; }
     /// Hears what the host has to tell its operator, such as each week it closed.
@@ -85,6 +83,8 @@ public:
     int64_t Week() const;
 
 private:
+    void CloseDueWeeks();
+
     struct Impl;
     std::unique_ptr<Impl> impl;
     std::function<int64_t()> clock;

@@ -18,6 +18,8 @@ constexpr size_t kLargestHead = 16 * 1024;
 constexpr size_t kLargestBody = 1024 * 1024;
 constexpr int kIdleMilliseconds = 30'000;
 constexpr int kPollMilliseconds = 200;
+/// More at once are turned away, so that a flood of connections cannot take every thread.
+constexpr int kMostConnections = 512;
 
 struct Request {
     std::string method;
@@ -204,6 +206,11 @@ void HttpServer::Accept() {
         }
         const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) {
+            continue;
+        }
+        if (serving >= kMostConnections) {
+            SendAll(client, "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            close(client);
             continue;
         }
         const int yes = 1;

@@ -128,6 +128,8 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
                {.size = theme::kSmallSize, .color = theme::kMuted});
     screen.groupResultTimer =
         kit::Readout(head, "Countdown", "", at::Right(240, -14, 200, 34), {.size = 24, .color = theme::kGold});
+    // Its units are letters, so its figures are written as theirs.
+    screen.groupResultTimer->westernDigits = true;
     Button& info = kit::IconButton(head, "InfoButton", "ℹ️", at::Right(124, 0, 56, 56));
     OnPress(info, [&screen] { screen.OnEnableInfoPanel(true); });
     Button& legendsButton = kit::IconButton(head, "LegendsButton", "👑", at::Right(56, 0, 56, 56));
