@@ -9,6 +9,7 @@
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
 #include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
 #include "game/player/surroundings.h"
 #include "game/staff/employee_manager.h"
@@ -84,11 +85,11 @@ void HireForVideos(Player& player, const std::string& station, EmployeeType kind
     }
 }
 
-} // namespace
-
-TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
-    Player player = Begin(WellOff("desert_after_tutorial"));
-    Order(player, {kTable, kBurgerMachine, kBuns, kCheese, kTomatoes, kLettuce, kGrillMachine, kRawPatties});
+/// Buys the cafe at its board, clears it, places a table and a burger machine, and fills the machine.
+BurgerMachine& SetUpCafe(Player& player, const std::vector<ItemKey>& extras) {
+    std::vector<ItemKey> order{kTable, kBurgerMachine, kBuns, kCheese, kTomatoes, kLettuce};
+    order.insert(order.end(), extras.begin(), extras.end());
+    Order(player, order);
     const int cash = Cash();
     player.WalkTo("Cafe/LockBoard", 4).Picture("cafe_locked").Click();
     EXPECT_EQ(Cash(), cash - Cafe().basePrice);
@@ -97,19 +98,52 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     ClearAway(player, "Cafe/DustPatches");
 
     player.WaitUntil(
-        "the order is delivered", [] { return InInventory(kLettuce) == 1; }, 120);
+        "the order is delivered", [&] { return InInventory(order.back()) == 1; }, 120);
     TakeOut(player, kTable);
     PutDown(player, "Cafe", {-5, 0, 3.5f});
     TakeOut(player, kBurgerMachine);
     PutDown(player, "Cafe", {3, 0, 10.6f});
-    ASSERT_EQ(Cafe().cafeMachines.size(), 1u);
-    BurgerMachine& machine = *Cafe().cafeMachines[0].As<BurgerMachine>();
+    EXPECT_EQ(Cafe().cafeMachines.size(), 1u);
+    BurgerMachine& machine = *Cafe().cafeMachines.at(0).As<BurgerMachine>();
     for (const ItemKey pack : {kBuns, kCheese, kTomatoes, kLettuce}) {
         Stock(player, pack, machine);
     }
     EXPECT_TRUE(Cafe().IsReady());
+    return machine;
+}
 
+void SwitchCafe(Player& player) {
     player.Tap(Key::Tab).Press("Computer/TabHome").Press("CafeSwitch").Press("Computer/CloseComputer");
+}
+
+/// Accepts the customer at the counter, builds its burger and puts it on the delivery counter, where it is paid.
+void ServeByHand(Player& player, BurgerMachine& machine) {
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 90);
+    const int recipe = CustomerAtCounter()->recipeID;
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    player.Press("CafeCounterPanel/AcceptOrder").Press("LeaveCafeCounter").Wait(1.2f);
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    Stack(player, machine, ContainersOf(machine, recipe));
+    player.Press("LeaveMachine").Wait(1.2f);
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    const int before = Cash();
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+    player.WaitUntil(
+        "the customer pays", [&] { return Cash() > before; }, 30);
+    EXPECT_EQ(Cash() - before, Cafe().GetRecipe(recipe)->productSellingPrice);
+}
+
+} // namespace
+
+TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    BurgerMachine& machine = SetUpCafe(player, {kGrillMachine, kRawPatties});
+
+    SwitchCafe(player);
     EXPECT_TRUE(Cafe().IsBusinessOpend());
     player.WaitUntil(
         "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 90);
@@ -190,6 +224,25 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
         "the customer pays", [&] { return Cash() > beforePatty; }, 30);
     EXPECT_EQ(Cash() - beforePatty, Cafe().GetRecipe(pattyRecipe)->productSellingPrice);
 
+    // A restart keeps the machines, what is in them and a burger that nobody has ordered yet.
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    Stack(player, machine, ContainersOf(machine, 0));
+    player.Press("LeaveMachine").Wait(1.2f);
+    const size_t pieces = Cafe().cafeSaveableData->placedItems.size();
+    player.Restart();
+    ASSERT_EQ(Cafe().cafeMachines.size(), 2u);
+    EXPECT_EQ(Cafe().sittingTables.size(), 1u);
+    EXPECT_EQ(Cafe().cafeSaveableData->placedItems.size(), pieces);
+    BurgerMachine& restored = *Cafe().GetMachine(0).As<BurgerMachine>();
+    ASSERT_EQ(restored.finalProductPlacer.size(), 1u);
+    EXPECT_EQ(restored.finalProductPlacer[0]->finalProductProps->recipeId, 0);
+    int stocked = 0;
+    for (const CafeMachineContainer& container : restored.machineContainers) {
+        stocked += container.placedItemsCount;
+    }
+    EXPECT_EQ(stocked + Cafe().GetMachine(1)->machineContainers[0].placedItemsCount, int(pieces));
+    EXPECT_TRUE(Cafe().IsBusinessOpend()) << "it opens again where it was left open";
+
     // The staff take over: the cashier accepts, the chef stacks, the waiter carries, and the customer pays.
     for (const auto& [station, kind] : {std::pair{"Cafe/HireCafeCashier", EmployeeType::CafeCashier},
                                         {"Cafe/HireCafeChef", EmployeeType::CafeChef},
@@ -202,4 +255,28 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
         "the staff serve a customer", [&] { return Cafe().ServedCustomerCount() > served; }, 240);
     player.PictureFrom("cafe_busy_desert", Cafe().GetObject().ToWorld({-6, 2.6f, 1}),
                        Cafe().GetObject().ToWorld({2, 0.8f, 8}));
+}
+
+TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
+    PreparedSave save = WellOff("beach_after_tutorial");
+    save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = 400;
+    });
+    Player player = Begin(save);
+    BurgerMachine& machine = SetUpCafe(player, {});
+    SwitchCafe(player);
+    ServeByHand(player, machine);
+    player.PictureFrom("cafe_busy_ship", Cafe().GetObject().ToWorld({-6, 2.6f, 1}),
+                       Cafe().GetObject().ToWorld({2, 0.8f, 8}));
+
+    player.Restart();
+    EXPECT_TRUE(Cafe().IsBusinessOpend()) << "a restart during a voyage opens it again";
+    player.WaitUntil(
+        "a customer comes", [] { return !CafeCustomerManager::instance->customersList.empty(); }, 60);
+    player.WaitUntil(
+        "the voyage ends", [] { return CruiseManager::instance->cruiseState != CruiseState::Voyage; }, 600);
+    player.Wait(1);
+    EXPECT_FALSE(Cafe().IsBusinessOpend());
+    EXPECT_FALSE(CafeCustomerManager::instance->startSpawning);
 }

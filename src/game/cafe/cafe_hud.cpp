@@ -21,7 +21,8 @@ void Show(const Ref<Object>& object, bool shown) {
 void ShowIngredients(const std::vector<Ref<Image>>& places, const Recipe& recipe) {
     for (int i = 0; i < int(places.size()); ++i) {
         const bool used = i < int(recipe.requiredIngredients.size());
-        places[i]->SetActive(used);
+        // Each picture lies on a card of its own, which goes with it.
+        places[i]->GetObject().Parent()->SetActive(used);
         if (used) {
             places[i]->sprite = recipe.requiredIngredients[i].itemSprite;
         }
