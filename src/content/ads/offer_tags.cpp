@@ -41,6 +41,12 @@ Text& AddVideoPill(Object& face, std::string_view name) {
     return kit::Label(pill, "Count", "", Place::Fill({52, 2, 10, 2}), {.size = 32});
 }
 
+VideoSign AddUnlockSign(Object& parent, Spot spot) {
+    return AddVideoSign(parent, "UnlockByAd", spot, "🔓", "Unlock Free");
+}
+
+} // namespace
+
 DoubleEarningTag& AddDoubleTag(Object& parent, Spot spot) {
     const Stand stand = AddStand(parent, "DoubleEarning", spot, palette::kGreen);
     kit::Readout(stand.face, "Times", "2x", at::TopLeft(8, 10, 96, 90), {.size = 76, .outline = true});
@@ -56,12 +62,6 @@ DoubleEarningTag& AddDoubleTag(Object& parent, Spot spot) {
         kit::Readout(*tag.runningLook, "Time", "", Place::Fill(), {.size = 34, .color = theme::kGold});
     return tag;
 }
-
-VideoSign AddUnlockSign(Object& parent, Spot spot) {
-    return AddVideoSign(parent, "UnlockByAd", spot, "🔓", "Unlock Free");
-}
-
-} // namespace
 
 VideoSign AddVideoSign(Object& parent, std::string_view name, Spot spot, std::string_view emoji,
                        std::string_view caption) {

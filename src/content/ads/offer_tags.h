@@ -35,6 +35,8 @@ struct RoomUnlockOffer {
 /// "UnlockByAd" for a room, which shows and hides it and writes its count.
 RoomUnlockOffer AddRoomUnlockOffer(Object& parent, Spot spot, int roomIndex, int requiredVideos);
 
+/// A "2x" tag with no behaviour yet.
+DoubleEarningTag& AddDoubleTag(Object& parent, Spot spot);
 /// "DoubleEarning" for the supermarket or the clothing store, entered in the store's list of tags.
 DoubleEarningTag& AddDoubleEarningOffer(Business& store, Object& parent, Spot spot);
 /// "DoubleEarning" for a room.

@@ -100,7 +100,9 @@ void BuildBoosters(MapSite& map, Object& managers) {
 }
 
 constexpr PlotId kUpcomingPlots[] = {
-    PlotId::Cafe, PlotId::GasStation, PlotId::CarWash, PlotId::CinemaTeaser, PlotId::MallTeaser,
+    PlotId::Cafe,
+    PlotId::CinemaTeaser,
+    PlotId::MallTeaser,
 };
 
 void BuildUpcomingDoors(MapSite& map, Object& managers) {

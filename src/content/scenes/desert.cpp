@@ -261,37 +261,15 @@ void Verge(const Site& site) {
     }
 }
 
-void ClosedGasStation(Object& parent, const Plot& plot) {
-    Object& grounds = kit::PlotObject(parent, plot);
-    kit::Batch batch(grounds, "Station");
-    batch.SetLamplight(0.2f);
-    batch.Patch({0, 0, plot.size.depth / 2}, {plot.size.width, plot.size.depth}, {Surface::Concrete, palette::kLinen});
-    batch.Box({0, 5.3f, 5.5f}, {18, 1, 8}, Paint(palette::kWhite));
-    batch.Box({0, 5.3f, 5.5f}, {18.1f, 0.4f, 8.1f}, Paint(palette::kRed));
-    for (const float x : {-5.0f, 5.0f}) {
-        batch.Block({x, 2.4f, 5.5f}, {0.45f, 4.8f, 0.45f}, Paint(palette::kWhite));
-        batch.Prop("fuel_island", {x, 0, 5.5f}, {.yaw = 180});
-        batch.Prop("road_barrier", {x * 1.1f, 0, 1}, {.yaw = 180});
-    }
-    kit::Sign(grounds, {{0, 5.5f, 1.35f}, 180}, "GAS STATION", {6.2f, 1.35f}, palette::kRed);
-    Plot kiosk = plot;
-    kiosk.name = "GasKiosk";
-    kiosk.origin = plot.At(Spot{{0, 0, 12}});
-    kiosk.size = {12, 6, 0, 2};
-    kit::ClosedBuilding(parent, kiosk, "");
-}
-
 void ClosedPlots(const Site& site) {
     const MapPlots& plots = site.map.plots;
     const std::pair<PlotId, std::string_view> signs[] = {
-        {PlotId::CarWash, "CAR WASH"},
         {PlotId::CinemaTeaser, "CINEMA"},
         {PlotId::MallTeaser, "MALL"},
     };
     for (const auto& [id, sign] : signs) {
         kit::ClosedBuilding(site.parent, plots.Get(id), sign);
     }
-    ClosedGasStation(site.parent, plots.Get(PlotId::GasStation));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/core/core_content.h"
 #include "content/cruise/cruise_content.h"
 #include "content/environment/environment_content.h"
+#include "content/fuel_wash/fuel_wash_content.h"
 #include "content/goods/goods_content.h"
 #include "content/kit/map_site.h"
 #include "content/leagues/league_content.h"
@@ -50,6 +51,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildCinema(map);
     BuildCafe(map);
     BuildLeisure(map);
+    BuildFuelWash(map);
     BuildCruise(map);
     BuildProgression(map);
     BuildLeagueButton(map);

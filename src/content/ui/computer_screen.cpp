@@ -28,6 +28,7 @@ struct TabPlan {
 constexpr TabPlan kTabs[] = {
     {PcTab::Home, "Home", "Home", "🏠"},
     {PcTab::Shop, "Shop", "Shop", "🛒"},
+    {PcTab::Fuel, "Fuel", "Fuel", "⛽"},
     {PcTab::Bank, "Bank", "Bank", "🏦"},
     {PcTab::Management, "Management", "Management", "🤵"},
     {PcTab::Upgrades, "Upgrades", "Upgrades", "🔑"},

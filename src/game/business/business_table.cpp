@@ -56,8 +56,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .cameraPage = "Gas Station",
         .tutorialArea = "GasStation",
         .tutorialLink = 1,
-        .wording = {"Gas Station", "Gas Station Opened!", "Gas Station Closed!", "GasStationOpened", "GasStationClosed",
-                    "GasStationNotReady"},
+        .wording = {"Gas Station", "Gas Station Opened!", "Gas Station Closed!", "FuelStationOpened",
+                    "FuelStationClosed", "StationNotReady"},
         .maps = kDesert,
     },
     {
@@ -127,8 +127,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .cameraPage = "Car Washer",
         .tutorialArea = "CarWasher",
         .tutorialLink = 5,
-        .wording = {"Car Wash", "Car Wash Opened!", "Car Wash Closed!", "CarWashOpened", "CarWashClosed",
-                    "CarWashNotReady"},
+        .wording = {"Car Wash", "Car Washer Opened!", "Car Washer Closed!", "CarWasherOpened", "CarWasherClosed",
+                    "CarWasherNotReady"},
         .maps = kDesert,
     },
     {

@@ -71,6 +71,8 @@ public:
     bool saveInitialParent = true;
     Ref<Object> defaultParent;
     int defaultLayer = layers::kDefault;
+    /// The interact button uses it while it is in the hand, before whatever is aimed at: a spray gun.
+    bool interactsWhileHeld = false;
 
     // How it is placed freely.
     bool canPlaceDynamically = false;

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "game/player/inventory_ui_manager.h"
+#include "game/player/item_pickand_place.h"
 #include "game/player/surroundings.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -51,6 +52,15 @@ void PlayerInteraction::InteractWithEnv() {
 
 void PlayerInteraction::OnInteract() {
     Guarded("the tutorial's interact step", [] { GameTutorialManager::instance->OnActionBtnPressed("Interact_Btn"); });
+    Guarded("the held item's OnInteract", [] {
+        const Ref<Object> held = HeldItem();
+        const Ref<ItemPickandPlace> item = held ? held->Get<ItemPickandPlace>() : nullptr;
+        if (item && item->interactsWhileHeld) {
+            if (const Ref<InteractableObjects> use = held->Get<InteractableObjects>()) {
+                use->OnInteract();
+            }
+        }
+    });
     Guarded("the aimed object's OnInteract", [this] {
         if (currentInteractingObj) {
             currentInteractingObj->OnInteract();

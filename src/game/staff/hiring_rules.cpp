@@ -56,6 +56,11 @@ constexpr HiringRule kCashRules[] = {
      "Emp1HirTryBfLndryOpn"},
     {LaundryReceptionist, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundry Receptionist"},
     {GymReceptionist, IsReady<BusinessKind::Gym>, "Prepare Gym To Hire Gym Receptionist"},
+    {FuelAttendants, IsOpen<BusinessKind::GasStation>, "Open Gas Station To Hire Fuel Attendant", "",
+     "HirTryBfGsStatnOpn"},
+    {CarWasher, IsOpen<BusinessKind::CarWasher>, "Open Car Wash To Hire Car Washer", "", "HirTryBfWasherOpn"},
+    {CarWashOperator, IsOpen<BusinessKind::CarWasher>, "Open Auto Car Wash To Hire Car Wash Operator", "",
+     "HirTryBfAutoWasherOpn"},
 };
 
 constexpr HiringRule kVideoRules[] = {
@@ -71,6 +76,9 @@ constexpr HiringRule kVideoRules[] = {
      "Emp1HirTryBfLndryOpn"},
     {LaundryReceptionist, IsReady<BusinessKind::Laundary>, "Compelte Laundry Setup To Hire Laundry Receptionist"},
     {GymReceptionist, IsReady<BusinessKind::Gym>, "Prepare Gym To Hire Gym Receptionist"},
+    {FuelAttendants, IsOpen<BusinessKind::GasStation>, "Open Gas Station To Hire Fuel Attendant"},
+    {CarWasher, IsOpen<BusinessKind::CarWasher>, "Open Car Wash To Hire Car Washer"},
+    {CarWashOperator, IsOpen<BusinessKind::CarWasher>, "Open Auto Car Wash To Hire Car Wash Operator"},
 };
 
 bool Allows(std::span<const HiringRule> rules, EmployeeType kind) {

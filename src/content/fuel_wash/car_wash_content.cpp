@@ -1,0 +1,429 @@
+// The car wash: three bays side by side, each open at the front. Shed 0 is at +x, the first reached from the road;
+// sheds 0 and 1 are washed by hand and shed 2 by a machine on rails. A car waits nose in before its bay, is washed
+// inside, backs out to the side and leaves along the front.
+
+#include <cmath>
+
+#include "content/ads/offer_tags.h"
+#include "content/business/business_fixtures.h"
+#include "content/fuel_wash/fuel_wash_content.h"
+#include "content/kit/batch.h"
+#include "content/kit/building.h"
+#include "content/kit/map_site.h"
+#include "content/kit/markers.h"
+#include "content/kit/models.h"
+#include "content/kit/signs.h"
+#include "content/kit/surfaces.h"
+#include "content/player/fixtures.h"
+#include "content/staff/staff_content.h"
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/effects.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "game/fuel_wash/car_wash_offers.h"
+#include "game/fuel_wash/car_wash_staff.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "game/player/layers.h"
+#include "game/player/trigger_area.h"
+
+namespace {
+
+using kit::Surface;
+
+constexpr float kRoadZ = -7.5f;
+constexpr float kRoadFar = 100;
+constexpr float kShedX[] = {6, 0, -6};
+constexpr float kBayHalfWidth = 3;
+constexpr float kBayFront = 5.6f;
+constexpr float kBayBack = 13.6f;
+constexpr float kWashZ = 9;
+constexpr float kWaitZ = -0.6f;
+constexpr float kRoofHeight = 3.6f;
+constexpr int kMaskSize = 64;
+/// The band of the mask that wraps under the car, where no spray reaches.
+constexpr float kUnderneath = 0.17f;
+
+struct ShedPlan {
+    int price;
+    int level;
+    CarWasherType type;
+};
+
+constexpr ShedPlan kSheds[] = {
+    {900, 3, CarWasherType::Manual},
+    {2500, 6, CarWasherType::Manual},
+    {4000, 8, CarWasherType::Automatic},
+};
+
+struct CarLook {
+    std::string_view model;
+    Color paint;
+};
+
+constexpr CarLook kCars[] = {
+    {"guest_car_sedan", palette::kRed},
+    {"guest_car_wagon", palette::kYellow},
+    {"guest_car_pickup", palette::kTeal},
+    {"guest_car_convertible", palette::kPlum},
+};
+
+kit::Finish Paint(Color colour) {
+    return {.colour = colour};
+}
+
+Vec3 At(float x, float z) {
+    return {x, 0, z};
+}
+
+// A wash car's surface and its dirt, on coordinates that run along the car (u) and round it (v).
+
+std::shared_ptr<const Mesh> WrappedMesh(std::string_view model, Color paint) {
+    auto mesh = std::make_shared<Mesh>(*kit::ModelMesh(model, {{"coral", paint}}));
+    const Bounds bounds = mesh->GetBounds();
+    const Vec3 middle = bounds.Center();
+    const float length = std::max(0.01f, bounds.Size().z);
+    for (Vertex& vertex : mesh->vertices) {
+        const Vec3 p = vertex.position;
+        const float around = std::atan2(p.y - middle.y, p.x - middle.x);
+        vertex.uv = {std::clamp((p.z - bounds.min.z) / length, 0.0f, 1.0f), (around + kPi) / (2 * kPi)};
+    }
+    return mesh;
+}
+
+bool IsUnderneath(float v) {
+    return std::abs(v - 0.25f) < kUnderneath;
+}
+
+std::shared_ptr<const Pixels> SurfaceMask() {
+    auto pixels = std::make_shared<Pixels>(Pixels{kMaskSize, kMaskSize, {}});
+    pixels->bytes.resize(std::size_t(kMaskSize * kMaskSize * 4));
+    for (int y = 0; y < kMaskSize; ++y) {
+        for (int x = 0; x < kMaskSize; ++x) {
+            const bool surface = !IsUnderneath((float(y) + 0.5f) / kMaskSize);
+            pixels->Set(x, y, {1, 1, 1, surface ? 1.0f : 0.0f});
+        }
+    }
+    return pixels;
+}
+
+std::shared_ptr<Texture> DirtMask(int seed) {
+    return Texture::Painted(kMaskSize, kMaskSize, [seed](Vec2 at) {
+        // Dirt everywhere on the surface, thicker in patches.
+        const float patch = 0.5f + 0.5f * std::sin(at.x * 19 + float(seed)) * std::cos(at.y * 23 - float(seed));
+        return IsUnderneath(at.y) ? Color{0, 0, 0, 1} : Color{0, 0.35f + 0.65f * patch, 0, 1};
+    });
+}
+
+std::shared_ptr<Material> DirtLook() {
+    auto dirt = std::make_shared<Material>(*kit::SurfaceMaterial({Surface::Sand, Color::Hex(0x8a6a43)}));
+    dirt->tiling = {3, 3};
+    return dirt;
+}
+
+Particles::Style Spray(float rate) {
+    Particles::Style style;
+    style.shape = Particles::Shape::Round;
+    style.colors = {Color::Hex(0xd8f3ff), Color::Hex(0xa6e3ff), Color{1, 1, 1, 0.8f}};
+    style.rate = rate;
+    style.lifetime = 0.7f;
+    style.startSize = 0.05f;
+    style.endSize = 0.2f;
+    style.speed = 9;
+    style.spreadDegrees = 7;
+    style.area = {0.12f, 0, 0.02f};
+    style.gravity = {0, -4, 0};
+    style.hitLayers = Physics::LayerBit(layers::kDefault);
+    return style;
+}
+
+void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_ptr<Texture>& dirt,
+                  const std::shared_ptr<const Pixels>& surface) {
+    const std::shared_ptr<const Mesh> mesh = WrappedMesh(look.model, look.paint);
+    auto material = std::make_shared<Material>();
+    material->overlay = DirtLook();
+    material->highlight = Color::Hex(0xfff36b);
+    car.Add<MeshRenderer>(mesh, material);
+    kit::Shadow(car, {2.2f, 4.8f});
+    car.Add<MeshCollider>(mesh);
+    car.Add<BoxCollider>(kit::ModelBounds(look.model));
+    car.Add<Body>(true);
+    auto& engine = car.Add<AudioSource>("car_engine");
+    engine.loop = engine.playOnEnable = true;
+    engine.range = 25;
+    engine.volume = 0.4f;
+    kit::OnTheRoad(car, look.model);
+
+    auto& vehicle = car.Add<CarWasherVehicle>();
+    vehicle.vehicleId = id;
+    vehicle.dirtMaskBase = dirt;
+    vehicle._mainTexture = surface;
+    vehicle.ovalWidth = 3;
+    vehicle.ovalHeight = 4;
+    vehicle.requiredCleanPercentage = 0.7f;
+    car.Add<WashCarSprayTarget>().car = vehicle;
+
+    Object& sparkle = car.AddChild("Sparkle", {0, 1.2f, 0});
+    Particles::Style stars;
+    stars.shape = Particles::Shape::Star;
+    stars.colors = {palette::kYellow, palette::kWhite, palette::kSky};
+    stars.rate = 40;
+    stars.lifetime = 0.9f;
+    stars.speed = 1.5f;
+    stars.spreadDegrees = 180;
+    stars.area = {2, 1, 4};
+    stars.startSize = 0.18f;
+    stars.endSize = 0.02f;
+    stars.playOnEnable = true;
+    sparkle.Add<Particles>(stars);
+    sparkle.SetActive(false);
+    vehicle.sparkleEffect = sparkle;
+
+    Object& bar = AddWorldCanvas(car, "WashProgress", {0, 2.2f, 0}, {1.4f, 0.2f});
+    AddRect(bar, "Back").Add<Image>(Color{0.1f, 0.12f, 0.16f, 0.8f}, Sprite::Rounded(8));
+    auto& fill = AddRect(bar, "Fill", Place::Fill(4)).Add<Image>(palette::kLime, Sprite::Rounded(6));
+    fill.fillAmount = 0;
+    vehicle.washCompleteBarImg = fill;
+    vehicle.washCompleteBarCanvas = bar;
+    bar.SetActive(false);
+}
+
+// The automatic machine's run: the gantry rolls over the car and back, its brushes spinning.
+
+AnimationGraph GantryGraph() {
+    Clip idle{.name = "Idle", .length = 1, .loop = true};
+    Clip run{.name = std::string(AutoCarWashMachine::kClip), .length = 8};
+    run.tracks.push_back({"", Clip::Channel::Position, {{0, {0, 0, 0}}, {4, {0, 0, 5.4f}}, {8, {0, 0, 0}}}});
+    for (const char* brush : {"BrushLeft", "BrushRight"}) {
+        run.tracks.push_back({brush, Clip::Channel::Euler, {{0, {0, 0, 0}}, {8, {0, 2880, 0}}}});
+    }
+    run.tracks.push_back({"BrushTop", Clip::Channel::Euler, {{0, {0, 0, 0}}, {8, {2880, 0, 0}}}});
+    run.events = {{0.4f, "StartWaterSound"}, {7.4f, "StopWaterSound"}, {8, "OnAnimationComplete"}};
+    return {.clips = {idle, run}, .transitions = {{std::string(AutoCarWashMachine::kClip), "Idle"}}};
+}
+
+AnimationGraph LeverGraph() {
+    Clip off{.name = "Off", .length = 0.3f};
+    off.tracks.push_back({"Lever", Clip::Channel::Euler, {{0, {40, 0, 0}}, {0.3f, {0, 0, 0}}}});
+    Clip on{.name = "On", .length = 0.3f};
+    on.tracks.push_back({"Lever", Clip::Channel::Euler, {{0, {0, 0, 0}}, {0.3f, {40, 0, 0}}}});
+    return {.clips = {off, on},
+            .transitions = {{"Off", "On", "AnimationState", 1, 0.05f}, {"On", "Off", "AnimationState", 0, 0.05f}}};
+}
+
+std::shared_ptr<Texture> Light(Color colour) {
+    return Texture::Painted(2, 2, [colour](Vec2) { return colour; });
+}
+
+void AddMachine(Object& bay, CarWashShed& shed, int index) {
+    kit::Prop(bay, "wash_rail", At(0, kWashZ), {.solid = false, .shadow = false});
+    Object& gantry = bay.AddChild("WashMachine", At(0, kWashZ - 2.8f));
+    kit::Dress(gantry, "wash_gantry");
+    auto& machine = gantry.Add<AutoCarWashMachine>();
+    machine.shedIndex = index;
+    machine.anim = gantry.Add<Animator>(GantryGraph());
+    Object& water = *gantry.Find("Spray");
+    water.SetLocalEuler({180, 0, 0});
+    water.Add<Particles>(Spray(90)).style.playOnEnable = true;
+    water.Get<Particles>()->style.area = {2.4f, 0, 0.1f};
+    water.SetActive(false);
+    machine.water = water;
+    shed.autoMachine = machine;
+    shed.machineRayCastPoint = water;
+
+    const Spot leverSpot{{kBayHalfWidth - 0.6f, 0, kBayFront - 1.0f}, 180};
+    Object& lever = kit::Prop(bay, "wash_lever", leverSpot.position, {.yaw = leverSpot.yaw});
+    lever.name = "ControlSwitch";
+    lever.Add<Outline>();
+    auto& control = lever.Add<WasherMachineControlSwitch>();
+    control.shedIndex = index;
+    control.machineLever = lever;
+    control.anim = lever.Add<Animator>(LeverGraph());
+    Object& lamp = lever.AddChild("Lamp", {0, 1.24f, 0.11f});
+    auto material = std::make_shared<Material>(*kit::SurfaceMaterial(Paint(palette::kWhite)));
+    material->emission = {1, 1, 1};
+    control.leverOnTex = Light(palette::kLime);
+    control.leverOffTex = Light(palette::kRed);
+    material->emissionTexture = control.leverOffTex;
+    lamp.Add<MeshRenderer>(kit::BoxMesh({0.2f, 0.1f, 0.01f}), material);
+    control.leverSwitchMat = material;
+    shed.autoMachineControlSwitch = control;
+    shed.autoMachineOperatePoint = kit::Point(bay, "OperatePoint", leverSpot.At(Spot{{0, 0, 0.7f}, 180}));
+}
+
+void AddGun(Object& bay, CarWashShed& shed, int index) {
+    const Spot holderSpot{{kBayHalfWidth - 0.12f, 1.1f, kBayFront + 0.6f}, -90};
+    Object& holder = kit::Prop(bay, "water_gun_holder", holderSpot.position, {.yaw = holderSpot.yaw, .solid = false});
+    holder.name = "GunHolder";
+    holder.Add<BoxCollider>(Vec3{0.34f, 0.4f, 0.3f});
+    auto& rest = holder.Add<WaterGunNozlePoint>();
+    rest.gunNozelPoint = holder.AddChild("Rest", {0, -0.06f, 0.16f}, {0, 0, 0});
+
+    Object& gunObject = bay.AddChild(std::string(WaterGun::kName));
+    auto& gun = gunObject.Add<WaterGun>();
+    MakeCarriable(gun, "water_gun");
+    gun.canPlaceDynamically = false;
+    gun.interactsWhileHeld = true;
+    gun.camChildScale = 1.3f;
+    gun.pickedPosition = {0.25f, -0.3f, 0.5f};
+    gun.gunNozelPoint = holder;
+    gun.waterGunIndex = index;
+    gun.gunShedIndex = index;
+    gun.ropeLength = 7;
+    gun.waterParticlePos = gunObject.Find("Spray");
+    gun.indicator = {rest.gunNozelPoint};
+    gunObject.SetPose(rest.gunNozelPoint->GetPose());
+    rest.gun = gun;
+    shed.washerGun = gun;
+    shed.waterGunPickPoint = kit::Point(bay, "GunPickPoint", {{kBayHalfWidth - 0.8f, 0, kBayFront + 0.6f}, 90});
+    shed.washerPetrolPointsParent =
+        kit::Route(bay, "WasherPoints", {At(1.7f, kWashZ - 1.4f), At(1.7f, kWashZ + 1.4f), At(-1.7f, kWashZ)});
+    // Each point faces the car.
+    for (Object* point : shed.washerPetrolPointsParent->Children()) {
+        const Vec3 at = point->LocalPosition();
+        point->SetLocalEuler({0, at.x > 0 ? -90.0f : 90.0f, 0});
+    }
+}
+
+void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index) {
+    const ShedPlan& plan = kSheds[index];
+    const float x = kShedX[index];
+    Object& bay = plotObject.AddChild(fmt::format("Shed{}", index), At(x, 0));
+    CarWashShed& shed = wash.carWashShed.emplace_back();
+    shed.shedId = index;
+    shed.basePrice = shed.carWasherPrice = plan.price;
+    shed.reqLevel = plan.level;
+    shed.washerType = plan.type;
+    shed.ShedEmpDeptId = shed.WorkerKind();
+
+    shed.waitingPoints = kit::Route(bay, "WaitingPath", {At(2.8f, -4.4f), At(0.6f, -2.6f), At(0, kWaitZ)});
+    shed.washPoints = kit::Route(bay, "WashPath", {At(0, 3.5f), At(0, kWashZ)});
+    shed.exitPoints = kit::Route(bay, "ExitPath", {At(0, 5.4f), At(-2.3f, 3.2f)});
+
+    if (plan.type == CarWasherType::Automatic) {
+        AddMachine(bay, shed, index);
+    } else {
+        AddGun(bay, shed, index);
+    }
+
+    auto& water = bay.AddChild("WaterSound", At(0, kWashZ)).Add<AudioSource>("water_spray");
+    water.loop = true;
+    water.range = 14;
+    shed.waterSoundAudioSoure = water;
+    auto& hum = bay.AddChild("MachineSound", At(0, kWashZ)).Add<AudioSource>("wash_machine");
+    hum.loop = true;
+    hum.range = 16;
+    shed.machineSoundAudioSoure = hum;
+
+    shed.trashContainer = bay.AddChild("Trash");
+    for (const Vec3& at : {At(-1.6f, 7.2f), At(1.2f, 11.6f), At(-0.4f, 12.8f)}) {
+        AddTrash(*shed.trashContainer, at, ObjectRelavance::CarWasher, index);
+    }
+    shed.dustContainer = bay.AddChild("Dust");
+    for (const Vec3& at : {At(0.6f, 8.4f), At(-1.2f, 10.6f)}) {
+        AddDust(*shed.dustContainer, at, ObjectRelavance::CarWasher, index);
+    }
+    TriggerArea& area = AddArea(bay, {{0, 1.5f, (kBayFront + kBayBack) / 2}, {2 * kBayHalfWidth - 0.3f, 3, 8}},
+                                AreaType::CarWasher, ObjectRelavance::CarWasher);
+    area.areaId = index;
+
+    shed.lockImage = bay.AddChild("Lock");
+    shed.lockParent = shed.lockImage;
+    Object& board = AddLockBoard(shed, {{0, 0, kBayFront - 1.2f}, 180}, fmt::format("Wash Bay {}", index + 1));
+    board.Add<CarWasherUnlockCollider>().shedIndex = index;
+    for (const float side : {-1.8f, 1.8f}) {
+        kit::Prop(*shed.lockImage, "road_barrier", At(side, kBayFront - 0.9f), {.yaw = 180});
+    }
+    const VideoSign sign =
+        AddVideoSign(*shed.lockImage, "UnlockByAd", {{-2.0f, 0, kBayFront - 2.0f}, 180}, "🔓", "Unlock Free");
+    sign.object.Add<UnlockCarWasherByAd>().shedIndex = index;
+    shed.unlockByAdsCollider = {sign.object};
+    shed.totalAdsWatchedToUnlockShedText = {sign.count};
+
+    DoubleEarningTag& tag = AddDoubleTag(bay, {{-kBayHalfWidth + 0.6f, 0, kBayFront + 0.9f}, 90});
+    tag.GetObject().Add<DoubleShedEarning>().shedIndex = index;
+    shed.doubleEarning.tags.push_back(tag);
+
+    const Spot post = plan.type == CarWasherType::Automatic ? Spot{{kBayHalfWidth - 0.6f, 0, kBayFront - 0.2f}, 180}
+                                                            : Spot{{kBayHalfWidth - 0.8f, 0, kBayFront + 1.6f}, -90};
+    shed.WasherEmployeeRV = AddWorkplace(map, bay, shed.WorkerKind(),
+                                         {.work = post,
+                                          .rest = {{kBayHalfWidth - 0.7f, 0, kBayBack - 0.8f}, 180},
+                                          .entrance = {{0, 0, kBayBack + 1.2f}, 180},
+                                          .station = Spot{{-kBayHalfWidth + 0.6f, 0, kBayBack - 0.8f}, 180},
+                                          .unlocked = false});
+    shed.isActive = index == 0;
+}
+
+void BuildBays(Object& plotObject, const Plot& plot) {
+    kit::Batch batch(plotObject, "Bays");
+    batch.SetLamplight(0.3f);
+    batch.Patch({0, 0.005f, plot.size.depth / 2}, {plot.size.width, plot.size.depth},
+                {Surface::Concrete, palette::kSilver});
+    const float depth = kBayBack - kBayFront;
+    for (const float x : {-9.0f, -3.0f, 3.0f, 9.0f}) {
+        batch.Block({x, kRoofHeight / 2, kBayFront + depth / 2}, {0.2f, kRoofHeight, depth}, Paint(palette::kCream));
+        batch.Box({x, 0.5f, kBayFront + depth / 2}, {0.22f, 1, depth}, Paint(palette::kAqua));
+    }
+    batch.Block({0, kRoofHeight / 2, kBayBack}, {18.2f, kRoofHeight, 0.2f}, Paint(palette::kCream));
+    batch.Box({0, kRoofHeight + 0.15f, kBayFront + depth / 2 - 0.4f}, {18.6f, 0.3f, depth + 1}, Paint(palette::kBlue));
+    batch.Glow({0, kRoofHeight - 0.02f, kBayFront + depth / 2}, {17, 0.04f, depth - 1}, palette::kCream);
+    for (const float x : kShedX) {
+        batch.Patch({x, 0.012f, kWashZ}, {2.6f, 5.2f}, {Surface::Tiles, Color::Hex(0xa9cfe0)});
+        batch.Patch({x, 0.014f, kWaitZ}, {2.2f, 0.12f}, Paint(palette::kWhite));
+    }
+    kit::Sign(plotObject, {{0, kRoofHeight + 0.75f, kBayFront - 0.6f}, 180}, "CAR WASH", {6, 0.9f}, palette::kBlue);
+}
+
+} // namespace
+
+void BuildCarWash(MapSite& map, Object& managers) {
+    (void)managers;
+    const Plot& plot = map.plots.Get(PlotId::CarWash);
+    Object& plotObject = kit::PlotObject(map.root, plot);
+    auto& wash = plotObject.Add<CarWasherManager>();
+    wash.requiredLevel = kSheds[0].level;
+    BuildBays(plotObject, plot);
+    for (int index = 0; index < int(std::size(kSheds)); ++index) {
+        AddShed(map, plotObject, wash, index);
+    }
+    SetWorkerClass(map, EmployeeType::CarWasher,
+                   [](Object& figure) { figure.Add<WasherEmployee>().gunPickPos = figure.Find("RightHand"); });
+    SetWorkerClass(map, EmployeeType::CarWashOperator, [](Object& figure) { figure.Add<CarWashOperator>(); });
+
+    CarWasherProperties& properties = wash.carWasherProperties;
+    properties.carSpawnPos = kit::Point(plotObject, "CarSpawn", {{kRoadFar + 27, 0, kRoadZ}, -90});
+    properties.carWasherPoints =
+        kit::Route(plotObject, "WayIn", {At(kRoadFar + 27, kRoadZ), At(24, kRoadZ), At(16, -5.2f), At(11.8f, -4.4f)});
+    properties.carExitPoint =
+        kit::Route(plotObject, "WayOut", {At(-10.8f, 2.6f), At(-12.5f, -2.5f), At(-16, kRoadZ), At(-kRoadFar, kRoadZ)});
+    properties.carsPool.parent = plotObject.AddChild("Cars");
+    const std::shared_ptr<const Pixels> surface = SurfaceMask();
+    for (int id = 0; id < int(std::size(kCars)); ++id) {
+        const CarLook look = kCars[id];
+        const std::shared_ptr<Texture> dirt = DirtMask(id);
+        properties.carsPool.templates.push_back({fmt::format("WashCar{}", id), [look, id, dirt, surface](Object& car) {
+                                                     BuildWashCar(car, look, id, dirt, surface);
+                                                 }});
+    }
+    auto& music = plotObject.AddChild("Music", {0, 3, 8}).Add<AudioSource>("wash_music");
+    music.channel = Audio::Channel::Music;
+    music.loop = true;
+    music.range = 16;
+    properties.washerMusicAudioSource = {music};
+
+    Particles::Style spray = Spray(110);
+    // The spray leaves the nozzle forward, its fan upright or level.
+    wash.verticleGunNozleRot = {90, 0, 0};
+    wash.horizontalGunNozleRot = {90, 0, 90};
+    wash.waterParticles.push_back({"Spray", [spray](Object& object) { object.Add<Particles>(spray); }});
+    wash.blackTexture = Texture::Blank(2, 2);
+}

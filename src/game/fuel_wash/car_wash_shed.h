@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "game/base/employee_types.h"
+#include "game/business/double_earning.h"
+#include "game/business/lock_board.h"
+#include "game/fuel_wash/car_washer_data.h"
+
+class AudioSource;
+class AutoCarWashMachine;
+class CarWasherVehicle;
+class Object;
+class Text;
+class WasherMachineControlSwitch;
+class WaterGun;
+
+/// One wash bay of the car wash, bought on its own at its lock board. Sheds 0 and 1 are washed by hand, the others by
+/// a machine.
+struct CarWashShed : LockBoard {
+    /// Offers its worker hire board at start-up.
+    bool isActive = false;
+    /// What the board asks now; worked out afresh from `basePrice`, the price test and the videos watched.
+    int carWasherPrice = 0;
+    int basePrice = 0;
+    int reqLevel = 1;
+    CarWasherType washerType = CarWasherType::Manual;
+    Ref<Object> lockParent;
+    Ref<AutoCarWashMachine> autoMachine;
+    Ref<WasherMachineControlSwitch> autoMachineControlSwitch;
+    Ref<Object> autoMachineOperatePoint;
+    int shedId = 0;
+    bool canStartAutoWash = false;
+    bool isInUse = false;
+    EmployeeType ShedEmpDeptId = EmployeeType::CarWasher;
+    Ref<Object> carWashShedEmp;
+    Ref<Object> machineRayCastPoint;
+    Ref<WaterGun> washerGun;
+    Ref<Object> waitingPoints;
+    Ref<Object> washPoints;
+    Ref<Object> exitPoints;
+    Ref<Object> washerPetrolPointsParent;
+    Ref<Object> waterGunPickPoint;
+    /// The cars given to this shed, in the order they came; at most two.
+    std::vector<Ref<CarWasherVehicle>> carQueue;
+    Ref<CarWasherVehicle> carAtWashPoint;
+    Ref<Object> trashContainer;
+    Ref<Object> dustContainer;
+    int totalDustBinTrash = 0;
+    int totalMopTrash = 0;
+    Ref<AudioSource> waterSoundAudioSoure;
+    Ref<AudioSource> machineSoundAudioSoure;
+    std::vector<Ref<Text>> totalAdsWatchedToUnlockShedText;
+    std::vector<Ref<Object>> unlockByAdsCollider;
+    int requiredRVToUnlockedShed = 0;
+    int unitPricePerAd = 0;
+    Ref<Object> WasherEmployeeRV;
+    DoubleEarningBoost doubleEarning;
+
+    /// The workplace of its worker, in that worker's department.
+    EmployeeType WorkerKind() const { return shedId < 2 ? EmployeeType::CarWasher : EmployeeType::CarWashOperator; }
+    int WorkPlace() const { return shedId < 2 ? shedId : shedId - 2; }
+    void EnableCarWashShedEmpRV() const;
+    void DisableCarWashShedEmpRV() const;
+};

@@ -1,0 +1,493 @@
+#include "game/fuel_wash/car_washer_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/log.h"
+#include "game/business/business_table.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/notices.h"
+#include "game/core/sound_controller.h"
+#include "game/core/wallet.h"
+#include "game/fuel_wash/car_wash_staff.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
+
+namespace {
+
+constexpr int kCarsPerShed = 2;
+constexpr float kNoRoomDelay = 5;
+constexpr int kWashXp = 10;
+
+const BusinessWording kWording{
+    .levelRefusal = "Car Washer Will Unlock At Level ",
+    .unlocked = "Car Washer Unlocked!",
+    .unlockFirst = "Purchase Car Wash First!",
+    .tooEarlyEvent = "washerUnlkBfLev",
+    .noCashEvent = "NoCshWasher",
+    .expansion = {},
+};
+
+/// The progress line with a count: "Clean Mop Dust 1/3".
+void ShowCount(UIController& hud, std::string_view headline, int done, int total) {
+    hud.UpdateGameProgressText(true, fmt::format("{} {}/{}", Translate(headline), done, total));
+}
+
+} // namespace
+
+CarWasherManager::CarWasherManager() : Business(BusinessKind::CarWasher, kWording) {
+    hasPremisesBoard = false;
+}
+
+void CarWasherManager::OnCreate() {
+    Business::OnCreate();
+    instance = this;
+}
+
+Routine CarWasherManager::Load() {
+    carWasherSaveableData.Load(this);
+    co_await NextFrame();
+    SetCarWasherLockStatus();
+    CheckTrashBoolInStart();
+    for (int i = 0; i < TotalShed(); ++i) {
+        UnlockWorkplace(i, Saved(i).shedStatus == CarWasherStatus::Ready);
+        if (carWashShed[i].isActive) {
+            carWashShed[i].EnableCarWashShedEmpRV();
+        }
+    }
+}
+
+bool CarWasherManager::IsReadyForStaff() const {
+    return std::ranges::any_of(carWasherSaveableData->shedSaveData,
+                               [](const ShedSaveData& shed) { return shed.shedStatus == CarWasherStatus::Ready; });
+}
+
+void CarWasherManager::UnlockWorkplace(int index, bool unlocked) {
+    EmployeeManager& staff = *EmployeeManager::Instance;
+    staff.SetDeptWorkPlaceLockState(EmployeeType::CarWasher, index, unlocked);
+    if (index > 1) {
+        staff.SetDeptWorkPlaceLockState(EmployeeType::CarWashOperator, index - 2, unlocked);
+    }
+}
+
+void CarWasherManager::CheckTrashBoolInStart() {
+    for (int i = 0; i < TotalShed(); ++i) {
+        CarWashShed& shed = carWashShed[i];
+        if (shed.trashContainer) {
+            HideFirstChildren(*shed.trashContainer, std::max(0, Saved(i).dustBinTrashCounter));
+            shed.totalDustBinTrash = shed.trashContainer->ChildCount();
+        }
+        if (shed.dustContainer) {
+            HideFirstChildren(*shed.dustContainer, std::max(0, Saved(i).mopTrashCounter));
+            shed.totalMopTrash = shed.dustContainer->ChildCount();
+        }
+    }
+}
+
+bool CarWasherManager::IsAllCarWasherUnlocked() const {
+    return std::ranges::all_of(carWasherSaveableData->shedSaveData, &ShedSaveData::IsBought);
+}
+
+bool CarWasherManager::IsAllAutoCarWasherOpened() const {
+    int automatic = 0;
+    int ready = 0;
+    for (int i = 0; i < TotalShed(); ++i) {
+        if (carWashShed[i].washerType != CarWasherType::Automatic) {
+            continue;
+        }
+        ++automatic;
+        if (i < int(carWasherSaveableData->shedSaveData.size()) && Saved(i).shedStatus == CarWasherStatus::Ready) {
+            ++ready;
+        }
+    }
+    return ready >= automatic;
+}
+
+bool CarWasherManager::IsCarWasherUnlocked(int index) const {
+    return IsValidShed(index) && index < int(carWasherSaveableData->shedSaveData.size()) && Saved(index).IsBought();
+}
+
+bool CarWasherManager::IsAnyCarWasherUnlocked() const {
+    return std::ranges::any_of(carWasherSaveableData->shedSaveData, &ShedSaveData::IsBought);
+}
+
+void CarWasherManager::OnUpdate() {
+    Business::OnUpdate();
+    if (!gameStarted) {
+        return;
+    }
+    if (startSpawning && (spawningTimer -= Time::Delta()) < 0) {
+        spawningTimer = appproxVehicleSpawnDelay;
+        SpawnCar();
+    }
+    for (CarWashShed& shed : carWashShed) {
+        shed.doubleEarning.Update(Time::Delta());
+    }
+}
+
+// Open and close.
+
+bool CarWasherManager::CanOpenCarWasher() {
+    UIController& hud = *UIController::instance;
+    if (!carWashShed.empty() && PlayerLevel() < carWashShed[0].reqLevel) {
+        hud.DisplayInstructions(fmt::format("Car Wash Will Unlock At Level {}", carWashShed[0].reqLevel));
+        return false;
+    }
+    const auto& sheds = carWasherSaveableData->shedSaveData;
+    const auto has = [&sheds](auto test) { return std::ranges::any_of(sheds, test); };
+    if (has([](const ShedSaveData& shed) { return shed.shedStatus == CarWasherStatus::Ready; })) {
+        return true;
+    }
+    if (has([](const ShedSaveData& shed) { return !shed.IsBought(); })) {
+        hud.DisplayInstructions("Purchase Car Wash First!");
+    } else if (has([](const ShedSaveData& shed) { return shed.shedStatus == CarWasherStatus::NotReady; })) {
+        hud.DisplayInstructions("Prepare Car Wash First!");
+    }
+    return false;
+}
+
+void CarWasherManager::OpenCarWasher(bool open) {
+    startSpawning = open;
+    spawningTimer = appproxVehicleSpawnDelay;
+    carWasherSaveableData->openStatus = open;
+    if (open) {
+        PlayWasherMusic();
+        GameManager::CallFireBase("CarWasherOpened");
+    } else {
+        StopWasherMusic();
+        GameManager::CallFireBase("CarWasherClosed");
+    }
+    if (playerAtShedIndex >= 0) {
+        CheckCarWasherProgress(playerAtShedIndex, true);
+    }
+}
+
+void CarWasherManager::PressOpenSwitch() {
+    const SwitchWording& words = Row().wording;
+    if (GameController::instance->gameData.carwasherOpenStatus) {
+        SetOpen(false);
+        Toast(words.closedToast);
+        GameManager::CallFireBase(words.closedEvent);
+        return;
+    }
+    if (!CanOpenCarWasher()) {
+        GameManager::CallFireBase(words.notReadyEvent);
+        return;
+    }
+    SetOpen(true);
+    Toast(words.openedToast);
+    GameManager::CallFireBase(words.openedEvent);
+    if (GameTutorialManager::instance &&
+        !GameTutorialManager::instance->IsAreaTutorialComplete("CarWasher", "Open_CarWasher")) {
+        GameTutorialManager::instance->SetSubTaskToComplete("CarWasher", "Open_CarWasher");
+    }
+}
+
+std::optional<int> CarWasherManager::CatchUpCount(std::string_view taskId) const {
+    if (Contains(taskId, "UnlckCarWshr")) {
+        return IsAllCarWasherUnlocked();
+    }
+    if (Contains(taskId, "OpenCarWshrAto")) {
+        return IsAllAutoCarWasherOpened();
+    }
+    return std::nullopt;
+}
+
+void CarWasherManager::PlayWasherMusic() {
+    for (const Ref<AudioSource>& music : carWasherProperties.washerMusicAudioSource) {
+        if (!music->IsPlaying()) {
+            music->Play();
+        }
+    }
+}
+
+void CarWasherManager::StopWasherMusic() {
+    for (const Ref<AudioSource>& music : carWasherProperties.washerMusicAudioSource) {
+        if (music->IsPlaying()) {
+            music->Stop();
+        }
+    }
+}
+
+void CarWasherManager::PlaySoundForHappyCustomer() {
+    if (playerAtShedIndex >= 0) {
+        SoundController::instance->OnPlayInteractionSound(carWasherProperties.customerHappySound);
+    }
+}
+
+// The player in a shed.
+
+void CarWasherManager::SetPlayerAround(bool around, int areaId) {
+    Business::SetPlayerAround(around, areaId);
+    UpdateAroundShedTrigger(around, around ? areaId : -1);
+}
+
+void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
+    playerAtShedIndex = shedIndex;
+    if (shedIndex >= 0) {
+        CheckCarWasherProgress(shedIndex, true);
+        return;
+    }
+    UIController::instance->DisableProgressBar();
+    PutGunBack();
+}
+
+void CarWasherManager::OnRemoveDustBinTrash(int shedIndex) {
+    if (IsValidShed(shedIndex)) {
+        ++Saved(shedIndex).dustBinTrashCounter;
+        CheckCarWasherProgress(shedIndex, true);
+    }
+}
+
+void CarWasherManager::OnRemoveMopDust(int shedIndex) {
+    if (IsValidShed(shedIndex)) {
+        ++Saved(shedIndex).mopTrashCounter;
+        CheckCarWasherProgress(shedIndex, true);
+    }
+}
+
+void CarWasherManager::UpdateGameProgressText(std::string_view text) {
+    if (playerAtShedIndex >= 0) {
+        UIController::instance->UpdateGameProgressText(!text.empty(), text);
+    }
+}
+
+std::string CarWasherManager::Guidance(int index) const {
+    const CarWashShed& shed = carWashShed[index];
+    if (!GameController::instance->gameData.carwasherOpenStatus) {
+        return "Open Car Washer From Store To Serve Customers";
+    }
+    if (shed.carQueue.empty() || !shed.carQueue.front() ||
+        shed.carQueue.front()->vehicleStatus != CarWasherVehicleStatus::Washing) {
+        return "Wait For Car To Reach At Washer!";
+    }
+    const bool firstTime = [&] {
+        return Preferences::Current().GetInt(shed.washerType == CarWasherType::Automatic ? "IsSwitchUsed"
+                                                                                         : "IsGunPicked") == 0;
+    }();
+    if (shed.washerType == CarWasherType::Automatic) {
+        if (firstTime && shed.autoMachineControlSwitch) {
+            shed.autoMachineControlSwitch->HandleLeverOutline(true);
+        }
+        return "Use Control Switch To Start Automatic Washing Machine";
+    }
+    if (shed.washerGun && shed.washerGun->gunPicked) {
+        return "Point At Car & Tap To Wash";
+    }
+    if (firstTime && shed.washerGun) {
+        shed.washerGun->EnableOutline(true);
+    }
+    return "Pick Gun To Wash The Car";
+}
+
+void CarWasherManager::CheckCarWasherProgress(int shedIndex, bool isPreparing) {
+    UIController& hud = *UIController::instance;
+    if (shedIndex == -1) {
+        hud.DisableProgressBar();
+        return;
+    }
+    if (shedIndex != playerAtShedIndex || !IsValidShed(shedIndex)) {
+        return;
+    }
+    const CarWashShed& shed = carWashShed[shedIndex];
+    ShedSaveData& saved = Saved(shedIndex);
+    CarWasherStatus computed = CarWasherStatus::Ready;
+    if (!saved.IsBought()) {
+        return;
+    }
+    if (saved.dustBinTrashCounter < shed.totalDustBinTrash) {
+        ShowCount(hud, "Remove Dustbin Trash", saved.dustBinTrashCounter, shed.totalDustBinTrash);
+        computed = CarWasherStatus::NotReady;
+    } else if (saved.mopTrashCounter < shed.totalMopTrash) {
+        ShowCount(hud, "Clean Mop Dust", saved.mopTrashCounter, shed.totalMopTrash);
+        computed = CarWasherStatus::NotReady;
+    } else if (isPreparing) {
+        if (shed.carWashShedEmp) {
+            hud.DisableProgressBar();
+        } else {
+            UpdateGameProgressText(Guidance(shedIndex));
+        }
+        if (saved.shedStatus != CarWasherStatus::Ready) {
+            hud.DisplayInstructions("Car Washer is Ready");
+            // A shed that becomes ready gives its worker a place.
+            UnlockWorkplace(shedIndex, true);
+            GameManager::CallFireBase("CarWasherReady");
+        }
+        saved.shedStatus = CarWasherStatus::Ready;
+        carWashShed[shedIndex].doubleEarning.isOffered = true;
+    } else {
+        hud.DisableProgressBar();
+    }
+    if (saved.IsBought()) {
+        saved.shedStatus = computed;
+    }
+}
+
+// Cars.
+
+void CarWasherManager::SpawnCar() {
+    int chosen = -1;
+    for (int i = 0; i < TotalShed() && chosen < 0; ++i) {
+        if (Saved(i).shedStatus == CarWasherStatus::Ready && int(carWashShed[i].carQueue.size()) < kCarsPerShed) {
+            chosen = i;
+        }
+    }
+    if (chosen < 0) {
+        Log::Info("No unlocked sheds with available space.");
+        spawningTimer += kNoRoomDelay;
+        return;
+    }
+    ModelPool& pool = carWasherProperties.carsPool;
+    Object& carObject = pool.Take(spawnedVehicleIndex, carWasherProperties.carSpawnPos->GetPose());
+    const Ref<CarWasherVehicle> car = carObject.Get<CarWasherVehicle>();
+    CarWashShed& shed = carWashShed[chosen];
+    shed.carQueue.push_back(car);
+    car->OnSpawnVehicle(chosen, int(shed.carQueue.size()) - 1, *carWasherProperties.carWasherPoints);
+    spawnedVehicleIndex = (spawnedVehicleIndex + 1) % std::max(1, pool.TemplateCount());
+}
+
+void CarWasherManager::OnCompleteWash(int shedIndex, CarWasherVehicle& car) {
+    if (!IsValidShed(shedIndex)) {
+        return;
+    }
+    CarWashShed& shed = carWashShed[shedIndex];
+    std::erase_if(shed.carQueue, [&car](const Ref<CarWasherVehicle>& queued) { return queued.Get() == &car; });
+    shed.isInUse = false;
+    if (!shed.carQueue.empty() && shed.carQueue.front()) {
+        shed.isInUse = true;
+        shed.carQueue.front()->OnShedFree();
+    }
+}
+
+void CarWasherManager::ReturnVehicle(Object& vehicle) {
+    carWasherProperties.carsPool.Return(vehicle);
+}
+
+void CarWasherManager::UpdateCustomersInWait(int delta) {
+    customersInWaiting = std::max(0, customersInWaiting + delta);
+    UIController::instance->UpdateBusinessAlertText(customersInWaiting, BusinessCustomerType::CarWasher);
+}
+
+bool CarWasherManager::IsCarWashingInShed(int shedIndex) const {
+    return IsValidShed(shedIndex) && carWashShed[shedIndex].isInUse;
+}
+
+void CarWasherManager::SetCarShedInUseOrNot(int shedIndex, bool inUse) {
+    if (IsValidShed(shedIndex)) {
+        carWashShed[shedIndex].isInUse = inUse;
+    }
+}
+
+void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId) {
+    const bool doubled = IsShedDoubleEarning(shedId);
+    const int amount = doubled ? washPrice * 2 : washPrice;
+    ChangeCash(amount);
+    ReportServed(amount);
+    if (canGiveXps) {
+        GrantXp(kWashXp);
+    }
+    PlaySoundForHappyCustomer();
+    CheckCarWasherProgress(shedId, true);
+    ++carWasherSaveableData->servedCustomers;
+    GameObjectiveManager::instance->OnPerformTask("SrvCarWshrCustmr");
+    if (IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic) {
+        GameObjectiveManager::instance->OnPerformTask("SrvAtoCarWshrCustmr");
+    }
+}
+
+Ref<CarWasherVehicle> CarWasherManager::GetCarInShed(int shedIndex) const {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    const CarWashShed& shed = carWashShed[shedIndex];
+    return shed.carQueue.empty() ? nullptr : shed.carAtWashPoint;
+}
+
+void CarWasherManager::UpdateWashPointEmployeeVehicle(int shedIndex, CarWasherVehicle& vehicle) {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Customer Assignment");
+        return;
+    }
+    if (!carWashShed[shedIndex].carAtWashPoint) {
+        carWashShed[shedIndex].carAtWashPoint = vehicle;
+    }
+}
+
+void CarWasherManager::ShowCarDust() {
+    if (!IsValidShed(playerAtShedIndex)) {
+        return;
+    }
+    for (const Ref<CarWasherVehicle>& car : carWashShed[playerAtShedIndex].carQueue) {
+        if (car && car->vehicleStatus == CarWasherVehicleStatus::Washing) {
+            car->HighlightTheDustPart();
+        }
+    }
+}
+
+// Workers.
+
+void CarWasherManager::AddEmployeeToCarWashShed(int shedIndex, Ref<Object> employee) {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return;
+    }
+    CarWashShed& shed = carWashShed[shedIndex];
+    if (shed.carWashShedEmp) {
+        Log::Warning("Already Employee At Filling Point!");
+        return;
+    }
+    shed.carWashShedEmp = employee;
+    shed.DisableCarWashShedEmpRV();
+}
+
+void CarWasherManager::RemoveEmployeeFromCarWashShed(int shedIndex) {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return;
+    }
+    CarWashShed& shed = carWashShed[shedIndex];
+    if (!shed.carWashShedEmp) {
+        Log::Warning("No Employee At Filling Point!");
+        return;
+    }
+    shed.carWashShedEmp = nullptr;
+    shed.EnableCarWashShedEmpRV();
+}
+
+void CarWasherManager::RemoveCarRefForEmployee(int shedIndex) {
+    if (!IsValidShed(shedIndex) || !carWashShed[shedIndex].carWashShedEmp) {
+        return;
+    }
+    ResetWorkerCar(*carWashShed[shedIndex].carWashShedEmp);
+    carWashShed[shedIndex].carAtWashPoint = nullptr;
+}
+
+Ref<WaterGun> CarWasherManager::GetWaterGun(int shedIndex) const {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return carWashShed[shedIndex].washerGun;
+}
+
+Ref<Object> CarWasherManager::GetWaterGunPickPoint(int shedIndex) const {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return carWashShed[shedIndex].waterGunPickPoint;
+}
+
+Ref<Object> CarWasherManager::GetAutoMachineOperatePoint(int shedIndex) const {
+    if (!IsValidShed(shedIndex)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return carWashShed[shedIndex].autoMachineOperatePoint;
+}

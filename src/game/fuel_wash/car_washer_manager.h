@@ -1,0 +1,167 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "game/base/saved_record.h"
+#include "game/business/business.h"
+#include "game/business/model_pool.h"
+#include "game/fuel_wash/car_wash_shed.h"
+
+class AudioSource;
+class Texture;
+
+/// What the car wash's cars drive along, and what it plays.
+struct CarWasherProperties {
+    Ref<Object> carSpawnPos;
+    /// The car templates, and the idle cars kept for their next visit.
+    ModelPool carsPool;
+    /// From the spawn point to the sheds, and from the sheds out of sight.
+    Ref<Object> carWasherPoints;
+    Ref<Object> carExitPoint;
+    std::string waterGunNozleSound = "nozzle_pick";
+    std::string customerHappySound = "wash_paid";
+    std::vector<Ref<AudioSource>> washerMusicAudioSource;
+};
+
+/// The car wash: a row of sheds, each bought, cleared and then given cars, which the player washes with the shed's
+/// water gun or its machine, or its worker does. It is open for cars once one shed is ready; it keeps "_CarWasherData".
+class CarWasherManager : public Business {
+public:
+    static inline Ref<CarWasherManager> instance;
+
+    CarWasherProperties carWasherProperties;
+    std::vector<CarWashShed> carWashShed;
+    /// The spray effect of each gun level.
+    std::vector<Prefab> waterParticles;
+    Vec3 horizontalGunNozleRot{0, 0, 0};
+    Vec3 verticleGunNozleRot{35, 0, 0};
+    std::shared_ptr<Texture> blackTexture;
+    int rayDistance = 6;
+    int washPrice = 50;
+    int requiredLevelToUnlockCCTV = 8;
+
+    SavedRecord<CarWasherSavableData> carWasherSaveableData{CarWasherSavableData::kFileName};
+
+    int playerAtShedIndex = -1;
+    int spawnedVehicleIndex = 0;
+    float appproxVehicleSpawnDelay = 5;
+    bool startSpawning = false;
+    float spawningTimer = 0;
+    int customersInWaiting = 0;
+    int priceChanged = 0;
+    bool hideUnlockAdBtn = false;
+
+    CarWasherManager();
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    int TotalShed() const { return int(carWashShed.size()); }
+    bool IsValidShed(int index) const { return index >= 0 && index < TotalShed(); }
+    ShedSaveData& Saved(int index) { return carWasherSaveableData->shedSaveData[index]; }
+    const ShedSaveData& Saved(int index) const { return carWasherSaveableData->shedSaveData[index]; }
+
+    // Open and close.
+    bool CanOpenCarWasher();
+    void OpenCarWasher(bool open);
+    /// The HUD switch: closes an open car wash, or opens one that can open.
+    void PressOpenSwitch();
+    bool CanOpen() override { return CanOpenCarWasher(); }
+    void Open(bool open) override { OpenCarWasher(open); }
+    bool IsBusinessOpend() const override { return carWasherSaveableData->openStatus; }
+    bool IsPurchased() const override { return IsAnyCarWasherUnlocked(); }
+    bool IsReadyForStaff() const override;
+    int ServedCustomerCount() const override { return carWasherSaveableData->servedCustomers; }
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
+
+    // The player in a shed, and its cleaning.
+    void SetPlayerAround(bool around, int areaId) override;
+    void UpdateAroundShedTrigger(bool isAround, int shedIndex);
+    void OnTrashRemoved(int areaId) override { OnRemoveDustBinTrash(areaId); }
+    void OnDustRemoved(int areaId) override { OnRemoveMopDust(areaId); }
+    void OnRemoveDustBinTrash(int shedIndex);
+    void OnRemoveMopDust(int shedIndex);
+    void CheckCarWasherProgress(int shedIndex, bool isPreparing);
+    bool IsAllCarWasherUnlocked() const;
+    bool IsAllAutoCarWasherOpened() const;
+    bool IsCarWasherUnlocked(int index) const;
+    bool IsAnyCarWasherUnlocked() const;
+    bool IsPlayerAtCarWasher() const { return playerAtShedIndex >= 0; }
+    static bool IsTrashCleaned(int counter, int parentCount) { return counter >= parentCount; }
+    bool IsGameStarted() const { return gameStarted; }
+    void UpdateGameProgressText(std::string_view text);
+    void PlayWasherMusic();
+    void StopWasherMusic();
+    void PlaySoundForHappyCustomer();
+
+    // Cars.
+    void SpawnCar();
+    void OnCompleteWash(int shedIndex, CarWasherVehicle& car);
+    void ReturnVehicle(Object& vehicle);
+    void UpdateCustomersInWait(int delta);
+    bool IsCarWashingInShed(int shedIndex) const;
+    void SetCarShedInUseOrNot(int shedIndex, bool inUse);
+    void GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId);
+    Ref<CarWasherVehicle> GetCarInShed(int shedIndex) const;
+    void UpdateWashPointEmployeeVehicle(int shedIndex, CarWasherVehicle& vehicle);
+    void ShowCarDust();
+
+    // Workers.
+    void AddEmployeeToCarWashShed(int shedIndex, Ref<Object> employee);
+    void RemoveEmployeeFromCarWashShed(int shedIndex);
+    void RemoveCarRefForEmployee(int shedIndex);
+    Ref<WaterGun> GetWaterGun(int shedIndex) const;
+    Ref<Object> GetWaterGunPickPoint(int shedIndex) const;
+    Ref<Object> GetAutoMachineOperatePoint(int shedIndex) const;
+
+    // The gun and the machine.
+    void SetGunPickedStatus(int shedIndex, bool gunPicked);
+    void PutGunBack();
+    void OnRotateWaterNozle();
+    void PlayNozelSound();
+    void UpdatePlayWasherSound(bool canPlay, int shedIndex);
+    bool CheckShedHasMachine(int shedIndex) const;
+    bool CanStartWashing(int shedIndex) const;
+    void StartAutoWashMachine(int shedIndex);
+    void StopAutoMachine(int shedIndex);
+    void PauseAutoMachine(int shedIndex);
+    void UnPauseAutoMachine(int shedIndex);
+    void StopMachineOnWashComplete(int shedIndex);
+    void UpdatePlayMachineSound(bool canPlay, int shedIndex);
+
+    // Buying sheds.
+    bool OnPurchaseShed(int index);
+    void UnlockCarWashShedByAd(int index);
+    /// Counts a watched video toward a shed; the last one buys it.
+    void OnShedVideoWatched(int index);
+    int RequiredVideos(int index) const;
+    int PricePerAd(int index) const;
+    void SetCarWasherLockStatus();
+    void SetUnlockByAdValues(int index);
+    void SetGivenShedLockStauts(int index);
+    void OnSuccessDoubleEarning(int index);
+    bool IsShedDoubleEarning(int index) const;
+    void RefreshLocks() override;
+    void CullInterior() override;
+
+    CctvRecord& Cctv() override { return carWasherSaveableData->cctv; }
+
+    /// Shown while the player holds a gun: the buttons that show a car's dirt and turn the nozzle.
+    std::vector<Ref<Object>> gunButtons;
+
+private:
+    Routine Load() override;
+    void OnUnlocked(bool) override {}
+    std::vector<int>& BoughtExpansions() override { return noExpansions; }
+    void ApplyPriceTestToParts() override;
+    int ListedPrice(int index) const;
+    void CheckTrashBoolInStart();
+    void UnlockWorkplace(int index, bool unlocked);
+    /// The guidance for a ready shed that the player stands in.
+    std::string Guidance(int index) const;
+    void AfterPurchase(int index);
+
+    std::vector<int> noExpansions;
+    bool isPriceTestApplied = false;
+};

@@ -1,0 +1,402 @@
+#include "game/fuel_wash/car_washer_vehicle.h"
+
+#include "engine/data/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/dirt_mask.h"
+#include "game/fuel_wash/water_gun.h"
+
+namespace {
+constexpr float kReachedDistance = 0.2f;
+constexpr float kSparkleSeconds = 2.5f;
+constexpr float kGlowRate = 3;
+constexpr float kHighlightRate = 4;
+constexpr float kHighlightHoldSeconds = 3;
+/// A ray that meets no texture coordinate gives this, and is skipped.
+constexpr Vec2 kNoCoordinate{0, 0};
+
+CarWasherManager& Wash() {
+    return *CarWasherManager::instance;
+}
+
+bool IsDirt(const Color& pixel) {
+    return pixel.g > 0;
+}
+} // namespace
+
+void CarWasherVehicle::OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent) {
+    if (const Ref<MeshRenderer> renderer = Get<MeshRenderer>()) {
+        renderer->OwnMaterial();
+        material = renderer->material;
+    }
+    // It comes dirty.
+    DirtMask::Show(material, dirtMaskBase);
+    carIndexInShed = carIndex;
+    shedIndex = carShedIndex;
+    AppendPath(pathParent);
+    if (routeTransform.empty()) {
+        return;
+    }
+    targetPoint = routeTransform.front();
+    routeCounter = 0;
+    onReachPath = [this] { OnReachAtCarWasherPoint(); };
+    vehicleStatus = CarWasherVehicleStatus::MoveToCarWasher;
+}
+
+void CarWasherVehicle::AppendPath(const Object& pathParent) {
+    if (pathParent.ChildCount() == 0) {
+        routeTransform.emplace_back(const_cast<Object*>(&pathParent));
+        return;
+    }
+    for (Object* point : pathParent.Children()) {
+        routeTransform.emplace_back(point);
+    }
+}
+
+void CarWasherVehicle::OnUpdate() {
+    switch (vehicleStatus) {
+        case CarWasherVehicleStatus::MoveToCarWasher:
+        case CarWasherVehicleStatus::MoveToWaitPos:
+        case CarWasherVehicleStatus::MoveToWashPos:
+        case CarWasherVehicleStatus::LeavingWasherShed:
+        case CarWasherVehicleStatus::Exiting:
+            Drive();
+            break;
+        default:
+            break;
+    }
+}
+
+void CarWasherVehicle::Drive() {
+    if (stopCar || !targetPoint) {
+        return;
+    }
+    Object& car = GetObject();
+    const Vec3 target = targetPoint->Position();
+    const float delta = Time::Delta();
+    car.SetPosition(MoveTowards(car.Position(), target, vehicleSpeed * delta));
+    const Vec3 toTarget = target - car.Position();
+    if (!isReversing && Length(Flat(toTarget)) > 1e-5f) {
+        const Quat wanted = LookRotation(Normalized(Flat(toTarget)), kUp);
+        const float step = (rotationSpeed + Length(toTarget) * 10 * delta) * delta;
+        car.SetRotation(RotateTowards(car.Rotation(), wanted, step));
+    }
+    if (Distance(car.Position(), target) >= kReachedDistance) {
+        return;
+    }
+    if (routeCounter < int(routeTransform.size())) {
+        targetPoint = routeTransform[routeCounter];
+        ++routeCounter;
+        stopCar = false;
+    } else {
+        vehicleStatus = CarWasherVehicleStatus::Idle;
+        stopCar = true;
+        if (onReachPath) {
+            std::exchange(onReachPath, nullptr)();
+        }
+    }
+}
+
+void CarWasherVehicle::FollowNext(std::function<void()> then, CarWasherVehicleStatus status) {
+    if (routeCounter < int(routeTransform.size())) {
+        targetPoint = routeTransform[routeCounter];
+    }
+    onReachPath = std::move(then);
+    stopCar = false;
+    vehicleStatus = status;
+}
+
+void CarWasherVehicle::OnReachAtCarWasherPoint() {
+    vehicleStatus = CarWasherVehicleStatus::Idle;
+    AppendPath(*Wash().carWashShed[shedIndex].waitingPoints);
+    FollowNext([this] { OnReachAtWaitingPoint(); }, CarWasherVehicleStatus::MoveToWaitPos);
+}
+
+void CarWasherVehicle::OnReachAtWaitingPoint() {
+    vehicleStatus = CarWasherVehicleStatus::InQueue;
+    CarWasherManager& wash = Wash();
+    wash.UpdateCustomersInWait(1);
+    if (!wash.IsCarWashingInShed(shedIndex)) {
+        wash.SetCarShedInUseOrNot(shedIndex, true);
+        OnShedFree();
+    }
+}
+
+void CarWasherVehicle::OnShedFree() {
+    AppendPath(*Wash().carWashShed[shedIndex].washPoints);
+    if (vehicleStatus == CarWasherVehicleStatus::InQueue || vehicleStatus == CarWasherVehicleStatus::Idle) {
+        FollowNext([this] { OnReachAtWashPoint(); }, CarWasherVehicleStatus::MoveToWashPos);
+    } else {
+        // Still on its way: it finishes the path it is on and goes straight on to wash.
+        onReachPath = [this] { OnReachAtWashPoint(); };
+    }
+}
+
+void CarWasherVehicle::OnReachAtWashPoint() {
+    vehicleStatus = CarWasherVehicleStatus::Washing;
+    if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
+        box->SetEnabled(false);
+    }
+    CarWasherManager& wash = Wash();
+    AppendPath(*wash.carWashShed[shedIndex].exitPoints);
+    OnWashingStart();
+    wash.UpdateWashPointEmployeeVehicle(shedIndex, *this);
+    wash.CheckCarWasherProgress(shedIndex, true);
+}
+
+void CarWasherVehicle::OnWashingStart() {
+    CreateDirtPixels();
+    CarWashShed& shed = Wash().carWashShed[shedIndex];
+    if (Wash().CheckShedHasMachine(shedIndex)) {
+        raycastPoint = shed.machineRayCastPoint;
+        shed.canStartAutoWash = true;
+    } else {
+        raycastPoint = shed.washerGun ? shed.washerGun->waterParticlePos : nullptr;
+        EnableWashCompleteCanvas(true);
+    }
+}
+
+void CarWasherVehicle::CreateDirtPixels() {
+    cleanedPixels = 0;
+    rayDistance = CarWasherManager::instance ? Wash().rayDistance : rayDistance;
+    layerMask = ~layerMask;
+    dirtPixels.clear();
+    if (dirtMaskBase) {
+        const Pixels base = dirtMaskBase->ReadTexels();
+        dirtPixels.reserve(std::size_t(base.width * base.height));
+        for (int y = 0; y < base.height; ++y) {
+            for (int x = 0; x < base.width; ++x) {
+                dirtPixels.push_back(base.At(x, y));
+            }
+        }
+    }
+    totalPixels = 0;
+    if (_mainTexture) {
+        for (int y = 0; y < _mainTexture->height; ++y) {
+            for (int x = 0; x < _mainTexture->width; ++x) {
+                totalPixels += _mainTexture->At(x, y).a > 0 ? 1 : 0;
+            }
+        }
+    }
+    templateDirtMask = DirtMask::Make(dirtMaskBase ? dirtMaskBase->width : 0, dirtMaskBase ? dirtMaskBase->height : 0);
+    ApplyTextureUpdates();
+    isTempTextureCreate = true;
+}
+
+void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
+    if (isCompleted || !isTempTextureCreate || !raycastPoint) {
+        return;
+    }
+    const Vec3 origin = raycastPoint->Position();
+    for (const Vec3& point : worldPoints) {
+        const Vec2 coordinate = GetTextureCoordinate(origin, point);
+        if (Dot(Vec3{coordinate.x, coordinate.y, 0}, Vec3{coordinate.x, coordinate.y, 0}) < 1e-10f) {
+            continue;
+        }
+        UpdateDirtMask(coordinate);
+    }
+    ApplyTextureUpdates();
+    if (IsRequiredWashingDone() && !isOccupied) {
+        isCompleted = true;
+        SetDirtMaskToBlack();
+    }
+}
+
+Vec2 CarWasherVehicle::GetTextureCoordinate(Vec3 startPoint, Vec3 worldPosition) const {
+    const Vec3 offset = worldPosition - startPoint;
+    const Vec3 direction = Length(offset) < 1e-5f ? Vec3{0} : Normalized(offset);
+    const auto hit = Physics::Raycast({startPoint, direction}, float(rayDistance), layerMask);
+    if (hit && hit->object && hit->object->name == GetObject().name && hit->object->IsWithin(GetObject())) {
+        return hit->uv;
+    }
+    return kNoCoordinate;
+}
+
+void CarWasherVehicle::UpdateDirtMask(Vec2 textureCoord) {
+    if (!dirtMaskBase) {
+        return;
+    }
+    ApplyOvalBrush(int(textureCoord.x * float(dirtMaskBase->width)), int(textureCoord.y * float(dirtMaskBase->height)));
+}
+
+void CarWasherVehicle::ApplyOvalBrush(int pixelX, int pixelY) {
+    if (ovalWidth == 0 || ovalHeight == 0) {
+        return;
+    }
+    const float width2 = float(ovalWidth * ovalWidth);
+    const float height2 = float(ovalHeight * ovalHeight);
+    for (int x = -ovalWidth; x <= ovalWidth; ++x) {
+        for (int y = -ovalHeight; y <= ovalHeight; ++y) {
+            if (float(y * y) / height2 + float(x * x) / width2 <= 1) {
+                ApplyBrushPixel(pixelX + x, pixelY + y);
+            }
+        }
+    }
+}
+
+void CarWasherVehicle::ApplyBrushPixel(int x, int y) {
+    const int width = dirtMaskBase->width;
+    if (x < 0 || x >= width || y < 0 || y >= dirtMaskBase->height) {
+        return;
+    }
+    Color& pixel = dirtPixels[std::size_t(x + y * width)];
+    if (IsDirt(pixel)) {
+        ++cleanedPixels;
+        pixel = {0, 0, 0, 1};
+    }
+}
+
+void CarWasherVehicle::ApplyTextureUpdates() {
+    if (templateDirtMask && dirtMaskBase) {
+        DirtMask::Write(*templateDirtMask, dirtPixels);
+    }
+    DirtMask::Show(material, templateDirtMask);
+}
+
+bool CarWasherVehicle::IsRequiredWashingDone() {
+    const float share = totalPixels > 0 ? float(cleanedPixels) / float(totalPixels) : float(cleanedPixels > 0);
+    cleanedPercentage = share;
+    totalRequiredPercentage = share / requiredCleanPercentage;
+    if (washCompleteBarImg) {
+        washCompleteBarImg->fillAmount = std::min(1.0f, share / requiredCleanPercentage / requiredCleanPercentage);
+    }
+    return totalRequiredPercentage > requiredCleanPercentage && !isCompleted;
+}
+
+void CarWasherVehicle::SetDirtMaskToBlack() {
+    isCompleted = true;
+    DirtMask::Show(material, Wash().blackTexture);
+    cleanedPercentage = 1;
+    templateDirtMask = nullptr;
+    dirtPixels.clear();
+    CarWashShed& shed = Wash().carWashShed[shedIndex];
+    if (shed.carAtWashPoint.Get() == this) {
+        shed.carAtWashPoint = nullptr;
+    }
+    Start(Glow());
+}
+
+Routine CarWasherVehicle::Glow() {
+    DirtMask::SetGlow(material, true, 0);
+    float timer = 0;
+    while (timer < 1) {
+        timer += kGlowRate * Time::Delta();
+        DirtMask::SetGlow(material, true, std::min(1.0f, timer));
+        co_await NextFrame();
+    }
+    while (timer > 0) {
+        timer -= kGlowRate * Time::Delta();
+        DirtMask::SetGlow(material, true, std::max(0.0f, timer));
+        co_await NextFrame();
+    }
+    DirtMask::SetGlow(material, false, 0);
+    OnCompleteWashed();
+}
+
+void CarWasherVehicle::OnCompleteWashed() {
+    CarWasherManager& wash = Wash();
+    wash.GiveCashAndXpsOnWashComplete(canGiveXps, shedIndex);
+    onReachPath = [this] { AfterLeaveWaterShed(); };
+    EnableWashCompleteCanvas(false);
+    if (const Ref<MeshCollider> mesh = Get<MeshCollider>()) {
+        mesh->SetEnabled(false);
+    }
+    if (routeCounter < int(routeTransform.size())) {
+        targetPoint = routeTransform[routeCounter];
+    }
+    vehicleStatus = CarWasherVehicleStatus::LeavingWasherShed;
+    if (sparkleEffect) {
+        sparkleEffect->SetActive(true);
+    }
+    After(
+        kSparkleSeconds, [this] { ReverseDelay(); }, "ReverseDelay");
+}
+
+void CarWasherVehicle::ReverseDelay() {
+    if (sparkleEffect) {
+        sparkleEffect->SetActive(false);
+    }
+    stopCar = false;
+    isReversing = true;
+    Wash().UpdateCustomersInWait(-1);
+}
+
+void CarWasherVehicle::AfterLeaveWaterShed() {
+    vehicleStatus = CarWasherVehicleStatus::Idle;
+    CarWasherManager& wash = Wash();
+    wash.OnCompleteWash(shedIndex, *this);
+    AppendPath(*wash.carWasherProperties.carExitPoint);
+    FollowNext([this] { DestroyVehicle(); }, CarWasherVehicleStatus::Exiting);
+    isReversing = false;
+}
+
+void CarWasherVehicle::DestroyVehicle() {
+    targetPoint = nullptr;
+    carIndexInShed = 0;
+    vehicleStatus = CarWasherVehicleStatus::Idle;
+    shedIndex = 0;
+    routeTransform.clear();
+    routeCounter = 0;
+    stopCar = false;
+    if (washCompleteBarImg) {
+        washCompleteBarImg->fillAmount = 0;
+    }
+    raycastPoint = nullptr;
+    isCompleted = false;
+    DirtMask::Show(material, nullptr);
+    DirtMask::SetGlow(material, false, 1);
+    material = nullptr;
+    totalRequiredPercentage = 0;
+    layerMask = 4;
+    rayDistance = 0;
+    totalPixels = 0;
+    cleanedPixels = 0;
+    cleanedPercentage = 0;
+    isTempTextureCreate = false;
+    canGiveXps = true;
+    isOccupied = false;
+    SetColliders(true);
+    Wash().ReturnVehicle(GetObject());
+}
+
+void CarWasherVehicle::SetColliders(bool enabled) {
+    if (const Ref<MeshCollider> mesh = Get<MeshCollider>()) {
+        mesh->SetEnabled(enabled);
+    }
+    if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
+        box->SetEnabled(enabled);
+    }
+}
+
+void CarWasherVehicle::EnableWashCompleteCanvas(bool shown) {
+    if (washCompleteBarCanvas) {
+        washCompleteBarCanvas->SetActive(shown);
+    }
+}
+
+void CarWasherVehicle::HighlightTheDustPart() {
+    if (!isCompleted) {
+        Start(HighlightDust());
+    }
+}
+
+Routine CarWasherVehicle::HighlightDust() {
+    float timer = 0;
+    while (timer < 1) {
+        timer += kHighlightRate * Time::Delta();
+        DirtMask::SetHighlight(material, std::min(1.0f, timer));
+        co_await NextFrame();
+    }
+    DirtMask::SetHighlight(material, 1);
+    co_await Seconds(kHighlightHoldSeconds);
+    while (timer > 0) {
+        timer -= kHighlightRate * Time::Delta();
+        DirtMask::SetHighlight(material, std::max(0.0f, timer));
+        co_await NextFrame();
+    }
+    DirtMask::SetHighlight(material, 0);
+}

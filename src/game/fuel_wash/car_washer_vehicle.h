@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+
+class Image;
+struct Material;
+
+enum class CarWasherVehicleStatus {
+    Idle,
+    MoveToCarWasher,
+    MoveToWaitPos,
+    InQueue,
+    MoveToWashPos,
+    Washing,
+    LeavingWasherShed,
+    Exiting
+};
+
+/// A customer of the car wash. It drives to its shed, waits its turn, stands at the wash point while its dirt is
+/// sprayed off a mask on its material, glows, pays, backs out and drives away to be pooled.
+class CarWasherVehicle : public Component {
+public:
+    int vehicleId = 0;
+    int carIndexInShed = 0;
+    float vehicleSpeed = 6;
+    float rotationSpeed = 120;
+    CarWasherVehicleStatus vehicleStatus = CarWasherVehicleStatus::Idle;
+    int shedIndex = 0;
+    Ref<Object> targetPoint;
+    int routeCounter = 0;
+    std::function<void()> onReachPath;
+    std::vector<Ref<Object>> routeTransform;
+    bool stopCar = false;
+    bool isReversing = false;
+    /// The cleaning brush's half-width and half-height in mask pixels.
+    int ovalWidth = 6;
+    int ovalHeight = 6;
+    /// The car's surface: its pixels whose alpha is not 0 are what there is to clean.
+    std::shared_ptr<const Pixels> _mainTexture;
+    /// The dirt it arrives with: green where it is dirty.
+    std::shared_ptr<Texture> dirtMaskBase;
+    float requiredCleanPercentage = 0.8f;
+    Ref<Object> sparkleEffect;
+    Ref<Object> washCompleteBarCanvas;
+    Ref<Image> washCompleteBarImg;
+    /// Where the cleaning rays start: the gun's spray or the machine's.
+    Ref<Object> raycastPoint;
+    bool isCompleted = false;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<Texture> templateDirtMask;
+    std::vector<Color> dirtPixels;
+    int rayDistance = 0;
+    int totalPixels = 0;
+    int cleanedPixels = 0;
+    float cleanedPercentage = 0;
+    float totalRequiredPercentage = 0;
+    uint32_t layerMask = 4;
+    bool isTempTextureCreate = false;
+    bool canGiveXps = true;
+    /// A worker has claimed it: it then does not finish by itself.
+    bool isOccupied = false;
+
+    void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
+    void OnShedFree();
+    /// Particles of a spray hit the car at these points.
+    void OnSprayHit(const std::vector<Vec3>& worldPoints);
+    bool IsRequiredWashingDone();
+    void SetDirtMaskToBlack();
+    void HighlightTheDustPart();
+    bool IsVehicleAtWashPoint() const { return vehicleStatus == CarWasherVehicleStatus::Washing; }
+    bool GetWashingStatus() const { return isCompleted; }
+    float CleanedPercentage() const { return cleanedPercentage; }
+    void EnableWashCompleteCanvas(bool shown);
+
+    void OnUpdate() override;
+
+    /// Cleans the pixels of the brush around a mask coordinate; for the rules and their tests.
+    void UpdateDirtMask(Vec2 textureCoord);
+    /// Makes the working mask from the arrival dirt.
+    void CreateDirtPixels();
+
+private:
+    void Drive();
+    void AppendPath(const Object& pathParent);
+    void FollowNext(std::function<void()> then, CarWasherVehicleStatus status);
+    void OnReachAtCarWasherPoint();
+    void OnReachAtWaitingPoint();
+    void OnReachAtWashPoint();
+    void OnWashingStart();
+    void OnCompleteWashed();
+    void ReverseDelay();
+    void AfterLeaveWaterShed();
+    void DestroyVehicle();
+    Vec2 GetTextureCoordinate(Vec3 startPoint, Vec3 worldPosition) const;
+    void ApplyOvalBrush(int pixelX, int pixelY);
+    void ApplyBrushPixel(int x, int y);
+    void ApplyTextureUpdates();
+    void SetColliders(bool enabled);
+    Routine Glow();
+    Routine HighlightDust();
+};

@@ -1,0 +1,269 @@
+#include "game/fuel_wash/fuel_machine.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/format.h"
+#include "engine/data/log.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/graphic.h"
+#include "game/base/employee_types.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
+#include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/player/layers.h"
+#include "game/player/surroundings.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/upgrades_ui_manager.h"
+
+namespace {
+constexpr const char* kNoLitres = "00.00";
+
+GasStationManager& Station() {
+    return *GasStationManager::instance;
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (text) {
+        text->text = std::move(value);
+    }
+}
+} // namespace
+
+void FuelMachine::OnHoverItems() {
+    ShowOutline(GetObject(), true);
+    if (!isUnlocked) {
+        OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+    } else if (isFueling) {
+        OfferInteraction("Stop Fueling", HoverInstructionType::Warning);
+    } else if (Station().IsNozelAttachedToVehicle(connectedFillingPointIndex)) {
+        OfferInteraction("Start Fueling");
+    } else if (IsHoldingNozel()) {
+        OfferInteraction("Tap To Place Fuel Nozel!", HoverInstructionType::Warning);
+    } else {
+        OfferInteraction("Tap to pick up the fuel pump nozzle");
+    }
+}
+
+void FuelMachine::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void FuelMachine::OnInteract() {
+    GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    if (!isUnlocked) {
+        if (GameController::instance->gameData.playerCash < station.GetFillingPointPrice(index)) {
+            UIController::instance->EnableNoCashPanel();
+            GameManager::CallFireBase("NoCshFlMchn");
+        } else if (station.UnlockFillingPoint(index) && UpgradesUIManager::instance) {
+            UpgradesUIManager::instance->UpdateLockStatus();
+        }
+        return;
+    }
+    if (isFueling) {
+        GameManager::CallFireBase("FuelingStopped");
+        station.UpdateFuelingStatus(index, false);
+        StopPump();
+        station.UpdateGameProgressText();
+        return;
+    }
+    FuelNozel& nozel = *station.GetFuelFillingNozel(index);
+    if (!station.IsNozelAttachedToVehicle(index)) {
+        if (nozel.employeeHaveNozel) {
+            return;
+        }
+        if (nozel.fuelNozelSelected) {
+            nozel.PutBack();
+        } else {
+            nozel.OnInteract();
+        }
+        return;
+    }
+    if (station.gasData->reserveGas <= 0) {
+        UIController::instance->DisplayInstructions("Do Not Have Fuel Order Fuel From PC!");
+        return;
+    }
+    if (station.UpdateFuelingStatus(index, true)) {
+        GameManager::CallFireBase("FuelingStarted");
+        isFueling = true;
+        station.UpdateGameProgressText();
+        if (pumpSound && SoundController::instance->isSoundOn) {
+            pumpSound->Play();
+        }
+    }
+}
+
+void FuelMachine::StopPump() {
+    if (pumpSound) {
+        pumpSound->Stop();
+    }
+    isFueling = false;
+}
+
+void FuelMachine::OnUpdate() {
+    if (isFueling) {
+        Station().AddFuelToVehicle(connectedFillingPointIndex);
+    }
+    doubleEarning.Update(Time::Delta());
+}
+
+void FuelMachine::OnEmployeeStartFueling() {
+    GasStationManager& station = Station();
+    if (isFueling || !station.IsNozelAttachedToVehicle(connectedFillingPointIndex) ||
+        station.gasData->reserveGas <= 0 || !station.UpdateFuelingStatus(connectedFillingPointIndex, true)) {
+        return;
+    }
+    isFueling = true;
+    if (pumpSound && SoundController::instance->isSoundOn) {
+        pumpSound->Play();
+    }
+}
+
+void FuelMachine::OnEmployeeStopFueling() {
+    if (!isFueling) {
+        return;
+    }
+    if (Station().UpdateFuelingStatus(connectedFillingPointIndex, false)) {
+        Log::Info("Called To Stop Fueling!");
+    }
+    StopPump();
+}
+
+void FuelMachine::UpdateGasReserve() {
+    SetText(reserveGasText, FormatNumber(Station().gasData->reserveGas, "##0.0#"));
+}
+
+void FuelMachine::UpdateFuelPriceText() {
+    SetText(fuelPriceText, FormatNumber(Station().gasData->gasPrice));
+}
+
+void FuelMachine::UpdateCurrentFuelText(float litres) {
+    const float shown = std::min(litres, maxFuel);
+    SetText(currentFuelText, FormatNumber(shown, "#0.0#"));
+    SetText(currentPriceText, FormatNumber(shown * Station().gasData->gasPrice, "####.##"));
+    if (fuelBar && maxFuel > 0) {
+        const float share = 1 - (maxFuel - shown) / maxFuel;
+        fuelBar->SetLocalScale({share, share, 1});
+    }
+}
+
+void FuelMachine::SetOrderedFuelText(float litres) {
+    SetText(orderedFuelText, FormatNumber(litres, "#0.00"));
+}
+
+void FuelMachine::ResetValues() {
+    if (fuelBar) {
+        fuelBar->SetLocalScale({0, 0, 1});
+    }
+    SetText(currentFuelText, kNoLitres);
+    SetText(currentPriceText, kNoLitres);
+    SetText(orderedFuelText, kNoLitres);
+}
+
+void FuelMachine::OnSuccessDoubleEarning() {
+    doubleEarning.Begin();
+}
+
+void FuelMachine::EnableFillingPointDoubleEarningTag() {
+    if (isUnlocked) {
+        doubleEarning.isOffered = true;
+    }
+}
+
+void FuelMachine::DisableFillingPointDoubleEarningTag() {
+    doubleEarning.isOffered = false;
+}
+
+void FuelMachine::EnableUnlockByAdsButton() {
+    GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    if (PlayerLevel() < station.fillingPoints[index].reqLevel || isUnlocked) {
+        return;
+    }
+    requiredRVToUnlockedFuelMachine = station.RequiredVideos(index);
+    const int left = requiredRVToUnlockedFuelMachine - station.gasData->fuelMachinesRv[index];
+    for (const Ref<Object>& offer : unlockByAdsCollider) {
+        offer->SetActive(true);
+    }
+    for (const Ref<Text>& count : totalAdsWatchedToUnlockFuelMachineText) {
+        count->text = std::to_string(std::max(0, left));
+    }
+}
+
+int FuelMachine::PricePerAd() {
+    requiredRVToUnlockedFuelMachine = Station().RequiredVideos(connectedFillingPointIndex);
+    unitPricePerAd = Station().PricePerAd(connectedFillingPointIndex);
+    return unitPricePerAd;
+}
+
+void FuelMachine::UnlockFillingStationByAd() {
+    if (Station().UnlockFillingPointByAd(connectedFillingPointIndex)) {
+        UIController::instance->DisplayInstructions("Fuel Machine Unlocked!");
+    }
+}
+
+void FuelMachine::EnableFuelAttendantRV() {
+    if (!FuelAttendantRV) {
+        return;
+    }
+    const Ref<Employee> attendant = EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(
+        EmployeeType::FuelAttendants, connectedFillingPointIndex);
+    if (!attendant) {
+        FuelAttendantRV->SetActive(true);
+    }
+}
+
+void FuelMachine::DisableFuelAttendantRV() {
+    if (FuelAttendantRV) {
+        FuelAttendantRV->SetActive(false);
+    }
+}
+
+void FuelMachineNozelPoint::OnHoverItems() {
+    const Ref<Object> held = HeldItem();
+    if (!held) {
+        UIController::instance->DisplayHoverObjectName("Fuel Nozel Point", true, HoverInstructionType::Unknown);
+    } else if (held->name == FuelNozel::kName) {
+        OfferInteraction("Tap To Place Fuel Nozel!", HoverInstructionType::Warning);
+    } else {
+        OfferInteraction("Fuel Nozel Point!");
+    }
+}
+
+void FuelMachineNozelPoint::OnInteract() {
+    const Ref<Object> held = HeldItem();
+    const Ref<FuelNozel> nozel = held && held->name == FuelNozel::kName ? held->Get<FuelNozel>() : nullptr;
+    if (!nozel) {
+        UIController::instance->DisplayInstructions("Get Fuel Nozel To Place It Back");
+        return;
+    }
+    PlayHandSound(nozelSound);
+    nozel->OnItemRightPlaced(*fuelNozelPoint);
+    nozel->PlaceItem();
+    Station().UpdateGameProgressText();
+}
+
+void FuelUnlockCollider::OnHoverItems() {
+    OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+}
+
+void FuelUnlockCollider::OnInteract() {
+    if (Station().UnlockFillingPoint(unlockIndex) && UpgradesUIManager::instance) {
+        UpgradesUIManager::instance->UpdateLockStatus();
+    }
+}
+
+void GasStationTrigger::OnTriggerEnter(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        Station().OnPlayerEnterGasStation(fillingPointIndex);
+    }
+}
+
+void GasStationTrigger::OnTriggerExit(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        Station().OnPlayerExitGasStation(fillingPointIndex);
+    }
+}

@@ -1,0 +1,147 @@
+#include "game/fuel_wash/fuel_nozel.h"
+
+#include "engine/physics/collider.h"
+#include "engine/render/effects.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/fuel_wash/fuel_machine.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/player/surroundings.h"
+#include "game/ui/ui_controller.h"
+
+bool IsHoldingNozel() {
+    const Ref<Object> held = HeldItem();
+    return held && held->name == FuelNozel::kName;
+}
+
+void FuelNozel::OnHoverItems() {
+    UIController::instance->OnChangeInteraction(InteractType::Pick, true);
+    ShowOutline(GetObject(), true);
+    if (!isUnlocked) {
+        OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+    } else if (!HeldItem() && !HeldTool()) {
+        OfferInteraction("Tap To Pick Fuel Nozel");
+    }
+}
+
+void FuelNozel::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
+void FuelNozel::OnInteract() {
+    UIController& hud = *UIController::instance;
+    if (HeldTool()) {
+        hud.DisplayInstructions("Already picked a tool");
+        return;
+    }
+    if (HeldItem()) {
+        hud.DisplayInstructions("Item is already picked");
+        return;
+    }
+    if (!isUnlocked) {
+        return;
+    }
+    GasStationManager& station = *GasStationManager::instance;
+    if (socket) {
+        if (socket->GetVehicleFuelingStatus()) {
+            hud.DisplayInstructions("Stop Fueling From Fuel Machine First");
+            return;
+        }
+        const Ref<VehicleFuelPoint> leaving = std::exchange(socket, nullptr);
+        leaving->OnFeulNozelDetached(false);
+        station.UpdateGameProgressText();
+        GameManager::CallFireBase("nozelDetached");
+    }
+    if (employeeHaveNozel) {
+        return;
+    }
+    GameManager::CallFireBase("nozelPicked");
+    SetObjectToCam();
+    SetHeldItem(GetObject());
+    fuelNozelSelected = true;
+    station.UpdateGameProgressText();
+    PlayHandSound(nozelPickSound);
+}
+
+void FuelNozel::OnUpdate() {
+    ItemPickandPlace::OnUpdate();
+    if (hose && hoseStart) {
+        const Vec3 from = hoseStart->Position();
+        const Vec3 to = Position();
+        // The hose sags between its ends.
+        const Vec3 middle = (from + to) / 2.0f - kUp * (0.2f + 0.15f * Distance(from, to));
+        hose->points = {from, middle, to};
+    }
+    if (fuelNozelSelected && fuelMachine && Distance(Position(), fuelMachine->Position()) >= nozelPipeLength) {
+        UIController::instance->DisplayInstructions("Nozel Pipe Limit Reached! Nozel Placed Back!");
+        PutBack();
+    }
+}
+
+void FuelNozel::PutBack() {
+    if (const Ref<FuelMachineNozelPoint> holder = machineNozelPoint->Get<FuelMachineNozelPoint>()) {
+        holder->OnInteract();
+    }
+}
+
+void FuelNozel::ThrowPickedObjects() {
+    PutBack();
+    fuelNozelSelected = false;
+}
+
+void FuelNozel::PlaceItem() {
+    SetOwnColliders(true);
+    SetKinematic(true);
+    GetObject().SetParent(nullptr);
+    if (!employeeHaveNozel) {
+        SetHeldItem(nullptr);
+        fuelNozelSelected = false;
+        UIController::instance->EnableThrowBtn(false);
+    }
+    SetChildColliders(true);
+}
+
+void FuelNozel::PlaceItem(Object& socketObject) {
+    PlaceItem();
+    fuelNozelSelected = false;
+    GameManager::CallFireBase("nozelAttached");
+    socket = socketObject.Get<VehicleFuelPoint>();
+}
+
+bool FuelNozel::IsFuelingVehicle() const {
+    return socket && socket->GetVehicleFuelingStatus();
+}
+
+void FuelNozel::EmployeePickNozel(Object& handPoint) {
+    if (!isUnlocked || employeeHaveNozel) {
+        return;
+    }
+    if (socket) {
+        if (socket->GetVehicleFuelingStatus()) {
+            return;
+        }
+        std::exchange(socket, nullptr)->OnFeulNozelDetached(true);
+    }
+    employeeHaveNozel = true;
+    itemCondition = ItemState::ready;
+    SetOwnColliders(false);
+    GetObject().SetParent(handPoint, Keep::Local);
+    GetObject().SetLocalPosition({});
+    GetObject().SetLocalRotation({});
+    GetObject().SetLocalScale(1);
+}
+
+void FuelNozel::EmployeePlaceNozel(Ref<GasStationVehicle> vehicle) {
+    if (!employeeHaveNozel) {
+        return;
+    }
+    if (!vehicle) {
+        OnItemRightPlaced(*machineNozelPoint->Get<FuelMachineNozelPoint>()->fuelNozelPoint);
+        PlaceItem();
+    } else if (const Ref<VehicleFuelPoint> target =
+                   vehicle->activeFuelPoint ? vehicle->activeFuelPoint->Get<VehicleFuelPoint>() : nullptr) {
+        target->PlaceNozelToFuelPoint(*this);
+    }
+    employeeHaveNozel = false;
+}

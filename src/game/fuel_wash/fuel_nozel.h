@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "game/player/item_pickand_place.h"
+
+class FuelMachine;
+class Line;
+class GasStationVehicle;
+class VehicleFuelPoint;
+
+/// A pump's nozzle, on a hose: taken from its holder, put into a car's socket, and back.
+class FuelNozel : public ItemPickandPlace, public InteractableObjects {
+public:
+    /// The sockets and the holder know the nozzle in the hand by this name.
+    static constexpr std::string_view kName = "Fuel Nozel";
+
+    bool fuelNozelSelected = false;
+    Ref<FuelMachine> fuelMachine;
+    Ref<Object> machineNozelPoint;
+    float nozelPipeLength = 4;
+    std::string nozelPickSound = "nozzle_pick";
+    bool isUnlocked = false;
+    int fillingPointIndex = 0;
+    bool employeeHaveNozel = false;
+    /// The socket it sits in, or none.
+    Ref<VehicleFuelPoint> socket;
+    /// The hose, drawn from the pump to the nozzle.
+    Ref<Line> hose;
+    Ref<Object> hoseStart;
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+    void OnUpdate() override;
+    void PlaceItem() override;
+    void PlaceItem(Object& socketObject) override;
+    void ThrowPickedObjects() override;
+
+    void EmployeePickNozel(Object& handPoint);
+    /// Into the car's socket, or with none back onto the holder.
+    void EmployeePlaceNozel(Ref<GasStationVehicle> vehicle);
+    bool IsNozelSelected() const { return fuelNozelSelected; }
+    bool IsNozelInjectedToVehicle() const { return bool(socket); }
+    bool IsFuelingVehicle() const;
+    /// Puts it back on the holder, as a tap on the holder does.
+    void PutBack();
+};
+
+/// Whether the player holds this pump's nozzle, or any nozzle.
+bool IsHoldingNozel();

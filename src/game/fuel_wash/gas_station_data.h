@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/archive.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/ref.h"
+#include "game/base/business_types.h"
+
+class Object;
+
+/// The gas station's save record, one per map.
+struct GasStationData {
+    static constexpr const char* kFileName = "_GasData";
+
+    float maxReserve = 500;
+    float reserveGas = 0;
+    /// Litres paid for and not yet delivered; above 0 while an order is on its way.
+    float inDeliveryFuel = 0;
+    float gasPrice = 2;
+    float gasPurchasingPrice = 1;
+    int servedCustomers = 0;
+    /// Videos watched toward buying each filling point, by index.
+    std::vector<int> fuelMachinesRv;
+    /// The bought filling points, in the order they were bought.
+    std::vector<int> activeFillingPointsIndex;
+    int currentTankCapacityLevel = 0;
+    int totalAdsWatchedForTankUpgrade = 0;
+    CctvRecord cctv;
+
+    GasStationData() = default;
+    explicit GasStationData(int fillingPoints) : fuelMachinesRv(std::size_t(fillingPoints), 0) {}
+
+    /// Mends what older saves left short: a count of videos for every filling point, even past a short list.
+    void Repair(int fillingPoints);
+    bool IsOrderPending() const { return inDeliveryFuel > 0; }
+
+    void Fields(Archive& archive) {
+        archive("maxReserve", maxReserve);
+        archive("reserveGas", reserveGas);
+        archive("inDeliveryFuel", inDeliveryFuel);
+        archive("gasPrice", gasPrice);
+        archive("gasPurchasingPrice", gasPurchasingPrice);
+        archive("servedCustomers", servedCustomers);
+        archive("fuelMachinesRv", fuelMachinesRv);
+        archive("activeFillingPointsIndex", activeFillingPointsIndex);
+        archive("currentTankCapacityLevel", currentTankCapacityLevel);
+        archive("totalAdsWatchedForTankUpgrade", totalAdsWatchedForTankUpgrade);
+        archive("cctvInstalledCount", cctv.cctvInstalledCount);
+        archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount);
+    }
+};
+
+/// One size of the station's tank, bought in turn.
+struct FuelTankCapacityLevel {
+    int tankCapacityLevel = 0;
+    float maxCapacity = 500;
+    /// The listed price; what the panel asks is lowered by the videos watched toward it.
+    int upgradePrice = 0;
+    int requiredRVToUpgradeTank = 0;
+    Sprite fuelTankImg;
+    Ref<Object> fuelTankModel;
+};

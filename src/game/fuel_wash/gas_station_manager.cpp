@@ -1,0 +1,405 @@
+#include "game/fuel_wash/gas_station_manager.h"
+
+#include "engine/data/format.h"
+#include "engine/data/log.h"
+#include "engine/math/random.h"
+#include "engine/ui/graphic.h"
+#include "game/business/business_table.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/notices.h"
+#include "game/fuel_wash/fuel_attendant.h"
+#include "game/fuel_wash/fuel_machine.h"
+#include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+constexpr float kSpawnDelaySpread = 5;
+constexpr float kShortestSpawnDelay = 2;
+
+const BusinessWording kWording{
+    .levelRefusal = "Filling Station Will Unlock At Level ",
+    .unlocked = "Fuel Machine Unlocked!",
+    .unlockFirst = "Purchase A Fuel Machine First!",
+    .tooEarlyEvent = "FlMchnUnlkBfLev",
+    .noCashEvent = "NoCashFlMchn",
+    .expansion = {},
+};
+
+} // namespace
+
+GasStationManager::GasStationManager() : Business(BusinessKind::GasStation, kWording) {
+    hasPremisesBoard = false;
+}
+
+void GasStationManager::OnCreate() {
+    Business::OnCreate();
+    instance = this;
+}
+
+Routine GasStationManager::Load() {
+    defaultDisableDistance = disableDistance;
+    if (doubleEarningBoard) {
+        doubleEarningBoard->SetActive(false);
+    }
+    gasData.Load(this);
+    const int count = int(fillingPoints.size());
+    gasData->Repair(count);
+    for (const int index : gasData->activeFillingPointsIndex) {
+        if (IsValidIndex(index)) {
+            fillingPoints[index].isActive = true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        FillingPoint& point = fillingPoints[i];
+        FuelMachine& machine = *point.fuelMachine;
+        machine.isUnlocked = point.fuelNozel->isUnlocked = point.isActive;
+        machine.connectedFillingPointIndex = point.fuelNozel->fillingPointIndex = i;
+        EmployeeManager::Instance->SetDeptWorkPlaceLockState(EmployeeType::FuelAttendants, i, point.isActive);
+        // A pump that is not bought yet shows its price and an empty fill too, not a blank screen.
+        machine.ResetValues();
+        machine.UpdateFuelPriceText();
+        if (point.isActive) {
+            machine.EnableFuelAttendantRV();
+            machine.EnableFillingPointDoubleEarningTag();
+        } else {
+            machine.DisableFuelAttendantRV();
+        }
+    }
+    SetProgressTasks();
+    if (gasData->IsOrderPending()) {
+        OrderFuel(gasData->inDeliveryFuel);
+    }
+    EnableCurrentFuelTank(gasData->currentTankCapacityLevel);
+    // The reserve's texts and the gauge show the loaded tank, not what they were built with.
+    for (const FillingPoint& point : fillingPoints) {
+        point.fuelMachine->UpdateGasReserve();
+    }
+    UpdateReservesText();
+    HandleCCTV();
+    co_return;
+}
+
+bool GasStationManager::IsPurchased() const {
+    return !gasData->activeFillingPointsIndex.empty();
+}
+
+bool GasStationManager::IsBusinessOpend() const {
+    return GameController::instance->gameData.stationOpenStatus;
+}
+
+std::optional<int> GasStationManager::CatchUpCount(std::string_view taskId) const {
+    if (taskId == "OpenGasStation") {
+        return IsBusinessOpend();
+    }
+    if (taskId == "UnlckFlMchn") {
+        return IsAllFuelMachinesUnlocked();
+    }
+    if (taskId == "FlTnkUpgrd") {
+        return IsMaxUpgradeCapacityReached();
+    }
+    return std::nullopt;
+}
+
+bool GasStationManager::IsAllFuelMachinesUnlocked() const {
+    return gasData->activeFillingPointsIndex.size() >= fillingPoints.size();
+}
+
+bool GasStationManager::IsFuelMachineUnlocked(int index) const {
+    return std::ranges::count(gasData->activeFillingPointsIndex, index) > 0;
+}
+
+bool GasStationManager::isFillingPointActive(int index) const {
+    return IsValidIndex(index) && fillingPoints[index].isActive;
+}
+
+void GasStationManager::OnUpdate() {
+    Business::OnUpdate();
+    const float delta = Time::Delta();
+    if (deliveryTruckTimer > 0 && (deliveryTruckTimer -= delta) <= 0) {
+        SpawnDeliveryTruck();
+    }
+    if (canSpawnVehicles && (spawnTimer -= delta) <= 0) {
+        SpawnVehicle();
+    }
+    if (isFuelEarningDouble) {
+        doubleEarningTimer -= delta;
+        for (const Ref<Text>& text : doubleEarningTimerTxts) {
+            text->text = FormatMinutesSeconds(std::floor(std::max(0.0f, doubleEarningTimer)));
+        }
+        if (doubleEarningTimer <= 0) {
+            isFuelEarningDouble = false;
+            if (doubleEarningBoard) {
+                doubleEarningBoard->SetActive(false);
+            }
+        }
+    }
+}
+
+void GasStationManager::OpenFuelStation(bool open) {
+    canSpawnVehicles = open;
+    if (open) {
+        SetSpawnTimer();
+        GameObjectiveManager::instance->OnPerformTask("OpenGasStation");
+    }
+    UpdateProgressTask("OpenStation", {}, open);
+    UpdateGameProgressText();
+}
+
+void GasStationManager::SetSpawnTimer() {
+    const float shortest = vehicleApproxSpawnDelay - kSpawnDelaySpread;
+    spawnTimer =
+        Random::Range(shortest < 0 ? kShortestSpawnDelay : shortest, vehicleApproxSpawnDelay + kSpawnDelaySpread);
+}
+
+bool GasStationManager::CanOrderFuel() {
+    UIController& hud = *UIController::instance;
+    if (fillingPoints.empty()) {
+        return false;
+    }
+    if (PlayerLevel() < fillingPoints[0].reqLevel) {
+        hud.DisplayInstructions(fmt::format("Gas Station Will Unlock At Level {}", fillingPoints[0].reqLevel));
+        return false;
+    }
+    if (!IsPurchased()) {
+        hud.DisplayInstructions("Purchase A Fuel Machine First!");
+        return false;
+    }
+    return true;
+}
+
+bool GasStationManager::CanOpenGasStation() {
+    if (!CanOrderFuel()) {
+        return false;
+    }
+    if (gasData->inDeliveryFuel > 0 || gasData->reserveGas > 0) {
+        return true;
+    }
+    UIController::instance->DisplayInstructions("Order Some Fuel First!");
+    return false;
+}
+
+void GasStationManager::OnPlayerEnterGasStation(int index) {
+    interactingFillingPoint = index;
+    isInFuelStationArea = true;
+    SetPlayerAround(true, index);
+    GameManager::CallFireBase("PlayerEnterStation");
+    UpdateGameProgressText();
+}
+
+void GasStationManager::OnPlayerExitGasStation(int index) {
+    isInFuelStationArea = false;
+    SetPlayerAround(false, -1);
+    if (index == interactingFillingPoint) {
+        interactingFillingPoint = -1;
+        UIController::instance->DisableProgressBar();
+    }
+}
+
+void GasStationManager::SetProgressTasks() {
+    progressTasks = {
+        {"UnlockFillingPoint", "Unlock Filling Point of Fuel Station", IsPurchased()},
+        {"OrderFuel", "Order Some Fuel For Station", gasData->reserveGas > 0 || gasData->inDeliveryFuel > 0},
+        {"OpenStation", "Open Fuel Station from Store", GameController::instance->gameData.stationOpenStatus},
+        {"ServeCustomer", "Serve Customers at Fuel Station", false},
+    };
+}
+
+void GasStationManager::UpdateProgressTask(std::string_view taskId, std::string_view taskToReplace, bool isCompleted) {
+    for (AreaProgressTask& task : progressTasks) {
+        if (task.taskId == taskId) {
+            task.isTaskComplete = isCompleted;
+            if (!taskToReplace.empty()) {
+                task.taskText = taskToReplace;
+            }
+        }
+    }
+}
+
+void GasStationManager::UpdateGameProgressText() {
+    if (!isInFuelStationArea || interactingFillingPoint < 0) {
+        return;
+    }
+    UIController& hud = *UIController::instance;
+    const GasStationData& data = *gasData;
+    int step = -1;
+    if (!IsPurchased()) {
+        step = 0;
+    } else if (data.inDeliveryFuel < 1 && data.reserveGas <= 0) {
+        step = 1;
+    } else if (!canSpawnVehicles) {
+        step = 2;
+    }
+    if (step >= 0) {
+        hud.UpdateAreaProgressBar(step, progressTasks);
+        return;
+    }
+    const std::string instruction = GetCurrentProgressText();
+    if (instruction.empty()) {
+        hud.UpdateAreaProgressBar(3, progressTasks);
+    } else {
+        hud.UpdateAreaProgressBar(instruction, progressTasks);
+    }
+}
+
+std::string GasStationManager::GetCurrentProgressText() const {
+    const int index = interactingFillingPoint;
+    if (!IsValidIndex(index)) {
+        return {};
+    }
+    if (!fillingPoints[index].isActive) {
+        return "Unlock This Fuel Machine!";
+    }
+    const Ref<Object> car =
+        fillingPoints[index].fuelStopPoints.empty() ? nullptr : fillingPoints[index].fuelStopPoints[0].vehicle;
+    if (!car) {
+        return {};
+    }
+    const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
+    const FuelNozel& nozel = *fillingPoints[index].fuelNozel;
+    const bool nozelInCar = vehicle.isNozelInjected;
+    if (vehicle.isFueling) {
+        if (!vehicle.IsRequiredFuelDelivered()) {
+            return "Check Fuel Machine For Required Fuel Delivery";
+        }
+        return nozelInCar ? "Tap On Fuel Machine To Stop Fueling" : "Tap On Fuel Machine To Place Fuel Nozel Back";
+    }
+    if (gasData->reserveGas <= 0) {
+        return {};
+    }
+    if (nozel.fuelNozelSelected) {
+        return vehicle.IsVehicleAtStation() ? "Tap On Vehicle Fuel Point To Attach Nozel To Vehicle"
+                                            : "Tap On Fuel Machine To Place Fuel Nozel Back";
+    }
+    if (vehicle.IsRequiredFuelDelivered()) {
+        return nozelInCar ? "Tap On Fuel Nozel To Eject Nozel From Vehicle"
+                          : "Tap On Fuel Machine To Place Fuel Nozel Back";
+    }
+    return nozelInCar ? "Tap On Fuel Machine To Start Fueling" : "Tap On Fuel Machine To Pick Nozel";
+}
+
+void GasStationManager::SetFuelToDoubleEarning(float seconds) {
+    isFuelEarningDouble = true;
+    doubleEarningTimer += seconds;
+    if (doubleEarningBoard && doubleEarningTimer > 0) {
+        doubleEarningBoard->SetActive(true);
+    }
+}
+
+bool GasStationManager::isOnDoubleEarning(int index) const {
+    return IsValidIndex(index) && fillingPoints[index].fuelMachine->IsOnDoubleEarning();
+}
+
+void GasStationManager::OnSuccessDoubleEarningFillingPoint(int index) {
+    if (IsValidIndex(index)) {
+        fillingPoints[index].fuelMachine->OnSuccessDoubleEarning();
+    }
+}
+
+void GasStationManager::AddEmployeeToFillingPoint(int index, Ref<Object> employee) {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return;
+    }
+    FillingPoint& point = fillingPoints[index];
+    if (point.fuelStationEmployee) {
+        Log::Warning("Already Employee At Filling Point!");
+        return;
+    }
+    point.fuelStationEmployee = employee;
+    point.fuelMachine->DisableFuelAttendantRV();
+}
+
+void GasStationManager::RemoveEmployeeFromFillingPoint(int index) {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return;
+    }
+    FillingPoint& point = fillingPoints[index];
+    if (!point.fuelStationEmployee) {
+        Log::Warning("No Employee At Filling Point!");
+        return;
+    }
+    point.fuelStationEmployee = nullptr;
+    point.fuelMachine->EnableFuelAttendantRV();
+}
+
+void GasStationManager::UpdateFillingPointEmployeeVehicle(int index, Ref<Object> vehicle) {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Customer Assignment");
+        return;
+    }
+    if (const Ref<Object> employee = fillingPoints[index].fuelStationEmployee) {
+        employee->Get<FuelAttendant>()->UpdateServingCustomer(vehicle);
+    }
+}
+
+Ref<Object> GasStationManager::GetFillingMachinePoint(int index) const {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return fillingPoints[index].fuelMachinePoint;
+}
+
+Ref<Object> GasStationManager::GetFuelFillingPoint(int index) const {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return fillingPoints[index].fuelFillingPoint;
+}
+
+Ref<FuelMachine> GasStationManager::GetFuelFillingMachine(int index) const {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return fillingPoints[index].fuelMachine;
+}
+
+Ref<FuelNozel> GasStationManager::GetFuelFillingNozel(int index) const {
+    if (!IsValidIndex(index)) {
+        Log::Warning("Invalid Index For Filling Point");
+        return nullptr;
+    }
+    return fillingPoints[index].fuelNozel;
+}
+
+void GasStationManager::HandleCCTV() {
+    if (gasData->cctv.cctvInstalledCount > 0) {
+        ActiveCctvCams(true);
+    } else if (Businesses::AreCamerasOffered()) {
+        ActiveCctvCams(false);
+    }
+}
+
+void GasStationManager::PressOpenSwitch() {
+    const SwitchWording& words = Row().wording;
+    if (IsBusinessOpend()) {
+        SetOpen(false);
+        Toast(words.closedToast);
+        GameManager::CallFireBase(words.closedEvent);
+        return;
+    }
+    if (!CanOpenGasStation()) {
+        GameManager::CallFireBase(words.notReadyEvent);
+        return;
+    }
+    SetOpen(true);
+    Toast(words.openedToast);
+    GameManager::CallFireBase(words.openedEvent);
+    TickTutorialStep("GasStation", "Open_GasStation", "GasStationToggle");
+    if (GameTutorialManager::instance &&
+        !GameTutorialManager::instance->IsAreaTutorialComplete("GasStation", "Open_GasStation")) {
+        GameTutorialManager::instance->SetSubTaskToComplete("GasStation", "Open_GasStation");
+    }
+    if (GameTutorialManager::instance) {
+        GameTutorialManager::instance->SetAreaTutorialToShow("Laundry");
+    }
+}

@@ -1,0 +1,330 @@
+#include "game/fuel_wash/water_gun.h"
+
+#include "engine/animation/animator.h"
+#include "engine/data/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/core/game_manager.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/player/surroundings.h"
+#include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
+
+namespace {
+constexpr const char* kGunPickedOnce = "IsGunPicked";
+constexpr const char* kSwitchUsedOnce = "IsSwitchUsed";
+constexpr const char* kLeverState = "AnimationState";
+
+CarWasherManager& Wash() {
+    return *CarWasherManager::instance;
+}
+
+bool HoldsThisGun(const WaterGun& gun) {
+    return HeldItem().Get() == &gun.GetObject();
+}
+} // namespace
+
+void WaterGun::OnHoverItems() {
+    if (employeeHaveGun) {
+        return;
+    }
+    UIController::instance->OnChangeInteraction(InteractType::Pick, true);
+    EnableOutline(true);
+    if (!isUnlocked) {
+        OfferInteraction("Unlock Car Washer First!", HoverInstructionType::Warning);
+    } else if (!HeldItem() && !HeldTool()) {
+        OfferInteraction("Tap To Pick Washer Gun");
+    }
+}
+
+void WaterGun::TurnOffOutline() {
+    EnableOutline(false);
+}
+
+void WaterGun::EnableOutline(bool shown) {
+    ShowOutline(GetObject(), shown);
+}
+
+void WaterGun::OnInteract() {
+    if (employeeHaveGun) {
+        return;
+    }
+    if (HeldItem() || HeldTool()) {
+        // The same gun, not merely one of the same name, switches its spray.
+        if (HoldsThisGun(*this)) {
+            isGunOn = !isGunOn;
+            HandleGunState(isGunOn);
+        } else {
+            UIController::instance->DisplayInstructions("Already picked a tool");
+        }
+        return;
+    }
+    if (!isUnlocked) {
+        return;
+    }
+    Preferences& preferences = Preferences::Current();
+    if (preferences.GetInt(kGunPickedOnce) == 0) {
+        preferences.SetInt(kGunPickedOnce, 1);
+        EnableOutline(false);
+    }
+    GameManager::CallFireBase("gunPicked");
+    SetObjectToCam();
+    UIController::instance->EnableThrowBtn(false);
+    SetHeldItem(GetObject());
+    gunPicked = true;
+    Wash().SetGunPickedStatus(gunShedIndex, true);
+    Wash().PlayNozelSound();
+}
+
+void WaterGun::ThrowPickedObjects() {
+    OnInteract();
+}
+
+void WaterGun::OnUpdate() {
+    ItemPickandPlace::OnUpdate();
+    if (gunPicked && gunNozelPoint && Distance(Position(), gunNozelPoint->Position()) >= ropeLength) {
+        UIController::instance->DisplayInstructions("Max Pipe Limit Reached! Gun Placed Back!");
+        PutGunBack();
+    }
+}
+
+void WaterGun::PutGunBack() {
+    if (const Ref<WaterGunNozlePoint> holder = gunNozelPoint ? gunNozelPoint->Get<WaterGunNozlePoint>() : nullptr) {
+        holder->OnInteract();
+    }
+}
+
+void WaterGun::PlaceItem() {
+    SetOwnColliders(true);
+    SetKinematic(true);
+    GetObject().SetParent(nullptr);
+    if (employeeHaveGun) {
+        employeeHaveGun = false;
+    } else {
+        SetHeldItem(nullptr);
+        gunPicked = false;
+        Wash().SetGunPickedStatus(gunShedIndex, false);
+        isGunOn = false;
+        HandleGunState(false);
+        UIController::instance->EnableThrowBtn(false);
+    }
+    SetChildColliders(true);
+}
+
+void WaterGun::HandleGunState(bool gunOn) {
+    if (!waterParticle && gunOn) {
+        if (const Prefab* spray = gunLevel >= 0 && gunLevel < int(Wash().waterParticles.size())
+                                      ? &Wash().waterParticles[gunLevel]
+                                      : nullptr) {
+            waterParticle = spray->Spawn(waterParticlePos);
+            waterParticle->SetLocalEuler(Wash().verticleGunNozleRot);
+        }
+    }
+    if (waterParticle) {
+        waterParticle->SetActive(gunOn);
+        if (const Ref<Particles> particles = waterParticle->Get<Particles>()) {
+            gunOn ? particles->Play() : particles->Stop();
+        }
+    }
+    Wash().UpdatePlayWasherSound(gunOn, waterGunIndex);
+}
+
+void WaterGun::RotateGunNozle() {
+    if (!waterParticle) {
+        return;
+    }
+    const bool wasVertical = std::exchange(isNozleInVerticleRot, !isNozleInVerticleRot);
+    waterParticle->SetLocalEuler(wasVertical ? Wash().horizontalGunNozleRot : Wash().verticleGunNozleRot);
+}
+
+void WaterGun::RotateGunNozleForEmployee() {
+    if (waterParticle) {
+        waterParticle->SetLocalEuler(Wash().verticleGunNozleRot);
+    }
+    isNozleInVerticleRot = true;
+    if (const Ref<BoxCollider> box = Get<BoxCollider>()) {
+        box->SetEnabled(false);
+    }
+}
+
+void WaterGun::EmployeePickGun(Object& handPoint) {
+    if (!isUnlocked) {
+        return;
+    }
+    employeeHaveGun = true;
+    itemCondition = ItemState::ready;
+    SetOwnColliders(false);
+    GetObject().SetParent(handPoint, Keep::Local);
+    GetObject().SetLocalPosition({});
+    GetObject().SetLocalRotation({});
+    GetObject().SetLocalScale(1);
+    Wash().PlayNozelSound();
+}
+
+void WaterGun::EmployeePlaceGun(Ref<CarWasherVehicle> vehicle) {
+    if (!employeeHaveGun || vehicle) {
+        return;
+    }
+    OnItemRightPlaced(*gunNozelPoint->Get<WaterGunNozlePoint>()->gunNozelPoint);
+    PlaceItem();
+}
+
+void WaterGunNozlePoint::OnHoverItems() {
+    const Ref<Object> held = HeldItem();
+    if (!held) {
+        UIController::instance->DisplayHoverObjectName("Tap To Pick Washer Gun", true, HoverInstructionType::Unknown);
+    } else if (held->name == WaterGun::kName) {
+        OfferInteraction("Tap To Place Washer Gun!", HoverInstructionType::Warning);
+    } else {
+        OfferInteraction("Washer Gun!");
+    }
+}
+
+void WaterGunNozlePoint::OnInteract() {
+    const Ref<Object> held = HeldItem();
+    if (!held) {
+        return;
+    }
+    const Ref<WaterGun> gunInHand = held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+    if (!gunInHand) {
+        UIController::instance->DisplayInstructions("Get Washer Gun To Place It Back");
+        return;
+    }
+    if (gunInHand->employeeHaveGun) {
+        UIController::instance->DisplayInstructions("Employee is currently using the gun");
+        return;
+    }
+    Wash().PlayNozelSound();
+    // A gun goes back to its own holder.
+    const Ref<WaterGunNozlePoint> home = gunInHand->gunNozelPoint->Get<WaterGunNozlePoint>();
+    gunInHand->OnItemRightPlaced(*home->gunNozelPoint);
+    gunInHand->PlaceItem();
+}
+
+void WashCarSprayTarget::OnParticleHits(Particles&, std::span<const Vec3> points) {
+    if (car) {
+        car->OnSprayHit({points.begin(), points.end()});
+    }
+}
+
+void WasherMachineControlSwitch::OnHoverItems() {
+    OfferInteraction("Control Switch!");
+    HandleLeverOutline(true);
+}
+
+void WasherMachineControlSwitch::TurnOffOutline() {
+    HandleLeverOutline(false);
+}
+
+void WasherMachineControlSwitch::HandleLeverOutline(bool shown) {
+    if (machineLever) {
+        ShowOutline(*machineLever, shown);
+    }
+}
+
+void WasherMachineControlSwitch::SetleverAnimationState(int value) {
+    if (anim) {
+        anim->SetInteger(kLeverState, value);
+    }
+}
+
+void WasherMachineControlSwitch::OnInteract() {
+    UIController& hud = *UIController::instance;
+    if (isOccupied) {
+        hud.DisplayInstructions("Already in Use!");
+        return;
+    }
+    if (!Wash().GetCarInShed(shedIndex)) {
+        hud.DisplayInstructions("No Car in Washing Area!");
+        return;
+    }
+    if (leverState) {
+        hud.DisplayInstructions("Car Washing in Process!");
+        return;
+    }
+    Preferences& preferences = Preferences::Current();
+    if (preferences.GetInt(kSwitchUsedOnce) == 0) {
+        preferences.SetInt(kSwitchUsedOnce, 1);
+        HandleLeverOutline(false);
+    }
+    OperateAutoCarWashMachine(true);
+}
+
+void WasherMachineControlSwitch::OperateAutoCarWashMachine(bool status) {
+    leverState = status;
+    SetleverAnimationState(status ? 1 : 0);
+    if (leverSwitchMat) {
+        leverSwitchMat->emissionTexture = status ? leverOnTex : leverOffTex;
+    }
+    if (status) {
+        Wash().StartAutoWashMachine(shedIndex);
+    } else {
+        Wash().StopAutoMachine(shedIndex);
+    }
+}
+
+void WasherMachineControlSwitch::StopAutoCarWashMachine() {
+    leverState = false;
+    SetleverAnimationState(0);
+    if (leverSwitchMat) {
+        leverSwitchMat->emissionTexture = leverOffTex;
+    }
+}
+
+void AutoCarWashMachine::OnFirstFrame() {
+    // The wash clip says when the water runs and when the run is over.
+    anim->onEvent.Connect(this, [this](const std::string& event) {
+        if (event == "StartWaterSound") {
+            StartWaterSound();
+        } else if (event == "StopWaterSound") {
+            StopWaterSound();
+        } else if (event == "OnAnimationComplete") {
+            OnAnimationComplete();
+        }
+    });
+}
+
+void AutoCarWashMachine::StartMachine() {
+    anim->speed = 1;
+    anim->Play(stateName);
+    machineAnimOn = true;
+}
+
+void AutoCarWashMachine::StopMachine() {
+    anim->Play("Idle");
+    machineAnimOn = false;
+    animPaused = false;
+    anim->speed = 1;
+    StopWaterSound();
+}
+
+void AutoCarWashMachine::HandleMachineSpeed(float speed) {
+    anim->speed = speed;
+}
+
+void AutoCarWashMachine::StartWaterSound() {
+    machineWaterOn = true;
+    if (water) {
+        water->SetActive(true);
+    }
+    Wash().UpdatePlayWasherSound(true, shedIndex);
+}
+
+void AutoCarWashMachine::StopWaterSound() {
+    machineWaterOn = false;
+    if (water) {
+        water->SetActive(false);
+    }
+    Wash().UpdatePlayWasherSound(false, shedIndex);
+}
+
+void AutoCarWashMachine::OnAnimationComplete() {
+    StopMachine();
+    Wash().StopMachineOnWashComplete(shedIndex);
+}
+
+bool AutoCarWashMachine::AnimIsPlaying() const {
+    return anim && anim->State() == stateName && anim->Progress() < 1;
+}

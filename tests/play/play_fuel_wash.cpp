@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/fuel_machine.h"
+#include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "support/errands.h"
+#include "support/story.h"
+
+namespace {
+
+PreparedSave WellOff() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 6;
+        data.superStoreOpenStatus = true;
+    });
+    return save;
+}
+
+/// Walks round the car with the spray on, sweeping it over each side from the front to the back.
+void SprayClean(Player& player, CarWasherVehicle& car) {
+    const Object& body = car.GetObject();
+    const Vec3 stands[] = {{1.9f, 0, 0}, {-1.9f, 0, 0.5f}, {0, 0, -3.3f}, {1.9f, 0, 1.8f}, {-1.9f, 0, -1.8f}};
+    for (const Vec3& stand : stands) {
+        player.WalkTo(body.ToWorld(stand), 0.5f);
+        for (float z = 2; z >= -2 && !car.isCompleted; z -= 0.5f) {
+            for (const float height : {0.5f, 1.0f, 1.4f}) {
+                const float side = stand.x > 1 ? 0.8f : stand.x < -1 ? -0.8f : 0;
+                player.AimAt(body.ToWorld({side * (height < 1.3f ? 1 : 0.5f), height, stand.z > 3 ? 2 : z}))
+                    .Wait(0.15f);
+            }
+        }
+        if (car.isCompleted) {
+            return;
+        }
+        if (&stand == &stands[0]) {
+            player.PictureFrom("wash_half_washed", body.ToWorld({3, 2.4f, 2.5f}), body.Position());
+        }
+        std::printf("cleaned %.2f after a side\n", car.cleanedPercentage);
+    }
+}
+
+GasStationManager& Station() {
+    return *GasStationManager::instance;
+}
+
+} // namespace
+
+TEST(PlayFuelWash, AFillingPointIsBoughtFuelledAndServesACar) {
+    Player player = Begin(WellOff());
+    GasStationManager& station = Station();
+    player.PictureFrom("fuel_forecourt", station.GetObject().ToWorld({6, 6, -6}),
+                       station.GetObject().ToWorld({-2, 0, 8}));
+    const int cash = Cash();
+    player.WalkTo("GasStation/Lock0/LockBoard").Click();
+    EXPECT_EQ(player.Toast(), "Fuel Machine Unlocked!");
+    EXPECT_EQ(Cash(), cash - 600);
+    EXPECT_TRUE(station.isFillingPointActive(0));
+
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("GasStationSwitch");
+    EXPECT_EQ(player.Toast(), "Order Some Fuel First!");
+    player.Picture("fuel_tab").Press("OrderFuel");
+    EXPECT_EQ(player.Toast(), "Fuel Delivery On The Way!");
+    player.WaitUntil(
+        "the truck delivers", [&] { return station.gasData->reserveGas > 0; }, 120);
+    EXPECT_TRUE(Record().stationOpenStatus);
+    player.WaitUntil(
+        "a car stands at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    player.PictureFrom("fuel_car_at_pump0", station.GetObject().ToWorld({3, 3, 1}),
+                       station.GetObject().ToWorld({-3, 0.8f, 5}));
+
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    FuelMachine& pump = *station.fillingPoints[0].fuelMachine;
+    player.WalkTo(pump).Click();
+    EXPECT_TRUE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
+    player.WalkTo(*car.activeFuelPoint).Click();
+    EXPECT_TRUE(car.IsFuelNozelInjected());
+    player.WalkTo(pump).Click();
+    EXPECT_TRUE(pump.IsFueling());
+    player.WaitUntil(
+        "the car has most of its fuel", [&] { return car.currentDeliveredFuel > 0.92f * car.targetFuel; }, 30);
+    player.Picture("fuel_filling").Click();
+    EXPECT_FALSE(pump.IsFueling());
+    const int before = Cash();
+    const float litres = car.currentDeliveredFuel;
+    player.WalkTo(*station.fillingPoints[0].fuelNozel).Click();
+    EXPECT_EQ(Cash() - before, int(std::ceil(litres * 2)));
+    EXPECT_EQ(car.vehicleStatus, GasVehicleStatus::MovingOut);
+    player.WalkTo(station.fillingPoints[0].fuelMachine->fuelNozelPoint).Click();
+    EXPECT_FALSE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
+}
+
+TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
+    Player player = Begin(WellOff());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    player.PictureFrom("wash_sheds", wash.GetObject().ToWorld({8, 5, -6}), wash.GetObject().ToWorld({0, 0, 8}));
+    player.WalkTo("CarWash/Shed0/Lock/LockBoard").Click();
+    EXPECT_EQ(player.Toast(), "Car Washer Unlocked!");
+    ClearAway(player, "CarWash/Shed0/Trash");
+    ClearAway(player, "CarWash/Shed0/Dust");
+    EXPECT_EQ(wash.Saved(0).shedStatus, CarWasherStatus::Ready);
+
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch").Press("Computer/CloseComputer");
+    EXPECT_TRUE(Record().carwasherOpenStatus);
+    player.WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    player.WalkTo(gun).Click();
+    EXPECT_TRUE(gun.gunPicked);
+    const int cash = Cash();
+    player.WalkTo(car, 3).Click();
+    EXPECT_TRUE(gun.isGunOn);
+    SprayClean(player, car);
+    player.WaitUntil(
+        "the car is paid for", [&] { return Cash() > cash; }, 10);
+    EXPECT_EQ(Cash() - cash, 50);
+}
