@@ -319,3 +319,30 @@ TEST(PlayCinema, AFullHallWatchesItsMovieAndTheCamerasShowIt) {
     EXPECT_FALSE(player.Sees("CctvViewPanel"));
     EXPECT_TRUE(CinemaManager::instance->cinemaData->isCCTVTutorialDisplayed);
 }
+
+TEST(PlayCinema, ABrokenProjectorIsMendedWithFiveHitsAndAPirateCameraCollected) {
+    PreparedSave save = CinemaAtSea();
+    save.Edit<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(0),
+                                    [](CinemaScreenSaveable& hall) { hall.projectorHealth = 0; });
+    Player player = Begin(save);
+    ASSERT_TRUE(player.Sees(HallPath(0) + "/BrokenProjector"));
+    EXPECT_FALSE(player.Sees(HallPath(0) + "/Projector"));
+    player.WalkTo(HallPath(0) + "/BrokenProjector").Picture("cinema_broken_projector");
+    const int xp = Record().mapXP;
+    for (int hit = 0; hit < 5; ++hit) {
+        // A second blow within the second after one does nothing.
+        player.AimAt(HallPath(0) + "/BrokenProjector").Click().Wait(0.3f);
+        if (hit < 4) {
+            player.Click();
+        }
+        player.Wait(0.8f);
+    }
+    EXPECT_FALSE(player.Sees(HallPath(0) + "/BrokenProjector"));
+    EXPECT_TRUE(player.Sees(HallPath(0) + "/Projector"));
+    EXPECT_EQ(Hall(0).cinemaScreenSaveable->projectorHealth, 5);
+    EXPECT_EQ(Record().mapXP, xp + 5);
+
+    player.WalkTo(player.Find(HallPath(2) + "/PirateCamera").Position(), 0.3f).Wait(0.5f);
+    EXPECT_EQ(Record().mapXP, xp + 9);
+    EXPECT_FALSE(player.Sees(HallPath(2) + "/PirateCamera"));
+}

@@ -27,6 +27,8 @@ namespace cinema {
 namespace {
 
 constexpr int kRows = 4;
+// Room between the rows for a passer-by to reach a seat.
+constexpr float kRowPitch = 1.7f;
 constexpr int kSeatsPerRow = 4;
 constexpr Vec2 kSheet{5, 2.6f};
 constexpr float kSheetMiddle = 1.9f;
@@ -133,11 +135,11 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     properties.cheeringSound = cheering;
 
     // Four rows of four, row A nearest the picture.
-    const float firstRow = length - (openAir ? 4.2f : 2.4f);
+    const float firstRow = length - (openAir ? 4.2f : 2.3f);
     for (int row = 0; row < kRows; ++row) {
         for (int seat = 0; seat < kSeatsPerRow; ++seat) {
             const float x = (float(seat) - 1.5f) * (openAir ? 1.6f : 1.05f) + (seat >= 2 ? 0.3f : -0.3f);
-            const Vec3 place{x, 0, firstRow - 1.4f * float(row)};
+            const Vec3 place{x, 0, firstRow - kRowPitch * float(row)};
             if (openAir) {
                 batch.Prop("deck_chair", place, {.solid = false, .recolour = {{"sky", palette::kRed}}});
             } else {
@@ -146,8 +148,11 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
             const std::string name = std::string(1, char('A' + row)) + std::to_string(seat + 1);
             // The seat point faces away from the picture: whoever sits turns round to it.
             properties.customersSeatPoint.push_back(kit::Point(hall, "Seat" + name, {place, 180}));
+            // Where its row meets the nearer aisle: the middle one, or the one along the wall.
+            const float aisle = seat == 1 || seat == 2 ? 0 : (seat == 0 ? -1.0f : 1.0f) * (width / 2 - 0.9f);
             properties.customersSittingPoints.push_back(
-                kit::Point(hall, "WalkTo" + name, {place + Vec3(0, 0, 0.62f), 180}));
+                kit::Point(hall, "WalkTo" + name,
+                           {{openAir ? x : aisle, 0, place.z + (aisle == 0 && !openAir ? 0.6f : 0.1f)}, 180}));
         }
     }
 
@@ -177,7 +182,8 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     broken.name = "BrokenProjector";
     auto& repair = broken.Add<ProjectorScreenBroken>();
     repair.projectorIdOrScreenId = index;
-    Object& barHolder = AddWorldCanvas(broken, "RepairBar", {0, 1.55f, 0}, {0.6f, 0.1f}, {0, 180, 0});
+    Object& barHolder = AddWorldCanvas(broken, "RepairBar", {0, 1.55f, 0}, {0.6f, 0.1f});
+    barHolder.Get<Canvas>()->faceCamera = true;
     AddRect(barHolder, "Track").Add<Image>(theme::kWell, Sprite::Rounded(6));
     Image& fill = AddRect(barHolder, "Fill").Add<Image>(theme::kGold, Sprite::Rounded(6));
     fill.fill = Image::Fill::Horizontal;
@@ -193,12 +199,12 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
 
     // Litter between the rows, which turns up when a movie ends.
     properties.trashParent = hall.AddChild("Litter");
-    const Vec3 litter[] = {{-1.9f, 0, firstRow - 0.7f}, {0.2f, 0, firstRow - 2.1f}, {1.8f, 0, firstRow - 3.5f}};
+    const Vec3 litter[] = {{-1.9f, 0, firstRow - 0.85f}, {0.2f, 0, firstRow - 2.55f}, {1.8f, 0, firstRow - 4.25f}};
     for (const Vec3& place : litter) {
         properties.workPoints.push_back(AddTrash(*properties.trashParent, place, ObjectRelavance::Cinema, index));
     }
     properties.dirtyScreenParticleSystem = hall.AddChild("Spills");
-    for (const Vec3& place : {Vec3{-0.9f, 0, firstRow - 1.9f}, Vec3{1.2f, 0, firstRow - 0.6f}}) {
+    for (const Vec3& place : {Vec3{-0.9f, 0, firstRow - 2.3f}, Vec3{1.2f, 0, firstRow - 0.75f}}) {
         kit::Prop(*properties.dirtyScreenParticleSystem, "water_patch", place, {.solid = false, .shadow = false});
     }
     properties.dirtyScreenParticleSystem->SetActive(false);
@@ -264,7 +270,7 @@ void BuildHalls(MapSite& map, CinemaManager& cinema, Object& building) {
         BuildHall(cinema, building, index);
     }
     // A pirate left a camera recording at the back of the third hall.
-    Object& camera = kit::Prop(*building.Find("Hall3"), "handicam", {0.4f, 0, 0.6f}, {.solid = false});
+    Object& camera = kit::Prop(*building.Find("Hall3"), "handicam", {0.4f, 0, 1.6f}, {.solid = false});
     camera.name = "PirateCamera";
     camera.Add<SphereCollider>(0.45f).SetTrigger(true);
     camera.Add<Handicam>();

@@ -106,10 +106,9 @@ void CinemaCustomer::OnUpdate() {
     const float distance = Distance(Position(), targetPoint->Position());
     switch (customerStatus) {
         case CinemaCustomerStatus::MoveTowardsScreen:
-            if (distance <= kSeatReach) {
-                customerStatus = CinemaCustomerStatus::WatchingMovie;
-                agent->SetEnabled(false);
-                MakeCustomerSit();
+            if (distance <= kSeatReach && !isSteppingIn) {
+                isSteppingIn = true;
+                Start(StepIntoSeat());
             }
             break;
         case CinemaCustomerStatus::MovingToCounter:
@@ -134,6 +133,19 @@ void CinemaCustomer::OnUpdate() {
             break;
         default:
             break;
+    }
+}
+
+Routine CinemaCustomer::StepIntoSeat() {
+    // The row's end is on the walkway; from there it sidles along the row to its seat.
+    if (seatPoint) {
+        co_await StepTo(seatPoint->Position());
+    }
+    isSteppingIn = false;
+    if (customerStatus == CinemaCustomerStatus::MoveTowardsScreen) {
+        customerStatus = CinemaCustomerStatus::WatchingMovie;
+        agent->SetEnabled(false);
+        MakeCustomerSit();
     }
 }
 

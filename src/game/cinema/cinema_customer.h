@@ -62,6 +62,7 @@ public:
     bool customerReachedToQueue = false;
     Ref<Object> guardRef;
     bool isHit = false;
+    bool isSteppingIn = false;
 
     CinemaCustomer();
 
@@ -87,6 +88,7 @@ public:
 private:
     void WalkToTarget();
     void MakeCustomerSit();
+    Routine StepIntoSeat();
     void ArriveInQueue();
     void DisplayCustomerAtCounterMessage();
     void MakeCustomerRunForExit(int screenId);

@@ -13,7 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
-#include "game/player/tools_manager.h"
+#include "game/player/tool_action.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -79,7 +79,7 @@ void ProjectorScreen::OnInteract() {
         return;
     }
     const Ref<Object> tool = GameController::instance->currentPickedTool;
-    if (tool && tool->name == "Hammer") {
+    if (tool && tool->name == tools::kHammer) {
         Say("Aready fixed!");
         return;
     }
@@ -178,7 +178,7 @@ void ProjectorScreenBroken::OnInteract() {
         return;
     }
     isHitting = true;
-    UIController::instance->OnClickToolsButton("Repair Tool");
+    UIController::instance->OnClickToolsButton(tools::kRepairTool);
     hitCount += 1;
     ResetCanvasData(hitCount);
     CinemaScreen& screen = *CinemaManager::instance->Screen(projectorIdOrScreenId);
@@ -186,13 +186,13 @@ void ProjectorScreenBroken::OnInteract() {
     if (hitCount >= kHitsToRepair) {
         hitCount = 0;
         ResetCanvasData(0);
+        screen.FixMultMedia();
         GrantXp(kRepairXp, false);
         GameManager::CallFireBase("projectorfixed");
         if (const Ref<AudioSource> sound = Get<AudioSource>();
             sound && SoundController::instance && SoundController::instance->isSoundOn) {
             sound->PlayOneShot(repairSound);
         }
-        screen.FixMultMedia();
         screen.UpdateGameProgressBar(true);
         CinemaManager::instance->UpdateGameProgressBar(true);
     }

@@ -45,7 +45,7 @@ public:
     Ref<Image> healthFillImg;
     bool isHitting = false;
     bool isEmployeeUse = false;
-    std::string repairSound = "hammer_hit";
+    std::string repairSound = "projector_fixed";
 
     void OnHoverItems() override;
     void OnInteract() override;
