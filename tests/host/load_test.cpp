@@ -22,8 +22,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 1000;
 constexpr int kThreads = 16;
-/// How long after the host starts its week closes: the players must have joined and earned by then.
-constexpr int kSecondsToTheClose = 25;
+/// While the players join and earn, the week's close is far off; the hosts then start again just before it.
+constexpr int kSecondsToAFarClose = 3600;
+constexpr int kSecondsToTheClose = 4;
 
 int64_t NowMs() {
     using namespace std::chrono;
@@ -143,26 +144,34 @@ struct Player {
     std::string group;
 };
 
-/// Milliseconds from now on the host's clock to a little before its next close, Mondays at 12:00.
-int64_t OffsetToTheClose() {
+/// Milliseconds to move the host's clock by, so that its next close, Mondays at 12:00, comes this many seconds from
+/// now.
+int64_t OffsetToTheClose(int seconds) {
     const int64_t now = NowMs() / 1000;
     const int64_t firstResult = 4 * 86400 + 12 * 3600;
     const int64_t week = 7 * 86400;
     const int64_t next = firstResult + ((now - firstResult) / week + 1) * week;
-    return (next - now - kSecondsToTheClose) * 1000;
+    return (next - now - seconds) * 1000;
 }
 
-void RunLoad(const std::string& kind, const std::vector<std::string>& databases) {
-    const int64_t offset = OffsetToTheClose();
-    std::vector<std::unique_ptr<HostProcess>> hosts;
+/// Starts a host on each database, and answers with their addresses.
+std::vector<std::string> StartHosts(std::vector<std::unique_ptr<HostProcess>>& hosts,
+                                    const std::vector<std::string>& databases, int secondsToTheClose) {
+    const int64_t offset = OffsetToTheClose(secondsToTheClose);
     std::vector<std::string> bases;
     for (const std::string& database : databases) {
         hosts.push_back(std::make_unique<HostProcess>(database, offset));
         const auto ready = hosts.back()->Await(std::regex("serving (http://[0-9.:]+)"), 20);
-        ASSERT_TRUE(ready) << "the host did not say that it is ready";
-        bases.push_back((*ready)[1].str());
+        EXPECT_TRUE(ready) << "the host did not say that it is ready";
+        bases.push_back(ready ? (*ready)[1].str() : "");
     }
-    const auto started = Clock::now();
+    return bases;
+}
+
+void RunLoad(const std::string& kind, const std::vector<std::string>& databases) {
+    std::vector<std::unique_ptr<HostProcess>> hosts;
+    std::vector<std::string> bases = StartHosts(hosts, databases, kSecondsToAFarClose);
+    ASSERT_FALSE(testing::Test::HasFailure());
 
     std::vector<Player> players(kPlayers);
     std::mutex latencyLock;
@@ -229,15 +238,16 @@ void RunLoad(const std::string& kind, const std::vector<std::string>& databases)
     for (std::thread& thread : threads) {
         thread.join();
     }
-    const double loadSeconds = std::chrono::duration<double>(Clock::now() - started).count();
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(std::ranges::none_of(players, [](const Player& player) { return player.group.empty(); }));
-    ASSERT_LT(loadSeconds, kSecondsToTheClose - 2) << "the players were not done before the close";
 
     std::ranges::sort(readMs);
     const double p99 = readMs[readMs.size() * 99 / 100];
     const double joinsPerSecond = kPlayers / (double(lastPlacedMs) / 1000);
     const std::regex closedLine("Earning: closed the week, now [0-9]+, in ([0-9]+) ms");
+    hosts.clear();
+    bases = StartHosts(hosts, databases, kSecondsToTheClose);
+    ASSERT_FALSE(testing::Test::HasFailure());
     std::optional<std::smatch> closed;
     for (auto& host : hosts) {
         if ((closed = host->Await(closedLine, kSecondsToTheClose + 15))) {
