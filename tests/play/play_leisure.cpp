@@ -127,9 +127,21 @@ void ServeByHand(Player& player, LaundaryManager& laundry) {
     EXPECT_FALSE(HeldItem());
 }
 
+/// The loose object of this item that stands furthest from the gym's machines: the one just put down outside.
+Object* HeldOrLast(ItemKey item) {
+    Object* found = nullptr;
+    for (GymMachine* machine : Scene::FindAll<GymMachine>()) {
+        if (machine->mainCat == item.category && machine->SubCatId == item.subCatId && machine->itemId == item.itemId &&
+            !machine->IsPlacedRight()) {
+            found = &machine->GetObject();
+        }
+    }
+    return found;
+}
+
 /// Buys the gym, sets out its four machines, paints a tile and buys the first expansion.
 GymManager& SetUpGym(Player& player) {
-    Order(player, {kTreadmill, kBenchPress, kPullDown, kDumbbells, kFloorPaint});
+    Order(player, {kTreadmill, kTreadmill, kBenchPress, kPullDown, kDumbbells, kFloorPaint});
     player.WalkTo("Gym/LockBoard", 4).Click();
     GymManager& gym = *GymManager::instance;
     EXPECT_TRUE(gym.IsPurchased());
@@ -145,15 +157,27 @@ GymManager& SetUpGym(Player& player) {
     }
     EXPECT_TRUE(gym.IsReadyForStaff());
     EXPECT_EQ(gym.Status(), LeisureStatus::Ready);
+
+    // A second treadmill, thrown down loose and sold there, takes nothing from the one in the gym.
+    TakeOut(player, kTreadmill);
+    player.Tap(Key::Q).Wait(1.5f);
+    const int cash = Cash();
+    player.AimAt(*HeldOrLast(kTreadmill)).Wait(0.2f).Tap(Key::X);
+    player.WaitUntil(
+        "the loose treadmill is sold", [&] { return Cash() != cash; }, 15);
+    player.WaitUntil(
+        "the sell machine is put away", [] { return !HeldTool(); }, 10);
+    EXPECT_EQ(gym.AnyRemainingItemToPlace(), -1);
+    EXPECT_EQ(gym.Status(), LeisureStatus::Ready);
     TakeOut(player, kFloorPaint);
     LeisureTile& tile = *gym.floorTilesParent->Child(3).Get<LeisureTile>();
-    player.WalkTo(tile).Click();
+    player.WalkTo(tile).Wait(0.3f).Picture("leisure_gym_paint").Click();
     EXPECT_EQ(gym.gymSaveableData->floorTilesTextureIds.at(3), 0);
     player.Tap(Key::Q).Wait(0.5f);
-    const int cash = Cash();
+    const int beforeExpansion = Cash();
     player.WalkTo("Gym/Expansion0/ExpansionBoard", 3).Click();
     EXPECT_TRUE(gym.expansions.at(0).isActive);
-    EXPECT_EQ(Cash(), cash - gym.expansions[0].expensionCost);
+    EXPECT_EQ(Cash(), beforeExpansion - gym.expansions[0].expensionCost);
     return gym;
 }
 
@@ -182,8 +206,8 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
 /// Buys the pool, drains it, sets out its loungers, buys its counter and fills it.
 PoolManager& SetUpPool(Player& player) {
     Order(player, {kLounger, kLounger, kLounger, kLounger});
-    player.WalkTo("Pool/LockBoard", 4).Click();
     PoolManager& pool = *PoolManager::instance;
+    player.WalkTo("Pool/LockBoard", 4).Click();
     EXPECT_TRUE(pool.IsPurchased());
     ClearAway(player, "Pool/Litter");
     ClearAway(player, "Pool/DustPatches");
@@ -267,6 +291,11 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     GymManager& gym = SetUpGym(player);
     SwitchOn(player, "GymSwitch", BusinessKind::Gym);
     ServeGymCustomer(player, gym);
+    // A receptionist, offered from its own department's level, signs the next customer in alone.
+    HireForVideos(player, "Gym/HireGymReceptionist", EmployeeType::GymReceptionist);
+    const int served = gym.ServedCustomerCount();
+    player.WaitUntil(
+        "the receptionist signs a customer in", [&] { return gym.ServedCustomerCount() > served; }, 120);
 
     player.Restart();
     GymManager& again = *GymManager::instance;
@@ -289,6 +318,11 @@ TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     EXPECT_EQ(again.Status(), LeisureStatus::Ready);
     EXPECT_FALSE(player.Sees("Pool/Litter/Trash"));
     EXPECT_TRUE(again.IsBusinessOpend());
+    // Its switch closes it and opens it again: on this map there is no voyage to wait for.
+    player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.3f).Press("PoolSwitch").Wait(0.3f);
+    EXPECT_FALSE(again.IsBusinessOpend());
+    player.Press("PoolSwitch").Wait(0.3f).Press("Computer/CloseComputer");
+    EXPECT_TRUE(again.IsBusinessOpend());
 }
 
 TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
@@ -298,7 +332,10 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
         cruise.remainingSeconds = 1200;
     });
     Player player = Begin(save);
-    // Bought and made ready under way, as a voyage found them at its start.
+    // The voyage under way opens nothing that has not been bought.
+    EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
+    EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym));
+    EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Pool));
     SetUpLaundry(player);
     SetUpGym(player);
     SetUpPool(player);
@@ -306,6 +343,11 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
     SwitchOn(player, "GymSwitch", BusinessKind::Gym);
     ServeGymCustomer(player, *GymManager::instance);
     WatchSwimmer(player, *PoolManager::instance);
+    player.WalkTo(LaundaryManager::instance->GetObject().ToWorld({0, 0, 3}))
+        .AimAt(LaundaryManager::instance->GetObject().ToWorld({0, 1, 9}))
+        .Wait(1);
+    player.PictureFrom("leisure_ship_laundry", LaundaryManager::instance->GetObject().ToWorld({4.5f, 2.6f, 1}),
+                       LaundaryManager::instance->GetObject().ToWorld({-1, 0.6f, 8}));
 
     player.Restart();
     for (const BusinessKind kind : {BusinessKind::Laundary, BusinessKind::Gym, BusinessKind::Pool}) {
