@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_machine.h"
@@ -7,6 +9,8 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/progression/level_manager.h"
+#include "game/staff/employee_manager.h"
 #include "support/errands.h"
 #include "support/story.h"
 
@@ -43,6 +47,27 @@ void SprayClean(Player& player, CarWasherVehicle& car) {
         }
         std::printf("cleaned %.2f after a side\n", car.cleanedPercentage);
     }
+}
+
+void WatchVideo(Player& player) {
+    player.WaitToSee("HouseVideo", 3).WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); }).Wait(3);
+}
+
+/// A station that is bought and has fuel, on a map a little short of level 5, whose first pump asks for level 2.
+PreparedSave BoughtStation(int reserve) {
+    PreparedSave save = WellOff();
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerLevel = 4;
+        data.mapXP = LevelManager::XpToLeave(4) - 30;
+        data.stationOpenStatus = true;
+    });
+    save.Edit<GasStationData>(GasStationData::kFileName, [reserve](GasStationData& data) {
+        data.activeFillingPointsIndex = {0};
+        data.reserveGas = float(reserve);
+        // An older save kept a count for the first pump only.
+        data.fuelMachinesRv = {0};
+    });
+    return save;
 }
 
 GasStationManager& Station() {
@@ -120,4 +145,87 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     player.WaitUntil(
         "the car is paid for", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(Cash() - cash, 50);
+}
+
+TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
+    Player player = Begin(BoughtStation(200));
+    GasStationManager* station = &Station();
+    FillingPoint& second = station->fillingPoints[1];
+    EXPECT_EQ(second.lockPriceTexts.at(0)->text, "Level 5");
+    EXPECT_EQ(station->gasData->fuelMachinesRv.size(), 2u);
+    EXPECT_FALSE(player.Sees(*station->fillingPoints[0].fuelMachine->unlockByAdsCollider.at(0)))
+        << "a bought pump offers no videos toward itself";
+
+    // The order's XP brings level 5, and the second pump's board follows without a restart.
+    player.Tap(Key::Tab).Press("Computer/TabFuel");
+    EXPECT_EQ(player.Find("Order/Amount").Get<Slider>()->maxValue, 300) << "only what fits in the tank";
+    player.Press("OrderFuel");
+    player.WaitToSee("LevelUp", 10).Press("LevelUp/Continue").Wait(1);
+    EXPECT_EQ(Record().playerLevel, 5);
+    EXPECT_EQ(second.lockPriceTexts.at(0)->text, "$1800");
+    EXPECT_TRUE(player.Sees(*second.fuelMachine->unlockByAdsCollider.at(0)));
+
+    // One video toward the second pump lowers its price once, however often the boards are shown again.
+    WatchVideo(player.WalkTo(*second.fuelMachine->unlockByAdsCollider.at(0)).Click());
+    const int lowered = second.fillingStationPrice;
+    EXPECT_EQ(lowered, 1800 - station->PricePerAd(1));
+    station->RefreshLocks();
+    EXPECT_EQ(second.fillingStationPrice, lowered);
+
+    const Ref<Object> hire = station->fillingPoints[0].fuelMachine->FuelAttendantRV;
+    ASSERT_TRUE(player.Sees(*hire));
+    while (!EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::FuelAttendants)) {
+        WatchVideo(player.WalkTo(*hire).Wait(0.5f).PressText("Watch"));
+    }
+    EXPECT_FALSE(player.Sees(*hire)) << "the station hides while its attendant works";
+    const int xp = Record().mapXP;
+    const int served = station->successFuelDeliverCount;
+    player.WalkTo(station->GetObject().ToWorld({6, 0, -2}));
+    player.WaitUntil(
+        "the attendant has filled a car", [&] { return station->successFuelDeliverCount > served; }, 240);
+    EXPECT_EQ(Record().mapXP, xp) << "an attendant's cars earn the player no XP";
+
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("UpgradeTank").Press("UpgradeForCash");
+    EXPECT_EQ(player.Toast(), "Fuel Tank Capacity Increased!");
+    player.Tap(Key::Escape);
+    const float reserve = station->gasData->reserveGas;
+
+    player.Restart();
+    station = &Station();
+    EXPECT_TRUE(station->isFillingPointActive(0));
+    EXPECT_NEAR(station->gasData->reserveGas, reserve, 1);
+    EXPECT_EQ(station->gasData->maxReserve, 1000);
+    EXPECT_TRUE(station->fuelTankCapacityLevel[1].fuelTankModel->IsActive());
+    EXPECT_EQ(station->fillingPoints[0].fuelMachine->reserveGasText->text,
+              FormatNumber(station->gasData->reserveGas, "##0.0#"));
+    EXPECT_EQ(station->fillingPoints[1].fillingStationPrice, lowered);
+}
+
+TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {
+    PreparedSave save = WellOff();
+    save.Set(GameData::kRecordName, "playerLevel", 8);
+    Player player = Begin(save);
+    CarWasherManager& wash = *CarWasherManager::instance;
+    player.WalkTo("CarWash/Shed2/Lock/LockBoard").Click();
+    EXPECT_EQ(player.Toast(), "Car Washer Unlocked!");
+    ClearAway(player, "CarWash/Shed2/Trash");
+    ClearAway(player, "CarWash/Shed2/Dust");
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch").Press("Computer/CloseComputer");
+    WasherMachineControlSwitch& lever = *wash.carWashShed[2].autoMachineControlSwitch;
+    for (int car = 0; car < 2; ++car) {
+        player.WaitUntil(
+            "a car stands under the machine", [&] { return bool(wash.GetCarInShed(2)); }, 120);
+        const int cash = Cash();
+        player.WalkTo(lever).Click();
+        EXPECT_TRUE(lever.leverState);
+        if (car == 0) {
+            player.Wait(2).PictureFrom("wash_machine", wash.GetObject().ToWorld({-3, 3, 3}),
+                                       wash.GetObject().ToWorld({-6, 1, 9}));
+        }
+        player.WaitUntil(
+            "the car is paid for", [&] { return Cash() > cash; }, 30);
+        player.WaitUntil(
+            "the run is over", [&] { return !wash.carWashShed[2].autoMachine->machineAnimOn; }, 15);
+        EXPECT_FALSE(lever.leverState) << "car " << car;
+    }
 }

@@ -14,6 +14,7 @@
 #include "content/kit/models.h"
 #include "content/kit/signs.h"
 #include "content/kit/surfaces.h"
+#include "content/kit/widgets.h"
 #include "content/player/fixtures.h"
 #include "content/staff/staff_content.h"
 #include "engine/animation/animator.h"
@@ -25,6 +26,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/fuel_wash/car_wash_offers.h"
@@ -419,6 +421,18 @@ void BuildCarWash(MapSite& map, Object& managers) {
     music.loop = true;
     music.range = 16;
     properties.washerMusicAudioSource = {music};
+
+    // Beside the interact button while a gun is in the hand.
+    if (const Ref<Object> row = map.root.Find("HandButtons")) {
+        Button& dirt = kit::HudButton(*row, "ShowDirtButton", "🔍", "Dirt", Key::Y).button;
+        dirt.onClick.Connect(&wash, &CarWasherManager::ShowCarDust);
+        Button& nozzle = kit::HudButton(*row, "NozzleButton", "↕️", "Nozzle", Key::Z).button;
+        nozzle.onClick.Connect(&wash, &CarWasherManager::OnRotateWaterNozle);
+        for (Button* button : {&dirt, &nozzle}) {
+            button->GetObject().SetActive(false);
+            wash.gunButtons.push_back(button->GetObject());
+        }
+    }
 
     Particles::Style spray = Spray(110);
     // The spray leaves the nozzle forward, its fan upright or level.
