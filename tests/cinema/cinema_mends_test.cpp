@@ -177,13 +177,11 @@ TEST(CinemaMends, ACleanerReadiesAHallWithNoLitterLeftAtOnce) {
 
 TEST(CinemaMends, TheCounterKeptForTheFirstMovieIsFreedWhenAProjectorStarts) {
     Player player = Begin(Cinema());
-    CinemaCustomer& customer = ChooseSeat(player);
-    const int hall = customer.sessionId;
+    // Only hall 1 has a movie, so the customer wants it, and its first ticket keeps the counter for the projector.
+    ChooseSeat(player);
     CinemaManager::instance->cinemaData->projectorPlayInstructionisDisplayed = false;
     player.Press("ConfirmSeat").Wait(2.5f);
-    if (!CinemaCounterManager::Instance->LeftToPlayMovie) {
-        GTEST_SKIP() << "the first ticket was for hall " << hall + 1 << ", which keeps no gate";
-    }
+    ASSERT_TRUE(CinemaCounterManager::Instance->LeftToPlayMovie);
     player.WalkTo("Cinema/TicketCounter").Click();
     EXPECT_EQ(player.Toast(), "Please Play Movie First!");
     EXPECT_TRUE(Counter().inUse);
