@@ -145,6 +145,8 @@ TEST(CinemaMends, AHallSavedWhilePlayingEndsItsOwnRunAfterALoad) {
     player.Wait(2);
     EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::PlayingMovie);
     EXPECT_EQ(Hall(1).playingSessionId, 1);
+    EXPECT_TRUE(Hall(1).IsShowingVideo());
+    EXPECT_TRUE(Hall(1).screenProperties.projector->inUse);
     EXPECT_EQ(TicketsSold(0), 2);
     player.WaitUntil(
         "the end of its run", [] { return Hall(1).GetCinemaScreenState() == ScreenState::Dirty; },

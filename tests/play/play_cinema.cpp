@@ -311,6 +311,7 @@ TEST(PlayCinema, AFullHallWatchesItsMovieAndTheCamerasShowIt) {
     player.Wait(3);
     Photograph(player, "cinema_full_hall", {12, 26.9f, -3.5f}, {12, 26.3f, -12.5f});
 
+    Photograph(player, "cinema_foyer", {9, 26.7f, 1.5f}, {12.5f, 25.6f, 11});
     player.Press("CinemaCctvButton").Press("CctvTutorialPanel/Next").Wait(1).Picture("cinema_cctv_hall1");
     player.Press("Screen7");
     EXPECT_EQ(CCTVManager::instance->currentOpendCCTVCameraId, 7);

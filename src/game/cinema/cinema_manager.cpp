@@ -63,6 +63,9 @@ Routine CinemaManager::Load() {
     co_await NextFrame();
     CinemaCustomerManager::Instance->InitializeCustomersData();
     co_await NextFrame();
+    for (const Ref<CinemaScreen>& screen : availableScreens) {
+        screen->ResumeAfterLoad();
+    }
     // A hall saved while playing counts down only from here, once its movie's length is known.
     isStarted = true;
     RefreshLocks();

@@ -85,6 +85,18 @@ void CinemaScreen::PlayMovie(bool canGiveXps) {
     GameManager::CallFireBase(IsOpenAir() ? "openairmovieplay" : "innermovieplay");
 }
 
+void CinemaScreen::ResumeAfterLoad() {
+    if (GetCinemaScreenState() != ScreenState::PlayingMovie) {
+        return;
+    }
+    MovieController::PlayVideoOn3DObject(screenProperties.projectorScreen.Get(), screenProperties.videoClip);
+    CheckForMovieSoundMute();
+    screenProperties.projector->inUse = true;
+    if (screenProperties.projector->rays) {
+        screenProperties.projector->rays->SetActive(true);
+    }
+}
+
 void CinemaScreen::Tick(float seconds) {
     if (GetCinemaScreenState() != ScreenState::PlayingMovie) {
         return;

@@ -89,6 +89,8 @@ public:
     void RemoveCustomerFromScreen(const CinemaCustomer& customer);
 
     void PlayMovie(bool canGiveXps);
+    /// A hall saved while playing shows its movie again, and its projector runs.
+    void ResumeAfterLoad();
     void StopMovie();
     void ApplayDefaultMaterial();
     bool IsShowingVideo() const;
