@@ -12,6 +12,7 @@
 #include "game/leisure/pool_customer_manager.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -319,6 +320,12 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
     // Only the step to ready opens it: a pool that the player has closed stays closed.
     if (becomesReady && MayServe()) {
         SetOpen(true);
+        // The pool opens itself, so its lesson ends here rather than at its switch.
+        GameTutorialManager& tutorial = *GameTutorialManager::instance;
+        if (!tutorial.IsAreaTutorialComplete("Pool", "Open_Pool")) {
+            tutorial.OnSubTaskComplete("Open_Pool", "PoolToggle", "Pool");
+            tutorial.SetSubTaskToComplete("Pool", "Open_Pool");
+        }
     }
 }
 

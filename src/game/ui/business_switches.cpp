@@ -78,7 +78,11 @@ void BusinessSwitches::ShowSwitches() {
 }
 
 void BusinessSwitches::OnPressOpen(BusinessKind kind) {
-    Flip(kind);
+    // Its lesson ends with the switch; the next business's lesson follows from the open flags.
+    if (Flip(kind) && !RowOf(kind).tutorialArea.empty()) {
+        const std::string area(RowOf(kind).tutorialArea);
+        CompleteOpeningTask(area, "Open_" + area, area + "Toggle");
+    }
     ShowSwitches();
 }
 
