@@ -117,7 +117,7 @@ void SwitchCafe(Player& player) {
 }
 
 /// Accepts the customer at the counter, builds its burger and puts it on the delivery counter, where it is paid.
-void ServeByHand(Player& player, BurgerMachine& machine) {
+void ServeByHand(Player& player, BurgerMachine& machine, int times = 1) {
     player.WaitUntil(
         "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 90);
     const int recipe = CustomerAtCounter()->recipeID;
@@ -134,7 +134,7 @@ void ServeByHand(Player& player, BurgerMachine& machine) {
     player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer pays", [&] { return Cash() > before; }, 30);
-    EXPECT_EQ(Cash() - before, Cafe().GetRecipe(recipe)->productSellingPrice);
+    EXPECT_EQ(Cash() - before, times * Cafe().GetRecipe(recipe)->productSellingPrice);
 }
 
 } // namespace
@@ -267,6 +267,9 @@ TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
     BurgerMachine& machine = SetUpCafe(player, {});
     SwitchCafe(player);
     ServeByHand(player, machine);
+    WatchVideo(player.WalkTo("Cafe/DoubleEarning").Click());
+    EXPECT_TRUE(player.Reads("2x Earning of Cafe Activated!"));
+    ServeByHand(player, machine, 2);
     player.PictureFrom("cafe_busy_ship", Cafe().GetObject().ToWorld({-6, 2.6f, 1}),
                        Cafe().GetObject().ToWorld({2, 0.8f, 8}));
 

@@ -194,6 +194,21 @@ void AddAskingPassengers(CafeManager& cafe, Object& building) {
     }
 }
 
+/// The signs that unlock the cafe for videos and double its takings. They come with the clothing store's offers,
+/// which give way to the cafe's own.
+void AddOffers(CafeManager& cafe, Object& building) {
+    Object& unlock = AddUnlockOffer(cafe, building, {{-2.4f, 0, -0.6f}, 180});
+    if (const Ref<UnlockClothStoreByAd> other = unlock.Get<UnlockClothStoreByAd>()) {
+        other->Remove();
+    }
+    unlock.Add<UnlockCafeByAd>();
+    Object& tag = AddDoubleEarningOffer(cafe, building, {{-7.6f, 0, 1.4f}, 140}).GetObject();
+    if (const Ref<DoubleClothStoreIncome> other = tag.Get<DoubleClothStoreIncome>()) {
+        other->Remove();
+    }
+    tag.Add<DoubleCafeIncome>();
+}
+
 void Furnish(Object& building, const Plot& plot) {
     kit::Batch batch(building, "Furnishing");
     const float back = plot.size.depth - kWallThickness;
@@ -266,6 +281,7 @@ void BuildCafe(MapSite& map) {
     AddCustomers(map, building, plot);
     AddStaff(map, building);
     AddCameras(cafe, building, plot, {{plot.size.width / 2 - 0.8f, 0, 5.4f}, -90});
+    AddOffers(cafe, building);
     if (map.isBeach) {
         AddAskingPassengers(cafe, building);
     }
