@@ -149,6 +149,8 @@ void CafeManager::Open(bool open) {
     if (open) {
         GameManager::CallFireBase("CafeOpened");
         PlayCafeMusic();
+        // The desert's lesson ends with the cafe open.
+        GameTutorialManager::instance->SetSubTaskToComplete("Cafe", "Open_Cafe", true, true);
     } else {
         StopCafeMusic();
         GameManager::CallFireBase("CafeClosed");
@@ -224,6 +226,48 @@ void CafeManager::CheckForCafeOpeningDemandingPeople() {
         After(1, [this] { MakeTutorialCompleteCafe(); });
     }
     EnableCafeDemandingPeople(true);
+}
+
+void CafeManager::OnAskingCaptionRead() {
+    const auto reportPlaced = [this] {
+        for (int i = 0; i < int(cafeMachines.size()); ++i) {
+            GameObjectiveManager::instance->OnPerformTask("burgermachine");
+        }
+        for (int i = 0; i < int(sittingTables.size()); ++i) {
+            GameObjectiveManager::instance->OnPerformTask("cafefurniture");
+        }
+    };
+    if (Status() == CafeStatus::NotReady) {
+        After(0.5f, [this, reportPlaced] {
+            CompleteTask("Open_Cafe");
+            CompleteTask("Store_ItemOrder");
+            reportPlaced();
+        });
+    } else if (IsReady()) {
+        GameObjectiveManager::instance->OnPerformTask("cafefurniture");
+        GameObjectiveManager::instance->OnPerformTask("burgermachine");
+        return;
+    } else {
+        GameTutorialManager::instance->SetAreaTutorialToShow("CruiseCafe");
+    }
+    EnableCafeDemandingPeople(true);
+}
+
+std::optional<int> CafeManager::CatchUpCount(std::string_view taskId) const {
+    if (taskId == "OpenCafe") {
+        return int(IsReady());
+    }
+    if (taskId == "cafefurniture") {
+        return int(sittingTables.size());
+    }
+    if (taskId == "burgermachine" || taskId == "grillmachine") {
+        const CafeMachineCategory kind =
+            taskId == "burgermachine" ? CafeMachineCategory::BurgerMachine : CafeMachineCategory::GrillMachine;
+        return int(std::ranges::count(cafeMachines, kind, [](const Ref<CafeMachine>& machine) {
+                       return machine->cafeMachineCategory;
+                   }) > 0);
+    }
+    return std::nullopt;
 }
 
 void CafeManager::MakeTutorialCompleteCafe() {

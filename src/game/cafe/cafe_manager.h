@@ -94,6 +94,9 @@ public:
     bool IsGameStarted() const { return gameStarted; }
     void EnableCafeDemandingPeople(bool isEnable);
     void CheckForCafeOpeningDemandingPeople();
+    /// The captain has asked for the cafe: its lesson picks up where the player is.
+    void OnAskingCaptionRead();
+    std::optional<int> CatchUpCount(std::string_view taskId) const override;
 
     // What is placed.
 

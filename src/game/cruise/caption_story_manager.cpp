@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
+#include "game/cafe/cafe_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -64,6 +65,10 @@ void CaptionStoryManager::OnMakeInitialTutorialComplete() {
         SuperStoreManager::instance->EnableSnackPerson(true);
     } else if (areaId == "caption_cruise_clean") {
         tutorial.SetAreaTutorialToShow("Room_Cleaning");
+    } else if (areaId == "caption_asking_open_cafe") {
+        if (const Ref<CafeManager> cafe = CafeManager::instance) {
+            cafe->OnAskingCaptionRead();
+        }
     } else if (areaId == "caption_askingtostartparty") {
         tutorial.SetAreaTutorialToShow("Turn_On_Party");
     }

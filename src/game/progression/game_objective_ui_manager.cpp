@@ -29,6 +29,7 @@ struct Incident {
 
 constexpr Incident kIncidents[] = {
     {"Products_2", "caption_baverages_demand", [] {}},
+    {"OpenCafe", "caption_asking_open_cafe", [] {}},
     {"LostItem", "caption_lostitem_demand", [] { LostandFoundManager::instance->SpawnLostAndFoundItems(); }},
     {"StartParty", "caption_askingtostartparty", [] { PartyManager::instance->SpawnPartyPeople(); }},
     {"ConfusedPersons", "caption_askinghelp_to_confusedperson",
