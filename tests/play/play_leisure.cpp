@@ -297,6 +297,32 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     player.WaitUntil(
         "the receptionist signs a customer in", [&] { return gym.ServedCustomerCount() > served; }, 120);
 
+    // A customer back for another visit is waited for like a new one.
+    GymCustomerManager& customers = *gym.gymCustomerManager;
+    std::vector<Ref<GymCustomer>> arrivals;
+    Ref<GymCustomer> previous;
+    player.WaitUntil(
+        "a customer comes back to the counter",
+        [&] {
+            const Ref<GymCustomer> atCounter = customers.GetCustomerAtCounter();
+            if (!atCounter || atCounter == previous) {
+                return false;
+            }
+            previous = atCounter;
+            const bool isBack = std::ranges::find(arrivals, atCounter) != arrivals.end();
+            arrivals.push_back(atCounter);
+            return isBack;
+        },
+        900);
+    // The HUD's alert counts everybody who has reached the queue, the customer who has come back among them.
+    int queued = 0;
+    for (const CounterPoint& slot : customers.counterQueue.slots) {
+        const Ref<GymCustomer> customer = slot.queCustomerRef.As<GymCustomer>();
+        queued += customer && (customer->customerStatus == GymCustomerStatus::InQueue ||
+                               customer->customerStatus == GymCustomerStatus::AtCounter);
+    }
+    EXPECT_EQ(customers.customersInWaiting, queued);
+
     player.Restart();
     GymManager& again = *GymManager::instance;
     EXPECT_TRUE(again.expansions.at(0).isActive);
