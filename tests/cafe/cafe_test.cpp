@@ -1,0 +1,300 @@
+// The cafe's rules where they once went wrong, each on a cafe that a save has set up.
+
+#include <gtest/gtest.h>
+
+#include "content/kit/plots.h"
+#include "game/cafe/burger_machine.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
+#include "game/cafe/cafe_staff.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
+#include "game/core/game_manager.h"
+#include "game/player/items_saving_manager.h"
+#include "game/player/surroundings.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
+#include "support/belongings.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr int kBurgerMachineId = 0;
+constexpr int kGrillId = 1;
+constexpr int kVeggieBurger = 0;
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+Pose InCafe(bool isBeach, Vec3 local) {
+    const Plot& plot = (isBeach ? BeachPlots() : DesertPlots()).Get(PlotId::Cafe);
+    const Spot spot = plot.At(Spot{local, 180});
+    return {spot.position, Euler({0, spot.yaw, 0})};
+}
+
+void Place(PreparedSave& save, ItemKey item, Vec3 local, int uniqueId = -1) {
+    const Pose pose = InCafe(save.map == "Beach", local);
+    AddItem(save, {.mainCatId = item.category,
+                   .subCatId = item.subCatId,
+                   .itemId = item.itemId,
+                   .itemUniqueId = uniqueId,
+                   .isPlacedRight = true,
+                   .isXpGiven = true,
+                   .itemPosition = pose.position,
+                   .itemRotation = pose.rotation});
+}
+
+/// A bought cafe with two tables, a stocked burger machine and a grill, all from the save.
+PreparedSave CafeSave(std::string_view name = "desert_after_tutorial", int rawPatties = 0, int buns = 10) {
+    PreparedSave save = PreparedSave::Named(name);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 12;
+    });
+    Place(save, {CategoryName::Cafe, 0, 0}, {-5, 0, 3.5f});
+    Place(save, {CategoryName::Cafe, 0, 0}, {-5, 0, 6.5f});
+    Place(save, {CategoryName::Cafe, 1, 0}, {3, 0, 10.6f}, kBurgerMachineId);
+    Place(save, {CategoryName::Cafe, 1, 1}, {-3, 0, 10.6f}, kGrillId);
+    save.Edit<CafeSavableData>(CafeSavableData::kFileName, [rawPatties, buns](CafeSavableData& cafe) {
+        cafe.cafeStatus = int(CafeManager::CafeStatus::NotReady);
+        const auto add = [&cafe](int machine, int container, int item, int count) {
+            for (int place = 0; place < count; ++place) {
+                cafe.placedItems.push_back(
+                    std::make_shared<CafeItems>(CafeItems{5, 4, item, machine, container, place, 1, 0}));
+            }
+        };
+        add(kBurgerMachineId, 0, 0, buns);
+        add(kBurgerMachineId, 1, 1, 6);
+        add(kBurgerMachineId, 2, 2, 6);
+        add(kBurgerMachineId, 3, 3, 6);
+        add(kGrillId, 0, 4, rawPatties);
+    });
+    return save;
+}
+
+BurgerMachine& Burgers() {
+    return *Cafe().GetMachine(kBurgerMachineId).As<BurgerMachine>();
+}
+
+GrillMachine& Grill() {
+    return *Cafe().GetMachine(kGrillId).As<GrillMachine>();
+}
+
+int RecordsOf(int machineId) {
+    return int(std::ranges::count(Cafe().cafeSaveableData->placedItems, machineId, &CafeItems::machineId));
+}
+
+/// A customer standing at the counter with this order, as if it had walked there.
+CafeCustomer& AtCounter(int recipe) {
+    CafeCustomerManager& customers = *CafeCustomerManager::instance;
+    CafeCustomer& customer =
+        *customers.customersPool.Take(0, customers.counterQueue.slots[0].queuePoint->GetPose()).Get<CafeCustomer>();
+    customers.counterQueue.Take(0, customer);
+    customers.customersList.emplace_back(customer);
+    customer.recipeID = recipe;
+    customer.targetPoint = customers.counterQueue.slots[0].queuePoint;
+    customer.customerStatus = CafeCustomerStatus::AtCounter;
+    return customer;
+}
+
+FinalProduct Product(int recipe, int machine = kBurgerMachineId, int slot = -1) {
+    return std::make_shared<FinalProductSaved>(FinalProductSaved{machine, recipe, slot, false});
+}
+
+} // namespace
+
+TEST(Cafe, ClosingAlwaysStopsTheCafeAndOnlyOpeningNeedsItReady) {
+    Player player = Player::FromSave(CafeSave());
+    ASSERT_TRUE(Cafe().IsReady());
+    Cafe().SetOpen(true);
+    EXPECT_TRUE(CafeCustomerManager::instance->startSpawning);
+    // A machine runs out, and the cafe is no longer ready.
+    Cafe().cafeSaveableData->cafeStatus = int(CafeManager::CafeStatus::NotReady);
+    Cafe().SetOpen(false);
+    EXPECT_FALSE(Cafe().IsBusinessOpend());
+    EXPECT_FALSE(CafeCustomerManager::instance->startSpawning);
+    Cafe().SetOpen(true);
+    EXPECT_FALSE(CafeCustomerManager::instance->startSpawning) << "an unready cafe does not open";
+}
+
+TEST(Cafe, AReservedSeatStaysWithItsTableWhenAnotherTableGoes) {
+    Player player = Player::FromSave(CafeSave());
+    ASSERT_EQ(Cafe().sittingTables.size(), 2u);
+    const Ref<CafeFurniture> first = Cafe().sittingTables[0];
+    const Ref<CafeFurniture> second = Cafe().sittingTables[1];
+    for (size_t seat = 0; seat < first->cafeFurnitureProperties.size(); ++seat) {
+        Cafe().FindFreeSpaceAvailableAtTable();
+    }
+    const auto [table, seat] = Cafe().FindFreeSpaceAvailableAtTable();
+    ASSERT_EQ(table, second);
+    Cafe().OnRemoveItem(first->GetObject(), CategoryName::Cafe, 0, 0);
+
+    CafeCustomer& customer = AtCounter(kVeggieBurger);
+    customer.freeTable = table;
+    customer.sittingAreaIndex = seat;
+    customer.OnRejectCustomerAtQueue();
+    EXPECT_FALSE(second->IsTableCurrentlyInUse()) << "the rejected customer frees its seat at its own table";
+    EXPECT_TRUE(first->IsTableCurrentlyInUse()) << "and leaves the other table's seats alone";
+}
+
+TEST(Cafe, SellingWhatWasNeverPlacedEmptiesNoSlot) {
+    Player player = Player::FromSave(CafeSave());
+    const std::vector<DynamicPlacedItems> before = Cafe().cafeProperties.cafePlacedItems;
+    Object& loose = GameManager::instance->GetItem({CategoryName::Cafe, 0, 0})->itemPrefab.Spawn();
+    Cafe().OnRemoveItem(loose, CategoryName::Cafe, 0, 0);
+    Object& looseMachine = GameManager::instance->GetItem({CategoryName::Cafe, 1, 0})->itemPrefab.Spawn();
+    Cafe().OnRemoveItem(looseMachine, CategoryName::Cafe, 1, 0);
+    EXPECT_EQ(Cafe().cafeProperties.cafePlacedItems, before);
+    EXPECT_EQ(Cafe().cafeMachines.size(), 2u);
+    EXPECT_TRUE(Cafe().IsReady());
+}
+
+TEST(Cafe, ASoldMachineTakesItsIngredientsAndItsCookWithIt) {
+    Player player = Player::FromSave(CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray));
+    ASSERT_EQ(RecordsOf(kBurgerMachineId), 28);
+    ASSERT_EQ(RecordsOf(kGrillId), 6);
+    GrillMachine& grill = Grill();
+    BurgerMachine& burgers = Burgers();
+    grill.isButtonClicked = true;
+    grill.controlSwitch->OperateGrillMachine(true);
+    player.Wait(3);
+    ASSERT_TRUE(grill.IsCooking());
+    Cafe().OnRemoveItem(grill.GetObject(), CategoryName::Cafe, 1, 1);
+    grill.OnSold();
+    Cafe().OnRemoveItem(burgers.GetObject(), CategoryName::Cafe, 1, 0);
+    burgers.OnSold();
+    player.Wait(20);
+    EXPECT_EQ(RecordsOf(kBurgerMachineId), 0);
+    EXPECT_EQ(RecordsOf(kGrillId), 0);
+    EXPECT_TRUE(Cafe().cafeSaveableData->finalProductsSaved.empty()) << "the sold grill cooks nothing";
+}
+
+TEST(Cafe, TheChefTakesAGrillOnlyWhenItCanGivePatties) {
+    const struct {
+        int rawPatties;
+        bool offered;
+    } cases[] = {{0, false}, {3, false}, {GrillMachine::kPattiesToATray, true}};
+    for (const auto [raw, offered] : cases) {
+        Player player = Player::FromSave(CafeSave("desert_after_tutorial", raw));
+        EXPECT_EQ(bool(Grill().MachineHasRequiredIngredientsOrFinalProducts()), offered) << raw << " raw patties";
+    }
+}
+
+TEST(Cafe, ACustomerSentToACounterTrayIsPromisedNoOther) {
+    Player player = Player::FromSave(CafeSave());
+    Cafe().cafeDeliveryCounter->OnSpawnSavedData(Product(kVeggieBurger, kBurgerMachineId, 0));
+    Burgers().SpawnSavedFinalProductAtMachine(Product(kVeggieBurger));
+    CafeCustomer& customer = AtCounter(kVeggieBurger);
+    CafeCustomerManager::instance->OnAcceptCustomerInQueue(false);
+    EXPECT_EQ(customer.customerStatus, CafeCustomerStatus::MoveToDeliveryCounter);
+    const Ref<CafeTray> onMachine = Burgers().finalProductPlacer.at(0)->placedItemRef->Get<CafeTray>();
+    EXPECT_FALSE(onMachine->assignedCustomerRef) << "the tray on the machine is left for someone else";
+}
+
+TEST(Cafe, ATrayPutDownWhileItsCustomerWalksToWaitIsFoundOnArrival) {
+    Player player = Player::FromSave(CafeSave());
+    CafeCustomer& customer = AtCounter(kVeggieBurger);
+    CafeCustomerManager::instance->OnAcceptCustomerInQueue(false);
+    ASSERT_EQ(customer.customerStatus, CafeCustomerStatus::MoveToWaitingPoint);
+    Cafe().cafeDeliveryCounter->OnSpawnSavedData(Product(kVeggieBurger, kBurgerMachineId, 1));
+    player.WaitUntil(
+        "the customer goes for the tray",
+        [&] { return customer.customerStatus == CafeCustomerStatus::MoveToDeliveryCounter; }, 20);
+    EXPECT_EQ(customer.deliveryPoint, 1);
+}
+
+TEST(Cafe, ATrayRestoredOnTheCounterCanBePickedThrownAndTaken) {
+    Player player = Player::FromSave(CafeSave());
+    CafeDeliveryCounter& counter = *Cafe().cafeDeliveryCounter;
+    counter.OnSpawnSavedData(Product(kVeggieBurger, kBurgerMachineId, 0));
+    const Ref<CafeTray> tray = counter.Slot(0)->spawnObj;
+    ASSERT_TRUE(tray);
+    EXPECT_FALSE(tray->finalProductPlacerOnMachine);
+    tray->OnInteract();
+    player.WaitUntil(
+        "the tray is in hand", [&] { return HeldItem().Get() == &tray->GetObject(); }, 3);
+    tray->ThrowPickedObjects();
+    EXPECT_EQ(tray->finalProductSaved->delieveryCounterID, -1);
+
+    counter.OnSpawnSavedData(Product(kVeggieBurger, kBurgerMachineId, 2));
+    CafeCustomer& customer = AtCounter(kVeggieBurger);
+    counter.InCaseOfCustomerTakeAwayOrder(2, customer);
+    EXPECT_TRUE(counter.Slot(2)->IsFree());
+}
+
+TEST(Cafe, ReleasingTheChefFreesTheGrillAndAFrozenChefTakesNoFurtherStep) {
+    PreparedSave save = CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray);
+    EmployForGood(save, EmployeeType::CafeChef, 0);
+    Player player = Player::FromSave(save);
+    player.WaitUntil(
+        "the chef is at work", [] { return !CafeEmployeeManager::instance->chefAvlable.empty(); }, 10);
+    CafeChef& chef = *CafeEmployeeManager::instance->chefAvlable[0].As<CafeChef>();
+    GrillMachine& grill = Grill();
+
+    // The chef is sent to the grill, then frozen before it hands over the patties.
+    chef.currentGrillMachineRef = grill;
+    chef.currentMachineRef = Burgers();
+    grill.isChefOccupyMachine = true;
+    grill.controlSwitch->isOccupied = true;
+    grill.currentChefRef = chef;
+    chef.OnSuspension();
+    EXPECT_FALSE(grill.currentChefRef);
+    EXPECT_FALSE(grill.isChefOccupyMachine);
+    EXPECT_FALSE(grill.controlSwitch->isOccupied);
+    grill.currentChefRef = chef;
+    grill.PickPattyByChefWithDelay();
+    EXPECT_FALSE(chef.currentPattyTrayRef) << "a chef that no longer holds the grill is handed nothing";
+
+    chef.currentRecipeID = kVeggieBurger;
+    chef.currentMachineRef = Burgers();
+    chef.ChangeCafeEmployeeState(CafeChef::CafeChefState::Cooking);
+    player.Wait(10);
+    EXPECT_EQ(chef.currentRecipeIngredientIndex, 0) << "a frozen chef stacks nothing";
+}
+
+TEST(Cafe, ARestockerWhosePackIsGoneLetsGoOfTheMachine) {
+    PreparedSave save = CafeSave("desert_after_tutorial", 0, 0);
+    AddItem(save, {.mainCatId = CategoryName::Cafe, .subCatId = 4, .itemId = 0, .itemCount = 10});
+    EmployForGood(save, EmployeeType::CafeRestocker, 0);
+    Player player = Player::FromSave(save);
+    player.WaitUntil(
+        "the restocker sets out for the buns", [] { return Burgers().isStockerOccupyMachine; }, 30);
+    ASSERT_EQ(Cafe().cafeDeliveredItems.size(), 1u);
+    // The pack is sold before the restocker gets to it.
+    Cafe().cafeDeliveredItems[0]->GetObject().SetActive(false);
+    player.WaitUntil(
+        "the restocker lets go of the machine", [] { return !Burgers().isStockerOccupyMachine; }, 5);
+}
+
+TEST(Cafe, SellingATrayOfCookedPattiesTakesThemOffTheGrill) {
+    Player player = Player::FromSave(CafeSave());
+    for (int patty = 0; patty < GrillMachine::kPattiesToATray; ++patty) {
+        const FinalProduct record = Product(cafe_items::kCookedPattyRecipe, kGrillId);
+        Cafe().OnAddFinalProduct(record);
+        Grill().SpawnSavedFinalProductAtMachine(record);
+    }
+    Grill().PickFinalProduct();
+    const Ref<CafeMachineItemDeliveryRack> tray = HeldItem()->Get<CafeMachineItemDeliveryRack>();
+    ASSERT_TRUE(tray);
+    tray->ThrowPickedObjects();
+    player.Wait(1);
+    tray->SellItem();
+    EXPECT_TRUE(Grill().finalProductPlacer.empty());
+    EXPECT_TRUE(Grill().IsMachineEmpty()) << "so the grill can be sold";
+    EXPECT_TRUE(Cafe().cafeSaveableData->finalProductsSaved.empty());
+}
+
+TEST(Cafe, UnlockingTheShipsCafeByVideosMovesItsLessonOn) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Set("_gameData", "playerLevel", 12);
+    Player player = Player::FromSave(save);
+    for (int video = 0; video < Cafe().RequiredVideos(); ++video) {
+        Cafe().OnUnlockVideoWatched();
+    }
+    ASSERT_TRUE(Cafe().IsPurchased());
+    EXPECT_TRUE(GameTutorialManager::instance->IsAreaTutorialComplete("CruiseCafe", "Open_Cafe"));
+}
