@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_customer.h"
@@ -42,6 +43,11 @@ PreparedSave WellOff(std::string_view name) {
         data.playerLevel = 12;
     });
     return save;
+}
+
+/// A picture's name, told apart by the map.
+std::string MapPicture(std::string_view what) {
+    return fmt::format("leisure_{}_{}", IsOnBeach() ? "ship" : "desert", what);
 }
 
 /// Flips a business's switch on the computer's home page.
@@ -187,7 +193,7 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
     player.WaitUntil(
         "a customer is at the counter", [&] { return bool(customers.GetCustomerAtCounter()); }, 90);
     player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel", 3).Wait(0.5f);
-    player.Picture("leisure_gym_reception");
+    player.Picture(MapPicture("gym_reception"));
     const Ref<GymCustomer> customer = customers.GetCustomerAtCounter();
     const int cash = Cash();
     const int xp = Record().mapXP;
@@ -197,7 +203,7 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
     player.WaitUntil(
         "the customer trains", [&] { return customer->customerStatus == GymCustomerStatus::DoingExcercise; }, 30);
-    player.Wait(3).PictureFrom("leisure_gym", gym.GetObject().ToWorld({5, 2.4f, 0.8f}),
+    player.Wait(3).PictureFrom(MapPicture("gym"), gym.GetObject().ToWorld({5, 2.4f, 0.8f}),
                                gym.GetObject().ToWorld({-1.5f, 0.8f, 5}));
     player.WaitUntil(
         "the customer leaves", [&] { return customer->customerStatus == GymCustomerStatus::Leaving; }, 100);
@@ -239,7 +245,7 @@ void WatchSwimmer(Player& player, PoolManager& pool) {
     player.WaitUntil(
         "a swimmer has paid", [&] { return Cash() > cash; }, 60);
     EXPECT_EQ(Cash(), cash + 5);
-    player.Wait(12).PictureFrom("leisure_pool", pool.GetObject().ToWorld({6, 3.5f, 2}),
+    player.Wait(12).PictureFrom(MapPicture("pool"), pool.GetObject().ToWorld({6, 3.5f, 0.4f}),
                                 pool.GetObject().ToWorld({0, 0.5f, 10}));
 }
 

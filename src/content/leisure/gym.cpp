@@ -89,7 +89,7 @@ void AddReception(MapSite& map, GymManager& gym, Object& building) {
                                                           {.work = kDesk.At(Spot{{0, 0, -0.75f}}),
                                                            .rest = {{6, 0, 1.2f}, -90},
                                                            .entrance = {{0, 0, -2}, 0},
-                                                           .station = Spot{{-3.2f, 0, 0.9f}, 160}});
+                                                           .station = Spot{{-4.5f, 0, 0.9f}, 150}});
 }
 
 void AddChangingBooths(GymCustomerManager& customers, Object& building) {

@@ -88,13 +88,13 @@ void AddStaff(MapSite& map, LaundaryManager& laundry, Object& building) {
     laundry.laundrymanManager = laundrymen;
     SetWorkerClass(map, EmployeeType::Laundryman,
                    [](Object& figure) { figure.Add<Laundryman>().bucketPickupPoint = figure.Find("Carry"); });
-    for (const float z : {4.5f, 6.0f}) {
+    for (const auto& [z, stationZ] : {std::pair{6.0f, 4.6f}, {8.0f, 9.4f}}) {
         const Spot post{{5.2f, 0, z}, -90};
         laundrymen.stations.push_back(AddWorkplace(map, building, EmployeeType::Laundryman,
                                                    {.work = post,
                                                     .rest = post,
                                                     .entrance = kStaffEntrance,
-                                                    .station = Spot{{5.3f, 0, z - 1.4f}, -90},
+                                                    .station = Spot{{5.3f, 0, stationZ}, -90},
                                                     .unlocked = false}));
     }
     auto& receptionists = building.AddChild("LaundryDesk").Add<LaundryStaffManager>();
