@@ -33,7 +33,8 @@ void Freeze(Object& product, bool frozen) {
 
 void BurgerMachine::OnHoverItems() {
     CafeMachine::OnHoverItems();
-    if (AreHandsEmpty() && !IsRidingTrolley() && !isChefOccupyMachine && IsPlacedRight() && !IsHeldForPlacement()) {
+    if (!userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && !isChefOccupyMachine && IsPlacedRight() &&
+        !IsHeldForPlacement()) {
         OfferInteraction("Tap the Button To Enter Cooking Mode");
         if (!userAtMachine) {
             Cafe().PlayerTriggerWithMachine(*this);

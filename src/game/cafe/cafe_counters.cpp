@@ -14,8 +14,11 @@
 #include "game/ui/ui_controller.h"
 
 void CafeCashCounter::OnHoverItems() {
-    OfferInteraction("Tap To Serve Passengers!");
-    ShowOutline(GetObject(), true);
+    // Behind the counter the player looks through the counter's camera, and aims at nothing.
+    ShowOutline(GetObject(), !isPlayerAtCounter);
+    if (!isPlayerAtCounter) {
+        OfferInteraction("Tap To Serve Passengers!");
+    }
 }
 
 void CafeCashCounter::OnInteract() {

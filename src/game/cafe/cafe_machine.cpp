@@ -59,6 +59,11 @@ bool CafeMachine::CanPickItem() {
 }
 
 void CafeMachine::OnHoverItems() {
+    // In cooking mode the view is the machine's own, and nothing in it is aimed at.
+    if (userAtMachine) {
+        ShowOutline(GetObject(), false);
+        return;
+    }
     const bool isTrolley = IsRidingTrolley();
     if (AreHandsEmpty() && !isTrolley && !isStockerOccupyMachine) {
         OfferInteraction(IsPlacedRight() ? "Tap and hold to Reposition" : "Tap To Pick");
