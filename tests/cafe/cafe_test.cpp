@@ -270,6 +270,28 @@ TEST(Cafe, ARestockerWhosePackIsGoneLetsGoOfTheMachine) {
         "the restocker lets go of the machine", [] { return !Burgers().isStockerOccupyMachine; }, 5);
 }
 
+TEST(Cafe, AChefCooksPattiesOnTheGrillForAnOrderThatNeedsThem) {
+    constexpr int kClassicBurger = 2;
+    PreparedSave save = CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray);
+    EmployForGood(save, EmployeeType::CafeChef, 0);
+    Player player = Player::FromSave(save);
+    CafeCustomer& customer = AtCounter(kClassicBurger);
+    CafeCustomerManager::instance->OnAcceptCustomerInQueue(false);
+    player.WaitUntil(
+        "a classic burger stands on the burger machine",
+        [] {
+            return std::ranges::any_of(Burgers().finalProductPlacer, [](const ProductPlacer& placer) {
+                return placer->finalProductProps->recipeId == kClassicBurger;
+            });
+        },
+        180);
+    EXPECT_EQ(Burgers().machineContainers[4].placedItemsCount, GrillMachine::kPattiesToATray - 1)
+        << "the six patties went into the burger machine, and one is on the burger";
+    EXPECT_TRUE(Grill().IsMachineEmpty());
+    player.WaitUntil(
+        "the chef is done with the order", [&] { return !customer.isAquiredByChef; }, 10);
+}
+
 TEST(Cafe, SellingATrayOfCookedPattiesTakesThemOffTheGrill) {
     Player player = Player::FromSave(CafeSave());
     for (int patty = 0; patty < GrillMachine::kPattiesToATray; ++patty) {
