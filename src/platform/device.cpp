@@ -26,6 +26,26 @@ std::string ReadProcessorName() {
     return {};
 }
 
+std::string ReadLine(const char* file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return std::string(Trim(line));
+}
+
+/// The firmware names a computer; a board without one names itself in its device tree.
+std::string ReadModel() {
+    const std::string maker = ReadLine("/sys/devices/virtual/dmi/id/sys_vendor");
+    const std::string product = ReadLine("/sys/devices/virtual/dmi/id/product_name");
+    std::string model =
+        maker.empty() || product.starts_with(maker) ? product : std::string(Trim(maker + " " + product));
+    if (model.empty()) {
+        model = ReadLine("/proc/device-tree/model");
+        std::erase(model, '\0');
+    }
+    return model.empty() ? "desktop" : model;
+}
+
 int ReadSystemMemoryMb() {
     return int(int64_t(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
@@ -54,7 +74,7 @@ bool Launch(std::string program, std::string argument) {
 } // namespace
 
 Device::Device(Dispatcher& dispatcher, const Conditions& conditions, const std::filesystem::path& folder)
-    : facts{.processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
+    : facts{.model = ReadModel(), .processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
       dispatcher(dispatcher),
       conditions(conditions),
       uniqueId(StoredUniqueId(folder / "device_id")) {}

@@ -7,6 +7,8 @@
 
 /// What the graphics tier is decided from.
 struct DeviceFacts {
+    /// The maker and model of the machine, as it names itself: "LENOVO 20XW".
+    std::string model;
     std::string processorName;
     int systemMemoryMb = 0;
     std::string gpuName;

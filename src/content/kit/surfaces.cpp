@@ -174,7 +174,7 @@ std::shared_ptr<Texture> SurfaceTexture(const Finish& finish) {
 }
 
 std::shared_ptr<Material> SurfaceMaterial(const Finish& finish) {
-    return Memo(KeyOf(finish), [&] {
+    return SceneMemo(KeyOf(finish), [&] {
         const bool isPatterned = finish.surface != Surface::Plain;
         return std::make_shared<Material>(
             Material{.color = finish.colour, .texture = isPatterned ? SurfaceTexture({finish.surface, {}}) : nullptr});
@@ -182,21 +182,21 @@ std::shared_ptr<Material> SurfaceMaterial(const Finish& finish) {
 }
 
 std::shared_ptr<Material> GlassMaterial() {
-    static const auto glass =
-        std::make_shared<Material>(Material{.color = Color{}.WithAlpha(0.3f), .blend = Material::Blend::Transparent});
-    return glass;
+    return SceneMemo(0, [] {
+        return std::make_shared<Material>(
+            Material{.color = Color{}.WithAlpha(0.3f), .blend = Material::Blend::Transparent});
+    });
 }
 
 std::shared_ptr<Material> ShadowMaterial() {
-    static const auto shadow =
-        std::make_shared<Material>(Material{.blend = Material::Blend::Transparent, .decal = true});
-    return shadow;
+    return SceneMemo(
+        0, [] { return std::make_shared<Material>(Material{.blend = Material::Blend::Transparent, .decal = true}); });
 }
 
 std::shared_ptr<Material> LightMaterial() {
-    static const auto light =
-        std::make_shared<Material>(Material{.blend = Material::Blend::Additive, .unlit = true, .decal = true});
-    return light;
+    return SceneMemo(0, [] {
+        return std::make_shared<Material>(Material{.blend = Material::Blend::Additive, .unlit = true, .decal = true});
+    });
 }
 
 std::shared_ptr<const Mesh> BoxMesh(Vec3 size) {

@@ -50,7 +50,7 @@ constexpr float kSurfaceSpan = 2.0f;
 /// The pattern with the colour baked in, as a paint needs it.
 std::shared_ptr<Texture> SurfaceTexture(const Finish& finish);
 
-// Materials are shared: copy one before changing it.
+// Materials are shared within a scene, and made anew for the next: copy one before changing it for one object.
 std::shared_ptr<Material> SurfaceMaterial(const Finish& finish);
 std::shared_ptr<Material> GlassMaterial();
 std::shared_ptr<Material> ShadowMaterial();
