@@ -1,4 +1,5 @@
-// Plays a grown save of each map along a fixed walk, and prints the worse map's figures.
+// Plays a grown save of each map along a fixed walk, and prints the worse map's figures; then the views where players
+// felt the game slow down. With --views, only those.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,10 +14,15 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
 #include "platform/services.h"
+#include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
+#include "support/story.h"
 
 namespace {
 
@@ -132,6 +138,80 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
     figures.frameP99Ms = 1000 * frames[frames.size() * 99 / 100];
 }
 
+/// The views where players felt the game slow down, each in frames a second.
+struct Views {
+    double placing = 0;
+    double decorPreview = 0;
+    double lobby = 0;
+};
+
+constexpr ItemKey kChair{CategoryName::Furniture, 1, 0};
+constexpr int kFramesAView = 150;
+
+/// Frames a second while the player looks slowly round this view, or only watches where the view is not the player's.
+double MeasureView(Player& player, bool looksRound = true) {
+    player.Wait(1);
+    std::vector<double> frames;
+    Clock::time_point last = Clock::now();
+    player.GetOptions().afterFrame = [&] {
+        Graphics::CurrentSettings().renderScale = 1;
+        frames.push_back(SecondsSince(std::exchange(last, Clock::now())));
+    };
+    for (int frame = 0; frame < kFramesAView; ++frame) {
+        if (looksRound) {
+            player.Turn(frame % 60 < 30 ? 0.6f : -0.6f);
+        } else {
+            player.Frames();
+        }
+    }
+    player.GetOptions().afterFrame = {};
+    return double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
+}
+
+Vec3 InRoom(int room, Vec3 place) {
+    return RoomManager::instance->rooms.at(room)->GetObject().ToWorld(place);
+}
+
+/// A furnished room with a chair to place in it, and guests on their way to the desk.
+Views MeasureViews() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerLevel", 3).Set("_gameData", "mapXP", 1000);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 50000;
+        data.motelOpenStatus = true;
+    });
+    PrepareRoom(save, 0);
+    AddItem(save, {.mainCatId = kChair.category,
+                   .subCatId = kChair.subCatId,
+                   .itemId = kChair.itemId,
+                   .isInBox = true,
+                   .itemCount = 4});
+    Player::Options options = WithoutInterstitials();
+    options.window = true;
+    Player player = Player::FromSave(save, options);
+    Graphics::CurrentSettings().quality = 0;
+    Novice(player.Wait(6)).Settle();
+
+    Views views;
+    player.WalkTo(InRoom(0, {-1.2f, 0, 3}));
+    TakeOut(player, kChair);
+    player.AimAt(InRoom(0, {0, 0, 4.5f}));
+    views.placing = MeasureView(player);
+    player.Tap(Key::Q).Wait(1);
+
+    player.Press("DecorButton");
+    player.WaitUntil("the preview is complete", [&] { return !player.Sees("DecorPanel/Decorating"); }).Wait(1);
+    views.decorPreview = MeasureView(player, false);
+    player.Press("CloseDecor").Wait(2);
+
+    player.WalkTo("Lobby/ReceptionDesk");
+    player.WaitUntil(
+        "a guest is at the desk", [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 120);
+    player.AimAt("Lobby/ReceptionDesk");
+    views.lobby = MeasureView(player);
+    return views;
+}
+
 Figures Measure(const std::string& map, const MapPlots& plots) {
     Figures figures;
     Player player = GrownGame(map, WithoutInterstitials());
@@ -150,9 +230,19 @@ void Print(std::FILE* stream, const Figures& figures) {
                figures.launchSeconds, figures.saveStallMs);
 }
 
+void Print(const Views& views) {
+    fmt::print("placing_fps {:.1f}\ndecor_preview_fps {:.1f}\nlobby_fps {:.1f}\n", views.placing, views.decorPreview,
+               views.lobby);
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
+    const std::string_view only = argc > 1 ? argv[1] : "";
+    if (only == "--views") {
+        Print(MeasureViews());
+        return 0;
+    }
     if (argc > 1) {
         LaunchAsThePlayerDoes(argv[1]);
         return 1;
@@ -163,6 +253,7 @@ int main(int argc, char** argv) try {
                    std::max(desert.drawsMax, beach.drawsMax), std::max(desert.trianglesMax, beach.trianglesMax),
                    std::min(desert.simSpeedup, beach.simSpeedup), std::max(desert.launchSeconds, beach.launchSeconds),
                    std::max(desert.saveStallMs, beach.saveStallMs)});
+    Print(MeasureViews());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("peak_rss_mb {}\n", usage.ru_maxrss / 1024);

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/kit/surfaces.h"
+#include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_motor.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/video.h"
 #include "engine/ui/controls.h"
 #include "support/player.h"
 
@@ -15,7 +20,49 @@ namespace {
 constexpr float kWallZ = 12;
 constexpr float kTerraceHeight = 2;
 
-/// Walks, looks, and throws what it aims at.
+constexpr int kMaskSize = 64;
+constexpr int kBrushTexels = 6;
+
+/// A board under dirt, which is the overlay wherever the mask is green. A click wipes it clean round the spot.
+class DirtyBoard : public Component {
+public:
+    std::shared_ptr<Texture> mask;
+
+    void Wipe(Vec2 uv) {
+        Pixels& pixels = mask->EditPixels();
+        const glm::ivec2 middle(uv * float(kMaskSize));
+        for (int y = middle.y - kBrushTexels; y <= middle.y + kBrushTexels; ++y) {
+            for (int x = middle.x - kBrushTexels; x <= middle.x + kBrushTexels; ++x) {
+                if (x >= 0 && y >= 0 && x < kMaskSize && y < kMaskSize &&
+                    Length(Vec2(x - middle.x, y - middle.y)) <= kBrushTexels) {
+                    pixels.Set(x, y, Color{0, 0, 0});
+                }
+            }
+        }
+        mask->Changed(std::max(middle.y - kBrushTexels, 0), 2 * kBrushTexels + 1);
+    }
+
+    int DirtyTexels() const {
+        const Pixels texels = mask->ReadTexels();
+        int dirty = 0;
+        for (size_t green = 1; green < texels.bytes.size(); green += 4) {
+            dirty += texels.bytes[green] > 0;
+        }
+        return dirty;
+    }
+};
+
+/// Counts the drops of the spray that land on it.
+class Bucket : public Component, public ParticleHitHandler {
+public:
+    std::vector<Vec3> drops;
+
+    void OnParticleHits(Particles&, std::span<const Vec3> points) override {
+        drops.insert(drops.end(), points.begin(), points.end());
+    }
+};
+
+/// Walks, looks, and throws what it aims at, or wipes it when it is dirty.
 class Walker : public Component, public MotorDriver {
 public:
     Ref<Joystick> joystick;
@@ -25,7 +72,9 @@ public:
 
     void Throw() {
         const auto hit = Physics::Raycast({eye->Position(), eye->Forward()}, 3);
-        if (hit && hit->collider->AttachedBody()) {
+        if (hit && hit->object->Get<DirtyBoard>()) {
+            hit->object->Get<DirtyBoard>()->Wipe(hit->uv);
+        } else if (hit && hit->collider->AttachedBody()) {
             hit->collider->AttachedBody()->AddImpulse(Flat(eye->Forward()) * 5.0f + kUp * 3.0f);
         }
     }
@@ -78,8 +127,61 @@ void BuildGrounds(Object& root) {
     Navigation::Build(root, {{{-30, -1, -30}, {30, 6, 30}}, 1});
 }
 
+/// Moving stripes that change colour halfway through.
+std::shared_ptr<VideoClip> StripesClip() {
+    auto clip = std::make_shared<VideoClip>();
+    clip->name = "Stripes";
+    clip->length = 2;
+    clip->loop = true;
+    clip->width = 64;
+    clip->height = 36;
+    clip->soundtrack = "music";
+    clip->paint = [](float seconds, Pixels& picture) {
+        const Color ink = seconds < 1 ? Color::Hex(0xf2694f) : Color::Hex(0x4fb3ab);
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.Set(x, y, (x + int(seconds * 40)) / 8 % 2 ? ink : Color::Hex(0xfff6e2));
+            }
+        }
+    };
+    return clip;
+}
+
+/// A board under dirt, a bucket under a spray and a screen with its buttons, by the west side of the yard.
+void BuildFixtures(Object& root) {
+    Object& board = Block(root, "Board", {-8, 1.2f, 6}, {2, 1.6f, 0.1f}, 0xffffff);
+    auto& dirtyBoard = board.Add<DirtyBoard>();
+    Pixels dirt{kMaskSize, kMaskSize, std::vector<uint8_t>(4 * kMaskSize * kMaskSize, 255)};
+    dirtyBoard.mask = Texture::FromPixels(std::move(dirt));
+    auto& paint = board.Get<MeshRenderer>()->OwnMaterial();
+    paint.color = Color::Hex(0x2e93de);
+    auto mud = std::make_shared<Material>();
+    mud->color = Color::Hex(0x7a5a3a);
+    paint.overlay = mud;
+    paint.overlayMask = dirtyBoard.mask;
+
+    Block(root, "Bucket", {-14, 0.4f, 6}, {1, 0.8f, 1}, 0xd8443e).Add<Bucket>();
+    Object& nozzle = root.AddChild("Nozzle", {-14, 3.5f, 6}, {180, 0, 0});
+    nozzle.Add<Particles>(Particles::Style{.shape = Particles::Shape::Round,
+                                           .colors = {Color::Hex(0x9fe3ff)},
+                                           .burst = 60,
+                                           .lifetime = 2,
+                                           .startSize = 0.14f,
+                                           .endSize = 0.1f,
+                                           .speed = 3,
+                                           .spreadDegrees = 8,
+                                           .gravity = Physics::kGravity,
+                                           .hitLayers = Physics::kDefaultLayers});
+
+    // White, so that the material alone gives it its colour.
+    Object& screen = Block(root, "Screen", {-11, 1.6f, 11}, {3.2f, 1.8f, 0.1f}, 0xffffff);
+    screen.Add<VideoPlayer>().clip = StripesClip();
+    screen.Get<MeshRenderer>()->material = kit::SurfaceMaterial({kit::Surface::Plain, Color::Hex(0x20252b)});
+}
+
 void BuildYard(Object& root) {
     BuildGrounds(root);
+    BuildFixtures(root);
     Object& body = root.AddChild("Player");
     body.Add<CharacterMotor>();
     Walker& walker = body.Add<Walker>();
@@ -98,6 +200,20 @@ void BuildYard(Object& root) {
     Button& button = face.Add<Button>();
     button.keys = {Key::MouseLeft};
     button.onClick.Connect(&walker, &Walker::Throw);
+
+    Object& buttons = AddRect(canvas, "Fixtures", Place::At(Anchor::kTopRight, {-30, -120}, {160, 330}));
+    const auto addButton = [&](std::string_view name, float y, std::function<void()> pressed) {
+        Object& face = AddRect(buttons, name, Place::At(Anchor::kTop, {0, y}, {160, 60}));
+        face.Add<Image>(Color::Hex(0x2b7180), Sprite::Rounded(14));
+        AddRect(face, "Label").Add<Text>(std::string(name), 26);
+        face.Add<Button>().onClick.Connect(&walker, std::move(pressed));
+    };
+    const Ref<Object> nozzle = root.Find("Nozzle");
+    const Ref<Object> screen = root.Find("Screen");
+    addButton("Spray", 0, [nozzle] { nozzle->Get<Particles>()->Play(); });
+    addButton("Play", -70, [screen] { screen->Get<VideoPlayer>()->Play(); });
+    addButton("Pause", -140, [screen] { screen->Get<VideoPlayer>()->Pause(); });
+    addButton("Stop", -210, [screen] { screen->Get<VideoPlayer>()->Stop(); });
 
     Object& overlay = AddRect(canvas, "Overlay");
     overlay.Add<Image>(Color{0, 0, 0, 0}).blocksPresses = true;
@@ -205,6 +321,79 @@ TEST(PlayEngine, WhatADestroyedObjectHadPendingNeverFires) {
     crate.Destroy();
     player.Wait(1);
     EXPECT_FALSE(fired);
+}
+
+TEST(PlayEngine, ASprayFillsTheBucketAndAWipeCleansTheBoard) {
+    Player player = Player::InScene(BuildYard);
+    const Bucket& bucket = *player.Find("Bucket").Get<Bucket>();
+    player.WalkTo(Vec3(-12, 0, 1)).AimAt(Vec3(-14, 1.5f, 6)).Press("Spray").Wait(0.4f).Picture("engine_spray").Wait(1.5f);
+    EXPECT_EQ(bucket.drops.size(), 60u) << "every drop falls into the bucket";
+    for (const Vec3& drop : bucket.drops) {
+        EXPECT_NEAR(drop.y, 0.8f, 0.01f);
+    }
+    EXPECT_TRUE(player.Find("Nozzle").Get<Particles>()->InFlight().empty()) << "a drop that hits ends there";
+
+    const DirtyBoard& board = *player.Find("Board").Get<DirtyBoard>();
+    EXPECT_EQ(board.DirtyTexels(), kMaskSize * kMaskSize);
+    player.WalkTo(Vec3(-8, 0, 4)).Picture("engine_dirty");
+    for (const float x : {-8.5f, -8.0f, -7.5f}) {
+        player.AimAt(Vec3(x, 1.2f, 5.95f)).Click();
+    }
+    const int wiped = kMaskSize * kMaskSize - board.DirtyTexels();
+    EXPECT_GT(wiped, 3 * 100) << "three wipes of a brush of about 113 texels, a little overlapping";
+    EXPECT_LT(wiped, 3 * 120);
+    player.Picture("engine_wiped");
+}
+
+TEST(PlayEngine, AVideoPlaysLoopsPausesAndStopsWithItsScreen) {
+    Player player = Player::InScene(BuildYard);
+    const auto authored = player.Find("Screen").Get<MeshRenderer>()->material;
+    // Its pictures are painted only once the screen has been drawn.
+    player.WalkTo(Vec3(-11, 0, 6)).AimAt("Screen").Press("Play").Wait(0.5f).Picture("engine_video_first");
+    player.Frames(2).Picture("engine_video");
+    VideoPlayer& video = *player.Find("Screen").Get<VideoPlayer>();
+    const AudioSource& sound = *player.Find("Screen").Get<AudioSource>();
+    EXPECT_TRUE(video.IsPlaying());
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_GT(video.PaintedFrames(), 0) << "pictures are painted while the screen is seen";
+    player.Wait(2);
+    EXPECT_TRUE(video.IsPlaying()) << "it loops";
+    EXPECT_LT(video.Time(), 1);
+
+    player.Press("Pause");
+    const float held = video.Time();
+    player.Wait(1);
+    EXPECT_EQ(video.Time(), held);
+    EXPECT_TRUE(sound.paused);
+    player.Press("Play").Wait(0.5f);
+    EXPECT_GT(video.Time(), held);
+
+    player.Press("Stop");
+    EXPECT_FALSE(video.IsPlaying());
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(player.Find("Screen").Get<MeshRenderer>()->material, authored);
+
+    player.Press("Play").Wait(0.2f);
+    const Ref<AudioSource> heard = player.Find("Screen").Get<AudioSource>();
+    EXPECT_TRUE(heard->IsPlaying());
+    player.Find("Screen").Destroy();
+    player.Wait(0.2f);
+    EXPECT_FALSE(heard) << "its sound went with it";
+    EXPECT_FALSE(authored->texture) << "the screen's own material never showed the video";
+}
+
+TEST(PlayEngine, ASharedMaterialEditedInOneSceneIsAsAuthoredInTheNext) {
+    Player player = Player::InScene(BuildYard);
+    const kit::Finish finish{kit::Surface::Plain, Color::Hex(0x20252b)};
+    kit::SurfaceMaterial(finish)->color = Color::Hex(0xff00ff);
+    EXPECT_EQ(player.Find("Screen").Get<MeshRenderer>()->material->color, Color::Hex(0xff00ff));
+
+    Scene::Register("Again", BuildYard);
+    Scene::Load(1);
+    player.Frames(2);
+    EXPECT_EQ(Scene::CurrentName(), "Again");
+    EXPECT_EQ(player.Find("Screen").Get<MeshRenderer>()->material->color, Color::Hex(0x20252b));
+    EXPECT_EQ(kit::SurfaceMaterial(finish)->color, Color::Hex(0x20252b));
 }
 
 TEST(PlayEngine, TheSameSeedPlaysTheSameGame) {
