@@ -1,8 +1,9 @@
 // Plays a grown save of each map along a fixed walk, and prints the worse map's figures; then the views where players
-// felt the game slow down. With --views, only those.
+// felt the game slow down, and what the surfaces that change cost. With --views or --surfaces, only those.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +11,12 @@
 #include "content/kit/plots.h"
 #include "content/scenes/scenes.h"
 #include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/video.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data_manager.h"
@@ -230,6 +236,114 @@ void Print(std::FILE* stream, const Figures& figures) {
                figures.launchSeconds, figures.saveStallMs);
 }
 
+/// What the surfaces that change cost a frame, each in milliseconds.
+struct Surfaces {
+    double maskUpload = 0;
+    double videoFrame = 0;
+    double particleHits = 0;
+};
+
+constexpr int kMaskSize = 512;
+constexpr int kSurfaceFrames = 120;
+
+/// The game's own thread's time, in milliseconds: software OpenGL fills pixels on others, whose time depends on what
+/// else the machine is doing.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
+}
+
+/// What the thing costs the game's thread a frame: the mean frame with it, less that without it, each without their
+/// slowest tenth, which only tells how busy the machine was.
+template <class Frame>
+double MillisecondsAFrame(Engine& engine, Frame frame) {
+    const auto measure = [&](bool with) {
+        for (int i = 0; i < 10; ++i) {
+            frame(with);
+            engine.Step();
+        }
+        std::vector<double> frames;
+        for (int i = 0; i < kSurfaceFrames; ++i) {
+            frame(with);
+            const double start = ThreadMilliseconds();
+            engine.Step();
+            frames.push_back(ThreadMilliseconds() - start);
+        }
+        std::ranges::sort(frames);
+        frames.resize(frames.size() * 9 / 10);
+        return std::accumulate(frames.begin(), frames.end(), 0.0) / double(frames.size());
+    };
+    const double without = measure(false);
+    return std::max(measure(true) - without, 0.0);
+}
+
+/// A board under a mask that is rewritten every frame, a screen that plays a video and 500 drops in flight.
+Surfaces MeasureSurfaces() {
+    Engine engine({.window = true});
+    Scene::Create("Camera").Add<Camera>();
+    auto board = std::make_shared<Mesh>();
+    board->AddBox({}, {4, 3, 0.1f});
+    MeshRenderer& renderer = Scene::Root().AddChild("Board", Vec3(-2.5f, 0, 5)).Add<MeshRenderer>(board);
+    Pixels pixels{kMaskSize, kMaskSize, std::vector<uint8_t>(4 * kMaskSize * kMaskSize, 255)};
+    const auto mask = Texture::FromPixels(std::move(pixels));
+    renderer.material = std::make_shared<Material>();
+    auto dirt = std::make_shared<Material>();
+    dirt->color = Color::Hex(0x7a5a3a);
+    renderer.material->overlay = dirt;
+    renderer.material->overlayMask = mask;
+
+    Surfaces surfaces;
+    int row = 0;
+    surfaces.maskUpload = MillisecondsAFrame(engine, [&](bool with) {
+        Pixels& bytes = mask->EditPixels();
+        bytes.bytes[4 * size_t(row) * kMaskSize + 1] ^= 1;
+        row = (row + 1) % kMaskSize;
+        if (with) {
+            mask->Changed();
+        }
+    });
+
+    Object& screen = Scene::Root().AddChild("Screen", Vec3(2.5f, 0, 5));
+    screen.Add<MeshRenderer>(board);
+    auto clip = std::make_shared<VideoClip>();
+    clip->length = 5;
+    clip->loop = true;
+    clip->width = 256;
+    clip->height = 144;
+    clip->paint = [](float seconds, Pixels& picture) {
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                picture.Set(x, y, (x + int(seconds * 60)) / 16 % 2 ? Color::Hex(0xf2694f) : Color::Hex(0xfff6e2));
+            }
+        }
+    };
+    VideoPlayer& video = screen.Add<VideoPlayer>();
+    video.clip = clip;
+    surfaces.videoFrame = MillisecondsAFrame(engine, [&](bool with) {
+        if (with != video.IsPlaying()) {
+            with ? video.Play() : video.Stop();
+        }
+    });
+    screen.Destroy();
+
+    Scene::Root().AddChild("Floor", Vec3(0, -3, 5)).Add<BoxCollider>(Vec3(40, 0.2f, 40));
+    Particles& spray =
+        Scene::Root()
+            .AddChild("Spray", Vec3(0, 6, 5))
+            .Add<Particles>(Particles::Style{
+                .rate = 500, .lifetime = 1, .speed = 2, .spreadDegrees = 40, .gravity = Physics::kGravity});
+    spray.Play();
+    surfaces.particleHits =
+        MillisecondsAFrame(engine, [&](bool with) { spray.style.hitLayers = with ? Physics::kDefaultLayers : 0; });
+    return surfaces;
+}
+
+void Print(const Surfaces& surfaces) {
+    fmt::print("mask_upload_ms {:.2f}\nvideo_frame_ms {:.2f}\nparticle_hits_ms {:.2f}\n", surfaces.maskUpload,
+               surfaces.videoFrame, surfaces.particleHits);
+}
+
 void Print(const Views& views) {
     fmt::print("placing_fps {:.1f}\ndecor_preview_fps {:.1f}\nlobby_fps {:.1f}\n", views.placing, views.decorPreview,
                views.lobby);
@@ -243,6 +357,10 @@ int main(int argc, char** argv) try {
         Print(MeasureViews());
         return 0;
     }
+    if (only == "--surfaces") {
+        Print(MeasureSurfaces());
+        return 0;
+    }
     if (argc > 1) {
         LaunchAsThePlayerDoes(argv[1]);
         return 1;
@@ -254,6 +372,7 @@ int main(int argc, char** argv) try {
                    std::min(desert.simSpeedup, beach.simSpeedup), std::max(desert.launchSeconds, beach.launchSeconds),
                    std::max(desert.saveStallMs, beach.saveStallMs)});
     Print(MeasureViews());
+    Print(MeasureSurfaces());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("peak_rss_mb {}\n", usage.ru_maxrss / 1024);
