@@ -326,7 +326,12 @@ TEST(PlayEngine, WhatADestroyedObjectHadPendingNeverFires) {
 TEST(PlayEngine, ASprayFillsTheBucketAndAWipeCleansTheBoard) {
     Player player = Player::InScene(BuildYard);
     const Bucket& bucket = *player.Find("Bucket").Get<Bucket>();
-    player.WalkTo(Vec3(-12, 0, 1)).AimAt(Vec3(-14, 1.5f, 6)).Press("Spray").Wait(0.4f).Picture("engine_spray").Wait(1.5f);
+    player.WalkTo(Vec3(-12, 0, 1))
+        .AimAt(Vec3(-14, 1.5f, 6))
+        .Press("Spray")
+        .Wait(0.4f)
+        .Picture("engine_spray")
+        .Wait(1.5f);
     EXPECT_EQ(bucket.drops.size(), 60u) << "every drop falls into the bucket";
     for (const Vec3& drop : bucket.drops) {
         EXPECT_NEAR(drop.y, 0.8f, 0.01f);
