@@ -19,7 +19,9 @@
 #include "game/leisure/pool_customer_manager.h"
 #include "game/leisure/pool_manager.h"
 #include "game/player/surroundings.h"
+#include "game/progression/level_manager.h"
 #include "game/staff/employee_manager.h"
+#include "support/belongings.h"
 #include "support/errands.h"
 #include "support/story.h"
 
@@ -390,4 +392,25 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
     for (const BusinessKind kind : {BusinessKind::Laundary, BusinessKind::Gym, BusinessKind::Pool}) {
         EXPECT_FALSE(Businesses::IsOpen(kind)) << RowOf(kind).wording.title;
     }
+}
+
+TEST(PlayLeisure, TheLaundrysHireStationsAppearWithTheLevelThatOpensThem) {
+    constexpr ItemKey kChair{CategoryName::Furniture, 3, 0};
+    PreparedSave save = WithBelongings(WellOff("desert_after_tutorial"), {{kChair}});
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerLevel = 2;
+        data.mapXP = LevelManager::XpToLeave(2) - 10;
+    });
+    Player player = Begin(save);
+    EXPECT_FALSE(player.Sees("Laundry/HireLaundryman"));
+    EXPECT_FALSE(player.Sees("Laundry/HireLaundryReceptionist"));
+
+    // The XP of a chair set down in a room takes the player to the laundry staff's level, with no restart.
+    player.WalkTo(player.Find("Room102").ToWorld({-1, 0, 3}));
+    TakeOut(player, kChair);
+    player.AimAt(player.Find("Room102").ToWorld({1, 0, 5})).Wait(0.8f).Click().Wait(1);
+    player.WaitUntil(
+        "the level is reached", [] { return Record().playerLevel == 3; }, 10);
+    EXPECT_TRUE(player.Sees("Laundry/HireLaundryman"));
+    EXPECT_TRUE(player.Sees("Laundry/HireLaundryReceptionist"));
 }
