@@ -15,6 +15,7 @@
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/laundryman.h"
 #include "game/leisure/leisure_tile.h"
 #include "game/leisure/pool_customer_manager.h"
 #include "game/leisure/pool_manager.h"
@@ -271,6 +272,23 @@ void LeaveLaundryToStaff(Player& player, LaundaryManager& laundry) {
     player.WaitUntil(
         "the staff have served the next order", [&] { return laundry.ServedCustomerCount() > served; }, 240);
     EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
+
+    // Frozen in the middle of a job, a laundryman lets all of it go: nobody is kept from the bucket or its machines.
+    const Ref<Laundryman> laundryman = Scene::FindAll<Laundryman>().at(0);
+    player.WaitUntil(
+        "the laundryman takes a job", [&] { return bool(laundryman->currentBucketRef); }, 240);
+    const Ref<LaundaryBucket> bucket = laundryman->currentBucketRef;
+    player.Press("ComputerButton").Press("Computer/TabManagement").Press("StaffTab").Press("LaundrymanDept");
+    player.Press("Freeze").Wait(0.5f).Press("CloseComputer");
+    EXPECT_TRUE(laundryman->IsSuspended());
+    EXPECT_FALSE(laundryman->currentBucketRef);
+    if (bucket) {
+        EXPECT_FALSE(bucket->isOccupied);
+        EXPECT_FALSE(bucket->GetObject().IsWithin(laundryman->GetObject()));
+    }
+    for (const Ref<LaundaryMachines>& machine : laundry.laundaryMachines) {
+        EXPECT_FALSE(machine->isOccupied);
+    }
 }
 
 } // namespace
