@@ -10,6 +10,9 @@
 #include "game/core/player_data.h"
 #include "game/leagues/league_manager.h"
 #include "game/leagues/league_ui_manager.h"
+#include "host/host.h"
+#include "host/http_server.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "support/grown_game.h"
 #include "support/story.h"
@@ -162,6 +165,51 @@ TEST(PlayLeague, WithTheHostDownTheGamePlaysOnAndCountsPointsLocally) {
     LeagueManager::instance->OnEarnPoints(25);
     EXPECT_EQ(League().savedData.userData.points, points + 25) << "points count while the host is away";
     player.Press("RetryButton").WaitToRead("Something Went Wrong! Please Try Again", 60);
+    player.Press("LeaguePanel/Close").Tap(Key::Tab).WaitToSee("Computer");
+}
+
+TEST(PlayLeague, FriendsShareAHostAndTheGamePlaysOnWhenItStops) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerLevel", 12);
+    Player player = Player::FromSave(save, WithTheLeague());
+    player.Close();
+    auto shared = std::make_unique<host::Host>(
+        host::OpenSqlite(player.DataFolder() + "/shared-host.db"),
+        // The server keeps its own time, which the game learns as an offset from its own.
+        [] {
+            using namespace std::chrono;
+            return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        },
+        host::LeagueSettings());
+    auto server = std::make_unique<host::HttpServer>(*shared, "127.0.0.1", 0);
+    Files().Replace(player.DataFolder() + "/addresses.json",
+                    fmt::format(R"({{"database": "http://127.0.0.1:{}"}})", server->Port()));
+    player.GetOptions().afterFrame = [&] {
+        if (shared) {
+            shared->Work();
+        }
+    };
+    player.Launch();
+
+    JoinAs(player, "Mesa Motel");
+    player.WaitToRead("Bronze", 30).WaitToRead("Mesa Motel");
+    EXPECT_FALSE(player.Sees("LeaguePanel/OfflineNote")) << "friends are no rivals of the game's";
+    player.Picture("league_shared");
+    const host::Read mapping = shared->Get("reader", "leagues/Earning/playerGroupMap/" + League().playerId);
+    EXPECT_TRUE(mapping.exists);
+    player.Press("LeaguePanel/Close");
+
+    // The host stops: the game still starts and plays, and counts the points for later.
+    player.Close();
+    player.GetOptions().afterFrame = nullptr;
+    server.reset();
+    shared.reset();
+    player.Launch();
+    DismissGreetings(player);
+    player.Press("LeagueButton").WaitToRead("Something Went Wrong! Please Try Again", 60);
+    const int64_t points = League().savedData.userData.points;
+    LeagueManager::instance->OnEarnPoints(40);
+    EXPECT_EQ(League().savedData.userData.points, points + 40);
     player.Press("LeaguePanel/Close").Tap(Key::Tab).WaitToSee("Computer");
 }
 

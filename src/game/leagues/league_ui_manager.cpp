@@ -38,6 +38,16 @@ void SetPicture(const Ref<Image>& image, const Sprite& sprite) {
     }
 }
 
+/// Shows the picture, or hides the image when there is none: an image without a picture is a plain rectangle.
+void SetAvatar(const Ref<Image>& image, const Sprite* sprite) {
+    if (image) {
+        image->GetObject().SetActive(sprite != nullptr);
+        if (sprite) {
+            image->sprite = *sprite;
+        }
+    }
+}
+
 void SendEvent(std::string_view name) {
     if (FirebaseManager::instance) {
         FirebaseManager::instance->CallFirebasEventDefault(name);
@@ -323,7 +333,7 @@ Routine LeagueUIManager::UpdateLeagueData(LeagueGroupData group) {
         const std::string points = std::to_string(entry.points);
         if (i < size_t(kTopPlaces) && i < topPlayersDisplay.size()) {
             const TopPlayersDisplay& top = topPlayersDisplay[i];
-            SetPicture(top.avtr, avatar);
+            SetAvatar(top.avtr, &avatar);
             SetPicture(top.avtrBorder, look.groupProfileBorder);
             SetPicture(top.pointIcon, PointIcon());
             SetText(top.playerName, entry.name);
@@ -368,7 +378,7 @@ Routine LeagueUIManager::UpdateLeagueData(LeagueGroupData group) {
     EnableLoadingPanel(false, "", false);
     for (size_t i = places.size(); i < size_t(kTopPlaces) && i < topPlayersDisplay.size(); ++i) {
         const TopPlayersDisplay& top = topPlayersDisplay[i];
-        SetPicture(top.avtr, Sprite());
+        SetAvatar(top.avtr, nullptr);
         SetPicture(top.avtrBorder, look.groupProfileBorder);
         SetPicture(top.pointIcon, PointIcon());
         SetText(top.playerName, "");

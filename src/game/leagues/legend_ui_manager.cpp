@@ -92,6 +92,7 @@ Routine LegendUIManager::PopulateLegendsData() {
             const TopPlayers& top = topPlayerDataFields[i];
             if (top.playerAvatar) {
                 top.playerAvatar->sprite = avatarOf(entry.avatar);
+                top.playerAvatar->GetObject().SetActive(true);
             }
             if (top.playerName) {
                 top.playerName->text = entry.name;
@@ -136,8 +137,9 @@ Routine LegendUIManager::PopulateLegendsData() {
     }
     for (size_t i = places.size(); i < size_t(kTopPlaces) && i < topPlayerDataFields.size(); ++i) {
         const TopPlayers& top = topPlayerDataFields[i];
+        // An image without a picture would be a plain rectangle.
         if (top.playerAvatar) {
-            top.playerAvatar->sprite = Sprite();
+            top.playerAvatar->GetObject().SetActive(false);
         }
         if (top.playerName) {
             top.playerName->text.clear();
