@@ -213,6 +213,45 @@ TEST(PlayLeague, FriendsShareAHostAndTheGamePlaysOnWhenItStops) {
     player.Press("LeaguePanel/Close").Tap(Key::Tab).WaitToSee("Computer");
 }
 
+int ShownRows(Player& player) {
+    int shown = 0;
+    for (const Object* row : player.Find("LeaguePanel/Players").FindAll("LeagueRow", Search::All)) {
+        shown += row->IsActiveInScene() ? 1 : 0;
+    }
+    return shown;
+}
+
+TEST(PlayLeague, TheTableShowsWhatItIsGivenAndRefusesWhatItCannotShow) {
+    Player player = Player::FromSave(TopTierSave(), WithTheLeague());
+    player.WaitUntil("the group is in hand",
+                     [] { return League().playerStatus == LeagueManager::PlayerLeagueState::GroupFetched; });
+    player.Press("LeagueButton").Wait(1);
+    LeagueUIManager& screens = *LeagueUIManager::instance;
+    LeagueGroupData group;
+    group.groupRank = 1;
+    for (int i = 0; i < 9; ++i) {
+        group.members[fmt::format("p{}", i)] = {fmt::format("<b>Player {}</b>", i), 100 - i, i == 8 ? 12 : i, 0};
+    }
+    screens.PopulateLeagueData(group);
+    player.Wait(1).Picture("league_nine");
+    EXPECT_EQ(ShownRows(player), 6);
+    const auto names = Scene::FindAll<Text>();
+    const auto eighth = std::ranges::find_if(names, [](const Text* text) { return text->text == "<b>Player 8</b>"; });
+    ASSERT_NE(eighth, names.end());
+    EXPECT_FALSE((*eighth)->markup) << "a name is shown as it is, tags and all";
+
+    group.members.erase(group.members.begin(), std::next(group.members.begin(), 7));
+    screens.PopulateLeagueData(group);
+    player.Wait(1);
+    EXPECT_EQ(ShownRows(player), 0) << "rows of the larger group are hidden";
+    EXPECT_FALSE(player.Sees("LeaguePanel/Top3/Portrait/Avatar"));
+
+    group.groupRank = 7;
+    screens.PopulateLeagueData(group);
+    player.WaitToRead("Something Went Wrong! Please Try Again", 5);
+    EXPECT_TRUE(player.Sees("RetryButton"));
+}
+
 TEST(PlayLeague, EveryLeagueScreenIsReadableInEveryLanguage) {
     const char* const languages[] = {"", "_spanish", "_arabic"};
     for (int language = 0; language < 3; ++language) {
