@@ -388,9 +388,17 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym));
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Pool));
+    // Passengers ask for what the ship lacks, and stop once it has it.
+    for (const char* asking : {"Laundry/AskingPassenger", "Gym/AskingPassenger", "Pool/AskingPassenger"}) {
+        EXPECT_TRUE(player.Sees(asking)) << asking;
+    }
+    player.WalkTo("Gym/AskingPassenger", 4).Wait(0.5f).Picture("leisure_ship_asking");
     SetUpLaundry(player);
     SetUpGym(player);
     SetUpPool(player);
+    for (const char* asking : {"Laundry/AskingPassenger", "Gym/AskingPassenger", "Pool/AskingPassenger"}) {
+        EXPECT_FALSE(player.Sees(asking)) << asking;
+    }
     SwitchOn(player, "LaundrySwitch", BusinessKind::Laundary);
     SwitchOn(player, "GymSwitch", BusinessKind::Gym);
     ServeGymCustomer(player, *GymManager::instance);

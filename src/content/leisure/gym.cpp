@@ -213,5 +213,6 @@ void BuildGym(MapSite& map) {
     AddCustomers(map, gym, building, plot);
     AddReception(map, gym, building);
     AddPanel(map, gym);
+    gym.askingGymCustomers = AddAskingPassengers(map, building, {4.6f, 0, -2.0f}, "🏋️");
     Furnish(building, plot);
 }

@@ -145,5 +145,6 @@ void BuildLaundry(MapSite& map) {
     AddSounds(laundry, building, plot);
     AddCustomers(map, laundry, building, plot);
     AddStaff(map, laundry, building);
+    laundry.askingForLaundary = AddAskingPassengers(map, building, {4.6f, 0, -2.0f}, "🧺");
     Furnish(building, plot);
 }

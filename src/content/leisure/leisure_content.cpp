@@ -1,12 +1,16 @@
 #include "content/leisure/leisure_content.h"
 
 #include "content/kit/figures.h"
+#include "content/kit/markers.h"
 #include "content/kit/models.h"
 #include "content/kit/signs.h"
+#include "content/kit/widgets.h"
 #include "content/leisure/leisure_parts.h"
+#include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "game/player/layers.h"
 
 void BuildLeisure(MapSite& map) {
@@ -36,4 +40,24 @@ std::vector<Ref<Text>> AddHeadBoard(Object& person) {
         numbers.push_back(kit::PlainLettering(board, face.At(Spot{{0, 0, 0.035f}}), {0.5f, 0.28f}, palette::kCream));
     }
     return numbers;
+}
+
+std::vector<Ref<Object>> AddAskingPassengers(const MapSite& map, Object& building, Vec3 at,
+                                             std::string_view pictogram) {
+    std::vector<Ref<Object>> passengers;
+    if (!map.isBeach) {
+        return passengers;
+    }
+    for (int i = 0; i < 2; ++i) {
+        Object& person = kit::Point(building, "AskingPassenger", {at + Vec3{-1.2f * float(i), 0, 0}, 200});
+        person.SetActive(false);
+        kit::Figure(person, kit::GuestLooks().at(6 + i)).Play(i == 0 ? "Talk" : "Confused");
+        person.Add<CapsuleCollider>().SetTrigger(true);
+        Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
+        kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
+        kit::Icon(bubble, "Wish", pictogram, Place::Fill(8));
+        person.SetLayerOfTree(layers::kFigure);
+        passengers.push_back(person);
+    }
+    return passengers;
 }

@@ -19,5 +19,9 @@ void BuildPool(MapSite& map);
 
 /// A walking visitor of the given look, with its collider and navigation agent; the caller adds its rules first.
 void MakeVisitor(Object& person, std::string_view look);
+/// Two passengers at a business's door on the ship who ask for it, hidden until the business shows them; the
+/// pictogram says what they want. None stand on the motel's map.
+std::vector<Ref<Object>> AddAskingPassengers(const MapSite& map, Object& building, Vec3 at, std::string_view pictogram);
+
 /// A hidden board "OrderBoard" over a visitor's head, with a number on both faces.
 std::vector<Ref<Text>> AddHeadBoard(Object& person);

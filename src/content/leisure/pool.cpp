@@ -259,4 +259,5 @@ void BuildPool(MapSite& map) {
     AddSwimmers(map, pool, grounds, plot);
     AddDirt(pool, grounds);
     AddSounds(pool, grounds);
+    pool.askingPoolCustomers = AddAskingPassengers(map, grounds, {6.2f, 0, -2.0f}, "🏊");
 }

@@ -12,6 +12,9 @@
 #include "game/cruise/caption_mascot_manager.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/leisure/gym_manager.h"
+#include "game/leisure/laundary_manager.h"
+#include "game/leisure/pool_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/floating_joystick.h"
 #include "game/player/inventory_ui_manager.h"
@@ -65,6 +68,16 @@ void CaptionStoryManager::OnMakeInitialTutorialComplete() {
         SuperStoreManager::instance->EnableSnackPerson(true);
     } else if (areaId == "caption_cruise_clean") {
         tutorial.SetAreaTutorialToShow("Room_Cleaning");
+        // Passengers start to ask for what the ship still lacks.
+        if (GymManager::instance) {
+            GymManager::instance->EnableAskingGym();
+        }
+        if (PoolManager::instance) {
+            PoolManager::instance->EnableAskingPool();
+        }
+        if (LaundaryManager::instance) {
+            LaundaryManager::instance->PessengersAskingLaundary();
+        }
     } else if (areaId == "caption_asking_open_cafe") {
         if (const Ref<CafeManager> cafe = CafeManager::instance) {
             cafe->OnAskingCaptionRead();
