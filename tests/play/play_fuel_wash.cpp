@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/fuel_wash/car_washer_manager.h"
@@ -118,17 +119,31 @@ TEST(PlayFuelWash, AFillingPointIsBoughtFuelledAndServesACar) {
     EXPECT_EQ(car.vehicleStatus, GasVehicleStatus::MovingOut);
     player.WalkTo(station.fillingPoints[0].fuelMachine->fuelNozelPoint).Click();
     EXPECT_FALSE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
+
+    // A car that drove off as a ghost comes back solid on its next visit.
+    EXPECT_TRUE(car.Get<Collider>()->IsTrigger());
+    player.WaitUntil(
+        "the car is back in the pool", [&] { return car.vehicleStatus == GasVehicleStatus::AtRest; }, 60);
+    station.vehicleSpawnCounter = car.vehicleId;
+    player.WaitUntil(
+        "it comes again", [&] { return car.vehicleStatus != GasVehicleStatus::AtRest; }, 60);
+    EXPECT_FALSE(car.Get<Collider>()->IsTrigger());
 }
 
 TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     Player player = Begin(WellOff());
-    CarWasherManager& wash = *CarWasherManager::instance;
-    player.PictureFrom("wash_sheds", wash.GetObject().ToWorld({8, 5, -6}), wash.GetObject().ToWorld({0, 0, 8}));
+    player.PictureFrom("wash_sheds", CarWasherManager::instance->GetObject().ToWorld({8, 5, -6}),
+                       CarWasherManager::instance->GetObject().ToWorld({0, 0, 8}));
     player.WalkTo("CarWash/Shed0/Lock/LockBoard").Click();
     EXPECT_EQ(player.Toast(), "Car Washer Unlocked!");
     ClearAway(player, "CarWash/Shed0/Trash");
+    // A bay saved half cleaned gives its washer a place once it is ready.
+    player.Restart();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    EXPECT_EQ(wash.Saved(0).shedStatus, CarWasherStatus::NotReady);
     ClearAway(player, "CarWash/Shed0/Dust");
     EXPECT_EQ(wash.Saved(0).shedStatus, CarWasherStatus::Ready);
+    EXPECT_TRUE(EmployeeManager::Instance->IsWorkplaceUnlocked(EmployeeType::CarWasher, 0));
 
     player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch").Press("Computer/CloseComputer");
     EXPECT_TRUE(Record().carwasherOpenStatus);
@@ -145,6 +160,14 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     player.WaitUntil(
         "the car is paid for", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(Cash() - cash, 50);
+
+    // The second bay is bought with videos alone, once: its sign goes with the last one.
+    Object& sign = *wash.carWashShed[1].unlockByAdsCollider.at(0);
+    for (int video = 0; video < 10 && !wash.Saved(1).IsBought(); ++video) {
+        WatchVideo(player.WalkTo(sign).Click());
+    }
+    EXPECT_EQ(wash.Saved(1).shedStatus, CarWasherStatus::NotReady);
+    EXPECT_FALSE(player.Sees(sign));
 }
 
 TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
@@ -199,6 +222,9 @@ TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     EXPECT_EQ(station->fillingPoints[0].fuelMachine->reserveGasText->text,
               FormatNumber(station->gasData->reserveGas, "##0.0#"));
     EXPECT_EQ(station->fillingPoints[1].fillingStationPrice, lowered);
+    player.Wait(2);
+    EXPECT_FALSE(player.Sees(*station->fillingPoints[0].fuelMachine->FuelAttendantRV))
+        << "the station stays hidden while its attendant is back at work";
 }
 
 TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {

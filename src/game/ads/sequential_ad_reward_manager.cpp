@@ -36,6 +36,11 @@ bool CheckForUselessReward(const AdReward& reward) {
         const EmployeeManager& staff = *EmployeeManager::Instance;
         return !staff.GetTimeBasedEmployee(*DepartmentOf(reward)) && staff.GetWorkplaceIndex(*DepartmentOf(reward)) < 0;
     }
+    // A boost for a business that this map lacks, or that is not bought yet, would do nothing.
+    if (reward.rewardType == AdRewardType::DoubleEarning && reward.rewardId == "GasStation") {
+        const Ref<Business> station = Businesses::Find(BusinessKind::GasStation);
+        return !station || !station->IsPurchased();
+    }
     return reward.rewardType == AdRewardType::Vehicle && HasVehicle(reward.rewardId);
 }
 
@@ -68,6 +73,9 @@ void GrantDoubleEarning(const std::string& id, float seconds) {
         GameController::instance->SetMotelDoubleEarningTimer(seconds);
     } else if (const Ref<Business> store = Businesses::Find(BusinessKind::SuperStore); store && id == "SuperStore") {
         store->doubleEarning.Begin(seconds);
+    } else if (const Ref<Business> station = Businesses::Find(BusinessKind::GasStation);
+               station && id == "GasStation") {
+        station->doubleEarning.Begin(seconds);
     }
 }
 

@@ -85,7 +85,8 @@ public:
     bool IsFuelMachineUnlocked(int index) const;
     bool isFillingPointActive(int index) const;
     bool IsInGasStationArea() const { return isInFuelStationArea; }
-    bool IsFuelEarningDouble() const { return isFuelEarningDouble; }
+    /// The station-wide boost, from a reward or from SetFuelToDoubleEarning.
+    bool IsFuelEarningDouble() const { return isFuelEarningDouble || doubleEarning.IsRunning(); }
     bool IsValidIndex(int index) const { return index >= 0 && index < int(fillingPoints.size()); }
 
     // The player at a filling point, and the hint bar.

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/item_data.h"
+#include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/environment/paint_box.h"
@@ -218,6 +219,16 @@ const Lookup kLookups[] = {
     {"Unpainted", [](const Query& query) -> Objects { return {UnpaintedPanel(query.Number())}; }},
 };
 
+bool IsBought(BusinessKind kind) {
+    const Ref<Business> business = Businesses::Find(kind);
+    return business && business->IsPurchased();
+}
+
+bool IsReadyForStaff(BusinessKind kind) {
+    const Ref<Business> business = Businesses::Find(kind);
+    return business && business->IsReadyForStaff();
+}
+
 struct Condition {
     std::string_view source;
     bool (*isMet)(const Query&);
@@ -246,6 +257,12 @@ const Condition kConditions[] = {
     {"ReadyToSail",
      [](const Query&) { return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask); }},
     {"InHarbour", [](const Query&) { return !CruiseManager::IsOnVoyage(); }},
+    {"StationBought", [](const Query&) { return IsBought(BusinessKind::GasStation); }},
+    {"StationOpen", [](const Query&) { return GameController::instance->gameData.stationOpenStatus; }},
+    {"PoolOpen", [](const Query&) { return GameController::instance->gameData.poolOpenStatus; }},
+    {"WashBought", [](const Query&) { return IsBought(BusinessKind::CarWasher); }},
+    {"WashReady", [](const Query&) { return IsReadyForStaff(BusinessKind::CarWasher); }},
+    {"WashOpen", [](const Query&) { return GameController::instance->gameData.carwasherOpenStatus; }},
 };
 
 template <class Table>
