@@ -136,11 +136,11 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
     OnPress(legendsButton, [&legends] { legends.EnableLegendsPanel(); });
 
     // The tier's rewards, down the left.
-    Object& rewards = kit::Column(body, "Rewards", at::TopLeft(0, 96, 190, 470), 8);
+    Object& rewards = kit::Column(body, "Rewards", at::TopLeft(0, 96, 190, 420), 8);
     kit::Label(rewards, "Title", "Rewards", Place::Sized(190, 30), {.color = theme::kMuted});
     for (int i = 0; i < kRewardsPerTier; ++i) {
         screen.groupRewards.push_back(
-            AddReward(rewards, fmt::format("Reward{}", i), kPlaces[i], Place::Sized(190, 76)));
+            AddReward(rewards, fmt::format("Reward{}", i), kPlaces[i], Place::Sized(190, 68)));
     }
 
     // The table: the first three, then the rest in a list.
