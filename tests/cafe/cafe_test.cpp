@@ -311,12 +311,26 @@ TEST(Cafe, SellingATrayOfCookedPattiesTakesThemOffTheGrill) {
 }
 
 TEST(Cafe, UnlockingTheShipsCafeByVideosMovesItsLessonOn) {
-    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    // Early in the game, where the ship's tutorial still has its lessons to give.
+    PreparedSave save = PreparedSave::Named("beach_new");
     save.Set("_gameData", "playerLevel", 12);
     Player player = Player::FromSave(save);
+    ASSERT_FALSE(GameTutorialManager::instance->IsAreaTutorialComplete("CruiseCafe", "Open_Cafe"));
     for (int video = 0; video < Cafe().RequiredVideos(); ++video) {
         Cafe().OnUnlockVideoWatched();
     }
     ASSERT_TRUE(Cafe().IsPurchased());
     EXPECT_TRUE(GameTutorialManager::instance->IsAreaTutorialComplete("CruiseCafe", "Open_Cafe"));
+}
+
+TEST(Cafe, TheCaptainsCallForACafeBringsAskingPassengersUntilItIsReady) {
+    PreparedSave save = CafeSave("beach_after_tutorial");
+    save.Edit<CafeSavableData>(CafeSavableData::kFileName, [](CafeSavableData& cafe) { cafe.cafeStatus = 1; });
+    Player player = Player::FromSave(save);
+    ASSERT_FALSE(Cafe().IsPurchased());
+    Cafe().OnAskingCaptionRead();
+    EXPECT_TRUE(Cafe().cafeeDemandingPeople.at(0)->IsActive());
+    ASSERT_TRUE(Cafe().Purchase());
+    EXPECT_TRUE(Cafe().IsReady()) << "the save had furnished and stocked it";
+    EXPECT_FALSE(Cafe().cafeeDemandingPeople.at(0)->IsActive());
 }
