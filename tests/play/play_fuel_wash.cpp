@@ -255,3 +255,18 @@ TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {
         EXPECT_FALSE(lever.leverState) << "car " << car;
     }
 }
+
+TEST(PlayFuelWash, ACarAtTheSecondPumpOffersItsOtherSide) {
+    PreparedSave save = BoughtStation(100);
+    save.Edit<GasStationData>(GasStationData::kFileName,
+                              [](GasStationData& data) { data.activeFillingPointsIndex = {1}; });
+    Player player = Begin(save);
+    GasStationManager& station = Station();
+    player.WaitUntil(
+        "a car stands at the second pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 120);
+    const GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    EXPECT_EQ(car.activeFuelPoint, car.fuelPoints.at(0)) << "odd pumps fill from the car's first side";
+    EXPECT_TRUE(car.activeFuelPoint->IsActive());
+    player.Wait(1).PictureFrom("fuel_car_at_pump1", station.GetObject().ToWorld({3, 3, 14}),
+                               station.GetObject().ToWorld({-3, 0.8f, 9}));
+}

@@ -168,9 +168,10 @@ void BuildTanker(Object& truck) {
 
 // A pump with its readouts, its holder and its nozzle on a hose.
 
+/// A label and its value on the pump's face, which the player reads from the lane: the pump's -x is on the right.
 void AddReadout(Object& pump, std::string_view label, Vec3 at, Ref<Text>& value, Color colour) {
-    kit::Lettering(pump, {{at.x - 0.15f, at.y, at.z}}, label, {0.3f, 0.08f}, colour);
-    value = kit::PlainLettering(pump, {{at.x + 0.15f, at.y, at.z}}, {0.28f, 0.09f}, colour);
+    kit::Lettering(pump, {{at.x + 0.15f, at.y, at.z}}, label, {0.3f, 0.08f}, colour);
+    value = kit::PlainLettering(pump, {{at.x - 0.15f, at.y, at.z}}, {0.28f, 0.09f}, colour);
 }
 
 FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint& point, int index,
@@ -359,6 +360,13 @@ void BuildGasStation(MapSite& map, Object& managers) {
         AddLane(map, forecourt, station, index, kLanes[index]);
     }
     AddTanks(forecourt, station);
+    const CctvSet cctv = AddCctv(forecourt, BusinessKind::GasStation,
+                                 {{{-6.8f, 4.9f, kIslandZ - 4.2f}, {-1.5f, 1, kIslandZ}},
+                                  {{3.8f, 4.9f, kIslandZ + 4.2f}, {-2, 1, kIslandZ - 2}}},
+                                 {{9.6f, 0, 16.9f}, 180});
+    station.cameras = cctv.cameras;
+    station.camerasObject = cctv.models;
+    station.cctvRV = cctv.station;
     SetWorkerClass(map, EmployeeType::FuelAttendants,
                    [](Object& figure) { figure.Add<FuelAttendant>().fuelNozelPoint = figure.Find("RightHand"); });
 
