@@ -157,7 +157,7 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     EXPECT_EQ(Xp() - xp, 3);
     player.Press("LeaveCafeCounter").Wait(1.2f);
 
-    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    player.WalkTo(machine).Wait(0.3f).Picture("cafe_machine").Press("CookButton").WaitToSee("LeaveMachine", 3);
     player.Picture("cafe_cooking_mode");
     Stack(player, machine, {0, 0});
     EXPECT_EQ(player.Toast(), "Wrong Recipe");
