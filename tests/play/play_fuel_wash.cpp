@@ -225,6 +225,14 @@ TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     player.Wait(2);
     EXPECT_FALSE(player.Sees(*station->fillingPoints[0].fuelMachine->FuelAttendantRV))
         << "the station stays hidden while its attendant is back at work";
+
+    // The second pump is bought on the upgrades screen, at its lowered price.
+    const int cash = Cash();
+    player.Tap(Key::Tab).Press("Computer/TabUpgrades").Press("GasStation").Wait(0.5f);
+    player.Picture("fuel_upgrades").Press("FillingMachine1/Buy");
+    EXPECT_EQ(player.Toast(), "Fuel Machine Unlocked!");
+    EXPECT_EQ(Cash(), cash - lowered);
+    EXPECT_TRUE(station->isFillingPointActive(1));
 }
 
 TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {

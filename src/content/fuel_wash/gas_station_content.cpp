@@ -17,8 +17,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/business/traffic.h"
+#include "game/core/localization.h"
+#include "game/core/sound_controller.h"
 #include "game/fuel_wash/fuel_attendant.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -27,6 +30,7 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/player/layers.h"
+#include "game/ui/upgrades_ui_manager.h"
 
 namespace {
 
@@ -346,6 +350,36 @@ void DressForecourt(Object& forecourt, const Plot& plot) {
     kit::Sign(forecourt, {{-1.5f, 5.45f, kIslandZ + 4.82f}, 0}, "GAS STATION", {6.2f, 0.62f}, palette::kRed);
 }
 
+/// The upgrades screen's page of filling points: a card each, bought there as at its board.
+void AddUpgradeCards(MapSite& map, GasStationManager& station) {
+    UpgradesUIManager& upgrades = map.Find<UpgradesUIManager>();
+    if (!upgrades.stationCardGrid) {
+        return;
+    }
+    std::vector<Ref<UpgradeCard>> cards;
+    for (int index = 0; index < int(station.fillingPoints.size()); ++index) {
+        const FillingPoint& point = station.fillingPoints[index];
+        UpgradeCard& card = *upgrades.upgrdBtnRef.Spawn(upgrades.stationCardGrid).Get<UpgradeCard>();
+        card.GetObject().name = fmt::format("FillingMachine{}", index);
+        card.picture->sprite = point.displayImg;
+        Localize(card.nameText, point.displayName);
+        card.buyButton->Get<Button>()->onClick.Connect(&card, [&upgrades, index] {
+            PlayClick();
+            GasStationManager::instance->OnPurchaseGasStationMachine(index);
+            upgrades.UpdateLockStatus();
+        });
+        cards.push_back(card);
+    }
+    upgrades.refreshers.push_back([cards] {
+        const GasStationManager& station = *GasStationManager::instance;
+        for (int index = 0; index < int(cards.size()); ++index) {
+            const FillingPoint& point = station.fillingPoints[index];
+            cards[index]->priceText->text = fmt::format("${}", point.fillingStationPrice);
+            cards[index]->Show(station.FillingPointLockState(index), point.reqLevel);
+        }
+    });
+}
+
 } // namespace
 
 void BuildGasStation(MapSite& map, Object& managers) {
@@ -377,4 +411,5 @@ void BuildGasStation(MapSite& map, Object& managers) {
             {fmt::format("StationCar{}", id), [look, id](Object& car) { BuildStationCar(car, look, id); }});
     }
     station.fuelTruck = {"FuelTruck", BuildTanker};
+    AddUpgradeCards(map, station);
 }

@@ -264,6 +264,17 @@ void BuildUpgrades(const HudSite& site, Object& page) {
     upgrades.upgradeCategories = {{motel, {{0, cabins}}}};
     upgrades.cardGrid = kit::ScrollGrid(*cabins.storePanel, "Cards", Place::Fill(), {204, 246}).content;
     upgrades.upgrdBtnRef = {"Cabin", BuildUpgradeCard};
+    if (!site.map.isBeach) {
+        const StorePanelReference station = categories.Add("GasStation", "Gas Station", "⛽");
+        kit::TabbedPage parts(*station.storePanel, "Sections", Place::Fill(), kit::TabbedPage::Side::Left, 166);
+        const StorePanelReference machines = parts.Add("FillingMachines", "Filling Machines");
+        station.storeBtn->Get<Button>()->onClick.Connect(&upgrades,
+                                                         [&upgrades] { upgrades.OnUpgradeCatBtnPressed(1); });
+        machines.storeBtn->Get<Button>()->onClick.Connect(&upgrades,
+                                                          [&upgrades] { upgrades.OnUpgradeSubCatBtnPressed(0); });
+        upgrades.upgradeCategories.push_back({station, {{0, machines}}});
+        upgrades.stationCardGrid = kit::ScrollGrid(*machines.storePanel, "Cards", Place::Fill(), {204, 246}).content;
+    }
 }
 
 } // namespace

@@ -165,3 +165,15 @@ void GasStationManager::OnFillingPointVideoWatched(int index) {
     }
     RefreshLocks();
 }
+
+LockState GasStationManager::FillingPointLockState(int index) const {
+    if (isFillingPointActive(index)) {
+        return LockState::Owned;
+    }
+    return PlayerLevel() < fillingPoints.at(index).reqLevel ? LockState::Locked : LockState::Purchasable;
+}
+
+LockState GasStationManager::OnPurchaseGasStationMachine(int index) {
+    UnlockFillingPoint(index);
+    return FillingPointLockState(index);
+}

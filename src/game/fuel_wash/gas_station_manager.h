@@ -12,6 +12,7 @@
 #include "game/business/model_pool.h"
 #include "game/fuel_wash/filling_point.h"
 #include "game/fuel_wash/gas_station_data.h"
+#include "game/ui/upgrades_ui_manager.h"
 
 class Camera;
 class GasStationVehicle;
@@ -154,6 +155,9 @@ public:
 
     // Buying filling points.
     bool UnlockFillingPoint(int index);
+    /// The upgrades screen's purchase: whether the point is now owned, purchasable or locked by level.
+    LockState OnPurchaseGasStationMachine(int index);
+    LockState FillingPointLockState(int index) const;
     bool UnlockFillingPointByAd(int index);
     int GetFillingPointPrice(int index) const;
     /// Ads needed for a point, from its price before the price test.

@@ -73,6 +73,9 @@ void UpgradesUIManager::UpdateLockStatus() {
         cards[i]->priceText->text = fmt::format("${}", room.roomPurchasingPrice);
         cards[i]->Show(GetRoomLockStatus(i), room.reqLevel);
     }
+    for (const auto& refresh : refreshers) {
+        refresh();
+    }
 }
 
 LockState UpgradesUIManager::GetRoomLockStatus(int roomIndex) const {

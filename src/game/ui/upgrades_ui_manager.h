@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -45,6 +46,10 @@ public:
     Ref<Object> cardGrid;
     /// Has an UpgradeCard.
     Prefab upgrdBtnRef;
+    /// The gas station's page, for its filling points' cards; empty on a map without it.
+    Ref<Object> stationCardGrid;
+    /// What a business's cards do when the screen is shown again.
+    std::vector<std::function<void()>> refreshers;
 
 private:
     Routine InitializeMotelUpgrade();
