@@ -148,6 +148,9 @@ bool Proprietor::WorkOn(const std::string& taskId) {
     Store& supermarket = *SuperStoreManager::instance;
     Store& clothStore = *ClothStoreManager::instance;
 
+    if (const std::optional<bool> cinema = WorkOnCinema(taskId)) {
+        return *cinema;
+    }
     if (kind == "RmRdy") {
         return Prepare(RoomNumbered(number(1)));
     }

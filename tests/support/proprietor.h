@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ private:
     void RingUp(CheckoutCounter& counter);
     void PlaceRack(Store& store);
     void ShelveTray(Store& store, ItemKey product);
+
+    // The cinema. Empty for a task that is not the cinema's.
+
+    std::optional<bool> WorkOnCinema(const std::string& taskId);
+    bool SellATicket();
+    bool ShowMovieInSecondHall();
 
     /// What is kept back for stock and wages when buying for good.
     static constexpr int kReserve = 100;

@@ -7,6 +7,7 @@
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/core/analog_glitch.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/ui_controller.h"
 
@@ -38,16 +39,15 @@ bool CCTVManager::ShowCCTVView(int screenId) {
     if (!screen) {
         return false;
     }
-    UIController& hud = *UIController::instance;
     const ScreenState state = screen->GetCinemaScreenState();
     if (state == ScreenState::Dirty) {
-        hud.DisplayInstructions(screen->IsOpenAir() ? "Clean the Open-Air Parking before selling tickets."
-                                                    : "Clean the hall before selling tickets.");
+        Toast(screen->IsOpenAir() ? "Clean the Open-Air Parking before selling tickets."
+                                  : "Clean the hall before selling tickets.");
     }
     if (state == ScreenState::NotPurchased) {
-        hud.DisplayInstructions(screen->IsOpenAir() ? fmt::format("Open-Air Screen {} is locked!",
-                                                                  screen->screenProperties.screenDisplayNumber)
-                                                    : fmt::format("Hall {} is locked!", screenId + 1));
+        Toast(screen->IsOpenAir()
+                  ? fmt::format("Open-Air Screen {} is locked!", screen->screenProperties.screenDisplayNumber)
+                  : fmt::format("Hall {} is locked!", screenId + 1));
         return false;
     }
     PlayCameraSwitchSound();

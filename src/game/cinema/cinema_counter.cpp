@@ -15,6 +15,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -27,7 +28,7 @@ constexpr float kRefusalSeconds = 2;
 constexpr float kCinemaWalkingSpeed = 5.5f;
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 } // namespace
@@ -93,8 +94,7 @@ void CinemaCounter::OnCompleteEnterToCounter() {
     tickets.sessionsSeatsPanel->SetActive(false);
     tickets.PapulateAvailableMoviesOnUI();
     tickets.OnSelectSession(0, 0, 0, 0);
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_MoveToTicketCashCounter",
-                                                     "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_MoveToTicketCashCounter");
     if (customer) {
         tickets.MovieNameForSeatBookingTrext->text =
             customer->_seatId + " " + MoviesManager::instance->GetMovieTitle(customer->movieCatId, customer->movieId);
@@ -358,7 +358,7 @@ void CanteenComputer::OnInteract() {
         After(kRefusalSeconds, [this] { ResetInUse(); });
         return;
     }
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_MoveToTicketCounter", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCounterPC", "TC_MoveToTicketCounter");
     Log::Info("Show panel of PC");
     CinemaPanels::instance->EnableCanteenPC(true);
 }

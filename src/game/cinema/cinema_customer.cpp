@@ -14,6 +14,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/player/controlsmanager.h"
@@ -126,7 +127,7 @@ void CinemaCustomer::OnUpdate() {
             if (distance <= kExitReach) {
                 CinemaCustomerManager::Instance->RemoveCustomersFromActiveList(*this);
                 if (isThief) {
-                    UIController::instance->DisplayInstructions("Thief easaped!");
+                    Toast("Thief easaped!");
                 }
                 GetObject().Destroy();
             }
@@ -197,7 +198,7 @@ void CinemaCustomer::ArriveInQueue() {
 
 void CinemaCustomer::DisplayCustomerAtCounterMessage() {
     if (customerStatus == CinemaCustomerStatus::AtCounter) {
-        UIController::instance->DisplayInstructions("New customer has arrived at the counter.");
+        Toast("New customer has arrived at the counter.");
     }
 }
 
@@ -341,9 +342,7 @@ void CinemaCustomer::PlayDeathAnimation(bool isPlayerHit) {
     });
     if (isPlayerHit) {
         GrantXp(kHitXp, false);
-        UIController::instance->DisplayInstructions(isThief    ? "You caught the thief!"
-                                                    : isSmoker ? "You caught the smoker!"
-                                                               : "You caught the guitarist!");
+        Toast(isThief ? "You caught the thief!" : isSmoker ? "You caught the smoker!" : "You caught the guitarist!");
     }
 }
 

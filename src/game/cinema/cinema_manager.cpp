@@ -10,6 +10,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
@@ -90,7 +91,7 @@ void CinemaManager::OnUnlocked(bool paidCash) {
     cinemaData->isCinemaPurchased = true;
     lockBoard.lockImage->SetActive(false);
     GrantXp(Price() / 2, false);
-    GameObjectiveManager::instance->OnPerformTask("unlock_cinema");
+    ReportTask("unlock_cinema");
     GameManager::CallFireBase("unlckcinema_task");
     cinemaData->openStatus = true;
     // The cinema's lessons wait for something to offer them.
@@ -204,7 +205,7 @@ void CinemaManager::OnTrashRemoved(int areaId) {
         return;
     }
     if (availableScreens[hall]->cleaningStaff) {
-        UIController::instance->DisplayInstructions("A cleaner is already cleaning.");
+        Toast("A cleaner is already cleaning.");
         return;
     }
     if (CinemaScreen* screen = Screen(areaId)) {
@@ -220,7 +221,7 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
     if (!isAroundCinemaMainHall) {
         return;
     }
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete(kArea)) {
+    if (!IsTutorialDone(kArea)) {
         HideProgress();
         return;
     }

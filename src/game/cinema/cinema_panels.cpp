@@ -8,6 +8,7 @@
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -24,7 +25,7 @@ void Click() {
 }
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 } // namespace
@@ -106,7 +107,7 @@ void CinemaPanels::OnInteractWithTicketCounterPCBtn(int id) {
             ShowPage(kHallSessions);
             sessions.PapulateAvailableMoviesOnUI();
             sessions.SetSessionDate(0);
-            GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_SessionBtn", "Cinema");
+            TickTutorialStep("Cinema", "Cinema_TicketCounterPC", "TC_SessionBtn");
             return;
         case kMovies:
             ShowPage(kMovies);
@@ -172,7 +173,7 @@ void CinemaPanels::OnSelectSeat(int seatId) {
     } else {
         Say("No seat available!");
     }
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_SelectSeat", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_SelectSeat");
 }
 
 void CinemaPanels::OnConfirmOrderOfMovieTicket() {

@@ -13,6 +13,7 @@
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/player/door_open.h"
@@ -26,7 +27,7 @@ constexpr float kMovieVolume = 0.3f;
 constexpr float kCleanReminderSeconds = 3;
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 bool IsSoundOn() {

@@ -8,6 +8,7 @@
 #include "game/cinema/projector.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -48,7 +49,7 @@ void CinemahallCleaner::OnSpawn(const EmployeeSavableData& data, DepartmentsWork
     if (working.employeeState != Suspend && working.employeeState != MovingToSuspensionPlace) {
         working.employeeState = MovingToWorkPlace;
     }
-    GameObjectiveManager::instance->OnPerformTask("Hr_5_0");
+    ReportTask("Hr_5_0");
     GameManager::CallFireBase("cinemaclnerhrd_task");
     Employee::OnSpawn(working, workPlace, servingTime, managerCommunicationDelay);
     workPlaceIndex = WorkPlaceIndex();
@@ -279,8 +280,8 @@ TicketcounterCashier::TicketcounterCashier() {
 
 void TicketcounterCashier::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                                    float managerCommunicationDelay) {
-    tutorialPending = !GameTutorialManager::instance->IsAreaTutorialComplete("Cinema");
-    GameObjectiveManager::instance->OnPerformTask("Hr_5_1");
+    tutorialPending = !IsTutorialDone("Cinema");
+    ReportTask("Hr_5_1");
     GameManager::CallFireBase("tcktCashr_task");
     Employee::OnSpawn(data, workPlace, servingTime, managerCommunicationDelay);
 }
@@ -382,6 +383,6 @@ void Handicam::OnTriggerEnter(Collider& other) {
     }
     isCollected = true;
     GrantXp(kPirateCameraXp, false);
-    UIController::instance->DisplayInstructions("Piracy prevented! camera collected.");
+    Toast("Piracy prevented! camera collected.");
     GetObject().Destroy(0.2f);
 }

@@ -13,6 +13,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -137,7 +138,7 @@ void MoviesManager::SortMovieByCat(int catId) {
         AddShopEntry(movie, catId <= 0);
     }
     if (catId <= 0) {
-        GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_MovieBtn", "Cinema");
+        TickTutorialStep("Cinema", "Cinema_TicketCounterPC", "TC_MovieBtn");
     }
 }
 
@@ -165,18 +166,18 @@ void MoviesManager::OnPurchaseMovieClick(int movieCat, int movieId, int levelReq
     SoundController::instance->OnPlayInteractionSound(clickSound);
     UIController& hud = *UIController::instance;
     if (PlayerLevel() < levelReq) {
-        hud.DisplayInstructions(fmt::format("Level {} Required!", levelReq));
+        Toast(fmt::format("Level {} Required!", levelReq));
         return;
     }
     if (GameController::instance->gameData.playerCash < price) {
-        hud.DisplayInstructions("Not Enough Cash!");
+        Toast("Not Enough Cash!");
         hud.OnPressCashContainer();
         return;
     }
     GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseMovieBtn", "Cinema",
                                                      [] { CinemaPanels::instance->EnableCanteenPC(true); });
     moviesSaveableData->purchasedMovie.push_back({movieCat, movieId});
-    hud.DisplayInstructions("Movie Purchased!");
+    Toast("Movie Purchased!");
     ChangeCash(-price);
     GameManager::CallFireBase("moviepurchased");
 }

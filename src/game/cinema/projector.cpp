@@ -11,6 +11,7 @@
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/player/tool_action.h"
@@ -24,12 +25,12 @@ constexpr int kRepairXp = 5;
 constexpr float kHitPause = 1;
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 /// Every projector start completes the lessons that wait for one, so that they never stall.
 void CompleteProjectorLesson() {
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_AcceptMovie", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_AcceptMovie");
     GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_MoveToProjector", "Cinema", [] {
         CinemaCustomerManager::Instance->isTutorialPlaying = false;
         GameController::instance->SaveData(false);

@@ -13,6 +13,7 @@
 #include "game/cinema/projector.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
@@ -26,7 +27,7 @@ constexpr float kRebuildDelay = 0.2f;
 constexpr int kSecondHall = 1;
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 void Show(const Ref<Object>& object, bool shown) {
@@ -202,7 +203,7 @@ void SessionsManager::SetSessionDate(int sessionId) {
 
 void SessionsManager::OnSelectMovie(Object& entry, int cat, int id) {
     SoundController::instance->OnPlayInteractionSound(clickSound);
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCounterPC", "TC_PurchaseSessionBtn", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCounterPC", "TC_PurchaseSessionBtn");
     for (Object* other : content->Children()) {
         if (const Ref<Image> look = other->Get<Image>()) {
             look->color =
@@ -244,7 +245,7 @@ void SessionsManager::OnSessionConfirm() {
     TicketsManager::instance->InitializeMovieSeats(session.screenId, session.movieId, session.movieCat, isOpenAir);
     GiveScreenItsMovie(session);
     if (selectedSessionId == kSecondHall) {
-        GameObjectiveManager::instance->OnPerformTask("assignmovie_2");
+        ReportTask("assignmovie_2");
         GameManager::CallFireBase("movieassign2_task");
     }
     selectedCatId = selectedMovieId = -1;

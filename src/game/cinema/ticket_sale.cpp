@@ -13,6 +13,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_objective_manager.h"
@@ -29,7 +30,7 @@ constexpr float kTicketFlight = 1.5f;
 
 void CompleteSaleSteps() {
     // Either step may have become impossible, so every sale completes them.
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_AcceptMovie", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_AcceptMovie");
 }
 
 bool IsSoundOn() {
@@ -139,7 +140,7 @@ void CinemaCounter::OnAcceptCustomer() {
     servingDealyCheck = true;
     Start(SendCustomerToCinemaScreen(true, customer));
     GameManager::CallFireBase("customercheckout");
-    GameObjectiveManager::instance->OnPerformTask("SrvCinemaCustmr");
+    ReportTask("SrvCinemaCustmr");
 }
 
 void CinemaCounter::OnAcceptCustomerByCashier() {
@@ -158,13 +159,12 @@ void CinemaCounter::OnAcceptCustomerByCashier() {
         }
         if (screen->GetCinemaScreenState() == ScreenState::Dirty) {
             if (!screen->screenProperties.beingCleaned) {
-                UIController::instance->DisplayInstructions(screen->IsOpenAir()
-                                                                ? "Clean the Open-Air parking before selling tickets."
-                                                                : "Clean the hall before selling tickets.");
+                Toast(screen->IsOpenAir() ? "Clean the Open-Air parking before selling tickets."
+                                          : "Clean the hall before selling tickets.");
             }
             return;
         }
-        GameObjectiveManager::instance->OnPerformTask("SrvCinemaCustmr");
+        ReportTask("SrvCinemaCustmr");
         TicketsManager::instance->ResetAllSessionsAnimatorAndScale();
         buyer.servedAtCounter = 2;
         if (buyer.patienceCanvas) {
@@ -186,7 +186,7 @@ void CinemaCounter::OnAcceptCustomerByCashier() {
 Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCustomer> sold) {
     TicketsManager::instance->ResetSeatButtons();
     co_await Seconds(kPaymentDelay);
-    GameObjectiveManager::instance->OnPerformTask("serve_5");
+    ReportTask("serve_5");
     GameManager::CallFireBase("cinemaseve5_task");
     if (sold) {
         CinemaScreen* screen = CinemaManager::instance->Screen(sold->sessionId);
@@ -210,7 +210,7 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
     cinema.TotalEarningUI(amount);
     cinema.ReportServed(amount);
     if (canGiveXps) {
-        UIController::instance->DisplayInstructions(fmt::format("{}$ Collected", amount));
+        Toast(fmt::format("{}$ Collected", amount));
         PlaySound(cashCollectSound);
         GrantXp(kSaleXp, false);
     }

@@ -12,6 +12,7 @@
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/sessions_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
@@ -23,7 +24,7 @@ constexpr int kLastHall = 6;
 constexpr int kFirstOpenAirCounter = 3;
 
 void Say(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
+    Toast(text);
 }
 
 std::string_view CleanFirst(const CinemaScreen& screen) {
@@ -215,7 +216,7 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
         Say(wanted && wanted->IsOpenAir() ? "Wrong Open Air Parking Selected!" : "Wrong Hall Selected!");
         return;
     }
-    GameTutorialManager::instance->OnSubTaskComplete("Cinema_TicketCashCounter", "TCC_CustomerMovieBtn", "Cinema");
+    TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_CustomerMovieBtn");
     isOnCoolDown = true;
     counterSessionsPanel->SetActive(false);
     sessionsSeatsPanel->SetActive(true);
