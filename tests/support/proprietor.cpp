@@ -83,7 +83,8 @@ bool Proprietor::DoAChore() {
     Store& first = supermarket.IsOutOfItems() ? supermarket : clothStore;
     Store& second = supermarket.IsOutOfItems() ? clothStore : supermarket;
     return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(first) ||
-           Run(second) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || HurryDelivery();
+           Run(second) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || RunCinema() ||
+           HurryDelivery();
 }
 
 bool Proprietor::ClosePanel() {

@@ -73,6 +73,8 @@ private:
     // The cinema. Empty for a task that is not the cinema's.
 
     std::optional<bool> WorkOnCinema(const std::string& taskId);
+    /// Starts the movies that have sold tickets and clears the dirty halls, so that the audiences come and go.
+    bool RunCinema();
     bool SellATicket();
     bool ShowMovieInSecondHall();
 

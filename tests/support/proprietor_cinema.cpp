@@ -61,13 +61,12 @@ bool Proprietor::ShowMovieInSecondHall() {
     return true;
 }
 
-bool Proprietor::SellATicket() {
-    CinemaManager& cinema = *CinemaManager::instance;
-    if (!cinema.IsPurchased() || !CruiseManager::IsOnVoyage()) {
+bool Proprietor::RunCinema() {
+    const Ref<CinemaManager> cinema = CinemaManager::instance;
+    if (!cinema || !cinema->IsPurchased()) {
         return false;
     }
-    // A hall that has sold a ticket shows its movie; a dirty one is cleared.
-    for (const Ref<CinemaScreen>& hall : cinema.availableScreens) {
+    for (const Ref<CinemaScreen>& hall : cinema->availableScreens) {
         const ScreenProperties& parts = hall->screenProperties;
         if (hall->GetCinemaScreenState() == ScreenState::Dirty && !hall->cleaningStaff) {
             for (Object* piece : parts.trashParent->Children()) {
@@ -78,10 +77,21 @@ bool Proprietor::SellATicket() {
             }
         }
         if (hall->GetCinemaScreenState() == ScreenState::Purchased && !parts.projector->inUse &&
+            !parts.projector->isEmployeeUse &&
             TicketsManager::instance->GetTotalTicketSoldAgainstSession(hall->Index()) > 0) {
             player.WalkTo(parts.projector).Click();
             return true;
         }
+    }
+    return false;
+}
+
+bool Proprietor::SellATicket() {
+    if (!CinemaManager::instance->IsPurchased() || !CruiseManager::IsOnVoyage()) {
+        return false;
+    }
+    if (RunCinema()) {
+        return true;
     }
     const Ref<CinemaCustomer> customer = WaitingCustomer();
     if (!customer || CinemaCounterManager::Instance->LeftToPlayMovie) {

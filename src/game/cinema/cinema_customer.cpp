@@ -109,7 +109,7 @@ void CinemaCustomer::OnUpdate() {
         case CinemaCustomerStatus::MoveTowardsScreen:
             if (distance <= kSeatReach && !isSteppingIn) {
                 isSteppingIn = true;
-                Start(StepIntoSeat());
+                steppingIn = Start(StepIntoSeat());
             }
             break;
         case CinemaCustomerStatus::MovingToCounter:
@@ -147,6 +147,13 @@ Routine CinemaCustomer::StepIntoSeat() {
         customerStatus = CinemaCustomerStatus::WatchingMovie;
         agent->SetEnabled(false);
         MakeCustomerSit();
+    }
+}
+
+Routine CinemaCustomer::StepOutOfRow() {
+    co_await StepTo(rowEnd->Position());
+    if (customerStatus == CinemaCustomerStatus::Leaving) {
+        WalkToTarget();
     }
 }
 
@@ -243,6 +250,7 @@ void CinemaCustomer::UpdateEnqueueCustomerTarget(int slot, Object& target) {
 void CinemaCustomer::MoveCustomerTwordsCinemaScreen(Object& point) {
     customerStatus = CinemaCustomerStatus::MoveTowardsScreen;
     targetPoint = point;
+    rowEnd = point;
     WalkToTarget();
     if (CinemaCounter* counter = CinemaCounterManager::Instance->Counter(availableCounter.first)) {
         counter->OnRemoveCustomerFromQueue();
@@ -250,11 +258,19 @@ void CinemaCustomer::MoveCustomerTwordsCinemaScreen(Object& point) {
 }
 
 void CinemaCustomer::MakeCustomerLeave(int screenId) {
+    const bool isInRow = customerStatus == CinemaCustomerStatus::WatchingMovie || isSteppingIn;
     customerStatus = CinemaCustomerStatus::Leaving;
     targetPoint = CinemaCustomerManager::Instance->customersExitPoint;
     SetAnimation("sit", -1);
     SetAnimation("move", 1);
-    WalkToTarget();
+    steppingIn.Stop();
+    isSteppingIn = false;
+    if (isInRow && rowEnd) {
+        // The seats stand off the walkway: first back along the row to the aisle.
+        Start(StepOutOfRow());
+    } else {
+        WalkToTarget();
+    }
     if (headparent) {
         headparent->SetActive(false);
     }

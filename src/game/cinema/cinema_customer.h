@@ -63,6 +63,9 @@ public:
     Ref<Object> guardRef;
     bool isHit = false;
     bool isSteppingIn = false;
+    /// Where its row meets the aisle.
+    Ref<Object> rowEnd;
+    RoutineHandle steppingIn;
 
     CinemaCustomer();
 
@@ -89,6 +92,7 @@ private:
     void WalkToTarget();
     void MakeCustomerSit();
     Routine StepIntoSeat();
+    Routine StepOutOfRow();
     void ArriveInQueue();
     void DisplayCustomerAtCounterMessage();
     void MakeCustomerRunForExit(int screenId);
