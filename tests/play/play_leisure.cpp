@@ -21,6 +21,7 @@
 #include "game/leisure/pool_manager.h"
 #include "game/player/surroundings.h"
 #include "game/progression/level_manager.h"
+#include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
 #include "support/belongings.h"
 #include "support/errands.h"
@@ -294,9 +295,19 @@ void LeaveLaundryToStaff(Player& player, LaundaryManager& laundry) {
 } // namespace
 
 TEST(PlayLeisure, TheLaundryWashesDriesAndHandsBackABucketOnTheDesert) {
-    Player player = Begin(WellOff("desert_after_tutorial"));
+    // The tutorial offers the laundry once the gas station is open, and the gym once the laundry is.
+    PreparedSave save = WellOff("desert_after_tutorial");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.stationOpenStatus = true; });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (TutorialSavableArea& area : tutorial.areas) {
+            area.isTutorialCompleted &= area.areaId != "Laundry" && area.areaId != "Gym";
+        }
+    });
+    Player player = Begin(save);
+    player.WaitToRead("Travellers need clean clothes", 10).Picture("leisure_lesson");
     LaundaryManager& laundry = SetUpLaundry(player);
     SwitchOn(player, "LaundrySwitch", BusinessKind::Laundary);
+    player.WaitToRead("Guests want to keep fit", 10);
     ServeByHand(player, laundry);
     LeaveLaundryToStaff(player, laundry);
     player.PictureFrom("leisure_laundry", laundry.GetObject().ToWorld({4.5f, 2.6f, 1}),

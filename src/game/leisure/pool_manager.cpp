@@ -326,6 +326,7 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
             tutorial.OnSubTaskComplete("Open_Pool", "PoolToggle", "Pool");
             tutorial.SetSubTaskToComplete("Pool", "Open_Pool");
         }
+        tutorial.CheckDependentTutorialsToShow();
     }
 }
 

@@ -263,6 +263,13 @@ const Condition kConditions[] = {
     {"WashBought", [](const Query&) { return IsBought(BusinessKind::CarWasher); }},
     {"WashReady", [](const Query&) { return IsReadyForStaff(BusinessKind::CarWasher); }},
     {"WashOpen", [](const Query&) { return GameController::instance->gameData.carwasherOpenStatus; }},
+    {"LaundryBought", [](const Query&) { return IsBought(BusinessKind::Laundary); }},
+    {"LaundryReady", [](const Query&) { return IsReadyForStaff(BusinessKind::Laundary); }},
+    {"LaundryOpen", [](const Query&) { return GameController::instance->gameData.laundaryOpenStatus; }},
+    {"GymBought", [](const Query&) { return IsBought(BusinessKind::Gym); }},
+    {"GymReady", [](const Query&) { return IsReadyForStaff(BusinessKind::Gym); }},
+    {"GymOpen", [](const Query&) { return GameController::instance->gameData.gymOpenStatus; }},
+    {"PoolBought", [](const Query&) { return IsBought(BusinessKind::Pool); }},
 };
 
 template <class Table>

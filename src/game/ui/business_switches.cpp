@@ -82,6 +82,7 @@ void BusinessSwitches::OnPressOpen(BusinessKind kind) {
     if (Flip(kind) && !RowOf(kind).tutorialArea.empty()) {
         const std::string area(RowOf(kind).tutorialArea);
         CompleteOpeningTask(area, "Open_" + area, area + "Toggle");
+        GameTutorialManager::instance->CheckDependentTutorialsToShow();
     }
     ShowSwitches();
 }
