@@ -284,6 +284,11 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     gun.indicator = {rest.gunNozelPoint};
     gunObject.SetPose(rest.gunNozelPoint->GetPose());
     rest.gun = gun;
+    auto& hose = gunObject.AddChild("Hose").Add<Line>();
+    hose.width = 0.05f;
+    hose.color = palette::kCharcoal;
+    gun.hose = hose;
+    gun.hoseStart = holder.Find("Hose");
     shed.washerGun = gun;
     shed.waterGunPickPoint = kit::Point(bay, "GunPickPoint", {{kBayHalfWidth - 0.8f, 0, kBayFront + 0.6f}, 90});
     shed.washerPetrolPointsParent =
@@ -362,7 +367,6 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
                                           .entrance = {{0, 0, kBayBack + 1.2f}, 180},
                                           .station = Spot{{-kBayHalfWidth + 0.6f, 0, kBayBack - 0.8f}, 180},
                                           .unlocked = false});
-    shed.isActive = index == 0;
 }
 
 void BuildBays(Object& plotObject, const Plot& plot) {

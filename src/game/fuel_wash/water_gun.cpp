@@ -84,6 +84,12 @@ void WaterGun::ThrowPickedObjects() {
 
 void WaterGun::OnUpdate() {
     ItemPickandPlace::OnUpdate();
+    if (hose && hoseStart) {
+        const Vec3 from = hoseStart->Position();
+        const Vec3 to = Position();
+        const Vec3 middle = (from + to) / 2.0f - kUp * (0.2f + 0.15f * Distance(from, to));
+        hose->points = {from, middle, to};
+    }
     if (gunPicked && gunNozelPoint && Distance(Position(), gunNozelPoint->Position()) >= ropeLength) {
         UIController::instance->DisplayInstructions("Max Pipe Limit Reached! Gun Placed Back!");
         PutGunBack();

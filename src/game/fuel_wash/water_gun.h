@@ -29,6 +29,9 @@ public:
     int gunShedIndex = 0;
     bool isGunOn = false;
     bool isNozleInVerticleRot = true;
+    /// The hose, drawn from the holder to the gun.
+    Ref<Line> hose;
+    Ref<Object> hoseStart;
 
     void OnHoverItems() override;
     void OnInteract() override;
