@@ -33,9 +33,11 @@ std::multimap<Key, const Object*> KeysWhileWalking() {
 class Keys : public testing::TestWithParam<std::string> {};
 
 TEST_P(Keys, AreSharedOnlyByButtonsThatTakeTurnsAndThePausePanelListsThem) {
-    // The rules show one of each set at a time; every offer's button is "Watch", and only one thing is aimed at.
+    // The rules show one of each set at a time; every offer's button is "Watch", and only one thing is aimed at. The
+    // decor button shows in a room and the cook button at the cafe's burger machine, never both.
     const std::set<std::set<std::string>> takingTurns = {
         {"ThrowButton", "PutAwayButton"},
+        {"DecorButton", "CookButton"},
         {"ComputerButton", "ComputerButtonTutorial"},
         {"InventoryButton", "InventoryButtonTutorial", "OpenInventory"},
         {"Watch"}};
