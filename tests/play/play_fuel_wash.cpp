@@ -90,8 +90,12 @@ TEST(PlayFuelWash, AFillingPointIsBoughtFuelledAndServesACar) {
 
     player.Tap(Key::Tab).Press("Computer/TabFuel").Press("GasStationSwitch");
     EXPECT_EQ(player.Toast(), "Order Some Fuel First!");
+    const int beforeOrder = Cash();
+    const int xpBeforeOrder = Record().mapXP;
     player.Picture("fuel_tab").Press("OrderFuel");
     EXPECT_EQ(player.Toast(), "Fuel Delivery On The Way!");
+    EXPECT_EQ(Cash(), beforeOrder - 100);
+    EXPECT_EQ(Record().mapXP - xpBeforeOrder, 50);
     player.WaitUntil(
         "the truck delivers", [&] { return station.gasData->reserveGas > 0; }, 120);
     EXPECT_TRUE(Record().stationOpenStatus);
@@ -113,9 +117,11 @@ TEST(PlayFuelWash, AFillingPointIsBoughtFuelledAndServesACar) {
     player.Picture("fuel_filling").Click();
     EXPECT_FALSE(pump.IsFueling());
     const int before = Cash();
+    const int xpBefore = Record().mapXP;
     const float litres = car.currentDeliveredFuel;
     player.WalkTo(*station.fillingPoints[0].fuelNozel).Click();
     EXPECT_EQ(Cash() - before, int(std::ceil(litres * 2)));
+    EXPECT_EQ(Record().mapXP - xpBefore, 5);
     EXPECT_EQ(car.vehicleStatus, GasVehicleStatus::MovingOut);
     player.WalkTo(station.fillingPoints[0].fuelMachine->fuelNozelPoint).Click();
     EXPECT_FALSE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
@@ -154,12 +160,14 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     player.WalkTo(gun).Click();
     EXPECT_TRUE(gun.gunPicked);
     const int cash = Cash();
+    const int xp = Record().mapXP;
     player.WalkTo(car, 3).Click();
     EXPECT_TRUE(gun.isGunOn);
     SprayClean(player, car);
     player.WaitUntil(
         "the car is paid for", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(Cash() - cash, 50);
+    EXPECT_EQ(Record().mapXP - xp, 10);
 
     // The second bay is bought with videos alone, once: its sign goes with the last one.
     Object& sign = *wash.carWashShed[1].unlockByAdsCollider.at(0);
