@@ -78,7 +78,7 @@ TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
 TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {
     Player player = Player::FromSave(AtLevelFour());
     player.Press("PauseButton").Press("PausePanel/Save").WaitToRead("Progress Saved!", 1);
-    player.Press("SettingsPanel/Music").Press("SettingsPanel/Language").PressText("Spanish");
+    player.Press("SettingsPanel/Music").Press("SettingsPanel/Language").PressText("Español");
     ASSERT_TRUE(GameController::instance->IsSavingInProgress());
     EXPECT_FALSE(SoundController::instance->isMusicOn);
     EXPECT_TRUE(player.Frames().Reads("Ajustes"));
@@ -87,7 +87,7 @@ TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {
     EXPECT_FALSE(SoundController::instance->isMusicOn);
     player.Press("SettingsButton").Wait(0.3f).Picture("boot_settings_spanish");
     EXPECT_TRUE(player.Reads("Ajustes"));
-    player.Press("SettingsPanel/Language").PressText("Arabic").Wait(0.3f).Picture("boot_settings_arabic");
+    player.Press("SettingsPanel/Language").PressText("العربية").Wait(0.3f).Picture("boot_settings_arabic");
     EXPECT_TRUE(player.Reads("الإعدادات"));
 }
 

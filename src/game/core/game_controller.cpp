@@ -11,6 +11,7 @@
 #include "game/core/firebase_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
+#include "game/core/play_services_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/motel/room_decor_ui_manager.h"
 #include "game/motel/room_manager.h"
@@ -56,6 +57,10 @@ void GameController::OnUpdate() {
     UpdateDoubleRent();
     if (Input::WasPressed(Key::Space) && !Input::IsTyping()) {
         SaveData(true);
+        // A save of leaving shows nothing by itself, and it is kept on this device alone. A failure has said so.
+        if (!isSavingData) {
+            Start(OnAfterSaveCallback(SaveOutcome::DeviceOnly));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/format.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/core/player_data_manager.h"
@@ -83,12 +84,29 @@ void GraphicsQuality::UpdateQualitySettings(int index) {
     const DeviceFacts& device = Device::Current().facts;
     if (index >= 1 && (HasLimitedGraphics(device) || IsWeak(device))) {
         avlQualityStngs->SetValue(0);
-        qualityStngMsg->SetActive(true);
-        AfterReal(kRefusalSeconds, [this] { qualityStngMsg->SetActive(false); });
+        ShowRefusal("Your device doesn't support higher graphic settings");
         return;
     }
-    // A device may go one step above its own tier.
-    SetGameQuality(std::min(index, deviceQltyIndex) + 1);
+    // A device may go one step above its own tier. The list then shows what is set, and the player is told why.
+    const int granted = std::min(index, deviceQltyIndex) + 1;
+    SetGameQuality(granted);
+    if (granted != index + 1) {
+        const std::string_view names[] = {"Low", "Medium", "High"};
+        const std::string refusal =
+            fmt::format("Your device can take {} graphics at most", names[granted - 1]);
+        ShowRefusal(refusal);
+        // Outside the settings, as on the menu's first question, the line under the list is not in sight.
+        if (!qualityStngMsg->IsActiveInScene()) {
+            Tell(refusal);
+        }
+    }
+}
+
+void GraphicsQuality::ShowRefusal(std::string_view refusal) {
+    Localize(qualityStngMsg->Get<Text>(), refusal);
+    qualityStngMsg->SetActive(true);
+    CancelCalls("HideRefusal");
+    AfterReal(kRefusalSeconds, [this] { qualityStngMsg->SetActive(false); }, "HideRefusal");
 }
 
 void GraphicsQuality::OnChangeQualityFromInitialPanel(int index) {

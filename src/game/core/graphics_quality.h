@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 class Dropdown;
@@ -33,6 +35,7 @@ public:
 
 private:
     void SetGameQuality(int newTier);
+    void ShowRefusal(std::string_view refusal);
 
     int deviceQltyIndex = 1;
     int tier = 1;

@@ -1,5 +1,7 @@
 #include "game/core/settings_panel.h"
 
+#include <utility>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
@@ -70,6 +72,22 @@ void SettingsPanel::OnUpdateSlider(float sensitivity) {
     }
 }
 
+namespace {
+
+/// Each language is offered by its own name, in its own script, so that whoever reads it finds it.
+std::string NativeName(const std::string& language) {
+    constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"English", "English"}, {"Spanish", "Español"}, {"Arabic", "العربية"}};
+    for (const auto& [english, native] : kNames) {
+        if (language.starts_with(english)) {
+            return std::string(native);
+        }
+    }
+    return language;
+}
+
+} // namespace
+
 void SettingsPanel::SetLocalizationDropdown() {
     const std::vector<std::string>& languages = LocalizationManager::instance->GetLanguagesList();
     languageLoadingTxt->SetActive(languages.empty());
@@ -80,7 +98,9 @@ void SettingsPanel::SetLocalizationDropdown() {
     }
     const int chosen = PlayerDataManager::instance->playerData.selectedLanguage;
     const int index = chosen >= 0 && chosen < int(languages.size()) ? chosen : 0;
-    availableLanguages->SetOptions(languages);
+    std::vector<std::string> names;
+    std::ranges::transform(languages, std::back_inserter(names), NativeName);
+    availableLanguages->SetOptions(names);
     availableLanguages->SetValue(index);
     OnChangeLanguage(index);
 }

@@ -235,6 +235,9 @@ void PaintPanel::OnHoverItems() {
         OfferInteraction(kind.canPaint);
     } else if (brush) {
         UIController::instance->DisplayHoverObjectName(kind.needsOtherPaint, true, HoverInstructionType::GameStore);
+    } else if (itemId >= 0) {
+        // A painted surface asks for nothing of empty hands.
+        return;
     } else {
         UIController::instance->DisplayHoverObjectName(kind.needsBrush, true, HoverInstructionType::Tools);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
