@@ -2,6 +2,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -11,6 +12,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/staff/employee_rv.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/ui_controller.h"
 
 void Receptionist::RegisterWithWorkManager() {
     CustomerManager::instance->DisableReceptionistRV();
@@ -38,6 +40,10 @@ void Receptionist::DoServingStep() {
         if (!room) {
             currentCustomerAtCounter->OnRejectRoomRequestReceptionist();
         } else if (room == RoomManager::instance->CurrentRoom()) {
+            // Nobody is given the room that the player stands in, which the player must be told.
+            UIController::instance->DisplayInstructions(
+                CruiseManager::instance ? "A passenger is waiting for this cabin. Step outside, and they can have it."
+                                        : "A guest is waiting for this room. Step outside, and they can have it.");
             return;
         } else {
             currentCustomerAtCounter->AssignRoomReceptionist();
