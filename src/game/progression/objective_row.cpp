@@ -4,6 +4,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/super_store_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
 
 namespace {
@@ -13,15 +16,25 @@ constexpr Color kDoneColor{0, 1, 0};
 constexpr float kSyncPeriod = 2;
 constexpr float kLingerSeconds = 1;
 
+/// A guest who is out shopping keeps the room until served, so a shopper left waiting holds up the check-ins too.
+bool IsShopperUnserved() {
+    const Ref<SuperStoreManager> store = SuperStoreManager::instance;
+    return store && store->IsPurchased() && store->Counter(0).CustomerAtCounter() && !Store::PlayersCounter() &&
+           !EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(EmployeeType::Cashier, 0);
+}
+
 struct Chore {
-    const char* notificationId;
+    const char* id;
     const char* onShip;
     const char* atMotel;
+    /// Otherwise the notices of this id tell.
+    bool (*isPending)() = nullptr;
 };
 
 constexpr Chore kChores[] = {
     {"RmDrty", "Clean Dirty Cabins", "Clean Dirty Rooms"},
     {"RmEmty", "Serve cabins to passengers", "Let the empty rooms to guests"},
+    {"ShopperWaits", "Serve the shopper at the checkout", "Serve the shopper at the checkout", IsShopperUnserved},
 };
 
 } // namespace
@@ -41,8 +54,9 @@ void DynamicObjectiveNotificationUIManager::SyncNotifications() {
         return;
     }
     for (const Chore& chore : kChores) {
-        const bool isPending = NotificationManager::instance->GetNotificationCount(chore.notificationId) > 0;
-        Ref<ObjectiveRow>& row = dynamicTasks[chore.notificationId];
+        const bool isPending =
+            chore.isPending ? chore.isPending() : NotificationManager::instance->GetNotificationCount(chore.id) > 0;
+        Ref<ObjectiveRow>& row = dynamicTasks[chore.id];
         if (isPending && !row) {
             row = objectiveTaskPrefabRef.Spawn(objectiveContainer).Get<ObjectiveRow>();
         }
