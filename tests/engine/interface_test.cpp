@@ -208,6 +208,29 @@ TEST(Typesetting, EasternArabicNumeralsAreDrawnButNotWritten) {
     EXPECT_EQ(std::ranges::count(glyphs(eastern), 0), 0) << "no face has them";
 }
 
+TEST(Typesetting, AClockKeepsTheOrderOfItsFiguresInARightToLeftLine) {
+    const uint16_t zero = Fonts::Shared().Shape(U"\u0660").front().id.index;
+    const uint16_t one = Fonts::Shared().Shape(U"\u0661").front().id.index;
+    const auto figures = [&](std::string_view words) {
+        std::vector<uint16_t> seen;
+        std::vector<PlacedGlyph> glyphs =
+            Text(std::string(words), 20).Block().Fit({.size = {600, 40}, .fontSize = 20}).glyphs;
+        std::ranges::sort(glyphs, {}, &PlacedGlyph::x);
+        for (const PlacedGlyph& glyph : glyphs) {
+            if (glyph.id.index == zero || glyph.id.index == one) {
+                seen.push_back(glyph.id.index);
+            }
+        }
+        return seen;
+    };
+    Text::numerals = Numerals::EasternArabic;
+    // From left to right, as 00 : 10 is read, alone and among Arabic words.
+    const std::vector<uint16_t> clock{zero, zero, one, zero};
+    EXPECT_EQ(figures("00 : 10"), clock);
+    EXPECT_EQ(figures("\u0627\u0644\u0644\u0635 00 : 10"), clock);
+    Text::numerals = Numerals::Western;
+}
+
 TEST(Typesetting, ArabicRunsFromTheRightAndPictogramsAreOneGlyph) {
     const std::vector<ShapedGlyph> word = Fonts::Shared().Shape(U"فندق");
     EXPECT_EQ(word.back().cluster, 0);

@@ -12,6 +12,56 @@ bool IsDigit(char32_t letter) {
     return letter >= U'0' && letter <= U'9';
 }
 
+bool IsArabicDigit(char32_t letter) {
+    return letter >= U'\u0660' && letter <= U'\u0669';
+}
+
+/// The end of a group of figures that spaces and colons join, such as a clock's "00 : 10", from its first figure; the
+/// start where there is no such group.
+size_t JoinedFiguresEnd(const std::u32string& letters, size_t start) {
+    size_t end = start;
+    bool isJoined = false;
+    for (size_t i = start; i < letters.size();) {
+        if (IsArabicDigit(letters[i])) {
+            end = ++i;
+            continue;
+        }
+        size_t next = i;
+        while (next < letters.size() && letters[next] == U' ') {
+            ++next;
+        }
+        const bool hasColon = next < letters.size() && letters[next] == U':';
+        next += hasColon;
+        while (next < letters.size() && letters[next] == U' ') {
+            ++next;
+        }
+        if (!hasColon || next >= letters.size() || !IsArabicDigit(letters[next])) {
+            break;
+        }
+        isJoined = isJoined || next - i > 1;
+        i = next;
+    }
+    return isJoined ? end : start;
+}
+
+/// Arabic figures make the spaces between them read from the right, which would turn a clock's groups round, so that
+/// 00:10 read as 10:00. A colon right between figures keeps them together, so the spaces of such a group go.
+void KeepInOrder(MarkedText& marked) {
+    std::u32string& letters = marked.characters;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (!IsArabicDigit(letters[i]) || (i > 0 && IsArabicDigit(letters[i - 1]))) {
+            continue;
+        }
+        const size_t end = JoinedFiguresEnd(letters, i);
+        for (size_t at = end; at-- > i;) {
+            if (letters[at] == U' ') {
+                letters.erase(at, 1);
+                marked.emphasis.erase(marked.emphasis.begin() + std::ptrdiff_t(at));
+            }
+        }
+    }
+}
+
 /// Eastern Arabic digits come with their own decimal point and percent sign.
 MarkedText WithNumerals(MarkedText marked, Numerals numerals) {
     std::u32string& letters = marked.characters;
@@ -29,6 +79,7 @@ MarkedText WithNumerals(MarkedText marked, Numerals numerals) {
                 letter += U'\u0660' - U'0';
             }
         }
+        KeepInOrder(marked);
     }
     return marked;
 }
