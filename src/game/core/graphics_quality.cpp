@@ -92,8 +92,7 @@ void GraphicsQuality::UpdateQualitySettings(int index) {
     SetGameQuality(granted);
     if (granted != index + 1) {
         const std::string_view names[] = {"Low", "Medium", "High"};
-        const std::string refusal =
-            fmt::format("Your device can take {} graphics at most", names[granted - 1]);
+        const std::string refusal = fmt::format("Your device can take {} graphics at most", names[granted - 1]);
         ShowRefusal(refusal);
         // Outside the settings, as on the menu's first question, the line under the list is not in sight.
         if (!qualityStngMsg->IsActiveInScene()) {
@@ -106,7 +105,8 @@ void GraphicsQuality::ShowRefusal(std::string_view refusal) {
     Localize(qualityStngMsg->Get<Text>(), refusal);
     qualityStngMsg->SetActive(true);
     CancelCalls("HideRefusal");
-    AfterReal(kRefusalSeconds, [this] { qualityStngMsg->SetActive(false); }, "HideRefusal");
+    AfterReal(
+        kRefusalSeconds, [this] { qualityStngMsg->SetActive(false); }, "HideRefusal");
 }
 
 void GraphicsQuality::OnChangeQualityFromInitialPanel(int index) {

@@ -18,6 +18,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_targets.h"
 #include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
 
 namespace {
 
@@ -44,6 +45,10 @@ constexpr float kFullSizeDistance = 5;
 constexpr float kMarkerDistance = 7;
 /// What may stand right before the pointer without hiding it.
 constexpr float kMarkerClearance = 0.5f;
+
+/// Beyond this the marker's way is long enough to teach fast travel.
+constexpr float kLongWalk = 30;
+constexpr std::string_view kFastTravelTaught = "FastTravelTaught";
 
 constexpr float kSmallestPointer = 0.16f;
 constexpr float kLargestPointer = 1.3f;
@@ -316,6 +321,20 @@ void TutorialGuide::ShowPointer() {
     targetPointer->SetPosition(point);
     targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
     ShowScreenMarker(point);
+    if (screenMarker->IsActive() && distance > kLongWalk) {
+        TeachFastTravel();
+    }
+}
+
+/// Once, at the first long walk that the marker leads.
+void TutorialGuide::TeachFastTravel() const {
+    Preferences& preferences = Preferences::Current();
+    const Ref<Object> travel = TutorialTargets::FindObject("FastTravelButton");
+    if (preferences.GetInt(kFastTravelTaught) != 0 || !travel || !UiSystem::IsShown(*travel)) {
+        return;
+    }
+    preferences.SetInt(kFastTravelTaught, 1);
+    UIController::instance->DisplayInstructions("A long walk? Press M, or Travel, to get there at once.");
 }
 
 void TutorialGuide::ShowScreenMarker(Vec3 point) const {
@@ -343,7 +362,8 @@ void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     }
     screenMarker->MoveToScreenPoint(ClearOf(*overlayInstructionCntnr, middle + offset));
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
-    screenMarkerDistance->text = fmt::format("{} m", RoundToInt(distance));
+    // In the player's language and script, as an Arabic reader would have the unit.
+    screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(distance)));
 }
 
 void TutorialTriggerDetecter::OnTriggerEnter(Collider& other) {

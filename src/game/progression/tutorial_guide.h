@@ -57,6 +57,7 @@ private:
     void PlaceInstruction() const;
     void ShowPointer();
     void ShowScreenMarker(Vec3 point) const;
+    void TeachFastTravel() const;
 
     const TutorialSubTask* step = nullptr;
     Ref<Object> stepObject;
