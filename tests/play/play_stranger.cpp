@@ -7,12 +7,15 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/tool_action.h"
+#include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/store_records.h"
+#include "platform/preferences.h"
 #include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -152,5 +155,51 @@ TEST(PlayStrangerCases, AVoyageCardListsWhatKeepsTheShipInHarbour) {
     ASSERT_FALSE(condition.empty());
     EXPECT_TRUE(player.Reads(condition)) << Everything(player);
 }
+
+TEST(PlayStrangerCases, AGraphicsLevelThatTheDeviceRefusesIsSaidAndTheSetOneShown) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    // This machine draws in software, which takes one level above Low.
+    player.Press("SettingsButton").WaitToSee("SettingsPanel").Press("SettingsPanel/Graphics").PressText("High");
+    player.Wait(0.3f).Picture("stranger_graphics_refused");
+    EXPECT_TRUE(player.Reads("Your device can take Medium graphics at most")) << Everything(player);
+    EXPECT_EQ(player.TextOf("SettingsPanel/Graphics"), "Medium");
+}
+
+TEST(PlayStrangerCases, SpaceSavesAndSaysSo) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    player.Tap(Key::Space).WaitToRead("Progress Saved In Device!", 1);
+}
+
+constexpr float kMinute = 60;
+
+/// Game time for the tutorial and for the three objectives after it: half as much again as a stranger took.
+struct Budget {
+    const char* map;
+    float tutorial, objectives;
+};
+constexpr Budget kBudgets[] = {{"desert", 9 * kMinute, 16 * kMinute}, {"beach", 7 * kMinute, 9 * kMinute}};
+
+class PlayStranger : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlayStranger, DoingOnlyWhatTheGameSaysLeadsThroughTheTutorialAndThreeObjectives) {
+    const Budget& budget = *std::ranges::find(kBudgets, GetParam(), &Budget::map);
+    Player player = NewGame(GetParam());
+    Stranger stranger(player);
+    const float start = Time::Now();
+    stranger.PlayUntil("the tutorial's end", IsTutorialOver, budget.tutorial);
+    const float tutorial = Time::Now() - start;
+    const int done = GameObjectiveManager::instance->GetCompleteObjectiveCount();
+    stranger.PlayUntil(
+        "three objectives after the tutorial",
+        [&] { return GameObjectiveManager::instance->GetCompleteObjectiveCount() >= done + 3; }, budget.objectives);
+    fmt::print("{}: the tutorial in {:.1f} min, three objectives in {:.1f} min more\n", GetParam(), tutorial / kMinute,
+               (Time::Now() - start - tutorial) / kMinute);
+    player.Picture("stranger_" + GetParam() + "_after_three_objectives");
+    // Some walk was long enough for fast travel to be taught.
+    EXPECT_EQ(Preferences::Current().GetInt("FastTravelTaught"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayStranger, testing::Values("desert", "beach"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace

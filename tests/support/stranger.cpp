@@ -1,0 +1,481 @@
+#include "support/stranger.h"
+
+#include <regex>
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "game/core/game_controller.h"
+#include "game/core/item_data.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/objective_row.h"
+#include "game/progression/tutorial_guide.h"
+#include "game/progression/tutorial_targets.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/store_rack.h"
+#include "game/retail/super_store_manager.h"
+#include "support/errands.h"
+
+namespace {
+
+/// With nothing that it can make of what the game says for this long, it gives up. Guests stay, and voyages last, for a
+/// few minutes.
+constexpr float kLongestStandstill = 10 * 60;
+constexpr float kBeat = 0.4f;
+constexpr float kStrokeSeconds = 1.2f;
+constexpr float kPlacingReach = 2.3f;
+constexpr const char* kLeaveButtons[] = {"HiringResponse/Close", "CloseComputer", "LeaveReception", "LeaveCounter",
+                                         "VoyageList/Close"};
+/// Where furniture fits in any room, seen from its door.
+constexpr Vec3 kFreePlaces[] = {{0.8f, 0, 1.2f},  {-2.7f, 0, 3.4f}, {0.8f, 0, 2.6f}, {0.6f, 0, 4.2f},
+                                {-1.3f, 0, 5.6f}, {-2.6f, 0, 1.8f}, {-0.6f, 0, 4.6f}};
+constexpr Vec3 kInsideRoom{-1.2f, 0, 3};
+/// The shelf and the goods that the supermarket's lesson teaches.
+constexpr ItemKey kSnackShelf{CategoryName::Racks, 0, 9};
+constexpr ItemKey kChips{CategoryName::Products, 1, 0};
+/// Where shelves fit in the supermarket, the back row first.
+constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f}, {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f},
+                                       {7, 0, 7.5f},  {1.5f, 0, 7.5f},  {5.5f, 0, 5},  {3, 0, 5}};
+constexpr float kRackSpacing = 2.2f;
+
+Ref<Object> Shown(std::string_view name) {
+    const Ref<Object> object = TutorialTargets::FindObject(name);
+    return object && object->IsActiveInScene() ? object : nullptr;
+}
+
+bool IsOnFoot() {
+    return Input::IsTouchMode() ? !Scene::Find<FreeCursor>() : Input::IsCursorCaptured();
+}
+
+/// On the screen, as from behind a counter.
+bool IsInSight(const Object& thing) {
+    const Vec3 seen = Camera::Main()->WorldToScreen(thing.Position());
+    return seen.z > 0 && seen.x >= 0 && seen.y >= 0 && seen.x <= Screen::Size().x && seen.y <= Screen::Size().y;
+}
+
+std::string WithoutTags(std::string text) {
+    static const std::regex kTag("<[^>]*>");
+    return std::regex_replace(text, kTag, "");
+}
+
+/// The task panel's lines that have no tick yet, from the top.
+std::vector<std::string> OpenLines() {
+    std::vector<std::string> lines;
+    for (const ObjectiveRow* row : Scene::FindAll<ObjectiveRow>()) {
+        if (row->GetObject().IsActiveInScene() && UiSystem::IsShown(row->GetObject()) && !row->check->IsActive()) {
+            lines.push_back(WithoutTags(row->label->text));
+        }
+    }
+    return lines;
+}
+
+/// Changes with every step of the tutorial or of an objective.
+std::string Progress() {
+    std::string area, task, step;
+    GameTutorialManager::instance->TryGetCurrentTutorialState(area, task, step);
+    return fmt::format("{}/{}/{} {}", area, task, step, ToJson(*GameObjectiveManager::instance->objectiveData));
+}
+
+bool Has(const std::string& line, std::string_view words) {
+    return ToLower(line).find(words) != std::string::npos;
+}
+
+} // namespace
+
+namespace {
+
+/// A panel has come up in the middle of something.
+struct Interrupted {};
+
+} // namespace
+
+Stranger::Stranger(Player& player) : player(player), novice(player) {
+    player.WhenInterrupted([] { throw Interrupted(); });
+    player.WhenThwarted([&player](std::string_view) {
+        if (player.Sees("DailyReward") || player.Sees("LevelUp") || player.Sees("StoryPanel") ||
+            player.Sees("RewardPanel")) {
+            throw Interrupted();
+        }
+    });
+}
+
+std::string Stranger::Instruction() const {
+    std::string said;
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    if (guide.overlayInstructionCntnr->GetObject().IsActiveInScene()) {
+        said = WithoutTags(guide.overlayInstructionTxt->text);
+    }
+    for (const std::string& line : OpenLines()) {
+        said += (said.empty() ? "" : " | ") + line;
+    }
+    return said.empty() ? "nothing" : said;
+}
+
+void Stranger::PlayUntil(std::string_view goal, const std::function<bool()>& isReached, float budgetSeconds) {
+    const float start = Time::Now();
+    std::string progress;
+    float stillSince = start;
+    while (!isReached()) {
+        if (std::exchange(progress, Progress()) != Progress()) {
+            stillSince = Time::Now();
+        }
+        if (Time::Now() - stillSince > kLongestStandstill) {
+            player.Fail(fmt::format("cannot follow \"{}\" on the way to {}", Instruction(), goal));
+        }
+        if (Time::Now() - start > budgetSeconds) {
+            player.Fail(fmt::format("takes more than {:.0f} minutes to reach {}, at \"{}\"", budgetSeconds / 60, goal,
+                                    Instruction()));
+        }
+        try {
+            if (player.CanPress("ThiefIntro/Close")) {
+                player.Press("ThiefIntro/Close");
+            } else if (!novice.DismissPopUp() && !FollowTutorial()) {
+                FollowTaskPanel();
+            }
+        } catch (Interrupted) {
+            // What came up is read at the next beat.
+            player.Frames();
+        }
+        player.Wait(kBeat);
+    }
+}
+
+bool Stranger::FollowTutorial() {
+    const GameTutorialManager& tutorial = *GameTutorialManager::instance;
+    const TutorialGuide& guide = *tutorial.guide;
+    const bool isWaiting = player.Reads("ait for") || player.Reads("Wait at") || player.Reads("wait for");
+    if (const Ref<Object> button = guide.PointedButton()) {
+        player.Press(button);
+    } else if (player.Sees("Guide/TapPanel")) {
+        player.Press("Guide/TapPanel");
+    } else if (player.Reads("Look around")) {
+        for (int swipe = 0; swipe < 20; ++swipe) {
+            player.Turn(swipe % 2 == 0 ? 6 : -6);
+        }
+    } else if (player.Reads("Walk with")) {
+        const Vec3 start = player.Position();
+        player.TryWalkTo(start + kForward * 2.0f);
+        player.TryWalkTo(start);
+    } else if (!guide.PointedObject()) {
+        // Words without a place or a button: a lesson that leads by the hand waits, any other leaves the task panel
+        // to be read.
+        return (player.Sees("HiringResponse") && ClosePanel()) ||
+               tutorial.IsAnyActiveTutorial() == GameTutorialManager::Priority::High;
+    } else if (Store::PlayersCounter() && IsInSight(*guide.PointedObject())) {
+        if (!isWaiting) {
+            player.ClickOn(guide.PointedObject());
+        }
+    } else if (!IsOnFoot()) {
+        ClosePanel();
+    } else if (player.Reads("to put the")) {
+        PutDownAt(guide.PointedObject()->Position());
+    } else if (isWaiting) {
+        player.WalkTo(guide.PointedObject());
+        return tutorial.IsAnyActiveTutorial() == GameTutorialManager::Priority::High;
+    } else {
+        player.WalkTo(guide.PointedObject()).Click().Wait(kStrokeSeconds);
+    }
+    return true;
+}
+
+void Stranger::FollowTaskPanel() {
+    if (Store::PlayersCounter() && ServeShoppers()) {
+        return;
+    }
+    if (player.Reads("Step outside")) {
+        player.WalkTo("ReceptionDesk");
+        return;
+    }
+    if (ClosePanel() || !IsOnFoot()) {
+        return;
+    }
+    // What can be done now comes before waiting where something is to come.
+    for (const bool waits : {false, true}) {
+        mayWait = waits;
+        for (const std::string& line : OpenLines()) {
+            if (Follow(line)) {
+                if (std::exchange(lastFollowed, line) != line && std::getenv("VELLORAN_TRACE")) {
+                    fmt::print("{:6.1f} s  follows \"{}\"\n", Time::Now(), line);
+                }
+                return;
+            }
+        }
+    }
+}
+
+bool Stranger::Follow(const std::string& line) {
+    static const std::regex kRoomReady("(room|cabin) ([0-9]+) ready");
+    const bool isAtMotel = !CruiseManager::instance;
+    const GameData& game = GameController::instance->gameData;
+    std::smatch room;
+    const std::string lower = ToLower(line);
+    if (std::regex_search(lower, room, kRoomReady)) {
+        return PrepareRoom(std::stoi(room[2]));
+    }
+    if (Has(line, "open the motel") && isAtMotel && !game.motelOpenStatus) {
+        return OpenBusiness("Motel");
+    }
+    if (Has(line, "check in")) {
+        return CheckInAGuest();
+    }
+    if (Has(line, "clean")) {
+        return CleanARoom();
+    }
+    if (Has(line, "buy and open the supermarket") || Has(line, "serve supermarket shoppers") || Has(line, "reach ") ||
+        Has(line, "serve the shopper")) {
+        return ServeShoppers();
+    }
+    if (Has(line, "start the voyage")) {
+        return StartVoyage();
+    }
+    if (Has(line, "add a rack to the supermarket")) {
+        return AddARack();
+    }
+    if (Has(line, "put a lamp")) {
+        return PutInARoom(7);
+    }
+    if (Has(line, "put a rug")) {
+        return PutInARoom(9);
+    }
+    return false;
+}
+
+bool Stranger::ClosePanel() {
+    for (const char* button : kLeaveButtons) {
+        if (player.CanPress(button)) {
+            player.Press(button).Wait(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Stranger::OpenBusiness(const std::string& name) {
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("Computer/" + name + "Switch").Wait(kBeat);
+    ClosePanel();
+    return true;
+}
+
+/// Buys the room where its board asks for it, and furnishes it with the first collection.
+bool Stranger::PrepareRoom(int displayNumber) {
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        if (room->roomProperties.roomDisplayNumber != displayNumber) {
+            continue;
+        }
+        if (!room->IsPurchased()) {
+            player.WalkTo(room->GetObject().Find("LockBoard")).Click().Wait(1);
+            return true;
+        }
+        if (room->IsPrepared()) {
+            return false;
+        }
+        player.WalkTo(room->GetObject().Find("Middle"));
+        if (player.CanPress("DecorButton")) {
+            player.Press("DecorButton").Wait(5);
+            for (const char* button : {"DecorPanel/BuyCollection", "DecorConfirm/Confirm"}) {
+                if (player.CanPress(button)) {
+                    player.Press(button).Wait(1);
+                }
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Stranger::CheckInAGuest() {
+    const CustomerManager& guests = *CustomerManager::instance;
+    if (guests.receptionist) {
+        return false;
+    }
+    if (!guests.GetCustomerAtCounter() || !RoomManager::instance->GetEmptyRoom()) {
+        // Guests come to the reception, so that is where to wait for them.
+        const Vec3 desk = player.Find("ReceptionDesk").Position();
+        if (mayWait && Distance(Flat(player.Position()), Flat(desk)) > 4) {
+            player.WalkTo("ReceptionDesk");
+            return true;
+        }
+        return false;
+    }
+    if (IsOnFoot()) {
+        player.WalkTo("ReceptionDesk").Click().Wait(1.5f);
+    }
+    // The reception offers every room; the first that takes a guest is pressed.
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        const std::vector<Ref<Object>> buttons =
+            TutorialTargets::FindButtons(fmt::format("@MotelReception_{}", room->roomProperties.roomNumber));
+        for (const Ref<Object>& button : buttons) {
+            if (button && room->GetRoomStatus() == RoomStatus::Ready && player.CanPress(button)) {
+                player.Press(button).Wait(kBeat);
+                return true;
+            }
+        }
+    }
+    return ClosePanel();
+}
+
+bool Stranger::CleanARoom() {
+    Ref<Object> dirt = Shown("@RoomDirt");
+    // From outside, the way leads to a dirty room's middle, and inside the pieces are in sight.
+    if (dirt && dirt->name == "Middle") {
+        player.WalkTo(dirt);
+        dirt = Shown("@RoomDirt");
+    }
+    if (dirt) {
+        player.WalkTo(dirt).Click().Wait(kStrokeSeconds);
+    }
+    return bool(dirt);
+}
+
+bool Stranger::ServeShoppers() {
+    SuperStoreManager& store = *SuperStoreManager::instance;
+    if (Store::PlayersCounter()) {
+        if (const Ref<Object> key = Shown("@StoreCustomerBilling"); key && player.CanPress(key)) {
+            player.Press(key).Wait(kBeat);
+        } else if (const Ref<Object> item = Shown("@StoreCustomerItem")) {
+            player.ClickOn(item);
+        } else if (const Ref<Object> payment = Shown("@StoreCustomerPayment")) {
+            player.ClickOn(payment);
+        } else if (!Store::PlayersCounter()->CustomerAtCounter()) {
+            return ClosePanel();
+        }
+        return true;
+    }
+    if (!store.IsPurchased() || store.IsOutOfItems()) {
+        return StockSupermarket();
+    }
+    if (!CruiseManager::instance && !GameController::instance->gameData.superStoreOpenStatus) {
+        return OpenBusiness("SuperStore");
+    }
+    if (store.Counter(0).CustomerAtCounter()) {
+        player.WalkTo("Supermarket/Counter0/Stand").Click().Wait(1.5f);
+        return true;
+    }
+    return false;
+}
+
+/// One step towards a bought supermarket with chips on a shelf, as its lesson taught.
+bool Stranger::StockSupermarket() {
+    const SuperStoreManager& store = *SuperStoreManager::instance;
+    const ItemKey wanted = store.storeRacks.empty() ? kSnackShelf : kChips;
+    if (!store.IsPurchased()) {
+        player.WalkTo("Supermarket/LockBoard").Click();
+    } else if (const Ref<Object> trash = Shown("@StoreTrash") ? Shown("@StoreTrash") : Shown("@StoreDust")) {
+        player.WalkTo(trash).Click().Wait(kStrokeSeconds);
+    } else if (GameController::instance->currentPicketItem && store.storeRacks.empty()) {
+        PutDownAt(player.Find("Places/RackPlace").Position());
+    } else if (GameController::instance->currentPicketItem) {
+        while (GameController::instance->currentPicketItem && !player.Reads("Full")) {
+            player.WalkTo(store.storeRacks.front()).Click().Wait(1);
+        }
+    } else if (InInventory(wanted) > 0) {
+        TakeOut(player, wanted);
+    } else if (TutorialTargets::IsMet("NoDelivery")) {
+        Order(player, std::vector<ItemKey>{wanted});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// Orders a shelf, and puts it down where the supermarket has room for it.
+bool Stranger::AddARack() {
+    const SuperStoreManager& store = *SuperStoreManager::instance;
+    if (!store.IsPurchased()) {
+        return StockSupermarket();
+    }
+    if (GameController::instance->currentPicketItem) {
+        for (const Vec3& place : kSupermarketPlaces) {
+            const auto isThere = [&](const Ref<StoreRack>& rack) {
+                return Distance(rack->Position(), store.GetObject().ToWorld(place)) < kRackSpacing;
+            };
+            if (std::ranges::none_of(store.storeRacks, isThere)) {
+                PutDown(player, store.GetObject().name, place);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (InInventory(kSnackShelf) > 0) {
+        TakeOut(player, kSnackShelf);
+        return true;
+    }
+    if (!TutorialTargets::IsMet("NoDelivery")) {
+        return false;
+    }
+    Order(player, std::vector<ItemKey>{kSnackShelf});
+    return true;
+}
+
+/// Opens the list of voyages, and does what its card still lists, or casts off.
+bool Stranger::StartVoyage() {
+    player.Tap(Key::N).Wait(1);
+    if (!player.CanPress("StartVoyage")) {
+        ClosePanel();
+        return false;
+    }
+    const std::string condition(GameObjectiveUIManager::VoyageCondition());
+    if (condition.empty()) {
+        player.Press("StartVoyage").Wait(1);
+        return true;
+    }
+    if (!player.Reads(condition)) {
+        player.Fail("the voyage's card does not say what keeps the ship in harbour: " + condition);
+    }
+    ClosePanel();
+    if (Has(condition, "aboard")) {
+        player.WalkTo("ReceptionDesk");
+        return true;
+    }
+    return Has(condition, "restock") ? StockSupermarket() : CheckInAGuest();
+}
+
+/// Orders the cheapest of this kind of furniture, takes it out once it has come, and puts it in a room.
+bool Stranger::PutInARoom(int furnitureKind) {
+    if (const Ref<Object> held = GameController::instance->currentPicketItem) {
+        for (const Ref<Room>& room : RoomManager::instance->rooms) {
+            if (!room->IsPrepared() || room->IsRoomOccupied() || room->roomProperties.beingCleaned) {
+                continue;
+            }
+            player.WalkTo(room->GetObject().ToWorld(kInsideRoom));
+            for (const Vec3& place : kFreePlaces) {
+                player.AimAt(room->GetObject().ToWorld(place)).Wait(0.6f).Click().Wait(0.6f);
+                if (!GameController::instance->currentPicketItem) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    const std::vector<const ItemData*> offers = OnSale(CategoryName::Furniture, furnitureKind);
+    if (offers.empty()) {
+        return false;
+    }
+    const ItemData& cheapest = **std::ranges::min_element(offers, {}, &ItemData::itemPrice);
+    if (InInventory(cheapest.Key()) > 0) {
+        TakeOut(player, cheapest.Key());
+        return true;
+    }
+    if (!TutorialTargets::IsMet("NoDelivery") || Cash() < cheapest.itemPrice + 20) {
+        return false;
+    }
+    Order(player, std::vector<ItemKey>{cheapest.Key()});
+    return true;
+}
+
+/// From the side towards the door, which lies to -z in every room and store.
+void Stranger::PutDownAt(Vec3 point) {
+    player.TryWalkTo(point - kForward * kPlacingReach);
+    player.AimAt(point).Wait(0.5f);
+    if (Input::IsTouchMode()) {
+        player.Press("PlaceButton");
+    } else {
+        player.Click();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/novice.h"
+#include "support/player.h"
+
+/// Somebody who knows nothing of the game and reads what it says as a person would: presses what the hand points at,
+/// walks where the marker leads, uses what the instruction names, and otherwise works down the task panel's open
+/// lines. What it cannot follow ends the test with the words it was given.
+class Stranger {
+public:
+    explicit Stranger(Player& player);
+
+    /// Plays until the goal is reached, within this much game time.
+    void PlayUntil(std::string_view goal, const std::function<bool()>& isReached, float budgetSeconds);
+
+    /// What the game asks for now: the tutorial's words, or the open lines of the task panel.
+    std::string Instruction() const;
+
+private:
+    bool FollowTutorial();
+    void FollowTaskPanel();
+    /// Does one step of what a line of the task panel says. False when it asks for nothing that can be done now.
+    bool Follow(const std::string& line);
+
+    bool ClosePanel();
+    bool OpenBusiness(const std::string& name);
+    bool PrepareRoom(int displayNumber);
+    bool CheckInAGuest();
+    bool CleanARoom();
+    bool ServeShoppers();
+    bool StockSupermarket();
+    bool AddARack();
+    bool StartVoyage();
+    bool PutInARoom(int furnitureKind);
+    void PutDownAt(Vec3 point);
+
+    Player& player;
+    Novice novice;
+    std::string lastFollowed;
+    /// Whether a line may be followed by going where something is to come, and waiting there.
+    bool mayWait = false;
+};
