@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -43,6 +44,12 @@ constexpr Vec2 kCounterPlace{0.5f, 0.86f};
 constexpr float kTallTarget = 2.2f;
 constexpr float kFullSizeDistance = 5;
 constexpr float kMarkerDistance = 7;
+/// The way round a wall is looked for again this often, as the player walks it.
+constexpr float kWaySearchSeconds = 0.5f;
+constexpr float kEyeHeight = 1.7f;
+/// A corner of the way this near is as good as reached, and the marker leads on to the next.
+constexpr float kNearCorner = 1.5f;
+constexpr float kCornerMarkerHeight = 1.2f;
 /// What may stand right before the pointer without hiding it.
 constexpr float kMarkerClearance = 0.5f;
 
@@ -320,7 +327,7 @@ void TutorialGuide::ShowPointer() {
     targetPointer->SetActive(true);
     targetPointer->SetPosition(point);
     targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
-    ShowScreenMarker(point);
+    ShowScreenMarker(point, LeadTowards(point, camera->Position()));
     if (screenMarker->IsActive() && distance > kLongWalk) {
         TeachFastTravel();
     }
@@ -337,13 +344,38 @@ void TutorialGuide::TeachFastTravel() const {
     UIController::instance->DisplayInstructions("A long walk? Press M, or Travel, to get there at once.");
 }
 
-void TutorialGuide::ShowScreenMarker(Vec3 point) const {
+/// Where the marker leads: straight to the place while nothing stands in the way, and otherwise to the next corner of
+/// the walkable way there, so that it never points through a wall.
+TutorialGuide::Lead TutorialGuide::LeadTowards(Vec3 point, Vec3 eye) {
+    if (!IsBehindAWall(eye, point, *pointedObject)) {
+        return {point, Distance(point, eye)};
+    }
+    if (Time::RealNow() >= nextWaySearch || wayCorners.empty()) {
+        nextWaySearch = Time::RealNow() + kWaySearchSeconds;
+        const std::optional<Vec3> feet = Navigation::Sample(eye - kUp * kEyeHeight, kEyeHeight);
+        wayCorners = feet ? Navigation::FindPath(*feet, point).corners : std::vector<Vec3>();
+    }
+    float length = 0;
+    std::optional<Vec3> next;
+    Vec3 from = eye - kUp * kEyeHeight;
+    for (const Vec3& corner : wayCorners) {
+        if (!next && Distance(Flat(corner), Flat(eye)) > kNearCorner) {
+            next = corner + kUp * kCornerMarkerHeight;
+        }
+        length += next ? Distance(from, corner) : 0;
+        from = next ? corner : from;
+    }
+    return next ? Lead{*next, length + Distance(Flat(eye), Flat(*next))} : Lead{point, Distance(point, eye)};
+}
+
+void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead) const {
     const Camera& camera = *Camera::Main();
-    const Vec3 seen = camera.WorldToScreen(point + kUp * targetPointer->LocalScale().y / 2.0f);
+    const Vec3 point = lead.point;
+    const bool isOnTheWay = point != target;
+    const Vec3 seen = camera.WorldToScreen(point + kUp * (isOnTheWay ? 0 : targetPointer->LocalScale().y / 2.0f));
     const Vec2 middle = Screen::Size() / 2.0f;
     const Vec2 reach = middle - kMarkerInset * Canvas::ScreenScale();
     const Vec3 local = camera.GetObject().ToLocal(point);
-    const float distance = Length(local);
 
     Vec2 offset = Vec2(seen) - middle;
     if (seen.z <= 0) {
@@ -354,8 +386,8 @@ void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     }
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     const bool isOutOfView = overshoot > 1;
-    const bool isHidden =
-        isOutOfView || distance > kMarkerDistance || IsBehindAWall(camera.Position(), point, *pointedObject);
+    const bool isHidden = isOutOfView || isOnTheWay || lead.distance > kMarkerDistance ||
+                          IsBehindAWall(camera.Position(), target, *pointedObject);
     screenMarker->SetActive(isHidden && TutorialTargets::IsWorldInView());
     if (isOutOfView) {
         offset /= overshoot;
@@ -363,7 +395,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 point) const {
     screenMarker->MoveToScreenPoint(ClearOf(*overlayInstructionCntnr, middle + offset));
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
     // In the player's language and script, as an Arabic reader would have the unit.
-    screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(distance)));
+    screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(lead.distance)));
 }
 
 void TutorialTriggerDetecter::OnTriggerEnter(Collider& other) {

@@ -56,7 +56,13 @@ private:
     void ShowHand();
     void PlaceInstruction() const;
     void ShowPointer();
-    void ShowScreenMarker(Vec3 point) const;
+    /// Where the marker stands, and how far the player has to go.
+    struct Lead {
+        Vec3 point;
+        float distance;
+    };
+    Lead LeadTowards(Vec3 point, Vec3 eye);
+    void ShowScreenMarker(Vec3 target, Lead lead) const;
     void TeachFastTravel() const;
 
     const TutorialSubTask* step = nullptr;
@@ -67,6 +73,8 @@ private:
     Ref<Object> redirectTarget;
     Ref<Object> pointedButton;
     Ref<Object> pointedObject;
+    std::vector<Vec3> wayCorners;
+    float nextWaySearch = 0;
     /// From the pointed button towards the hand, which lies on that side of it.
     Vec2 handSide{0, -1};
 };
