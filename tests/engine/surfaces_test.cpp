@@ -156,3 +156,37 @@ TEST_F(Surfaces, AVideoPaintsItsScreenWithSoundAndStopsWithIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Surfaces, AFilmedClipShowsItsSetAndTakesItAwayWhenItStops) {
+    auto clip = std::make_shared<VideoClip>();
+    clip->name = "Green room";
+    clip->length = 1;
+    clip->width = clip->height = 16;
+    clip->camera = {{0, 0, -3}, {}};
+    clip->buildSet = [](Object& set) {
+        auto wall = std::make_shared<Mesh>();
+        wall->AddBox({}, {20, 20, 0.1f}, kGreen);
+        set.AddChild("Wall", Vec3(0, 0, 2)).Add<MeshRenderer>(wall);
+    };
+    float acted = -1;
+    clip->act = [&acted](Object&, float seconds) { acted = seconds; };
+    VideoPlayer& player = board->GetObject().Add<VideoPlayer>();
+    player.clip = clip;
+
+    Middle();
+    player.Play();
+    engine.Step(0.1f);
+    EXPECT_GE(acted, 0);
+    EXPECT_TRUE(Scene::Root().Find("Green room set"));
+    const Color shown = Middle();
+    EXPECT_GT(shown.g, 0.5f);
+    EXPECT_LT(shown.r, 0.2f);
+
+    player.Stop();
+    engine.Step();
+    EXPECT_FALSE(Scene::Root().Find("Green room set"));
+}
+
+} // namespace

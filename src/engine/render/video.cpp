@@ -1,13 +1,18 @@
 #include "engine/render/video.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 
 namespace {
 
 /// A picture is painted for a screen that was drawn in one of these last frames.
 constexpr int kFramesSeen = 2;
+/// Sets are filmed this far below the world, where nothing else is seen, and apart from each other.
+constexpr Vec3 kFirstSetPlace{0, -2000, 0};
+constexpr float kSetSpacing = 300;
 
 } // namespace
 
@@ -63,6 +68,10 @@ void VideoPlayer::Stop() {
     }
     shownOn = nullptr;
     formerMaterial = nullptr;
+    if (set) {
+        set->Destroy();
+        set = nullptr;
+    }
 }
 
 void VideoPlayer::OnUpdate() {
@@ -88,10 +97,18 @@ void VideoPlayer::OnDisable() {
     Stop();
 }
 
+void VideoPlayer::OnDestroy() {
+    Stop();
+}
+
 void VideoPlayer::Show() {
     if (!picture || pictureClip != clip || picture->width != clip->width || picture->height != clip->height) {
-        picture = Texture::Blank(std::max(clip->width, 1), std::max(clip->height, 1));
+        const int width = std::max(clip->width, 1), height = std::max(clip->height, 1);
+        picture = clip->buildSet ? Texture::Target(width, height) : Texture::Blank(width, height);
         pictureClip = clip;
+    }
+    if (clip->buildSet) {
+        BuildSet();
     }
     const Ref<MeshRenderer> renderer = GetObject().Get<MeshRenderer>();
     if (!renderer) {
@@ -111,8 +128,26 @@ void VideoPlayer::Show() {
     shownOn = renderer;
 }
 
+void VideoPlayer::BuildSet() {
+    static int setsBuilt = 0;
+    set = Scene::Create(clip->name.empty() ? "Set" : clip->name + " set");
+    set->SetPosition(kFirstSetPlace + Vec3(kSetSpacing * float(setsBuilt++ % 8), 0, 0));
+    clip->buildSet(*set);
+    Object& eye = set->AddChild("Camera", clip->camera.position);
+    eye.SetLocalRotation(clip->camera.rotation);
+    Camera& camera = eye.Add<Camera>();
+    camera.target = picture;
+    camera.fieldOfView = clip->fieldOfView;
+    camera.SetEnabled(false);
+}
+
 void VideoPlayer::Paint() {
-    if (!clip->paint || seconds == paintedAt) {
+    const Ref<Camera> camera = set ? set->GetInChildren<Camera>(Search::All) : nullptr;
+    if (camera) {
+        // A camera films only in the frame it is enabled, which is one that needs a picture.
+        camera->SetEnabled(false);
+    }
+    if ((!clip->paint && !camera) || seconds == paintedAt) {
         return;
     }
     const bool seen = !shownOn || Time::Frame() - shownOn->LastDrawnFrame() < kFramesSeen;
@@ -120,8 +155,15 @@ void VideoPlayer::Paint() {
     if (!seen || !due) {
         return;
     }
-    clip->paint(seconds, picture->EditPixels());
-    picture->Changed();
+    if (camera) {
+        if (clip->act) {
+            clip->act(*set, seconds);
+        }
+        camera->SetEnabled(true);
+    } else {
+        clip->paint(seconds, picture->EditPixels());
+        picture->Changed();
+    }
     paintedAt = seconds;
     lastPaintTime = Time::RealNow();
     ++paintedFrames;

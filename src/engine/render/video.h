@@ -11,8 +11,8 @@
 class AudioSource;
 class MeshRenderer;
 
-/// A moving picture with its sound. Its pictures are painted on request, one at a given time, so that whatever makes
-/// them, painted shapes or a decoded file, stands behind the same fields.
+/// A moving picture with its sound. Its pictures are made on request, one at a given time, so that whatever makes
+/// them, painted shapes, a filmed set or a decoded file, stands behind the same fields.
 struct VideoClip {
     std::string name;
     /// Seconds.
@@ -24,6 +24,12 @@ struct VideoClip {
     int height = 144;
     /// Paints the picture at `seconds` from the start into pixels of the clip's size, bottom row first.
     std::function<void(float seconds, Pixels& picture)> paint;
+    /// Or a small set that a camera films: built once a play, far below the world, and posed by `act` for the time.
+    std::function<void(Object& set)> buildSet;
+    std::function<void(Object& set, float seconds)> act;
+    /// Where the camera stands in the set.
+    Pose camera;
+    float fieldOfView = 45;
     /// The name of a sound that plays along, or empty for silence.
     std::string soundtrack;
 };
@@ -50,18 +56,20 @@ public:
     bool IsPaused() const { return paused; }
     /// Seconds into the clip.
     float Time() const { return seconds; }
-    /// What the mesh shows while the clip plays; empty before the first play.
+    /// What the mesh shows while the clip plays; empty before the first play. An interface can show it too.
     const std::shared_ptr<Texture>& Picture() const { return picture; }
     /// Pictures painted since the first play, for the tests and the benchmark.
     int PaintedFrames() const { return paintedFrames; }
 
     void OnUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Show();
     void Paint();
     AudioSource& Sound();
+    void BuildSet();
 
     bool playing = false;
     bool paused = false;
@@ -76,4 +84,6 @@ private:
     /// What the renderer wore before the clip played.
     std::shared_ptr<Material> formerMaterial;
     Ref<MeshRenderer> shownOn;
+    /// Of a filmed clip, while it plays.
+    Ref<Object> set;
 };
