@@ -23,6 +23,9 @@ public:
     /// How far each layer is drawn; 0 for as far as the far plane.
     std::array<float, 32> layerCullDistances{};
     std::shared_ptr<Texture> target;
+    /// With a target: it is drawn only once `redraw` is set, which drawing clears, for pictures taken now and then.
+    bool onRequest = false;
+    bool redraw = false;
     /// Replaces the sky.
     std::optional<Color> background;
 

@@ -78,7 +78,7 @@ void VideoPlayer::OnUpdate() {
     if (!IsPlaying()) {
         return;
     }
-    seconds += Time::Delta();
+    seconds += realTime ? Time::RealDelta() : Time::Delta();
     if (seconds >= clip->length) {
         if (!clip->loop) {
             Stop();
@@ -138,15 +138,11 @@ void VideoPlayer::BuildSet() {
     Camera& camera = eye.Add<Camera>();
     camera.target = picture;
     camera.fieldOfView = clip->fieldOfView;
-    camera.SetEnabled(false);
+    camera.onRequest = true;
 }
 
 void VideoPlayer::Paint() {
     const Ref<Camera> camera = set ? set->GetInChildren<Camera>(Search::All) : nullptr;
-    if (camera) {
-        // A camera films only in the frame it is enabled, which is one that needs a picture.
-        camera->SetEnabled(false);
-    }
     if ((!clip->paint && !camera) || seconds == paintedAt) {
         return;
     }
@@ -159,7 +155,7 @@ void VideoPlayer::Paint() {
         if (clip->act) {
             clip->act(*set, seconds);
         }
-        camera->SetEnabled(true);
+        camera->redraw = true;
     } else {
         clip->paint(seconds, picture->EditPixels());
         picture->Changed();

@@ -45,6 +45,8 @@ public:
     /// How far away the sound fades to nothing; 0 for a flat sound.
     float soundRange = 15;
     float maxFrameRate = 15;
+    /// Counts real seconds, to play on over a game that stands still, as an ad does.
+    bool realTime = false;
 
     /// From the start, unless it is paused, when it goes on from there.
     void Play();

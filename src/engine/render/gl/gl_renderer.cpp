@@ -28,6 +28,12 @@ bool IsMultisampled() {
     return Graphics::CurrentSettings().quality >= (Graphics::CurrentDevice().isSoftware ? 2 : 1);
 }
 
+/// Blurring along edges reads six texels for every pixel of the window: the single dearest step of a frame in
+/// software, so the lowest quality goes without it.
+bool IsSmoothed() {
+    return !IsMultisampled() && Graphics::CurrentSettings().quality >= 1;
+}
+
 /// The target in a slot, made anew when it has another size.
 const RenderTarget& Fitted(std::optional<RenderTarget>& slot, glm::ivec2 size, int samples = 0) {
     return slot && slot->size == size && slot->samples == samples ? *slot : slot.emplace(size, samples);
@@ -72,7 +78,7 @@ private:
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
         if (camera) {
-            ShowWorld();
+            ShowWorld(framebuffer);
         } else {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -85,7 +91,8 @@ private:
     /// Those that have targets, and then the main one, if any.
     void DrawCameras(Ref<Camera> main, bool isStill) {
         std::vector<Camera*> watchers = Roster<Camera>::All();
-        std::erase_if(watchers, [](const Camera* camera) { return !camera->target; });
+        std::erase_if(watchers,
+                      [](const Camera* camera) { return !camera->target || (camera->onRequest && !camera->redraw); });
         if (!main && watchers.empty()) {
             return;
         }
@@ -94,8 +101,9 @@ private:
             // Frames share the redrawing of the shadows between them, so a still does not count it.
             GraphicsState::Current().frame = {};
         }
-        for (const Camera* watcher : watchers) {
+        for (Camera* watcher : watchers) {
             world.Draw(*watcher, store.TargetOf(watcher->target), shadows);
+            watcher->redraw = false;
         }
         if (main) {
             DrawWorld(*main);
@@ -114,8 +122,13 @@ private:
         }
     }
 
-    void ShowWorld() {
-        Program& program = store.Use("present", IsMultisampled() ? "" : "SMOOTHED");
+    void ShowWorld(GLuint framebuffer) {
+        if (!IsSmoothed()) {
+            worldPicture->CopyTo(framebuffer, ScreenPixels());
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            return;
+        }
+        Program& program = store.Use("present", "SMOOTHED");
         program.Set("texel", Vec4(1.0f / Vec2(worldPicture->size), worldPicture->size));
         BindTexture(kColorUnit, worldPicture->color);
         glDisable(GL_DEPTH_TEST);
