@@ -401,6 +401,25 @@ TEST(PlayEngine, ASharedMaterialEditedInOneSceneIsAsAuthoredInTheNext) {
     EXPECT_EQ(kit::SurfaceMaterial(finish)->color, Color::Hex(0x20252b));
 }
 
+TEST(PlayEngine, TheViewTurnsByTheMousesDistanceWhateverTheFrameTime) {
+    Player player = Player::InScene(BuildYard);
+    const Object& eye = player.Find("Player/Eye");
+    for (const float seconds : {1.0f / 60, 1.0f / 20, 1.0f / 8}) {
+        const float before = eye.WorldEuler().y;
+        // 200 pixels in all, in moves of 10 spread over four frames.
+        for (int frame = 0; frame < 4; ++frame) {
+            for (int move = 0; move < 5; ++move) {
+                Input::Push(
+                    {.type = InputEvent::Type::MouseMove, .position = Input::MousePosition(), .delta = {10, 0}});
+            }
+            player.GetEngine().Step(seconds);
+        }
+        player.GetEngine().Step(seconds);
+        EXPECT_NEAR(DeltaAngle(before, eye.WorldEuler().y), 200 * Touchpad::kDegreesPerPixel, 0.01f)
+            << "at frames of " << seconds << " s";
+    }
+}
+
 TEST(PlayEngine, TheSameSeedPlaysTheSameGame) {
     const std::vector<Vec3> first = PlayAWhile(7);
     EXPECT_EQ(PlayAWhile(7), first);
