@@ -261,3 +261,20 @@ TEST(PlayAds, APlayerWhoReturnsLaterIsWelcomedBack) {
     EXPECT_EQ(fmt::format("${}", Record().playerCash - 10000), promised);
     EXPECT_FALSE(player.Sees("WelcomeBack"));
 }
+
+TEST(PlayAds, EachLeisureBusinessCountsItsOwnUnlockVideos) {
+    PreparedSave save = AfterTutorial();
+    save.Set(GameData::kRecordName, "playerLevel", 20).Set(GameData::kRecordName, "mapXP", 90000);
+    save.Set(GameData::kRecordName, "motelCustomerServed", 2);
+    Player player = Begin(save);
+    const Ref<Business> clothes = Businesses::Find(BusinessKind::ClothStore);
+    const int clothesPrice = clothes->Price();
+    for (const auto& [kind, place] : {std::pair{BusinessKind::Laundary, "Laundry"}, std::pair{BusinessKind::Gym, "Gym"},
+                                      std::pair{BusinessKind::Pool, "Pool"}}) {
+        const Ref<Business> business = Businesses::Find(kind);
+        const int price = business->Price();
+        WatchAt(player, std::string(place) + "/UnlockByAd");
+        EXPECT_LT(business->Price(), price) << place;
+    }
+    EXPECT_EQ(clothes->Price(), clothesPrice);
+}

@@ -73,10 +73,23 @@ VideoSign AddVideoSign(Object& parent, std::string_view name, Spot spot, std::st
 
 Object& AddUnlockOffer(Business& store, Object& parent, Spot spot) {
     const VideoSign sign = AddUnlockSign(parent, spot);
-    if (store.kind == BusinessKind::SuperStore) {
-        sign.object.Add<UnlockSuperStoreByAd>();
-    } else {
-        sign.object.Add<UnlockClothStoreByAd>();
+    // Each business counts its own videos; a kind without an offer of its own adds it itself.
+    switch (store.kind) {
+        case BusinessKind::SuperStore:
+            sign.object.Add<UnlockSuperStoreByAd>();
+            break;
+        case BusinessKind::Laundary:
+            sign.object.Add<UnlockLaundryByAd>();
+            break;
+        case BusinessKind::Gym:
+            sign.object.Add<UnlockGymByAd>();
+            break;
+        case BusinessKind::Pool:
+            sign.object.Add<UnlockPoolByAd>();
+            break;
+        default:
+            sign.object.Add<UnlockClothStoreByAd>();
+            break;
     }
     store.unlockByAdsColliders.push_back(sign.object);
     store.totalAdsWatchedToUnlockStoreText.push_back(sign.count);
@@ -93,10 +106,22 @@ RoomUnlockOffer AddRoomUnlockOffer(Object& parent, Spot spot, int roomIndex, int
 
 DoubleEarningTag& AddDoubleEarningOffer(Business& store, Object& parent, Spot spot) {
     DoubleEarningTag& tag = AddDoubleTag(parent, spot);
-    if (store.kind == BusinessKind::SuperStore) {
-        tag.GetObject().Add<DoubleStoreIncome>();
-    } else {
-        tag.GetObject().Add<DoubleClothStoreIncome>();
+    switch (store.kind) {
+        case BusinessKind::SuperStore:
+            tag.GetObject().Add<DoubleStoreIncome>();
+            break;
+        case BusinessKind::Laundary:
+            tag.GetObject().Add<DoubleEarningLaundry>();
+            break;
+        case BusinessKind::Gym:
+            tag.GetObject().Add<DubleGymEarning>();
+            break;
+        case BusinessKind::Pool:
+            tag.GetObject().Add<DoublePoolIncome>();
+            break;
+        default:
+            tag.GetObject().Add<DoubleClothStoreIncome>();
+            break;
     }
     store.doubleEarning.tags.push_back(tag);
     return tag;

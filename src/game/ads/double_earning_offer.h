@@ -64,3 +64,24 @@ public:
         : DoubleBusinessIncome(BusinessKind::ClothStore,
                                {"2x Earning of Cloth Store Activated!", "2x Earning Booster Activated!"}) {}
 };
+
+class DoubleEarningLaundry : public DoubleBusinessIncome {
+public:
+    DoubleEarningLaundry()
+        : DoubleBusinessIncome(BusinessKind::Laundary,
+                               {"2x Earning of Laundry Activated!", "2x Laundry Earning Booster Activated!"}) {}
+};
+
+class DoublePoolIncome : public DoubleBusinessIncome {
+public:
+    DoublePoolIncome()
+        : DoubleBusinessIncome(BusinessKind::Pool,
+                               {"2x Earning of Pool Activated!", "2x Pool Earning Booster Activated!"}) {}
+};
+
+class DubleGymEarning : public DoubleBusinessIncome {
+public:
+    DubleGymEarning()
+        : DoubleBusinessIncome(BusinessKind::Gym,
+                               {"2x Earning of Gym Activated!", "2x Gym Earning Booster Activated!"}) {}
+};

@@ -56,3 +56,18 @@ class UnlockClothStoreByAd : public UnlockStoreByAd {
 public:
     UnlockClothStoreByAd() : UnlockStoreByAd(BusinessKind::ClothStore, "Unlock Cloth Store By Ad!") {}
 };
+
+class UnlockLaundryByAd : public UnlockStoreByAd {
+public:
+    UnlockLaundryByAd() : UnlockStoreByAd(BusinessKind::Laundary, "Unlock Laundry By Ad!") {}
+};
+
+class UnlockGymByAd : public UnlockStoreByAd {
+public:
+    UnlockGymByAd() : UnlockStoreByAd(BusinessKind::Gym, "Unlock Gym By Ad!") {}
+};
+
+class UnlockPoolByAd : public UnlockStoreByAd {
+public:
+    UnlockPoolByAd() : UnlockStoreByAd(BusinessKind::Pool, "Unlock Pool By Ad!") {}
+};
