@@ -18,17 +18,19 @@ using Json = nlohmann::ordered_json;
 constexpr int64_t kWednesdayMs = 1798020000'000;
 constexpr int64_t kMondayCloseMs = 1798459200'000;
 
-/// A host on a fresh database of the kind the parameter names, on a clock that the test moves. PostgreSQL is used
-/// when VELLORAN_TEST_POSTGRES gives a database address, and skipped otherwise.
+/// The storages to test on: SQLite always, and PostgreSQL where VELLORAN_TEST_POSTGRES gives a database address (the
+/// CI script starts a server of its own for that).
+inline std::vector<std::string> TestStorages() {
+    const char* address = std::getenv("VELLORAN_TEST_POSTGRES");
+    return address && *address ? std::vector<std::string>{"sqlite", "postgres"} : std::vector<std::string>{"sqlite"};
+}
+
+/// A host on a fresh database of the kind the parameter names, on a clock that the test moves.
 class HostTest : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         if (GetParam() == "postgres") {
-            const char* address = std::getenv("VELLORAN_TEST_POSTGRES");
-            if (!address || !*address) {
-                GTEST_SKIP() << "VELLORAN_TEST_POSTGRES is not set";
-            }
-            databaseAddress = address;
+            databaseAddress = std::getenv("VELLORAN_TEST_POSTGRES");
             // Tests run side by side, and this database is one for all of them.
             databaseLock = open((std::filesystem::temp_directory_path() / "velloran-host-tests.lock").c_str(),
                                 O_CREAT | O_RDWR | O_CLOEXEC, 0600);

@@ -5,7 +5,7 @@ namespace {
 
 using host::Outcome;
 
-INSTANTIATE_TEST_SUITE_P(Storages, HostTest, testing::Values("sqlite", "postgres"));
+INSTANTIATE_TEST_SUITE_P(Storages, HostTest, testing::ValuesIn(TestStorages()));
 
 TEST_P(HostTest, TheTreeReadsAndWritesAcrossDocuments) {
     const auto storage = host::OpenStorage(databaseAddress);

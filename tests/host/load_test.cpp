@@ -280,11 +280,20 @@ TEST(HostLoad, AThousandPlayersJoinEarnAndSeeTheWeekCloseOnSqlite) {
     RunLoad("SQLite", {(std::filesystem::path(folder.Path()) / "host.db").string()});
 }
 
-TEST(HostLoad, AThousandPlayersShareTwoHostsOnPostgres) {
+/// Run where VELLORAN_TEST_POSTGRES names a database, as the CI script's does.
+class HostLoadOnPostgres : public testing::TestWithParam<std::string> {};
+
+std::vector<std::string> PostgresAddresses() {
     const char* address = std::getenv("VELLORAN_TEST_POSTGRES");
-    if (!address || !*address) {
-        GTEST_SKIP() << "VELLORAN_TEST_POSTGRES is not set";
-    }
+    return address && *address ? std::vector<std::string>{address} : std::vector<std::string>{};
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostLoadOnPostgres, testing::ValuesIn(PostgresAddresses()),
+                         [](const auto&) { return std::string("postgres"); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HostLoadOnPostgres);
+
+TEST_P(HostLoadOnPostgres, AThousandPlayersShareTwoHosts) {
+    const std::string& address = GetParam();
     const int lock = open((std::filesystem::temp_directory_path() / "velloran-host-tests.lock").c_str(),
                           O_CREAT | O_RDWR | O_CLOEXEC, 0600);
     flock(lock, LOCK_EX);
