@@ -75,3 +75,34 @@ TEST_F(Drawing, TheInterfaceShowsModelsAndOtherCamerasAndKeepsToItsMasks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {
+    Engine engine{{.width = 320, .height = 180}};
+    Scene::Create("Camera").Add<Camera>().GetObject().SetPosition({0, 2, 0});
+    const auto slab = [](Vec3 center, Vec3 size) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddBox({}, size, Color{0.8f, 0.7f, 0.6f});
+        return &Scene::Root().AddChild("Slab", center).Add<MeshRenderer>(mesh).GetObject();
+    };
+    slab({0, -0.1f, 0}, {12, 0.2f, 12});
+    slab({0, 5.1f, 0}, {12, 0.2f, 12});
+    slab({-6, 2.5f, 0}, {0.2f, 5, 12});
+    slab({6, 2.5f, 0}, {0.2f, 5, 12});
+    slab({0, 2.5f, -6}, {12, 5, 0.2f});
+    Object& front = *slab({0, 2.5f, 6}, {12, 5, 0.2f});
+    const auto draws = [&] {
+        // Big still things become walls once they have settled.
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.Step();
+            engine.Capture();
+        }
+        return Graphics::LastFrame().draws;
+    };
+    const int inside = draws();
+    front.SetPosition({0, 2.5f, 60});
+    EXPECT_EQ(draws(), inside + 1) << "the sky is drawn once the front wall stands far off";
+}
+
+} // namespace

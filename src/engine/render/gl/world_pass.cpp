@@ -12,6 +12,17 @@ constexpr float kReferenceLines = 720;
 constexpr float kFarthestOutline = 60;
 /// A canvas that would be fewer pixels across cannot be read.
 constexpr float kFewestCanvasPixels = 10;
+/// The sky is asked about as a picture this far off that fills the view.
+constexpr float kSkyDistance = 400;
+
+/// What the view shows of the sky, as a flat box far off.
+Bounds FarPicture(const View& view) {
+    Bounds far;
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        far.Include(view.eye + view.rotation * (Vec3(corner * view.halfView, 1) * kSkyDistance));
+    }
+    return far;
+}
 
 /// From a world canvas's units to the world.
 Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
@@ -51,7 +62,8 @@ void WorldPass::Draw(const Camera& camera, const RenderTarget& target, const Sun
 void WorldPass::DrawLayers(const View& view, const Lighting* sky) {
     std::vector<DrawItem> items = visible.Collect(view);
     meshes.DrawSolid(items);
-    if (sky) {
+    // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software.
+    if (sky && !visible.Hides(FarPicture(view))) {
         skyPass.Draw(view, *sky);
     }
     DrawOutlines(view);
