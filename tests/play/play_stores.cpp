@@ -138,7 +138,10 @@ void HireForVideos(Player& player, const std::string& station, EmployeeType kind
 }
 
 TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
-    Player player = Begin(WithGuests("desert_after_tutorial"));
+    // Shoppers choose card or cash at random; on this seed both come up before the shelves run empty.
+    Player::Options options = WithoutInterstitials();
+    options.seed = 2;
+    Player player = Player::FromSave(WithGuests("desert_after_tutorial"), options);
     Order(player, {kSnackShelf, kChips, kLemonade});
     const int cash = Cash();
     player.WalkTo("Supermarket/LockBoard", 4).Picture("stores_locked").Click();
