@@ -428,9 +428,9 @@ void BuildCarWash(MapSite& map, Object& managers) {
 
     // Beside the interact button while a gun is in the hand.
     if (const Ref<Object> row = map.root.Find("HandButtons")) {
-        Button& dirt = kit::HudButton(*row, "ShowDirtButton", "🔍", "Dirt", Key::Y).button;
+        Button& dirt = kit::HudButton(*row, "ShowDirtButton", "🔍", "Dirt", Key::Digit7).button;
         dirt.onClick.Connect(&wash, &CarWasherManager::ShowCarDust);
-        Button& nozzle = kit::HudButton(*row, "NozzleButton", "↕️", "Nozzle", Key::Z).button;
+        Button& nozzle = kit::HudButton(*row, "NozzleButton", "↕️", "Nozzle", Key::Digit8).button;
         nozzle.onClick.Connect(&wash, &CarWasherManager::OnRotateWaterNozle);
         for (Button* button : {&dirt, &nozzle}) {
             button->GetObject().SetActive(false);

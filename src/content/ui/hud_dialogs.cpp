@@ -31,6 +31,7 @@ struct KeyHint {
     const char* keys;
     const char* meaning;
     bool onlyAboard = false;
+    bool onlyAshore = false;
 };
 
 constexpr KeyHint kKeyHints[] = {
@@ -48,6 +49,7 @@ constexpr KeyHint kKeyHints[] = {
     {"V", "Get off"},
     {"G", "Decor"},
     {"L", "Skip a delivery"},
+    {"7 / 8", "Dirt, nozzle", false, true},
     {"Enter", "Watch"},
     {"K / J", "Rewards, holiday"},
     {"U", "League"},
@@ -61,7 +63,7 @@ void BuildControlsList(Object& body, bool isAboard) {
     Object& well = kit::Card(body, "Keys", Place::Fill({.bottom = 70}), theme::kWell);
     Object& list = kit::Grid(well, "List", Place::Fill(12), {280, 26}, 6);
     for (const KeyHint& hint : kKeyHints) {
-        if (hint.onlyAboard && !isAboard) {
+        if ((hint.onlyAboard && !isAboard) || (hint.onlyAshore && isAboard)) {
             continue;
         }
         Object& line = AddRect(list, "Control");
