@@ -61,7 +61,7 @@ void Furnish(Object& room, bool isBeach) {
     hang("lobby_runner", {kDeskX, 0, 4.2f});
     hang("lobby_rope", {kDeskX - 1.1f, 0, 5.6f});
     hang("lobby_rope", {kDeskX - 1.1f, 0, 3.8f});
-    hang(isBeach ? "lobby_picture_desert" : "lobby_picture_sea", {-kSide, 2.2f, 7.6f}, 90);
+    hang(isBeach ? "lobby_picture_sea" : "lobby_picture_desert", {-kSide, 2.2f, 7.6f}, 90);
     stand("lobby_luggage_cart", -6.3f, 7.6f, 90);
 
     // The seats.
