@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
+#include "game/cafe/cafe_paint.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
 #include "game/player/surroundings.h"
@@ -26,6 +29,10 @@ constexpr ItemKey kTomatoes{CategoryName::Cafe, 4, 2};
 constexpr ItemKey kLettuce{CategoryName::Cafe, 4, 3};
 constexpr ItemKey kGrillMachine{CategoryName::Cafe, 1, 1};
 constexpr ItemKey kRawPatties{CategoryName::Cafe, 4, 4};
+constexpr ItemKey kFloorPaint{CategoryName::Cafe, 0, 11};
+constexpr ItemKey kCeilingPaint{CategoryName::Cafe, 1, 10};
+constexpr int kPaintedFloorTile = 13;
+constexpr int kPaintedCeilingTile = 11;
 
 PreparedSave WellOff(std::string_view name) {
     PreparedSave save = PreparedSave::Named(name);
@@ -110,6 +117,29 @@ BurgerMachine& SetUpCafe(Player& player, const std::vector<ItemKey>& extras) {
     }
     EXPECT_TRUE(Cafe().IsReady());
     return machine;
+}
+
+CafePaint& FloorTile(int index) {
+    return *Cafe().cafeProperties.floorTilesParent->Child(index).Get<CafePaint>();
+}
+
+CafePaint& CeilingTile(int index) {
+    return *Cafe().cafeProperties.ceilTilesParent->Child(index).Get<CafePaint>();
+}
+
+/// Paints one floor tile with the floor paint in the inventory and throws away what is left.
+void PaintFloorTile(Player& player, const std::string& picture) {
+    TakeOut(player, kFloorPaint);
+    player.WalkTo(FloorTile(kPaintedFloorTile)).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Tap To Paint Floor!"));
+    player.Click();
+    EXPECT_EQ(Cafe().cafeSaveableData->floorTilesTextureIds.at(kPaintedFloorTile), kFloorPaint.itemId);
+    EXPECT_EQ(Cafe().inactiveCountofFloorTiles, 1);
+    player.Click();
+    EXPECT_TRUE(player.Reads("Already Painted"));
+    player.PictureFrom(picture, Cafe().GetObject().ToWorld({-6, 2.4f, 0.8f}),
+                       FloorTile(kPaintedFloorTile).GetObject().Position());
+    player.Tap(Key::Q).Wait(0.5f);
 }
 
 void SwitchCafe(Player& player) {
@@ -257,6 +287,37 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
                        Cafe().GetObject().ToWorld({2, 0.8f, 8}));
 }
 
+TEST(PlayCafe, TheCafeFloorAndCeilingArePaintedTileByTileAndKeepTheirPaint) {
+    Player player = Begin(WellOff("desert_after_tutorial"));
+    Order(player, {kFloorPaint, kCeilingPaint});
+    player.WalkTo("Cafe/LockBoard", 4).Click();
+    ASSERT_TRUE(Cafe().IsPurchased());
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kCeilingPaint) == 1; }, 120);
+
+    // A floor paint does not fit the ceiling, nor a ceiling paint the floor.
+    TakeOut(player, kCeilingPaint);
+    player.WalkTo(FloorTile(kPaintedFloorTile)).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Buy Cafe Floor Paint To Paint Floor!"));
+    player.Click();
+    EXPECT_LT(FloorTile(kPaintedFloorTile).itemId, 0);
+    player.WalkTo(CeilingTile(kPaintedCeilingTile)).Wait(0.3f).Click();
+    EXPECT_EQ(Cafe().cafeSaveableData->ceilTilesTextureIds.at(kPaintedCeilingTile), kCeilingPaint.itemId);
+    EXPECT_EQ(Cafe().inactiveCountofCeilTiles, 1);
+    player.Tap(Key::Q).Wait(0.5f);
+    PaintFloorTile(player, "cafe_floor_painted_desert");
+    EXPECT_FALSE(Cafe().AreAllFloorTilesPainted());
+
+    player.Restart();
+    const ItemData& floorPaint = *GameManager::instance->GetItem(kFloorPaint.category, 0, kFloorPaint.itemId);
+    EXPECT_EQ(FloorTile(kPaintedFloorTile).itemId, kFloorPaint.itemId);
+    EXPECT_EQ(FloorTile(kPaintedFloorTile).tileRenderer->material, floorPaint.PaintMaterial);
+    EXPECT_EQ(CeilingTile(kPaintedCeilingTile).itemId, kCeilingPaint.itemId);
+    EXPECT_LT(FloorTile(kPaintedFloorTile + 1).itemId, 0);
+    EXPECT_EQ(Cafe().inactiveCountofFloorTiles, 1);
+    EXPECT_EQ(Cafe().inactiveCountofCeilTiles, 1);
+}
+
 TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
     PreparedSave save = WellOff("beach_after_tutorial");
     save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
@@ -264,7 +325,8 @@ TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
         cruise.remainingSeconds = 400;
     });
     Player player = Begin(save);
-    BurgerMachine& machine = SetUpCafe(player, {});
+    BurgerMachine& machine = SetUpCafe(player, {kFloorPaint});
+    PaintFloorTile(player, "cafe_floor_painted_ship");
     SwitchCafe(player);
     ServeByHand(player, machine);
     WatchVideo(player.WalkTo("Cafe/DoubleEarning").Click());
@@ -275,6 +337,7 @@ TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
 
     player.Restart();
     EXPECT_TRUE(Cafe().IsBusinessOpend()) << "a restart during a voyage opens it again";
+    EXPECT_EQ(FloorTile(kPaintedFloorTile).itemId, kFloorPaint.itemId);
     player.WaitUntil(
         "a customer comes", [] { return !CafeCustomerManager::instance->customersList.empty(); }, 60);
     player.WaitUntil(

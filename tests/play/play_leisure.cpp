@@ -180,7 +180,7 @@ GymManager& SetUpGym(Player& player) {
     EXPECT_EQ(gym.AnyRemainingItemToPlace(), -1);
     EXPECT_EQ(gym.Status(), LeisureStatus::Ready);
     TakeOut(player, kFloorPaint);
-    LeisureTile& tile = *gym.floorTilesParent->Child(3).Get<LeisureTile>();
+    PaintTile& tile = *gym.floorTilesParent->Child(3).Get<PaintTile>();
     player.WalkTo(tile).Wait(0.3f).Picture("leisure_gym_paint").Click();
     EXPECT_EQ(gym.gymSaveableData->floorTilesTextureIds.at(3), 0);
     player.Tap(Key::Q).Wait(0.5f);
@@ -364,7 +364,7 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     GymManager& again = *GymManager::instance;
     EXPECT_TRUE(again.expansions.at(0).isActive);
     EXPECT_FALSE(player.Sees("Gym/Expansion0/ExpansionBoard"));
-    EXPECT_EQ(again.floorTilesParent->Child(3).Get<LeisureTile>()->itemId, 0);
+    EXPECT_EQ(again.floorTilesParent->Child(3).Get<PaintTile>()->itemId, 0);
     EXPECT_EQ(GymMachineManager::instance->gymMachines.size(), 4u);
     EXPECT_FALSE(player.Sees("Gym/Litter/Trash"));
     EXPECT_TRUE(again.IsBusinessOpend());

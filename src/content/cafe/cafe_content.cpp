@@ -11,6 +11,7 @@
 #include "content/kit/markers.h"
 #include "content/kit/models.h"
 #include "content/kit/signs.h"
+#include "content/kit/surfaces.h"
 #include "content/kit/widgets.h"
 #include "content/player/fixtures.h"
 #include "content/staff/staff_content.h"
@@ -27,6 +28,7 @@
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_offers.h"
+#include "game/cafe/cafe_paint.h"
 #include "game/cafe/cafe_staff.h"
 #include "game/player/layers.h"
 
@@ -40,6 +42,13 @@ constexpr Spot kStaffEntrance{{8, 0, 11}, -90};
 constexpr Vec3 kQueue[] = {{5.4f, 0, 4.15f}, {5.4f, 0, 3.25f}, {5.4f, 0, 2.35f}, {6.5f, 0, 1.6f}, {7.5f, 0, 1.0f}};
 constexpr Vec3 kWaiting[] = {{2.2f, 0, 6.1f}, {3.2f, 0, 6.1f}, {2.2f, 0, 5.1f}, {3.2f, 0, 5.1f}};
 constexpr Vec3 kLitter[] = {{-3.5f, 0, 2.2f}, {1.5f, 0, 3.6f}, {-6.4f, 0, 5.8f}, {4.2f, 0, 9.6f}};
+constexpr kit::Finish kBareFloor{kit::Surface::Tiles, Color::Hex(0xf3d9b1)};
+constexpr kit::Finish kBareCeiling{kit::Surface::Panels, Color{}};
+/// The dining floor is painted up to the kitchen's tiled strip; the whole ceiling is.
+constexpr float kKitchenStrip = 8.1f;
+constexpr int kTilesAcross = 8;
+constexpr int kFloorRows = 4;
+constexpr int kCeilingRows = 5;
 constexpr Vec3 kDust[] = {{-1.8f, 0, 4.4f}, {-5.5f, 0, 2.8f}, {2.6f, 0, 10.2f}};
 
 Object& QueuePoints(Object& parent, std::string_view name, std::span<const Vec3> points, float yaw) {
@@ -209,6 +218,41 @@ void AddOffers(CafeManager& cafe, Object& building) {
     tag.Add<DoubleCafeIncome>();
 }
 
+/// A grid of paintable tiles, lying at `height` between `front` and `back`, in the order of the record's paint list.
+Object& AddPaintTiles(Object& building, const Plot& plot, std::string_view name, int subCategory, float height,
+                      float front, float back, int rows, const kit::Finish& bare) {
+    Object& tiles = building.AddChild(std::string(name));
+    const std::shared_ptr<Material> material = kit::SurfaceMaterial(bare);
+    const float width = kit::Interior(plot).size.x;
+    const Vec2 size{width / kTilesAcross, (back - front) / float(rows)};
+    const bool isCeiling = subCategory == cafe_items::kCeilingPaint;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kTilesAcross; ++column) {
+            const Vec3 middle{(float(column) + 0.5f) * size.x - width / 2, height,
+                              front + (float(row) + 0.5f) * size.y};
+            Object& tile = tiles.AddChild("Tile", middle);
+            tile.SetLayer(layers::kDefault);
+            if (!isCeiling) {
+                tile.tag = tags::kFloor;
+            }
+            auto& paint = tile.Add<CafePaint>(subCategory);
+            paint.itemName = isCeiling ? "Cafe Ceiling" : "Cafe Floor";
+            paint.tileRenderer =
+                tile.Add<MeshRenderer>(kit::BoxMesh({size.x - 0.02f, 0.01f, size.y - 0.02f}), material);
+            tile.Add<BoxCollider>(Vec3{size.x, 0.02f, size.y}).shapesNavigation = false;
+        }
+    }
+    return tiles;
+}
+
+void AddPaintableTiles(CafeManager& cafe, Object& building, const Plot& plot) {
+    cafe.cafeProperties.floorTilesParent = AddPaintTiles(building, plot, "FloorTiles", cafe_items::kFloorPaint, 0.012f,
+                                                         kWallThickness, kKitchenStrip, kFloorRows, kBareFloor);
+    cafe.cafeProperties.ceilTilesParent =
+        AddPaintTiles(building, plot, "CeilingTiles", cafe_items::kCeilingPaint, kCeilingHeight - 0.035f,
+                      kWallThickness, plot.size.depth - kWallThickness, kCeilingRows, kBareCeiling);
+}
+
 void Furnish(Object& building, const Plot& plot) {
     kit::Batch batch(building, "Furnishing");
     const float back = plot.size.depth - kWallThickness;
@@ -261,10 +305,8 @@ void LoadCafeMenu(CafeManager& cafe) {
 
 void BuildCafe(MapSite& map) {
     const Plot& plot = map.plots.Get(PlotId::Cafe);
-    Object& building = kit::Building(map.root, plot,
-                                     {.sign = "CAFE",
-                                      .walls = {kit::Surface::Stripes, palette::kCream},
-                                      .floor = {kit::Surface::Tiles, Color::Hex(0xf3d9b1)}});
+    Object& building = kit::Building(
+        map.root, plot, {.sign = "CAFE", .walls = {kit::Surface::Stripes, palette::kCream}, .floor = kBareFloor});
     auto& cafe = building.Add<CafeManager>();
     cafe.basePrice = kCafePrice;
     cafe.requiredLevel = kCafeLevel;
@@ -276,6 +318,7 @@ void BuildCafe(MapSite& map) {
     Object& board = AddPremises(cafe, building, plot, AreaType::Cafe, ObjectRelavance::Cafe, "Cafe");
     board.Add<CafeUnlockCollider>().business = cafe;
     AddDirtAndMusic(cafe, building, plot);
+    AddPaintableTiles(cafe, building, plot);
     AddCashCounter(cafe, building);
     AddDeliveryCounter(cafe, building);
     AddCustomers(map, building, plot);

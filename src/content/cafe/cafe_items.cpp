@@ -4,6 +4,7 @@
 #include "content/kit/markers.h"
 #include "content/kit/widgets.h"
 #include "content/player/fixtures.h"
+#include "content/player/player_content.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
@@ -225,6 +226,12 @@ void BuildCafeTray(Object& object, const std::string& productModel, bool isBurge
 }
 
 void DressCafeItem(ItemData& item) {
+    // The floor and ceiling paints share the tables' and the machines' sub-categories; only they say how they look.
+    const bool isPaint = item.subCatID == cafe_items::kFloorPaint || item.subCatID == cafe_items::kCeilingPaint;
+    if (isPaint && !item.details.IsNull()) {
+        DressPaint(item);
+        return;
+    }
     item.itemSprite = kit::Picture(item.model);
     const std::string model = item.model;
     switch (item.subCatID) {

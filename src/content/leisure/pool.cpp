@@ -44,8 +44,8 @@ constexpr Vec3 kDust[] = {{-5, 0, 12}, {4.8f, 0, 14.4f}};
 constexpr Color kDirtyWater = Color::Hex(0x7f9a52);
 constexpr Color kCleanWater = Color::Hex(0x5fe3f5);
 
-LeisureTile& AddTile(Object& parent, Vec3 middle, Vec2 size, LeisureTile& tile, std::string_view name,
-                     const std::shared_ptr<Material>& bare) {
+PaintTile& AddTile(Object& parent, Vec3 middle, Vec2 size, PaintTile& tile, std::string_view name,
+                   const std::shared_ptr<Material>& bare) {
     Object& object = tile.GetObject();
     object.SetLocalPosition(middle);
     object.tag = tags::kFloor;

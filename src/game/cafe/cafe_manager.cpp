@@ -8,9 +8,11 @@
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_paint.h"
 #include "game/cafe/cafe_staff.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_controller.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -175,6 +177,7 @@ void CafeManager::StopCafeMusic() {
 void CafeManager::SetPlayerAround(bool around, int areaId) {
     Business::SetPlayerAround(around, areaId);
     if (around) {
+        DonePaintCountToShowOnUI();
         CheckCafeProgress();
     } else {
         UIController::instance->DisableProgressBar();
@@ -209,6 +212,103 @@ void CafeManager::LoadSavedPaintTiles() {
                                                                        : 0);
     record.UpdateCeilTilesTextureList(cafeProperties.ceilTilesParent ? cafeProperties.ceilTilesParent->ChildCount()
                                                                      : 0);
+    LoadSavedFloorTiles();
+    LoadSavedCeilTiles();
+    DonePaintCountToShowOnUI();
+}
+
+namespace {
+
+/// Each tile takes its index and the paint the record keeps for it. A saved id that the catalogue no longer has leaves
+/// the tile bare but stays in the record.
+void RestoreTiles(const Ref<Object>& parent, const std::vector<int>& ids) {
+    if (!parent) {
+        return;
+    }
+    for (int index = 0; index < parent->ChildCount() && index < int(ids.size()); ++index) {
+        const Ref<CafePaint> tile = parent->Child(index).Get<CafePaint>();
+        if (!tile) {
+            continue;
+        }
+        tile->indexInRoomList = index;
+        tile->itemId = ids[index];
+        if (ids[index] < 0) {
+            continue;
+        }
+        if (const ItemData* paint = GameManager::instance->GetItem(tile->mainCat, tile->SubCatId, ids[index])) {
+            tile->OnSpawnItem(*paint);
+            tile->itemId = paint->itemID;
+        }
+    }
+}
+
+bool EveryTilePainted(const Ref<Object>& parent, const std::vector<int>& ids) {
+    const int count = parent ? parent->ChildCount() : 0;
+    for (int index = 0; index < count; ++index) {
+        if (index >= int(ids.size()) || ids[index] < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void CafeManager::LoadSavedFloorTiles() {
+    RestoreTiles(cafeProperties.floorTilesParent, cafeSaveableData->floorTilesTextureIds);
+}
+
+void CafeManager::LoadSavedCeilTiles() {
+    RestoreTiles(cafeProperties.ceilTilesParent, cafeSaveableData->ceilTilesTextureIds);
+}
+
+bool CafeManager::SetTileItemId(std::vector<int>& ids, int indicaterId, int itemId, int& paintedCount) {
+    if (indicaterId < 0 || indicaterId >= int(ids.size())) {
+        return false;
+    }
+    if (ids[indicaterId] < 0) {
+        ++paintedCount;
+    }
+    ids[indicaterId] = itemId;
+    SoundController::instance->OnPlayInteractionSound(cafeProperties.paintToolSound);
+    return true;
+}
+
+void CafeManager::SetFloorTileItemId(int indicaterId, int itemId) {
+    if (SetTileItemId(cafeSaveableData->floorTilesTextureIds, indicaterId, itemId, inactiveCountofFloorTiles)) {
+        AreAllFloorTilesPainted();
+    }
+}
+
+void CafeManager::SetCeilTileItemId(int indicaterId, int itemId) {
+    if (SetTileItemId(cafeSaveableData->ceilTilesTextureIds, indicaterId, itemId, inactiveCountofCeilTiles)) {
+        AreAllCeilTilesPainted();
+    }
+}
+
+bool CafeManager::AreAllFloorTilesPainted() const {
+    const bool done = EveryTilePainted(cafeProperties.floorTilesParent, cafeSaveableData->floorTilesTextureIds);
+    if (done) {
+        GameManager::CallGoogleAnalytic("CafeFloorDone");
+    }
+    return done;
+}
+
+bool CafeManager::AreAllCeilTilesPainted() const {
+    const bool done = EveryTilePainted(cafeProperties.ceilTilesParent, cafeSaveableData->ceilTilesTextureIds);
+    if (done) {
+        GameManager::CallGoogleAnalytic("CafeCeilDone");
+    }
+    return done;
+}
+
+int CafeManager::PaintCount(const std::vector<int>& textureIds) {
+    return int(std::ranges::count_if(textureIds, [](int id) { return id >= 0; }));
+}
+
+void CafeManager::DonePaintCountToShowOnUI() {
+    inactiveCountofFloorTiles = PaintCount(cafeSaveableData->floorTilesTextureIds);
+    inactiveCountofCeilTiles = PaintCount(cafeSaveableData->ceilTilesTextureIds);
 }
 
 void CafeManager::EnableCafeDemandingPeople(bool isEnable) {

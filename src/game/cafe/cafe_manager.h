@@ -32,7 +32,7 @@ struct CafeProperties {
     Ref<Object> floorTilesParent;
     Ref<Object> ceilTilesParent;
     Ref<AudioSource> cafeMusicAudioSource;
-    std::string paintToolSound = "paint_stroke";
+    std::string paintToolSound = "paint";
     /// Since the map was loaded.
     int totalSpawnedCustomers = 0;
 };
@@ -114,6 +114,14 @@ public:
     /// Reserves a seat: the table and the seat's index, or none.
     std::pair<Ref<CafeFurniture>, int> FindFreeSpaceAvailableAtTable();
     Ref<CafeMachine> GetMachine(int machineId) const;
+    // Paint.
+    /// Keeps a tile's paint in the record, counting a first paint, and plays the brush.
+    void SetFloorTileItemId(int indicaterId, int itemId);
+    void SetCeilTileItemId(int indicaterId, int itemId);
+    bool AreAllFloorTilesPainted() const;
+    bool AreAllCeilTilesPainted() const;
+    static int PaintCount(const std::vector<int>& textureIds);
+    void DonePaintCountToShowOnUI();
 
     // Orders.
 
@@ -166,6 +174,10 @@ private:
     void StopCafeMusic();
     void CheckTrashBoolInStart();
     void LoadSavedPaintTiles();
+    void LoadSavedFloorTiles();
+    void LoadSavedCeilTiles();
+    /// Counts a first paint, stores the id and plays the brush; false for a tile the record does not have.
+    bool SetTileItemId(std::vector<int>& ids, int indicaterId, int itemId, int& paintedCount);
     void MakeTutorialCompleteCafe();
     std::string ProgressText(bool isReady) const;
 

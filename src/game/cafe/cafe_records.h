@@ -24,6 +24,9 @@ namespace cafe_items {
 constexpr int kFurniture = 0;
 constexpr int kMachines = 1;
 constexpr int kIngredients = 4;
+/// The paints share the tables' and the machines' sub-categories, under ids of their own.
+constexpr int kFloorPaint = kFurniture;
+constexpr int kCeilingPaint = kMachines;
 constexpr int kBurgerMachine = 0;
 constexpr int kGrillMachine = 1;
 constexpr int kBun = 0;

@@ -41,8 +41,8 @@ void GymManager::OnCreate() {
     gymPlacedItems.items.assign(kMustPlaceMachines, {CategoryName::Gym, kMachines, -1});
 }
 
-std::vector<LeisureTile*> GymManager::Tiles() const {
-    return floorTilesParent->GetAllInChildren<LeisureTile>(Search::All);
+std::vector<PaintTile*> GymManager::Tiles() const {
+    return floorTilesParent->GetAllInChildren<PaintTile>(Search::All);
 }
 
 Routine GymManager::Load() {
@@ -63,10 +63,10 @@ Routine GymManager::Load() {
 
 void GymManager::LoadSavePaintTiles() {
     std::vector<int>& ids = gymSaveableData->floorTilesTextureIds;
-    const std::vector<LeisureTile*> tiles = Tiles();
+    const std::vector<PaintTile*> tiles = Tiles();
     ids.resize(tiles.size(), -1);
     for (int index = 0; index < int(tiles.size()); ++index) {
-        LeisureTile& tile = *tiles[index];
+        PaintTile& tile = *tiles[index];
         tile.indexInRoomList = index;
         tile.itemId = ids[index];
         if (ids[index] >= 0) {

@@ -10,7 +10,7 @@
 
 class GymCustomerManager;
 class GymMachine;
-class LeisureTile;
+class PaintTile;
 
 /// The gym: bought, given its four machines, painted, expanded and opened. On the ship it opens only under way.
 class GymManager : public Business {
@@ -74,5 +74,5 @@ protected:
 
 private:
     void LoadSavePaintTiles();
-    std::vector<LeisureTile*> Tiles() const;
+    std::vector<PaintTile*> Tiles() const;
 };

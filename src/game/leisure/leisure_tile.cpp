@@ -1,123 +1,44 @@
 #include "game/leisure/leisure_tile.h"
 
-#include "engine/data/log.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/base/item_data.h"
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/pool_manager.h"
-#include "game/player/paint_brush_tool.h"
-#include "game/player/surroundings.h"
-#include "game/player/tools_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
-constexpr LeisureTile::Kind kGymFloor{CategoryName::Gym,
-                                      0,
-                                      "Select Gym Floor Paint To Paint!",
-                                      "Get Gym Floor Paint To Paint!",
-                                      "Buy Gym Floor Paint To Paint Tiles!",
-                                      "Tap To Paint Floor!"};
-constexpr LeisureTile::Kind kPoolInner{CategoryName::Pool,
-                                       0,
-                                       "Get Pool Inner Paint To Paint Tiles!",
-                                       "Get Pool Inner Paint To Paint Tiles!",
-                                       "Buy Pool Inner Tile Paint To Paint Tiles!",
-                                       "Tap To Paint Inner Tiles!"};
-constexpr LeisureTile::Kind kPoolOuter{CategoryName::Pool,
-                                       1,
-                                       "Get Pool Outer Paint To Paint Tiles!",
-                                       "Get Pool Outer Paint To Paint Tiles!",
-                                       "Buy Pool Outer Tile Paint To Paint Tiles!",
-                                       "Tap To Paint Outer Tiles!"};
+constexpr PaintTile::Kind kGymFloor{CategoryName::Gym,
+                                    0,
+                                    "Select Gym Floor Paint To Paint!",
+                                    "Get Gym Floor Paint To Paint!",
+                                    "Buy Gym Floor Paint To Paint Tiles!",
+                                    "Tap To Paint Floor!"};
+constexpr PaintTile::Kind kPoolInner{CategoryName::Pool,
+                                     0,
+                                     "Get Pool Inner Paint To Paint Tiles!",
+                                     "Get Pool Inner Paint To Paint Tiles!",
+                                     "Buy Pool Inner Tile Paint To Paint Tiles!",
+                                     "Tap To Paint Inner Tiles!"};
+constexpr PaintTile::Kind kPoolOuter{CategoryName::Pool,
+                                     1,
+                                     "Get Pool Outer Paint To Paint Tiles!",
+                                     "Get Pool Outer Paint To Paint Tiles!",
+                                     "Buy Pool Outer Tile Paint To Paint Tiles!",
+                                     "Tap To Paint Outer Tiles!"};
 
 } // namespace
 
-void LeisureTile::OnSpawnItem(const ItemData& item) {
-    if (!item.PaintMaterial) {
-        Log::Error(item.itemName + ": No material");
-        return;
-    }
-    tileRenderer->material = item.PaintMaterial;
-}
-
-bool LeisureTile::Accepts(const PaintBrushTool& brush) const {
-    return brush.mainId == kind.category && brush.subCatIdOfPaint == kind.paintSubCategory;
-}
-
-void LeisureTile::OnHoverItems() {
-    ToolsManager& tools = *ToolsManager::instance;
-    const Ref<PaintBrushTool> brush = tools.HeldPaintBrush();
-    if (tools.isAutoUse) {
-        if (brush && brush->paintCount > 0 && Accepts(*brush) && brush->ItemId != itemId) {
-            ApplyColor(*brush);
-            tools.OnAutoActionPressed();
-        }
-        ClearHoverLabel();
-        return;
-    }
-    if (HeldItem()) {
-        return;
-    }
-    UIController& hud = *UIController::instance;
-    if (!HeldTool()) {
-        hud.DisplayHoverObjectName(kind.noTool, true, HoverInstructionType::Tools);
-    } else if (!brush) {
-        hud.DisplayHoverObjectName(kind.notBrush, true, HoverInstructionType::Tools);
-    } else if (!Accepts(*brush)) {
-        hud.DisplayHoverObjectName(kind.otherPaint, true, HoverInstructionType::GameStore);
-    } else {
-        OfferInteraction(kind.canPaint, HoverInstructionType::General, InteractType::Paint);
-    }
-    ShowOutline(GetObject(), true);
-}
-
-void LeisureTile::TurnOffOutline() {
-    ShowOutline(GetObject(), false);
-}
-
-void LeisureTile::OnInteract() {
-    const Ref<PaintBrushTool> brush = ToolsManager::instance->HeldPaintBrush();
-    if (!HeldTool()) {
-        Instruct("Pick relevant tool to paint");
-    } else if (!brush) {
-        Instruct("Pick brush to paint");
-    } else if (brush->paintCount <= 0) {
-        Instruct("Paint is empty, buy a new one");
-    } else if (!Accepts(*brush)) {
-        Instruct(fmt::format("This is not {} Paint", itemName));
-    } else if (brush->ItemId == itemId) {
-        Instruct("Already Painted");
-    } else {
-        ApplyColor(*brush);
-    }
-}
-
-void LeisureTile::ApplyColor(PaintBrushTool& brush) {
-    if (--brush.paintCount <= 0) {
-        ToolsManager::instance->SetAutoUseButton(false);
-    }
-    itemId = brush.ItemId;
-    OnPainted(brush.ItemId);
-    UIController::instance->SetPaintCountContainer(brush.paintCount);
-    tileRenderer->material = brush.currentMaterial;
-    PlayHandSound("paint");
-    PulseLightly();
-}
-
-GymFloorPaint::GymFloorPaint() : LeisureTile(kGymFloor) {}
+GymFloorPaint::GymFloorPaint() : PaintTile(kGymFloor) {}
 
 void GymFloorPaint::OnPainted(int paintItemId) {
     GymManager::instance->SetFloorTileItemId(indexInRoomList, paintItemId);
 }
 
-PoolInnerTiles::PoolInnerTiles() : LeisureTile(kPoolInner) {}
+PoolInnerTiles::PoolInnerTiles() : PaintTile(kPoolInner) {}
 
 void PoolInnerTiles::OnPainted(int paintItemId) {
     PoolManager::instance->SetInnerTileItemId(indexInRoomList, paintItemId);
 }
 
-PoolOuterTiles::PoolOuterTiles() : LeisureTile(kPoolOuter) {}
+PoolOuterTiles::PoolOuterTiles() : PaintTile(kPoolOuter) {}
 
 void PoolOuterTiles::OnPainted(int paintItemId) {
     PoolManager::instance->SetOuterTileItemId(indexInRoomList, paintItemId);

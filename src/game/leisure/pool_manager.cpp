@@ -73,11 +73,11 @@ Routine PoolManager::Load() {
 }
 
 void PoolManager::LoadSavePaintTiles(Object& parent, std::vector<int>& ids) {
-    const std::vector<LeisureTile*> tiles = parent.GetAllInChildren<LeisureTile>(Search::All);
+    const std::vector<PaintTile*> tiles = parent.GetAllInChildren<PaintTile>(Search::All);
     // Tiles added since the save wear the first tile's paint.
     ids.resize(tiles.size(), ids.empty() ? -1 : ids.front());
     for (int index = 0; index < int(tiles.size()); ++index) {
-        LeisureTile& tile = *tiles[index];
+        PaintTile& tile = *tiles[index];
         tile.indexInRoomList = index;
         tile.itemId = ids[index];
         if (ids[index] >= 0) {

@@ -10,7 +10,7 @@
 #include "game/leisure/pool_records.h"
 
 class AudioSource;
-class LeisureTile;
+class PaintTile;
 class Material;
 class PoolCustomerManager;
 class PoolWaterPump;

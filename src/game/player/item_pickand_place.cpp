@@ -83,8 +83,16 @@ void ItemPickandPlace::SetInventoryCharged() {
 
 bool ItemPickandPlace::IsPaintItem() const {
     // The gym's floor paint, and the pool's paint for its inner and outer tiles.
-    return mainCat == CategoryName::Paint || (mainCat == CategoryName::Gym && SubCatId == 0) ||
-           (mainCat == CategoryName::Pool && (SubCatId == 0 || SubCatId == 1));
+    if (mainCat == CategoryName::Paint || (mainCat == CategoryName::Gym && SubCatId == 0) ||
+        (mainCat == CategoryName::Pool && (SubCatId == 0 || SubCatId == 1))) {
+        return true;
+    }
+    // The cafe's floor and ceiling paints share their sub-categories with its tables and machines.
+    if (mainCat != CategoryName::Cafe || (SubCatId != 0 && SubCatId != 1)) {
+        return false;
+    }
+    const ItemData* item = GameManager::instance ? GameManager::instance->GetItem(mainCat, SubCatId, itemId) : nullptr;
+    return item && item->PaintMaterial;
 }
 
 void ItemPickandPlace::RewardXps() {
