@@ -8,6 +8,7 @@ set(VELLORAN_ENGINE_OPTIONS "" CACHE STRING "Further compiler options for the en
 
 # Designated initialisers leave fields to their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-unused-parameter)
+add_compile_options(-Wsuggest-override -Woverloaded-virtual -Wnon-virtual-dtor -Wshadow=local)
 # g++ 12 reports overlaps and overruns that are not there inside std::string and std::vector.
 add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
                     -Wno-maybe-uninitialized)

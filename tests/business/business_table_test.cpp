@@ -15,6 +15,7 @@ TEST(BusinessTable, EveryRowIsConsistent) {
     std::set<int> startOrders;
     std::set<std::string_view> pages;
     std::set<int> links;
+    std::set<std::string_view> keys;
     for (int i = 0; i < kBusinessKindCount; ++i) {
         const BusinessRow& row = BusinessRows()[i];
         SCOPED_TRACE(row.wording.title);
@@ -30,8 +31,9 @@ TEST(BusinessTable, EveryRowIsConsistent) {
             EXPECT_EQ(std::ranges::count(flags, row.openFlag), 0) << "two businesses share one switch";
             flags.push_back(row.openFlag);
         }
+        EXPECT_TRUE(keys.insert(row.key).second) << "two cards of one name";
         if (row.hasSwitch) {
-            EXPECT_TRUE(row.openFlag) << "a switch on the HUD must survive a restart";
+            EXPECT_FALSE(row.wording.cardTitle.empty());
             EXPECT_FALSE(row.wording.openedToast.empty());
             EXPECT_FALSE(row.wording.closedToast.empty());
         }

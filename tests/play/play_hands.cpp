@@ -225,6 +225,6 @@ TEST_P(PlayHands, ABedIsMadeByTouchAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothMaps, PlayHands, testing::Values("desert", "beach"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 } // namespace

@@ -442,4 +442,4 @@ TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, PlayRooms, testing::Values("desert", "beach"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });

@@ -120,6 +120,6 @@ TEST_P(PlayTutorial, ItIsPlayableAfterTheOtherMapsTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayTutorial, testing::Values("desert", "beach"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 } // namespace

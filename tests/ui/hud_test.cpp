@@ -64,7 +64,7 @@ TEST_P(Keys, AreSharedOnlyByButtonsThatTakeTurnsAndThePausePanelListsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnBothMaps, Keys, testing::Values("desert_after_tutorial", "beach_after_tutorial"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 class TwoHalls : public Component, public IScreenCameras {
 public:

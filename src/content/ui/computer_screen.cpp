@@ -17,6 +17,8 @@ namespace {
 constexpr float kHeaderHeight = 64;
 constexpr float kSidebarWidth = 196;
 constexpr int kLongestName = 20;
+/// A business's card on the home page, which scrolls when a map has more than fit.
+constexpr Vec2 kCardSize{300, 446};
 
 struct TabPlan {
     PcTab tab;
@@ -118,17 +120,20 @@ struct BusinessPlan {
 };
 
 /// A business's card on the home page. Returns its switch; the card is that switch's parent.
-Toggle& AddBusinessCard(Object& row, const BusinessPlan& plan) {
-    Object& card = kit::Card(row, fmt::format("{}Card", plan.name), Place::Flex(), theme::kRow, 18);
-    Object& window = kit::Card(card, "Window", Place::Top(210, 12, 12), plan.sky, 12);
+Toggle& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
+    Object& card =
+        kit::Card(grid, fmt::format("{}Card", plan.name), Place::Sized(kCardSize.x, kCardSize.y), theme::kRow, 18);
+    Object& window = kit::Card(card, "Window", Place::Top(150, 12, 12), plan.sky, 12);
     window.Get<Image>()->bottomColor = theme::kPaper;
-    kit::Icon(window, "Picture", plan.picture, Place::Fill(8));
-    kit::Label(card, "Title", plan.title, Place::Top(38, 232, 18),
+    if (plan.picture) {
+        kit::Icon(window, "Picture", plan.picture, Place::Fill(8));
+    }
+    kit::Label(card, "Title", plan.title, Place::Top(38, 172, 18),
                {.size = theme::kHeadingSize, .align = Anchor::kLeft});
-    kit::Label(card, "Explanation", plan.explanation, Place::Top(52, 270, 18),
+    kit::Label(card, "Explanation", plan.explanation, Place::Top(52, 210, 18),
                {.size = 17, .color = theme::kMuted, .align = Anchor::kTopLeft});
 
-    Toggle& toggle = kit::Switch(card, fmt::format("{}Switch", plan.name), "", Place::Top(56, 330, 18));
+    Toggle& toggle = kit::Switch(card, fmt::format("{}Switch", plan.name), "", Place::Top(56, 268, 18));
     const Place words{.anchorMin = Anchor::kLeft,
                       .anchorMax = Anchor::kLeft,
                       .pivot = Anchor::kRight,
@@ -138,7 +143,7 @@ Toggle& AddBusinessCard(Object& row, const BusinessPlan& plan) {
                {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
     kit::Label(*toggle.offLook, "State", "Closed", words,
                {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
-    kit::Card(card, "SwitchPlate", Place::Top(56, 330, 10), theme::kWell).SetSiblingIndex(0);
+    kit::Card(card, "SwitchPlate", Place::Top(56, 268, 10), theme::kWell).SetSiblingIndex(0);
     return toggle;
 }
 
@@ -150,9 +155,9 @@ InputField& AddNameField(Object& parent, std::string_view name, Place place) {
 
 InputField& AddRenaming(const Toggle& businessSwitch, BusinessSwitches& switches, void (BusinessSwitches::*rename)()) {
     Object& card = *businessSwitch.GetObject().Parent();
-    InputField& field = AddNameField(card, "NameField", Place::Top(48, 400, 10));
+    InputField& field = AddNameField(card, "NameField", Place::Top(48, 336, 10));
     field.onSubmit.Connect(&switches, [&switches, rename](const std::string&) { (switches.*rename)(); });
-    kit::TextButton(card, "Rename", "Rename", Place::Top(44, 456, 10), theme::kQuiet)
+    kit::TextButton(card, "Rename", "Rename", Place::Top(44, 392, 10), theme::kQuiet)
         .onClick.Connect(&switches, rename);
     return field;
 }
@@ -171,62 +176,37 @@ void BuildInitialName(const HudSite& site, BusinessSwitches& switches) {
     confirm.onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
 }
 
-/// The cards of the businesses after the stores.
-struct OtherCard {
-    BusinessKind kind;
-    std::string_view name;
-    std::string_view explanation;
-    std::string_view picture;
-    Color sky;
-};
-
-constexpr OtherCard kOtherCards[] = {
-    {BusinessKind::Cafe, "Cafe", "Burgers to take away or eat in.", "burger_classic", Color::Hex(0xffd8a8)},
-    {BusinessKind::Laundary, "Laundry", "Customers leave their washing and collect it clean.", "laundry_washer",
-     Color::Hex(0xc9e8f5)},
-    {BusinessKind::Gym, "Gym", "Members train on the machines that you set out.", "gym_treadmill",
-     Color::Hex(0xd9f0b0)},
-    {BusinessKind::Pool, "Pool", "Swimmers pay at the counter and swim their rounds.", "pool_lounger",
-     Color::Hex(0xaee8f2)},
-};
-
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
     AddHeading(page, "Your businesses", "Customers only come while a business is open.");
-    // The stores' row, and below it, where the page scrolls down, the row of the businesses after them.
-    Object& list = kit::ScrollList(page, "BusinessList", Place::Fill({0, 80, 0, 0}), 16).content;
-    Object& row = kit::Row(list, "Businesses", Place::Sized(0, 514), 16);
-    Object& others = kit::Row(list, "MoreBusinesses", Place::Sized(0, 514), 16);
+    const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 80, 0, 0}), kCardSize, 16);
 
+    // A card for every business of this map that has a switch; a card waits, hidden, until its business is there.
     const bool aboard = site.map.isBeach;
-    Toggle& motel =
-        AddBusinessCard(row, {"Motel", aboard ? "Your ship" : "Your motel", "Guests check in to your ready rooms.",
-                              MapMiniature(aboard), Color::Hex(0x9fd6f5)});
-    Toggle& market = AddBusinessCard(row, {"SuperStore", "Supermarket", "Guests buy what you put on the racks.",
-                                           kit::Picture("rack_market_stall"), Color::Hex(0xb9e6b0)});
-    Toggle& clothes = AddBusinessCard(row, {"ClothStore", "Clothing Store", "Shoppers come for the latest fashion.",
-                                            kit::Picture("mannequin"), Color::Hex(0xf7c1d2)});
-    // The businesses after the stores, each with a card of its own where the map has it.
-    for (const BusinessRow& entry : BusinessRows()) {
-        const auto card = std::ranges::find(kOtherCards, entry.kind, &OtherCard::kind);
-        if (!entry.hasSwitch || card == std::end(kOtherCards) ||
-            !IsOnMap(entry.kind, aboard ? GameEnvironment::Beach : GameEnvironment::Desert)) {
+    const GameEnvironment map = aboard ? GameEnvironment::Beach : GameEnvironment::Desert;
+    for (const BusinessRow& row : BusinessRows()) {
+        if (!row.hasSwitch || !IsOnMap(row.kind, map)) {
             continue;
         }
-        Toggle& toggle = AddBusinessCard(
-            others, {card->name, entry.wording.title, card->explanation, kit::Picture(card->picture), card->sky});
-        toggle.onChanged.Connect(&switches, [&switches, kind = entry.kind](bool) { switches.OnPressOpen(kind); });
-        switches.otherToggles.emplace_back(entry.kind, toggle);
+        const bool isMotel = row.kind == BusinessKind::Reception;
+        const std::string_view title = isMotel && aboard ? "Your ship" : row.wording.cardTitle;
+        const Sprite picture = isMotel                   ? MapMiniature(aboard)
+                               : row.cardPicture.empty() ? Sprite()
+                                                         : kit::Picture(row.cardPicture);
+        Toggle& toggle =
+            AddBusinessCard(cards.content, {row.key, title, row.wording.cardText, picture, Color::Hex(row.cardSky)});
+        toggle.onChanged.Connect(&switches, [&switches, kind = row.kind](bool) { switches.OnPressOpen(kind); });
+        switches.toggles[int(row.kind)] = toggle;
+        switches.cards[int(row.kind)] = toggle.GetObject().Parent();
     }
-    motel.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenMotelToggle(); });
-    market.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenSuperStore(); });
-    clothes.onChanged.Connect(&switches, [&switches](bool) { switches.OnPressOpenClothStore(); });
-    switches.motelToggle = motel;
-    switches.superStoreToggle = market;
-    switches.clothStoreToggle = clothes;
-    switches.motelNameField = AddRenaming(motel, switches, &BusinessSwitches::OnUpdateMotelName);
-    switches.superStoreNameField = AddRenaming(market, switches, &BusinessSwitches::OnUpdateSuperStoreName);
+    const auto toggleOf = [&](BusinessKind kind) { return switches.toggles[int(kind)]; };
+    switches.motelToggle = toggleOf(BusinessKind::Reception);
+    switches.superStoreToggle = toggleOf(BusinessKind::SuperStore);
+    switches.clothStoreToggle = toggleOf(BusinessKind::ClothStore);
+    switches.motelNameField = AddRenaming(*switches.motelToggle, switches, &BusinessSwitches::OnUpdateMotelName);
+    switches.superStoreNameField =
+        AddRenaming(*switches.superStoreToggle, switches, &BusinessSwitches::OnUpdateSuperStoreName);
     BuildInitialName(site, switches);
 }
 

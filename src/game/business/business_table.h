@@ -16,8 +16,11 @@ struct GameData;
 
 /// The words a business's switch and card show, and the events they send.
 struct SwitchWording {
-    /// As the computer's home page and the cameras' pages name it.
+    /// As the cameras' pages and the loading screen name it.
     std::string_view title;
+    /// The card's heading on the computer's home page, and the line under it.
+    std::string_view cardTitle;
+    std::string_view cardText;
     std::string_view openedToast;
     std::string_view closedToast;
     std::string_view openedEvent;
@@ -28,6 +31,8 @@ struct SwitchWording {
 /// All that the game outside a business needs to know of it. There is one row for every kind.
 struct BusinessRow {
     BusinessKind kind;
+    /// Begins the names of its card and switch on the computer ("SuperStoreCard", "SuperStoreSwitch").
+    std::string_view key;
     ObjectRelavance relation;
     /// The area volumes that belong to it; none for a business without one.
     std::optional<AreaType> area;
@@ -50,8 +55,11 @@ struct BusinessRow {
     SwitchWording wording;
     /// The maps that have it, as flags: 1 the desert, 2 the ship.
     int maps = 0;
-    /// It has a switch on the HUD and a card on the computer's home page.
+    /// It has a switch and a card on the computer's home page, shown while the map has the business.
     bool hasSwitch = false;
+    /// The card's picture, by its name in the picture sheet, and the colour behind it as 0xRRGGBB.
+    std::string_view cardPicture;
+    unsigned cardSky = 0;
 };
 
 /// Every row, in the order of the kinds.

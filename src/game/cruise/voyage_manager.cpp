@@ -1,6 +1,7 @@
 #include "game/cruise/voyage_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/business/business.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/sea_scenery.h"
 #include "game/cruise/voyage_props_spawner.h"
@@ -34,6 +35,10 @@ void VoyageSavableData::Fields(Archive& archive) {
 
 Routine VoyageManager::InitializeVoyageData() {
     voyageSavableData.Load(this);
+    // What the supermarket takes counts toward the voyage's earnings.
+    if (const Ref<Business> supermarket = Businesses::Find(BusinessKind::SuperStore)) {
+        supermarket->served.Connect(this, [this](int cash) { AddSuperStoreEarnings(cash); });
+    }
     co_await NextFrame();
     SetWaterAndOuter();
 }

@@ -194,7 +194,8 @@ bool CustomerManager::HasCustomerToServe() const {
 }
 
 Ref<CustomerMovement> CustomerManager::GetCustomerToLend() const {
-    const auto guest = std::ranges::find_if(customersList, [](const auto& guest) { return guest->CanGoShopping(); });
+    const auto guest =
+        std::ranges::find_if(customersList, [](const auto& candidate) { return candidate->CanGoShopping(); });
     return guest == customersList.end() ? nullptr : *guest;
 }
 

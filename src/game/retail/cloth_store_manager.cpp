@@ -43,7 +43,10 @@ Routine ClothStoreManager::Load() {
         storeData->clothStoreName = ClothStoreSavableData::kDefaultName;
     }
     co_await RestoreStore();
-    SetOpen(true);
+    // Once bought, the store opens by itself at every start.
+    if (IsPurchased()) {
+        SetOpen(true);
+    }
 }
 
 std::optional<int> ClothStoreManager::CatchUpCount(std::string_view taskId) const {
@@ -65,6 +68,7 @@ void ClothStoreManager::Open(bool open) {
 
 void ClothStoreManager::OnUnlocked(bool paidCash) {
     Store::OnUnlocked(paidCash);
+    SetOpen(true);
     if (paidCash) {
         GameObjectiveManager::instance->OnPerformTask("OpenClothStore");
     }

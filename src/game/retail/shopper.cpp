@@ -133,16 +133,14 @@ void Shopper::Settle(bool isCashier) {
     for (const Product& product : bought) {
         cents += Till::Cents(product->sellingPrice);
     }
-    cents *= store.doubleEarning.IsRunning() ? 2 : 1;
+    cents = store.Boosted(cents);
     // The cash has no cents, so the takings are rounded up; the pop-up shows the bill's whole dollars.
     const int cash = (cents + Till::kDollar - 1) / Till::kDollar;
     GameController::instance->UpdateCash(cash);
     UIController::instance->UpdateCurrency(cents / Till::kDollar);
-    OnPaid(cash);
-    store.ReportServed(cash);
 
     store.RemoveItemsFromStore(bought);
-    store.OnCustomerServed();
+    store.OnCustomerServed(cash);
     if (customerReachedToQueue) {
         store.UpdateCustomersInWait(-1);
     }

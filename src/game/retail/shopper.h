@@ -43,8 +43,6 @@ protected:
     virtual void OnReachedCounter() {}
     virtual PaymentMethod ChoosePayment();
     virtual void SayThanks() const;
-    /// Reports takings that have just been added to the cash.
-    virtual void OnPaid(int cash) {}
 
     /// Pays, clears its place at the counter and heads for the finish point. Does nothing the second time in a trip.
     void Settle(bool isCashier);

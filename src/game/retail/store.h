@@ -105,8 +105,8 @@ public:
 
     void UpdateCustomersInWait(int change);
     void OnCustomerReachedToCounter();
-    /// Counts a shopper who has paid, at a counter or not.
-    void OnCustomerServed();
+    /// Counts a shopper who has paid this much cash, at a counter or not, and tells whoever listens.
+    void OnCustomerServed(int cash);
     virtual void ReturnCustomer(Shopper& shopper);
     /// Shows an interstitial, at most one for every 150 seconds that the store has been open.
     void DisplayInterstitialAd();

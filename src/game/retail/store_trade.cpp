@@ -145,10 +145,11 @@ void Store::OnCustomerReachedToCounter() {
     ReportCount("CusCntr_", ++customerReachedAtCounter);
 }
 
-void Store::OnCustomerServed() {
+void Store::OnCustomerServed(int cash) {
     Record().servedCustomerCount = AddClamped(Record().servedCustomerCount, 1);
     servedCustomerCount = AddClamped(servedCustomerCount, 1);
     ReportCount("CusSrvd_", servedCustomerCount);
+    ReportServed(cash);
 }
 
 void Store::ReturnCustomer(Shopper& shopper) {

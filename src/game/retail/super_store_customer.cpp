@@ -3,7 +3,6 @@
 #include "engine/navigation/navigation.h"
 #include "game/cruise/cruise_announcement_manager.h"
 #include "game/cruise/cruise_manager.h"
-#include "game/cruise/voyage_manager.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/serving_lesson.h"
 #include "game/retail/super_store_manager.h"
@@ -44,12 +43,6 @@ void SuperStoreCustomer::OnWrongCheckout() {
 
 void SuperStoreCustomer::SayThanks() const {
     counter->PlayCashCounterSound(satisfactionSoundSound);
-}
-
-void SuperStoreCustomer::OnPaid(int cash) {
-    if (VoyageManager::instance) {
-        VoyageManager::instance->AddSuperStoreEarnings(cash);
-    }
 }
 
 void SuperStoreCustomer::OnReachedCounter() {

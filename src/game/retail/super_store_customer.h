@@ -22,6 +22,5 @@ private:
     void OnReachedCounter() override;
     PaymentMethod ChoosePayment() override;
     void SayThanks() const override;
-    void OnPaid(int cash) override;
     Routine LeaveCounterCustomerOnVoyageEnd();
 };

@@ -69,22 +69,39 @@ void BusinessSwitches::ShowSavedState() {
 }
 
 void BusinessSwitches::ShowSwitches() {
-    motelToggle->SetOn(GameController::instance->gameData.motelOpenStatus);
-    superStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::SuperStore));
-    clothStoreToggle->SetOn(Businesses::IsOpen(BusinessKind::ClothStore));
-    for (const auto& [kind, toggle] : otherToggles) {
-        toggle->SetOn(Businesses::IsOpen(kind));
+    for (int i = 0; i < kBusinessKindCount; ++i) {
+        const auto kind = BusinessKind(i);
+        const bool isReception = kind == BusinessKind::Reception;
+        if (cards[i]) {
+            cards[i]->SetActive(isReception || Businesses::Find(kind));
+        }
+        if (toggles[i]) {
+            toggles[i]->SetOn(isReception ? GameController::instance->gameData.motelOpenStatus
+                                          : Businesses::IsOpen(kind));
+        }
     }
 }
 
 void BusinessSwitches::OnPressOpen(BusinessKind kind) {
-    // Its lesson ends with the switch; the next business's lesson follows from the open flags.
-    if (Flip(kind) && !RowOf(kind).tutorialArea.empty()) {
-        const std::string area(RowOf(kind).tutorialArea);
-        CompleteOpeningTask(area, "Open_" + area, area + "Toggle");
-        GameTutorialManager::instance->CheckDependentTutorialsToShow();
+    switch (kind) {
+        case BusinessKind::Reception:
+            OnPressOpenMotelToggle();
+            return;
+        case BusinessKind::SuperStore:
+            OnPressOpenSuperStore();
+            return;
+        case BusinessKind::ClothStore:
+            OnPressOpenClothStore();
+            return;
+        default:
+            // Its lesson ends with the switch; the next business's lesson follows from the open flags.
+            if (Flip(kind) && !RowOf(kind).tutorialArea.empty()) {
+                const std::string area(RowOf(kind).tutorialArea);
+                CompleteOpeningTask(area, "Open_" + area, area + "Toggle");
+                GameTutorialManager::instance->CheckDependentTutorialsToShow();
+            }
+            ShowSwitches();
     }
-    ShowSwitches();
 }
 
 void BusinessSwitches::OnPressOpenMotelToggle() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <utility>
-#include <vector>
+#include <array>
 
 #include "engine/scene/scene.h"
 #include "game/base/business_types.h"
@@ -15,22 +14,24 @@ public:
     /// Puts the switches and the names as the map's records have them.
     void ShowSavedState();
 
+    /// The switch of any business; the motel's, the supermarket's and the clothing store's go on to their own.
+    void OnPressOpen(BusinessKind kind);
     void OnPressOpenMotelToggle();
     void OnPressOpenSuperStore();
     void OnPressOpenClothStore();
-    /// The switch of any other business.
-    void OnPressOpen(BusinessKind kind);
 
     /// Takes the name asked for during the tutorial.
     void OnSetInitialName();
     void OnUpdateMotelName();
     void OnUpdateSuperStoreName();
 
+    /// Each business's card and switch, by kind; empty where the map has no card. A card is hidden while the map
+    /// lacks its business.
+    std::array<Ref<Object>, kBusinessKindCount> cards;
+    std::array<Ref<Toggle>, kBusinessKindCount> toggles;
     Ref<Toggle> motelToggle;
     Ref<Toggle> superStoreToggle;
     Ref<Toggle> clothStoreToggle;
-    /// The switches of the businesses after the stores, with their kinds.
-    std::vector<std::pair<BusinessKind, Ref<Toggle>>> otherToggles;
     Ref<InputField> motelNameField;
     Ref<InputField> superStoreNameField;
     Ref<InputField> initialMotelRenameField;

@@ -48,9 +48,10 @@ void ShowTeaser(Object& teaser, int fromLevel) {
 } // namespace
 
 void EnvironmentInitializer::SetActiveBusiness() {
+    // The map's record holds the switches that it has a flag for; the others are in the business's own record.
     GameController& game = *GameController::instance;
     for (const BusinessRow& row : BusinessRows()) {
-        if (row.openFlag && game.gameData.*row.openFlag) {
+        if (row.openFlag ? game.gameData.*row.openFlag : Businesses::IsOpen(row.kind)) {
             game.SetOpen(row.kind, true);
         }
     }
