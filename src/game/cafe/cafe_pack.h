@@ -41,6 +41,7 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    using ItemPickandPlace::PlaceItem;
     void PlaceItem() override;
     void ThrowPickedObjects() override;
     void SellItem() override;
