@@ -44,6 +44,12 @@ TEST(BusinessTable, EveryRowIsConsistent) {
         if (!row.cameraPage.empty()) {
             EXPECT_TRUE(pages.insert(row.cameraPage).second) << "two camera pages of one name";
         }
+        if (row.customers) {
+            EXPECT_FALSE(row.alert.entry.empty() || row.alert.caption.empty()) << "an alert with no line on the HUD";
+        }
+        for (const StaffRow& staff : row.staff) {
+            EXPECT_EQ(EmployerOf(staff.type).first, &row) << "a kind of worker has one employer";
+        }
         if (row.tutorialLink > 0) {
             EXPECT_FALSE(row.tutorialArea.empty());
             EXPECT_TRUE(links.insert(row.tutorialLink).second) << "two businesses at one place in the chain";

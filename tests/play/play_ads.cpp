@@ -9,6 +9,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/goods/delivery_truck_manager.h"
+#include "game/motel/reception.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/controlsmanager.h"
@@ -84,7 +85,7 @@ TEST(PlayAds, TheRewardTvIsWatchedInOrderAndThenRests) {
     WatchBy(player, "Step3/Watch");
     EXPECT_TRUE(Controlsmanager::instance->playervehicleInteraction->IsRiding());
     WatchBy(player, "Step4/Watch");
-    EXPECT_TRUE(GameController::instance->IsMotelDoubleEarningEnabled());
+    EXPECT_TRUE(Reception::instance->IsDoubleRent());
     WatchBy(player, "Step5/Watch");
     EXPECT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Receptionist));
     EXPECT_EQ(player.Picture("ads_tv_resting").TextOf("CoolDown/Time"), "29 : 59");

@@ -203,10 +203,10 @@ void BuildYard(Object& root) {
 
     Object& buttons = AddRect(canvas, "Fixtures", Place::At(Anchor::kTopRight, {-30, -120}, {160, 330}));
     const auto addButton = [&](std::string_view name, float y, std::function<void()> pressed) {
-        Object& face = AddRect(buttons, name, Place::At(Anchor::kTop, {0, y}, {160, 60}));
-        face.Add<Image>(Color::Hex(0x2b7180), Sprite::Rounded(14));
-        AddRect(face, "Label").Add<Text>(std::string(name), 26);
-        face.Add<Button>().onClick.Connect(&walker, std::move(pressed));
+        Object& fixture = AddRect(buttons, name, Place::At(Anchor::kTop, {0, y}, {160, 60}));
+        fixture.Add<Image>(Color::Hex(0x2b7180), Sprite::Rounded(14));
+        AddRect(fixture, "Label").Add<Text>(std::string(name), 26);
+        fixture.Add<Button>().onClick.Connect(&walker, std::move(pressed));
     };
     const Ref<Object> nozzle = root.Find("Nozzle");
     const Ref<Object> screen = root.Find("Screen");

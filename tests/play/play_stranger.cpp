@@ -200,6 +200,6 @@ TEST_P(PlayStranger, DoingOnlyWhatTheGameSaysLeadsThroughTheTutorialAndThreeObje
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayStranger, testing::Values("desert", "beach"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 } // namespace

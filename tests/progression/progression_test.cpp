@@ -3,6 +3,7 @@
 #include "content/progression/progression_tables.h"
 #include "game/base/motel_types.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-bool IsTaught(std::string_view areaId) {
+bool IsTutorialDone(std::string_view areaId) {
     return GameTutorialManager::instance->IsAreaTutorialComplete(areaId);
 }
 
@@ -108,8 +109,8 @@ PreparedSave OldSave(RoomStatus firstRoom) {
 
 TEST(OldSaves, AWorkingMotelSkipsTheLessonsItHasHad) {
     Player player = Player::FromSave(OldSave(RoomStatus::Ready));
-    EXPECT_TRUE(IsTaught("Room_2") && IsTaught("Open_Motel") && IsTaught("Serve_MotelCustomer"));
-    EXPECT_FALSE(IsTaught("Room_Cleaning"));
+    EXPECT_TRUE(IsTutorialDone("Room_2") && IsTutorialDone("Open_Motel") && IsTutorialDone("Serve_MotelCustomer"));
+    EXPECT_FALSE(IsTutorialDone("Room_Cleaning"));
     EXPECT_EQ(GameController::instance->gameData.playerCash, 700);
 }
 
@@ -126,7 +127,7 @@ TEST(OldSaves, TheStoresLessonGoesOnFromWhereTheStoreStands) {
 TEST(OldSaves, AMotelWithoutAReadyRoomStartsOverAndIsCompensatedOnce) {
     Player player = Player::FromSave(OldSave(RoomStatus::NotReady));
     player.Restart();
-    EXPECT_FALSE(IsTaught("Initial_Intro"));
+    EXPECT_FALSE(IsTutorialDone("Initial_Intro"));
     EXPECT_FALSE(GameController::instance->gameData.motelOpenStatus);
     EXPECT_EQ(GameController::instance->gameData.playerCash, 1700);
 }

@@ -371,11 +371,11 @@ void AddUpgradeCards(MapSite& map, GasStationManager& station) {
         cards.push_back(card);
     }
     upgrades.refreshers.push_back([cards] {
-        const GasStationManager& station = *GasStationManager::instance;
+        const GasStationManager& manager = *GasStationManager::instance;
         for (int index = 0; index < int(cards.size()); ++index) {
-            const FillingPoint& point = station.fillingPoints[index];
+            const FillingPoint& point = manager.fillingPoints[index];
             cards[index]->priceText->text = fmt::format("${}", point.fillingStationPrice);
-            cards[index]->Show(station.FillingPointLockState(index), point.reqLevel);
+            cards[index]->Show(manager.FillingPointLockState(index), point.reqLevel);
         }
     });
 }

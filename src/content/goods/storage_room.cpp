@@ -46,9 +46,9 @@ void BuildStorageRoom(MapSite& map, const Plot& plot) {
                                            {{"Left Storage Bay", 800, 5}, {"Right Storage Bay", 1500, 8}});
     AddCameras(storage, room, plot, {{4.9f, 0, 1.1f}, -45});
 
-    storage.trashContainer = room.AddChild("Litter");
+    storage.trash.container = room.AddChild("Litter");
     for (const Vec3& position : kLitter) {
-        AddTrash(*storage.trashContainer, position, ObjectRelavance::StorageRoom);
+        AddTrash(*storage.trash.container, position, ObjectRelavance::StorageRoom);
     }
     Furnish(room);
 }

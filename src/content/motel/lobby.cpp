@@ -13,6 +13,7 @@
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/motel_staff.h"
+#include "game/motel/reception.h"
 #include "game/motel/reception_computer.h"
 #include "game/motel/room_collection_ui_manager.h"
 #include "game/player/layers.h"
@@ -134,21 +135,21 @@ void BuildWorkplaces(MapSite& map, Object& managers, Object& room) {
     }
 }
 
-/// What the map's controller shows in the lobby: the cameras, and the time for which every room earns double.
-void BuildForController(GameController& game, Object& room) {
+/// The front desk: the lobby's cameras, and the time for which every room earns double.
+void BuildReception(Reception& reception, Object& room) {
     const CctvSet cctv =
         AddCctv(room, BusinessKind::Reception,
                 {{{kSide - 0.3f, 3.2f, 0.5f}, {kDeskX, 1, 8}}, {{-kSide + 0.3f, 3.2f, kBack - 0.3f}, {0, 1, 2}}},
                 {{6.2f, 0, 8.5f}, -90});
-    game.receptionCameras = cctv.cameras;
-    game.receptionCamObject = cctv.models;
-    game.cctvRV = cctv.station;
+    reception.cameras = cctv.cameras;
+    reception.camerasObject = cctv.models;
+    reception.cctvRV = cctv.station;
 
     Object& board = room.AddChild("DoubleRentBoard", {1, 2.85f, kBack - 0.06f});
     board.SetActive(false);
     kit::Sign(board, {{0, 0.22f, 0}, 180}, "2x Rent", {1.7f, 0.42f}, palette::kLeaf);
-    game.doubleRentTimer = {kit::Sign(board, {{0, -0.24f, 0}, 180}, "00:00", {1.7f, 0.42f}, palette::kCharcoal)};
-    game.doubleRentBoard = board;
+    reception.doubleRentTimer = {kit::Sign(board, {{0, -0.24f, 0}, 180}, "00:00", {1.7f, 0.42f}, palette::kCharcoal)};
+    reception.doubleRentBoard = board;
 }
 
 } // namespace
@@ -169,5 +170,5 @@ void BuildLobby(MapSite& map, Object& managers) {
     BuildReceptionScreen(map, managers, BuildDesk(room));
     BuildCatalogue(room, BuildFurnitureSetShop(map, managers));
     BuildWorkplaces(map, managers, room);
-    BuildForController(map.Find<GameController>(), room);
+    BuildReception(managers.Add<Reception>(), room);
 }

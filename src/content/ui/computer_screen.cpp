@@ -185,10 +185,16 @@ void BuildHome(const HudSite& site, Object& page) {
     // A card for every business of this map that has a switch; a card waits, hidden, until its business is there.
     const bool aboard = site.map.isBeach;
     const GameEnvironment map = aboard ? GameEnvironment::Beach : GameEnvironment::Desert;
+    // In the order that the map starts them, the motel first.
+    std::vector<const BusinessRow*> rows;
     for (const BusinessRow& row : BusinessRows()) {
-        if (!row.hasSwitch || !IsOnMap(row.kind, map)) {
-            continue;
+        if (row.hasSwitch && IsOnMap(row.kind, map)) {
+            rows.push_back(&row);
         }
+    }
+    std::ranges::stable_sort(rows, {}, &BusinessRow::startOrder);
+    for (const BusinessRow* entry : rows) {
+        const BusinessRow& row = *entry;
         const bool isMotel = row.kind == BusinessKind::Reception;
         const std::string_view title = isMotel && aboard ? "Your ship" : row.wording.cardTitle;
         const Sprite picture = isMotel                   ? MapMiniature(aboard)

@@ -1,6 +1,8 @@
 // The column under the cash counter: the area's progress, the notices, the waiting customers and the timers.
 
 #include "content/ui/hud_site.h"
+#include "game/base/game_types.h"
+#include "game/business/business_table.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_drawers.h"
 #include "game/ui/notification_manager.h"
@@ -104,19 +106,15 @@ Text& AddEntry(HudDrawer& drawer, std::string_view name, std::string_view pictog
     return kit::Readout(entry, "Figure", "", Place::Sized(0, 0), {.size = 18});
 }
 
+/// A line for every business of the map whose waiting customers are counted; each shows while any wait.
 void BuildAlerts(const HudSite& site, HudDrawers& drawers) {
-    const struct {
-        BusinessCustomerType type;
-        const char *name, *pictogram, *caption;
-    } businesses[] = {
-        {BusinessCustomerType::Motel, "WaitingGuests", "🛎️", "Waiting at reception"},
-        {BusinessCustomerType::SuperStore, "WaitingShoppers", "🛒", "Waiting in the supermarket"},
-        {BusinessCustomerType::ClothStore, "WaitingClothShoppers", "👕", "Waiting in the clothing store"},
-    };
     drawers.alerts = AddDrawer(site, "BusinessAlerts");
-    for (const auto& business : businesses) {
-        Text& count = AddEntry(*drawers.alerts, business.name, business.pictogram, business.caption);
-        drawers.businessDisplays.push_back({business.type, count.GetObject().Parent(), count});
+    const GameEnvironment map = site.map.isBeach ? GameEnvironment::Beach : GameEnvironment::Desert;
+    for (const BusinessRow& row : BusinessRows()) {
+        if (row.customers && IsOnMap(row.kind, map)) {
+            Text& count = AddEntry(*drawers.alerts, row.alert.entry, row.alert.pictogram, row.alert.caption);
+            drawers.businessDisplays.push_back({*row.customers, count.GetObject().Parent(), count});
+        }
     }
 }
 

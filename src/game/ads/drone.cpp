@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/ads/iap_ui_manager.h"
 #include "game/ads/monetization_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/player/controlsmanager.h"
@@ -108,6 +109,6 @@ Routine Moneyboxes::openRewardBox() {
 
     ChangeCash(cashReward);
     SoundController::instance->PlayInGameSound("coins");
-    UIController::instance->DisplayInstructions(fmt::format("${} Reward collected!", cashReward));
+    Toast(fmt::format("${} Reward collected!", cashReward));
     GetObject().Destroy();
 }

@@ -4,12 +4,12 @@
 #include "game/ads/drone.h"
 #include "game/ads/store_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ MonetizationManager::DroneWavePoints* MonetizationManager::GetEmptySpotForSpawni
 void MonetizationManager::SpawnMoneyBox(Vec3 point) {
     Object& box = (isCarryingSafe ? safe : briefcase).Spawn(Pose{point, {}});
     box.Get<Moneyboxes>()->cashReward = StoreManager::Instance->GetCashRVAmount();
-    UIController::instance->DisplayInstructions("Free stash of cash arrived on outer deck!");
+    Toast("Free stash of cash arrived on outer deck!");
 }
 
 void MonetizationManager::OnDroneReturned() {

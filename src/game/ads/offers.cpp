@@ -6,6 +6,7 @@
 #include "game/ads/unlock_by_ad.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/goods/delivery_truck.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
@@ -19,10 +20,6 @@ constexpr int kGuestsBeforeStores = 2;
 /// The tutorial buys the two rooms before this one.
 constexpr int kFirstRoomAfterTutorial = 2;
 constexpr std::string_view kUnloadingActivated = "AutoUnload Activated!";
-
-bool IsDone(std::string_view tutorialArea) {
-    return GameTutorialManager::instance->IsAreaTutorialComplete(tutorialArea);
-}
 
 /// Names the offer without an interact button.
 void ShowAsTaken(std::string_view text) {
@@ -41,17 +38,17 @@ void UnlockByAd::OnInteract() {
         return;
     }
     if (const std::string_view refusal = Refusal(); !refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Toast(refusal);
         return;
     }
     WatchVideo(this, [this] { CountVideo(); });
 }
 
 std::string_view UnlockRoomByAd::Refusal() const {
-    if (!IsDone("Open_Motel") || !IsDone("Serve_MotelCustomer")) {
+    if (!IsTutorialDone("Open_Motel") || !IsTutorialDone("Serve_MotelCustomer")) {
         return "Follow Tutorial Instructions!";
     }
-    return roomIndex >= kFirstRoomAfterTutorial && !IsDone("Room_2") ? "Prepare Room 102 First!" : "";
+    return roomIndex >= kFirstRoomAfterTutorial && !IsTutorialDone("Room_2") ? "Prepare Room 102 First!" : "";
 }
 
 void UnlockRoomByAd::CountVideo() {
@@ -63,7 +60,7 @@ void UnlockRoomByAd::CountVideo() {
 }
 
 std::string_view UnlockStoreByAd::Refusal() const {
-    if (!IsDone("Open_Motel")) {
+    if (!IsTutorialDone("Open_Motel")) {
         return "Follow Tutorial Instructions!";
     }
     const bool hasServed = GameController::instance->gameData.motelCustomerServed >= kGuestsBeforeStores;
@@ -89,7 +86,7 @@ void DoubleEarningOffer::OnInteract() {
         return;
     }
     WatchVideo(this, [this] {
-        UIController::instance->DisplayInstructions(wording.activated);
+        Toast(wording.activated);
         Boost();
     });
 }
@@ -128,7 +125,7 @@ void AutoUnloadByRV::OnInteract() {
     WatchVideo(this, [] {
         const Ref<DeliveryTruck> current = DeliveryTruckManager::instance->currentActiveTruck;
         if (current && current->AutoUnloadByRV()) {
-            UIController::instance->DisplayInstructions(kUnloadingActivated);
+            Toast(kUnloadingActivated);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/ads/rewarded_ad_milestone_manager.h"
 #include "game/core/internet_connectivity.h"
+#include "game/core/notices.h"
 #include "game/ui/ui_controller.h"
 
 void WatchVideo(Entity* owner, std::function<void()> pay, VideoOptions options) {
@@ -23,7 +24,7 @@ void WatchVideo(Entity* owner, std::function<void()> pay, VideoOptions options) 
             if (asker && onFailure) {
                 onFailure(message);
             } else if (asker) {
-                UIController::instance->DisplayInstructions(message);
+                Toast(message);
             }
         });
 }

@@ -10,6 +10,7 @@
 #include "game/core/time_stamp.h"
 #include "game/core/wallet.h"
 #include "game/goods/delivery_truck_manager.h"
+#include "game/motel/reception.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
@@ -70,7 +71,7 @@ void GrantVehicle(const std::string& id) {
 
 void GrantDoubleEarning(const std::string& id, float seconds) {
     if (id == "Motel") {
-        GameController::instance->SetMotelDoubleEarningTimer(seconds);
+        Reception::instance->AddDoubleRent(seconds);
     } else if (const Ref<Business> store = Businesses::Find(BusinessKind::SuperStore); store && id == "SuperStore") {
         store->doubleEarning.Begin(seconds);
     } else if (const Ref<Business> station = Businesses::Find(BusinessKind::GasStation);

@@ -5,9 +5,9 @@
 #include "game/ads/rewarded_video.h"
 #include "game/ads/sequential_ad_reward_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/player/inventory_ui_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -45,20 +45,20 @@ void SequentialAdDisplayButton::UpdateRewardAdState() {
 void SequentialAdDisplayButton::OnPressAdBtn() {
     PlayClick();
     if (Chain().CurrentStep() != currentAdIndex) {
-        UIController::instance->DisplayInstructions("Watch Previous Ads First!");
+        Toast("Watch Previous Ads First!");
         return;
     }
     GameManager::CallGoogleAnalytic("RwdTvAdPrsd");
     const auto onFailedRv = [](const std::string& message) {
         GameManager::CallGoogleAnalytic("RwdTvFld");
-        UIController::instance->DisplayInstructions(message);
+        Toast(message);
     };
     WatchVideo(this, [this] { OnSuccessRV(); }, {.needsConnection = false, .onFailure = onFailedRv});
 }
 
 void SequentialAdDisplayButton::OnSuccessRV() {
     GameManager::CallGoogleAnalytic("RwdTvRcvd");
-    UIController::instance->DisplayInstructions("Reward Added!");
+    Toast("Reward Added!");
     Chain().OnSuccessSequentialReward(rewards);
     SequentialAdRewardUIManager::instance->UpdateRewardAdStates();
 }

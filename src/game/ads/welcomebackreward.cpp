@@ -6,10 +6,10 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/time_stamp.h"
 #include "game/core/wallet.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 constexpr float kCloseButtonDelaySeconds = 2;
@@ -50,7 +50,7 @@ void Welcomebackreward::OnWatchSuccessRV() {
     adtoWatchQuantity->text = std::to_string(--videosLeft);
     if (videosLeft == 0) {
         ChangeCash(cash);
-        UIController::instance->DisplayInstructions("Reward Received!");
+        Toast("Reward Received!");
         HideWelcomeBackPanel();
     }
 }

@@ -7,7 +7,7 @@
 
 class CctvCamera;
 
-/// Every business that a map can have. The reception has cameras like the others, but is not a Business.
+/// Every business that a map can have. The reception is the motel's front desk.
 enum class BusinessKind {
     Reception,
     SuperStore,

@@ -12,7 +12,18 @@ enum class SavingMsgType { InProgress, NotSaved, Completed };
 enum class FADE { FadeIn, FadeOut };
 
 /// A business whose waiting customers the alert list counts.
-enum class BusinessCustomerType { Motel, SuperStore, GasStation, Laundry, Gym = 5, CarWasher, ClothStore };
+enum class BusinessCustomerType {
+    Motel,
+    SuperStore,
+    GasStation,
+    Laundry,
+    Gym = 5,
+    CarWasher,
+    ClothStore,
+    Cafe,
+    Pool,
+    Cinema
+};
 
 /// The tabs of the computer. Tutorial steps name them by number.
 enum class PcTab { Home, Shop, Fuel, Bank, Management, Upgrades, Trucks, Cctv };

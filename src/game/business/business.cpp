@@ -7,7 +7,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/player/door_open.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 // The groups of the unlock-price test. Any group at all drops the level gates.
@@ -25,6 +24,8 @@ int TestGroup() {
 
 void Business::OnCreate() {
     Businesses::byKind[int(kind)] = this;
+    // A map is built in port; a voyage that was under way when it was saved gets under way again later.
+    Businesses::isVoyageUnderWay = false;
 }
 
 void Business::OnFirstFrame() {
@@ -58,14 +59,27 @@ bool Business::IsBusinessOpend() const {
     return record && record->openStatus;
 }
 
-void Business::SetOpen(bool open) {
-    if (bool GameData::*flag = Row().openFlag) {
+bool Business::SetOpen(bool open) {
+    bool GameData::*flag = Row().openFlag;
+    if (flag) {
         GameController::instance->gameData.*flag = open;
     }
     if (BusinessRecord* record = CommonRecord()) {
         record->openStatus = open;
     }
     Open(open);
+    // A business may refuse to open, as one not yet bought does; the map's flag says what it made of it.
+    const bool isOpen = IsBusinessOpend();
+    if (flag) {
+        GameController::instance->gameData.*flag = isOpen;
+    }
+    return isOpen;
+}
+
+void Business::OnVoyageStarts() {
+    if (IsPurchased()) {
+        SetOpen(true);
+    }
 }
 
 CctvRecord& Business::Cctv() {
@@ -226,7 +240,7 @@ void Business::Unlock(bool paidCash) {
 
 bool Business::UnlockExpansion(int index) {
     if (!IsPurchased()) {
-        UIController::instance->DisplayInstructions(wording.unlockFirst);
+        Toast(wording.unlockFirst);
         return false;
     }
     if (index < 0 || index >= int(expansions.size()) || expansions[index].isActive) {
@@ -241,7 +255,7 @@ bool Business::UnlockExpansion(int index) {
     expansion.isActive = true;
     BoughtExpansions().push_back(index);
     RefreshLocks();
-    UIController::instance->DisplayInstructions(wording.expansion.unlocked);
+    Toast(wording.expansion.unlocked);
     GameManager::CallFireBase(fmt::format("{}{}_prchsd", wording.expansion.boughtEvent, index));
     OnExpansionUnlocked();
     return true;
@@ -370,12 +384,14 @@ void Businesses::OnLevelUp() {
 }
 
 void Businesses::OnVoyageStarts() {
+    isVoyageUnderWay = true;
     for (Business* business : All()) {
-        business->SetOpen(true);
+        business->OnVoyageStarts();
     }
 }
 
 void Businesses::OnVoyageEnds() {
+    isVoyageUnderWay = false;
     for (Business* business : All()) {
         business->OnVoyageEnds();
     }

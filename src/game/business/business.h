@@ -95,13 +95,17 @@ public:
     virtual void RefreshLocks();
 
     /// The one switch: keeps the map's flag and the record's status in step, and opens or closes the business. The
-    /// HUD's switches, the start-up, the voyage and GameController::SetOpen all come here.
-    void SetOpen(bool open);
+    /// HUD's switches, the start-up, the voyage and GameController::SetOpen all come here. Returns whether it is open
+    /// now, for a business may refuse.
+    bool SetOpen(bool open);
     /// Tells the player why when it cannot.
     virtual bool CanOpen() { return false; }
     /// What opening or closing does to the business itself; SetOpen() has kept the flags.
     virtual void Open(bool open) {}
     virtual bool IsBusinessOpend() const;
+    /// A voyage opens every business that is bought, in both records. One not yet bought stays shut, so that the
+    /// tutorial does not take it for switched on, and waits for its switch.
+    virtual void OnVoyageStarts();
     virtual void OnVoyageEnds() { SetOpen(false); }
     virtual bool IsReadyForStaff() const { return IsPurchased(); }
 
@@ -206,6 +210,7 @@ public:
     static bool IsOpen(BusinessKind kind);
 
     static void OnLevelUp();
+    static bool IsVoyageUnderWay() { return isVoyageUnderWay; }
     static void OnVoyageStarts();
     static void OnVoyageEnds();
     /// For when a camera view opens or closes, or the player has been moved.
@@ -216,4 +221,5 @@ public:
 private:
     friend class Business;
     static inline std::array<Ref<Business>, kBusinessKindCount> byKind;
+    static inline bool isVoyageUnderWay = false;
 };

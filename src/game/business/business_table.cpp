@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/base/area_types.h"
+#include "game/base/employee_types.h"
 #include "game/base/game_types.h"
 #include "game/base/ui_types.h"
 #include "game/core/game_data.h"
@@ -14,6 +15,62 @@ constexpr int kDesert = 1 << int(GameEnvironment::Desert);
 constexpr int kShip = 1 << int(GameEnvironment::Beach);
 
 using enum BusinessKind;
+using When = HireWhen;
+
+// The workers of each business, and when they may be hired.
+constexpr StaffRow kSupermarketStaff[] = {
+    {EmployeeType::Cashier,
+     {When::Ready, "Purchase and ready Superstore To Hire Cashier", "HireCashier", "HirTryBfStrOpn"},
+     {When::Open, "Open Super Store To Hire Cashier"}},
+    {EmployeeType::StoreRestocker,
+     {When::Open, "Open Super Store To Hire Restocker"},
+     {When::Open, "Open Super Store To Hire Restocker"}},
+};
+constexpr StaffRow kClothStoreStaff[] = {
+    {EmployeeType::ApparelCashier,
+     {When::Ready, "Open Cloth Store To Hire Cashier", "", "HirTryBfClthStrOpn"},
+     {When::Open, "Open Cloth Store To Hire Cashier"}},
+    {EmployeeType::ClothingRestocker,
+     {When::Open, "Open Cloth Store To Hire Restocker", "", "ClthStckrHirTryBfStrOpn"},
+     {When::Open, "Open Cloth Store To Hire Restocker"}},
+};
+constexpr StaffRow kCafeStaff[] = {
+    {EmployeeType::CafeCashier,
+     {When::Ready, "Open Cafe To Hire Cafe Cashier"},
+     {When::Ready, "Open Cafe To Hire Cafe Cashier"}},
+    {EmployeeType::CafeWaiter,
+     {When::Ready, "Open Cafe To Hire Cafe Waiter"},
+     {When::Ready, "Open Cafe To Hire Cafe Waiter"}},
+    {EmployeeType::CafeChef,
+     {When::Ready, "Open Cafe To Hire Cafe Chef"},
+     {When::Ready, "Open Cafe To Hire Cafe Chef"}},
+};
+constexpr StaffRow kLaundryStaff[] = {
+    {EmployeeType::Laundryman,
+     {When::Ready, "Compelte Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"},
+     {When::Ready, "Compelte Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"}},
+    {EmployeeType::LaundryReceptionist,
+     {When::Ready, "Compelte Laundry Setup To Hire Laundry Receptionist"},
+     {When::Ready, "Compelte Laundry Setup To Hire Laundry Receptionist"}},
+};
+constexpr StaffRow kGymStaff[] = {
+    {EmployeeType::GymReceptionist,
+     {When::Ready, "Prepare Gym To Hire Gym Receptionist"},
+     {When::Ready, "Prepare Gym To Hire Gym Receptionist"}},
+};
+constexpr StaffRow kGasStationStaff[] = {
+    {EmployeeType::FuelAttendants,
+     {When::Open, "Open Gas Station To Hire Fuel Attendant", "", "HirTryBfGsStatnOpn"},
+     {When::Open, "Open Gas Station To Hire Fuel Attendant"}},
+};
+constexpr StaffRow kCarWashStaff[] = {
+    {EmployeeType::CarWasher,
+     {When::Open, "Open Car Wash To Hire Car Washer", "", "HirTryBfWasherOpn"},
+     {When::Open, "Open Car Wash To Hire Car Washer"}},
+    {EmployeeType::CarWashOperator,
+     {When::Open, "Open Auto Car Wash To Hire Car Wash Operator", "", "HirTryBfAutoWasherOpn"},
+     {When::Open, "Open Auto Car Wash To Hire Car Wash Operator"}},
+};
 
 // One row for each kind, in the order of the kinds. A new business fills in its own row.
 const std::array<BusinessRow, kBusinessKindCount> kRows{{
@@ -29,6 +86,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialArea = "Receptionist",
         .wording = {"Motel", "Your motel", "Guests check in to your ready rooms.", "Motel is Opened", "Motel is Closed",
                     "MotelOpened", "MotelClosed", "MotelNotReady"},
+        .alert = {"WaitingGuests", "🛎️", "Waiting at reception"},
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardSky = 0x9fd6f5,
@@ -47,6 +105,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialArea = "SuperStore",
         .wording = {"Super Store", "Supermarket", "Guests buy what you put on the racks.", "Super Store Opened!",
                     "Super Store Closed!", "SuperStoreOpened", "SuperStoreClosed", "StoreNotReady"},
+        .alert = {"WaitingShoppers", "🛒", "Waiting in the supermarket"},
+        .staff = kSupermarketStaff,
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardPicture = "rack_market_stall",
@@ -65,6 +125,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 1,
         .wording = {"Gas Station", "Gas Station", "Drivers stop to fill up their tanks.", "Gas Station Opened!",
                     "Gas Station Closed!", "FuelStationOpened", "FuelStationClosed", "StationNotReady"},
+        .alert = {"WaitingDrivers", "⛽", "Waiting at the pumps"},
+        .staff = kGasStationStaff,
         .maps = kDesert,
         .cardSky = 0xf5d99f,
     },
@@ -113,6 +175,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 2,
         .wording = {"Laundry", "Laundry", "Customers leave their washing and collect it clean.", "Laundry Opened!",
                     "Laundry Closed!", "LaundryOpened", "LaundryClosed", "LaundryNotReady"},
+        .alert = {"WaitingLaundry", "🧺", "Waiting at the laundry"},
+        .staff = kLaundryStaff,
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardPicture = "laundry_washer",
@@ -132,6 +196,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 3,
         .wording = {"Gym", "Gym", "Members train on the machines that you set out.", "Gym Opened!", "Gym Closed!",
                     "GymOpened", "GymClosed", "GymNotReady"},
+        .alert = {"WaitingGymGoers", "🏋️", "Waiting at the gym"},
+        .staff = kGymStaff,
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardPicture = "gym_treadmill",
@@ -151,6 +217,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 5,
         .wording = {"Car Wash", "Car Wash", "Drivers leave with a shining car.", "Car Washer Opened!",
                     "Car Washer Closed!", "CarWasherOpened", "CarWasherClosed", "CarWasherNotReady"},
+        .alert = {"WaitingCars", "🚗", "Waiting at the car wash"},
+        .staff = kCarWashStaff,
         .maps = kDesert,
         .cardSky = 0xa8e3f7,
     },
@@ -167,6 +235,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 6,
         .wording = {"Cafe", "Cafe", "Burgers to take away or eat in.", "Cafe Opened!", "Cafe Closed!", "CafeOpened",
                     "CafeClosed", "CafeNotReady"},
+        .staff = kCafeStaff,
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardPicture = "burger_classic",
@@ -185,6 +254,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .keepsSnowOut = true,
         .wording = {"Cloth Store", "Clothing Store", "Shoppers come for the latest fashion.", "Cloth Store Opened!",
                     "Cloth Store Closed!", "ClothStoreOpened", "ClothStoreClosed", "ClothStoreNotReady"},
+        .alert = {"WaitingClothShoppers", "👕", "Waiting in the clothing store"},
+        .staff = kClothStoreStaff,
         .maps = kDesert | kShip,
         .hasSwitch = true,
         .cardPicture = "mannequin",
@@ -238,6 +309,15 @@ const BusinessRow* TutorialPredecessor(const BusinessRow& row) {
     }
     const auto before = std::ranges::find(kRows, row.tutorialLink - 1, &BusinessRow::tutorialLink);
     return before == kRows.end() ? nullptr : &*before;
+}
+
+std::pair<const BusinessRow*, const StaffRow*> EmployerOf(EmployeeType type) {
+    for (const BusinessRow& row : kRows) {
+        if (const auto staff = std::ranges::find(row.staff, type, &StaffRow::type); staff != row.staff.end()) {
+            return {&row, &*staff};
+        }
+    }
+    return {nullptr, nullptr};
 }
 
 std::vector<BusinessKind> StartOrder(GameEnvironment map) {

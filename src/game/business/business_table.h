@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/base/business_types.h"
@@ -11,6 +12,7 @@
 enum class ObjectRelavance;
 enum class AreaType;
 enum class BusinessCustomerType;
+enum class EmployeeType;
 enum class GameEnvironment;
 struct GameData;
 
@@ -28,6 +30,32 @@ struct SwitchWording {
     std::string_view notReadyEvent;
 };
 
+/// The line of the HUD's alert list that counts a business's waiting customers.
+struct AlertWording {
+    std::string_view entry;
+    std::string_view pictogram;
+    std::string_view caption;
+};
+
+/// When a kind of worker may be hired for a business: always, once the business is ready for staff, or while open.
+enum class HireWhen { Always, Ready, Open };
+
+/// One way of hiring, for cash or for a video, and what it says and reports.
+struct HireGate {
+    HireWhen when = HireWhen::Always;
+    /// Shown when the gate is shut.
+    std::string_view refusal;
+    std::string_view allowedEvent;
+    std::string_view refusedEvent;
+};
+
+/// A kind of worker that the business employs.
+struct StaffRow {
+    EmployeeType type;
+    HireGate forCash;
+    HireGate forVideo;
+};
+
 /// All that the game outside a business needs to know of it. There is one row for every kind.
 struct BusinessRow {
     BusinessKind kind;
@@ -36,7 +64,7 @@ struct BusinessRow {
     ObjectRelavance relation;
     /// The area volumes that belong to it; none for a business without one.
     std::optional<AreaType> area;
-    /// Whose waiting customers the HUD's alert list counts; none when it has no alert.
+    /// Whose waiting customers the HUD's alert list counts, and its line there; none when it has no alert.
     std::optional<BusinessCustomerType> customers;
     /// Where the map's record keeps the open switch; null when only the business's own record does.
     bool GameData::*openFlag = nullptr;
@@ -53,6 +81,9 @@ struct BusinessRow {
     /// link is offered once the one before it is open.
     int tutorialLink = 0;
     SwitchWording wording;
+    AlertWording alert;
+    /// The workers it employs, and when the hiring tab may hire them.
+    std::span<const StaffRow> staff;
     /// The maps that have it, as flags: 1 the desert, 2 the ship.
     int maps = 0;
     /// It has a switch and a card on the computer's home page, shown while the map has the business.
@@ -71,5 +102,7 @@ bool IsOnMap(BusinessKind kind, GameEnvironment map);
 /// The business whose opening lets the tutorial show this one: the link before it, or the supermarket for the first;
 /// null outside the chain.
 const BusinessRow* TutorialPredecessor(const BusinessRow& row);
+/// The business that employs this kind of worker, and its row for them; null for a worker of no one business.
+std::pair<const BusinessRow*, const StaffRow*> EmployerOf(EmployeeType type);
 /// The kinds of `map` in their start-up order, the reception left out.
 std::vector<BusinessKind> StartOrder(GameEnvironment map);

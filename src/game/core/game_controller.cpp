@@ -11,6 +11,7 @@
 #include "game/core/firebase_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
+#include "game/core/notices.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/motel/room_decor_ui_manager.h"
@@ -40,9 +41,6 @@ void ShowAdCountdown(int seconds) {
 } // namespace
 
 void GameController::OnFirstFrame() {
-    if (doubleRentBoard) {
-        doubleRentBoard->SetActive(false);
-    }
     Time::SetScale(1);
     Start(InitilizeGame());
 }
@@ -54,7 +52,6 @@ void GameController::OnUpdate() {
     UpdateAdsTimer();
     UpdatePlayTimeEvents();
     UpdateAutoSave();
-    UpdateDoubleRent();
     if (Input::WasPressed(Key::Space) && !Input::IsTyping()) {
         SaveData(true);
         // A save of leaving shows nothing by itself, and it is kept on this device alone. A failure has said so.
@@ -91,8 +88,7 @@ bool GameController::InterstitialConditionsMet() const {
     if (GameManager::instance->isTopTierRegion) {
         return gameData.motelCustomerServed > 1;
     }
-    return GameTutorialManager::instance &&
-           GameTutorialManager::instance->IsAreaTutorialComplete("boost_earning_caption_telling");
+    return GameTutorialManager::instance && IsTutorialDone("boost_earning_caption_telling");
 }
 
 void GameController::ShowInGameInterstitial() {
@@ -112,24 +108,6 @@ void GameController::UpdatePlayTimeEvents() {
     if (firebaseTimer >= kPlayTimeEventSeconds) {
         firebaseTimer = 0;
         FirebaseManager::instance->CallFirebasEventDefault(fmt::format("Q_{}", ++firebaseQuarter));
-    }
-}
-
-void GameController::SetMotelDoubleEarningTimer(float seconds) {
-    motelDoubleEarningTimer += seconds;
-    UpdateDoubleRent();
-}
-
-void GameController::UpdateDoubleRent() {
-    if (!IsMotelDoubleEarningEnabled()) {
-        return;
-    }
-    motelDoubleEarningTimer = std::max(motelDoubleEarningTimer - Time::Delta(), 0.0f);
-    for (const Ref<Text>& label : doubleRentTimer) {
-        label->text = FormatMinutesSeconds(motelDoubleEarningTimer);
-    }
-    if (doubleRentBoard) {
-        doubleRentBoard->SetActive(IsMotelDoubleEarningEnabled());
     }
 }
 
@@ -184,12 +162,5 @@ void GameController::DisableCctvCam() {
 void GameController::ShowPreviewPanels(bool show) {
     if (RoomDecorUIManager::instance && RoomManager::instance->IsDecorThemePreviewModeEnabled()) {
         RoomDecorUIManager::instance->collectionPreviewPanel->SetLocalScale(show ? 1.0f : 0.0f);
-    }
-}
-
-void GameController::ActiveCctvCams(bool installed) {
-    if (receptionCamObject) {
-        receptionCamObject->SetActive(installed);
-        cctvRV->SetActive(!installed);
     }
 }

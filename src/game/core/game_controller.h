@@ -38,16 +38,10 @@ public:
     Ref<Object> toolParent;
 
     // Assigned by the motel's content.
-    Ref<Object> doubleRentBoard;
-    std::vector<Ref<Text>> doubleRentTimer;
     std::vector<ItemKey> CabintwoRewardedItems;
 
     // Assigned by the security content.
     Ref<Camera> cctvMainCam;
-    int cctvInstallationCost = 2000;
-    Ref<Object> receptionCamObject;
-    Ref<Object> cctvRV;
-    std::vector<CctvCameraDetails> receptionCameras;
 
     /// The game-started signal, raised once when the map's start-up is all but done.
     Signal<bool> changeGameStatus;
@@ -106,8 +100,6 @@ public:
     void SetDefaultCullDistance(float cullDistance);
     void EnableCctvCam(Ref<Object> mount, float fieldOfView);
     void DisableCctvCam();
-    /// Shows the reception's cameras, or else the offer to install them.
-    void ActiveCctvCams(bool installed);
 
     /// The one open switch of every business: the business keeps its flags in step. A kind the map lacks is skipped.
     void SetOpen(BusinessKind kind, bool open);
@@ -121,10 +113,6 @@ public:
     void ResetAdsTimer();
     /// How many videos pay a price.
     static int CalculateAdsRequired(int totalCost);
-
-    /// Adds to the time for which every room earns double.
-    void SetMotelDoubleEarningTimer(float seconds);
-    bool IsMotelDoubleEarningEnabled() const { return motelDoubleEarningTimer > 0; }
 
     /// What follows whenever no tutorial is on screen.
     Routine OnTutorialComplete();
@@ -151,7 +139,6 @@ private:
     void UpdateAdsTimer();
     void UpdatePlayTimeEvents();
     void UpdateAutoSave();
-    void UpdateDoubleRent();
     void ShowPreviewPanels(bool show);
 
     std::vector<OwnedAction> savingActions;
@@ -160,7 +147,6 @@ private:
     float firebaseTimer = 0;
     int firebaseQuarter = 0;
     float autoSaveTimer = 0;
-    float motelDoubleEarningTimer = 0;
     float defaultFieldOfView = 0;
     bool initializationComplete = false;
 };

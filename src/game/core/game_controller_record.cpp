@@ -90,15 +90,7 @@ void GameController::SaveUTC() {
 }
 
 void GameController::SetOpen(BusinessKind kind, bool open) {
-    if (kind != BusinessKind::Reception) {
-        Businesses::SetOpen(kind, open);
-        return;
-    }
-    gameData.motelOpenStatus = open;
-    if (CustomerManager::instance) {
-        CustomerManager::instance->StartBoarding(open);
-        RoomManager::instance->UpdateCurrentRoomProgressStatus();
-    }
+    Businesses::SetOpen(kind, open);
 }
 
 int GameController::CalculateAdsRequired(int totalCost) {

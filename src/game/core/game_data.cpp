@@ -28,6 +28,5 @@ void GameData::Fields(Archive& archive) {
     archive("clothStoreOpenStatus", clothStoreOpenStatus);
     archive("motelCustomerServed", motelCustomerServed);
     archive("utcForLoyaltyReward", utcForLoyaltyReward);
-    archive("cctvInstalledCount", cctvInstalledCount);
-    archive("cctvWatchedRVCount", cctvWatchedRVCount);
+    receptionCctv.Fields(archive);
 }

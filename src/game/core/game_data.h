@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-class Archive;
+#include "game/base/business_types.h"
 
 /// One map's progress: its money, level, open switches and counters.
 struct GameData {
@@ -40,8 +40,8 @@ struct GameData {
     int motelCustomerServed = 0;
     /// When the map was last saved, as a time stamp.
     std::optional<std::string> utcForLoyaltyReward;
-    int cctvInstalledCount = 0;
-    int cctvWatchedRVCount = 0;
+    /// The reception's cameras.
+    CctvRecord receptionCctv;
 
     void Fields(Archive& archive);
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/player_data_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ui_controller.h"
@@ -47,7 +48,7 @@ bool IsWeak(const DeviceFacts& device) {
 
 void Tell(std::string_view message) {
     if (UIController::instance) {
-        UIController::instance->DisplayInstructions(message);
+        Toast(message);
     } else {
         MainMenu::instance->DisplayResponseText(message);
     }

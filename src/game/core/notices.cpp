@@ -6,9 +6,9 @@
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 
-void Toast(std::string_view text) {
+void Toast(std::string_view text, int untilLevel) {
     if (UIController::instance) {
-        UIController::instance->DisplayInstructions(text);
+        UIController::instance->DisplayInstructions(text, untilLevel);
     }
 }
 
@@ -18,12 +18,13 @@ void ReportTask(std::string_view taskId) {
     }
 }
 
-bool IsTutorialDone(std::string_view areaId, std::string_view taskId) {
+bool IsTutorialDone(std::string_view areaId, std::string_view taskId, std::string_view subTaskId) {
     const GameTutorialManager* tutorial = GameTutorialManager::instance.Get();
     if (!tutorial) {
         return true;
     }
-    return taskId.empty() ? tutorial->IsAreaTutorialComplete(areaId) : tutorial->IsAreaTutorialComplete(areaId, taskId);
+    return taskId.empty() ? tutorial->IsAreaTutorialComplete(areaId)
+                          : tutorial->IsAreaTutorialComplete(areaId, taskId, subTaskId);
 }
 
 void TickTutorialStep(std::string_view areaId, std::string_view taskId, std::string_view subTaskId) {
@@ -38,7 +39,7 @@ void CueSound(std::string_view clip) {
     }
 }
 
-void Notify(std::string_view notificationId, int count) {
+void RaiseNotification(std::string_view notificationId, int count) {
     if (NotificationManager::instance) {
         NotificationManager::instance->OnAddNotification(notificationId, count);
     }

@@ -5,15 +5,15 @@
 // What any rule tells the rest of the game, without knowing who listens. Each goes to the running map's manager, and
 // does nothing when the map has none.
 
-/// A short line across the HUD.
-void Toast(std::string_view text);
+/// A short line across the HUD for three seconds; not shown to a player above `untilLevel`, unless that is 0.
+void Toast(std::string_view text, int untilLevel = 0);
 /// Counts one of this task toward the running objective.
 void ReportTask(std::string_view taskId);
-/// Whether the tutorial has taught this area, or this one task of it.
-bool IsTutorialDone(std::string_view areaId, std::string_view taskId = {});
+/// Whether the tutorial has taught this area, or this one task or step of it. Without a tutorial, all is taught.
+bool IsTutorialDone(std::string_view areaId, std::string_view taskId = {}, std::string_view subTaskId = {});
 /// Ticks off a step of the tutorial if it is the one waiting.
 void TickTutorialStep(std::string_view areaId, std::string_view taskId, std::string_view subTaskId);
 /// Plays a sound of the game, such as "Cash" or "Unlock".
 void CueSound(std::string_view clip);
 /// Adds to the count of a notification on the HUD and the computer.
-void Notify(std::string_view notificationId, int count = 1);
+void RaiseNotification(std::string_view notificationId, int count = 1);

@@ -1,9 +1,9 @@
 #include "game/cruise/cabin_comfort_manager.h"
 
+#include "game/core/notices.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_objective_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 constexpr float kShortestDelay = 5;
@@ -17,7 +17,7 @@ void CabinComfortManager::StartUnComfortRoomMechanism() {
         const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
         if (objectives.HasTask("CabinComfort") && !objectives.isCurrentSubTaskObjectiveComplete("CabinComfort")) {
             MakeRandomRoomsUnComfortable();
-            UIController::instance->DisplayInstructions("Some cabins need attention!");
+            Toast("Some cabins need attention!");
         }
     });
 }

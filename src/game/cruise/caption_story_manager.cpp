@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/cruise/caption_mascot_manager.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
@@ -123,7 +124,7 @@ void StoryPanelStateListner::OnEnable() {
     if (!caption) {
         throw FatalError("The captain has no caption for " + GameTutorialManager::instance->GetActiveTutorialId());
     }
-    if (GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
+    if (IsTutorialDone("Room_2")) {
         InventoryUIManager::instance->HideMiniInventory();
     }
     Localize(messageTextHeading, caption->heading);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "game/core/notices.h"
 #include "game/cruise/caption_panels.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room_manager.h"
@@ -74,8 +75,7 @@ std::string CruiseCaption::ChooseLine() const {
     if (RoomManager::instance->IsAnyRoomDirty()) {
         return "Clean the cabins before selling tickets!";
     }
-    if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
-        GameTutorialManager::instance->IsAreaTutorialComplete("SuperStore")) {
+    if (SuperStoreManager::instance->IsSuperStoreOutOfItems() && IsTutorialDone("SuperStore")) {
         return "Stock is finished. Order more products for the Super Store!";
     }
     if (GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {

@@ -2,10 +2,10 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/player/controlsmanager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ Quat LevelRotation(const Object& ship) {
 
 bool CruiseDrivingSimulation::CanRideCruise() const {
     if (!CruiseManager::IsOnVoyage()) {
-        UIController::instance->DisplayInstructions("Start a voyage to drive your cruise");
+        Toast("Start a voyage to drive your cruise");
         return false;
     }
     if (CruiseManager::instance->cruiseSavableData->remainingSeconds <= kLastSteeringSeconds) {
-        UIController::instance->DisplayInstructions("Voyage is about to end!");
+        Toast("Voyage is about to end!");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cabin_comfort_manager.h"
 #include "game/cruise/cruise_announcement_manager.h"
@@ -23,7 +24,6 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/notification_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -36,10 +36,6 @@ constexpr float kShotSeconds = 5;
 constexpr float kShoppersLeaveAfter = 3;
 constexpr float kOffLoadSeconds = 15;
 constexpr int kArrivalXp = 50;
-
-bool IsTaught(std::string_view areaId) {
-    return GameTutorialManager::instance->IsAreaTutorialComplete(areaId);
-}
 
 bool HasGameStarted() {
     return GameController::instance->gameStarted;
@@ -107,7 +103,7 @@ void CruiseManager::OffLoad() {
 }
 
 void CruiseManager::StartBoarding() {
-    if (IsTaught("Room_2")) {
+    if (IsTutorialDone("Room_2")) {
         Start(WaitForInitilizationAndBoardingAgain());
     }
 }
@@ -128,7 +124,8 @@ void CruiseManager::SetCruiseToVoyage() {
     SetState(CruiseState::Voyage);
     CustomerManager::instance->StartBoarding(false);
     const int minutes = GameObjectiveManager::instance->currentObjective->VoyageMinutes();
-    cruiseSavableData->remainingSeconds = IsTaught("SuperStoreServe") ? float(minutes * 60) : kTutorialVoyageSeconds;
+    cruiseSavableData->remainingSeconds =
+        IsTutorialDone("SuperStoreServe") ? float(minutes * 60) : kTutorialVoyageSeconds;
     VoyageManager::instance->voyageSavableData->totalVoyageStarted += 1;
     if (IsVoyageTimeOver()) {
         OnVoyageEnds();
@@ -141,7 +138,7 @@ void CruiseManager::SetCruiseToVoyage() {
     GetUnderWay();
     After(kInterstitialDelay, [] {
         // The first departure belongs to the camera shot.
-        if (IsTaught("VoyageStartCutScene")) {
+        if (IsTutorialDone("VoyageStartCutScene")) {
             GameController::instance->ShowInGameInterstitial();
         }
     });
@@ -154,7 +151,7 @@ Routine CruiseManager::ResumeVoyage() {
         OnVoyageEnds();
         co_return;
     }
-    if (!IsTaught("SuperStoreServe")) {
+    if (!IsTutorialDone("SuperStoreServe")) {
         cruiseSavableData->remainingSeconds = kTutorialVoyageSeconds;
     }
     VoyageManager::instance->UponResumeVoyagePlayResumedSound();
@@ -204,7 +201,7 @@ void CruiseManager::OnVoyageEnds() {
 
     const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
     VoyageCity = DestinationTitle(destination);
-    UIController::instance->DisplayInstructions("Voyage Completed!");
+    Toast("Voyage Completed!");
     GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
     GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
     GrantXp(kArrivalXp);
@@ -223,7 +220,7 @@ Routine CruiseManager::BackToMaintance() {
         co_return;
     }
     SetState(CruiseState::Maintenance);
-    UIController::instance->DisplayInstructions("Cruise Offload Complete!");
+    Toast("Cruise Offload Complete!");
     CruiseAnnouncementManager::Instance->StopAllAnnouncements();
     // The reward panel may still be open, and passengers who boarded meanwhile would count towards nothing.
     GameObjectiveManager::instance->SetNewObjective();
@@ -257,24 +254,24 @@ void CruiseManager::CheckTutorialInProgress() {
 
 Routine CruiseManager::TutorialResumeState() {
     co_await Until(HasGameStarted);
-    if (IsTaught("Room_2")) {
+    if (IsTutorialDone("Room_2")) {
         Controlsmanager::instance->ChangePlayerPosition(*playerSpawnPointAfterTutorial);
-    } else if (IsTaught("Initial_Intro")) {
+    } else if (IsTutorialDone("Initial_Intro")) {
         co_await WaitFOrTutorialToInitilize();
     }
 }
 
 Routine CruiseManager::WaitFOrTutorialToInitilize() {
     co_await Until(HasGameStarted);
-    if (!IsTaught("Room_1_Decor")) {
+    if (!IsTutorialDone("Room_1_Decor")) {
         Controlsmanager::instance->ChangePlayerPositionOnly(*playerSpawnPointInitial);
         co_return;
     }
     Controlsmanager::instance->ChangePlayerPosition(*playerSpawnPointRoom102);
 
     // Asked at every load too, in case the game was closed before the gifts had come.
-    const bool hasUnpackedAny = GameTutorialManager::instance->IsAreaTutorialComplete("Room_2", "R2_Inventory");
-    if (IsTaught("Ready_More_Cabin") && !hasUnpackedAny && !BoxManager::instance->IsAnyBoxAvailable()) {
+    const bool hasUnpackedAny = IsTutorialDone("Room_2", "R2_Inventory");
+    if (IsTutorialDone("Ready_More_Cabin") && !hasUnpackedAny && !BoxManager::instance->IsAnyBoxAvailable()) {
         GameController::instance->Start(GameController::instance->AddGiftItemsForCabin2());
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/incident_passengers.h"
 #include "game/player/player_interaction.h"
@@ -125,5 +126,5 @@ void WaterPatch::ApplyAction() {
     Device::Current().Vibrate(Haptic::Light);
     GrantXp(kIncidentXp);
     GameObjectiveManager::instance->OnPerformTask("SlipperyFloor");
-    UIController::instance->DisplayInstructions("Wet Floor cleaned!");
+    Toast("Wet Floor cleaned!");
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/floor_incidents.h"
 #include "game/motel/customer_manager.h"
@@ -59,7 +60,7 @@ void TroubledPassenger::Resolve(std::string_view taskId, std::string_view words,
     if (helped) {
         GrantXp(kIncidentXp);
     }
-    UIController::instance->DisplayInstructions(words);
+    Toast(words);
     GameObjectiveManager::instance->OnPerformTask(taskId);
     Start(Leave());
 }
@@ -88,7 +89,7 @@ void LostItemPassenger::OnInteract() {
         return;
     }
     Play("Talk");
-    UIController::instance->DisplayInstructions("I have lost my " + lostItemName);
+    Toast("I have lost my " + lostItemName);
     After(kTalkSeconds, [this] { Play("Confused"); });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_splash_ui.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/voyage_manager.h"
@@ -20,7 +21,7 @@ constexpr float kLaterLegPace = 2;
 
 Routine StartCutSceneVideo::PlayVideo() {
     GameManager::CallGoogleAnalytic("Loading_Ends");
-    const bool isFirstGame = cutSceneCamera && !GameTutorialManager::instance->IsAreaTutorialComplete("StartCutScene");
+    const bool isFirstGame = cutSceneCamera && !IsTutorialDone("StartCutScene");
     co_await RealSeconds(isFirstGame ? 0 : kSettleSeconds);
     GameManager::instance->EnableLoadingScreen(false);
     GameController::instance->EnablePlayerMainCam(true);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/room_manager.h"
@@ -52,7 +53,7 @@ Routine VoyageUIManager::TimerRoutine() {
     const float beforeHold = remaining;
     voyageTimeText->text = "--:--";
     VoyagefillBar->fillAmount = remaining / totalDuration;
-    while (!GameTutorialManager::instance->IsAreaTutorialComplete("SuperStoreServe")) {
+    while (!IsTutorialDone("SuperStoreServe")) {
         remaining = kHeldSeconds;
         co_await NextFrame();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/paint_brush_tool.h"
@@ -32,7 +33,7 @@ void PaintBox::OnNewSpawnItem() {
     SetDefaultValues();
     const ItemData* item = SetBoxPaint();
     if (!AreHandsEmpty()) {
-        Instruct("Item is already picked");
+        Toast("Item is already picked");
         SetActive(false);
         return;
     }
@@ -73,9 +74,9 @@ void PaintBox::OnInteract() {
         brush->OnHidePaintBrush();
         TakeFromWorld();
     } else if (brush) {
-        Instruct("Use Existing Paint First");
+        Toast("Use Existing Paint First");
     } else if (HeldTool()) {
-        Instruct(HeldTool()->name + " is already picked");
+        Toast(HeldTool()->name + " is already picked");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -189,7 +190,7 @@ bool PaintPanel::IsSavedForTutorialRoom() const {
 
 void PaintPanel::OnInteract() {
     if (const std::string refusal = Refusal(); !refusal.empty()) {
-        Instruct(refusal);
+        Toast(refusal);
         return;
     }
     ApplyColor(*ToolsManager::instance->HeldPaintBrush());
@@ -250,9 +251,9 @@ void PaintPanel::TurnOffOutline() {
 
 void PaintPanel::PaintAutomatically(PaintBrushTool& brush) {
     if (brush.paintCount > 0 && !IsPlayerInItsRoom()) {
-        Instruct("Go Inside Room To Paint");
+        Toast("Go Inside Room To Paint");
     } else if (brush.paintCount > 0 && Accepts(brush) && IsSavedForTutorialRoom()) {
-        Instruct(kSavedForTutorialRoom);
+        Toast(kSavedForTutorialRoom);
     } else if (Refusal().empty()) {
         ApplyColor(brush);
         ToolsManager::instance->OnAutoActionPressed();

@@ -37,6 +37,7 @@ public:
     void OnInteract() override;
     void TurnOffOutline() override;
     void OnUpdate() override;
+    using ItemPickandPlace::PlaceItem;
     void PlaceItem() override;
     void ThrowPickedObjects() override;
 

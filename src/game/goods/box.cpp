@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/delivery_truck.h"
 #include "game/goods/delivery_truck_manager.h"
@@ -101,7 +102,7 @@ std::string Box::PickRefusal() const {
 
 void Box::OnInteract() {
     if (const std::string refusal = PickRefusal(); !refusal.empty()) {
-        Instruct(refusal);
+        Toast(refusal);
         return;
     }
     TakeOffTruck();
@@ -167,7 +168,7 @@ void Box::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Instruct("Selected Place Is Occupied");
+        Toast("Selected Place Is Occupied");
         return;
     }
     isAtTrolley = IsLastArea(AreaType::Trolley);
@@ -303,7 +304,7 @@ void Box::SellItem() {
         refusal = "Cannot Sell This Box";
     }
     if (!refusal.empty()) {
-        Instruct(refusal);
+        Toast(refusal);
         return;
     }
     TakeOffRack();

@@ -8,6 +8,7 @@
 #include "game/business/traffic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/box.h"
@@ -15,7 +16,6 @@
 #include "game/player/inventory_ui_manager.h"
 #include "game/progression/env_specific_tutorial.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 constexpr float kSecondsPerBox = 1;
@@ -154,7 +154,7 @@ void DeliveryTruck::OnStartDelivery() {
     speedMultiplier = 1;
     SetStanding(true);
     DeliveryTruckManager::instance->OnTruckReached();
-    UIController::instance->DisplayInstructions("Delivery Arrived");
+    Toast("Delivery Arrived");
     Get<Animator>()->Play("OpenDoor");
     // Restarting the tutorial takes away every box, even those on the road.
     std::erase_if(deliveryTruckBoxes, [](const Ref<Box>& box) { return !box; });

@@ -4,6 +4,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/goods/delivery_truck.h"
@@ -96,8 +97,7 @@ void DeliveryTruckManager::EnableTruckDeliveryTimer() {
     } else {
         deliveryTruckSpawnTime = float(Random::Range(kShortestWait, kLongestWait + 1));
     }
-    const bool isTutorialOrder =
-        truckData->deliveryCount == 0 && !GameTutorialManager::instance->IsAreaTutorialComplete("Room_1_Item");
+    const bool isTutorialOrder = truckData->deliveryCount == 0 && !IsTutorialDone("Room_1_Item");
     deliveryTruckBlitzCount = isTutorialOrder ? kTutorialSkipPrice : GetBlitzCount(deliveryTruckSpawnTime);
 
     DeliveryTruckUIManager::Instance->deliveryCountPanel->SetActive(true);
@@ -174,7 +174,7 @@ void DeliveryTruckManager::OnRVBtnPressed() {
     };
     const auto refuse = [](const std::string&) {
         GameManager::CallFireBase("failRVAd_DelTruck", "failRVAd");
-        UIController::instance->DisplayInstructions("Ad not Available!");
+        Toast("Ad not Available!");
     };
     WatchVideo(this, skip, {.needsConnection = false, .onFailure = refuse});
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
@@ -49,9 +50,9 @@ void DeliveryTruckUIManager::OnPurchaseVehiclePressed() {
     if (trucks.IsVehiclePurchased(currentVehicleIndex)) {
         trucks.SetActiveTruckData(currentVehicleIndex);
         UIController::instance->UpdateCheckoutDeliveryTruck();
-        UIController::instance->DisplayInstructions("Vehicle Selected Successfully!");
+        Toast("Vehicle Selected Successfully!");
     } else if (trucks.OnPurchasedVehicle(currentVehicleIndex)) {
-        UIController::instance->DisplayInstructions("Vehicle Purchased Successfully!");
+        Toast("Vehicle Purchased Successfully!");
     }
     OnSelectVehicle(currentVehicleIndex);
 }
@@ -60,13 +61,13 @@ void DeliveryTruckUIManager::UpdateAutoUnloading(bool autoUnloading) {
     unloadToggle->SetOn(autoUnloading);
     DeliveryTruckManager::instance->truckData->autoDeliveryUnloading = autoUnloading;
     UIController::instance->UpdateCheckoutDeliveryTruck();
-    UIController::instance->DisplayInstructions("Delivery Unloading Updated!");
+    Toast("Delivery Unloading Updated!");
 }
 
 void DeliveryTruckUIManager::UpdateSettingSave(bool saveSetting) {
     saveSettingToggle->SetOn(saveSetting);
     DeliveryTruckManager::instance->truckData->saveDeliverySettings = saveSetting;
-    UIController::instance->DisplayInstructions("Save Delivery Settings Updated!");
+    Toast("Save Delivery Settings Updated!");
 }
 
 void DeliveryTruckUIManager::UpdateDeliveryTimer(float timer) {

@@ -1,11 +1,12 @@
 #include "game/goods/hands.h"
 
+#include "game/core/notices.h"
 #include "game/player/items_saving_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
 void OfferSale(const ItemPickandPlace& item) {
-    if (GameTutorialManager::instance->IsAreaTutorialComplete("Open_Motel")) {
+    if (IsTutorialDone("Open_Motel")) {
         UIController::instance->UpdateSellingPrice(fmt::format("${}", item.itemSellPrice));
     }
 }

@@ -1,5 +1,6 @@
 #include "game/goods/rack.h"
 
+#include "game/core/notices.h"
 #include "game/goods/hands.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/tool_action.h"
@@ -9,7 +10,7 @@ void Rack::OnNewSpawnItem() {
     SetDefaultValues();
     saveInitialParent = false;
     if (!AreHandsEmpty()) {
-        Instruct("Item is already picked");
+        Toast("Item is already picked");
         return;
     }
     // It comes out facing the player, square to the walls.
@@ -44,7 +45,7 @@ void Rack::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Instruct("Selected Place Is Occupied");
+        Toast("Selected Place Is Occupied");
         return;
     }
     if (IsInItsArea()) {
@@ -102,7 +103,7 @@ void Rack::OnInteract() {
         return;
     }
     if (IsDecorPreviewOn()) {
-        Instruct("Close Preview Mode First!");
+        Toast("Close Preview Mode First!");
         return;
     }
     OfferDecorButton(false);
@@ -122,7 +123,7 @@ void Rack::SellItem() {
         refusal = "Can Not Sell Filled Rack!";
     }
     if (!refusal.empty()) {
-        Instruct(refusal);
+        Toast(refusal);
         return;
     }
     Unregister();

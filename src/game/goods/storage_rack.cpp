@@ -1,6 +1,7 @@
 #include "game/goods/storage_rack.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/goods/box.h"
 #include "game/goods/hands.h"
 #include "game/goods/storage_room_manager.h"
@@ -51,11 +52,11 @@ void StorageRack::OnInteract() {
 void StorageRack::OnPlaceItemOnShelf(Ref<Object> slot, std::string_view whenFull) {
     const Ref<Box> box = HeldItem<Box>();
     if (!box) {
-        Instruct("Can Not Place This Item In Rack");
+        Toast("Can Not Place This Item In Rack");
     } else if (!slot) {
-        Instruct(whenFull);
+        Toast(whenFull);
     } else if (!IsInUse()) {
-        Instruct("Can Not Place Item In This Rack");
+        Toast("Can Not Place Item In This Rack");
     } else {
         box->OnPlaceInRack(Id(), *slot);
     }

@@ -1,6 +1,7 @@
 #include "game/goods/storage_room_manager.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/goods/box.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/storage_rack.h"
@@ -43,9 +44,9 @@ void StorageRoomManager::OnCreate() {
 Routine StorageRoomManager::Load() {
     storageData.Load(this);
     if (storageData->canUseStorage) {
-        storageData->trashCount = trashContainer->ChildCount();
+        storageData->trashCount = trash.Total();
     }
-    HideFirstChildren(*trashContainer, storageData->trashCount);
+    trash.Restore(storageData->trashCount);
     std::erase(storageData->rackPlacedItems, nullptr);
     for (const auto& record : std::vector(storageData->rackPlacedItems)) {
         RestoreBox(record);
@@ -69,8 +70,8 @@ void StorageRoomManager::RestoreBox(const std::shared_ptr<ItemSavingProps>& reco
 }
 
 bool StorageRoomManager::MayPurchase() {
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Open_Motel")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Open_Motel")) {
+        Toast("Follow Tutorial Instructions!");
         return false;
     }
     return true;
@@ -86,14 +87,15 @@ void StorageRoomManager::SetPlayerAround(bool around, int areaId) {
 }
 
 void StorageRoomManager::OnTrashRemoved(int) {
-    storageData->canUseStorage = ++storageData->trashCount >= trashContainer->ChildCount();
+    trash.OnCleared(storageData->trashCount);
+    storageData->canUseStorage = trash.Remaining(storageData->trashCount) == 0;
     UpdateGameProgressBar();
     GameManager::CallFireBase(fmt::format("StorageTrashRmv{}", storageData->trashCount));
 }
 
 void StorageRoomManager::UpdateGameProgressBar() const {
     const int cleared = storageData->trashCount;
-    const int total = trashContainer->ChildCount();
+    const int total = trash.Total();
     const bool show = IsPlayerAround() && cleared < total;
     UIController::instance->UpdateGameProgressText(
         show, show ? fmt::format("Dispose of Trash in Dustbin ({}/{})", cleared, total) : "");

@@ -27,8 +27,8 @@ class StorageRoomManager : public Business {
 public:
     static inline Ref<StorageRoomManager> instance;
 
-    /// Its children are the litter that comes with the room.
-    Ref<Object> trashContainer;
+    /// The litter that comes with the room; the room is of use once it is cleared.
+    Litter trash;
 
     SavedRecord<StorageRoomSavableData> storageData{StorageRoomSavableData::kFileName, OldFile::OnDesert};
     std::vector<Ref<StorageRack>> storageRacks;

@@ -3,6 +3,7 @@
 #include "engine/math/random.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/room.h"
@@ -223,8 +224,7 @@ bool CustomerManager::IsCustomerServed() const {
 void CustomerManager::EnableReceptionistRV() {
     EmployeeManager& staff = *EmployeeManager::Instance;
     if (!receptionist && !staff.isPermanentEmployexist(EmployeeType::Receptionist) &&
-        PlayerLevel() >= staff.Department(EmployeeType::Receptionist).reqLevel &&
-        GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist")) {
+        PlayerLevel() >= staff.Department(EmployeeType::Receptionist).reqLevel && IsTutorialDone("Receptionist")) {
         ReceptionistRV->SetActive(true);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/data/format.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/lift.h"
@@ -154,7 +155,7 @@ void CustomerMovement::ArriveInQueue() {
     customerStatus = queueIndex <= 0 ? CustomerStatus::AtCounter : CustomerStatus::InQueue;
     if (!std::exchange(customerReachedToQueue, true)) {
         CustomerManager::instance->UpdateCustomersInWait(1);
-        UIController::instance->DisplayInstructions("New Customer At Cruise Counter", kLastLevelWithCounterHint);
+        Toast("New Customer At Cruise Counter", kLastLevelWithCounterHint);
     }
     if (customerStatus == CustomerStatus::AtCounter) {
         roomAllotDuration = ChooseStay();
@@ -174,7 +175,7 @@ void CustomerMovement::AssignRoom(Room& room, std::string_view furnitureRefusal)
         return;
     }
     if (const std::optional<std::string> refusal = ObjectiveRefusal(furnitureRefusal)) {
-        UIController::instance->DisplayInstructions(*refusal);
+        Toast(*refusal);
         return;
     }
     assignedRoom = room;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphic.h"
+#include "game/core/notices.h"
 #include "game/motel/customer_movement.h"
 #include "game/ui/ui_controller.h"
 
@@ -193,7 +194,7 @@ void LiftButtons::OnHoverItems() {
 void LiftButtons::OnInteract() {
     const int floor = int(associatedFloor);
     if (floor == liftController->currentFloor) {
-        UIController::instance->DisplayInstructions("Already on Same Floor. Select any other!");
+        Toast("Already on Same Floor. Select any other!");
         // Nobody is left shut in.
         liftController->liftTerminals[floor]->CallAssignedLift();
         return;
@@ -220,8 +221,7 @@ void LiftTerminalButton::OnHoverItems() {
 
 void LiftTerminalButton::OnInteract() {
     if (!LeadsAnywhere()) {
-        UIController::instance->DisplayInstructions(terminalButtonType == ButtonType::Up ? "Can Go Down Only!"
-                                                                                         : "Can Go Up Only!");
+        Toast(terminalButtonType == ButtonType::Up ? "Can Go Down Only!" : "Can Go Up Only!");
         return;
     }
     terminal->CallAssignedLift();

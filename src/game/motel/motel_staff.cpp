@@ -2,6 +2,7 @@
 
 #include "engine/navigation/navigation.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
@@ -28,7 +29,7 @@ void Receptionist::UnRegisterWithWorkManager() {
 
 void Receptionist::LookForWork() {
     currentCustomerAtCounter = CustomerManager::instance->GetCustomerAtCounter();
-    if (currentCustomerAtCounter && GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist")) {
+    if (currentCustomerAtCounter && IsTutorialDone("Receptionist")) {
         ChangeEmployeeState(Employeestate::Serving);
     }
 }
@@ -153,7 +154,7 @@ void CleanerManager::OnCreate() {
 }
 
 bool CleanerManager::MayHire(int requiredLevel) const {
-    return PlayerLevel() >= requiredLevel && GameTutorialManager::instance->IsAreaTutorialComplete("Room_Cleaning");
+    return PlayerLevel() >= requiredLevel && IsTutorialDone("Room_Cleaning");
 }
 
 void CleanerManager::EnableAllCleanersUponRequiredLevelReached() {

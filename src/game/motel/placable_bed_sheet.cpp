@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/notices.h"
 #include "game/motel/room.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/surroundings.h"
@@ -72,7 +73,7 @@ void PlacableBedSheet::OnInteract() {
     if (HoldsSellMachine()) {
         OnSellItem();
     } else if (IsDecorPreviewOn() && AreHandsEmpty() && !IsRidingTrolley() && !IsPlacedRight()) {
-        Instruct("Close Preview Mode First!");
+        Toast("Close Preview Mode First!");
     } else {
         PlacableItem::OnInteract();
     }

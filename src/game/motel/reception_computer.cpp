@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/reception_ui_manager.h"
 #include "game/player/controlsmanager.h"
@@ -28,10 +29,10 @@ void OfferToServe(Object& aimedAt) {
 
 /// The tutorial keeps the player from the desk until its first guest stands there.
 bool IsHeldBackByTutorial() {
-    if (GameTutorialManager::instance->IsAreaTutorialComplete(kServeArea, "Motel_Customer", "Customer_Reach")) {
+    if (IsTutorialDone(kServeArea, "Motel_Customer", "Customer_Reach")) {
         return false;
     }
-    UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    Toast("Follow Tutorial Instructions!");
     return true;
 }
 
@@ -66,7 +67,7 @@ void ReceptionComputer::OnInteract() {
     }
     if (GameController::instance->isMountedOnTrolley) {
         // Not as the hover label, which is written anew every frame.
-        UIController::instance->DisplayInstructions("Cannot use computer with trolly");
+        Toast("Cannot use computer with trolly");
         return;
     }
     PlayerEntersCounter();

@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -21,7 +22,7 @@ constexpr std::array<std::string_view, 6> kRefusals = {
 };
 
 void Tell(std::string_view message) {
-    UIController::instance->DisplayInstructions(message);
+    Toast(message);
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void ReceptionUIManager::OnSelectRoom(int roomId) {
 
 void ReceptionUIManager::OnDeclineCustomer() {
     const Ref<CustomerMovement> guest = CustomerManager::instance->GetCustomerAtCounter();
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Serve_MotelCustomer")) {
+    if (!IsTutorialDone("Serve_MotelCustomer")) {
         Tell("Follow Tutorial Instructions!");
     } else if (!guest) {
         Tell("No customer to Decline!");

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
@@ -12,6 +13,7 @@
 #include "game/leagues/league_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
+#include "game/motel/reception.h"
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_manager.h"
@@ -120,7 +122,7 @@ void Room::RestoreGuest() {
     const Visit visit = {roomSaveable.customerIndex, roomSaveable.vehicleIndex, roomSaveable.parkingIndex};
     const bool isWhole = std::min({visit.customerIndex, visit.vehicleIndex, visit.parkingIndex}) >= 0;
     // The tutorial needs the room for the guests that it is about to serve again.
-    if (!isWhole || !GameTutorialManager::instance->IsAreaTutorialComplete("Serve_MotelCustomer")) {
+    if (!isWhole || !IsTutorialDone("Serve_MotelCustomer")) {
         ForgetGuest();
         roomSaveable.roomStatus = RoomStatus::Ready;
         return;
@@ -187,9 +189,8 @@ void Room::SetRoomLockStatus() {
 }
 
 bool Room::RefusesPurchase() const {
-    if (roomProperties.roomNumber >= kRoomsOwnedFromStart &&
-        !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
-        UIController::instance->DisplayInstructions("Prepare Cabin 102 First!");
+    if (roomProperties.roomNumber >= kRoomsOwnedFromStart && !IsTutorialDone("Room_2")) {
+        Toast("Prepare Cabin 102 First!");
         return true;
     }
     return IsPurchased();
@@ -233,7 +234,7 @@ void Room::Unlock() {
     UpdateRoomStatus(RoomStatus::NotReady);
     SetRoomLockStatus();
     Door->isLock = false;
-    UIController::instance->DisplayInstructions("Cabin Unlocked!");
+    Toast("Cabin Unlocked!");
     // Only an older save can still have the second room to buy.
     if (roomProperties.roomNumber == 1) {
         GameTutorialManager::instance->SetSubTaskToComplete("Room_2", "R2Room_Purchase");
@@ -269,7 +270,7 @@ void Room::OnSuccessDoubleEarning() {
 void Room::CountDownDoubleEarning() {
     const bool wasRunning = doubleEarning.IsRunning();
     // The room's own boost is not used up while the whole motel earns double.
-    const bool isPaused = wasRunning && GameController::instance->IsMotelDoubleEarningEnabled();
+    const bool isPaused = wasRunning && Reception::instance->IsDoubleRent();
     doubleEarning.isOffered = roomSaveable.specificRoomReadyOnce;
     doubleEarning.Update(isPaused ? 0 : Time::Delta());
     if (wasRunning && !doubleEarning.IsRunning()) {
@@ -281,7 +282,7 @@ void Room::CountDownDoubleEarning() {
 
 void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration) {
     GameController& game = *GameController::instance;
-    const bool isDoubled = doubleEarning.IsRunning() || game.IsMotelDoubleEarningEnabled();
+    const bool isDoubled = doubleEarning.IsRunning() || Reception::instance->IsDoubleRent();
     const int charge = int(GetPerDayRoomRent() * CheckInFactor()) * (isDoubled ? 2 : 1);
 
     roomSaveable.customerIndex = visit.customerIndex;
@@ -327,7 +328,7 @@ void Room::CountDownStay() {
     if (!startOccupiedTimer || CruiseManager::instance) {
         return;
     }
-    const bool isHeld = !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2");
+    const bool isHeld = !IsTutorialDone("Room_2");
     float& left = roomSaveable.remOccupiedTime;
     left = std::max(left - Time::Delta(), isHeld ? kTutorialStaySeconds : 0);
     // A guest who is out shopping finishes that first.

@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/delivery_truck_manager.h"
@@ -83,8 +84,8 @@ void RoomCollectionUIManager::SetSelectedCollectionItems(const RoomCollection& c
 void RoomCollectionUIManager::OnPressPurchaseCollection() {
     const RoomCollection& collection = roomCollections.at(curCollectionIndex);
     // Until then the tutorial refuses every box but its own.
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Room_2")) {
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     if (GameController::instance->gameData.playerCash < collection.collectionPrice) {
@@ -92,7 +93,7 @@ void RoomCollectionUIManager::OnPressPurchaseCollection() {
         return;
     }
     ChangeCash(-collection.collectionPrice);
-    UIController::instance->DisplayInstructions("Collection Items Will Be Delivered Shortly!");
+    Toast("Collection Items Will Be Delivered Shortly!");
     std::vector<BoxDataToSpawn> order;
     for (const RoomCollectionItems& used : collection.usedItems) {
         if (ItemData* item = FindItem(used)) {

@@ -5,6 +5,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_decor_ui_manager.h"
@@ -23,7 +24,7 @@ constexpr float kGlideSpeed = 1.5f;
 constexpr int kPreviewsPerFrame = 5;
 
 void Tell(std::string_view message) {
-    UIController::instance->DisplayInstructions(message);
+    Toast(message);
 }
 
 std::optional<RemoteCollections> ParseRemote(const std::string& text) {
@@ -108,7 +109,7 @@ void RoomDecorUIManager::OnDecorCollectionPressed() {
     if (room->IsRoomOccupied()) {
         return Tell("Room Ticket sold!");
     }
-    if (room->roomProperties.roomNumber > 0 && !GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
+    if (room->roomProperties.roomNumber > 0 && !IsTutorialDone("Room_2")) {
         return Tell("Follow Tutorial Instructions!");
     }
     const int first = ValidateCollectionIndex(*room->decor, std::max(curCollectionIndex, 0), 1);

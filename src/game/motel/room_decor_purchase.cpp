@@ -5,6 +5,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/time_stamp.h"
 #include "game/core/wallet.h"
@@ -45,7 +46,7 @@ bool PayInEventCurrency(int price) {
     if (SpecialEventUIManager::instance) {
         SpecialEventUIManager::instance->OnDisplayEventPanel();
     }
-    UIController::instance->DisplayInstructions("Do Not Have Enough Special Currency!");
+    Toast("Do Not Have Enough Special Currency!");
     return false;
 }
 
@@ -74,7 +75,7 @@ void RoomDecorUIManager::SetCurrentCollectionPrice() {
 
 void RoomDecorUIManager::OnPurchasePress(int priceType) {
     if (IsRoutineRunning() || waitingForCamLerp) {
-        UIController::instance->DisplayInstructions("Completing Preview");
+        Toast("Completing Preview");
         return;
     }
     const RoomDecorCollection& collection = CurCollection();

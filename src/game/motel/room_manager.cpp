@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -94,8 +95,8 @@ Ref<Room> RoomManager::CheckedRoom(int index) const {
 }
 
 bool RoomManager::OnPurchaseRoom(int index) {
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_1_Decor")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Room_1_Decor")) {
+        Toast("Follow Tutorial Instructions!");
         return false;
     }
     const Ref<Room> room = CheckedRoom(index);

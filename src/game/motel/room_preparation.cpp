@@ -3,6 +3,7 @@
 #include "game/business/business.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -375,7 +376,7 @@ void Room::OnTapToComfort() {
     ShowComfort(false, true);
     const auto reset = [this] { DisableComfortVfx(); };
     After(kHappySeconds, reset, kComfortReset);
-    UIController::instance->DisplayInstructions("Cabin Comfort Checked!");
+    Toast("Cabin Comfort Checked!");
     GameObjectiveManager::instance->OnPerformTask("CabinComfort");
     GrantXp(kComfortXp);
 }

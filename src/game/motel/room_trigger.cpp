@@ -1,6 +1,7 @@
 #include "game/motel/room_trigger.h"
 
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/environment/snowfall_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor_ui_manager.h"
@@ -61,7 +62,7 @@ void RoomTrigger::OnTriggerExit(Collider& other) {
 }
 
 void RoomUnlockCollider::OnHoverItems() {
-    if (GameTutorialManager::instance->IsAreaTutorialComplete("StartCutScene")) {
+    if (IsTutorialDone("StartCutScene")) {
         OfferInteraction("Tap To Unlock Cabin!");
     }
 }

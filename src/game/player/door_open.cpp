@@ -1,6 +1,7 @@
 #include "game/player/door_open.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"

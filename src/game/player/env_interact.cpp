@@ -1,5 +1,6 @@
 #include "game/player/env_interact.h"
 
+#include "game/core/notices.h"
 #include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -102,7 +103,7 @@ void EnvInteract::UpdatePickUpHold() {
     }
     if (!reason.empty()) {
         if (!std::exchange(isPlayerInstructed, true)) {
-            Instruct(reason);
+            Toast(reason);
         }
         EnablePickupBarUI(false);
         return;

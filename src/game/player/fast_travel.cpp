@@ -3,6 +3,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/motel/room.h"
@@ -53,7 +54,7 @@ int FastTravelUIManager::Fare() const {
 void FastTravelUIManager::EnableTravelPanel(bool status) {
     PlayClick();
     if (IsDecorPreviewOn()) {
-        Instruct("Can not Travel In Preview Mode!");
+        Toast("Can not Travel In Preview Mode!");
         return;
     }
     fastTravelPanel->SetActive(status);
@@ -81,7 +82,7 @@ void FastTravelUIManager::OnClickFastTravel(int index) {
         return;
     }
     if (index == FastTravelManager::instance->currentAreaIndex) {
-        Instruct("Already At Destination!");
+        Toast("Already At Destination!");
         return;
     }
     GameData& data = GameController::instance->gameData;

@@ -6,6 +6,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/player/player_inventory_item.h"
 #include "game/player/player_inventory_manager.h"
@@ -33,7 +34,7 @@ void PlayerInventoryItem::OnPressItem(bool btnPrsd) {
         return;
     }
     if (IsDecorPreviewOn()) {
-        Instruct("Leave Preview Mode First!");
+        Toast("Leave Preview Mode First!");
         return;
     }
     if (!isItemUnlocked) {
@@ -146,7 +147,7 @@ void InventoryUIManager::OnSelectFilter(int index) {
 
 void InventoryUIManager::DisplayInventoryPanel() {
     if (!IsTutorialDone("Room_2", "R2_Inventory")) {
-        Instruct("Follow Tutorial Instructions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     inventoryPanel->SetActive(true);

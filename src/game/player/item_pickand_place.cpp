@@ -3,6 +3,7 @@
 #include "game/player/item_pickand_place.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/motel/room.h"
 #include "game/player/items_saving_manager.h"
@@ -110,7 +111,7 @@ void ItemPickandPlace::RewardXps() {
 bool ItemPickandPlace::PlaceInRoom(int roomIndex) {
     Room& room = *RoomAt(roomIndex);
     if (!room.OnPlaceItemInRoom(mainCat, SubCatId, itemId)) {
-        Instruct("Remove Some Items To Place New Item In This Room");
+        Toast("Remove Some Items To Place New Item In This Room");
         return false;
     }
     itemsSavingProps->placedAreaId = roomIndex;
@@ -160,7 +161,7 @@ std::string ItemPickandPlace::CheckForSellItem() const {
 
 void ItemPickandPlace::SellWithMachine() {
     if (const std::string reason = CheckForSellItem(); !reason.empty()) {
-        Instruct(reason);
+        Toast(reason);
         return;
     }
     FireSellMachine();

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
@@ -152,7 +153,7 @@ void ItemPickandPlace::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Instruct("Selected Place Is Occupied");
+        Toast("Selected Place Is Occupied");
         return;
     }
     const Ref<TriggerArea> area = LastArea();

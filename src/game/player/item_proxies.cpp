@@ -1,6 +1,7 @@
 #include "game/player/item_proxies.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/surroundings.h"
@@ -31,7 +32,7 @@ void PickableDetecter::SellItem() {
 
 void PickableDetecter::PickItem() {
     if (IsDecorPreviewOn()) {
-        Instruct("Close Preview Mode First!");
+        Toast("Close Preview Mode First!");
         return;
     }
     OfferDecorButton(false);
@@ -59,11 +60,11 @@ void PlacedItem::OnHoverItems() {
 
 void PlacedItem::OnInteract() {
     if (AreHandsEmpty()) {
-        Instruct("Tap and hold to pick!");
+        Toast("Tap and hold to pick!");
     } else if (IsHoldingTool(tools::kSellMachine)) {
         placingItem->OnSellItem();
     } else if (HeldTool()) {
-        Instruct("Already Picked A Tool");
+        Toast("Already Picked A Tool");
     }
 }
 

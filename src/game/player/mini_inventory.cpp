@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/goods/box.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/stocker.h"
@@ -47,11 +48,11 @@ void InventoryUIManager::CallAttentionToOpenBtn() {
 
 bool InventoryUIManager::RefusesToOpenStrip(bool tutorialAllows) {
     if (!tutorialAllows) {
-        Instruct("Follow Tutorial Instrucions!");
+        Toast("Follow Tutorial Instrucions!");
         return true;
     }
     if (IsHandFull()) {
-        Instruct("Item Already Picked!");
+        Toast("Item Already Picked!");
         return true;
     }
     return false;
@@ -94,7 +95,7 @@ void InventoryUIManager::HideMiniInventory() {
         return;
     }
     if (!IsTutorialDone("Room_2", "R2_Inventory")) {
-        Instruct("Follow Tutorial Instructions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     EnableMiniInventory(false);
@@ -132,12 +133,12 @@ void InventoryUIManager::OnSelectMiniInventoryItem(int index) {
     }
     // The lesson asks for the wall paint, which need not be first: whatever else was ordered with it may be.
     if (cell->itemData && cell->itemData->Key() != kWallPaint && !IsTutorialDone("Room_2", "R2BoxPick_Paint_0_4")) {
-        Instruct("Follow Tutorial Instructions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     if (!cell->isItemUnlocked) {
         GameManager::CallFireBase("MiniInvntryLckPrsd");
-        Instruct("Item is Locked!");
+        Toast("Item is Locked!");
         return;
     }
     GameManager::CallFireBase("MiniInvntryItmPrsd");
@@ -155,18 +156,18 @@ void InventoryUIManager::OnSelectItem(const ItemData& data) {
 
 Routine InventoryUIManager::TakeOut(Ref<Object> item) {
     if (IsRidingTrolley()) {
-        Instruct("Unmount From Trolley First!");
+        Toast("Unmount From Trolley First!");
         co_return;
     }
     if (!item || !item->Get<ItemPickandPlace>()) {
         co_return;
     }
     if (const auto stock = item->Get<IStockerOccupyHandler>(); stock && stock->IsItemOccupiedByStocker()) {
-        Instruct("Restocekr Has Picked This Item!");
+        Toast("Restocekr Has Picked This Item!");
         co_return;
     }
     if (HeldTool() && !IsHoldingTool(tools::kPaintBrush)) {
-        Instruct("Tool In Use");
+        Toast("Tool In Use");
         co_return;
     }
     co_await EmptyHands();

@@ -1,6 +1,7 @@
 #include "game/player/placable_item.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room.h"
 #include "game/player/items_saving_manager.h"
@@ -50,13 +51,13 @@ void PlacableItem::OnInteract() {
         return;
     }
     if (HeldTool()) {
-        Instruct("Already Picked A Tool");
+        Toast("Already Picked A Tool");
     } else if (HeldItem() || IsRidingTrolley()) {
-        Instruct("Item is already Selected");
+        Toast("Item is already Selected");
     } else if (IsPlacedRight()) {
         return;
     } else if (IsDecorPreviewOn()) {
-        Instruct("Close Preview Mode To Pick!");
+        Toast("Close Preview Mode To Pick!");
     } else {
         OnPickItem();
     }
@@ -64,7 +65,7 @@ void PlacableItem::OnInteract() {
 
 void PlacableItem::SellItem() {
     if (isPreviewingItem) {
-        Instruct("Cannot Sell Preview Item!");
+        Toast("Cannot Sell Preview Item!");
         return;
     }
     SellWithMachine();
@@ -116,7 +117,7 @@ void PlacableItem::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Instruct("Selected Place Is Occupied");
+        Toast("Selected Place Is Occupied");
         return;
     }
     if (!areaTriggers.empty()) {
@@ -183,7 +184,7 @@ void PlacableItem::OnNewSpawnItem() {
     SetDefaultValues();
     saveInitialParent = false;
     if (!AreHandsEmpty()) {
-        Instruct("Item is already picked");
+        Toast("Item is already picked");
         return;
     }
     SetActive(true);

@@ -7,6 +7,7 @@
 #include "game/ads/monetization_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/controllerinputmanager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
@@ -63,7 +64,7 @@ bool PlayervehicleInteraction::Enter(PlayerVechicle& vehicle, int vehicleId) {
         return false;
     }
     if (isTrolley && HeldItem()) {
-        Instruct("Already picked item!");
+        Toast("Already picked item!");
         return false;
     }
     ridingVehicle = vehicle;
@@ -137,7 +138,7 @@ void PlayervehicleInteraction::OnUpdate() {
 void PlayervehicleInteraction::OnExitVehicle() {
     const bool isTrolley = GetRidingVehicleType() == VehicleType::Trolly;
     if (isTrolley && ridingVehicle->GetObject().GetInChildren<TrolleyCollision>()->IsBlocked()) {
-        Instruct("Move the Trolley to a proper spot first!");
+        Toast("Move the Trolley to a proper spot first!");
         return;
     }
     GameManager::CallFireBase(isTrolley ? "unmounttrolley" : "unmounthoverboard");

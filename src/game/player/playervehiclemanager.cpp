@@ -1,6 +1,7 @@
 #include "game/player/playervehiclemanager.h"
 
 #include "game/ads/monetization_manager.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
@@ -53,12 +54,12 @@ void Playervehiclemanager::SpawnNewVehicle(VehicleType type) {
     const SavedVehicle granted{type, GetSpawnPointIndex(type)};
     const Ref<PlayerVechicle> vehicle = SpawnOwned(granted);
     if (!vehicle) {
-        Instruct("Cannot Purcahse more vehicle");
+        Toast("Cannot Purcahse more vehicle");
         return;
     }
     saveData->savedVehicles.push_back(granted);
     if (type == VehicleType::Trolly) {
-        Instruct("Trolley Delivered Outside the Supermarket");
+        Toast("Trolley Delivered Outside the Supermarket");
         TrolleyManager::instance->HideAllRVTrolleys();
     } else {
         MonetizationManager::instance->DisableAllHoverBoardsVehicle();

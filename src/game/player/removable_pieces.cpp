@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/business/business.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/room.h"
 #include "game/player/player_interaction.h"
@@ -117,7 +118,7 @@ void RemovableWoods::TurnOffOutline() {
 
 void RemovableWoods::OnInteract() {
     if (!IsHoldingTool(tools::kHammer)) {
-        Instruct("Pick hammer to remove wood");
+        Toast("Pick hammer to remove wood");
         return;
     }
     Puff();

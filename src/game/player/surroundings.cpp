@@ -11,10 +11,6 @@
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
 
-void Instruct(std::string_view text) {
-    UIController::instance->DisplayInstructions(text);
-}
-
 void PlayHandSound(std::string_view sound) {
     SoundController::instance->OnPlayInteractionSound(sound);
 }
@@ -55,14 +51,6 @@ void OfferDecorButton(bool offered) {
     if (RoomDecorUIManager::instance) {
         RoomDecorUIManager::instance->EnableDecorCollectionBtn(offered);
     }
-}
-
-bool IsTutorialDone(std::string_view area) {
-    return GameTutorialManager::instance->IsAreaTutorialComplete(area);
-}
-
-bool IsTutorialDone(std::string_view area, std::string_view task, std::string_view subTask) {
-    return GameTutorialManager::instance->IsAreaTutorialComplete(area, task, subTask);
 }
 
 bool IsTeachingControls() {

@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "engine/scene/ref.h"
+#include "game/core/notices.h"
 
 class Object;
 class Room;
 
-/// Shows a toast.
-void Instruct(std::string_view text);
+/// Shows a toast; the same as Toast(), which new code calls.
+inline void Instruct(std::string_view text) {
+    Toast(text);
+}
 void PlayHandSound(std::string_view sound);
 void PulseLightly();
 
@@ -26,7 +29,5 @@ Ref<Room> PlayersRoom();
 bool IsDecorPreviewOn();
 void OfferDecorButton(bool offered);
 
-bool IsTutorialDone(std::string_view area);
-bool IsTutorialDone(std::string_view area, std::string_view task, std::string_view subTask = {});
 /// The tutorial is showing the task that teaches walking and looking.
 bool IsTeachingControls();

@@ -4,6 +4,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/hand_tools.h"
 #include "game/player/paint_brush_tool.h"
 #include "game/player/player_interaction.h"
@@ -28,7 +29,7 @@ bool RefuseWithFullHands() {
     if (AreHandsEmpty()) {
         return false;
     }
-    Instruct(HeldItem() ? "Already Picked An Item!" : "Tool In Hand Already!");
+    Toast(HeldItem() ? "Already Picked An Item!" : "Tool In Hand Already!");
     return true;
 }
 
@@ -149,11 +150,11 @@ void ToolsManager::SetAutoUseButton(bool enable) {
 
 void ToolsManager::OnSellItem() {
     if (!IsTutorialDone("Open_Motel")) {
-        Instruct("Follow Tutorial Instructions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     if (HeldTool()) {
-        Instruct("Tool Already In Use");
+        Toast("Tool Already In Use");
         return;
     }
     if (!sellToolPurchased) {
@@ -168,7 +169,7 @@ void ToolsManager::OnSellItem() {
 
 void ToolsManager::OnSuccessToolRV() {
     UpdateSellMachineStatus(true);
-    Instruct("Sell Machine Acquired!");
+    Toast("Sell Machine Acquired!");
     GameManager::CallFireBase("SellMchnUnlkd");
     OnSellItem();
 }

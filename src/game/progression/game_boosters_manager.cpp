@@ -4,6 +4,7 @@
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
@@ -49,7 +50,7 @@ void GameBoostersManager::AddSpeedBoost(float seconds) {
     isSpeedBoostActive = true;
     Controlsmanager::instance->UpdateCharacterSpeed(speedBoostSpeed);
     UIController& ui = *UIController::instance;
-    ui.DisplayInstructions("Speed Boots enabled!");
+    Toast("Speed Boots enabled!");
     ui.SpeedBoostTimerContainer->SetActive(true);
     ui.EnableTimerContainerBtn();
     CheckVisibilityForGameBoosters();
@@ -61,7 +62,7 @@ void GameBoostersManager::ExitSpeedBoost() {
     const Ref<PlayerVechicle> vehicle = controls.playervehicleInteraction->GetRidingVehicle();
     controls.UpdateCharacterSpeed(vehicle ? vehicle->vehicleSpeed : Controlsmanager::kWalkingSpeed);
     UIController& ui = *UIController::instance;
-    ui.DisplayInstructions("Speed Boots time finished!");
+    Toast("Speed Boots time finished!");
     ui.CheckToDisableTimerContainer();
     ui.SpeedBoostTimerContainer->SetActive(false);
 }

@@ -5,6 +5,7 @@
 
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/review_request.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
@@ -242,10 +243,10 @@ void GameObjectiveManager::OnSuccessDoubleReward(const std::vector<ObjectiveRewa
     UIController& ui = *UIController::instance;
     if (CruiseManager::instance) {
         ChangeCash(kVideoEarningsFactor * ui._totalVoyageEarnings);
-        ui.DisplayInstructions("Voyage Earning Reward 3x Successfully");
+        Toast("Voyage Earning Reward 3x Successfully");
     } else {
         PayVideoBonus(rewards);
-        ui.DisplayInstructions("Reward Doubled Successfully");
+        Toast("Reward Doubled Successfully");
     }
     ui.OnCloseInGameRewardPanel(false);
 }

@@ -5,6 +5,7 @@
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/rewards.h"
 #include "game/progression/tutorial_guide.h"
@@ -205,7 +206,7 @@ void GameTutorialManager::ApplyTaskReward(const TutorialTask& task) {
     }
     const auto payBonus = [rewards = task.taskCompleteRewards](const std::string&) {
         UIController::instance->OnCloseInGameRewardPanel(false);
-        UIController::instance->DisplayInstructions("Reward Doubled Successfully");
+        Toast("Reward Doubled Successfully");
         PayVideoBonus(rewards);
     };
     UIController::instance->EnableInGameRewardPanel(kTutorialRewardHeader, task.taskId,

@@ -5,6 +5,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/confetti.h"
@@ -51,7 +52,7 @@ void LevelUpUiManager::HideLevelUpPanel() {
 
 void LevelUpUiManager::OnDoubleLevelUpReward() {
     const auto payAgain = [this] {
-        UIController::instance->DisplayInstructions("2x Reward Has been Aded");
+        Toast("2x Reward Has been Aded");
         PayReward();
         HideLevelUpPanel();
     };

@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/goods/box_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -119,11 +120,11 @@ bool SpecialEventUIManager::GameFlowConditionsMet() const {
 
 void SpecialEventUIManager::OnDisplayEventPanel() {
     if (!isUIInitialized) {
-        UIController::instance->DisplayInstructions("Event Not Available!");
+        Toast("Event Not Available!");
         return;
     }
     if (!GameFlowConditionsMet()) {
-        UIController::instance->DisplayInstructions("Event Not Unlocked Yet!");
+        Toast("Event Not Unlocked Yet!");
         return;
     }
     eventPanel->SetActive(true);

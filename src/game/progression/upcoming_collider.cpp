@@ -1,7 +1,7 @@
 #include "game/progression/upcoming_collider.h"
 
 #include "game/core/game_controller.h"
-#include "game/ui/ui_controller.h"
+#include "game/core/notices.h"
 
 void UpcomingCollider::OnHoverItems() {
     OfferInteraction("Area Locked!", HoverInstructionType::Warning);
@@ -9,6 +9,6 @@ void UpcomingCollider::OnHoverItems() {
 
 void UpcomingCollider::OnInteract() {
     if (PlayerLevel() >= requiredLevel) {
-        UIController::instance->DisplayInstructions("Coming Soon!");
+        Toast("Coming Soon!");
     }
 }

@@ -6,6 +6,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
@@ -73,7 +74,7 @@ void GameObjectiveUIManager::EnableObjectivesListPanel(bool enable) {
         GameManager::CallGoogleAnalytic("anchor_click");
     }
     if (!tutorial.IsAreaTutorialComplete("boost_earning_caption_telling")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     objectivesRewardPanel->SetActive(enable);
@@ -130,7 +131,7 @@ std::string_view GameObjectiveUIManager::VoyageCondition() {
 
 void GameObjectiveUIManager::OnVoyageStartClicked() {
     if (const std::string_view refusal = FindVoyageHold().refusal; !refusal.empty()) {
-        UIController::instance->DisplayInstructions(refusal);
+        Toast(refusal);
         return;
     }
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;

@@ -1,5 +1,6 @@
 #include "game/retail/cashier.h"
 
+#include "game/core/notices.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
@@ -11,8 +12,7 @@ Cashier::Cashier(ObjectRelavance releatedBusiness) : releatedBusiness(releatedBu
 
 void Cashier::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                       float managerCommunicationDelay) {
-    tutorialPending = releatedBusiness == ObjectRelavance::SuperStore &&
-                      !GameTutorialManager::instance->IsAreaTutorialComplete(tutorialCompletionAreaId);
+    tutorialPending = releatedBusiness == ObjectRelavance::SuperStore && !IsTutorialDone(tutorialCompletionAreaId);
     Employee::OnSpawn(data, workPlace, servingTime, managerCommunicationDelay);
 }
 
@@ -33,7 +33,7 @@ void Cashier::UnRegisterWithWorkManager() {
 
 void Cashier::OnSuspensionEnd() {
     Employee::OnSuspensionEnd();
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete(tutorialCompletionAreaId)) {
+    if (!IsTutorialDone(tutorialCompletionAreaId)) {
         ChangeSavedState(lastActiveState);
     }
 }

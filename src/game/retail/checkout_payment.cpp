@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/till.h"
@@ -151,7 +152,7 @@ void CheckoutCounter::ConfirmCardAmount() {
     const std::optional<double> typed = Till::ParseAmount(cardPaymentAmount);
     if (!typed) {
         cardPaymentAmount = "0";
-        UIController::instance->DisplayInstructions("Some Error Occured! Please Try Again!");
+        Toast("Some Error Occured! Please Try Again!");
         return;
     }
     const double dollarsOff = std::abs(*typed - double(totalBill) / Till::kDollar);
@@ -169,8 +170,7 @@ void CheckoutCounter::ConfirmCardAmount() {
 void CheckoutCounter::Refuse(int centsOff, std::string_view nearMiss, std::string_view farMiss) const {
     customer->OnWrongCheckout();
     const std::string amount = FormatNumber(double(centsOff) / Till::kDollar, "0.0#");
-    UIController::instance->DisplayInstructions(centsOff < Till::kDollar ? amount + std::string(nearMiss)
-                                                                         : std::string(farMiss));
+    Toast(centsOff < Till::kDollar ? amount + std::string(nearMiss) : std::string(farMiss));
 }
 
 void CheckoutCounter::CheckOut() {

@@ -1,6 +1,7 @@
 #include "game/retail/product_tray.h"
 
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_announcement_manager.h"
@@ -27,7 +28,7 @@ void ProductTray::JoinStore() {
 void ProductTray::OnNewSpawnItem() {
     JoinStore();
     if (!AreHandsEmpty()) {
-        Instruct("Item is already picked");
+        Toast("Item is already picked");
         return;
     }
     SetActive(true);
@@ -161,7 +162,7 @@ void ProductTray::OnHoverItems() {
 
 void ProductTray::OnInteract() {
     if (isStockerOccupyObject || !AreHandsEmpty()) {
-        Instruct(isStockerOccupyObject ? "Restocker Will Pick This Item" : "Item is already picked");
+        Toast(isStockerOccupyObject ? "Restocker Will Pick This Item" : "Item is already picked");
         return;
     }
     SetObjectToCam();
@@ -177,7 +178,7 @@ void ProductTray::TurnOffOutline() {
 
 bool ProductTray::RefuseWhilePlacing() const {
     if (IsPlacingProducts()) {
-        Instruct("Products Placing On Rack");
+        Toast("Products Placing On Rack");
     }
     return IsPlacingProducts();
 }
@@ -197,7 +198,7 @@ void ProductTray::OnResetItemToDelivery() {
 
 void ProductTray::SellItem() {
     if (isStockerOccupyObject && CheckForSellItem().empty()) {
-        Instruct("Occupied By Stocker");
+        Toast("Occupied By Stocker");
     } else {
         SellWithMachine();
     }

@@ -1,6 +1,7 @@
 #include "game/retail/serving_lesson.h"
 
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -71,7 +72,7 @@ Ref<Room> RoomToClean() {
 
 const Half* CurrentHalf() {
     for (const Half& half : kHalves) {
-        if (!GameTutorialManager::instance->IsAreaTutorialComplete(kArea, half.task)) {
+        if (!IsTutorialDone(kArea, half.task)) {
             return &half;
         }
     }
@@ -87,8 +88,7 @@ std::optional<PaymentMethod> PaymentBeingTaught() {
 
 bool HasShopperArrived() {
     const Half* half = CurrentHalf();
-    return half && GameTutorialManager::instance->IsAreaTutorialComplete(kArea, half->task,
-                                                                         half->steps[int(Step::ShopperWaits)]);
+    return half && IsTutorialDone(kArea, half->task, half->steps[int(Step::ShopperWaits)]);
 }
 
 void LeadToAShopper(bool isShopperOnTheWay) {

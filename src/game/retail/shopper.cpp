@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/review_request.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -77,7 +78,7 @@ void Shopper::ArriveInQueue() {
     customerStatus = queueIndex == 0 ? CustomerStatus::AtCounter : CustomerStatus::InQueue;
     if (!std::exchange(customerReachedToQueue, true)) {
         counter->store->UpdateCustomersInWait(1);
-        UIController::instance->DisplayInstructions("New Customer At Super Store Counter", kLastLevelToldOfShoppers);
+        Toast("New Customer At Super Store Counter", kLastLevelToldOfShoppers);
     }
     if (customerStatus == CustomerStatus::AtCounter) {
         counter->AcceptWishList(*this);

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store_options.h"
@@ -93,13 +94,12 @@ void Store::CullInterior() {
 }
 
 bool Store::CanOpen() {
-    UIController& hud = *UIController::instance;
     if (PlayerLevel() < requiredLevel) {
-        hud.DisplayInstructions(fmt::format("{}{}", wording.levelRefusal, requiredLevel));
+        Toast(fmt::format("{}{}", wording.levelRefusal, requiredLevel));
     } else if (!IsPurchased()) {
-        hud.DisplayInstructions(options.purchaseFirst);
+        Toast(options.purchaseFirst);
     } else if (IsOutOfItems()) {
-        hud.DisplayInstructions(options.stockFirst);
+        Toast(options.stockFirst);
     } else {
         return true;
     }
@@ -119,7 +119,7 @@ void Store::OnUpdate() {
     if (!gameStarted) {
         return;
     }
-    // The ship opens a store that has not been bought too.
+    // A store can be switched on before it is bought.
     const bool isTrading = startSpawning && IsPurchased();
     for (const Ref<AudioSource>& music : marketMusicAudioSource) {
         if (music->IsPlaying() != isTrading) {
@@ -145,7 +145,7 @@ void Store::DisplayInterstitialAd() {
 
 bool Store::UnlockCashCounter(int counterIndex) {
     if (!IsPurchased()) {
-        UIController::instance->DisplayInstructions(wording.unlockFirst);
+        Toast(wording.unlockFirst);
         return false;
     }
     if (counterIndex < 0 || counterIndex >= int(posCounters.size()) || posCounters[counterIndex].isActive) {
@@ -160,7 +160,7 @@ bool Store::UnlockCashCounter(int counterIndex) {
     ActivateCounter(counterIndex);
     RefreshLocks();
     if (counterIndex > 0) {
-        UIController::instance->DisplayInstructions(options.counterUnlocked);
+        Toast(options.counterUnlocked);
     }
     GameManager::CallFireBase(fmt::format("Cc_{}_prchsd", counterIndex));
     GameObjectiveManager::instance->OnPerformTask("UnlckCshCuntr");

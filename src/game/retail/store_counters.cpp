@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
@@ -21,7 +22,7 @@ void OfferFurtherTutorials() {
 
 bool CashCounterManager::PlayerEntersCounter() {
     if (!CustomerAtCounter()) {
-        Instruct("No Customer to Serve!");
+        Toast("No Customer to Serve!");
         return false;
     }
     if (!CheckoutCounter::PlayerEntersCounter()) {
@@ -38,7 +39,7 @@ bool CashCounterManager::PlayerEntersCounter() {
 void CashCounterManager::LeaveCashCounter() {
     // Only while somebody is on the way: without stock or guests, the lesson's next shopper would never come.
     if (ServingLesson::IsOn() && queue.Length() > 0) {
-        Instruct("Follow Tutorial Steps!");
+        Toast("Follow Tutorial Steps!");
         return;
     }
     CheckoutCounter::LeaveCashCounter();
@@ -110,7 +111,7 @@ void CounterStand::OnInteract() {
                                 : HeldItem()      ? "Drop Item"
                                                   : Refusal();
     if (!refusal.empty()) {
-        Instruct(refusal);
+        Toast(refusal);
     } else if (counter->PlayerEntersCounter()) {
         ClearHoverLabel();
         TurnOffOutline();
@@ -118,8 +119,7 @@ void CounterStand::OnInteract() {
 }
 
 std::string SuperStorePOS::Refusal() const {
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("SuperStore") ||
-        (ServingLesson::IsOn() && !ServingLesson::HasShopperArrived())) {
+    if (!IsTutorialDone("SuperStore") || (ServingLesson::IsOn() && !ServingLesson::HasShopperArrived())) {
         return "Follow Tutorial Instructions!";
     }
     return ServingLesson::IsOn() && counter->counterId != 0 ? "Serve Counter 1 Customers First!" : "";

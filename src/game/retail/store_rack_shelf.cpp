@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/goods/hands.h"
 #include "game/retail/product_tray.h"
 #include "game/retail/store_rack.h"
@@ -127,13 +128,13 @@ void StoreRackShelf::OnHoverItems() {
 void StoreRackShelf::OnInteract() {
     const Ref<ProductTray> tray = HeldItem<ProductTray>();
     if (OwnRack().IsOccupiedByStocker()) {
-        Instruct("Stocker Is Placing Items In This Rack");
+        Toast("Stocker Is Placing Items In This Rack");
     } else if (!HeldItem()) {
         containingRack->OnInteract();
     } else if (!OwnRack().AcceptsHeldItem()) {
-        Instruct("Can Not Place Item In This Rack");
+        Toast("Can Not Place Item In This Rack");
     } else if (FirstProduct() && FirstProduct()->Key() != tray->Key()) {
-        Instruct("Can Only Place " + ProductName() + " In This Shelf!");
+        Toast("Can Only Place " + ProductName() + " In This Shelf!");
     } else {
         tray->PlaceItemsInRack(OwnRack(), this);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/product_tray.h"
 #include "game/retail/store.h"
@@ -98,7 +99,7 @@ void Store::RemoveItemsFromStore(const ProductList& items) {
         std::erase(Record().placedItems, item);
     }
     if (IsOutOfItems()) {
-        UIController::instance->DisplayInstructions(options.soldOut);
+        Toast(options.soldOut);
         NotificationManager::instance->OnAddNotification(options.soldOutNotification, 1);
         UpdateGameProgressBar();
     }

@@ -1,6 +1,7 @@
 #include "game/retail/store_unlock_points.h"
 
 #include "engine/physics/collider.h"
+#include "game/core/notices.h"
 #include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/retail/store.h"
@@ -34,7 +35,7 @@ void SuperstoreunlockTrigger::OnTriggerEnter(Collider& other) {
 
 void BusinessUnlockCollider::OnInteract() {
     if (!IsTutorialDone("caption_cruise_clean")) {
-        Instruct("Complete First Voyage to unlock cloth store!");
+        Toast("Complete First Voyage to unlock cloth store!");
         return;
     }
     ClothStoreUnlockCollider::OnInteract();

@@ -3,6 +3,7 @@
 #include "game/business/culling.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/box_manager.h"
 #include "game/goods/item_query.h"
@@ -18,7 +19,6 @@
 #include "game/retail/store_options.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_customer.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -84,8 +84,8 @@ void SuperStoreManager::UpdateStoreName(std::string name) {
 }
 
 bool SuperStoreManager::MayPurchase() {
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_2")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Room_2")) {
+        Toast("Follow Tutorial Instructions!");
         return false;
     }
     return true;
@@ -93,6 +93,10 @@ bool SuperStoreManager::MayPurchase() {
 
 void SuperStoreManager::OnUnlocked(bool paidCash) {
     Store::OnUnlocked(paidCash);
+    // The ship's first lesson has the store bought at sea, and its first shoppers come at once.
+    if (Businesses::IsVoyageUnderWay()) {
+        SetOpen(true);
+    }
     GameTutorialManager::instance->OnSubTaskComplete("Store_Purchase", "SS_Purchase", "SuperStore");
 }
 
@@ -134,8 +138,7 @@ void SuperStoreManager::OnVoyageEnds() {
 
 bool SuperStoreManager::HasRoomForShopper() const {
     // In harbour shoppers pay and leave at once, and would take the stock that the serving lesson needs.
-    if (CruiseManager::IsVoyageTimeOver() &&
-        !GameTutorialManager::instance->IsAreaTutorialComplete("SuperStoreServe")) {
+    if (CruiseManager::IsVoyageTimeOver() && !IsTutorialDone("SuperStoreServe")) {
         return false;
     }
     return int(shoppers.size()) < CustomerManager::instance->totalCustomersSpawnedLimit;

@@ -6,6 +6,7 @@
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/staff/cctv_camera.h"
@@ -26,19 +27,14 @@ struct CctvSite {
 };
 
 CctvSite SiteOf(BusinessKind kind) {
-    if (kind == BusinessKind::Reception) {
-        GameController& game = *GameController::instance;
-        return {game.receptionCameras, game.cctvInstallationCost, game.gameData.cctvInstalledCount,
-                game.gameData.cctvWatchedRVCount};
-    }
     Business& business = *Businesses::Find(kind);
     return {business.cameras, business.cctvInstallationCost, business.Cctv().cctvInstalledCount,
             business.Cctv().cctvWatchedRVCount};
 }
 
-/// The reception, or a business that this map has.
+/// A business that this map has.
 bool HasSite(BusinessKind kind) {
-    return kind == BusinessKind::Reception || Businesses::Find(kind);
+    return bool(Businesses::Find(kind));
 }
 
 std::string DecideBusinessName(BusinessKind kind) {
@@ -55,11 +51,7 @@ void InstallBusinessCCTV(BusinessKind kind) {
     }
     const CctvSite site = SiteOf(kind);
     site.cctvInstalledCount = int(site.cameras.size());
-    if (kind == BusinessKind::Reception) {
-        GameController::instance->ActiveCctvCams(true);
-    } else {
-        Businesses::Find(kind)->ActiveCctvCams(true);
-    }
+    Businesses::Find(kind)->ActiveCctvCams(true);
 }
 
 } // namespace
@@ -85,7 +77,6 @@ void CctvUIManager::OnCreate() {
 }
 
 Routine CctvUIManager::InitializeCCTVPanels() {
-    co_await InitializeBusinessCCTV(BusinessKind::Reception);
     for (const Business* business : Businesses::All()) {
         if (!business->cameras.empty()) {
             co_await InitializeBusinessCCTV(business->kind);
@@ -214,9 +205,7 @@ bool CctvUIManager::CountVideo(BusinessKind business) {
 
 void CctvUIManager::UpdateTotalRVText(BusinessKind business) {
     totalRVTextPurchasePanel->text = totalRVTextCctvRVPanel->text = std::to_string(RemainingRVs(business));
-    const Ref<Object> station =
-        business == BusinessKind::Reception ? GameController::instance->cctvRV : Businesses::Find(business)->cctvRV;
-    station->Get<PurchaseCctvByAd>()->updateUI();
+    Businesses::Find(business)->cctvRV->Get<PurchaseCctvByAd>()->updateUI();
 }
 
 void CctvUIManager::ShowCctvRVPanel(BusinessKind business) {
@@ -238,7 +227,7 @@ void CctvUIManager::EnableCctvRVPanel(bool state) {
 void CctvUIManager::OnPressWatchCctvRV() {
     const auto onFailure = [this](const std::string& message) {
         EnableCctvRVPanel(false);
-        UIController::instance->DisplayInstructions(message);
+        Toast(message);
     };
     WatchVideo(this, [this, business = stationBusiness] { OnSuccessCctvRV(business); }, {.onFailure = onFailure});
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -178,7 +179,7 @@ void Employee::WorkPlaceIsLocked() {
 }
 
 void Employee::WaitingForTutorialComplete() {
-    if (WaitAtRestPoint() && GameTutorialManager::instance->IsAreaTutorialComplete(tutorialCompletionAreaId)) {
+    if (WaitAtRestPoint() && IsTutorialDone(tutorialCompletionAreaId)) {
         ChangeEmployeeState(IsWorkPlaceUnlocked() ? MovingToWorkPlace : WaitingForWorkPlaceToUnlock);
     }
 }

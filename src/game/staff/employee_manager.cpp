@@ -1,12 +1,12 @@
 #include "game/staff/employee_manager.h"
 
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/motel/customer_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employees_ui_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void EmployeeManager::SpawnPermanentEmployee(EmployeeType department) {
     }
     const int workPlaceIndex = GetWorkplaceIndexByDeptId(department);
     if (workPlaceIndex < 0) {
-        UIController::instance->DisplayInstructions("No More Workplace Available!");
+        Toast("No More Workplace Available!");
         return;
     }
     FireNonPermanentEmployee(department, workPlaceIndex);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/store_restocker_manager.h"
 #include "game/ui/ui_controller.h"
@@ -38,7 +39,7 @@ void Announce(EmployeeType kind) {
     if (announcement == std::end(kAnnouncements)) {
         return;
     }
-    UIController::instance->DisplayInstructions(announcement->message);
+    Toast(announcement->message);
     if (!announcement->event.empty()) {
         GameManager::CallGoogleAnalytic(announcement->event);
     }

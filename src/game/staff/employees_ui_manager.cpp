@@ -3,10 +3,10 @@
 #include "engine/ui/controls.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -67,10 +67,10 @@ void EmployeeUIBtn::OnFirePressed() {
 
 void EmployeeUIBtn::OnFireEmployee() {
     if (!employeeRef->IsTimeBased()) {
-        UIController::instance->DisplayInstructions("Cannot fire this employee!");
+        Toast("Cannot fire this employee!");
         return;
     }
-    UIController::instance->DisplayInstructions("Employee Fired");
+    Toast("Employee Fired");
     employeeRef->OnEndDuty();
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/motel/cleaner_manager.h"
@@ -26,8 +27,7 @@ bool IsReceptionistLesson() {
 }
 
 bool IsHireFree() {
-    return IsReceptionistLesson() &&
-           !GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist", "Hire_Receptionist");
+    return IsReceptionistLesson() && !IsTutorialDone("Receptionist", "Hire_Receptionist");
 }
 
 bool IsForVideo(const EmployeeData& profile) {
@@ -205,7 +205,7 @@ std::string WhyNoPost(EmployeeType kind, std::string_view noneFree) {
     if (EmployeeManager::Instance->GetAnyWorkplaceIndex(kind) < 0) {
         return "Every cleaner's post is taken!";
     }
-    if (!GameTutorialManager::instance->IsAreaTutorialComplete("Room_Cleaning")) {
+    if (!IsTutorialDone("Room_Cleaning")) {
         return "Clean a dirty room yourself first: then cleaners can be hired.";
     }
     return fmt::format("Cleaners can be hired from level {}", CleanerManager::instance->cleanerRequiredLevel);

@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/player/player_interaction.h"
 #include "game/progression/game_objective_manager.h"
@@ -92,7 +93,7 @@ void Rat::OnInteract() {
 
 void Rat::ApplyAction() {
     GrantXp(kRatXp);
-    UIController::instance->DisplayInstructions("Rat Caught!");
+    Toast("Rat Caught!");
     Vanish(kCatchTask);
 }
 
@@ -127,7 +128,7 @@ void KillableRat::ApplyAction() {
     PlayerInteraction::instance->MoveRatKillParticle(GetObject());
     startEffect->SetActive(true);
     GrantXp(kRatXp);
-    UIController::instance->DisplayInstructions("Rat Killed!");
+    Toast("Rat Killed!");
     After(kSecondsDead, [this] { Vanish(kKillTask); });
 }
 

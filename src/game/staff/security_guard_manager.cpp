@@ -1,9 +1,9 @@
 #include "game/staff/security_guard_manager.h"
 
+#include "game/core/notices.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/guard_controller.h"
 #include "game/staff/theif_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -48,6 +48,6 @@ void SecurityGuardManager::ThiefBusterRewardSuccess() {
     const int workPlace = staff.GetWorkplaceIndex(EmployeeType::SecurityGuard);
     if (workPlace >= 0 &&
         staff.SpawnNewEmployee(EmployeeType::SecurityGuard, kThiefBusterProfile, workPlace, kThiefBusterDays, false)) {
-        UIController::instance->DisplayInstructions("SecurityGuard hired");
+        Toast("SecurityGuard hired");
     }
 }

@@ -2,9 +2,9 @@
 
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void StoreRestockerManager::OnPressHireForSession(EmployeeType kind) {
         type->sessionPanel->SetActive(false);
         if (const Ref<Employee> restocker = RestockerAt(type->kind, type->recentlyHiredWorkPlaceIndex)) {
             restocker->OnHireForSession();
-            UIController::instance->DisplayInstructions(type->sessionMessage);
+            Toast(type->sessionMessage);
             GameManager::CallFireBase("stocker_for_session_hired");
         }
     });
@@ -72,7 +72,7 @@ void StoreRestockerManager::OnPressRenew(EmployeeType kind) {
         type->expiredPanel->SetActive(false);
         if (EmployeeManager::Instance->SpawnNewEmployee(type->kind, kRehiredProfile, type->recentlyFiredWorkPlaceIndex,
                                                         kRehiredDays, false)) {
-            UIController::instance->DisplayInstructions(type->rehireMessage);
+            Toast(type->rehireMessage);
             GameManager::CallFireBase("stocker_renewd");
         }
     });

@@ -4,6 +4,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -34,6 +35,7 @@ int PlayerCash() {
 
 bool IsOpen(BusinessKind kind) {
     const Ref<Business> business = Businesses::Find(kind);
+    // Thieves come to the front desk whether or not the motel takes guests.
     return kind == BusinessKind::Reception || (business && business->IsBusinessOpend());
 }
 
@@ -48,8 +50,7 @@ TheftLevel TheftLevelFor(int cash) {
 void TheifManager::OnCreate() {
     instance = this;
     const auto startOnceTaught = [this] {
-        if (GameController::instance->gameStarted &&
-            GameTutorialManager::instance->IsAreaTutorialComplete("Receptionist")) {
+        if (GameController::instance->gameStarted && IsTutorialDone("Receptionist")) {
             CancelCalls(kAwaitTutorial);
             InitilizeTheifManager();
         }
@@ -148,7 +149,7 @@ void TheifManager::SpawnThief(const Prefab& model, const Object& point) {
 }
 
 void TheifManager::AnnounceRobbery(int theifCount) {
-    UIController::instance->DisplayInstructions(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
+    Toast(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
     if (theifCount == 1 && Preferences::Current().GetInt(kIntroShown, 0) == 0) {
         After(kIntroDelay, [this] { CheckThiefInstructionPanel(); });
     }
@@ -200,7 +201,7 @@ void TheifManager::EndRobbery() {
 void TheifManager::TheftMoneyRecoverSuccess() {
     const int amount = std::exchange(totalRobberyAmount, 0);
     ChangeCash(amount);
-    UIController::instance->DisplayInstructions(fmt::format("Successfully recovered your stolen money of ${}", amount));
+    Toast(fmt::format("Successfully recovered your stolen money of ${}", amount));
 }
 
 int TheifManager::GetTheftAmount() const {

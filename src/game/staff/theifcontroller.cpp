@@ -6,13 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/layers.h"
 #include "game/player/player_weapons_interaction.h"
 #include "game/staff/theif_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr float kSecondsToVanish = 3;
 constexpr float kDropHeight = 0.2f;
 
 void Tell(std::string_view message) {
-    UIController::instance->DisplayInstructions(message);
+    Toast(message);
 }
 
 bool AreThievesLeft() {

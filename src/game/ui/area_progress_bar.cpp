@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/ui/tutorial_gates.h"
 #include "game/ui/ui_controller.h"
 
@@ -80,7 +81,7 @@ void UIController::UpdateGameProgressText(bool enable, std::string_view progress
 }
 
 void UIController::DisableProgressBar() {
-    if (IsTaught("Room_2")) {
+    if (IsTutorialDone("Room_2")) {
         areaProgress->Hide();
     }
 }

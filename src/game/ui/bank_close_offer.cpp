@@ -5,6 +5,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/ads/store_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/ui/ui_controller.h"
 
@@ -38,7 +39,7 @@ void BankCloseOffer::DisplayIapCloseRvPanel() {
 
 void BankCloseOffer::OnIAPClosePanelRewardPressed() {
     const auto explain = [this](const std::string& message) {
-        UIController::instance->DisplayInstructions(message);
+        Toast(message);
         iapCloseRvPanel->SetActive(false);
         GameManager::CallFireBase("IapCloseRVFld");
     };
@@ -48,7 +49,7 @@ void BankCloseOffer::OnIAPClosePanelRewardPressed() {
 }
 
 void BankCloseOffer::Pay() {
-    UIController::instance->DisplayInstructions("Reward Added!");
+    Toast("Reward Added!");
     // Paid before the bank's offer grows, so that it is the amount that was shown.
     ChangeCash(OfferedCash());
     IAPUiManager::Instance->UpdateRvCurrency();

@@ -45,7 +45,7 @@ std::optional<std::string> TypedName(InputField& field, const std::string& prese
     const std::string name(Trim(field.GetText()));
     if (name.empty()) {
         field.SetText(presentName);
-        UIController::instance->DisplayInstructions("Must Be Given A Name!");
+        Toast("Must Be Given A Name!");
         return std::nullopt;
     }
     return name;
@@ -71,13 +71,11 @@ void BusinessSwitches::ShowSavedState() {
 void BusinessSwitches::ShowSwitches() {
     for (int i = 0; i < kBusinessKindCount; ++i) {
         const auto kind = BusinessKind(i);
-        const bool isReception = kind == BusinessKind::Reception;
         if (cards[i]) {
-            cards[i]->SetActive(isReception || Businesses::Find(kind));
+            cards[i]->SetActive(bool(Businesses::Find(kind)));
         }
         if (toggles[i]) {
-            toggles[i]->SetOn(isReception ? GameController::instance->gameData.motelOpenStatus
-                                          : Businesses::IsOpen(kind));
+            toggles[i]->SetOn(Businesses::IsOpen(kind));
         }
     }
 }
@@ -112,24 +110,24 @@ void BusinessSwitches::OnPressOpenMotelToggle() {
 void BusinessSwitches::SwitchMotel() {
     UIController& hud = *UIController::instance;
     GameController& game = *GameController::instance;
-    if (!IsTaught("Room_1_Item")) {
-        hud.DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Room_1_Item")) {
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     if (game.gameData.motelOpenStatus) {
         game.OnOpenMotel(false);
-        hud.DisplayInstructions("Motel is Closed");
+        Toast("Motel is Closed");
         GameManager::CallFireBase("MotelClosed", "open");
         return;
     }
     if (!RoomManager::instance->IsAnyRoomReady()) {
-        hud.DisplayInstructions("Prepare 1st Room");
+        Toast("Prepare 1st Room");
         GameManager::CallFireBase("MotelNotReady", "open");
         return;
     }
-    const bool isBeingTaught = !IsTaught("Open_Motel");
+    const bool isBeingTaught = !IsTutorialDone("Open_Motel");
     game.OnOpenMotel(true);
-    hud.DisplayInstructions("Motel is Opened");
+    Toast("Motel is Opened");
     GameManager::CallFireBase("MotelOpened", "open");
     CompleteOpeningTask("Open_Motel", "R1_OpenMotel", "MotelToggle");
     if (isBeingTaught) {

@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/player/controlsmanager.h"
 #include "game/ui/tabbed_page.h"
 #include "game/ui/ui_controller.h"
@@ -24,7 +25,7 @@ void CctvViewPanel::OnNextCCTVTutorialPressed() {
 void CctvViewPanel::OpenCCTVCameraView() {
     UIController& hud = *UIController::instance;
     if (!cameras || !cameras->isFirstScreenUnlocked()) {
-        hud.DisplayInstructions("Unlock Your Cinema Hall First!");
+        Toast("Unlock Your Cinema Hall First!");
         return;
     }
     AdsMediationManager::instance->RemoveBannerAd();

@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/goods/delivery_truck_ui_manager.h"
@@ -125,12 +126,12 @@ void CheckoutPanel::PlaceChckoutDeliveryOrder() {
     UIController& hud = *UIController::instance;
     const OrderQuote quote = hud.cart->Quote();
     if (quote.itemsInCart <= 0) {
-        hud.DisplayInstructions("Can't Order With Empty Cart!");
+        Toast("Can't Order With Empty Cart!");
         return;
     }
     if (quote.NeedsBiggerTruck()) {
-        hud.DisplayInstructions(fmt::format("Select Bigger truck for delivery! Or take out {} boxes: {}.",
-                                            quote.Excess(), LastLinesHolding(hud.cart->Lines(), quote.Excess())));
+        Toast(fmt::format("Select Bigger truck for delivery! Or take out {} boxes: {}.", quote.Excess(),
+                          LastLinesHolding(hud.cart->Lines(), quote.Excess())));
         return;
     }
     PlayClick();

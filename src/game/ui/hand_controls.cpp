@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/player/env_interact.h"
 #include "game/player/inventory_ui_manager.h"
@@ -37,7 +38,7 @@ Ref<Object> FindTool(std::string_view name) {
 /// On the ship the second cabin is furnished with gifts, so only the motel orders during the tutorial.
 bool IsOrderingBeingTaught() {
     const GameTutorialManager& tutorial = *GameTutorialManager::instance;
-    return !IsOnBeach() && IsTaught("Room_1_Decor") && !tutorial.IsAreaTutorialComplete("Room_2", "R2_Order");
+    return !IsOnBeach() && IsTutorialDone("Room_1_Decor") && !tutorial.IsAreaTutorialComplete("Room_2", "R2_Order");
 }
 
 } // namespace
@@ -51,12 +52,12 @@ void HandControls::OnUpdate() {
     if (!hasBegun) {
         return;
     }
-    isStoreBtnOffered = isStoreBtnOffered || IsTaught("Room_2");
+    isStoreBtnOffered = isStoreBtnOffered || IsTutorialDone("Room_2");
     const bool isTeaching = IsOrderingBeingTaught();
     tutorialStoreBtn->SetActive(isTeaching);
     playerStoreBtn->SetActive(isStoreBtnOffered && !isTeaching);
     // The tutorial cannot go on without the paint that it hands out.
-    resetPaintBtn->SetActive(IsTaught("Room_2"));
+    resetPaintBtn->SetActive(IsTutorialDone("Room_2"));
     OfferToPutToolAway();
 }
 
@@ -140,7 +141,7 @@ void HandControls::OnThrowBtnPressed() {
     } else if (tool->name == tools::kPaintBrush) {
         ToolsManager::instance->OnDeactivateCurrentTool();
     } else {
-        UIController::instance->DisplayInstructions("Tool In Use!");
+        Toast("Tool In Use!");
     }
 }
 
@@ -165,8 +166,8 @@ void HandControls::PlaceDynamicItem() {
 // Tools.
 
 void HandControls::OnPressToolButton() {
-    if (!IsTaught("Open_Motel")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instrucions!");
+    if (!IsTutorialDone("Open_Motel")) {
+        Toast("Follow Tutorial Instrucions!");
         return;
     }
     PlayClick();

@@ -6,6 +6,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
 #include "game/staff/security_guard_manager.h"
@@ -159,7 +160,7 @@ void OfferPanels::Watch(const OfferEvents& events, std::function<void()> onWatch
         if (onFailed) {
             onFailed();
         }
-        UIController::instance->DisplayInstructions(message);
+        Toast(message);
     };
     WatchVideo(this, pay, {.onFailure = explain});
 }

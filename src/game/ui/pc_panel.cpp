@@ -8,6 +8,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/goods/delivery_truck_ui_manager.h"
@@ -42,7 +43,7 @@ bool IsPlayerAtSupermarket() {
 
 /// Why the bank cannot be opened now; empty when it can.
 std::string_view BankRefusal() {
-    if (!IsTaught("Room_2") || !IsTaught("SuperStoreServe")) {
+    if (!IsTutorialDone("Room_2") || !IsTutorialDone("SuperStoreServe")) {
         return "Follow Tutorial Steps!";
     }
     if (Store::PlayersCounter()) {
@@ -118,17 +119,17 @@ void PcPanel::Open() {
 
 void UIController::OnPressPC() {
     GameManager::CallGoogleAnalytic("store_click");
-    if (!IsTaught("Room_2")) {
+    if (!IsTutorialDone("Room_2")) {
         DisplayInstructions("Follow Tutorial Instrucions!");
         return;
     }
     pc->Open();
     ReportPress("PC_Press");
 
-    const bool isInBusiness = IsTaught("Open_Motel");
+    const bool isInBusiness = IsTutorialDone("Open_Motel");
     if (const Ref<Room> room = RoomManager::instance->CurrentRoom(); room && isInBusiness) {
         room->OpenGameStore();
-    } else if (isInBusiness && IsPlayerAtSupermarket() && IsTaught("SuperStore")) {
+    } else if (isInBusiness && IsPlayerAtSupermarket() && IsTutorialDone("SuperStore")) {
         OpenGameStorePanel(PcTab::Shop, int(CategoryName::Products), -1);
     } else {
         OnPcTabPressed(PcTab::Home);
@@ -146,7 +147,7 @@ void UIController::OnPcTabPressed(PcTab tabId) {
         Log::Error("Invalid TabId Pressed!");
         return;
     }
-    if (tabId > PcTab::Shop && !IsTaught("Room_2")) {
+    if (tabId > PcTab::Shop && !IsTutorialDone("Room_2")) {
         DisplayInstructions("Follow Tutorial Instructions!");
         return;
     }
@@ -185,7 +186,7 @@ void UIController::OnPressBlitzContainer() {
 void PcPanel::OpenBank(int subPanel) {
     UIController& hud = *UIController::instance;
     if (const std::string_view refusal = BankRefusal(); !refusal.empty()) {
-        hud.DisplayInstructions(refusal);
+        Toast(refusal);
         return;
     }
     Open();

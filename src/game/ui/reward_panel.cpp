@@ -5,6 +5,7 @@
 #include "game/ads/rewarded_video.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
@@ -76,7 +77,7 @@ void RewardPanel::OnInGameRewardDoublePressed() {
         std::exchange(self->successInGameRewardResponse, nullptr)(message);
         CountWatchedVideo();
     };
-    const auto explain = [](const std::string& message) { UIController::instance->DisplayInstructions(message); };
+    const auto explain = [](const std::string& message) { Toast(message); };
     AdsMediationManager::instance->ShowRewardedVideo(claim, explain);
     GameManager::CallFireBase(inGameRewardId + "_DbldRvPrsd");
 }

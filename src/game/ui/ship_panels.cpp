@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/incident_passengers.h"
 #include "game/player/controlsmanager.h"
@@ -12,7 +13,7 @@
 
 void ShipPanels::OnUpdate() {
     // The ride button is earned once; from then on the voyage shows and hides it.
-    if (hasBegun && IsTaught("SuperStore")) {
+    if (hasBegun && IsTutorialDone("SuperStore")) {
         UIController::instance->rideCruiseButton->SetActive(true);
         SetEnabled(false);
     }
@@ -32,8 +33,8 @@ void ShipPanels::AnswerConfusedPerson(int choice) {
 }
 
 void ShipPanels::SwitchToCruiseControls() {
-    if (!IsTaught("SuperStore")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("SuperStore")) {
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     if (CruiseDrivingSimulation::Instance->CanRideCruise()) {

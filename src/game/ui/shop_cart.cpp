@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
 #include "game/goods/box_manager.h"
@@ -93,8 +94,8 @@ void CartItemValues::UpdateCartItemData(int countToAdd) {
 }
 
 void CartItemValues::OnRemoveItemFromCart() {
-    if (!IsTaught("Room_1_Decor")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial Instructions!");
+    if (!IsTutorialDone("Room_1_Decor")) {
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     PlayClick();
@@ -150,8 +151,8 @@ void ShopCart::UpdateMainCartDeliveryCharges(const OrderQuote& quote) {
 
 void ShopCart::OnPressRemoveAllItems() {
     PlayClick();
-    if (!IsTaught("Room_1_Decor") || !IsTaught("Room_2")) {
-        UIController::instance->DisplayInstructions("Follow Tutorial First!");
+    if (!IsTutorialDone("Room_1_Decor") || !IsTutorialDone("Room_2")) {
+        Toast("Follow Tutorial First!");
         return;
     }
     Clear();
@@ -178,7 +179,7 @@ void ShopCart::ProcessCartPurchasing(bool fromCheckoutPanel) {
     for (const Ref<CartItemValues>& line : lines) {
         order.push_back({line->itemData, line->itemCount});
     }
-    hud.DisplayInstructions("Items Will Be Delivered Shortly!");
+    Toast("Items Will Be Delivered Shortly!");
     ReportPaidOrder(quote, fromCheckoutPanel);
     UpdateDependantTutorialTasks(order);
     DeliveryTruckManager::instance->PlaceDelivery(order);

@@ -6,10 +6,6 @@
 
 // What the screens ask of the tutorial, and tell it.
 
-inline bool IsTaught(std::string_view areaId) {
-    return GameTutorialManager::instance->IsAreaTutorialComplete(areaId);
-}
-
 /// Completes the tutorial's step if it waits for this press.
 inline void ReportPress(std::string_view actionId) {
     GameTutorialManager::instance->OnActionBtnPressed(actionId);

@@ -158,9 +158,6 @@ Routine GameController::InitilizeGame() {
     co_await NextFrame();
     co_await NextFrame();
 
-    if (gameData.cctvInstalledCount > 0 || Businesses::AreCamerasOffered()) {
-        ActiveCctvCams(gameData.cctvInstalledCount > 0);
-    }
     FirebaseManager::instance->CallFirebasEventDefault("ActvtnEvnt_PrchsFlow");
     co_await Step(ScreenResolutionAdjuster::instance, &ScreenResolutionAdjuster::Initialize);
     co_await Step(GameObjectiveManager::instance, &GameObjectiveManager::SetNewObjective);
