@@ -16,6 +16,7 @@
 #include "game/goods/hands.h"
 #include "game/player/surroundings.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/ui_controller.h"
 #include "support/errands.h"
 #include "support/story.h"
 
@@ -289,6 +290,10 @@ TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
 
 TEST(PlayCafe, TheCafeFloorAndCeilingArePaintedTileByTileAndKeepTheirPaint) {
     Player player = Begin(WellOff("desert_after_tutorial"));
+    player.Tap(Key::Tab).Press("Computer/TabShop");
+    player.Press(UIController::instance->FetchStoreDynamicBtns({"Cafe"}));
+    player.Press(UIController::instance->FetchStoreDynamicBtns({"Cafe", "0"})).Wait(0.5f);
+    player.Picture("cafe_floor_paints_in_store").Press("Computer/CloseComputer");
     Order(player, {kFloorPaint, kCeilingPaint});
     player.WalkTo("Cafe/LockBoard", 4).Click();
     ASSERT_TRUE(Cafe().IsPurchased());
