@@ -67,7 +67,7 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
     tickets.MovieNameInSeatBookingScreen = kit::Readout(card, "Heading", "Chose Correct Seat", Place::Top(44, 10, 16),
                                                         {.size = theme::kHeadingSize, .color = theme::kGold});
     Object& screenBar = kit::Card(card, "ScreenBar", Place::Top(16, 62, 60), theme::kText, 6);
-    kit::Readout(screenBar, "Words", "SCREEN", Place::Fill(), {.size = 12, .color = theme::kInk});
+    kit::Label(screenBar, "Words", "SCREEN", Place::Fill(), {.size = 12, .color = theme::kInk});
     Object& grid = kit::Grid(card, "Seats", Place::Top(300, 92, 40), {78, 64}, 12);
     for (int seat = 0; seat < 16; ++seat) {
         Object& cell = AddRect(grid, fmt::format("Seat{}", kSeatNames[seat]), Place::Sized(78, 64));
@@ -176,7 +176,7 @@ void BuildSessionsPage(Object& page, CinemaPanels& panels, SessionsManager& sess
     sessions.screenHeaderTextl = kit::Readout(show, "Header", "SCREEN:1", Place::Top(44, 10),
                                               {.size = theme::kHeadingSize, .color = theme::kGold});
     sessions.sessionEmptyText = kit::Label(show, "Empty", "No movie on this screen yet: pick one of yours.",
-                                           Place::Top(60, 70, 20), {.color = theme::kMuted});
+                                           Place::Top(60, 230, 20), {.color = theme::kMuted});
     Object& poster = kit::Card(show, "Poster", at::Top(0, 70, 150, 150), theme::kPaper, 12);
     sessions.moviePic = kit::Icon(poster, "Picture", "🎬", Place::Fill(16));
     sessions.MovieTitle = kit::Readout(show, "Title", "", Place::Top(40, 230, 20), {.size = theme::kHeadingSize});

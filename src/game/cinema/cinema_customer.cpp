@@ -14,6 +14,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
@@ -193,7 +194,7 @@ void CinemaCustomer::ArriveInQueue() {
         TicketsManager& tickets = *TicketsManager::instance;
         tickets.MovieNameForSeatBookingTrext->text =
             _seatId + " " + MoviesManager::instance->GetMovieTitle(movieCatId, movieId);
-        tickets.MovieNameInSeatBookingScreen->text = "Chose Correct Seat";
+        tickets.MovieNameInSeatBookingScreen->text = Translate("Chose Correct Seat");
     }
     if (counter) {
         counter->SetCustomerOrderOnCounterCanvas();

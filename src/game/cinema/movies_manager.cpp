@@ -80,7 +80,7 @@ std::string MoviesManager::GetMovieName(int cat, int id) const {
 
 std::string MoviesManager::GetMovieTitle(int cat, int id) const {
     const MoviesData* movie = Find(cat, id);
-    return movie ? movie->movieName : "";
+    return movie ? Translate(movie->movieName) : "";
 }
 
 int MoviesManager::GetMoviePurchasedPrice(int cat, int id) const {
@@ -148,10 +148,10 @@ void MoviesManager::AddShopEntry(const MoviesData& movie, bool translated) {
     if (const Ref<Object> icon = entry.Find("Icon")) {
         icon->Get<Image>()->sprite = Sprite::Pictogram(movie.movieIcon);
     }
-    SetText(entry, "Title", movie.movieName);
+    SetText(entry, "Title", translated ? Translate(movie.movieName) : movie.movieName);
     SetText(entry, "Description", translated ? Translate(movie.movieDes) : movie.movieDes);
-    SetText(entry, "Level", fmt::format("Required Level : {}", movie.reqLevel));
-    SetText(entry, "Duration", fmt::format("Duration:{} Minutes", movie.Duration));
+    SetText(entry, "Level", Translate(fmt::format("Required Level : {}", movie.reqLevel)));
+    SetText(entry, "Duration", Translate(fmt::format("Duration:{} Minutes", movie.Duration)));
     if (const Ref<Object> buy = entry.Find("Buy")) {
         if (const Ref<Text> price = buy->GetInChildren<Text>(Search::All)) {
             price->text = fmt::format("${}", movie.moviePrice);

@@ -13,6 +13,7 @@
 #include "game/cinema/projector.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/cruise/cruise_manager.h"
@@ -174,9 +175,9 @@ void SessionsManager::SetSessionDate(int sessionId) {
                 i == sessionId ? CinemaPanels::instance->selectedMovieBG : CinemaPanels::instance->unselectedMovieBG;
         }
     }
-    screenHeaderTextl->text = isOpenAir
-                                  ? fmt::format("Open-Air Screen:{}", screen->screenProperties.screenDisplayNumber)
-                                  : fmt::format("SCREEN:{}", sessionId + 1);
+    screenHeaderTextl->text =
+        Translate(isOpenAir ? fmt::format("Open-Air Screen:{}", screen->screenProperties.screenDisplayNumber)
+                            : fmt::format("SCREEN:{}", sessionId + 1));
     Show(sessionConfirmButton, false);
     const Sessions* session = Find(sessionId);
     Show(sessionEmptyText, !session);
@@ -191,14 +192,14 @@ void SessionsManager::SetSessionDate(int sessionId) {
     const MoviesManager& movies = *MoviesManager::instance;
     if (movies.Find(session->movieCat, session->movieId)) {
         moviePlayDuration->text =
-            fmt::format("{} seconds", int(movies.GetMovieRunTime(session->movieCat, session->movieId)));
+            Translate(fmt::format("{} seconds", int(movies.GetMovieRunTime(session->movieCat, session->movieId))));
         MovieTitle->text = movies.GetMovieTitle(session->movieCat, session->movieId);
         moviePic->sprite = movies.GetMovieIcon(session->movieCat, session->movieId);
     }
     const bool running = screen->GetCinemaScreenState() == ScreenState::PlayingMovie;
     timeRemaningSession->text =
-        running ? fmt::format("{} seconds of the movie left", int(std::ceil(screen->remaningSessionTime)))
-                : "Movie is not running!";
+        Translate(running ? fmt::format("{} seconds of the movie left", int(std::ceil(screen->remaningSessionTime)))
+                          : "Movie is not running!");
 }
 
 void SessionsManager::OnSelectMovie(Object& entry, int cat, int id) {

@@ -13,6 +13,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -76,11 +77,11 @@ void CinemaCounter::SetCustomerOrderOnCounterCanvas() {
         movieIcon->sprite = movies.GetMovieIcon(customer->movieCatId, customer->movieId);
         movieIcon->GetObject().SetActive(true);
     }
-    ticketText->text = "TICKET";
+    ticketText->text = Translate("TICKET");
     if (tcketline) {
         tcketline->SetActive(true);
     }
-    subTotal->text = fmt::format("Total:${}", customerSubTotal);
+    subTotal->text = Translate(fmt::format("Total:${}", customerSubTotal));
 }
 
 void CinemaCounter::ClearPosScreen() {

@@ -12,6 +12,7 @@
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/sessions_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -183,7 +184,7 @@ void TicketsManager::PapulateAvailableMoviesOnUI() {
         if (const Ref<Object> icon = entry.Find("Icon")) {
             icon->Get<Image>()->sprite = movies.GetMovieIcon(session.movieCat, session.movieId);
         }
-        entry.Find("Title")->Get<Text>()->text = name + where;
+        entry.Find("Title")->Get<Text>()->text = Translate(name + where);
         auto& meta = entry.Add<Moviemetacontainer>();
         meta.movieId = session.movieId;
         meta.movieCat = session.movieCat;
@@ -224,7 +225,7 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
     selectedSessionId = sessionId;
     selectedMovieId = id;
     selectedScreenId = screenId;
-    MovieNameInSeatBookingScreen->text = screenId > kLastHall ? "Chose Correct Spot" : "Chose Correct Seat";
+    MovieNameInSeatBookingScreen->text = Translate(screenId > kLastHall ? "Chose Correct Spot" : "Chose Correct Seat");
     for (int i = 0; i < int(seatsButtons.size()); ++i) {
         ShowSeatLook(i, IsSeatAvailable(kSeatNames[i], sessionId));
     }
