@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/progression/progression_tables.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -20,6 +21,7 @@
 #include "game/leisure/pool_customer_manager.h"
 #include "game/leisure/pool_manager.h"
 #include "game/player/surroundings.h"
+#include "game/progression/game_objective_manager.h"
 #include "game/progression/level_manager.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
@@ -47,6 +49,26 @@ PreparedSave WellOff(std::string_view name) {
         data.playerLevel = 12;
     });
     return save;
+}
+
+/// With every objective before this one done, so that it is the one the player is on.
+PreparedSave AtObjective(PreparedSave save, bool isBeach, std::string_view objectiveId) {
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
+        data.completedObjectiveIds.clear();
+        data.currentObjectiveTasks.clear();
+        for (const GameObjective& objective : LoadObjectives(isBeach)) {
+            if (objective.objectiveId == objectiveId) {
+                data.currentObjectiveId = objective.objectiveId;
+                break;
+            }
+            data.completedObjectiveIds.push_back({objective.objectiveId});
+        }
+    });
+    return save;
+}
+
+bool IsDone(std::string_view taskId) {
+    return GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete(taskId);
 }
 
 /// A picture's name, told apart by the map.
@@ -303,10 +325,11 @@ TEST(PlayLeisure, TheLaundryWashesDriesAndHandsBackABucketOnTheDesert) {
             area.isTutorialCompleted &= area.areaId != "Laundry" && area.areaId != "Gym";
         }
     });
-    Player player = Begin(save);
+    Player player = Begin(AtObjective(save, false, "Objective_Laundry_1"));
     player.WaitToRead("Travellers need clean clothes", 10).Picture("leisure_lesson");
     LaundaryManager& laundry = SetUpLaundry(player);
     SwitchOn(player, "LaundrySwitch", BusinessKind::Laundary);
+    EXPECT_TRUE(IsDone("OpenLaundry"));
     player.WaitToRead("Guests want to keep fit", 10);
     ServeByHand(player, laundry);
     LeaveLaundryToStaff(player, laundry);
@@ -324,8 +347,13 @@ TEST(PlayLeisure, TheLaundryWashesDriesAndHandsBackABucketOnTheDesert) {
 }
 
 TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
-    Player player = Begin(WellOff("desert_after_tutorial"));
+    Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Gym_1"));
     GymManager& gym = SetUpGym(player);
+    for (const char* task :
+         {"OpenGym", "pulldownmachine", "tredmillmachine", "benchpressmachine", "gymmachines", "GymRdy"}) {
+        EXPECT_TRUE(IsDone(task)) << task;
+    }
+    EXPECT_FALSE(IsDone("SrvGymCustmr"));
     SwitchOn(player, "GymSwitch", BusinessKind::Gym);
     ServeGymCustomer(player, gym);
     // A receptionist, offered from its own department's level, signs the next customer in alone.
@@ -371,8 +399,9 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
 }
 
 TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
-    Player player = Begin(WellOff("desert_after_tutorial"));
+    Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Pool_1"));
     PoolManager& pool = SetUpPool(player);
+    EXPECT_TRUE(GameObjectiveManager::instance->IsObjectiveCompleted("Objective_Pool_1"));
     WatchSwimmer(player, pool);
 
     player.Restart();
@@ -394,7 +423,7 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
         cruise.cruiseState = CruiseState::Voyage;
         cruise.remainingSeconds = 1200;
     });
-    Player player = Begin(save);
+    Player player = Begin(AtObjective(save, true, "Objective_Leisure_1"));
     // The voyage under way opens nothing that has not been bought.
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym));
@@ -406,6 +435,7 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
     player.WalkTo("Gym/AskingPassenger", 4).Wait(0.5f).Picture("leisure_ship_asking");
     SetUpLaundry(player);
     SetUpGym(player);
+    EXPECT_TRUE(GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask));
     SetUpPool(player);
     for (const char* asking : {"Laundry/AskingPassenger", "Gym/AskingPassenger", "Pool/AskingPassenger"}) {
         EXPECT_FALSE(player.Sees(asking)) << asking;

@@ -58,7 +58,7 @@ TEST(Tables, EveryNameInThemExistsOnItsMap) {
 
 TEST(Tables, TheShipsObjectivesComeInPairsThatMakeAVoyage) {
     const std::vector<GameObjective> objectives = LoadObjectives(true);
-    ASSERT_EQ(objectives.size(), 42u);
+    ASSERT_EQ(objectives.size(), 46u);
     for (size_t index = 0; index < objectives.size(); index += 2) {
         const GameObjective& inPort = objectives[index];
         const GameObjective& atSea = objectives[index + 1];

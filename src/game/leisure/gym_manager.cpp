@@ -1,5 +1,8 @@
 #include "game/leisure/gym_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
@@ -263,6 +266,17 @@ std::optional<int> GymManager::CatchUpCount(std::string_view taskId) const {
     }
     if (taskId == "gymmachines") {
         return int(GymMachineManager::instance->gymMachines.size());
+    }
+    constexpr std::pair<std::string_view, std::string_view> kMachineTasks[] = {
+        {"pulldownmachine", "Pull Down Machine"},
+        {"tredmillmachine", "Treadmill Machine"},
+        {"benchpressmachine", "Bench Press Machine"},
+    };
+    for (const auto& [task, name] : kMachineTasks) {
+        if (taskId == task) {
+            return int(std::ranges::any_of(GymMachineManager::instance->gymMachines,
+                                           [name](const auto& machine) { return machine->itemName == name; }));
+        }
     }
     return std::nullopt;
 }
