@@ -268,12 +268,10 @@ bool GymMachine::IsInItsArea() const {
 void GymMachine::ReportPlacedInArea() const {
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
     objectives.OnPerformTask("gymmachines");
-    if (itemName == "Pull Down Machine") {
-        objectives.OnPerformTask("pulldownmachine");
-    } else if (itemName == "Treadmill Machine") {
-        objectives.OnPerformTask("tredmillmachine");
-    } else if (itemName == "Bench Press Machine") {
-        objectives.OnPerformTask("benchpressmachine");
+    for (const auto& [task, name] : kGymMachineTasks) {
+        if (itemName == name) {
+            objectives.OnPerformTask(task);
+        }
     }
     const ItemSavingProps& props = *itemsSavingProps;
     GameManager::CallFireBase(fmt::format("ItmPlcdGym__{}_{}_{}", int(props.mainCatId), props.subCatId, props.itemId));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/goods/rack.h"
@@ -20,6 +22,13 @@ struct GymMachinePoint {
 
 /// A bought exercise machine. Placed in the gym it joins the registry that customers are sent from, and it leaves it
 /// when it is picked up or sold.
+/// The objective task each kind of machine counts for, besides "gymmachines", by the machine's name.
+inline constexpr std::pair<std::string_view, std::string_view> kGymMachineTasks[] = {
+    {"pulldownmachine", "Pull Down Machine"},
+    {"tredmillmachine", "Treadmill Machine"},
+    {"benchpressmachine", "Bench Press Machine"},
+};
+
 class GymMachine : public Rack {
 public:
     std::vector<GymMachinePoint> exercisePoints;

@@ -1,7 +1,6 @@
 #include "game/leisure/gym_manager.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -267,12 +266,7 @@ std::optional<int> GymManager::CatchUpCount(std::string_view taskId) const {
     if (taskId == "gymmachines") {
         return int(GymMachineManager::instance->gymMachines.size());
     }
-    constexpr std::pair<std::string_view, std::string_view> kMachineTasks[] = {
-        {"pulldownmachine", "Pull Down Machine"},
-        {"tredmillmachine", "Treadmill Machine"},
-        {"benchpressmachine", "Bench Press Machine"},
-    };
-    for (const auto& [task, name] : kMachineTasks) {
+    for (const auto& [task, name] : kGymMachineTasks) {
         if (taskId == task) {
             return int(std::ranges::any_of(GymMachineManager::instance->gymMachines,
                                            [name](const auto& machine) { return machine->itemName == name; }));
