@@ -354,6 +354,7 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
         EXPECT_TRUE(IsDone(task)) << task;
     }
     EXPECT_FALSE(IsDone("SrvGymCustmr"));
+    player.Picture("leisure_gym_objective");
     SwitchOn(player, "GymSwitch", BusinessKind::Gym);
     ServeGymCustomer(player, gym);
     // A receptionist, offered from its own department's level, signs the next customer in alone.
