@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/kit/plots.h"
 #include "content/progression/progression_tables.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/player/layers.h"
 #include "game/player/tool_action.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
@@ -13,6 +19,7 @@
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/store_records.h"
 #include "platform/preferences.h"
+#include "support/belongings.h"
 #include "support/novice.h"
 #include "support/story.h"
 #include "support/stranger.h"
@@ -69,6 +76,50 @@ TEST(PlayStrangerCases, TheServingLessonSaysThatShoppersAreGuestsWhileNoneIsStay
     // Doing what it says brings a shopper.
     novice.PlayUntil("the first shopper", [] { return TutorialStep() != "CardCustomerWait"; });
     EXPECT_FALSE(player.Reads("Shoppers are your motel's guests"));
+}
+
+/// How far the view is from whatever solid lies that way.
+float ViewRoom(Vec3 direction) {
+    const Vec3 eye = GameController::instance->gameMainCamera->GetObject().Position();
+    const std::optional<RayHit> hit =
+        Physics::Raycast({eye, direction}, 5, layers::kAimMask, Physics::Triggers::Ignore);
+    return hit ? hit->distance : 5;
+}
+
+TEST(PlayStrangerCases, WalkingIntoALobbyWallOrUnderTheStairsKeepsTheViewClearOfThem) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    const Plot& lobby = DesertPlots().Get(PlotId::Lobby);
+    player.WalkTo(lobby.At(Vec3{3, 0, 10})).AimAt(lobby.At(Vec3{3, 1.8f, 14})).HoldKey(Key::W, 2).Wait(0.5f);
+    player.Picture("stranger_lobby_wall");
+    EXPECT_GE(ViewRoom(Normalized(Flat(GameController::instance->gameMainCamera->GetObject().Forward()))), 0.6f);
+
+    // Under the flight, walking towards its foot until the head meets the underside.
+    const Vec3 hall = lobby.origin.position - Vec3{15, 0, 0};
+    player.WalkTo(hall + Vec3{6.5f, 0, 9.4f}).AimAt(hall + Vec3{6.5f, 1.8f, 2}).HoldKey(Key::W, 3).Wait(0.5f);
+    player.Picture("stranger_under_stairs");
+    EXPECT_LT(ViewRoom(kUp), 1.0f) << "the player is not under the flight";
+    EXPECT_GE(ViewRoom(kUp), 0.25f);
+}
+
+TEST(PlayStrangerCases, APartlyUsedCanOfPaintSaysHowMuchIsLeftAndAFullOneDoesNot) {
+    const ItemKey used{CategoryName::Paint, 0, 4}, full{CategoryName::Paint, 1, 1};
+    const auto unitsOf = [](ItemKey key) {
+        return GameManager::instance->GetItem(key.category, key.subCatId, key.itemId)->itemquantity;
+    };
+    Player player = Begin(WithBelongings(PreparedSave::Named("desert_after_tutorial"), {{used, 3}, {full, 1000}}));
+    const int percent = CeilToInt(300.0f / float(unitsOf(used)));
+    ASSERT_LT(percent, 100);
+    player.Press("InventoryButton").Press("MiniInventory/OpenInventory").Wait(0.5f).Picture("stranger_paint_left");
+    EXPECT_TRUE(player.Reads(std::to_string(percent) + "%")) << Everything(player);
+    EXPECT_FALSE(player.Reads("100%")) << "a full can needs no word of what is left";
+}
+
+TEST(PlayStrangerCases, TheToolsPanelShowsTheMopAndTheDustBinAsWhatTheyAre) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    player.Tap(Key::T).Wait(0.5f).Picture("stranger_tools");
+    for (const char* tool : {"Mop", "Dust Bin"}) {
+        EXPECT_TRUE(player.Reads(tool)) << tool;
+    }
 }
 
 TEST(PlayStrangerCases, TheToolInHandDoesTheJobThatItsLessonNames) {

@@ -175,9 +175,11 @@ void Stairs(Batch& batch, const Spot& foot, Vec3 size, const Finish& treads, Col
     side.push_back({size.z, size.y});
     batch.Add(PrismShape(side, size.x), Painted(palette::kPine), Compose(foot.position, turn * Euler(0, -90, 0)));
 
+    // The ramp that is walked on reaches down to the drawn underside, so nothing is seen through from below.
     const Quat slope = turn * Euler(-std::atan2(size.y, size.z) * kRadToDeg, 0, 0);
-    batch.Floor(foot.At({0, size.y / 2, size.z / 2}) - slope * kUp * (kThickness / 2),
-                {size.x, kThickness, std::hypot(size.y, size.z)}, slope);
+    const float depth = kThickness + step.y;
+    batch.Floor(foot.At({0, size.y / 2, size.z / 2}) - slope * kUp * (depth / 2),
+                {size.x, depth, std::hypot(size.y, size.z)}, slope);
     for (const float x : {0.07f - size.x / 2, size.x / 2 - 0.07f}) {
         Railing(batch, {foot.At({x, 0, 0}), foot.At({x, size.y, size.z})}, rail);
     }

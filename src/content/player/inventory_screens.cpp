@@ -34,6 +34,10 @@ PlayerInventoryItem& MakeCell(Object& object, float nameHeight) {
     }
     Object& count = kit::Card(*cell.contents, "Count", at::BottomRight(4, 4 + nameHeight, 26, 20), theme::kAccent, 10);
     cell.itemCountText = kit::Readout(count, "Number", "", Place::Fill(), {.size = 15});
+    Object& left = kit::Card(*cell.contents, "PaintLeft", at::TopLeft(4, 4, 44, 20), theme::kWell, 10);
+    cell.paintLeftText = kit::Readout(left, "Percent", "", Place::Fill(), {.size = 14});
+    left.SetActive(false);
+    cell.paintLeftBadge = left;
 
     cell.lockImage = kit::Card(object, "Lock", Place::Fill(), theme::kWell.WithAlpha(0.62f), 10);
     kit::Icon(*cell.lockImage, "Padlock", theme::kLockIcon, Place::Sized(30, 30));

@@ -21,13 +21,15 @@ struct ToolTile {
     const char* toolName;
     const char* label;
     const char* model;
+    /// Drawn instead of the model where the model, so small, is not known at a glance.
+    const char* pictogram = nullptr;
 };
 
 // The paint brush is not among them: it comes with a can of paint.
 constexpr ToolTile kTools[] = {
-    {tools::kDustBin, "Dust Bin", "tool_dust_bin"},
+    {tools::kDustBin, "Dust Bin", "tool_dust_bin", "🗑️"},
     {tools::kBrush, "Brush", "tool_brush"},
-    {tools::kMop, "Mop", "tool_mop"},
+    {tools::kMop, "Mop", "tool_mop", "🪣"},
     {tools::kHammer, "Hammer", "tool_hammer"},
     {tools::kSellMachine, "Sell Machine", "tool_sell_machine"},
     {tools::kRatNet, "Rat Net", "tool_rat_net"},
@@ -157,7 +159,8 @@ void BuildToolsPanel(const HudSite& site, HandControls& hands) {
 
     Object& grid = kit::Grid(dialog.body, "Tiles", Place::Fill(), {128, 138});
     for (const ToolTile& tool : kTools) {
-        Button& tile = AddToolTile(grid, tool.toolName + std::string(" Tile"), tool.label, ToolPicture(tool.model));
+        const Sprite picture = tool.pictogram ? Sprite::Pictogram(tool.pictogram) : ToolPicture(tool.model);
+        Button& tile = AddToolTile(grid, tool.toolName + std::string(" Tile"), tool.label, picture);
         tile.onClick.Connect(&hud, [&hud, tool] {
             PlayClick();
             hud.OnClickToolsButton(tool.toolName);

@@ -10,6 +10,8 @@ public:
     Ref<MeshRenderer> label;
 
     void OnPaintUsed(int unitsLeft);
+    /// The units in a full can.
+    int MaxPaint() const { return maxPaint; }
     /// Puts the can back into the inventory, or does away with an empty one.
     void OnThrowRemainingPaint(int remPaint);
 

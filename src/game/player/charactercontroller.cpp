@@ -1,9 +1,20 @@
 #include "game/player/charactercontroller.h"
 
+#include "engine/physics/physics_system.h"
+#include "game/player/layers.h"
+
 namespace {
 
 constexpr float kEyeSharpness = 14;
 constexpr float kNever = 1e9f;
+/// How near the eyes may come to a wall ahead before they lean back inside the body.
+constexpr float kWallComfort = 0.7f;
+/// How far back inside the body the eyes may lean.
+constexpr float kMostLean = 0.3f;
+/// How near the eyes may come to anything above them, such as the underside of a flight of stairs.
+constexpr float kHeadroom = 0.3f;
+/// The least room kept behind the eyes when they lean back.
+constexpr float kBackRoom = 0.15f;
 
 } // namespace
 
@@ -71,10 +82,38 @@ void Charactercontroller::AfterMove(float seconds) {
 }
 
 void Charactercontroller::OnUpdate() {
-    const float height = isCrouching ? eyeHeight * CrouchedCapsuleHeight / standingHeight : eyeHeight;
+    const float standing = isCrouching ? eyeHeight * CrouchedCapsuleHeight / standingHeight : eyeHeight;
+    const auto [height, lean] = EyesClearOfWalls(standing);
+    const float ease = EaseFraction(kEyeSharpness, Time::Delta());
     Vec3 eyes = CameraFollowPoint->LocalPosition();
-    eyes.y = Lerp(eyes.y, height, EaseFraction(kEyeSharpness, Time::Delta()));
+    eyes.y = Lerp(eyes.y, height, ease);
+    eyes.z = Lerp(eyes.z, -lean, ease);
     CameraFollowPoint->SetLocalPosition(eyes);
+}
+
+std::pair<float, float> Charactercontroller::EyesClearOfWalls(float height) const {
+    const auto isSolid = [this](const Collider& collider) {
+        // What is in hand and the people about are no walls.
+        const uint32_t layer = layers::Bit(collider.GetObject().Layer());
+        return !collider.IsTrigger() && !collider.GetObject().IsWithin(GetObject()) && CollidesWith(collider) &&
+               (layer &
+                (layers::Bit(layers::kPlayer) | layers::Bit(layers::kFigure) | layers::Bit(layers::kIgnoreRay))) == 0;
+    };
+    const auto distance = [&](Vec3 from, Vec3 direction, float most) {
+        const std::optional<RayHit> hit = PhysicsSystem::RaycastWhere({from, direction}, most, isSolid);
+        return hit ? hit->distance : most;
+    };
+    const Vec3 feet = GetObject().Position();
+    // The eyes stay below whatever hangs over the head, but never drop below the middle of the body.
+    const float above = distance(feet + kUp * (height / 2), kUp, height / 2 + kHeadroom);
+    height = std::min(height, std::max(height / 2, height / 2 + above - kHeadroom));
+    // Facing a wall, the eyes lean back inside the body, so the wall never fills the view.
+    const Vec3 eyes = feet + kUp * height;
+    const Vec3 ahead = Normalized(Flat(GetObject().Forward()));
+    const float room = distance(eyes, ahead, kWallComfort);
+    const float behind = distance(eyes, -ahead, kMostLean + kBackRoom);
+    const float lean = std::clamp(kWallComfort - room, 0.0f, std::max(0.0f, behind - kBackRoom));
+    return {height, std::min(lean, kMostLean)};
 }
 
 bool Charactercontroller::CollidesWith(const Collider& collider) const {

@@ -54,6 +54,8 @@ private:
     Vec3 WalkVelocity(Vec3 velocity, float seconds) const;
     Vec3 AirVelocity(Vec3 velocity, float seconds) const;
     Vec3 WithJump(Vec3 velocity, float seconds);
+    /// The standing eyes' height and how far they lean back, to keep them clear of walls and ceilings.
+    std::pair<float, float> EyesClearOfWalls(float height) const;
 
     Vec3 moveInput;
     Vec3 addedVelocity;

@@ -8,13 +8,14 @@
 #include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
+#include "game/environment/paint_box.h"
 #include "game/player/player_inventory_item.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
-void PlayerInventoryItem::SetBtn(const ItemData* data, int count, bool unlocked) {
+void PlayerInventoryItem::SetBtn(const ItemData* data, int count, bool unlocked, int paintLeft) {
     if (data && data != itemData) {
         itemImage->sprite = data->itemSprite;
         if (itemNameText) {
@@ -27,7 +28,33 @@ void PlayerInventoryItem::SetBtn(const ItemData* data, int count, bool unlocked)
     contents->SetActive(data != nullptr);
     itemCountText->text = std::to_string(count);
     lockImage->SetActive(!unlocked);
+    paintLeftPercent = data ? paintLeft : -1;
+    if (paintLeftBadge) {
+        paintLeftBadge->SetActive(paintLeftPercent >= 0);
+        paintLeftText->text = fmt::format("{}%", std::max(paintLeftPercent, 0));
+    }
 }
+
+namespace {
+
+/// A count of cans says nothing of how much is left in one that has been used, so that is shown beside it.
+int PaintLeftPercent(const PlayerInventoryManager::InventoryItems& stack) {
+    int least = -1;
+    for (const Ref<Object>& item : stack.items) {
+        const Ref<PaintBox> can = item ? item->Get<PaintBox>() : nullptr;
+        if (!can || can->MaxPaint() <= 0 || !can->itemsSavingProps) {
+            continue;
+        }
+        const int left = can->itemsSavingProps->itemCount;
+        if (left < can->MaxPaint()) {
+            const int percent = std::clamp(CeilToInt(100.0f * float(left) / float(can->MaxPaint())), 1, 99);
+            least = least < 0 ? percent : std::min(least, percent);
+        }
+    }
+    return least;
+}
+
+} // namespace
 
 void PlayerInventoryItem::OnPressItem(bool btnPrsd) {
     if (IsBtnAvailable()) {
@@ -95,7 +122,8 @@ void InventoryUIManager::RefreshGrid() {
         const bool matches = stack && int(stack->data->mainCatID) == currentFilterIndex;
         const bool shown = index < needed && (currentFilterIndex == kAllCategories || matches);
         PlayerInventoryItem& cell = *CellAt(index);
-        cell.SetBtn(stack ? stack->data : nullptr, stack ? int(stack->items.size()) : 0, index < unlocked);
+        cell.SetBtn(stack ? stack->data : nullptr, stack ? int(stack->items.size()) : 0, index < unlocked,
+                    stack ? PaintLeftPercent(*stack) : -1);
         cell.SetActive(shown);
         showsAnything = showsAnything || shown;
     }

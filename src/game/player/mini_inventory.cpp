@@ -31,7 +31,8 @@ void InventoryUIManager::UpdateMiniInventory() {
         const Ref<PlayerInventoryItem> cell = CellAt(miniCell->SiblingIndex());
         miniCell->SetActive(bool(cell));
         if (cell) {
-            miniCell->Get<PlayerInventoryItem>()->SetBtn(cell->itemData, cell->itemCount, cell->isItemUnlocked);
+            miniCell->Get<PlayerInventoryItem>()->SetBtn(cell->itemData, cell->itemCount, cell->isItemUnlocked,
+                                                         cell->paintLeftPercent);
         }
     }
 }

@@ -15,13 +15,18 @@ public:
     Ref<Text> itemCountText;
     Ref<Text> itemNameText;
     Ref<Object> lockImage;
+    /// How much paint is left in a partly used can, on its corner; hidden otherwise.
+    Ref<Object> paintLeftBadge;
+    Ref<Text> paintLeftText;
 
     /// Null for an empty cell.
     const ItemData* itemData = nullptr;
     int itemCount = 0;
     bool isItemUnlocked = true;
+    /// The percentage of paint left in the emptiest can here, or -1 where every can is full or it holds no paint.
+    int paintLeftPercent = -1;
 
-    void SetBtn(const ItemData* data, int count, bool unlocked);
+    void SetBtn(const ItemData* data, int count, bool unlocked, int paintLeft = -1);
     bool IsBtnAvailable() const { return !itemData; }
     /// `btnPrsd` is false when the press came through the strip.
     void OnPressItem(bool btnPrsd);
