@@ -6,8 +6,11 @@
 #include "content/progression/progression_tables.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_data.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -119,6 +122,29 @@ TEST(PlayStrangerCases, TheToolsPanelShowsTheMopAndTheDustBinAsWhatTheyAre) {
     player.Tap(Key::T).Wait(0.5f).Picture("stranger_tools");
     for (const char* tool : {"Mop", "Dust Bin"}) {
         EXPECT_TRUE(player.Reads(tool)) << tool;
+    }
+}
+
+TEST(PlayStrangerCases, FruitAndVegetablesFitsItsShelfButtonInEveryLanguage) {
+    const char* const languages[] = {"english", "spanish", "arabic"};
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(languages[language]);
+        PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+        std::string& json = save.records[kProfileKey][PlayerData::kRecordName];
+        PlayerData profile = FromJson<PlayerData>(json);
+        profile.selectedLanguage = language;
+        json = ToJson(profile);
+        Player player = Begin(save);
+        player.Resize(960, 540).Tap(Key::Tab).Press("TabShop").Press("Categories/Products").Wait(0.3f);
+        player.Picture(std::string("stranger_shop_shelves_") + languages[language]);
+        Object& shelf = player.Find("Shelves/Fruit & Vegetables");
+        const Text& label = *shelf.Find("Label")->Get<Text>();
+        EXPECT_FALSE(label.Overflows()) << label.text;
+        const Rect button = shelf.Get<UiRect>()->ScreenRect(), words = label.Get<UiRect>()->ScreenRect();
+        const Rect badges = shelf.Find("Badges")->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(button.Contains(words.min) && button.Contains(words.max)) << label.text;
+        EXPECT_TRUE(words.max.x <= badges.min.x + 1 || badges.max.x <= words.min.x + 1)
+            << "the words run under the shelf's marks";
     }
 }
 

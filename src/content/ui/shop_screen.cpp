@@ -9,6 +9,8 @@ namespace {
 constexpr float kCartWidth = 276;
 constexpr float kTabHeight = 46;
 constexpr float kShelfWidth = 166;
+/// Room for a shelf button's two marks.
+constexpr float kShelfMarksWidth = 38;
 constexpr Vec2 kItemCard{182, 250};
 constexpr Color kCartLoad{0.2392157f, 0.7333333f, 0.898f, 1};
 constexpr Color kCheckoutLoad{1, 0.627451f, 0.12545f, 1};
@@ -24,16 +26,18 @@ void BuildCategoryPage(Object& object) {
 }
 
 void BuildShelfButton(Object& object) {
-    kit::MakeTabButton(kit::AsRect(object, Place::Sized(0, 44)), "");
+    // Tall enough for a long name on two lines, which stop short of the marks.
+    kit::MakeTabButton(kit::AsRect(object, Place::Sized(0, 52)), "");
     TabLook& look = *object.Get<TabLook>();
     look.backgroundColors[0] = theme::kWell;
     look.backgroundColors[1] = theme::kQuiet;
     look.Select(false);
     look.label->align = Anchor::kLeft;
-    look.label->Get<UiRect>()->place = Place::Fill({12, 2, 32, 2});
+    look.label->size = 16;
+    look.label->Get<UiRect>()->place = Place::Fill({12, 4, kShelfMarksWidth + 10, 4});
 
     auto& marks = object.Add<ShopShelfMarks>();
-    Object& badges = kit::Row(object, "Badges", Place::Right(44, 8), 2, Anchor::kRight);
+    Object& badges = kit::Row(object, "Badges", Place::Right(kShelfMarksWidth, 8), 2, Anchor::kRight);
     marks.mustHaveMark = kit::Icon(badges, "MustHave", theme::kXpIcon, Place::Sized(18, 18)).GetObject();
     marks.lockIcon = kit::Icon(badges, "Lock", theme::kLockIcon, Place::Sized(18, 18)).GetObject();
 }
