@@ -24,8 +24,9 @@ constexpr float kLongestStandstill = 1.5f * kMinute;
 constexpr size_t kMostMishaps = 10;
 /// Of any one panel that comes up unasked, in an hour.
 constexpr int kMostPopUps = 15;
-/// A fresh start has empty pools: room for some fifty idle guests, shoppers and cars, of about 35 objects each.
-constexpr int kMostPooledObjects = 1750;
+/// A fresh start has empty pools: room for some seventy idle guests, shoppers, cars and the visitors of the cafe, the
+/// cinema, the laundry, the gym and the pool, of about 35 objects each.
+constexpr int kMostPooledObjects = 2450;
 
 int CountObjects(const Object& root = Scene::Everything()) {
     int count = 1;
