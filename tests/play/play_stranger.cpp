@@ -15,6 +15,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/layers.h"
+#include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
@@ -173,6 +174,20 @@ TEST(PlayStrangerCases, HiringACleanerTooEarlySaysWhy) {
     player.WaitToRead("Clean a dirty room yourself first", 1).Picture("stranger_cleaner_refused");
     EXPECT_FALSE(player.Reads("counter"));
     EXPECT_EQ(Cash(), 5000);
+}
+
+TEST(PlayStrangerCases, FurnitureStaysOutOfTheDoorsSwingAndGoesDownJustBesideIt) {
+    constexpr ItemKey kChair{CategoryName::Furniture, 3, 0};
+    Player player = Begin(WithBelongings(PreparedSave::Named("desert_after_tutorial"), {{kChair}}));
+    const Object& room = player.Find("Room102");
+    player.WalkTo(room.ToWorld({-1, 0, 3})).Tap(Key::I).WaitToSee("MiniInventory", 2).Wait(0.4f).Tap(Key::Digit1);
+    ASSERT_TRUE(HeldItem());
+    // Both spots are bare floor, a step from the door's side wall: only the door's swing tells them apart.
+    player.AimAt(room.ToWorld({-2, 0, 1})).Wait(0.8f).Picture("stranger_chair_in_doorway").Click();
+    EXPECT_EQ(player.Toast(), "Keep The Doorway Clear!");
+    ASSERT_TRUE(HeldItem()) << "the chair was put down where the door swings";
+    player.AimAt(room.ToWorld({-0.2f, 0, 1})).Wait(0.8f).Click().Wait(0.5f);
+    EXPECT_FALSE(HeldItem()) << player.Toast();
 }
 
 TEST(PlayStrangerCases, TheOtherMapsTutorialLeavesNoLessonOnAnUntouchedMap) {

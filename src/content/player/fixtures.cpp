@@ -17,9 +17,14 @@ constexpr float kSwingDegrees = -92;
 /// How far before and behind a door its zone reaches. A room's leaves the walkway clear.
 constexpr float kHingedReach = 1.3f;
 constexpr float kSlidingReach = 1.9f;
+/// How much of the floor before and behind a doorway is kept clear of furniture, so that a door stays passable. Behind
+/// a hinged door the room its leaf swings in is kept clear too.
+constexpr float kThreshold = 0.6f;
 constexpr const char* kTrashModels[] = {"trash_bag", "trash_carton", "trash_litter"};
 
-DoorOpen& MakeDoor(Object& moving, Object& parent, const Spot& doorway, const DoorStyle& style, float reach) {
+/// `swing` is how far behind the doorway the door reaches when open.
+DoorOpen& MakeDoor(Object& moving, Object& parent, const Spot& doorway, const DoorStyle& style, float reach,
+                   float swing) {
     auto& door = moving.Add<DoorOpen>();
     door.interactName = style.name;
     door.doorRoomId = style.roomId;
@@ -32,6 +37,11 @@ DoorOpen& MakeDoor(Object& moving, Object& parent, const Spot& doorway, const Do
     auto& detector = zone.Add<TriggerDetecter>();
     detector.door = door;
     detector.triggerAreaType = style.area;
+
+    const float behind = std::max(swing, kThreshold);
+    const Volume passage{doorway.At({0, kDoorHeight / 2.0f, (behind - kThreshold) / 2.0f}),
+                         {style.width, kDoorHeight, behind + kThreshold}};
+    kit::AreaVolume(parent, "DoorPassage", passage, tags::kDoorPassage).SetLocalEuler({0, doorway.yaw, 0});
     return door;
 }
 
@@ -59,14 +69,14 @@ DoorOpen& AddHingedDoor(Object& parent, const Spot& doorway, const DoorStyle& st
     frame.name = "Doorway";
     Object& leaf = frame.Child(0);
     leaf.name = "Door";
-    DoorOpen& door = MakeDoor(leaf, parent, doorway, style, kHingedReach);
+    DoorOpen& door = MakeDoor(leaf, parent, doorway, style, kHingedReach, style.width);
     door.doorOpenAngle = kSwingDegrees;
     return door;
 }
 
 DoorOpen& AddSlidingDoor(Object& parent, const Spot& doorway, const DoorStyle& style) {
     Object& frame = kit::SlidingDoor(parent, doorway, style.width, style.colour);
-    DoorOpen& door = MakeDoor(frame, parent, doorway, style, kSlidingReach);
+    DoorOpen& door = MakeDoor(frame, parent, doorway, style, kSlidingReach, 0);
     door.isSlidingDoor = true;
     door.doorOpenSound = door.doorCloseSound = "door_slide";
     for (const Object* leaf : frame.Children()) {

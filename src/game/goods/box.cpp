@@ -135,6 +135,7 @@ void Box::SetBoxToCamChild() {
     // Without its colliders it would never hear that it has left them.
     invalidTriggeredColliders.clear();
     placableTriggerColliders.clear();
+    doorPassages.clear();
     areaTriggers.clear();
     UpdateItemVisibility(true);
 }
@@ -168,7 +169,7 @@ void Box::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Toast("Selected Place Is Occupied");
+        Toast(RefusalWords());
         return;
     }
     isAtTrolley = IsLastArea(AreaType::Trolley);

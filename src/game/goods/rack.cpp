@@ -45,7 +45,7 @@ void Rack::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Toast("Selected Place Is Occupied");
+        Toast(RefusalWords());
         return;
     }
     if (IsInItsArea()) {

@@ -50,6 +50,7 @@ void ItemPickandPlace::SetDefaultValues() {
     defaultLayer = GetObject().Layer();
     invalidTriggeredColliders.clear();
     placableTriggerColliders.clear();
+    doorPassages.clear();
     areaTriggers.clear();
     SetChildColliders(false);
 }

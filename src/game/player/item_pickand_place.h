@@ -105,6 +105,8 @@ public:
     float currentRotation = 0;
     std::vector<Ref<Collider>> invalidTriggeredColliders;
     std::vector<Ref<Collider>> placableTriggerColliders;
+    /// The door passages it stands in, which must be kept clear.
+    std::vector<Ref<Collider>> doorPassages;
     /// The area volumes it is in, the last entered last.
     std::vector<Ref<Collider>> areaTriggers;
     bool isPreviewingItem = false;
@@ -181,6 +183,8 @@ public:
     /// The area volume it entered last; empty when it is in none.
     Ref<TriggerArea> LastArea() const;
     bool IsLastArea(AreaType type) const;
+    /// What the player is told when the spot it floats on is refused.
+    std::string_view RefusalWords() const;
 
     // Its colliders and body.
     void SetOwnColliders(bool enabled, bool trigger = false);

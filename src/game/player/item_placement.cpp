@@ -53,6 +53,7 @@ void ItemPickandPlace::OnStartItemPlacement() {
     MakeGhost();
     invalidTriggeredColliders.clear();
     placableTriggerColliders.clear();
+    doorPassages.clear();
     areaTriggers.clear();
     GetObject().SetLayer(layers::kIgnoreRay);
     UpdatePreviewObjectRotation();
@@ -73,6 +74,7 @@ void ItemPickandPlace::OnEndPlacement() {
 
 void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& hits) {
     ForgetVanished(invalidTriggeredColliders);
+    ForgetVanished(doorPassages);
     const Object& view = PlayerInteraction::instance->GetObject();
     Vec3 target = view.Position() + view.Forward() * initialplayerDistance;
     canPlaceObject = false;
@@ -82,7 +84,7 @@ void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& 
         if (isPlacable || Lists(validTags, surface)) {
             target = hits.front().hitPoint;
         }
-        canPlaceObject = isPlacable && invalidTriggeredColliders.empty();
+        canPlaceObject = isPlacable && invalidTriggeredColliders.empty() && doorPassages.empty();
     }
 
     Vec3 position = smoothMovement ? Lerp(Position(), target, kFollowRate * Time::Delta()) : target;
@@ -153,7 +155,7 @@ void ItemPickandPlace::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Toast("Selected Place Is Occupied");
+        Toast(RefusalWords());
         return;
     }
     const Ref<TriggerArea> area = LastArea();
@@ -202,6 +204,10 @@ Ref<TriggerArea> ItemPickandPlace::LastArea() const {
     return areaTriggers.empty() || !areaTriggers.back() ? nullptr : areaTriggers.back()->Get<TriggerArea>();
 }
 
+std::string_view ItemPickandPlace::RefusalWords() const {
+    return doorPassages.empty() ? "Selected Place Is Occupied" : "Keep The Doorway Clear!";
+}
+
 bool ItemPickandPlace::IsLastArea(AreaType type) const {
     const Ref<TriggerArea> area = LastArea();
     return area && area->triggerAreaType == type;
@@ -216,7 +222,7 @@ void ItemPickandPlace::OnTriggerStay(Collider& other) {
 }
 
 void ItemPickandPlace::OnTriggerExit(Collider& other) {
-    for (auto* colliders : {&areaTriggers, &invalidTriggeredColliders, &placableTriggerColliders}) {
+    for (auto* colliders : {&areaTriggers, &invalidTriggeredColliders, &placableTriggerColliders, &doorPassages}) {
         std::erase(*colliders, Ref<Collider>(other));
     }
 }
@@ -227,6 +233,8 @@ void ItemPickandPlace::SortOverlap(Collider& other) {
     }
     if (other.Tag() == tags::kAreaTrigger) {
         AddOnce(areaTriggers, other);
+    } else if (other.Tag() == tags::kDoorPassage) {
+        AddOnce(doorPassages, other);
     } else if (!Ignores(other)) {
         AddOnce(Lists(placableTags, other) ? placableTriggerColliders : invalidTriggeredColliders, other);
     }

@@ -41,6 +41,8 @@ constexpr const char* kTool = "Tool";
 
 constexpr const char* kAreaTrigger = "AreaTrigger";
 constexpr const char* kDoorZone = "DoorZone";
+/// The way through a door and the room its leaf swings in, where nothing may be put down.
+constexpr const char* kDoorPassage = "DoorPassage";
 
 /// Any ground, deck or floor that things may stand on.
 constexpr const char* kFloor = "Floor";

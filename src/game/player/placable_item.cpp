@@ -117,7 +117,7 @@ void PlacableItem::OnPlaceItemDynamically() {
         return;
     }
     if (!canPlaceObject) {
-        Toast("Selected Place Is Occupied");
+        Toast(RefusalWords());
         return;
     }
     if (!areaTriggers.empty()) {
