@@ -14,7 +14,8 @@ Addresses ReadAddresses(const std::filesystem::path& file) {
     const std::string configuration = FileUrl(Assets::Path("configuration.json"));
     Addresses addresses = {.configuration = configuration,
                            .translations = FileUrl(Assets::Path("translations/core.tsv")),
-                           .connectivityProbe = configuration};
+                           .connectivityProbe = configuration,
+                           .content = FileUrl(std::filesystem::path(Assets::ContentFolder()) / "index.json")};
     const Files files;
     if (files.Exists(file)) {
         try {
@@ -37,6 +38,7 @@ void Addresses::Fields(Archive& archive) {
     archive("community", community);
     archive("privacyPolicy", privacyPolicy);
     archive("database", database);
+    archive("content", content);
 }
 
 Services::Services(const std::filesystem::path& folder)
@@ -81,6 +83,7 @@ void Services::Update(float realSeconds) {
     dispatcher.Update(realSeconds);
     http.Update();
     database->Update();
+    content.Update();
     houseVideo.Update(realSeconds);
     sinceFlush += realSeconds;
     if (sinceFlush >= kFlushSeconds) {

@@ -8,6 +8,7 @@
 #include "platform/accounts.h"
 #include "platform/attribution.h"
 #include "platform/backend.h"
+#include "platform/content_store.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/house_ads.h"
@@ -30,6 +31,8 @@ struct Addresses {
     std::string privacyPolicy;
     // Empty by default: the leagues are run by a host inside the game. An http or https address shares them.
     std::string database;
+    // The index of the downloadable content: by default the one installed beside the assets.
+    std::string content;
 
     void Fields(Archive& archive);
 };
@@ -72,6 +75,8 @@ public:
     const std::unique_ptr<AdNetwork> secondAdNetwork;
     /// The leagues' tree: a host inside the game, or a shared one at the address `database`.
     const std::unique_ptr<RealtimeDatabase> database;
+    /// The downloadable content, kept in `content/` in the data folder.
+    ContentStore content{http, addresses.content, dataFolder / "content"};
 
 private:
     float sinceFlush = 0;

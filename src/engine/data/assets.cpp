@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/data/log.h"
@@ -30,6 +31,21 @@ const fs::path& Root() {
     return root;
 }
 
+struct MountedFiles {
+    std::map<std::string, std::string, std::less<>> texts;
+    std::vector<std::string> order;
+};
+
+MountedFiles& Mounts() {
+    static MountedFiles mounts;
+    return mounts;
+}
+
+const std::string* FindMounted(std::string_view path) {
+    const auto found = Mounts().texts.find(path);
+    return found == Mounts().texts.end() ? nullptr : &found->second;
+}
+
 } // namespace
 
 std::string Assets::Version() {
@@ -42,10 +58,13 @@ std::string Assets::Path(std::string_view path) {
 
 bool Assets::Exists(std::string_view path) {
     std::error_code error;
-    return fs::exists(Root() / path, error);
+    return FindMounted(path) || fs::exists(Root() / path, error);
 }
 
 std::string Assets::ReadText(std::string_view path) {
+    if (const std::string* mounted = FindMounted(path)) {
+        return *mounted;
+    }
     std::ifstream file(Root() / path, std::ios::binary);
     if (!file) {
         Reject(path, "missing or unreadable");
@@ -63,11 +82,37 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
             files.push_back(entry.path().lexically_relative(Root()));
         }
     }
-    if (error) {
+    const std::string prefix = std::string(folder) + "/";
+    for (const std::string& path : Mounts().order) {
+        if (path.starts_with(prefix) && path.ends_with(extension)) {
+            files.push_back(path);
+        }
+    }
+    if (error && files.empty()) {
         Reject(folder, "missing or unreadable");
     }
     std::ranges::sort(files);
     return files;
+}
+
+std::string Assets::ContentFolder() {
+    std::error_code error;
+    const fs::path beside = Root().parent_path() / "content";
+    return fs::is_regular_file(beside / "index.json", error) ? beside.string() : std::string(VELLORAN_BUILT_CONTENT);
+}
+
+bool Assets::Mount(const std::string& path, std::string text) {
+    std::error_code error;
+    if (FindMounted(path) || fs::exists(Root() / path, error)) {
+        return false;
+    }
+    Mounts().texts.emplace(path, std::move(text));
+    Mounts().order.push_back(path);
+    return true;
+}
+
+const std::vector<std::string>& Assets::Mounted() {
+    return Mounts().order;
 }
 
 void Assets::Reject(std::string_view path, std::string_view why) {

@@ -18,6 +18,14 @@ std::string ReadText(std::string_view path);
 std::vector<std::string> List(std::string_view folder, std::string_view extension);
 [[noreturn]] void Reject(std::string_view path, std::string_view why);
 
+/// The folder of downloadable packages and their index that is installed beside the assets.
+std::string ContentFolder();
+/// Adds a file that came in a package. It reads, lists and exists as a shipped one does, until the program ends.
+/// A path that is shipped or mounted already is refused: a package adds to the game, it never replaces a part of it.
+bool Mount(const std::string& path, std::string text);
+/// The mounted paths, in the order they came.
+const std::vector<std::string>& Mounted();
+
 /// Reads a JSON file into a record, or a list or map of them. Vectors may be written [x, y, z] and colours "#RRGGBB".
 template <class T>
 T Load(std::string_view path) {
