@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <chrono>
+#include <ctime>
 #include <set>
 
 #include "host/host_parts.h"
@@ -64,6 +65,13 @@ bool Owns(Tree& tree, const std::string& player, const std::string& uid) {
 }
 
 bool IsReadable(const Path& path, const LeagueSettings& settings) {
+    if (path.empty()) {
+        return false;
+    }
+    // The contest's leaderboard, one player's entry at a time, and the server's clock; never every entry at once.
+    if ((path[0] == "top_users" || path[0] == "serverTimeCheck") || (path[0] == "users" && path.size() >= 2)) {
+        return true;
+    }
     if (path.size() == 2 && (path[0] == "removeUsers" || path[0] == "removeTestUsers")) {
         return true;
     }
@@ -102,6 +110,9 @@ std::optional<Json> ParseJson(const std::string& text) {
 
 struct Host::Impl {
     std::unique_ptr<Storage> storage;
+    int64_t contestStartMs = 0;
+    int64_t contestEndMs = 0;
+    int64_t lastContestRank = 0;
     std::mutex sessionLock;
     std::unordered_map<std::string, std::string> sessions;
     std::mutex workLock;
@@ -128,8 +139,9 @@ struct Host::Impl {
     }
 };
 
-Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings)
-    : impl(std::make_unique<Impl>()), clock(std::move(clock)), settings(std::move(settings)) {
+Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings,
+           ContestSettings contest)
+    : impl(std::make_unique<Impl>()), clock(std::move(clock)), settings(std::move(settings)), contest(contest) {
     impl->storage = std::move(storage);
     // A host that starts for the first time begins with the week now running; one that was away catches up.
     impl->storage->Transact([&](Transaction& transaction) {
@@ -139,6 +151,23 @@ Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, Lea
                 tree.Set({"hostState", league, "closedWeek"}, Week());
             }
         }
+        // The tournament starts with the host's first start; an end given to the host moves it.
+        const Path statePath = {"hostState", "contest"};
+        Json state = tree.Get(statePath);
+        if (!state.is_object()) {
+            state = Json::object();
+        }
+        const int64_t start = state.value("startedAt", this->clock());
+        const int64_t end = this->contest.endMs > 0
+                                ? this->contest.endMs
+                                : state.value("endsAt", start + int64_t(this->contest.weeks) * kWeekSeconds * 1000);
+        if (state.value("startedAt", Json()) != start || state.value("endsAt", Json()) != end) {
+            state["startedAt"] = start;
+            state["endsAt"] = end;
+            tree.Set(statePath, state);
+        }
+        impl->contestStartMs = start;
+        impl->contestEndMs = end;
     });
 }
 
@@ -221,6 +250,16 @@ Outcome Host::Set(const std::string& uid, const std::string& path, const std::st
     if (!parsed || !value) {
         return Outcome::Invalid;
     }
+    if (!uid.empty() && *parsed == Path{"serverTimeCheck"}) {
+        // Only the server's own clock goes there.
+        if (*value != Json{{".sv", "timestamp"}}) {
+            return Outcome::Invalid;
+        }
+        return impl->Transact([&](Tree& tree) {
+            tree.Set(*parsed, clock());
+            return Outcome::Ok;
+        });
+    }
     if (uid.empty() || parsed->size() != 2 || !IsQueue((*parsed)[0])) {
         return Outcome::Denied;
     }
@@ -245,6 +284,33 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
         return Outcome::Invalid;
     }
     const Path& keys = *parsed;
+    if (!uid.empty() && keys.size() == 2 && keys[0] == "users") {
+        // A contest entry: only its owner changes it, and only while the tournament runs, so that the leaderboard
+        // that stands at its end is the one its players had.
+        const Contest rules(contest, clock(), impl->contestStartMs, impl->contestEndMs);
+        if (!rules.IsValidEntryUpdate(*value) || keys[1][0] == kRivalMark) {
+            return Outcome::Invalid;
+        }
+        if (!rules.IsRunning()) {
+            return Outcome::Denied;
+        }
+        bool rankAll = false;
+        const Outcome outcome = impl->Transact([&](Tree& tree) {
+            if (!Claim(tree, keys[1], uid)) {
+                return Outcome::Denied;
+            }
+            tree.Update(keys, *value);
+            rankAll = rules.OnEntryChanged(tree, keys[1], tree.Get(keys));
+            return Outcome::Ok;
+        });
+        if (outcome == Outcome::Ok && rankAll) {
+            impl->Transact([&](Tree& tree) {
+                tree.Set({"hostState", "contestRank"}, true);
+                return Outcome::Ok;
+            });
+        }
+        return outcome;
+    }
     const bool memberPath = keys.size() == 6 && keys[0] == "leagues" && keys[2] == "groups" && keys[4] == "members" &&
                             std::ranges::find(settings.leagues, keys[1]) != settings.leagues.end();
     if (uid.empty() || !memberPath) {
@@ -295,6 +361,51 @@ void Host::CloseDueWeeks() {
     }
 }
 
+int64_t Host::ContestEndMs() const {
+    return impl->contestEndMs;
+}
+
+std::string Host::ContestConfiguration() const {
+    const bool running = clock() < impl->contestEndMs;
+    const auto endSeconds = std::time_t(impl->contestEndMs / 1000);
+    std::tm end{};
+    gmtime_r(&endSeconds, &end);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &end);
+    return Json{{"tournamentEnabled", running},
+                {"rewardDelivered", !running},
+                {"tournament_end_date", date},
+                {"rTDBRecordLimit", contest.rows}}
+        .dump();
+}
+
+void Host::RunContest() {
+    const int64_t now = clock();
+    const Contest rules(contest, now, impl->contestStartMs, impl->contestEndMs);
+    const bool rivalsDue = contest.rivals > 0 && now - impl->lastContestRank >= kRivalPlayMs;
+    bool ended = false;
+    impl->Transact([&](Tree& tree) {
+        if (tree.Get({"hostState", "contestFrozen"}) == true) {
+            return Outcome::Ok;
+        }
+        const bool asked = tree.Get({"hostState", "contestRank"}) == true;
+        // The last ranking, at the end, is the one that stays.
+        if (asked || rivalsDue || !rules.IsRunning()) {
+            rules.Rank(tree);
+            tree.Remove({"hostState", "contestRank"});
+            impl->lastContestRank = now;
+        }
+        if (!rules.IsRunning()) {
+            tree.Set({"hostState", "contestFrozen"}, true);
+            ended = true;
+        }
+        return Outcome::Ok;
+    });
+    if (ended && log) {
+        log("contest: the tournament ended; its leaderboard stands");
+    }
+}
+
 void Host::Work() {
     const std::lock_guard hold(impl->workLock);
     // Of several hosts on one database, the one that leads does the server's work; the others answer the players.
@@ -335,6 +446,7 @@ void Host::Work() {
             });
         }
     }
+    RunContest();
     if (settings.rivals > 0 && now - impl->lastRivalPlay >= kRivalPlayMs) {
         impl->lastRivalPlay = now;
         const double fraction = double(now / 1000 - WeekStart()) / double(kWeekSeconds);

@@ -34,6 +34,21 @@ struct LeagueSettings {
     std::vector<int> rivalWeeklyPoints = {150, 4000, 40000};
 };
 
+/// How the trophy contest is run: one tournament, whose leaderboard "top_users" the host keeps from the entries under
+/// "users" while it runs, and freezes at its end.
+struct ContestSettings {
+    /// The end, in milliseconds since 1970 (UTC); 0 for `weeks` after the host's first start.
+    int64_t endMs = 0;
+    int weeks = 3;
+    /// How many of the best entries "top_users" holds.
+    int rows = 30;
+    /// The avatars a player may choose from, by index.
+    int avatars = 10;
+    /// Rivals that the host plays itself, and the points that the best of them reaches by the end; 0 for none.
+    int rivals = 0;
+    int rivalBest = 3000;
+};
+
 /// What the host answers a client.
 enum class Outcome { Ok, Denied, Invalid, Failed };
 
@@ -51,12 +66,14 @@ struct Session {
     std::string token;
 };
 
-/// The server side of the leagues: it keeps the tree, lets each client read and write only what the rules allow, and
-/// does what no client may: placing players, removing them and closing the weeks. It knows nothing of any game.
+/// The server side of the leagues and the contest: it keeps the tree, lets each client read and write only what the
+/// rules allow, and does what no client may: placing players, removing them, closing the weeks and ranking the
+/// contest. It knows nothing of any game.
 class Host {
 public:
     /// The clock gives milliseconds since 1970 (UTC).
-    Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings);
+    Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, LeagueSettings settings,
+         ContestSettings contest = {});
     ~Host();
 
     Session SignInAnonymously();
@@ -75,6 +92,11 @@ public:
     void Work();
 
     const LeagueSettings& Settings() const { return settings; }
+    /// When the tournament ends, in milliseconds since 1970.
+    int64_t ContestEndMs() const;
+    /// What the game's configuration must say of the tournament, as a JSON object laid over it: "tournamentEnabled",
+    /// "rewardDelivered", "tournament_end_date" and "rTDBRecordLimit".
+    std::string ContestConfiguration() const;
     /// Hears what the host has to tell its operator, such as each week it closed.
     std::function<void(const std::string&)> log;
     /// The start of the week now running, in seconds since 1970.
@@ -84,11 +106,13 @@ public:
 
 private:
     void CloseDueWeeks();
+    void RunContest();
 
     struct Impl;
     std::unique_ptr<Impl> impl;
     std::function<int64_t()> clock;
     LeagueSettings settings;
+    ContestSettings contest;
 };
 
 } // namespace host

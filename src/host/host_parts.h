@@ -22,6 +22,10 @@ bool IsValidJoin(const Json& request, const LeagueSettings& settings);
 bool IsValidRemoval(const Json& request, const LeagueSettings& settings);
 /// Player ids beginning with this belong to the host's rivals.
 constexpr char kRivalMark = '~';
+/// The same number for the same text on every host.
+uint64_t Hash(const std::string& text);
+/// A business name for a rival.
+const char* RivalName(uint64_t hash);
 
 /// The leagues' own rules, run by the host alone.
 class Leagues {
@@ -46,6 +50,30 @@ private:
     const int64_t nowMs;
     /// The week now running.
     const int64_t week;
+};
+
+/// The trophy contest's own rules, run by the host alone. Rivals' points grow evenly from the start to the end.
+class Contest {
+public:
+    Contest(const ContestSettings& settings, int64_t nowMs, int64_t startMs, int64_t endMs)
+        : settings(settings), nowMs(nowMs), startMs(startMs), endMs(endMs) {}
+
+    bool IsRunning() const { return nowMs < endMs; }
+    /// Whether the keys may be set on a player's entry now.
+    bool IsValidEntryUpdate(const Json& update) const;
+    /// Keeps "top_users" current after the entry changed, reading no other entry; true when that cannot be told
+    /// without ranking every entry anew.
+    bool OnEntryChanged(Tree& tree, const std::string& id, const Json& entry) const;
+    /// Ranks every entry and the rivals into "top_users".
+    void Rank(Tree& tree) const;
+
+private:
+    Json Rivals() const;
+
+    const ContestSettings& settings;
+    const int64_t nowMs;
+    const int64_t startMs;
+    const int64_t endMs;
 };
 
 } // namespace host

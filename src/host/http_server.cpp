@@ -119,6 +119,9 @@ Response Answer(Host& host, const Request& request) {
     if (target == "/time") {
         return {200, Json{{"now", host.NowMs()}}.dump()};
     }
+    if (target == "/contest") {
+        return {200, host.ContestConfiguration()};
+    }
     const std::optional<std::string> uid = host.Identify(request.token);
     if (target == "/auth/check") {
         return uid ? Response{200, Json{{"uid", *uid}}.dump()} : Response{401, "{}"};

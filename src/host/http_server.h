@@ -14,12 +14,13 @@ namespace host {
 ///     POST   /auth/anonymous   a new identity: {"uid", "token"}
 ///     GET    /auth/check       200 while the token is known
 ///     GET    /time             {"now": milliseconds since 1970}
+///     GET    /contest          the tournament's configuration values, laid over the game's
 ///     GET    /db/PATH          {"exists": bool, "value": JSON}
 ///     PUT    /db/PATH          writes the JSON body
 ///     PATCH  /db/PATH          sets the keys of the JSON object
 ///     DELETE /db/PATH          removes
 ///
-/// Every call but the first three carries "Authorization: Bearer TOKEN". Answers: 200, 400 for a malformed request,
+/// Every call but the first four carries "Authorization: Bearer TOKEN". Answers: 200, 400 for a malformed request,
 /// 401 without a known token, 403 where the rules refuse, 503 when the storage failed.
 class HttpServer {
 public:

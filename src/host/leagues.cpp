@@ -7,10 +7,6 @@
 namespace host {
 namespace {
 
-const char* const kRivalNames[] = {"Dune Rest",    "Cactus Inn",   "Mesa Lodge",   "Sunset Stay",  "Coyote Motel",
-                                   "Red Rock Inn", "Sandy Nights", "Oasis Court",  "Tumbleweed",   "Canyon View",
-                                   "Blue Lagoon",  "Palm Harbor",  "Starlight",    "Driftwood",    "Silver Sands",
-                                   "Lucky Lizard", "Agave House",  "Desert Bloom", "Horizon Stop", "Golden Mile"};
 constexpr int kAvatars = 10;
 
 struct Standing {
@@ -50,14 +46,6 @@ bool IsRival(const std::string& id) {
     return !id.empty() && id[0] == kRivalMark;
 }
 
-uint64_t Hash(const std::string& text) {
-    uint64_t hash = 1469598103934665603ull;
-    for (const unsigned char letter : text) {
-        hash = (hash ^ letter) * 1099511628211ull;
-    }
-    return hash;
-}
-
 Path GroupPath(const std::string& league, const std::string& group) {
     return {"leagues", league, "groups", group};
 }
@@ -67,6 +55,22 @@ Path MappingPath(const std::string& league, const std::string& player) {
 }
 
 } // namespace
+
+uint64_t Hash(const std::string& text) {
+    uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char letter : text) {
+        hash = (hash ^ letter) * 1099511628211ull;
+    }
+    return hash;
+}
+
+const char* RivalName(uint64_t hash) {
+    static const char* const names[] = {"Dune Rest",    "Cactus Inn",   "Mesa Lodge",   "Sunset Stay",  "Coyote Motel",
+                                        "Red Rock Inn", "Sandy Nights", "Oasis Court",  "Tumbleweed",   "Canyon View",
+                                        "Blue Lagoon",  "Palm Harbor",  "Starlight",    "Driftwood",    "Silver Sands",
+                                        "Lucky Lizard", "Agave House",  "Desert Bloom", "Horizon Stop", "Golden Mile"};
+    return names[hash % std::size(names)];
+}
 
 std::string Leagues::OpenGroup(Tree& tree, const std::string& league, int tier, int64_t week) {
     const Path statePath = {"hostState", league};
@@ -93,10 +97,8 @@ std::string Leagues::OpenGroup(Tree& tree, const std::string& league, int tier, 
     for (int i = 1; i < std::min(settings.rivals, settings.groupSize); ++i) {
         const std::string id = kRivalMark + std::string("r") + group + "_" + std::to_string(i);
         const uint64_t hash = Hash(id);
-        document["members"][id] = {{"name", kRivalNames[hash % std::size(kRivalNames)]},
-                                   {"points", 0},
-                                   {"avatar", int(hash / 7 % kAvatars)},
-                                   {"updatedAt", nowMs}};
+        document["members"][id] = {
+            {"name", RivalName(hash)}, {"points", 0}, {"avatar", int(hash / 7 % kAvatars)}, {"updatedAt", nowMs}};
     }
     tree.Set(GroupPath(league, group), document);
     return group;

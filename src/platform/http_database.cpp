@@ -118,6 +118,22 @@ public:
         return reply;
     }
 
+    Reply<std::optional<std::string>> ConfigurationOverlay() override {
+        Reply<std::optional<std::string>> reply;
+        Await(http.Send({.url = address + "/contest", .timeoutSeconds = kTimeoutSeconds}),
+              [reply](const Http::Answer& got) {
+                  std::optional<std::string> overlay;
+                  try {
+                      if (got && got->status == 200 && Value::Parse(got->body).GetKind() == Value::Kind::Record) {
+                          overlay = got->body;
+                      }
+                  } catch (const DataError&) {
+                  }
+                  reply.Give(overlay);
+              });
+        return reply;
+    }
+
     bool IsLocal() const override { return false; }
 
     void Update() override {

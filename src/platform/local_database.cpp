@@ -13,6 +13,8 @@ namespace {
 constexpr double kWorkSeconds = 0.25;
 /// Each group is filled with rivals up to its size.
 constexpr int kGroupSize = 10;
+/// The contest's rivals: more than its leaderboard's rows, so that a player can fall off it.
+constexpr int kContestRivals = 40;
 
 int64_t EngineMs() {
     return int64_t(Time::Utc() * 1000);
@@ -84,6 +86,16 @@ public:
         });
     }
 
+    Reply<std::optional<std::string>> ConfigurationOverlay() override {
+        return dispatcher.Answer([this]() -> std::optional<std::string> {
+            host::Host* running = Host();
+            if (!running || !conditions.Works(ServiceCall::Database)) {
+                return std::nullopt;
+            }
+            return running->ContestConfiguration();
+        });
+    }
+
     bool IsLocal() const override { return true; }
 
     void SetLocalLeagueRules(const LocalLeagueRules& wanted) override {
@@ -119,8 +131,10 @@ private:
                 settings.resultHour = rules.resultHour;
                 settings.groupSize = kGroupSize;
                 settings.rivals = kGroupSize;
-                leagues =
-                    std::make_unique<host::Host>(host::OpenSqlite((folder / "host.db").string()), EngineMs, settings);
+                host::ContestSettings contest;
+                contest.rivals = kContestRivals;
+                leagues = std::make_unique<host::Host>(host::OpenSqlite((folder / "host.db").string()), EngineMs,
+                                                       settings, contest);
                 // A week that closed while the game was away is closed before anybody reads it.
                 leagues->Work();
             } catch (const std::exception& error) {

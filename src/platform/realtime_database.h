@@ -48,6 +48,10 @@ public:
     virtual Reply<DatabaseValue> GetValue(const std::string& path) = 0;
     virtual Reply<bool> RemoveValue(const std::string& path) = 0;
 
+    /// What the host decides of the game's configuration, such as whether its tournament runs: a JSON object whose keys
+    /// are laid over the fetched configuration, or nothing when the host cannot be asked.
+    virtual Reply<std::optional<std::string>> ConfigurationOverlay() = 0;
+
     /// Whether the tree is kept by a host inside this game rather than shared with other players.
     virtual bool IsLocal() const = 0;
     /// For a host inside the game: the rules it runs the league by.
@@ -60,8 +64,8 @@ private:
     int pushCount = 0;
 };
 
-/// Runs a host inside the game, on the engine's clock, with its tree in the folder. It fills each group with rivals
-/// that it plays itself.
+/// Runs a host inside the game, on the engine's clock, with its tree in the folder. It fills each league group and the
+/// contest's leaderboard with rivals that it plays itself.
 std::unique_ptr<RealtimeDatabase> MakeLocalDatabase(Dispatcher& dispatcher, const Conditions& conditions,
                                                     std::filesystem::path folder);
 /// Talks to a shared host at an http or https address. The identity's token is kept in the folder.

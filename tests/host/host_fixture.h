@@ -53,7 +53,7 @@ protected:
     void Reopen() {
         leagues.reset();
         leagues = std::make_unique<host::Host>(
-            host::OpenStorage(databaseAddress), [this] { return now; }, settings);
+            host::OpenStorage(databaseAddress), [this] { return now; }, settings, contest);
     }
 
     host::Host& Host() { return *leagues; }
@@ -96,6 +96,7 @@ protected:
     int databaseLock = -1;
     int64_t now = kWednesdayMs;
     host::LeagueSettings settings;
+    host::ContestSettings contest;
     std::unique_ptr<host::Host> leagues;
     std::map<std::string, std::string> uids;
 };

@@ -113,9 +113,18 @@ void Remoteconfig::InitializeRemoteConfig() {
 Routine Remoteconfig::InitializeWithTimeout(float timeoutSeconds) {
     const float deadline = Time::RealNow() + timeoutSeconds;
     const Reply<Http::Body> fetch = Services::Current().backend->FetchConfiguration();
-    co_await Until([&] { return fetch.Ready() || Time::RealNow() > deadline; });
+    // The database's host decides what the configuration says of its tournament.
+    const Reply<std::optional<std::string>> overlay = Services::Current().database->ConfigurationOverlay();
+    co_await Until([&] { return (fetch.Ready() && overlay.Ready()) || Time::RealNow() > deadline; });
     const Http::Body body = fetch.Ready() ? fetch.Get() : std::nullopt;
-    const std::optional<Value> values = ParseConfiguration(body);
+    std::optional<Value> values = ParseConfiguration(body);
+    if (values && overlay.Ready()) {
+        if (const std::optional<Value> laid = ParseConfiguration(overlay.Get())) {
+            for (const Value::Member& member : laid->Members()) {
+                values->Set(member.name, member.value);
+            }
+        }
+    }
     isFetched = values.has_value();
     if (values) {
         OnDataFetched(*values);

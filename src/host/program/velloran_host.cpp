@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 
 #include "host/host.h"
@@ -22,7 +23,7 @@ void RequestStop(int) {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Runs the weekly leagues for players who share this host.");
+    CLI::App app("Runs the weekly leagues and the contest for players who share this host.");
     std::string address = "127.0.0.1";
     int port = 8640;
     std::string database = "velloran-host.db";
@@ -44,9 +45,32 @@ int main(int argc, char** argv) {
     app.add_option("--group-size", settings.groupSize, "Players in a group")
         ->capture_default_str()
         ->check(CLI::Range(2, 1000));
+    host::ContestSettings contest;
+    std::string contestEnd;
+    app.add_option("--contest-end", contestEnd,
+                   "When the contest's tournament ends, as 2027-01-31T12:00:00Z; by default some weeks after the "
+                   "host's first start");
+    app.add_option("--contest-weeks", contest.weeks, "Weeks the tournament runs from the host's first start")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 52));
+    app.add_option("--contest-rows", contest.rows, "Players on the contest's leaderboard")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--contest-rivals", contest.rivals, "Rivals that the host plays itself in the contest")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 1000));
     app.add_option("--clock-offset", clockOffset, "Seconds to move the host's clock by, to try a week's close")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (!contestEnd.empty()) {
+        std::tm end{};
+        const char* rest = strptime(contestEnd.c_str(), "%Y-%m-%dT%H:%M:%SZ", &end);
+        if (!rest || *rest != '\0') {
+            std::fprintf(stderr, "velloran-host: --contest-end is not a date such as 2027-01-31T12:00:00Z\n");
+            return 1;
+        }
+        contest.endMs = int64_t(timegm(&end)) * 1000;
+    }
 
     const auto offsetMs = int64_t(clockOffset * 1000);
     const auto clock = [offsetMs] {
@@ -54,7 +78,7 @@ int main(int argc, char** argv) {
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + offsetMs;
     };
     try {
-        host::Host leagues(host::OpenStorage(database), clock, settings);
+        host::Host leagues(host::OpenStorage(database), clock, settings, contest);
         leagues.log = [](const std::string& line) {
             std::printf("velloran-host: %s\n", line.c_str());
             std::fflush(stdout);

@@ -1,0 +1,162 @@
+#include "host_fixture.h"
+
+namespace {
+
+using host::Outcome;
+
+constexpr int64_t kDayMs = 86'400'000;
+
+class ContestHostTest : public HostTest {
+protected:
+    /// Signs a device in and writes its entry.
+    std::string Enter(const std::string& device, const Json& entry) {
+        const std::string uid = Host().SignInAnonymously().uid;
+        EXPECT_EQ(Host().Update(uid, "users/" + device, entry.dump()), Outcome::Ok) << device;
+        uids[device] = uid;
+        return uid;
+    }
+
+    Outcome Score(const std::string& device, int score) {
+        return Host().Update(uids[device], "users/" + device, Json{{"score", score}}.dump());
+    }
+
+    /// The leaderboard's ids, best first.
+    std::vector<std::string> Board() {
+        std::vector<std::pair<int64_t, std::string>> rows;
+        const Json board = Read(uids.begin()->second, "top_users");
+        for (const auto& [id, row] : board.items()) {
+            rows.emplace_back(-row["score"].get<int64_t>(), id);
+        }
+        std::ranges::sort(rows);
+        std::vector<std::string> ids;
+        for (const auto& row : rows) {
+            ids.push_back(row.second);
+        }
+        return ids;
+    }
+
+    Json Configuration() { return Json::parse(Host().ContestConfiguration()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Storages, ContestHostTest, testing::ValuesIn(TestStorages()));
+
+TEST_P(ContestHostTest, OnlyTheOwnerWritesTheKeysOfItsEntryAndNobodyReadsThemAll) {
+    const std::string owner = Enter("dev1", {{"name", "Mesa Motel"}, {"profileIndex", 3}, {"OS", "A"}});
+    const std::string other = Host().SignInAnonymously().uid;
+    EXPECT_EQ(Read(other, "users/dev1"), (Json{{"name", "Mesa Motel"}, {"profileIndex", 3}, {"OS", "A"}}));
+    EXPECT_EQ(Host().Update(owner, "users/dev1", Json{{"score", 40}}.dump()), Outcome::Ok);
+    EXPECT_EQ(Read(other, "users/dev1/score"), 40) << "a partial update keeps the other keys";
+    EXPECT_EQ(Host().Update(other, "users/dev1", Json{{"score", 9999}}.dump()), Outcome::Denied);
+    EXPECT_EQ(Host().Update("", "users/dev2", Json{{"score", 1}}.dump()), Outcome::Denied) << "signed out";
+
+    const struct {
+        const char* what;
+        Json update;
+    } invalid[] = {
+        {"an avatar beyond the avatars", {{"profileIndex", 10}}},
+        {"a negative avatar", {{"profileIndex", -1}}},
+        {"a negative score", {{"score", -1}}},
+        {"a score beyond 32 bits", {{"score", int64_t(1) << 31}}},
+        {"a score as text", {{"score", "50"}}},
+        {"a key of no entry", {{"points", 5}}},
+        {"a name of 21 letters", {{"name", "abcdefghijklmnopqrstu"}}},
+        {"an empty name", {{"name", ""}}},
+        {"a platform that is no text", {{"OS", 1}}},
+        {"nothing", Json::object()},
+        {"no object", Json::array({1})},
+    };
+    for (const auto& [what, update] : invalid) {
+        EXPECT_EQ(Host().Update(owner, "users/dev1", update.dump()), Outcome::Invalid) << what;
+    }
+    EXPECT_EQ(Host().Update(owner, "users/~c1", Json{{"score", 1}}.dump()), Outcome::Invalid) << "a rival's id";
+    EXPECT_EQ(Read(owner, "users/dev1/score"), 40);
+
+    EXPECT_EQ(Host().Get(owner, "users").outcome, Outcome::Denied);
+    EXPECT_EQ(Host().Remove(owner, "users/dev1"), Outcome::Denied);
+    EXPECT_EQ(Host().Remove(owner, "users"), Outcome::Denied);
+    EXPECT_EQ(Host().Set(owner, "users/dev1", Json{{"score", 5}}.dump()), Outcome::Denied) << "only partial updates";
+    EXPECT_EQ(Host().Set(owner, "top_users", Json{{"dev1", {{"score", 5}}}}.dump()), Outcome::Denied);
+    EXPECT_EQ(Host().Update(owner, "top_users/dev1", Json{{"score", 5}}.dump()), Outcome::Denied);
+
+    // The server's clock, and nothing else, goes to its check.
+    EXPECT_EQ(Host().Set(owner, "serverTimeCheck", R"({".sv":"timestamp"})"), Outcome::Ok);
+    EXPECT_EQ(Read(owner, "serverTimeCheck"), now);
+    EXPECT_EQ(Host().Set(owner, "serverTimeCheck", "1700000000000"), Outcome::Invalid);
+    EXPECT_EQ(Read(owner, "serverTimeCheck"), now);
+}
+
+TEST_P(ContestHostTest, TheLeaderboardHoldsTheBestWhileTheTournamentRunsAndStandsAfterItsEnd) {
+    contest.rows = 3;
+    Reopen();
+    const int64_t end = now + int64_t(contest.weeks) * 7 * kDayMs;
+    EXPECT_EQ(Configuration(), (Json{{"tournamentEnabled", true},
+                                     {"rewardDelivered", false},
+                                     {"tournament_end_date", "2027-01-13T10:00:00Z"},
+                                     {"rTDBRecordLimit", 3}}));
+    EXPECT_EQ(Host().ContestEndMs(), end);
+
+    Enter("dev0", {{"name", "Named Only"}});
+    EXPECT_FALSE(Host().Get(uids["dev0"], "top_users").exists) << "nobody has points yet";
+    for (const auto& [device, score] : std::vector<std::pair<std::string, int>>{
+             {"dev1", 10}, {"dev2", 50}, {"dev3", 30}, {"dev4", 20}, {"dev5", 40}}) {
+        Enter(device, {{"name", device}, {"profileIndex", 1}, {"score", score}, {"OS", "A"}});
+    }
+    // Kept at every write, before the host has worked.
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev5", "dev3"}));
+    EXPECT_EQ(Read(uids["dev2"], "top_users/dev2"),
+              (Json{{"name", "dev2"}, {"profileIndex", 1}, {"score", 50}, {"OS", "A"}}));
+
+    // A listed player who falls behind an unlisted one leaves the board once the host has ranked everybody.
+    ASSERT_EQ(Score("dev3", 5), Outcome::Ok);
+    Host().Work();
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev5", "dev4"}));
+    ASSERT_EQ(Score("dev1", 45), Outcome::Ok);
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev1", "dev5"}));
+
+    // At the end the board stands: it takes no more scores, nor names.
+    now = end;
+    EXPECT_EQ(Score("dev4", 100), Outcome::Denied);
+    EXPECT_EQ(Host().Update(uids["dev2"], "users/dev2", Json{{"name", "Renamed"}}.dump()), Outcome::Denied);
+    Host().Work();
+    now += 30 * kDayMs;
+    Reopen();
+    Host().Work();
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev1", "dev5"}));
+    EXPECT_EQ(Read(uids["dev2"], "top_users/dev2/name"), "dev2");
+    EXPECT_EQ(Configuration()["tournamentEnabled"], false);
+    EXPECT_EQ(Configuration()["rewardDelivered"], true);
+    EXPECT_EQ(Configuration()["tournament_end_date"], "2027-01-13T10:00:00Z") << "the end is kept across a restart";
+}
+
+TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
+    contest.rows = 4;
+    contest.rivals = 6;
+    contest.rivalBest = 1000;
+    contest.endMs = now + 10 * kDayMs;
+    Reopen();
+    Enter("dev1", {{"name", "Mesa Motel"}, {"profileIndex", 0}, {"score", 700}});
+    Host().Work();
+    const auto scores = [&] {
+        std::vector<int64_t> listed;
+        const Json board = Read(uids["dev1"], "top_users");
+        for (const auto& [id, row] : board.items()) {
+            listed.push_back(row["score"].get<int64_t>());
+        }
+        std::ranges::sort(listed, std::greater());
+        return listed;
+    };
+    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 0, 0, 0}));
+    now += 5 * kDayMs;
+    Host().Work();
+    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 500, 405, 310}));
+    now += 6 * kDayMs;
+    Host().Work();
+    EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620}));
+    const Json rival = Read(uids["dev1"], "top_users/~c0");
+    EXPECT_TRUE(rival["name"].is_string() && rival["profileIndex"].get<int>() < contest.avatars) << rival;
+    now += 6 * kDayMs;
+    Host().Work();
+    EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620})) << "rivals stop at the end too";
+}
+
+} // namespace
