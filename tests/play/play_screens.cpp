@@ -12,13 +12,16 @@
 #include "game/core/localization.h"
 #include "game/core/player_data.h"
 #include "game/cruise/caption_panels.h"
+#include "game/cruise/ship_panels.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/room_panels.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/retail/counter_panel.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
 #include "game/ui/notification_manager.h"
@@ -416,11 +419,11 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
                                   {{"Walls", "Paint the walls 8/8", true}, {"Bed", "Get Bed and place it in Cabin"}});
         player.Press("AreaProgress");
         hud.UpdateBusinessAlertText(3, BusinessCustomerType::Motel);
-        hud.UpdateRoomRent(100);
+        RoomPanels::instance->UpdateRoomRent(100);
         hud.EnableThrowBtn(true);
         hud.EnableDynamicPlacingBtns(true);
         hud.UpdateSellingPrice("$45");
-        hud.UpdateCustomerRequest("Maria", "Stay: 2 days");
+        RoomPanels::instance->UpdateCustomerRequest("Maria", "Stay: 2 days");
         hud.DisplayInstructions("Cabin Unlocked!");
         hud.EnableHiringPanel(EmployeeType::Receptionist, "", 1, 2, {}, {});
         look("hud_busy", "Hire A Receptionist");
@@ -430,7 +433,7 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
             << "the toast leaves the guest's card in sight";
         EXPECT_TRUE(player.Reads("24:00h"));
         hud.OnCloseHiringRV();
-        hud.HideCustomerRequestPanel();
+        RoomPanels::instance->HideCustomerRequestPanel();
         hud.EnableMonetizationRVPanel("Hoverboard", star, VehicleType::HoverBoard, 0.5f, {}, {}, 1);
         look("offer_vehicle", "(For 12 Minutes)");
         hud.ShowVehicleRVPanel(false);
@@ -438,15 +441,16 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         look("offer_booster", "Watch and acquire 0.5-Day");
         hud.EnableGameBoosterPanel(false);
 
-        hud.EnableCounterPanel(true);
-        hud.EnableCashExchangePanel(true);
-        hud.AnimateCentsContainer();
+        CounterPanel& counter = *CounterPanel::instance;
+        counter.EnableCounterPanel(true);
+        counter.EnableCashExchangePanel(true);
+        counter.AnimateCentsContainer();
         look("till", "25¢");
-        hud.ResetCounterPanel();
-        hud.EnableCardPanel(true);
-        hud.UpdateCardEnteredText("12.5");
+        counter.ResetCounterPanel();
+        counter.EnableCardPanel(true);
+        counter.UpdateCardEnteredText("12.5");
         look("keypad", "12.5");
-        hud.EnableCounterPanel(false);
+        counter.EnableCounterPanel(false);
 
         hud.EnableNewChangePanel(true);
         look("whats_new", "What's new");
@@ -459,13 +463,14 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         look("reward", fmt::format("${}", Cash() - before));
         player.Press("RewardPanel/Next");
 
-        Localize(hud.confusedPersonQuestionText, "Where can I buy some snacks?");
-        for (const Ref<Text>& choice : hud.choicesTexts) {
+        ShipPanels& ship = *ShipPanels::instance;
+        Localize(ship.confusedPersonQuestionText, "Where can I buy some snacks?");
+        for (const Ref<Text>& choice : ship.choicesTexts) {
             Localize(choice, "In the supermarket");
         }
-        hud.EnableConfusedPersonPanel(true);
+        ship.EnableConfusedPersonPanel(true);
         look("question", "some snacks");
-        hud.EnableConfusedPersonPanel(false);
+        ship.EnableConfusedPersonPanel(false);
 
         CaptionMascotUiManager::Instance->EnableCaptionMessagePanel(
             true, "Stock is finished. Order more products for the Super Store!");

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/ui/controls.h"
+#include "game/retail/counter_panel.h"
 #include "game/ui/cctv_view_panel.h"
 #include "game/ui/tabbed_page.h"
 #include "game/ui/ui_controller.h"
@@ -16,7 +17,7 @@ namespace {
 /// whatever is on top.
 std::multimap<Key, const Object*> KeysWhileWalking() {
     const Object& firstPerson = *UIController::instance->fpsModePanel;
-    const Object& panels = *UIController::instance->cashBillingPanel->Parent()->Parent();
+    const Object& panels = *CounterPanel::instance->counterModePanel->Parent();
     std::multimap<Key, const Object*> keys;
     for (const Object* layer : {&firstPerson, &panels}) {
         for (const Control* control : layer->GetAllInChildren<Control>(Search::All)) {

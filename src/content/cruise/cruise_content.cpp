@@ -110,6 +110,7 @@ void BuildCruise(MapSite& map) {
     BuildCycle(map, managers);
     BuildSea(map, managers, BuildVoyage(map, managers));
     BuildLifeOnBoard(map, managers);
+    BuildShipPanels(map, managers);
     BuildCruiseScreens(map, managers);
     FurnishBridge(map, managers);
 }

@@ -10,5 +10,7 @@ class VoyageManager;
 void BuildSea(MapSite& map, Object& managers, VoyageManager& voyage);
 /// The captain, the crowd, the party and the incidents.
 void BuildLifeOnBoard(MapSite& map, Object& managers);
+/// The passenger's question and the steering, on the HUD.
+void BuildShipPanels(MapSite& map, Object& managers);
 /// The voyage's dial, the captain's two boxes and the cut scenes' bars.
 void BuildCruiseScreens(MapSite& map, Object& managers);

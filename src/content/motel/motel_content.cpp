@@ -97,6 +97,7 @@ void BuildGuests(MapSite& map, Object& managers) {
 
 void BuildMotel(MapSite& map) {
     Object& managers = map.root.AddChild("Motel");
+    BuildRoomPanels(map, managers);
     BuildRooms(map, managers);
     BuildGuests(map, managers);
     BuildLobby(map, managers);

@@ -10,6 +10,8 @@ struct RoomDecorCollection;
 void BuildRooms(MapSite& map, Object& managers);
 void BuildLobby(MapSite& map, Object& managers);
 void BuildLifts(MapSite& map, Object& managers);
+/// The HUD's panels about rooms.
+void BuildRoomPanels(MapSite& map, Object& managers);
 
 /// Tells every room where the furniture of these collections stands.
 void AddPlacementPoints(Object& managers, const std::vector<RoomDecorCollection>& collections);

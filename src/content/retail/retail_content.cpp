@@ -299,6 +299,7 @@ void BuildClothStore(MapSite& map) {
 } // namespace
 
 void BuildRetail(MapSite& map) {
+    BuildCounterPanel(map, map.root.AddChild("StoreCounters"));
     BuildSupermarket(map);
     BuildClothStore(map);
 }

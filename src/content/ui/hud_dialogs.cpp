@@ -1,16 +1,10 @@
-// Pause, the panels that say what is missing, and the panels about rooms and the ship.
+// Pause, and the panels that say what is missing.
 
 #include "content/ui/hud_site.h"
-#include "game/player/controlsmanager.h"
-#include "game/ui/room_panels.h"
-#include "game/ui/ship_panels.h"
 #include "game/ui/system_panels.h"
-#include "game/ui/toast_placement.h"
 #include "platform/services.h"
 
 namespace {
-
-constexpr int kAnswers = 4;
 
 struct Lack {
     std::string_view name, title, pictogram, explanation, remedy;
@@ -114,74 +108,6 @@ Object& BuildNewChanges(const HudSite& site) {
     return dialog.object;
 }
 
-void BuildGuestRequest(const HudSite& site, RoomPanels& panels) {
-    // Over the reception's own screen, where the room is given.
-    Object& card = kit::Card(site.map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
-    card.Add<DialogCard>(); // The toasts keep clear of it.
-    // Under every other panel, such as one opened while a guest waits.
-    card.SetSiblingIndex(0);
-    kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));
-    panels.customerName =
-        kit::Readout(card, "GuestName", "", Place::Fill({70, 8, 12, 36}), {.size = 22, .align = Anchor::kLeft});
-    panels.stayTimeTxt = kit::Readout(card, "Stay", "", Place::Fill({70, 38, 12, 8}),
-                                      {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
-    panels.customerRequestPanel = Hidden(card);
-}
-
-void BuildRoomRent(const HudSite& site, RoomPanels& panels) {
-    Object& plate = kit::Card(site.noticeColumn, "RoomRent", Place::Sized(190, 42), theme::kGlass);
-    kit::Icon(plate, "Icon", "🛏️", at::Left(12, 0, 26, 26));
-    kit::Label(plate, "Words", "Rent", Place::Fill({46, 0, 80, 0}), {.size = 17, .align = Anchor::kLeft});
-    panels.roomRentText = kit::Readout(plate, "Rent", "", Place::Right(72, 12),
-                                       {.size = 21, .color = theme::kCashText, .align = Anchor::kRight});
-    panels.roomRentContainer = Hidden(plate);
-}
-
-void BuildQuestion(const HudSite& site, ShipPanels& panels) {
-    UIController& hud = site.hud;
-    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "ConfusedPersonPanel", "A passenger asks", {640, 380},
-                                                {.closable = false, .icon = "🤔"});
-    panels.confusedPersonPanel = dialog.object;
-    Object& bubble = kit::Card(dialog.body, "Bubble", Place::Top(104), theme::kPaper);
-    hud.confusedPersonQuestionText =
-        kit::Label(bubble, "Question", "", Place::Fill(12), {.size = 24, .color = theme::kInk});
-    Object& answers = kit::Grid(dialog.body, "Answers", Place::Bottom(144), {288, 64}, 16);
-    for (int i = 0; i < kAnswers; ++i) {
-        Button& answer = kit::TextButton(answers, fmt::format("Answer{}", i), "", Place::Sized(288, 48), theme::kQuiet);
-        hud.choicesTexts.push_back(answer.GetObject().Find("Label")->Get<Text>());
-        kit::BindKey(answer, Key(int(Key::Digit1) + i));
-        answer.onClick.Connect(&panels, [&panels, i] { panels.AnswerConfusedPerson(i); });
-    }
-}
-
-void BuildSteering(const HudSite& site, ShipPanels& panels) {
-    UIController& hud = site.hud;
-    Button& ride = kit::HudButton(Dock(site.map, HudDock::Actions), "RideCruiseButton", "🧭", "Steer", Key::H).button;
-    ride.onClick.Connect(&panels, &ShipPanels::SwitchToCruiseControls);
-    hud.rideCruiseButton = Hidden(ride);
-
-    Object& controls = Hidden(AddRect(site.map.hud, "CruiseControls"));
-    panels.characterControls = site.firstPerson.Parent();
-    panels.curiseControls = controls;
-
-    Object& area = AddRect(controls, "SteeringStick", at::BottomLeft(40, 70, 220, 220));
-    Object& base = kit::Disc(area, "Base", Place::Sized(170, 170), theme::kGlass).GetObject();
-    auto& stick = area.Add<Joystick>();
-    stick.background = base.Get<UiRect>();
-    Object& knob = kit::Disc(base, "Handle", Place::Sized(84, 84), theme::kPaper).GetObject();
-    kit::Icon(knob, "Icon", "⚓", Place::Fill(18));
-    stick.handle = knob.Get<UiRect>();
-    stick.alwaysShown = true;
-    site.map.Find<Controlsmanager>().cruiseControls = stick;
-    kit::OnlyWithKeys(
-        kit::Label(controls, "Hint", "Steer with W A S D", at::BottomLeft(40, 56, 220, 28), {.outline = true})
-            .GetObject());
-
-    Button& exit = kit::TextButton(controls, "ExitCruiseButton", "Back on deck", at::BottomRight(40, 40, 220, 56));
-    kit::BindKey(exit, Key::H);
-    exit.onClick.Connect(&hud, &UIController::SwitchToCharacterControls);
-}
-
 } // namespace
 
 void BuildSystemPanels(const HudSite& site) {
@@ -207,18 +133,4 @@ void BuildSystemPanels(const HudSite& site) {
     kit::IconButton(site.firstPerson, "SettingsButton", "⚙️", at::BottomRight(theme::kEdge, theme::kEdge, 48, 48),
                     theme::kGlass)
         .onClick.Connect(&panels, &SystemPanels::OnPressSetting);
-}
-
-void BuildRoomPanels(const HudSite& site) {
-    auto& panels = site.Add<RoomPanels>();
-    site.hud.roomPanels = panels;
-    BuildGuestRequest(site, panels);
-    BuildRoomRent(site, panels);
-}
-
-void BuildShipPanels(const HudSite& site) {
-    auto& panels = site.Add<ShipPanels>();
-    site.hud.shipPanels = panels;
-    BuildQuestion(site, panels);
-    BuildSteering(site, panels);
 }

@@ -28,10 +28,7 @@ void BuildHandControls(const HudSite& site);
 void BuildOfferPanels(const HudSite& site);
 void BuildSystemPanels(const HudSite& site);
 void BuildRewardPanels(const HudSite& site);
-void BuildRoomPanels(const HudSite& site);
-void BuildShipPanels(const HudSite& site);
 void BuildCctvView(const HudSite& site);
-void BuildCounterPanel(const HudSite& site);
 void BuildComputer(const HudSite& site);
 void BuildShop(const HudSite& site, Object& page);
 

@@ -22,6 +22,8 @@ Object& FirstPerson(MapSite& map) {
     kit::Grid(view, "Actions", at::TopRight(theme::kEdge, kBelowStatusBar, kDockCell.x, 540), kDockCell, kDockSpacing);
     kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230), kDockCell,
               kDockSpacing);
+    const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
+    kit::Column(view, "Notices", column, 8, Anchor::kTopRight);
     return view;
 }
 
@@ -29,6 +31,10 @@ Object& FirstPerson(MapSite& map) {
 
 Object& Dock(MapSite& map, HudDock dock) {
     return FirstPerson(map).Child(int(dock));
+}
+
+Object& WalkingControls(MapSite& map) {
+    return *FirstPerson(map).Parent();
 }
 
 Object& ManagementPage(MapSite& map, int tab, ManagementTabUI& controller) {
@@ -41,17 +47,13 @@ void BuildUi(MapSite& map) {
     auto& hud = map.root.AddChild("UIController").Add<UIController>();
     Object& firstPerson = FirstPerson(map);
     hud.fpsModePanel = firstPerson;
-    const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
-    const HudSite site{map, hud, firstPerson, kit::Column(firstPerson, "Notices", column, 8, Anchor::kTopRight)};
+    const HudSite site{map, hud, firstPerson, Dock(map, HudDock::Notices)};
 
     BuildStatusBar(site);
     BuildNoticeColumn(site);
     BuildHandControls(site);
-    BuildRoomPanels(site);
     BuildOfferPanels(site);
-    BuildCounterPanel(site);
     if (map.isBeach) {
-        BuildShipPanels(site);
         BuildCctvView(site);
     }
     BuildComputer(site);

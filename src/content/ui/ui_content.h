@@ -27,9 +27,16 @@ enum class HudDock {
     Actions,
     /// A grid of HudButtons at the left edge: events, rewards, videos.
     Offers,
+    /// A column of glass plates under the cash counter, 290 wide: whatever asks for attention stacks up here, in the
+    /// order the builders add it.
+    Notices,
 };
 
 Object& Dock(MapSite& map, HudDock dock);
+
+/// All that the HUD shows while the player walks about, the docks among it: a view that takes over, such as the
+/// ship's steering, hides it.
+Object& WalkingControls(MapSite& map);
 
 /// The empty page of a tab of the computer, at least 1050 by 600 units, for the folder that owns it to fill. Put its
 /// manager on an object that is always active, not on the page.

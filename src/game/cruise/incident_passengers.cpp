@@ -8,10 +8,10 @@
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/floor_incidents.h"
+#include "game/cruise/ship_panels.h"
 #include "game/motel/customer_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/progression/game_objective_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -105,12 +105,12 @@ void ConfusedPessanger::OnInteract() {
     Play("Talk");
     cryVfx->SetActive(false);
     AskQuestion();
-    UIController::instance->confusedPerson = GetObject();
-    UIController::instance->EnableConfusedPersonPanel(true);
+    ShipPanels::instance->confusedPerson = GetObject();
+    ShipPanels::instance->EnableConfusedPersonPanel(true);
 }
 
 void ConfusedPessanger::AskQuestion() const {
-    const UIController& ui = *UIController::instance;
+    const ShipPanels& ui = *ShipPanels::instance;
     Localize(ui.confusedPersonQuestionText, Random::Pick(kQuestions));
     std::vector<std::string_view> answers(kWrongAnswers.begin(), kWrongAnswers.end());
     Random::Shuffle(answers);
@@ -123,13 +123,13 @@ void ConfusedPessanger::AskQuestion() const {
 
 void ConfusedPessanger::VerifyAnswer(std::string_view answer) {
     const bool isRight = answer == kCorrectAnswer;
-    UIController::instance->EnableConfusedPersonPanel(false);
+    ShipPanels::instance->EnableConfusedPersonPanel(false);
     Resolve("ConfusedPersons", isRight ? "Oh! Thank you!" : "Oh... I don't think that's right.", isRight);
 }
 
 void ConfusedPessanger::OnDestroy() {
-    if (UIController::instance && UIController::instance->confusedPerson == GetObject()) {
-        UIController::instance->EnableConfusedPersonPanel(false);
+    if (ShipPanels::instance && ShipPanels::instance->confusedPerson == GetObject()) {
+        ShipPanels::instance->EnableConfusedPersonPanel(false);
     }
 }
 

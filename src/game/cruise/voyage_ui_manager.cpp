@@ -5,10 +5,10 @@
 #include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/cruise/ship_panels.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 constexpr float kShoppersGoHomeAt = 15;
@@ -70,7 +70,7 @@ Routine VoyageUIManager::TimerRoutine() {
         }
         if (remaining <= CruiseDrivingSimulation::kLastSteeringSeconds &&
             CruiseDrivingSimulation::Instance->drivingCruise) {
-            UIController::instance->SwitchToCharacterControls();
+            ShipPanels::instance->SwitchToCharacterControls();
             CruiseDrivingSimulation::Instance->ResetCruise();
         }
     }

@@ -12,9 +12,9 @@
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/room_panels.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void CustomerMovement::ArriveInQueue() {
     if (customerStatus == CustomerStatus::AtCounter) {
         roomAllotDuration = ChooseStay();
         const int hours = (int(roomAllotDuration) + 1) * kHoursPerStayStep;
-        UIController::instance->UpdateCustomerRequest(customerName, fmt::format("{} Hours", hours));
+        RoomPanels::instance->UpdateCustomerRequest(customerName, fmt::format("{} Hours", hours));
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer", "Customer_Reach", kServeArea);
     }
 }
@@ -197,7 +197,7 @@ void CustomerMovement::AssignRoomReceptionist() {
 }
 
 Routine CustomerMovement::CheckIn() {
-    UIController::instance->HideCustomerRequestPanel();
+    RoomPanels::instance->HideCustomerRequestPanel();
     customerStatus = CustomerStatus::Idle;
     anim->SetBool("takeKey", true);
     GameObjectiveManager::instance->OnPerformTask("SrvMtlCustmr");
@@ -243,7 +243,7 @@ void CustomerMovement::OnRejectRoomRequestReceptionist() {
 }
 
 Routine CustomerMovement::Reject() {
-    UIController::instance->HideCustomerRequestPanel();
+    RoomPanels::instance->HideCustomerRequestPanel();
     customerStatus = CustomerStatus::Idle;
     anim->SetBool("angry", true);
     co_await Seconds(kAngrySeconds);

@@ -11,6 +11,7 @@
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/room_panels.h"
 #include "game/player/door_open.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/progression/game_objective_manager.h"
@@ -85,7 +86,7 @@ void Room::DisplayProgressTask() const {
     const std::vector<AreaProgressTask> tasks = ProgressTasks();
     const auto next = std::ranges::find(tasks, false, &AreaProgressTask::isTaskComplete);
     UIController::instance->UpdateAreaProgressBar(int(next - tasks.begin()), tasks);
-    UIController::instance->UpdateRoomRent(int(GetPerDayRoomRent()));
+    RoomPanels::instance->UpdateRoomRent(int(GetPerDayRoomRent()));
 }
 
 void Room::CheckRoomProgress(bool isRoomPropertyUpdated) {

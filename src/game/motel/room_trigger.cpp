@@ -6,6 +6,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_decor_ui_manager.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/room_panels.h"
 #include "game/player/door_open.h"
 #include "game/player/paint_brush_tool.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -49,7 +50,7 @@ void RoomTrigger::OnTriggerExit(Collider& other) {
     if (rooms.currentRoomNumber == areaId) {
         rooms.currentRoomNumber = -1;
         UIController::instance->UpdateGameProgressText(false, "");
-        UIController::instance->DisableRoomRentCntnr();
+        RoomPanels::instance->DisableRoomRentCntnr();
         RoomDecorUIManager::instance->OnLeavingRoom();
         RestoreViewDistance();
     }

@@ -9,6 +9,7 @@
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/cruise/ship_panels.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/player/inventory_ui_manager.h"
@@ -18,7 +19,6 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/ui/center_scaled_scroller_content.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -144,5 +144,5 @@ void GameObjectiveUIManager::OnVoyageStartClicked() {
     objectives.OnPerformTask(kStartVoyageTask);
     objectives.SetNewObjective();
     CruiseManager::instance->SetCruiseToVoyage();
-    UIController::instance->rideCruiseButton->SetActive(tutorial.IsAreaTutorialComplete("SuperStore"));
+    ShipPanels::instance->rideCruiseButton->SetActive(tutorial.IsAreaTutorialComplete("SuperStore"));
 }

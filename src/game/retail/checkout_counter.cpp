@@ -12,6 +12,7 @@
 #include "game/player/controlsmanager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/cashier.h"
+#include "game/retail/counter_panel.h"
 #include "game/retail/store.h"
 #include "game/retail/till.h"
 #include "game/ui/ui_controller.h"
@@ -43,13 +44,13 @@ bool CheckoutCounter::PlayerEntersCounter() {
 }
 
 void CheckoutCounter::OnCompleteEnterToCounter() {
-    UIController::instance->EnableCounterPanel(true);
+    CounterPanel::instance->EnableCounterPanel(true);
     UIController::instance->EnableCashContainers(true);
     ShowPaymentPanel();
 }
 
 void CheckoutCounter::LeaveCashCounter() {
-    UIController::instance->EnableCounterPanel(false);
+    CounterPanel::instance->EnableCounterPanel(false);
     counterCamScript->Exit([this] { OnCompleteLeaveToCounter(); });
 }
 

@@ -7,8 +7,8 @@
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/retail/checkout_counter.h"
+#include "game/retail/counter_panel.h"
 #include "game/retail/till.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 /// A shopper hands over the bill's whole dollars and up to this many more.
@@ -51,7 +51,7 @@ void CheckoutCounter::OnInteractionWithCashOrCard(PaymentMethod method) {
 }
 
 void CheckoutCounter::ShowPaymentPanel() const {
-    UIController& hud = *UIController::instance;
+    CounterPanel& hud = *CounterPanel::instance;
     hud.ResetCounterPanel();
     hud.UpdateCardEnteredText(cardPaymentAmount);
     if (cashCounterState == CashCounter::CashBilling) {
@@ -130,7 +130,7 @@ void CheckoutCounter::OnConfirmChange() {
     }
     Refuse(centsOff, " in coins/cents still missing", "Invalid Change Amount!");
     if (centsOff < Till::kDollar) {
-        UIController::instance->AnimateCentsContainer();
+        CounterPanel::instance->AnimateCentsContainer();
     }
 }
 
@@ -144,7 +144,7 @@ void CheckoutCounter::OnInteractionWithCardSwipeMachine(std::string_view input) 
     } else {
         cardPaymentAmount = Till::Typed(cardPaymentAmount, input);
     }
-    UIController::instance->UpdateCardEnteredText(cardPaymentAmount);
+    CounterPanel::instance->UpdateCardEnteredText(cardPaymentAmount);
     OnAmountChanged();
 }
 
@@ -163,7 +163,7 @@ void CheckoutCounter::ConfirmCardAmount() {
     }
     Refuse(Till::Cents(dollarsOff), " in point is still missing", "Invalid Amount Entered!");
     if (dollarsOff < 1) {
-        UIController::instance->AnimateCardDecimal();
+        CounterPanel::instance->AnimateCardDecimal();
     }
 }
 
@@ -181,9 +181,9 @@ void CheckoutCounter::CheckOut() {
 Ref<Object> CheckoutCounter::GetExpectedButtonToInteract() const {
     switch (cashCounterState) {
         case CashCounter::CashBilling:
-            return UIController::instance->GetCashBtnByIndex(Till::NextChangeButton(changeRequired - ChangeGiven()));
+            return CounterPanel::instance->GetCashBtnByIndex(Till::NextChangeButton(changeRequired - ChangeGiven()));
         case CashCounter::CardBilling:
-            return UIController::instance->GetCardBtnByIndex(Till::NextKey(cardPaymentAmount, totalBill));
+            return CounterPanel::instance->GetCardBtnByIndex(Till::NextKey(cardPaymentAmount, totalBill));
         default:
             return nullptr;
     }

@@ -11,7 +11,6 @@
 #include "game/ui/item_shop.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/notification_ui_manager.h"
-#include "game/ui/ship_panels.h"
 #include "game/ui/shop_cart.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/upgrades_ui_manager.h"
@@ -51,8 +50,6 @@ Routine UIController::InitializeUIController() {
     switches->ShowSavedState();
     statusBar->ShowAll();
     hands->Begin();
-    if (shipPanels) {
-        shipPanels->Begin();
-    }
     GameManager::CallFireBase(ItemShop::SellsIntoHand() ? "InHandMode" : "DeliveryMode");
+    filled.Emit();
 }

@@ -13,7 +13,6 @@ class BankCloseOffer;
 class BusinessSwitches;
 class CctvViewPanel;
 class CheckoutPanel;
-class CounterPanel;
 class HandControls;
 class HudDrawers;
 class HudMessages;
@@ -21,8 +20,6 @@ class ItemShop;
 class OfferPanels;
 class PcPanel;
 class RewardPanel;
-class RoomPanels;
-class ShipPanels;
 class ShopCart;
 class StatusBar;
 class SystemPanels;
@@ -42,6 +39,8 @@ public:
     void OnCreate() override;
     /// Fills every screen from the map's data. The map's start-up awaits it once the managers have loaded.
     Routine InitializeUIController();
+    /// Raised once every screen has been filled. A business's own panels that wait for the map's data listen here.
+    Signal<> filled;
 
     // HudMessages. Texts are English; they are translated as they are shown.
 
@@ -150,32 +149,6 @@ public:
                                  std::function<void(const std::string&)> successAction, Action closeAction);
     void OnCloseInGameRewardPanel(bool btnPrsd);
 
-    // CounterPanel: the checkouts of the stores.
-
-    void EnableCounterPanel(bool enable);
-    void EnableCashExchangePanel(bool enable);
-    void EnableCardPanel(bool enable);
-    void ResetCounterPanel();
-    /// 0 to 9 are the digits, 10 the point, 11 OK, 12 Remove, 13 Clear; empty for any other index.
-    Ref<Object> GetCardBtnByIndex(int index) const;
-    /// 0 to 4 are the notes and 5 to 9 the coins, largest first; 10 is confirm, 11 undo, 12 reset.
-    Ref<Object> GetCashBtnByIndex(int index) const;
-    void UpdateCardEnteredText(std::string_view val);
-    void AnimateCentsContainer();
-    void AnimateCardDecimal();
-
-    // RoomPanels.
-
-    void UpdateCustomerRequest(std::string_view customerName, std::string_view stayTime);
-    void HideCustomerRequestPanel();
-    void UpdateRoomRent(int val);
-    void DisableRoomRentCntnr();
-
-    // ShipPanels.
-
-    void EnableConfusedPersonPanel(bool isEnable);
-    void SwitchToCharacterControls();
-
     // PcPanel and the pages of the computer.
 
     /// Opens the computer on the page that fits where the player stands.
@@ -202,12 +175,6 @@ public:
     Ref<Object> pcClickPanel;
     Ref<Object> boxOpenBtn;
     Ref<Object> paintCountContainer;
-    /// Only on the ship.
-    Ref<Object> rideCruiseButton;
-
-    Ref<Object> cashBillingPanel;
-    Ref<Object> cardBillingPanel;
-    Ref<Object> leaveCounterBtn;
 
     Ref<Object> thiefBusterBtn;
     Ref<Object> recoverTheftMoneyBtn;
@@ -219,11 +186,6 @@ public:
     Ref<Object> playerVehicleTimerContainer;
     Ref<Text> playerVechicleTimerText;
     Ref<Object> xpbooster2xicon;
-
-    /// The passenger whose question is open, and its four answers.
-    Ref<Object> confusedPerson;
-    Ref<Text> confusedPersonQuestionText;
-    std::vector<Ref<Text>> choicesTexts;
 
     /// What the reward panel last paid for a voyage.
     int _totalVoyageEarnings = 0;
@@ -241,9 +203,6 @@ public:
     Ref<OfferPanels> offers;
     Ref<BankCloseOffer> bankCloseOffer;
     Ref<RewardPanel> rewardPanel;
-    Ref<CounterPanel> counter;
-    Ref<RoomPanels> roomPanels;
-    Ref<ShipPanels> shipPanels;
     Ref<CctvViewPanel> cctvView;
     Ref<PcPanel> pc;
     Ref<BusinessSwitches> switches;

@@ -1,4 +1,4 @@
-#include "game/ui/counter_panel.h"
+#include "game/retail/counter_panel.h"
 
 #include "engine/ui/graphic.h"
 #include "game/core/sound_controller.h"
@@ -18,48 +18,52 @@ Ref<Object> ButtonAt(const std::vector<Ref<Object>>& buttons, int index) {
 
 } // namespace
 
-void UIController::EnableCounterPanel(bool enable) {
-    fpsModePanel->SetActive(!enable);
-    GameObjectiveUIManager::instance->EnableObjectivesContainer(!enable);
-    counter->counterModePanel->SetActive(enable);
+void CounterPanel::OnCreate() {
+    instance = this;
 }
 
-void UIController::EnableCashExchangePanel(bool enable) {
+void CounterPanel::EnableCounterPanel(bool enable) {
+    UIController::instance->fpsModePanel->SetActive(!enable);
+    GameObjectiveUIManager::instance->EnableObjectivesContainer(!enable);
+    counterModePanel->SetActive(enable);
+}
+
+void CounterPanel::EnableCashExchangePanel(bool enable) {
     cashBillingPanel->SetActive(enable);
     leaveCounterBtn->SetActive(!enable);
-    counter->centAnimationRef->SetActive(false);
+    centAnimationRef->SetActive(false);
 }
 
-void UIController::EnableCardPanel(bool enable) {
+void CounterPanel::EnableCardPanel(bool enable) {
     cardBillingPanel->SetActive(enable);
     leaveCounterBtn->SetActive(!enable);
-    counter->cardAnimationRef->SetActive(false);
+    cardAnimationRef->SetActive(false);
 }
 
-void UIController::ResetCounterPanel() {
+void CounterPanel::ResetCounterPanel() {
     leaveCounterBtn->SetActive(true);
     cashBillingPanel->SetActive(false);
     cardBillingPanel->SetActive(false);
 }
 
-Ref<Object> UIController::GetCardBtnByIndex(int index) const {
-    return ButtonAt(counter->cardPaymentBtns, index);
+Ref<Object> CounterPanel::GetCardBtnByIndex(int index) const {
+    return ButtonAt(cardPaymentBtns, index);
 }
 
-Ref<Object> UIController::GetCashBtnByIndex(int index) const {
-    return ButtonAt(counter->cashPaymentBtns, index);
+Ref<Object> CounterPanel::GetCashBtnByIndex(int index) const {
+    return ButtonAt(cashPaymentBtns, index);
 }
 
-void UIController::UpdateCardEnteredText(std::string_view val) {
-    counter->cardEnterAmountText->text = val;
+void CounterPanel::UpdateCardEnteredText(std::string_view val) {
+    cardEnterAmountText->text = val;
 }
 
-void UIController::AnimateCentsContainer() {
-    counter->Flash(counter->centAnimationRef);
+void CounterPanel::AnimateCentsContainer() {
+    Flash(centAnimationRef);
 }
 
-void UIController::AnimateCardDecimal() {
-    counter->Flash(counter->cardAnimationRef);
+void CounterPanel::AnimateCardDecimal() {
+    Flash(cardAnimationRef);
 }
 
 void CounterPanel::Flash(Ref<Object> hint) {

@@ -1,7 +1,9 @@
 // The till and the card reader of a store's checkout.
 
+#include "game/retail/counter_panel.h"
+
+#include "content/retail/checkout.h"
 #include "content/ui/hud_site.h"
-#include "game/ui/counter_panel.h"
 
 namespace {
 
@@ -98,18 +100,16 @@ Object& BuildKeypad(Object& parent, CounterPanel& counter) {
 
 } // namespace
 
-void BuildCounterPanel(const HudSite& site) {
-    UIController& hud = site.hud;
-    auto& counter = site.Add<CounterPanel>();
-    hud.counter = counter;
-    Object& panel = Hidden(AddRect(site.map.panels, "CounterPanel"));
+void BuildCounterPanel(MapSite& map, Object& managers) {
+    auto& counter = managers.Add<CounterPanel>();
+    Object& panel = Hidden(AddRect(map.panels, "CounterPanel"));
     panel.Add<FreeCursor>();
     counter.counterModePanel = panel;
 
     Button& leave = kit::TextButton(panel, "LeaveCounter", "Leave counter", at::BottomRight(24, 24, 220, 56));
     kit::BindKey(leave, Key::Escape);
     leave.onClick.Connect(&counter, &CounterPanel::OnLeaveCounter);
-    hud.leaveCounterBtn = leave.GetObject();
-    hud.cashBillingPanel = BuildTill(panel, counter);
-    hud.cardBillingPanel = BuildKeypad(panel, counter);
+    counter.leaveCounterBtn = leave.GetObject();
+    counter.cashBillingPanel = BuildTill(panel, counter);
+    counter.cardBillingPanel = BuildKeypad(panel, counter);
 }

@@ -1,4 +1,4 @@
-#include "game/ui/ship_panels.h"
+#include "game/cruise/ship_panels.h"
 
 #include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
@@ -8,27 +8,28 @@
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/incident_passengers.h"
 #include "game/player/controlsmanager.h"
-#include "game/ui/tutorial_gates.h"
-#include "game/ui/ui_controller.h"
+
+void ShipPanels::OnCreate() {
+    instance = this;
+}
 
 void ShipPanels::OnUpdate() {
     // The ride button is earned once; from then on the voyage shows and hides it.
     if (hasBegun && IsTutorialDone("SuperStore")) {
-        UIController::instance->rideCruiseButton->SetActive(true);
+        rideCruiseButton->SetActive(true);
         SetEnabled(false);
     }
 }
 
-void UIController::EnableConfusedPersonPanel(bool isEnable) {
-    shipPanels->confusedPersonPanel->SetActive(isEnable);
+void ShipPanels::EnableConfusedPersonPanel(bool isEnable) {
+    confusedPersonPanel->SetActive(isEnable);
 }
 
 void ShipPanels::AnswerConfusedPerson(int choice) {
-    const UIController& hud = *UIController::instance;
-    if (hud.confusedPerson) {
+    if (confusedPerson) {
         // The passenger knows the answer in English, whatever language the button shows.
-        const std::string answer = hud.choicesTexts.at(choice)->Get<LocalizeText>()->TextToDisplay();
-        hud.confusedPerson->Get<ConfusedPessanger>()->VerifyAnswer(answer);
+        const std::string answer = choicesTexts.at(choice)->Get<LocalizeText>()->TextToDisplay();
+        confusedPerson->Get<ConfusedPessanger>()->VerifyAnswer(answer);
     }
 }
 
@@ -42,15 +43,15 @@ void ShipPanels::SwitchToCruiseControls() {
     }
 }
 
-void UIController::SwitchToCharacterControls() {
-    shipPanels->SetSteering(false);
+void ShipPanels::SwitchToCharacterControls() {
+    SetSteering(false);
 }
 
 void ShipPanels::SetSteering(bool steering) {
     CruiseDrivingSimulation& sea = *CruiseDrivingSimulation::Instance;
     characterControls->SetActive(!steering);
     curiseControls->SetActive(steering);
-    UIController::instance->rideCruiseButton->SetActive(!steering);
+    rideCruiseButton->SetActive(!steering);
     GameController::instance->EnablePlayerMainCam(!steering);
     sea.cruiseDrivingWater->SetActive(steering);
     sea.cruise->SetActive(steering);
