@@ -79,6 +79,25 @@ TEST_F(HttpDatabaseTest, AClientJoinsReadsAndWritesItsOwnEntry) {
     EXPECT_TRUE(Wait(*again, again->UpdateChildren(member, R"({"points":300})")));
 }
 
+TEST_F(HttpDatabaseTest, TheContestTakesItsEntryTheServersClockAndTheTournamentsState) {
+    auto database = Connect();
+    ASSERT_TRUE(Wait(*database, database->SignInAnonymously()));
+    EXPECT_TRUE(
+        Wait(*database, database->UpdateChildren("users/dev1", R"({"name":"Mesa","profileIndex":2,"score":80})")));
+    const DatabaseValue board = Wait(*database, database->GetValue("top_users"));
+    EXPECT_EQ(Json::parse(board.json), (Json{{"dev1", {{"name", "Mesa"}, {"profileIndex", 2}, {"score", 80}}}}));
+    EXPECT_FALSE(Wait(*database, database->GetValue("users")).ok);
+
+    EXPECT_TRUE(Wait(*database, database->SetRawJson("serverTimeCheck", R"({".sv":"timestamp"})")));
+    const DatabaseValue clock = Wait(*database, database->GetValue("serverTimeCheck"));
+    EXPECT_NEAR(std::stod(clock.json), double(leagues.NowMs()), 2000);
+
+    const std::optional<std::string> overlay = Wait(*database, database->ConfigurationOverlay());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(*overlay, leagues.ContestConfiguration());
+    EXPECT_EQ(Json::parse(*overlay)["tournamentEnabled"], true);
+}
+
 TEST_F(HttpDatabaseTest, ReadsFailWithoutAnIdentityOrAHost) {
     auto database = Connect();
     const DatabaseValue refused = Wait(*database, database->GetValue("leagues/Earning/Legends/Top"));
@@ -86,6 +105,7 @@ TEST_F(HttpDatabaseTest, ReadsFailWithoutAnIdentityOrAHost) {
     conditions.online = false;
     EXPECT_FALSE(Wait(*database, database->SignInAnonymously()));
     EXPECT_FALSE(Wait(*database, database->GetValue(".info/serverTimeOffset")).ok);
+    EXPECT_FALSE(Wait(*database, database->ConfigurationOverlay()));
 }
 
 } // namespace
