@@ -170,6 +170,22 @@ TEST_F(Interface, TheCursorIsCapturedOnlyWhileTheViewCanTurn) {
     EXPECT_FALSE(Input::IsCursorCaptured());
 }
 
+TEST_F(Interface, OnlyWhatTheMouseDidWhileCapturedTurnsTheView) {
+    const Touchpad& pad = AddRect(screen, "Touchpad").Add<Touchpad>();
+    engine.Step();
+    Down(Key::Ctrl);
+    // The frame that lets go of Ctrl captures the cursor again, but the window had it free while it jumped back to the
+    // crosshair and the pointer went on across the screen.
+    using enum InputEvent::Type;
+    Input::Push({KeyUp, Key::Ctrl});
+    Input::Push({.type = MouseMove, .position = {640, 360}, .delta = {-90, 0}, .captured = false});
+    Input::Push({.type = MouseMove, .position = {680, 360}, .delta = {40, 0}, .captured = false});
+    Input::Push({.type = MouseMove, .position = {690, 360}, .delta = {10, 0}});
+    engine.Step();
+    EXPECT_TRUE(Input::IsCursorCaptured());
+    EXPECT_FLOAT_EQ(pad.Delta().x, 10 * Touchpad::kDegreesPerPixel);
+}
+
 TEST(Typesetting, TextWrapsAtSpacesAndShrinksToFit) {
     Text text("<b>Check</b> the <color=#FFD800>guests</color> in <now>", 20);
     EXPECT_EQ(text.Plain(), "Check the guests in <now>");

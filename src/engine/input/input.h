@@ -28,6 +28,11 @@ struct InputEvent {
     /// From 0.
     int finger = 0;
     std::string text;
+    /// For a mouse move: the cursor was captured when the mouse moved, so `delta` is the hand's own motion. The window
+    /// clears it for the moves of a free cursor, whose delta is the pointer's way across the screen (sped up by the
+    /// desktop, stopped at its edge, or a jump when the cursor is put back), which must never turn the view even when
+    /// the frame that reads it captures the cursor again.
+    bool captured = true;
 };
 
 /// The keyboard, the mouse and the fingers. Rules rarely ask it: they listen to the controls that it feeds.

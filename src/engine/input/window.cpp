@@ -167,7 +167,8 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             Input::Push({.type = Type::MouseMove,
                          .position = ToPixels(event.motion.x, event.motion.y),
-                         .delta = {event.motion.xrel, -event.motion.yrel}});
+                         .delta = {event.motion.xrel, -event.motion.yrel},
+                         .captured = SDL_GetRelativeMouseMode() == SDL_TRUE});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

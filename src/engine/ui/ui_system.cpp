@@ -131,6 +131,10 @@ void UiSystem::Handle(const InputEvent& event) {
                 PointerMove(PointerEvent::kMouse, event.position);
                 break;
             }
+            if (!event.captured) {
+                // The cursor was free when this happened: the frame captures it again only now.
+                break;
+            }
             for (const Ref<Control>& control : uncovered) {
                 if (const Ref<Touchpad> touchpad = control.As<Touchpad>(); touchpad && touchpad->interactable) {
                     touchpad->moved += event.delta;
