@@ -26,24 +26,11 @@ std::string ReadProcessorName() {
     return {};
 }
 
-std::string ReadLine(const char* file) {
+std::string ReadLine(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::string line;
     std::getline(in, line);
     return std::string(Trim(line));
-}
-
-/// The firmware names a computer; a board without one names itself in its device tree.
-std::string ReadModel() {
-    const std::string maker = ReadLine("/sys/devices/virtual/dmi/id/sys_vendor");
-    const std::string product = ReadLine("/sys/devices/virtual/dmi/id/product_name");
-    std::string model =
-        maker.empty() || product.starts_with(maker) ? product : std::string(Trim(maker + " " + product));
-    if (model.empty()) {
-        model = ReadLine("/proc/device-tree/model");
-        std::erase(model, '\0');
-    }
-    return model.empty() ? "desktop" : model;
 }
 
 int ReadSystemMemoryMb() {
@@ -73,8 +60,21 @@ bool Launch(std::string program, std::string argument) {
 
 } // namespace
 
+std::string ReadDeviceModel(const std::filesystem::path& root) {
+    const std::filesystem::path firmware = root / "sys/devices/virtual/dmi/id";
+    const std::string maker = ReadLine(firmware / "sys_vendor");
+    const std::string product = ReadLine(firmware / "product_name");
+    std::string model =
+        maker.empty() || product.starts_with(maker) ? product : std::string(Trim(maker + " " + product));
+    if (model.empty()) {
+        model = ReadLine(root / "proc/device-tree/model");
+        std::erase(model, '\0');
+    }
+    return model.empty() ? "desktop" : model;
+}
+
 Device::Device(Dispatcher& dispatcher, const Conditions& conditions, const std::filesystem::path& folder)
-    : facts{.model = ReadModel(), .processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
+    : facts{.model = ReadDeviceModel(), .processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
       dispatcher(dispatcher),
       conditions(conditions),
       uniqueId(StoredUniqueId(folder / "device_id")) {}

@@ -51,5 +51,9 @@ private:
     std::string uniqueId;
 };
 
+/// The maker and model that the firmware names under this root folder, or else the board's device tree; "desktop" when
+/// neither does.
+std::string ReadDeviceModel(const std::filesystem::path& root = "/");
+
 /// 32 random hexadecimal digits.
 std::string NewUniqueId();

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "game/cinema/cinema_cctv.h"
 #include "game/cinema/cinema_records.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/tickets_manager.h"
+#include "platform/services.h"
+#include "support/temp_folder.h"
 
 TEST(CinemaRules, ATicketCostsAThirtySecondOfTheMovieAndAFreeMovieFifteen) {
     const struct {
@@ -26,6 +29,19 @@ TEST(CinemaRules, TheRenderSizeFollowsTheScreenAndTheMemory) {
         EXPECT_EQ(size.width, renderWidth) << width << " wide, " << memory << " MB";
         EXPECT_EQ(size.height, renderHeight) << width << " wide, " << memory << " MB";
     }
+}
+
+TEST(CinemaRules, TheRenderSizeIsChosenInTheLogWithTheDeviceModelMemoryAndScreen) {
+    const TempFolder folder;
+    Services services(folder.Path());
+    services.device.facts.model = "LENOVO 20XW";
+    services.device.facts.systemMemoryMb = 2500;
+    Screen::SetSize({1280, 720});
+    std::string said;
+    const Log::Listener listener([&said](Log::Level, std::string_view line) { said = line; });
+    const MovieController::Resolution size = MovieController::GetOptimalResolution();
+    EXPECT_EQ(said, "Device: lenovo 20xw, RAM: 2500MB, Screen: 1280x720");
+    EXPECT_EQ(size.width, 854);
 }
 
 TEST(CinemaRules, TheShopListHasRoomForTwoMoviesARow) {

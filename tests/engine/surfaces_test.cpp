@@ -7,6 +7,7 @@
 #include "engine/render/effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/video.h"
+#include "engine/ui/graphic.h"
 
 namespace {
 
@@ -187,6 +188,53 @@ TEST_F(Surfaces, AFilmedClipShowsItsSetAndTakesItAwayWhenItStops) {
     player.Stop();
     engine.Step();
     EXPECT_FALSE(Scene::Root().Find("Green room set"));
+}
+
+} // namespace
+
+namespace {
+
+/// How many pixels of the picture's left or right half are close to this colour.
+int CountOf(const Pixels& picture, bool rightHalf, Color color) {
+    int count = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = rightHalf ? picture.width / 2 : 0; x < (rightHalf ? picture.width : picture.width / 2); ++x) {
+            const Color seen = picture.At(x, y);
+            count += std::abs(seen.r - color.r) + std::abs(seen.g - color.g) + std::abs(seen.b - color.b) < 0.15f;
+        }
+    }
+    return count;
+}
+
+TEST_F(Surfaces, SignsWearOneLookInPlaceOfTheirOwnColoursUntilItIsSwapped) {
+    constexpr Color kWhite{1, 1, 1};
+    constexpr Color kYellow{1, 1, 0};
+    std::vector<Text*> signs;
+    for (const float x : {-1.0f, 1.0f}) {
+        Object& sign = AddWorldCanvas(Scene::Root(), "Sign", {x, 0, 3.9f}, {1.8f, 1.2f});
+        signs.push_back(&AddRect(sign, "Words", Place::Fill()).Add<Text>("MOTEL", 80, kWhite));
+    }
+    const auto day = std::make_shared<const TextLook>(TextLook{.face = kGreen});
+    for (Text* sign : signs) {
+        sign->look = day;
+    }
+    Pixels picture = engine.Capture();
+    for (const bool right : {false, true}) {
+        EXPECT_GT(CountOf(picture, right, kGreen), 40) << "the sign on the " << (right ? "right" : "left");
+        EXPECT_EQ(CountOf(picture, right, kWhite), 0);
+    }
+
+    // The night's look comes in one swap, outline and all; a sign that takes it off shows its own colour again.
+    const auto night =
+        std::make_shared<const TextLook>(TextLook{.face = kYellow, .outline = kWhite, .outlineWidth = 10});
+    signs[0]->look = night;
+    signs[1]->look = nullptr;
+    picture = engine.Capture();
+    EXPECT_GT(CountOf(picture, false, kYellow), 40);
+    EXPECT_GT(CountOf(picture, false, kWhite), 20) << "the outline";
+    EXPECT_EQ(CountOf(picture, false, kGreen), 0);
+    EXPECT_GT(CountOf(picture, true, kWhite), 40);
+    EXPECT_EQ(CountOf(picture, true, kGreen), 0);
 }
 
 } // namespace

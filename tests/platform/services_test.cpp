@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -56,4 +58,40 @@ TEST(Services, AWebAddressIsFetchedThroughRedirectsButNeverIntoALocalFile) {
         }
         EXPECT_EQ(reply.Get(), body) << path;
     }
+}
+
+TEST(Services, TheDeviceNamesItsMakerAndModelAsTheFirmwareOrTheBoardDoes) {
+    const struct {
+        const char* maker;
+        const char* product;
+        const char* board;
+        const char* model;
+    } cases[] = {
+        {"LENOVO\n", "20XW\n", nullptr, "LENOVO 20XW"},
+        {"Dell Inc.", "Dell Inc. XPS 13", nullptr, "Dell Inc. XPS 13"},
+        {"", " Default string ", nullptr, "Default string"},
+        {"ASUS", "", nullptr, "ASUS"},
+        {nullptr, nullptr, "Raspberry Pi 4 Model B Rev 1.4", "Raspberry Pi 4 Model B Rev 1.4"},
+        {nullptr, nullptr, nullptr, "desktop"},
+    };
+    for (const auto& [maker, product, board, model] : cases) {
+        const TempFolder root;
+        const auto write = [&root](const std::string& file, const char* text, std::string_view end = "") {
+            if (text) {
+                const std::filesystem::path path = std::filesystem::path(root.Path()) / file;
+                std::filesystem::create_directories(path.parent_path());
+                std::ofstream(path) << text << end;
+            }
+        };
+        write("sys/devices/virtual/dmi/id/sys_vendor", maker);
+        write("sys/devices/virtual/dmi/id/product_name", product);
+        // A device tree ends its text with a zero byte.
+        write("proc/device-tree/model", board, std::string_view("\0", 1));
+        EXPECT_EQ(ReadDeviceModel(root.Path()), model) << (board ? board : product ? product : "nothing");
+    }
+
+    const TempFolder folder;
+    const Services services(folder.Path());
+    EXPECT_EQ(services.device.facts.model, ReadDeviceModel());
+    EXPECT_GT(services.device.facts.systemMemoryMb, 0);
 }

@@ -197,7 +197,7 @@ Resolution GetOptimalResolution(int screenWidth, int memoryMb) {
 Resolution GetOptimalResolution() {
     const DeviceFacts& device = Device::Current().facts;
     const Vec2 screen = Screen::Size();
-    Log::Info(fmt::format("Device: {}, RAM: {}MB, Screen: {}x{}", device.processorName, device.systemMemoryMb,
+    Log::Info(fmt::format("Device: {}, RAM: {}MB, Screen: {}x{}", ToLower(device.model), device.systemMemoryMb,
                           int(screen.x), int(screen.y)));
     return GetOptimalResolution(int(screen.x), device.systemMemoryMb);
 }
