@@ -96,12 +96,14 @@ Json Contest::Rivals() const {
     Json rivals = Json::object();
     const double span = double(std::max<int64_t>(1, endMs - startMs));
     const double played = std::clamp(double(nowMs - startMs) / span, 0.0, 1.0);
+    // Each tournament has its own names, each rival its own.
+    const uint64_t first = Hash("contest@" + std::to_string(startMs));
     for (int i = 0; i < settings.rivals; ++i) {
         const std::string id = kRivalMark + std::string("c") + std::to_string(i);
         const uint64_t hash = Hash(id + "@" + std::to_string(startMs));
         // From a twentieth of the best to the best, spread evenly so that every place is somebody's.
         const double pace = settings.rivals > 1 ? 1.0 - 0.95 * double(i) / double(settings.rivals - 1) : 1.0;
-        rivals[id] = {{"name", RivalName(hash)},
+        rivals[id] = {{"name", RivalName(first + uint64_t(i))},
                       {"profileIndex", int(hash / 7 % uint64_t(std::max(1, settings.avatars)))},
                       {"score", int64_t(double(settings.rivalBest) * pace * played)},
                       {"OS", "A"}};

@@ -65,10 +65,14 @@ uint64_t Hash(const std::string& text) {
 }
 
 const char* RivalName(uint64_t hash) {
-    static const char* const names[] = {"Dune Rest",    "Cactus Inn",   "Mesa Lodge",   "Sunset Stay",  "Coyote Motel",
-                                        "Red Rock Inn", "Sandy Nights", "Oasis Court",  "Tumbleweed",   "Canyon View",
-                                        "Blue Lagoon",  "Palm Harbor",  "Starlight",    "Driftwood",    "Silver Sands",
-                                        "Lucky Lizard", "Agave House",  "Desert Bloom", "Horizon Stop", "Golden Mile"};
+    static const char* const names[] = {
+        "Dune Rest",     "Cactus Inn",     "Mesa Lodge",    "Sunset Stay",    "Coyote Motel", "Red Rock Inn",
+        "Sandy Nights",  "Oasis Court",    "Tumbleweed",    "Canyon View",    "Blue Lagoon",  "Palm Harbor",
+        "Starlight",     "Driftwood",      "Silver Sands",  "Lucky Lizard",   "Agave House",  "Desert Bloom",
+        "Horizon Stop",  "Golden Mile",    "Sea Breeze",    "Coral Bay",      "Anchor Rest",  "Copper Kettle",
+        "Juniper Lodge", "Mirage Motel",   "Old Route Inn", "Sagebrush",      "Cliffside",    "Moonlit Dunes",
+        "Harbor Light",  "Pelican Point",  "Saltwater",     "Mariner's Rest", "Lighthouse",   "Wind Rose",
+        "Prairie Star",  "Ironwood Court", "Flamingo",      "Sunrise Suites"};
     return names[hash % std::size(names)];
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "host_fixture.h"
 
 namespace {
@@ -152,8 +154,13 @@ TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
     now += 6 * kDayMs;
     Host().Work();
     EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620}));
-    const Json rival = Read(uids["dev1"], "top_users/~c0");
-    EXPECT_TRUE(rival["name"].is_string() && rival["profileIndex"].get<int>() < contest.avatars) << rival;
+    std::set<std::string> names;
+    const Json board = Read(uids["dev1"], "top_users");
+    for (const auto& [id, row] : board.items()) {
+        names.insert(row["name"].get<std::string>());
+        EXPECT_LT(row["profileIndex"].get<int>(), contest.avatars) << id;
+    }
+    EXPECT_EQ(names.size(), 4u) << "every rival has a name of its own";
     now += 6 * kDayMs;
     Host().Work();
     EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620})) << "rivals stop at the end too";
