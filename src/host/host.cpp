@@ -294,22 +294,17 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
         if (!rules.IsRunning()) {
             return Outcome::Denied;
         }
-        bool rankAll = false;
-        const Outcome outcome = impl->Transact([&](Tree& tree) {
+        return impl->Transact([&](Tree& tree) {
             if (!Claim(tree, keys[1], uid)) {
                 return Outcome::Denied;
             }
             tree.Update(keys, *value);
-            rankAll = rules.OnEntryChanged(tree, keys[1], tree.Get(keys));
+            if (rules.OnEntryChanged(tree, keys[1], tree.Get(keys))) {
+                // The host ranks everybody at its next turn.
+                tree.Set({"hostState", "contestRank"}, true);
+            }
             return Outcome::Ok;
         });
-        if (outcome == Outcome::Ok && rankAll) {
-            impl->Transact([&](Tree& tree) {
-                tree.Set({"hostState", "contestRank"}, true);
-                return Outcome::Ok;
-            });
-        }
-        return outcome;
     }
     const bool memberPath = keys.size() == 6 && keys[0] == "leagues" && keys[2] == "groups" && keys[4] == "members" &&
                             std::ranges::find(settings.leagues, keys[1]) != settings.leagues.end();
