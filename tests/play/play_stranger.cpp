@@ -22,6 +22,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/store_records.h"
+#include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 #include "support/belongings.h"
 #include "support/novice.h"
@@ -190,6 +191,16 @@ TEST(PlayStrangerCases, FurnitureStaysOutOfTheDoorsSwingAndGoesDownJustBesideIt)
     EXPECT_FALSE(HeldItem()) << player.Toast();
 }
 
+TEST(PlayStrangerCases, TheCaptainsWordsWaitWhileThePayoutIsShown) {
+    Player player = NewGame("beach");
+    Novice(player).PlayUntil("the captain's first words", [&] { return player.Sees("StoryPanel"); });
+    UIController::instance->EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", Sprite::Pictogram("💵")}}, {}, {});
+    player.Wait(2).Picture("stranger_payout_before_captain");
+    EXPECT_TRUE(player.Sees("RewardPanel"));
+    EXPECT_FALSE(player.Sees("StoryPanel")) << "the captain's words lie over the payout";
+    player.Press("RewardPanel/Next").WaitToSee("StoryPanel", 2);
+}
+
 TEST(PlayStrangerCases, TheOtherMapsTutorialLeavesNoLessonOnAnUntouchedMap) {
     PreparedSave save = PreparedSave::Named("desert_new");
     // The ship's tutorial was played to its end. Its supermarket's area is shared, and completes all before it here.
@@ -287,6 +298,9 @@ TEST_P(PlayStranger, DoingOnlyWhatTheGameSaysLeadsThroughTheTutorialAndThreeObje
     fmt::print("{}: the tutorial in {:.1f} min, three objectives in {:.1f} min more\n", GetParam(), tutorial / kMinute,
                (Time::Now() - start - tutorial) / kMinute);
     player.Picture("stranger_" + GetParam() + "_after_three_objectives");
+    for (const std::string& cover : stranger.Covers()) {
+        ADD_FAILURE() << cover;
+    }
     // Some walk was long enough for fast travel to be taught.
     EXPECT_EQ(Preferences::Current().GetInt("FastTravelTaught"), 1);
 }

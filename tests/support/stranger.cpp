@@ -3,10 +3,12 @@
 #include <regex>
 
 #include "engine/render/camera.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/item_data.h"
 #include "game/core/game_controller.h"
+#include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room.h"
@@ -20,6 +22,10 @@
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/slide.h"
+#include "game/ui/toast_placement.h"
+#include "game/ui/ui_controller.h"
 #include "support/errands.h"
 
 namespace {
@@ -86,6 +92,27 @@ bool Has(const std::string& line, std::string_view words) {
     return ToLower(line).find(words) != std::string::npos;
 }
 
+/// A pixel or two in common is only a touch.
+bool Overlap(const Rect& a, const Rect& b) {
+    constexpr float kTouch = 2;
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+}
+
+/// What the game lays over the screen to tell the player something: the tutorial's words, the toasts, the quest's card
+/// and the captain's.
+std::vector<const Object*> Notes() {
+    std::vector<const Object*> notes{&GameTutorialManager::instance->guide->overlayInstructionCntnr->GetObject(),
+                                     &UIController::instance->messages->quest->questInstructionCntnr->GetObject()};
+    for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
+        notes.push_back(&toast->GetObject());
+    }
+    if (CaptionMascotUiManager::Instance) {
+        notes.push_back(CaptionMascotUiManager::Instance->captionMessagePanel->Find("Card").Get());
+    }
+    return notes;
+}
+
 } // namespace
 
 namespace {
@@ -146,7 +173,45 @@ void Stranger::PlayUntil(std::string_view goal, const std::function<bool()>& isR
     }
 }
 
+void Stranger::LookForCovers() {
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    std::optional<Rect> named;
+    std::string what;
+    // What lies on a lower canvas than the button is drawn under it.
+    int lowest = std::numeric_limits<int>::min();
+    if (const Ref<Object> button = guide.PointedButton()) {
+        named = button->Get<UiRect>()->ScreenRect();
+        what = button->Path();
+        lowest = button->GetInParent<Canvas>()->order;
+    } else if (const Ref<Object> place = guide.PointedObject();
+               place && guide.targetPointer->IsActive() && TutorialTargets::IsWorldInView()) {
+        // Where the pointer bobs, just over a small thing and before the middle of a tall one.
+        const Vec3 seen = Camera::Main()->WorldToScreen(guide.targetPointer->Position());
+        const Vec2 half(12 * Canvas::ScreenScale());
+        if (seen.z > 0 && Rect{{}, Screen::Size()}.Contains(Vec2(seen))) {
+            named = Rect{Vec2(seen) - half, Vec2(seen) + half};
+            what = place->Path();
+        }
+    }
+    if (!named) {
+        return;
+    }
+    for (const Object* note : Notes()) {
+        if (!note || !UiSystem::IsShown(*note) || note->GetInParent<Canvas>()->order < lowest ||
+            !Overlap(*named, note->Get<UiRect>()->ScreenRect())) {
+            continue;
+        }
+        const std::string cover = fmt::format("{} lies over {}", note->Path(), what);
+        if (std::ranges::find(covers, cover) == covers.end()) {
+            covers.push_back(cover);
+            player.Picture(
+                fmt::format("stranger_{}_covered_{}", CruiseManager::instance ? "beach" : "desert", covers.size()));
+        }
+    }
+}
+
 bool Stranger::FollowTutorial() {
+    LookForCovers();
     const GameTutorialManager& tutorial = *GameTutorialManager::instance;
     const TutorialGuide& guide = *tutorial.guide;
     const bool isWaiting = player.Reads("ait for") || player.Reads("Wait at") || player.Reads("wait for");

@@ -19,7 +19,12 @@ public:
     /// What the game asks for now: the tutorial's words, or the open lines of the task panel.
     std::string Instruction() const;
 
+    /// Each time that a note of the game, such as the tutorial's words or a toast, lay over the button that the hand
+    /// pointed at or the place that the pointer showed. A picture of each is taken.
+    const std::vector<std::string>& Covers() const { return covers; }
+
 private:
+    void LookForCovers();
     bool FollowTutorial();
     void FollowTaskPanel();
     /// Does one step of what a line of the task panel says. False when it asks for nothing that can be done now.
@@ -42,4 +47,5 @@ private:
     std::string lastFollowed;
     /// Whether a line may be followed by going where something is to come, and waiting there.
     bool mayWait = false;
+    std::vector<std::string> covers;
 };

@@ -10,6 +10,7 @@
 #include "game/progression/env_specific_tutorial.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -56,11 +57,14 @@ void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
 void BuildHand(TutorialGuide& guide, Object& screen) {
     Object& frame = AddRect(screen, "Frame", Place::Sized(10, 10));
     frame.Add<Image>(theme::kGold, Sprite::Rounded(theme::kRadius, 4));
+    // The toasts keep clear of the button, of the hand and of the words.
+    frame.Add<DialogCard>();
     guide.cutOutObject = frame.Get<UiRect>();
 
     // The fingertip is the pivot.
     Object& hand = AddRect(screen, "Hand", {.pivot = Anchor::kTop, .size = {68, 68}});
     Bobs(kit::Icon(hand, "Finger", "👆", Place::Fill()).GetObject(), Clip::Channel::UiOffset, {0, -14, 0});
+    hand.Add<DialogCard>();
     guide.animHandObj = hand.Get<UiRect>();
 }
 
@@ -71,6 +75,7 @@ void BuildInstructionBox(TutorialGuide& guide, Object& screen) {
     Object& rim = AddRect(box, "Rim");
     rim.Get<UiRect>()->ignoreLayout = true;
     rim.Add<Image>(theme::kAccent, Sprite::Rounded(theme::kRadius, 3));
+    box.Add<DialogCard>();
     guide.overlayInstructionCntnr = box.Get<UiRect>();
     guide.overlayInstructionTxt = kit::Label(box, "Words", "", Place::Sized(0, 0), {.size = 21, .color = theme::kInk});
     guide.overlayInstructionTapPress =

@@ -1,12 +1,17 @@
 #include "game/progression/tutorial_guide.h"
 
+#include <limits>
 #include <ranges>
+#include <unordered_map>
+#include <variant>
 
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_source.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
@@ -18,6 +23,7 @@
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_targets.h"
+#include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -67,6 +73,18 @@ bool IsPointedAtFromAbove(const Rect& button) {
 
 /// The least share of the hand that must be on the screen, where the edge would cut it.
 constexpr float kHandInSight = 0.6f;
+/// What a hand cut by the edge costs, as against the words that it might hide.
+constexpr float kOutOfSight = 4;
+/// Differences of cost below this are none, so that the first of equal places is kept.
+constexpr float kNegligible = 0.01f;
+/// The instruction may stand at the middle of any cell of a grid this fine, in shares of the screen.
+constexpr float kGridStep = 0.1f;
+/// What a place across the whole screen from the button costs, as against a word that it hides.
+constexpr float kFarCost = 0.5f;
+/// The hand's side and the instruction's place are looked for again this often, and at once when the button moves.
+constexpr float kPlacingSeconds = 0.25f;
+/// Half the place that the pointer shows, in canvas units.
+constexpr float kPlaceRoom = 28;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -80,28 +98,119 @@ float InSight(const Rect& area) {
     return size.x * size.y > 0 ? seen.x * seen.y / (size.x * size.y) : 0;
 }
 
-/// Whether words that a player can see, other than the guide's own and the button's, lie in the area. Words under
-/// another panel are not seen; the touchpad under the HUD's buttons hides nothing.
-bool HidesWords(const Rect& area, const Object& guide, const Object& button) {
-    for (const Text* text : Scene::FindAll<Text>()) {
-        const Object& object = text->GetObject();
-        const Ref<Canvas> canvas = object.GetInParent<Canvas>();
-        if (text->text.empty() || !canvas || canvas->inWorld || object.IsWithin(guide) || object.IsWithin(button)) {
-            continue;
+/// Whether a sprite is a picture, such as a portrait or an item's photo, and not a plain or rounded shape.
+bool IsPicture(const Sprite& sprite) {
+    const Sprite::Source* source = sprite.GetSource();
+    return source && (std::holds_alternative<std::shared_ptr<Texture>>(source->picture) ||
+                      std::holds_alternative<sprites::Pictogram>(source->picture) ||
+                      std::holds_alternative<sprites::Model>(source->picture));
+}
+
+/// The share of a rectangle that lies in the area.
+float Covered(const Rect& thing, const Rect& area) {
+    const Vec2 low = glm::max(thing.min, area.min), high = glm::min(thing.max, area.max);
+    const Vec2 common = glm::max(high - low, Vec2(0));
+    const Vec2 size = thing.Size();
+    return size.x * size.y > 0 ? common.x * common.y / (size.x * size.y) : 0;
+}
+
+/// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.
+std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera) {
+    const Object& plate = canvas.GetObject();
+    if (Distance(plate.Position(), camera.Position()) > canvas.cullDistance) {
+        return std::nullopt;
+    }
+    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f;
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+        const Vec3 point = camera.WorldToScreen(plate.ToWorld(Vec3(corner, 0)));
+        if (point.z <= 0) {
+            return std::nullopt;
         }
-        const Rect words = object.Get<UiRect>()->ScreenRect();
-        if (!Overlap(area, words) || !UiSystem::IsShown(object)) {
-            continue;
+        seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
+    }
+    return seen;
+}
+
+/// What the player can see on the screen, other than the guide and the pointed button: words and other buttons, which
+/// must not be hidden, and pictures, which should not be. Things under another panel are not seen; the touchpad under
+/// the HUD's buttons hides nothing.
+class Sight {
+public:
+    Sight(const Object& guide, const Object* button) : guide(guide) {
+        const auto add = [&](const Object& object, float weight) {
+            const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+            if (canvas && !canvas->inWorld && !object.IsWithin(guide) && !(button && object.IsWithin(*button)) &&
+                UiSystem::IsShown(object)) {
+                things.push_back({&object, object.Get<UiRect>()->ScreenRect(), weight});
+            }
+        };
+        for (const Text* text : Scene::FindAll<Text>()) {
+            if (!text->text.empty()) {
+                add(text->GetObject(), 1);
+            }
         }
-        // What is topmost there is the words' own button or card, the guide, or something over them.
-        const Ref<Object> top = UiSystem::HitTest(words.Center());
-        if (!top || object.IsWithin(*top) || (object.Parent() && top->IsWithin(*object.Parent())) ||
-            top->IsWithin(guide) || top->Get<Touchpad>()) {
-            return true;
+        for (const Button* other : Scene::FindAll<Button>()) {
+            add(other->GetObject(), 1);
+        }
+        for (const Image* image : Scene::FindAll<Image>()) {
+            if (IsPicture(image->sprite)) {
+                add(image->GetObject(), 0.5f);
+            }
+        }
+        // A screen in the world, such as the till's, is read whole.
+        const Ref<Camera> camera = Camera::Main();
+        for (const Canvas* canvas : Roster<Canvas>::All()) {
+            if (camera && canvas->inWorld && canvas->IsEnabled() && canvas->GetObject().IsActiveInScene()) {
+                if (const std::optional<Rect> seen = OnScreen(*canvas, *camera)) {
+                    things.push_back({&canvas->GetObject(), *seen, 1});
+                }
+            }
         }
     }
-    return false;
-}
+
+    /// A place that must stay in sight whatever lies over it, such as what the pointer shows.
+    void Keep(const Rect& place) { kept.push_back(place); }
+
+    /// How much of what can be seen the area would hide: a whole word or button counts 1, a whole picture a half.
+    float Hidden(const Rect& area) {
+        float hidden = 0;
+        for (const Rect& place : kept) {
+            hidden += 2 * Covered(place, area);
+        }
+        for (const Thing& thing : things) {
+            const float share = Covered(thing.rect, area);
+            if (share > 0 && IsSeen(thing)) {
+                hidden += thing.weight * share;
+            }
+        }
+        return hidden;
+    }
+
+private:
+    struct Thing {
+        const Object* object;
+        Rect rect;
+        float weight;
+    };
+
+    /// What is topmost there is the thing's own button or card, the guide, or something over them.
+    bool IsSeen(const Thing& thing) {
+        const auto [at, isNew] = seen.try_emplace(thing.object, false);
+        if (isNew) {
+            const Object& object = *thing.object;
+            const Ref<Object> top = UiSystem::HitTest(thing.rect.Center());
+            at->second = !top || object.IsWithin(*top) || (object.Parent() && top->IsWithin(*object.Parent())) ||
+                         top->IsWithin(guide) || top->Get<Touchpad>();
+        }
+        return at->second;
+    }
+
+    const Object& guide;
+    std::vector<Thing> things;
+    std::vector<Rect> kept;
+    std::unordered_map<const Object*, bool> seen;
+};
 
 /// What a hand of the given size covers, lying on a side of the button with its fingertip at the button's edge.
 Rect HandArea(const Rect& button, Vec2 side, float size) {
@@ -204,6 +313,10 @@ void TutorialGuide::Redirect(std::string_view words, Ref<Object> target) {
 
 void TutorialGuide::OnLateUpdate() {
     offers->SetActive(GameTutorialManager::instance->IsAnyActiveTutorial() != GameTutorialManager::Priority::High);
+    if (stepObject) {
+        // A step's own panel, such as the captain's words, waits while the payout is shown, and would cover it.
+        stepObject->SetActive(!UIController::instance->rewardPanel->inGameRewardPanel->IsActive());
+    }
     ShowHand();
     ShowPointer();
     PlaceInstruction();
@@ -246,16 +359,21 @@ void TutorialGuide::ShowHand() {
     cutOutObject->place.size = rect.Size() / Canvas::ScreenScale() + 2 * kFrameMargin;
     cutOutObject->MoveToScreenPoint(rect.Center());
 
-    // Where it would hide words, it comes from another side that leaves it in sight.
-    const Object& guide = *animHandObj->GetObject().Parent();
-    const float size = animHandObj->place.size.y * Canvas::ScreenScale();
-    const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
-    handSide = usual;
-    for (const Vec2& side : {usual, Vec2(1, 0), Vec2(-1, 0), -usual}) {
-        const Rect area = HandArea(rect, side, size);
-        if (InSight(area) >= kHandInSight && !HidesWords(area, guide, *pointedButton)) {
-            handSide = side;
-            break;
+    // From the side where it hides least of what is around the button, and stays in sight.
+    if (handPlacing.IsDue(pointedButton.Get(), rect, {})) {
+        const Object& guide = *animHandObj->GetObject().Parent();
+        const float size = animHandObj->place.size.y * Canvas::ScreenScale();
+        const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
+        Sight sight(guide, pointedButton.Get());
+        handSide = usual;
+        float least = std::numeric_limits<float>::max();
+        for (const Vec2& side : {usual, Vec2(1, 0), Vec2(-1, 0), -usual}) {
+            const Rect area = HandArea(rect, side, size);
+            const float hidden = sight.Hidden(area) + (InSight(area) >= kHandInSight ? 0 : kOutOfSight);
+            if (hidden < least - kNegligible) {
+                least = hidden;
+                handSide = side;
+            }
         }
     }
     animHandObj->GetObject().SetLocalEuler({0, 0, std::atan2(handSide.y, handSide.x) * kRadToDeg + 90});
@@ -275,37 +393,84 @@ void TutorialGuide::PlaceInstruction() const {
     const Vec2 screen = Screen::Size();
     const Vec2 half = overlayInstructionCntnr->Size() * scale / 2.0f;
     const bool isWalking = UIController::instance->fpsModePanel->IsActive();
-    Vec2 centre = screen * (step->enableScreenTap ? Anchor::kCenter : isWalking ? kWalkingPlace : kCounterPlace);
-    const bool isAtCounter = !isWalking && TutorialTargets::IsWorldInView();
+    const Vec2 usual = screen * (step->enableScreenTap ? Anchor::kCenter : isWalking ? kWalkingPlace : kCounterPlace);
     const Vec2 margin = half + kScreenMargin * scale;
-    if (pointedButton && !Input::IsCursorCaptured() && !isAtCounter) {
-        const Rect rect = cutOutObject->ScreenRect();
-        // Beyond the hand; where that hides words or leaves the screen, on another side of the button.
-        const Rect beyond = Beside(rect, handSide, half, kHandRoom * scale);
-        centre = beyond.Center();
-        const Object& guide = *overlayInstructionCntnr->GetObject().Parent();
-        const Rect hand = HandArea(rect, handSide, animHandObj->place.size.y * scale);
-        const float edge = kScreenMargin * scale;
-        const auto fits = [&](const Rect& box) {
-            return box.min.x >= edge && box.min.y >= edge && box.max.x <= screen.x - edge &&
-                   box.max.y <= screen.y - edge && !HidesWords(box, guide, *pointedButton);
-        };
-        tutorialOverlayPanel->blocksPresses = false;
-        if (!fits(beyond)) {
-            // Failing all, above or below as the button's height suggests.
-            centre = {rect.Center().x, IsPointedAtFromAbove(rect) ? rect.max.y + kHandRoom * scale + half.y
-                                                                  : rect.min.y - kHandRoom * scale - half.y};
-            for (const Vec2& side : kSides) {
-                const Rect box = Beside(rect, side, half, edge);
-                if (side != handSide && !Overlap(box, hand) && fits(box)) {
-                    centre = box.Center();
-                    break;
-                }
-            }
-        }
-        tutorialOverlayPanel->blocksPresses = true;
+    if (step->enableScreenTap) {
+        overlayInstructionCntnr->MoveToScreenPoint(usual);
+        return;
     }
-    overlayInstructionCntnr->MoveToScreenPoint(glm::clamp(centre, margin, screen - margin));
+
+    const Rect button = pointedButton ? cutOutObject->ScreenRect() : Rect{};
+    if (!instructionPlacing.IsDue(pointedButton.Get(), button, half + usual)) {
+        overlayInstructionCntnr->MoveToScreenPoint(instructionCentre);
+        return;
+    }
+    // Where it hides least of what can be seen, and never the button, the hand or what the pointer shows; of places
+    // that hide nothing, the nearest to the button, or else to its usual place.
+    tutorialOverlayPanel->blocksPresses = false;
+    const Object& guide = *overlayInstructionCntnr->GetObject().Parent();
+    Sight sight(guide, pointedButton.Get());
+    std::vector<Rect> shunned;
+    std::vector<Vec2> places{usual};
+    Vec2 near = usual;
+    if (pointedButton) {
+        const Rect& rect = button;
+        const Rect hand = HandArea(rect, handSide, animHandObj->place.size.y * scale);
+        shunned = {rect, hand};
+        near = rect.Center();
+        places.insert(places.begin(), Beside(rect, handSide, half, kHandRoom * scale).Center());
+        for (const Vec2& side : kSides) {
+            places.push_back(Beside(rect, side, half, kScreenMargin * scale).Center());
+            places.push_back(Beside(hand, side, half, kScreenMargin * scale).Center());
+        }
+    }
+    if (const std::optional<Rect> shown = PointedPlace()) {
+        sight.Keep(*shown);
+    }
+    for (float y = kGridStep / 2; y < 1; y += kGridStep) {
+        for (float x = kGridStep / 2; x < 1; x += kGridStep) {
+            places.push_back(screen * Vec2(x, y));
+        }
+    }
+    Vec2 centre = glm::clamp(usual, margin, screen - margin);
+    float least = std::numeric_limits<float>::max();
+    for (Vec2 place : places) {
+        place = glm::clamp(place, margin, screen - margin);
+        const Rect box{place - half, place + half};
+        if (std::ranges::any_of(shunned, [&](const Rect& other) { return Overlap(box, other); })) {
+            continue;
+        }
+        const float cost = sight.Hidden(box) + kFarCost * Distance(place, near) / glm::length(screen);
+        if (cost < least - kNegligible) {
+            least = cost;
+            centre = place;
+        }
+    }
+    tutorialOverlayPanel->blocksPresses = true;
+    instructionCentre = centre;
+    overlayInstructionCntnr->MoveToScreenPoint(centre);
+}
+
+bool TutorialGuide::Placing::IsDue(const Object* button, const Rect& rect, Vec2 size) {
+    const bool isSame = button == of && rect.min == at.min && rect.max == at.max && size == sizeAt;
+    if (isSame && Time::RealNow() < until) {
+        return false;
+    }
+    *this = {button, rect, size, Time::RealNow() + kPlacingSeconds};
+    return true;
+}
+
+std::optional<Rect> TutorialGuide::PointedPlace() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !targetPointer->IsActive()) {
+        return std::nullopt;
+    }
+    const Vec3 seen = camera->WorldToScreen(targetPointer->Position());
+    const Vec2 half(kPlaceRoom * Canvas::ScreenScale());
+    if (seen.z <= 0) {
+        return std::nullopt;
+    }
+    return Rect{Vec2(seen) - half, Vec2(seen) + half};
 }
 
 void TutorialGuide::ShowPointer() {

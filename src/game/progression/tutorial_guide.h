@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
 
 class Image;
 class Text;
@@ -55,6 +57,8 @@ private:
     Ref<Object> ChooseButton() const;
     void ShowHand();
     void PlaceInstruction() const;
+    /// Round where the pointer stands on the screen, while it shows.
+    std::optional<Rect> PointedPlace() const;
     void ShowPointer();
     /// Where the marker stands, and how far the player has to go.
     struct Lead {
@@ -77,6 +81,19 @@ private:
     float nextWaySearch = 0;
     /// From the pointed button towards the hand, which lies on that side of it.
     Vec2 handSide{0, -1};
+
+    /// When a place chosen for the hand or the instruction is to be looked for again.
+    struct Placing {
+        const Object* of = nullptr;
+        Rect at;
+        Vec2 sizeAt{0};
+        float until = 0;
+        /// Whether to look again, and if so, from now on for this button at this place.
+        bool IsDue(const Object* button, const Rect& rect, Vec2 size);
+    };
+    Placing handPlacing;
+    mutable Placing instructionPlacing;
+    mutable Vec2 instructionCentre{0};
 };
 
 /// Completes a step when the player walks into it.

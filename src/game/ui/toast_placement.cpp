@@ -53,11 +53,10 @@ void ClearOfDialogs::OnLateUpdate() {
         home = rect.place.offset; // Whoever moved it last chose its place.
     }
 
-    std::optional<Rect> cards;
+    std::vector<Rect> taken;
     for (const DialogCard* card : Roster<DialogCard>::All()) {
         if (UiSystem::IsShown(card->GetObject())) {
-            const Rect at = card->Get<UiRect>()->ScreenRect();
-            cards = cards ? Rect{glm::min(cards->min, at.min), glm::max(cards->max, at.max)} : at;
+            taken.push_back(card->Get<UiRect>()->ScreenRect());
         }
     }
     struct Standing {
@@ -65,44 +64,40 @@ void ClearOfDialogs::OnLateUpdate() {
         Rect home;
     };
     std::vector<Standing> toasts;
-    bool covers = false;
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
-        const UiRect& other = *toast->Get<UiRect>();
-        toasts.push_back({toast, AtHome(other, toast->home)});
-        covers = covers || (cards && Overlap(toasts.back().home, *cards));
+        toasts.push_back({toast, AtHome(*toast->Get<UiRect>(), toast->home)});
     }
-    if (!covers) {
-        rect.place.offset = home;
-        movedTo.reset();
-        return;
-    }
-
-    // From the top of the window down, as they stand at home.
+    // From the top of the window down, as they stand at home, each takes the nearest place up or down that is clear of
+    // the cards and of the toasts before it; one that finds none stays at home.
     std::ranges::sort(toasts, [](const Standing& a, const Standing& b) { return a.home.max.y > b.home.max.y; });
     const float gap = kGap * Canvas::ScreenScale();
     const float edge = kEdge * Canvas::ScreenScale();
-    // A pixel to spare, for the rounding of a toast that fits exactly.
-    float roomAbove = Screen::Size().y - edge - (cards->max.y + gap) + 1;
-    float top = cards->max.y + gap;
-    size_t above = 0;
-    for (; above < toasts.size() && toasts[above].home.Size().y <= roomAbove; ++above) {
-        roomAbove -= toasts[above].home.Size().y + gap;
-        top += toasts[above].home.Size().y + gap;
-    }
-    top -= gap;
-    for (size_t i = 0; i < toasts.size(); ++i) {
-        if (i == above) {
-            top = cards->min.y - gap;
+    for (const Standing& standing : toasts) {
+        const Rect& at = standing.home;
+        std::vector<float> shifts{0};
+        for (const Rect& other : taken) {
+            shifts.push_back(other.max.y + gap - at.min.y);
+            shifts.push_back(other.min.y - gap - at.max.y);
         }
-        if (toasts[i].toast == this) {
-            if (i >= above && top - toasts[i].home.Size().y + 1 < edge) {
-                break; // No room below either: it may as well stay where it is.
+        std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+        const auto isClear = [&](float shift) {
+            const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
+            // A pixel to spare, for the rounding of a toast that fits exactly.
+            return moved.min.y >= edge - 1 && moved.max.y <= Screen::Size().y - edge + 1 &&
+                   std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(moved, other); });
+        };
+        const auto clear = std::ranges::find_if(shifts, isClear);
+        const float shift = clear == shifts.end() ? 0 : *clear;
+        taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
+        if (standing.toast == this) {
+            rect.place.offset = home + Vec2(0, shift) / Canvas::ScreenScale();
+            if (shift == 0) {
+                movedTo.reset();
+            } else {
+                movedTo = rect.place.offset;
             }
-            rect.place.offset = home + Vec2(0, top - toasts[i].home.max.y) / Canvas::ScreenScale();
-            movedTo = rect.place.offset;
             return;
         }
-        top -= toasts[i].home.Size().y + gap;
     }
     rect.place.offset = home;
     movedTo.reset();

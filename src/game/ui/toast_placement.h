@@ -12,8 +12,8 @@ public:
     void OnDisable() override;
 };
 
-/// Keeps a toast where it was put, until a dialog's card comes under one of the toasts that are shown. Then all of
-/// those line up, in their order, in the room above the cards, and those that find no room there below them.
+/// Keeps a toast where it was put, until a dialog's card or an earlier toast lies there. Then it takes the nearest
+/// place up or down that is clear of both, keeping the toasts' order where it can.
 class ClearOfDialogs : public Component {
 public:
     void OnEnable() override;
