@@ -254,7 +254,11 @@ std::optional<std::vector<ContentFile>> ContentStore::Open(const ContentPackage&
             return std::nullopt;
         }
     }
-    if (Lists(mounted, package.name)) {
+    // A package that this program has loaded before, as it is now, needs no second look.
+    const bool isLoaded = std::ranges::all_of(unpacked.files, [](const ContentFile& file) {
+        return file.path.starts_with(kRecordFolder) || Assets::IsMountedAs(file.path, file.bytes);
+    });
+    if (isLoaded) {
         return std::move(unpacked.files);
     }
     for (const Check& check : checks) {
@@ -270,14 +274,17 @@ bool ContentStore::Mount(const ContentPackage& package, const std::vector<Conten
     if (Lists(mounted, package.name)) {
         return true;
     }
+    const auto isNew = [](const ContentFile& file) {
+        return !file.path.starts_with(kRecordFolder) && !Assets::IsMountedAs(file.path, file.bytes);
+    };
     for (const ContentFile& file : files) {
-        if (!file.path.starts_with(kRecordFolder) && Assets::Exists(file.path)) {
+        if (isNew(file) && Assets::Exists(file.path)) {
             Fail(fmt::format("{} is refused: it would replace {}", package.name, file.path));
             return false;
         }
     }
     for (const ContentFile& file : files) {
-        if (!file.path.starts_with(kRecordFolder)) {
+        if (isNew(file)) {
             Assets::Mount(file.path, file.bytes);
         }
     }

@@ -55,7 +55,8 @@ public:
     /// Moves the operations on; called once a frame.
     void Update();
 
-    const std::string indexAddress;
+    /// Where the index is; the packages lie beside it. Read by the first operation that needs the index.
+    std::string indexAddress;
     const std::filesystem::path cacheFolder;
 
 private:

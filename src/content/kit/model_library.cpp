@@ -4,6 +4,7 @@
 #include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/log.h"
+#include "platform/content_package.h"
 
 namespace kit {
 namespace {
@@ -36,10 +37,46 @@ ModelLibrary& ModelLibrary::Shipped() {
         }
         return library;
     }();
+    // Packages bring their models as they are loaded; the store has checked them by then.
+    static size_t mountedSeen = 0;
+    const std::vector<std::string>& mounted = Assets::Mounted();
+    for (; mountedSeen < mounted.size(); ++mountedSeen) {
+        const std::string& file = mounted[mountedSeen];
+        if (file.starts_with("models/") && file.ends_with(".model") && !shipped.files.contains(file)) {
+            shipped.AddFile(file, Assets::ReadText(file));
+        }
+    }
     return shipped;
 }
 
+std::optional<std::string> ModelLibrary::Check(const std::vector<ContentFile>& files) {
+    const ModelLibrary& shipped = Shipped();
+    ModelLibrary trial;
+    trial.sources = shipped.sources;
+    trial.files = shipped.files;
+    std::vector<std::string> added;
+    try {
+        for (const ContentFile& file : files) {
+            if (file.path.ends_with(".model")) {
+                if (!file.path.starts_with("models/")) {
+                    return fmt::format("{} is a model outside models/", file.path);
+                }
+                const size_t before = trial.names.size();
+                trial.AddFile(file.path, file.bytes);
+                added.insert(added.end(), trial.names.begin() + long(before), trial.names.end());
+            }
+        }
+        for (const std::string& name : added) {
+            trial.Get(name);
+        }
+    } catch (const FatalError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 void ModelLibrary::AddFile(const std::string& file, std::string_view text) {
+    files.insert(file);
     constexpr std::string_view kHeading = "model ";
     Source* source = nullptr;
     int number = 0;

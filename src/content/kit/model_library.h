@@ -1,11 +1,15 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/kit/shapes.h"
+
+struct ContentFile;
 
 namespace kit {
 
@@ -47,8 +51,10 @@ struct Model {
 /// Model texts, each turned into triangles when first asked for. A mistake is a FatalError with its file and line.
 class ModelLibrary {
 public:
-    /// All of assets/models.
+    /// All of assets/models, with the models of every package loaded since.
     static ModelLibrary& Shipped();
+    /// Why the models of a package cannot join the shipped ones, or nothing when every one of them reads.
+    static std::optional<std::string> Check(const std::vector<ContentFile>& files);
 
     void AddFile(const std::string& file, std::string_view text);
     bool Has(std::string_view name) const { return sources.contains(name); }
@@ -70,6 +76,7 @@ private:
     Model Read(std::string_view name, Source& source);
 
     std::vector<std::string> names;
+    std::set<std::string, std::less<>> files;
     std::map<std::string, Source, std::less<>> sources;
     std::map<std::string, Model, std::less<>> models;
 };

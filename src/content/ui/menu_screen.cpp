@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
+#include "game/ui/addressable_assets_download_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/small_motions.h"
 #include "game/ui/smooth_canvas_slideshow.h"
@@ -23,12 +24,35 @@ struct MapPlan {
     const char* name;
     const char* description;
     Color sky;
+    /// The map's scene comes as downloadable content, under its name as the key.
+    bool isAddressable;
 };
 
 constexpr MapPlan kMaps[] = {
-    {"Desert", "A roadside motel among the mesas", Color::Hex(0xffb878)},
-    {"Beach", "A cruise ship bound for the world", Color::Hex(0x7cc8f2)},
+    {"Desert", "A roadside motel among the mesas", Color::Hex(0xffb878), false},
+    {"Beach", "A cruise ship bound for the world", Color::Hex(0x7cc8f2), true},
 };
+
+/// The manager outlives the menu; a menu built again makes a copy, which gives way to it.
+void BuildDownloadManager(Object& root) {
+    auto& downloads = root.AddChild("SceneDownloadManager").Add<AddressableAssetsDownloadManager>();
+    for (const MapPlan& plan : kMaps) {
+        downloads.maps.emplace_back(plan.name, plan.name, plan.name, plan.isAddressable);
+    }
+}
+
+/// The badge on a card whose map has still to be downloaded; pressing it downloads the map.
+void BuildDownloadBadge(Object& card, MainMenu& menu, int index) {
+    Object& badge = kit::Card(card, "Download", at::TopRight(22, 182, 176, 40), theme::kAccent, 20);
+    kit::Pressable(badge).onClick.Connect(&menu, [&menu, index] { menu.OnPressMapCard(index); });
+    kit::Icon(badge, "Icon", "⬇️", at::Left(8, 0, 28, 28));
+    Text& text = kit::Label(badge, "Text", "Download", Place::Fill({40, 0, 10, 0}), {.size = 18});
+    // The busy sign covers the arrow while the download runs.
+    Object& busy = kit::Disc(badge, "Busy", at::Left(6, 0, 32, 32), theme::kAccent).GetObject();
+    kit::Pulses(kit::Icon(busy, "Hourglass", "⏳", Place::Fill(2)).GetObject(), 0.2f);
+    busy.SetActive(false);
+    menu.mapsDownloadUI.push_back({.downloadingText = text, .downloadingTag = badge, .downloadingAnim = busy});
+}
 
 void BuildBackdrop(Object& root) {
     Object& backdrop = root.AddChild("Backdrop");
@@ -79,7 +103,7 @@ void BuildMapViews(Object& window, bool isBeach) {
 void BuildMapCard(Object& row, MainMenu& menu, int index) {
     const MapPlan& plan = kMaps[index];
     Object& card = kit::FloatingCard(row, fmt::format("{}Card", plan.name), Place::Sized(kMapCard.x, kMapCard.y));
-    kit::Pressable(card).onClick.Connect(&menu, [&menu, index] { menu.OnSelectEnv(index); });
+    kit::Pressable(card).onClick.Connect(&menu, [&menu, index] { menu.OnPressMapCard(index); });
     Object& window = kit::Card(card, "Window", Place::Top(220, 12, 12), plan.sky, 12);
     window.Get<Image>()->bottomColor = theme::kPaper;
     BuildMapViews(window, GameEnvironment(index) == GameEnvironment::Beach);
@@ -94,6 +118,7 @@ void BuildMapCard(Object& row, MainMenu& menu, int index) {
             theme::kInk,
             Sprite::Polygon({{0, 0.48f}, {0.16f, 0.64f}, {0.38f, 0.42f}, {0.84f, 0.9f}, {1, 0.74f}, {0.38f, 0.1f}}));
     menu.menuEnvDisplays.push_back({chosen});
+    BuildDownloadBadge(card, menu, index);
 }
 
 void BuildMapsPage(Object& page, MainMenu& menu) {
@@ -237,6 +262,7 @@ Sprite MapMiniature(bool isBeach) {
 }
 
 void BuildMainMenu(Object& root) {
+    BuildDownloadManager(root);
     auto& menu = root.AddChild("MainMenu").Add<MainMenu>();
     BuildBackdrop(root);
     Object& screen = AddCanvas(root, "MenuScreen");

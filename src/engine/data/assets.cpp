@@ -111,6 +111,11 @@ bool Assets::Mount(const std::string& path, std::string text) {
     return true;
 }
 
+bool Assets::IsMountedAs(std::string_view path, std::string_view text) {
+    const std::string* mounted = FindMounted(path);
+    return mounted && *mounted == text;
+}
+
 const std::vector<std::string>& Assets::Mounted() {
     return Mounts().order;
 }

@@ -23,6 +23,8 @@ std::string ContentFolder();
 /// Adds a file that came in a package. It reads, lists and exists as a shipped one does, until the program ends.
 /// A path that is shipped or mounted already is refused: a package adds to the game, it never replaces a part of it.
 bool Mount(const std::string& path, std::string text);
+/// Whether the path is mounted with exactly this text.
+bool IsMountedAs(std::string_view path, std::string_view text);
 /// The mounted paths, in the order they came.
 const std::vector<std::string>& Mounted();
 

@@ -10,6 +10,7 @@
 #include "game/core/play_services_manager.h"
 #include "game/core/player_data_manager.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/addressable_assets_download_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -39,6 +40,9 @@ void MainMenu::OnCreate() {
 }
 
 void MainMenu::OnFirstFrame() {
+    if (AddressableAssetsDownloadManager::instance) {
+        AddressableAssetsDownloadManager::instance->InitializeMapsData();
+    }
     GameManager::instance->InitializeGameData();
 }
 
@@ -76,13 +80,40 @@ void MainMenu::WaitForPlayer() {
 void MainMenu::OnPressPlay() {
     GameManager& game = *GameManager::instance;
     const GameEnvironment map = Profile().lastSelectedEnv == 1 ? GameEnvironment::Beach : GameEnvironment::Desert;
+    GameManager::CallFireBase(fmt::format("OnPlay_{}", int(map)), "Play");
+    GameManager::CallFireBase("PlayPrsd", "Play");
+    // A map that comes as content opens through its download; once it has come, it opens without a second press.
+    const auto& downloads = AddressableAssetsDownloadManager::instance;
+    if (downloads && int(map) < int(downloads->maps.size()) && downloads->maps[int(map)].isAddressable) {
+        downloads->openWhenDownloaded = true;
+        PlaySceneClicked(int(map));
+        return;
+    }
     game.hasStartedMap = true;
     game.SetCurrentSelectedEnv(map);
     game.EnableLoadingScreen(true, "Please Wait...", 0.01f);
     game.StartLoadingScreenSliding();
     Scene::Load(SceneOf(map));
-    GameManager::CallFireBase(fmt::format("OnPlay_{}", int(map)), "Play");
-    GameManager::CallFireBase("PlayPrsd", "Play");
+}
+
+void MainMenu::PlaySceneClicked(int sceneIndex) {
+    if (AddressableAssetsDownloadManager::instance) {
+        AddressableAssetsDownloadManager::instance->LoadSceneByIndex(sceneIndex);
+    }
+}
+
+void MainMenu::OnPressMapCard(int index) {
+    OnSelectEnv(index);
+    const auto& downloads = AddressableAssetsDownloadManager::instance;
+    if (downloads && downloads->NeedsDownload(index)) {
+        PlaySceneClicked(index);
+    }
+}
+
+void MainMenu::StayInMenu(std::string_view msg) {
+    GameManager::instance->hasStartedMap = true;
+    WaitForPlayer();
+    DisplayResponseText(msg);
 }
 
 void MainMenu::OnSelectEnv(int index) {

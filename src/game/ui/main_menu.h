@@ -14,6 +14,13 @@ struct MenuEnvDisplay {
     Ref<Object> selectedEnvTickImage;
 };
 
+/// The download badge of one map's card.
+struct NewMapsUI {
+    Ref<Text> downloadingText;
+    Ref<Object> downloadingTag;
+    Ref<Object> downloadingAnim;
+};
+
 /// The menu scene's controller: it starts the boot, then lets the player choose a map and play it.
 class MainMenu : public Component {
 public:
@@ -30,6 +37,12 @@ public:
 
     void OnPressPlay();
     void OnSelectEnv(int index);
+    /// A map's card: selects the map, and starts its download when it still needs one.
+    void OnPressMapCard(int index);
+    /// Opens a map through the map download manager.
+    void PlaySceneClicked(int sceneIndex);
+    /// Keeps the player in the menu after a map could not be opened, saying why.
+    void StayInMenu(std::string_view msg);
     void OnSelectSidebarButton(int index);
     void OnPressSettingBtn();
     void UnlockBeachModeRV();
@@ -55,6 +68,7 @@ public:
     std::vector<Ref<Toggle>> qltyToggles;
     std::vector<StorePanelReference> menuSideBarButtons;
     std::vector<MenuEnvDisplay> menuEnvDisplays;
+    std::vector<NewMapsUI> mapsDownloadUI;
     Ref<Object> beachModeRvBtn;
     Ref<Object> signInBtn;
     Ref<Text> accountText;

@@ -1,0 +1,117 @@
+// The ship comes as downloadable content: its card offers the download, and a shop that answers badly fails softly.
+
+#include <gtest/gtest.h>
+
+#include "engine/data/assets.h"
+#include "game/base/saved_record.h"
+#include "game/core/game_data.h"
+#include "game/core/game_manager.h"
+#include "game/ui/addressable_assets_download_manager.h"
+#include "game/ui/main_menu.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
+#include "support/loopback_server.h"
+#include "support/player.h"
+#include "support/story.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PreparedSave AtTheMotel() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerCash", 4321);
+    return save;
+}
+
+void GoHome(Player& player) {
+    player.Press("PauseButton").Press("PausePanel/Home");
+    player.WaitUntil("the menu", [] {
+        return MainMenu::instance && MainMenu::instance->isMenuInitialized && !GameManager::instance->IsLoadingActive();
+    });
+}
+
+bool IsDownloaded(int map) {
+    return !AddressableAssetsDownloadManager::instance->NeedsDownload(map);
+}
+
+ContentIndex ShippedIndex() {
+    return FromJson<ContentIndex>(Files().Read(fs::path(Assets::ContentFolder()) / "index.json"));
+}
+
+std::string ShippedBeach() {
+    return Files().Read(fs::path(Assets::ContentFolder()) / "Beach.pack");
+}
+
+} // namespace
+
+TEST(PlayMapDownload, TheShipIsDownloadedFromItsCardThenPlayedUnderItsOwnRecords) {
+    Player player = Player::FromSave(AtTheMotel());
+    GoHome(player);
+    EXPECT_TRUE(player.Sees("BeachCard/Download")) << "a fresh data folder has not downloaded the ship";
+    EXPECT_FALSE(player.Sees("DesertCard/Download")) << "the motel ships with the game";
+    player.Picture("map_download_badge");
+
+    player.Press("BeachCard/Download").WaitToRead("Downloading", 1).Picture("map_downloading");
+    player.WaitUntil(
+        "the download", [] { return IsDownloaded(1); }, 10);
+    EXPECT_FALSE(player.Sees("BeachCard/Download"));
+    EXPECT_EQ(Scene::CurrentName(), "Menu") << "the download does not open the map";
+    EXPECT_TRUE(Files().Exists(fs::path(player.DataFolder()) / "content/Beach.pack"));
+    EXPECT_NE(Preferences::Current().GetString("MapsData").find(R"({"mapID":"Beach","isDownloaded":true})"),
+              std::string::npos);
+
+    player.Press("Play").WaitForMap();
+    EXPECT_EQ(Scene::CurrentName(), "Beach");
+    EXPECT_EQ(Cash(), GameData::kStartingCash);
+    player.Restart();
+    EXPECT_TRUE(IsOnBeach());
+    EXPECT_TRUE(FetchRecord<GameData>(GameData::kRecordName, "Beach"));
+    EXPECT_EQ(FetchRecord<GameData>(GameData::kRecordName, "Desert")->playerCash, 4321);
+
+    // A reset of progress keeps the cache and what it holds.
+    for (int tries = 0; tries < 20 && !player.CanPress("PauseButton"); ++tries) {
+        if (player.Sees("StoryPanel") || player.Sees("Guide/TapPanel")) {
+            player.Press(player.Sees("StoryPanel") ? "StoryPanel" : "Guide/TapPanel");
+        } else {
+            player.Tap(Key::Escape);
+        }
+        player.Wait(0.5f);
+    }
+    player.Press("PauseButton").Wait(0.3f).Press("SettingsPanel/Reset").Press("ResetPanel/Yes").Tap(Key::Space);
+    player.WaitUntil("the menu", [] { return bool(MainMenu::instance); }).WaitForMap();
+    EXPECT_TRUE(Files().Exists(fs::path(player.DataFolder()) / "content/Beach.pack"));
+    EXPECT_TRUE(IsDownloaded(1));
+}
+
+TEST(PlayMapDownload, AShopThatAnswersBadlyIsToldAndTheMotelPlaysOn) {
+    const std::string beach = ShippedBeach();
+    ContentIndex wrongSum = ShippedIndex();
+    wrongSum.packages[0].checksum = Sha256("another package");
+    const LoopbackServer server{
+        {"/sum/index.json", {ToJson(wrongSum)}},        {"/sum/Beach.pack", {beach}},
+        {"/cut/index.json", {ToJson(ShippedIndex())}},  {"/cut/Beach.pack", {beach.substr(0, beach.size() / 2)}},
+        {"/down/index.json", {ToJson(ShippedIndex())}}, {"/down/Beach.pack", {"Sorry", "500 Internal Server Error"}}};
+    for (const char* shop : {"/sum", "/cut", "/down"}) {
+        SCOPED_TRACE(shop);
+        const std::string address = server.Url(std::string(shop) + "/index.json");
+        Player player = Player::FromSave(
+            AtTheMotel(), {.onLaunch = [address] { Services::Current().content.indexAddress = address; }});
+        GoHome(player);
+        player.Press("BeachCard/Download");
+        player.WaitToRead("Beach failed to download. Please try again.", 10);
+        if (std::string_view(shop) == "/sum") {
+            player.Picture("map_download_failed");
+        }
+        EXPECT_TRUE(player.Sees("BeachCard/Download")) << "the badge offers the download again";
+        EXPECT_FALSE(IsDownloaded(1));
+        EXPECT_FALSE(Files().Exists(fs::path(player.DataFolder()) / "content/Beach.pack"));
+
+        // Play on the ship fails the same way and stays in the menu; the motel still plays.
+        player.Wait(2.5f).Press("Play").WaitToRead("Beach failed to download. Please try again.", 10);
+        EXPECT_EQ(Scene::CurrentName(), "Menu");
+        player.Press("DesertCard").Press("Play").WaitForMap();
+        EXPECT_EQ(Scene::CurrentName(), "Desert");
+    }
+}
