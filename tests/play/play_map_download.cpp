@@ -115,3 +115,24 @@ TEST(PlayMapDownload, AShopThatAnswersBadlyIsToldAndTheMotelPlaysOn) {
         EXPECT_EQ(Scene::CurrentName(), "Desert");
     }
 }
+
+TEST(PlayMapDownload, ADamagedDownloadIsToldInTheMenuAndDownloadedAgain) {
+    Player player = Player::FromSave(AtTheMotel());
+    GoHome(player);
+    player.Press("BeachCard/Download")
+        .WaitUntil(
+            "the download", [] { return IsDownloaded(1); }, 10);
+    const fs::path cached = fs::path(player.DataFolder()) / "content/Beach.pack";
+    Files().Replace(cached, Files().Read(cached) + "damage");
+
+    player.Press("Play").WaitToRead("Beach failed to load. Please try again.", 10);
+    EXPECT_EQ(Scene::CurrentName(), "Menu");
+    EXPECT_FALSE(GameManager::instance->IsLoadingActive());
+    EXPECT_TRUE(player.Sees("BeachCard/Download"));
+
+    player.Press("BeachCard/Download")
+        .WaitUntil(
+            "the download", [] { return IsDownloaded(1); }, 10);
+    player.Press("Play").WaitForMap();
+    EXPECT_EQ(Scene::CurrentName(), "Beach");
+}

@@ -3,11 +3,43 @@
 #include "content/scenes/map_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/ui/ui_content.h"
+#include "engine/data/archive.h"
 #include "engine/scene/scene.h"
+#include "game/cinema/movies_manager.h"
 #include "game/core/game_manager.h"
+#include "game/cruise/caption_story_manager.h"
 #include "platform/services.h"
 
 namespace {
+
+template <class T>
+std::optional<std::string> Misfit(const ContentFile& file) {
+    try {
+        T record;
+        Archive::Read(Value::Parse(file.bytes), record, true);
+    } catch (const DataError& error) {
+        return fmt::format("{}: {}", file.path, error.what());
+    }
+    return std::nullopt;
+}
+
+/// The ship's tables are read as the ship is built, where a bad one would stop the game; so they are read first here.
+std::optional<std::string> CheckShipTables(const std::vector<ContentFile>& files) {
+    for (const ContentFile& file : files) {
+        std::optional<std::string> why;
+        if (file.path == "cruise/captions.json") {
+            why = Misfit<std::vector<StoryMessages>>(file);
+        } else if (file.path == "cruise/captain_greetings.json") {
+            why = Misfit<std::vector<std::string>>(file);
+        } else if (file.path.starts_with("Movies/")) {
+            why = Misfit<MoviesData>(file);
+        }
+        if (why) {
+            return why;
+        }
+    }
+    return std::nullopt;
+}
 
 void BuildMenuScene(Object& root, bool debugMode) {
     if (!GameManager::instance) {
@@ -22,6 +54,7 @@ void BuildMenuScene(Object& root, bool debugMode) {
 
 void StartGame(bool debugMode) {
     Services::Current().content.AddCheck(kit::ModelLibrary::Check);
+    Services::Current().content.AddCheck(CheckShipTables);
     Scene::Register("Menu", [debugMode](Object& root) { BuildMenuScene(root, debugMode); });
     Scene::Register(NameOf(GameEnvironment::Desert), BuildDesertMap);
     Scene::Register(NameOf(GameEnvironment::Beach), BuildBeachMap);

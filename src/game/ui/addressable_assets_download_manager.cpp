@@ -202,6 +202,7 @@ void AddressableAssetsDownloadManager::SaveMapsData() {
 }
 
 Routine AddressableAssetsDownloadManager::LoadSceneAddressables(std::string key) {
+    openWhenDownloaded = false;
     GameManager& game = *GameManager::instance;
     game.EnableLoadingScreen(true, "Please Wait...", 0.01f);
     const int map = currentMap;
@@ -210,7 +211,11 @@ Routine AddressableAssetsDownloadManager::LoadSceneAddressables(std::string key)
     OnSceneLoaded(isLoaded);
     if (!isLoaded) {
         Log::Warning(fmt::format("{} did not load: {}", key, Services::Current().content.LastError()));
+        // What was downloaded is gone or damaged: the badge offers the download again.
+        mapsDownloadData.mapToDownload[map].isDownloaded = false;
+        SaveMapsData();
         if (MainMenu::instance) {
+            ShowBadges();
             MainMenu::instance->StayInMenu(fmt::format("{} failed to load. Please try again.", maps[map].mapID));
         }
         co_return;
