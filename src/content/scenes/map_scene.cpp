@@ -3,6 +3,7 @@
 #include "content/ads/ads_content.h"
 #include "content/cafe/cafe_content.h"
 #include "content/cinema/cinema_content.h"
+#include "content/contest/contest_content.h"
 #include "content/core/core_content.h"
 #include "content/cruise/cruise_content.h"
 #include "content/environment/environment_content.h"
@@ -55,6 +56,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildCruise(map);
     BuildProgression(map);
     BuildLeagueButton(map);
+    BuildContest(map);
 
     LimitInteriorRange(map);
     MergeStaticMeshes(root);

@@ -46,7 +46,7 @@ constexpr KeyHint kKeyHints[] = {
     {"7 / 8", "Dirt, nozzle", false, true},
     {"Enter", "Watch"},
     {"K / J", "Rewards, holiday"},
-    {"U", "League"},
+    {"U / O", "League, contest"},
     {"Space", "Save"},
     {"F11", "Full screen"},
     {"N", "Voyages", true},

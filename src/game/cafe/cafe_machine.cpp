@@ -10,6 +10,7 @@
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/goods/hands.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_interaction.h"
@@ -262,6 +263,8 @@ void CafeMachine::UseUpIngredient(int containerId, int placerIndex) {
     CafeMachineContainer& container = machineContainers.at(containerId);
     CafeMachineItemPlacers& placer = container.itemPlacers.at(placerIndex);
     if (placer.placedItemProps) {
+        const CafeItems& used = *placer.placedItemProps;
+        ReportContestItem("CT_3", used.catId, used.subCatId, used.itemId);
         Cafe().RemoveIngredientItem(placer.placedItemProps);
     }
     if (placer.placedItemRef) {

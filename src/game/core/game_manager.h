@@ -64,6 +64,12 @@ public:
     int playerRemoteCash = 10000;
     bool autoHireEmployee = true;
     int bliztPerRenewal = 4;
+    // The trophy contest. The end date is an ISO 8601 UTC time, or "nan" for none.
+    std::string tournament_end_date;
+    bool tournamentEnabled = false;
+    bool rewardDelivered = false;
+    /// The rows the contest's leaderboard holds at most; a player below them is shown this number and "+".
+    int rTDBFetchRecordLimit = 30;
 
     void OnPurchaseFlowFetched(int group);
     void UpdateRoomRent(float percentage);

@@ -1,5 +1,7 @@
 #include "game/core/notices.h"
 
+#include "game/contest/challenges_manager.h"
+#include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -42,5 +44,21 @@ void CueSound(std::string_view clip) {
 void RaiseNotification(std::string_view notificationId, int count) {
     if (NotificationManager::instance) {
         NotificationManager::instance->OnAddNotification(notificationId, count);
+    }
+}
+
+void ReportChallenge(std::string_view challengeId, int amount) {
+    if (!challengeId.empty() && ChallengesManager::instance) {
+        ChallengesManager::instance->OnUpdateChallengeProgress(std::string(challengeId), amount);
+    }
+}
+
+void ReportContestItem(std::string_view challengeId, int category, int subCatId, int itemId) {
+    if (challengeId.empty()) {
+        return;
+    }
+    const ItemData* item = GameManager::instance->GetItem(CategoryName(category), subCatId, itemId);
+    if (item && item->isContestItem) {
+        ReportChallenge(challengeId);
     }
 }

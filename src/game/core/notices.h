@@ -15,5 +15,9 @@ bool IsTutorialDone(std::string_view areaId, std::string_view taskId = {}, std::
 void TickTutorialStep(std::string_view areaId, std::string_view taskId, std::string_view subTaskId);
 /// Plays a sound of the game, such as "Cash" or "Unlock".
 void CueSound(std::string_view clip);
+/// Counts toward a challenge of the trophy contest, while the player has joined it. An empty id counts for nothing.
+void ReportChallenge(std::string_view challengeId, int amount = 1);
+/// Counts a sold catalogue item toward the challenge, if the catalogue marks it as one of the contest's.
+void ReportContestItem(std::string_view challengeId, int category, int subCatId, int itemId);
 /// Adds to the count of a notification on the HUD and the computer.
 void RaiseNotification(std::string_view notificationId, int count = 1);

@@ -16,7 +16,7 @@ namespace {
 constexpr float kTimeoutSeconds = 30;
 
 /// What a key does when the fetch fails.
-enum class OnFailure { TakeDefault, KeepCurrent, TakeEmpty };
+enum class OnFailure { TakeDefault, KeepCurrent, TakeEmpty, TakeFallback };
 
 /// A value of the configuration. Servers send texts for numbers, and the shipped file holds documents as they are, so
 /// each kind is read as whatever its consumer needs.
@@ -38,6 +38,8 @@ struct Key {
     Value defaultValue;
     OnFailure onFailure;
     void (*apply)(Setting);
+    /// For OnFailure::TakeFallback.
+    Value fallbackValue = Value();
 };
 
 GameManager& Game() {
@@ -67,6 +69,11 @@ std::vector<Key> Keys() {
         {"customNotificationMsg", "", kDefault, [](Setting s) { Game().UpdateCustomNotification(s.Text()); }},
         {"connectivity", 1, kKeep,
          [](Setting s) { InternetConnectivity::instance->UpateConnectivityCheckStatus(s.Int()); }},
+        {"rTDBRecordLimit", 30, OnFailure::TakeFallback, [](Setting s) { Game().rTDBFetchRecordLimit = s.Int(); }, 20},
+        {"tournament_end_date", "nan", OnFailure::TakeFallback,
+         [](Setting s) { Game().tournament_end_date = s.Text(); }, "2025-03-19T00:00:00Z"},
+        {"tournamentEnabled", false, kDefault, [](Setting s) { Game().tournamentEnabled = s.Flag(); }},
+        {"rewardDelivered", false, kDefault, [](Setting s) { Game().rewardDelivered = s.Flag(); }},
         {"rvAmount", 300, kDefault, [](Setting s) { StoreManager::Instance->OnUpdateRVCashPrice(s.Int()); }},
         {"maxRVCash", 1000, kDefault, [](Setting s) { StoreManager::Instance->UpdateMaxRVCash(s.Int()); }},
         {"theifPercentage", 5, kKeep, [](Setting s) { Game().theftPercent = s.Int(); }},
@@ -152,6 +159,8 @@ void Remoteconfig::ApplyDefaultValues() {
     for (const Key& key : Keys()) {
         if (key.onFailure == OnFailure::TakeDefault) {
             key.apply(Setting(key.defaultValue));
+        } else if (key.onFailure == OnFailure::TakeFallback) {
+            key.apply(Setting(key.fallbackValue));
         } else if (key.onFailure == OnFailure::TakeEmpty) {
             const Value empty("");
             key.apply(Setting(empty));

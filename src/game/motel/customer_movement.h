@@ -29,6 +29,8 @@ public:
     Ref<Object> suitCasePosition;
     /// For a check-in while no receptionist is employed.
     int checkInXP = 10;
+    /// One of the trophy contest's guests, whose stay counts toward its challenges.
+    bool isContestCustomer = false;
 
     CustomerStatus customerStatus = CustomerStatus::Idle;
     RoomAllotDuration roomAllotDuration = RoomAllotDuration::H12;

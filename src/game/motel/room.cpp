@@ -128,6 +128,7 @@ void Room::RestoreGuest() {
         return;
     }
     currentCustomer = CustomerManager::instance->SpawnSavedCustomer(visit, *this);
+    isServedToContestCustomer = currentCustomer->isContestCustomer;
     Door->isLock = true;
     startOccupiedTimer = true;
 }
@@ -303,6 +304,10 @@ void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float 
     SoundController::instance->OnPlayInteractionSound(RoomManager::instance->roomRentSound);
     game.OnMotelCustomerServed();
     NotificationManager::instance->OnRemoveNotification(kEmptyRoomNotice, 1);
+    if (customer.isContestCustomer) {
+        isServedToContestCustomer = true;
+        ReportChallenge("CT_0");
+    }
 }
 
 void Room::CustomerEntersRoom() {

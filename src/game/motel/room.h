@@ -74,6 +74,8 @@ public:
     /// The furniture that stands here.
     std::vector<Ref<Object>> roomItems;
     Ref<CustomerMovement> currentCustomer;
+    /// The current or last guest is one of the contest's, whose room counts toward a challenge once it is clean.
+    bool isServedToContestCustomer = false;
     DoubleEarningBoost doubleEarning;
 
     void OnCreate() override;

@@ -321,6 +321,10 @@ void Room::FinishCleaning() {
     if (IsPrepared() && !EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Receptionist)) {
         NotificationManager::instance->OnAddNotification(kEmptyRoomNotice, 1);
     }
+    // Each stay of the contest's guest counts once, however many pieces were cleared.
+    if (std::exchange(isServedToContestCustomer, false)) {
+        ReportChallenge("CT_1");
+    }
     GameObjectiveManager::instance->OnPerformTask("RmDrty");
     RoomManager::instance->StartBoardingIfAllClean();
 }

@@ -23,6 +23,8 @@ constexpr StoreOptions kClothStore{
     .soldOut = "Cloth Store Item Finished. Order More Items!",
     .soldOutNotification = "CLSStockOut",
     .servedTask = "SrvClothCustmr",
+    .contestItemChallenge = "CT_3",
+    .contestShopperChallenge = "CT_4",
     .eventPrefix = "ClthStore",
     .openedEvent = "ClothStoreOpened",
     .closedEvent = "ClothStoreClosed",

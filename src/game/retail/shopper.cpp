@@ -154,4 +154,7 @@ void Shopper::Settle(bool isCashier) {
         }
     }
     GameObjectiveManager::instance->OnPerformTask(store.options.servedTask);
+    if (isContestCustomer) {
+        ReportChallenge(store.options.contestShopperChallenge);
+    }
 }

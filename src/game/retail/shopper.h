@@ -19,6 +19,8 @@ public:
     Ref<Object> paymentCash;
     Ref<Object> customerShoppingBag;
     int checkOutXP = 3;
+    /// One of the contest's shoppers, whose payment counts toward its challenge.
+    bool isContestCustomer = false;
 
     Vec3 customerFinishPoint;
     ProductList customerWishList;

@@ -21,6 +21,9 @@ struct StoreOptions {
     std::string_view soldOutNotification;
     /// The objective task that each paying shopper counts for.
     std::string_view servedTask;
+    /// The contest's challenges that a sold contest item and a paying contest shopper count for; empty for none.
+    std::string_view contestItemChallenge;
+    std::string_view contestShopperChallenge;
 
     /// Begins the names of the events that count shoppers and cleared litter.
     std::string_view eventPrefix;

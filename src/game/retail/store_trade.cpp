@@ -97,6 +97,7 @@ void Store::RemoveItemsFromStore(const ProductList& items) {
             rack->RemoveItemFromRack(*item);
         }
         std::erase(Record().placedItems, item);
+        ReportContestItem(options.contestItemChallenge, item->catId, item->subCatId, item->itemId);
     }
     if (IsOutOfItems()) {
         Toast(options.soldOut);

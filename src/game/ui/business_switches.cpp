@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/business/business_table.h"
+#include "game/contest/contest_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
@@ -159,6 +160,9 @@ void BusinessSwitches::OnSetInitialName() {
 void BusinessSwitches::OnUpdateMotelName() {
     if (const auto name = TypedName(*motelNameField, MotelName())) {
         GameController::instance->UpdateMotelName(*name);
+        if (ContestManager::instance) {
+            ContestManager::instance->OnUpdateMotelName();
+        }
         GameManager::CallGoogleAnalytic("CruiseRenamed");
     }
 }

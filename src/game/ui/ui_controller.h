@@ -102,6 +102,11 @@ public:
     void EnableNewChangePanel(bool enable);
     /// Shows the league's button while the league is on.
     void EnableLeagueBtn(bool enable);
+    void EnableContestBtn(bool enable);
+    /// Opens the contest: its promotion, or its home screen to one who has joined.
+    void ContestBtnPressed();
+    /// Puts a name into the motel's name field of the computer.
+    void UpdateMotelNameField(const std::string& motelName);
     void LeagueBtnPressed();
     void Fade(FADE fadeDir, float fadeDuration, float startDelay);
     /// Stops the game, and shows the pause panel with the settings beside it.
@@ -172,6 +177,7 @@ public:
 
     Ref<Object> fpsModePanel;
     Ref<Object> leagueBtn;
+    Ref<Object> contestBtn;
     Ref<Object> pcClickPanel;
     Ref<Object> boxOpenBtn;
     Ref<Object> paintCountContainer;

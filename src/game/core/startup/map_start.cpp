@@ -10,6 +10,8 @@
 #include "game/ads/sequential_ad_reward_ui_manager.h"
 #include "game/ads/welcomebackreward.h"
 #include "game/business/business.h"
+#include "game/contest/challenges_manager.h"
+#include "game/contest/contest_manager.h"
 #include "game/core/firebase_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -112,6 +114,9 @@ Routine StartHud() {
     co_await NextFrame();
     co_await Step(UIController::instance, &UIController::SetPlayerCurrency);
     co_await Step(UIController::instance, &UIController::UpdateMotelLevelAndXPBar);
+    co_await NextFrame();
+    co_await Step(ContestManager::instance, &ContestManager::InitializeContestData);
+    co_await Step(ChallengesManager::instance, &ChallengesManager::InitializeChallenges);
 }
 
 void LiftLoadingPanel() {

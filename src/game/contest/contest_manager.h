@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/archive.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/component.h"
+#include "game/base/ads_types.h"
+
+/// The map's contest record: whether the player has joined the trophy contest, and what they have earned in it.
+struct ContestSavableData {
+    static constexpr const char* kFileName = "_ChampionsTrophy";
+
+    bool isContestJoined = false;
+    /// The platform letter has been written to the contest's database.
+    bool osInfoSent = false;
+    int watchedAdsCount = 0;
+    int contestPoints = 0;
+    /// The end of the tournament has been judged for this record, whether a prize was due or not.
+    bool resultReceived = false;
+
+    void Fields(Archive& archive) {
+        archive("isContestJoined", isContestJoined);
+        archive("osInfoSent", osInfoSent);
+        archive("watchedAdsCount", watchedAdsCount);
+        archive("contestPoints", contestPoints);
+        archive("resultReceived", resultReceived);
+    }
+};
+
+/// The prize of one of the first three places.
+struct ContestWinPirze {
+    std::string winnerDesc;
+    Sprite winnerBadgeImg;
+    Sprite winPrizeImg;
+    std::string winPrizeDesc;
+    /// Of each line only the kind and the amount count.
+    std::vector<RewardItem> rewards;
+};
+
+/// Runs the map's trophy contest: joining for cash or videos once the map's businesses and staff are far enough, the
+/// trophy points that the challenges earn, the score on the online leaderboard and the prize at the end.
+class ContestManager : public Component {
+public:
+    static inline Ref<ContestManager> instance;
+
+    /// The places the prerequisites are listed in, as the prerequisites panel shows them.
+    enum PreReq { SuperStore, Gym, Pool, Laundry, OneReceptionist, TwoGuards, TwoCleaners, kPreReqCount };
+
+    int joiningPrice = 5000;
+    int neededRVToJoin = 3;
+    /// The prizes of places 1, 2 and 3.
+    std::vector<ContestWinPirze> winnerPrizes;
+
+    bool isDataInitialized = false;
+    bool gameStarted = false;
+    bool isCheckingUserExistance = false;
+    bool isPromoDisplayed = false;
+    std::string playerId;
+    ContestSavableData savedData;
+
+    /// Loads the record and sets up the screens. The map's start-up runs it once the HUD and the game data are there.
+    Routine InitializeContestData();
+    /// Offers the contest once per visit to a player who has not joined.
+    void CheckToDisplayContestPromo();
+
+    void OnJoinContestWithCash();
+    void OnJoinContestWithRV();
+    void OnContestRVSuccess(const std::string& msg);
+    void OnContestRVFailed(const std::string& msg);
+    int GetRemainingRVs() const { return neededRVToJoin - savedData.watchedAdsCount; }
+    /// Opens the prerequisites panel when some are unmet.
+    bool AreContestPreReqsMeet();
+    /// The unmet prerequisites, by their place in PreReq.
+    std::vector<int> UnmetPreReqs() const;
+
+    void UpdateContestPoints(int points);
+    int GetContestPoints() const { return savedData.contestPoints; }
+    bool IsContestJoined() const { return isDataInitialized && savedData.isContestJoined; }
+    /// Whether the tournament runs now, going by the configuration.
+    static bool IsTournamentRunning();
+    /// Whether the HUD offers the contest: while the tournament runs, or to one who has joined.
+    bool IsContestOffered() const;
+
+    // The contest's online profile.
+    void OnUpdateMotelName();
+    void OnUpdateAvatarAndMotelName(int avatarIndex);
+    void SendOSInfo();
+    void OnUpdateOSSuccess() { savedData.osInfoSent = true; }
+    /// The start-up's sign-in is done: closes its wait, and reads the leaderboard.
+    void DiableLoader();
+    void IsUserRegistered(bool isRegistered);
+
+    void UpdateGameStatus(bool enable) { gameStarted = enable; }
+    void SaveContestData(bool saveOnLeaving);
+
+    // The end of the tournament.
+    /// Judges the leaderboard just read once the tournament is over, and hands out the prize of a top-three place.
+    void CheckForTournamentEnd();
+    /// 0 to 2 among the first three of the leaderboard, else -1.
+    int isOnTopThree(const std::string& userId) const;
+    bool IsEligibalForRewardWithOutadedGameVersion() const;
+    bool IsOnOutdatedVersion() const;
+    /// The end date as the player's calendar shows it, "dd MMM yyyy"; empty when the configuration has none.
+    static std::string ConvertAndDisplayDate();
+
+    void OnCreate() override { instance = this; }
+    void OnFirstFrame() override;
+
+private:
+    void Join(std::string_view event);
+    /// A read brought the leaderboard in time: the end of the tournament can be judged on it.
+    void OnFreshLeaderboard();
+    void GrantPrize(const ContestWinPirze& prize) const;
+};
