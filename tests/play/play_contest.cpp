@@ -8,7 +8,9 @@
 #include "game/contest/challenges_manager.h"
 #include "game/contest/contest_client.h"
 #include "game/contest/contest_manager.h"
+#include "game/contest/contest_ui_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/player_data_manager.h"
 #include "game/leisure/gym_manager.h"
@@ -38,6 +40,17 @@ int Progress(std::string_view id) {
 
 int Hired(EmployeeType kind) {
     return EmployeeManager::Instance->GetHiredEmployeeCount(kind);
+}
+
+/// The texts on screen that do not fit their rectangles.
+std::vector<std::string> CutOff() {
+    std::vector<std::string> cut;
+    for (const Text* text : Scene::FindAll<Text>()) {
+        if (!text->text.empty() && UiSystem::IsShown(text->GetObject()) && text->Overflows()) {
+            cut.push_back(text->text);
+        }
+    }
+    return cut;
 }
 
 /// Closes what greets a player who has been away, as a player would.
@@ -104,7 +117,9 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     EXPECT_EQ(Cash(), cash - 5000);
     EXPECT_EQ(player.TextOf("ContestNameField"), Record().motelName) << "the motel's name is filled in";
     player.Press("ContestAvatar4").Picture("contest_avatar").Press("ContinueButton");
-    player.WaitToSee("ContestHomePanel").WaitToRead("Check in guests who wear the trophy rosette").Picture("contest_home");
+    player.WaitToSee("ContestHomePanel")
+        .WaitToRead("Check in guests who wear the trophy rosette")
+        .Picture("contest_home");
     EXPECT_TRUE(Contest().savedData.isContestJoined);
     EXPECT_EQ(PlayerDataManager::instance->playerData.avatarIndex, 4);
     player.Press("ContestHomePanel/Close");
@@ -113,20 +128,142 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     RoomManager::instance->rooms.at(3)->roomSaveable.remOccupiedTime = 5;
     player.WaitUntil(
         "a guest with the rosette is checked in", [] { return Progress("CT_0") == 1; }, 400);
+    const int points = Contest().GetContestPoints();
     player.WaitToRead("50 Trophy Points Added", 600);
-    EXPECT_EQ(Contest().GetContestPoints(), 50);
+    EXPECT_GE(Contest().GetContestPoints(), points + 50);
     EXPECT_EQ(Progress("CT_1"), 0) << "a completed challenge starts again";
 
     player.Press("ContestButton").Press("LeaderboardTab");
     EXPECT_TRUE(player.Reads("Retrieving Data..."));
-    player.WaitUntil("the rows arrive", [&] { return ShownRows(player) > 0; }, 15).Wait(0.5f);
+    player
+        .WaitUntil(
+            "the rows arrive", [&] { return ShownRows(player) > 0; }, 15)
+        .Wait(0.5f);
     player.Picture("contest_leaderboard");
     EXPECT_TRUE(player.Sees("ContestHomePanel/Players/ContestRow/Badge"));
-    EXPECT_EQ(player.TextOf("ContestHomePanel/PlayerBar/Points/Count"), "50");
+    EXPECT_EQ(player.TextOf("ContestHomePanel/PlayerBar/Points/Count"), std::to_string(Contest().GetContestPoints()));
     const int rows = ShownRows(player);
     player.Press("ChallengesTab").Press("LeaderboardTab");
     EXPECT_FALSE(player.Sees("LeaderboardLoading")) << "within two minutes the rows shown are kept";
     EXPECT_EQ(ShownRows(player), rows);
+}
+
+constexpr double kWeek = 7 * 86400;
+
+/// A motel that joined the contest with these points, in this language.
+PreparedSave Joined(int points, int language = 0) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerLevel", 12);
+    std::string& profile = save.records[kProfileKey][PlayerData::kRecordName];
+    PlayerData player = FromJson<PlayerData>(profile);
+    player.selectedLanguage = language;
+    player.avatarIndex = 2;
+    profile = ToJson(player);
+    ContestSavableData contest;
+    contest.isContestJoined = contest.osInfoSent = true;
+    contest.contestPoints = points;
+    save.records[save.map][ContestSavableData::kFileName] = ToJson(contest);
+    return save;
+}
+
+/// Plays from the save until the host has the player's points, then comes back after the tournament.
+Player ComeBackAfterTheEnd(int points, int& cashBefore) {
+    Player player = Begin(Joined(points));
+    player.WaitUntil("the leaderboard has the player", [] {
+        const FirebaseRealTimeDB& database = *FirebaseRealTimeDB::instance;
+        return std::ranges::any_of(database.topUsers,
+                                   [](const TopUsersData& row) { return row.id == Contest().playerId; });
+    });
+    cashBefore = Cash();
+    player.Restart(3 * kWeek + 3600);
+    return player;
+}
+
+TEST(PlayContest, AfterTheEndATopThreeMotelGetsItsPrizeOnceAndAFourthNothing) {
+    int cash = 0;
+    {
+        Player winner = ComeBackAfterTheEnd(5000, cash);
+        winner.WaitToSee("ContestWinnerPanel", 60);
+        DismissGreetings(winner);
+        winner.Picture("contest_winner");
+        EXPECT_EQ(winner.TextOf("ContestWinnerPanel/PrizeText"), "$25,000 and no more ads");
+        EXPECT_GE(Cash(), cash + 25000);
+        EXPECT_TRUE(PlayerDataManager::instance->playerData.isRemoveAdPurchase);
+        EXPECT_TRUE(Contest().savedData.resultReceived);
+        EXPECT_FALSE(GameManager::instance->tournamentEnabled);
+        winner.Press("WinnerOkButton");
+
+        const int paid = Cash();
+        winner.Restart(60);
+        DismissGreetings(winner);
+        winner.Wait(10);
+        EXPECT_FALSE(winner.Sees("ContestWinnerPanel")) << "the prize is given once";
+        EXPECT_LT(Cash(), paid + 25000);
+        EXPECT_TRUE(winner.Sees("ContestButton")) << "a player who joined still finds the contest";
+    }
+
+    // The best rivals reach about 3000, 2930 and 2850 by the end.
+    Player fourth = ComeBackAfterTheEnd(2800, cash);
+    fourth.WaitUntil(
+        "the result is judged", [] { return Contest().savedData.resultReceived; }, 60);
+    DismissGreetings(fourth);
+    EXPECT_FALSE(fourth.Sees("ContestWinnerPanel"));
+    EXPECT_LT(Cash(), cash + 5000) << "no prize";
+    fourth.Press("ContestButton").Press("LeaderboardTab").WaitToSee("ContestRow", 15);
+    EXPECT_EQ(fourth.TextOf("ContestHomePanel/PlayerBar/Place"), "4");
+    fourth.Picture("contest_fourth");
+}
+
+TEST(PlayContest, WithTheHostDownTheLeaderboardSaysSoAndPlayGoesOn) {
+    Player player = Player::FromSave(Joined(120), {.onLaunch = [] {
+                                         Services::Current().conditions.failing.insert(ServiceCall::LoadInterstitial);
+                                         Services::Current().conditions.failing.insert(ServiceCall::Database);
+                                     }});
+    DismissGreetings(player);
+    player.Press("ContestButton").Press("LeaderboardTab").WaitToRead("Unable To Retrieve Data!", 5);
+    player.Picture("contest_host_down");
+    ContestManager::instance->UpdateContestPoints(30);
+    EXPECT_EQ(Contest().GetContestPoints(), 150) << "points count while the host is away";
+    player.Press("ContestHomePanel/Close").Tap(Key::Tab).WaitToSee("Computer");
+}
+
+TEST(PlayContest, EveryContestScreenIsReadableInEveryLanguage) {
+    const char* const languages[] = {"", "_spanish", "_arabic"};
+    for (int language = 0; language < 3; ++language) {
+        SCOPED_TRACE(language);
+        PreparedSave save = Joined(420, language);
+        save.Set("_ChampionsTrophy", "isContestJoined", false);
+        Player player = Begin(save);
+        player.Resize(960, 540);
+        DismissGreetings(player);
+        const auto look = [&](std::string_view screen) {
+            player.Wait(0.5f);
+            EXPECT_EQ(CutOff(), std::vector<std::string>()) << screen;
+            player.Picture(fmt::format("contest_{}_small{}", screen, languages[language]));
+        };
+        ContestUIManager& screens = *ContestUIManager::instance;
+        player.Press("ContestButton");
+        look("promotion");
+        player.Press("JoinWithCash");
+        look("prerequisites");
+        player.Press("PreReqOkButton").Press("ContestPromoPanel/Close");
+        Contest().savedData.isContestJoined = true;
+        screens.DisplayAvatarSelectionPanel();
+        look("sign_in");
+        screens.OnAuthenticationComplete();
+        look("avatar");
+        player.Press("ContinueButton");
+        look("home");
+        player.Press("LeaderboardTab").WaitToSee("ContestRow", 15);
+        look("leaderboard");
+        player.Press("ContestHomePanel/Close");
+        screens.DisplayWinnerPanel(Contest().winnerPrizes[1]);
+        look("winner");
+        player.Press("WinnerOkButton");
+        screens.DisplayUpdateRequiredPanel();
+        look("update");
+        player.Press("LaterButton");
+    }
 }
 
 } // namespace

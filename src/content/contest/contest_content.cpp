@@ -30,8 +30,8 @@ constexpr float kRowHeight = 60;
 constexpr const char* kAvatars[] = {"🦊", "🐻", "🐼", "🐨", "🐯", "🦁", "🐸", "🐵", "🐧", "🐙"};
 constexpr const char* kBadges[] = {"🥇", "🥈", "🥉"};
 constexpr const char* kPreReqs[ContestManager::kPreReqCount] = {
-    "Open the supermarket", "Open the gym",         "Open the pool",       "Open the laundry",
-    "Hire a receptionist",  "Hire two guards",      "Hire two cleaners",
+    "Open the supermarket", "Open the gym",    "Open the pool",     "Open the laundry",
+    "Hire a receptionist",  "Hire two guards", "Hire two cleaners",
 };
 
 void OnPress(Button& button, std::function<void()> action) {
@@ -53,11 +53,20 @@ std::vector<Challenge> Challenges() {
 std::vector<ContestWinPirze> Prizes() {
     const auto line = [](RewardType type, int amount) { return RewardItem{.rewardType = type, .amount = amount}; };
     return {
-        {"First place", Sprite::Pictogram(kBadges[0]), Sprite::Pictogram("💰"), "$25,000 and no more ads",
+        {"First place",
+         Sprite::Pictogram(kBadges[0]),
+         Sprite::Pictogram("💰"),
+         "$25,000 and no more ads",
          {line(RewardType::Currency, 25000), line(RewardType::RemoveAds, 0)}},
-        {"Second place", Sprite::Pictogram(kBadges[1]), Sprite::Pictogram("🛹"), "A hoverboard and the sell machine",
+        {"Second place",
+         Sprite::Pictogram(kBadges[1]),
+         Sprite::Pictogram("🛹"),
+         "A hoverboard and the sell machine",
          {line(RewardType::Vehicle, int(VehicleType::HoverBoard)), line(RewardType::Tool, 0)}},
-        {"Third place", Sprite::Pictogram(kBadges[2]), Sprite::Pictogram("🧹"), "A cleaner for good and $5,000",
+        {"Third place",
+         Sprite::Pictogram(kBadges[2]),
+         Sprite::Pictogram("🧹"),
+         "A cleaner for good and $5,000",
          {line(RewardType::Cleaner, 0), line(RewardType::Currency, 5000)}},
     };
 }
@@ -94,9 +103,8 @@ void AddContestants(MapSite& map) {
     }
 }
 
-/// A row of the leaderboard: place or badge, avatar, name and points.
-void BuildLeaderboardRow(Object& object) {
-    kit::AsRect(object, Place::Sized(0, kRowHeight)).Add<Image>(theme::kRow, Sprite::Rounded(10));
+/// What a row of the leaderboard shows: place or badge, avatar, name and points.
+void FillLeaderboardRow(Object& object) {
     auto& row = object.Add<LeaderBoardItem>();
     row.positionText = kit::Readout(object, "Place", "", at::Left(8, 0, 56, kRowHeight), {.color = theme::kMuted});
     row.badgeImg = kit::Icon(object, "Badge", kBadges[0], at::Left(14, 0, 44, 44));
@@ -106,11 +114,16 @@ void BuildLeaderboardRow(Object& object) {
     row.nameText = kit::Readout(object, "Name", "", Place::Fill({134, 0, 170, 0}), {.align = Anchor::kLeft});
     Object& points = AddRect(object, "Points", at::Right(12, 0, 150, kRowHeight));
     kit::Icon(points, "Icon", "🏆", at::Left(0, 0, 30, 30));
-    row.pointsText = kit::Readout(points, "Count", "", Place::Fill({36, 0, 0, 0}),
-                                  {.color = theme::kGold, .align = Anchor::kRight});
+    row.pointsText =
+        kit::Readout(points, "Count", "", Place::Fill({36, 0, 0, 0}), {.color = theme::kGold, .align = Anchor::kRight});
     for (const char* badge : kBadges) {
         row.badges.push_back(Sprite::Pictogram(badge));
     }
+}
+
+void BuildLeaderboardRow(Object& object) {
+    kit::AsRect(object, Place::Sized(0, kRowHeight)).Add<Image>(theme::kRow, Sprite::Rounded(10));
+    FillLeaderboardRow(object);
 }
 
 /// A row of the challenges list: what to do, how far, and the points it pays.
@@ -118,8 +131,7 @@ void BuildChallengeRow(Object& object) {
     kit::AsRect(object, Place::Sized(0, 64)).Add<Image>(theme::kRow, Sprite::Rounded(10));
     auto& row = object.Add<ChallengeUIData>();
     kit::Icon(object, "Icon", "🎯", at::Left(10, 0, 36, 36));
-    row.descriptionText =
-        kit::Label(object, "Description", "", Place::Fill({58, 4, 250, 4}), {.align = Anchor::kLeft});
+    row.descriptionText = kit::Label(object, "Description", "", Place::Fill({58, 4, 250, 4}), {.align = Anchor::kLeft});
     row.counterText = kit::Readout(object, "Counter", "", at::Right(130, 0, 110, 40), {.color = theme::kMuted});
     Object& reward = AddRect(object, "Reward", at::Right(10, 0, 110, 40));
     kit::Icon(reward, "Icon", "🏆", at::Left(0, 0, 30, 30));
@@ -128,7 +140,8 @@ void BuildChallengeRow(Object& object) {
 }
 
 void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& layer) {
-    const kit::DialogParts dialog = kit::Dialog(layer, "ContestPromoPanel", "Champions Trophy", {900, 600}, {.icon = "🏆"});
+    const kit::DialogParts dialog =
+        kit::Dialog(layer, "ContestPromoPanel", "Champions Trophy", {900, 600}, {.icon = "🏆"});
     dialog.close->onClick.Connect(&screen, [&screen] { screen.OnClosePromoPanel(); });
     screen.contestPromoPanel = dialog.object;
     Object& body = dialog.body;
@@ -146,7 +159,8 @@ void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& l
 
     Object& joins = kit::Row(body, "Join", Place::Bottom(120, 0), 40);
     Object& byCash = kit::Column(joins, "ByCash", Place::Sized(300, 110), 6);
-    kit::Label(byCash, "Caption", "Join now", Place::Sized(300, 30), {.size = theme::kSmallSize, .color = theme::kMuted});
+    kit::Label(byCash, "Caption", "Join now", Place::Sized(300, 30),
+               {.size = theme::kSmallSize, .color = theme::kMuted});
     const kit::ButtonParts cash = kit::PriceButton(byCash, "JoinWithCash", "", Place::Sized(260, theme::kButtonHeight));
     screen.contestJoinPriceText = cash.label;
     OnPress(cash.button, [&screen] { screen.OnJoinContestWithCash(); });
@@ -191,7 +205,8 @@ void BuildAvatarSelection(ContestUIManager& screen, Object& layer) {
     Object& chosen = AddRect(body, "Chosen", at::Top(0, 0, 110, 110));
     kit::Disc(chosen, "Back", Place::Fill(), theme::kWell);
     screen.avatarSelectionCurAvtr = kit::Icon(chosen, "Avatar", kAvatars[0], Place::Fill(10));
-    kit::Label(body, "NameLabel", "Your motel's name on the leaderboard", Place::Top(28, 118), {.color = theme::kMuted});
+    kit::Label(body, "NameLabel", "Your motel's name on the leaderboard", Place::Top(28, 118),
+               {.color = theme::kMuted});
     InputField& name = kit::TextField(body, "ContestNameField", "Type a name", Place::Top(54, 148, 150));
     name.maxLength = 20;
     screen.motelName = name;
@@ -202,8 +217,7 @@ void BuildAvatarSelection(ContestUIManager& screen, Object& layer) {
         mark.Add<Image>(theme::kGold, Sprite::Rounded(theme::kRadius, 4));
         screen.avatarBtnImgs.push_back(pick);
     }
-    Button& next =
-        kit::TextButton(body, "ContinueButton", "Continue", at::Bottom(0, 0, 240, theme::kButtonHeight));
+    Button& next = kit::TextButton(body, "ContinueButton", "Continue", at::Bottom(0, 0, 240, theme::kButtonHeight));
     next.keys = {Key::Enter};
     OnPress(next, [&screen] { screen.OnContinueAvatarSelection(); });
 }
@@ -221,8 +235,7 @@ void BuildLeaderboardTab(ContestUIManager& screen, Object& page) {
 
     Object& bar = kit::Card(page, "PlayerBar", Place::Bottom(72), theme::kQuiet);
     Object& row = AddRect(bar, "Row", Place::Fill({0, 6, 0, 6}));
-    BuildLeaderboardRow(row);
-    row.Get<Image>()->color = theme::kQuiet;
+    FillLeaderboardRow(row);
     screen.ldrBrdPlayerBar = *row.Get<LeaderBoardItem>();
 
     Object& loading = kit::Card(page, "LeaderboardLoading", Place::Fill(), theme::kCard);
@@ -233,7 +246,8 @@ void BuildLeaderboardTab(ContestUIManager& screen, Object& page) {
 }
 
 void BuildHome(ContestUIManager& screen, ChallengesUIManager& challenges, Object& layer) {
-    const kit::DialogParts dialog = kit::Dialog(layer, "ContestHomePanel", "Champions Trophy", {1000, 620}, {.icon = "🏆"});
+    const kit::DialogParts dialog =
+        kit::Dialog(layer, "ContestHomePanel", "Champions Trophy", {1000, 620}, {.icon = "🏆"});
     dialog.close->onClick.Connect(&screen, [&screen] { screen.OnCloseContestHomeScreen(); });
     screen.contestHomePanel = dialog.object;
     Object& body = dialog.body;
@@ -242,8 +256,9 @@ void BuildHome(ContestUIManager& screen, ChallengesUIManager& challenges, Object
     kit::Label(head, "PointsLabel", "Trophy points", at::Left(16, 0, 200, 40),
                {.color = theme::kMuted, .align = Anchor::kLeft});
     kit::Icon(head, "PointsIcon", "🏆", at::Left(220, 0, 36, 36));
-    screen.contestPointsText = kit::Readout(head, "Points", "0", at::Left(262, 0, 140, 44),
-                                            {.size = theme::kHeadingSize, .color = theme::kGold, .align = Anchor::kLeft});
+    screen.contestPointsText =
+        kit::Readout(head, "Points", "0", at::Left(262, 0, 140, 44),
+                     {.size = theme::kHeadingSize, .color = theme::kGold, .align = Anchor::kLeft});
     Object& ends = AddRect(head, "Ends", at::Right(16, 0, 420, 40));
     kit::Label(ends, "EndsLabel", "Ends on", Place::Fill({0, 0, 210, 0}),
                {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kRight});
@@ -254,8 +269,8 @@ void BuildHome(ContestUIManager& screen, ChallengesUIManager& challenges, Object
     screen.contestTabNormalClr = theme::kMuted;
     screen.contestTabSelectedClr = theme::kGold;
     for (int i = 0; i < int(std::size(tabs)); ++i) {
-        Button& button = kit::TextButton(body, tabs[i].first, tabs[i].second,
-                                         at::TopLeft(float(i) * 232, 76, 220, 48), theme::kQuiet);
+        Button& button = kit::TextButton(body, tabs[i].first, tabs[i].second, at::TopLeft(float(i) * 232, 76, 220, 48),
+                                         theme::kQuiet);
         OnPress(button, [&screen, i] { screen.OnContestTabSelect(i); });
         Object& page = AddRect(body, fmt::format("{}Page", tabs[i].first), Place::Fill({0, 136, 0, 0}));
         screen.contestTabs.push_back({button.GetObject(), *button.GetObject().GetInChildren<Text>(), page});
@@ -289,8 +304,8 @@ void BuildUpdateRequired(ContestUIManager& screen, Object& layer) {
     kit::Label(body, "Message", "Your contest prize waits for you in the newest version of the game.",
                Place::Top(90, 10, 20));
     Object& buttons = kit::Row(body, "Buttons", Place::Bottom(theme::kButtonHeight), 20);
-    Button& later = kit::TextButton(buttons, "LaterButton", "Later", Place::Sized(200, theme::kButtonHeight),
-                                    theme::kQuiet);
+    Button& later =
+        kit::TextButton(buttons, "LaterButton", "Later", Place::Sized(200, theme::kButtonHeight), theme::kQuiet);
     OnPress(later, [&screen] { screen.HideGameUpdatePanel(); });
     Button& update = kit::TextButton(buttons, "UpdateButton", "Update", Place::Sized(200, theme::kButtonHeight));
     OnPress(update, [&screen] { screen.OnUpdateClick(); });

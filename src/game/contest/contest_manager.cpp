@@ -39,20 +39,34 @@ const std::string& MotelName() {
 /// The department that a staff prize hires: the one of the same name.
 std::optional<EmployeeType> DepartmentOf(RewardType type) {
     switch (type) {
-    case RewardType::Cashier: return EmployeeType::Cashier;
-    case RewardType::Receptionist: return EmployeeType::Receptionist;
-    case RewardType::Cleaner: return EmployeeType::Cleaner;
-    case RewardType::CafeCashier: return EmployeeType::CafeCashier;
-    case RewardType::CafeWaiter: return EmployeeType::CafeWaiter;
-    case RewardType::CafeChef: return EmployeeType::CafeChef;
-    case RewardType::ApparelCashier: return EmployeeType::ApparelCashier;
-    case RewardType::LaundryMan: return EmployeeType::Laundryman;
-    case RewardType::LaundryReceptionist: return EmployeeType::LaundryReceptionist;
-    case RewardType::GymReceptionist: return EmployeeType::GymReceptionist;
-    case RewardType::CinemaCashier: return EmployeeType::CinemaCashier;
-    case RewardType::CinemaCleaner: return EmployeeType::CinemahallCleaner;
-    case RewardType::CinemaProjectionist: return EmployeeType::Projectionist;
-    default: return std::nullopt;
+        case RewardType::Cashier:
+            return EmployeeType::Cashier;
+        case RewardType::Receptionist:
+            return EmployeeType::Receptionist;
+        case RewardType::Cleaner:
+            return EmployeeType::Cleaner;
+        case RewardType::CafeCashier:
+            return EmployeeType::CafeCashier;
+        case RewardType::CafeWaiter:
+            return EmployeeType::CafeWaiter;
+        case RewardType::CafeChef:
+            return EmployeeType::CafeChef;
+        case RewardType::ApparelCashier:
+            return EmployeeType::ApparelCashier;
+        case RewardType::LaundryMan:
+            return EmployeeType::Laundryman;
+        case RewardType::LaundryReceptionist:
+            return EmployeeType::LaundryReceptionist;
+        case RewardType::GymReceptionist:
+            return EmployeeType::GymReceptionist;
+        case RewardType::CinemaCashier:
+            return EmployeeType::CinemaCashier;
+        case RewardType::CinemaCleaner:
+            return EmployeeType::CinemahallCleaner;
+        case RewardType::CinemaProjectionist:
+            return EmployeeType::Projectionist;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -267,8 +281,8 @@ void ContestManager::IsUserRegistered(bool isRegistered) {
         if (isRegistered) {
             Database()->InsertOrUpdateScore(playerId, savedData.contestPoints);
         } else {
-            Database()->InsertOrUpdateProfile(playerId, MotelName(), PlayerDataManager::instance->playerData.avatarIndex,
-                                              savedData.contestPoints);
+            Database()->InsertOrUpdateProfile(
+                playerId, MotelName(), PlayerDataManager::instance->playerData.avatarIndex, savedData.contestPoints);
         }
     }
     isCheckingUserExistance = false;
@@ -293,7 +307,8 @@ void ContestManager::CheckForTournamentEnd() {
         ContestUIManager::instance->DisplayWinnerPanel(winnerPrizes[place]);
         GrantPrize(winnerPrizes[place]);
     } else if (place >= 0) {
-        Log::Info(fmt::format("Should Deliver Reward But Reward is not availabe in reward list for position ==={}", place));
+        Log::Info(
+            fmt::format("Should Deliver Reward But Reward is not availabe in reward list for position ==={}", place));
     }
     // The result and the prize are kept together, so that a restart can neither lose nor repeat them.
     GameController::instance->SaveData(false);
@@ -308,28 +323,28 @@ void ContestManager::GrantPrize(const ContestWinPirze& prize) const {
             continue;
         }
         switch (line.rewardType) {
-        case RewardType::Currency:
-            GameController::instance->UpdateCash(line.amount);
-            UIController::instance->UpdateCurrency(line.amount);
-            break;
-        case RewardType::RemoveAds:
-            PlayerDataManager::instance->OnPurchaseRemoveAds();
-            AdsMediationManager::instance->OnRemoveAds();
-            break;
-        case RewardType::Vehicle:
-            if (Playervehiclemanager::Instance &&
-                Playervehiclemanager::Instance->CanPurchaseVehicle(VehicleType(line.amount))) {
-                Playervehiclemanager::Instance->SpawnNewVehicle(VehicleType(line.amount));
-            }
-            break;
-        case RewardType::Tool:
-            if (GameController::instance->CanPurchaseSellMachine()) {
-                GameController::instance->OnPurchaseSellMachine();
-            }
-            break;
-        default:
-            // Decor and Blitz lines grant nothing.
-            break;
+            case RewardType::Currency:
+                GameController::instance->UpdateCash(line.amount);
+                UIController::instance->UpdateCurrency(line.amount);
+                break;
+            case RewardType::RemoveAds:
+                PlayerDataManager::instance->OnPurchaseRemoveAds();
+                AdsMediationManager::instance->OnRemoveAds();
+                break;
+            case RewardType::Vehicle:
+                if (Playervehiclemanager::Instance &&
+                    Playervehiclemanager::Instance->CanPurchaseVehicle(VehicleType(line.amount))) {
+                    Playervehiclemanager::Instance->SpawnNewVehicle(VehicleType(line.amount));
+                }
+                break;
+            case RewardType::Tool:
+                if (GameController::instance->CanPurchaseSellMachine()) {
+                    GameController::instance->OnPurchaseSellMachine();
+                }
+                break;
+            default:
+                // Decor and Blitz lines grant nothing.
+                break;
         }
     }
 }
