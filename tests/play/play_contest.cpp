@@ -249,9 +249,11 @@ TEST(PlayContest, EveryContestScreenIsReadableInEveryLanguage) {
         player.Press("PreReqOkButton").Press("ContestPromoPanel/Close");
         Contest().savedData.isContestJoined = true;
         screens.DisplayAvatarSelectionPanel();
+        look("avatar");
+        // This device is signed in already, so the wait closes at once; it is shown here by hand.
+        screens.authenticateLoadingPanel->SetActive(true);
         look("sign_in");
         screens.OnAuthenticationComplete();
-        look("avatar");
         player.Press("ContinueButton");
         look("home");
         player.Press("LeaderboardTab").WaitToSee("ContestRow", 15);

@@ -30,8 +30,13 @@ constexpr float kRowHeight = 60;
 constexpr const char* kAvatars[] = {"🦊", "🐻", "🐼", "🐨", "🐯", "🦁", "🐸", "🐵", "🐧", "🐙"};
 constexpr const char* kBadges[] = {"🥇", "🥈", "🥉"};
 constexpr const char* kPreReqs[ContestManager::kPreReqCount] = {
-    "Open the supermarket", "Open the gym",    "Open the pool",     "Open the laundry",
-    "Hire a receptionist",  "Hire two guards", "Hire two cleaners",
+    "Supermarket open",
+    "Gym open",
+    "Pool open",
+    "Laundry open",
+    "A receptionist on staff",
+    "Two security guards on staff",
+    "Two cleaners on staff",
 };
 
 void OnPress(Button& button, std::function<void()> action) {
@@ -157,6 +162,10 @@ void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& l
         kit::Label(card, "Description", prize.winPrizeDesc, Place::Fill({8, 108, 8, 6}), {.size = theme::kSmallSize});
     }
 
+    kit::Label(body, "Needs",
+               "To join, open the supermarket, gym, pool and laundry, and hire a receptionist, two guards and two "
+               "cleaners.",
+               Place::Top(56, 304, 20), {.size = theme::kSmallSize, .color = theme::kMuted});
     Object& joins = kit::Row(body, "Join", Place::Bottom(120, 0), 40);
     Object& byCash = kit::Column(joins, "ByCash", Place::Sized(300, 110), 6);
     kit::Label(byCash, "Caption", "Join now", Place::Sized(300, 30),
@@ -167,8 +176,8 @@ void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& l
     Object& byVideo = kit::Column(joins, "ByVideo", Place::Sized(300, 110), 6);
     Object& remaining = kit::Row(byVideo, "Remaining", Place::Sized(300, 30), 6);
     screen.contestJoinRVCountText =
-        kit::Readout(remaining, "Count", "", Place::Sized(40, 30), {.size = theme::kSmallSize, .color = theme::kGold});
-    kit::Label(remaining, "Caption", "videos to go", Place::Sized(200, 30),
+        kit::Readout(remaining, "Count", "", Place::Sized(30, 30), {.size = theme::kSmallSize, .color = theme::kGold});
+    kit::Label(remaining, "Caption", "videos to go", Place::Sized(140, 30),
                {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kLeft});
     const kit::ButtonParts video =
         kit::VideoButton(byVideo, "JoinWithVideo", "Watch a video", Place::Sized(260, theme::kButtonHeight));
@@ -321,7 +330,7 @@ void BuildSignInWait(ContestUIManager& screen, Object& layer) {
 
 void BuildButton(MapSite& map, UIController& hud) {
     Object& dock = Dock(map, HudDock::Offers);
-    Button& button = kit::HudButton(dock, "ContestButton", "🎖️", "Contest", Key::O).button;
+    Button& button = kit::HudButton(dock, "ContestButton", "🎖️", "Contest", Key::Digit9).button;
     button.onClick.Connect(&button, [] {
         PlayClick();
         UIController::instance->ContestBtnPressed();
