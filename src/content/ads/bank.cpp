@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kThemeCashReward = 1000;
+
 template <class OfferButton>
 Prefab OfferCard(std::string name, Color color) {
     return {std::move(name), [color](Object& card) {
@@ -31,6 +33,12 @@ InAppProduct Offer(std::string id, std::string name, IAPCategory tab, Prefab car
             .rewards = std::move(rewards)};
 }
 
+/// Only the motel has themes to buy.
+InAppProduct ThemesOffer(InAppProduct offer) {
+    offer.targetEnvs = TargetEnvironment::Desert;
+    return offer;
+}
+
 void AddResponses(Object& page, IAPUiManager& bank) {
     const kit::DialogParts success =
         kit::Dialog(page, "BankSuccess", "Reward Received!", {460, 380}, {.closable = false});
@@ -53,12 +61,15 @@ void AddResponses(Object& page, IAPUiManager& bank) {
 std::vector<InAppProduct> BankOffers() {
     const Prefab blitzCard = OfferCard<FreeBlitzBtn>("BlitzOffer", theme::kBlitz);
     const Prefab cashCard = OfferCard<FreeCurrencyBtn>("CashOffer", theme::kCash);
+    const Prefab themeCashCard = OfferCard<FreeThemeCashBtn>("ThemeCashOffer", theme::kCash);
     static_assert(StoreManager::kCashOffer == 1);
     return {
         Offer("free_blitz", "Free Blitz", IAPCategory::Blitz, blitzCard, theme::kBlitzIcon,
               {{.rewardType = RewardType::Blitz, .rewardDesc = "Blitz", .amount = 10}}),
         Offer("free_cash", "Free Cash", IAPCategory::SingleItem, cashCard, "💰",
               {{.rewardType = RewardType::Currency, .rewardDesc = "Cash", .amount = 300}}),
+        ThemesOffer(Offer("theme_cash", "Cash for Themes", IAPCategory::Themes, themeCashCard, "🎨",
+                          {{.rewardType = RewardType::Currency, .rewardDesc = "Cash", .amount = kThemeCashReward}})),
     };
 }
 
@@ -73,6 +84,7 @@ void AddBank(MapSite& map, Object& managers) {
         {"CashTab", "Cash", theme::kCashIcon, "Each video you watch makes the next offer bigger."},
         {"VehiclesTab", "Vehicles", "🛹", ""},
         {"BlitzTab", "Blitz", theme::kBlitzIcon, "Blitz speeds up deliveries and keeps your staff at work."},
+        {"ThemesTab", "Themes", "🎨", "Cash towards a new look for the motel's front."},
     };
 
     auto& bank = managers.Add<IAPUiManager>();

@@ -3,6 +3,8 @@
 #include "content/kit/signs.h"
 #include "content/scenes/scenery_parts.h"
 #include "engine/render/lighting.h"
+#include "engine/ui/graphic.h"
+#include "game/environment/environment_manager.h"
 
 namespace scenery {
 namespace {
@@ -176,7 +178,9 @@ void Hall(const Site& site, kit::Batch& batch) {
     for (const float x : {-7.1f, -5.3f, 5.3f, 7.1f}) {
         batch.Prop("wall_diamond", {x, kTowerFoot + 1.5f, -4.2f}, Unreachable(180));
     }
-    kit::Sign(site.parent, {{0, kTowerFoot + 1.5f, -4.27f}, 180}, "MOTEL", {8, 1.9f}, palette::kCoral);
+    // The motel's signs wear the looks of the time of day and of the theme.
+    std::vector<Ref<Text>>& signs = site.map.Find<EnvironmentManager>().textMeshes;
+    signs.push_back(kit::Sign(site.parent, {{0, kTowerFoot + 1.5f, -4.27f}, 180}, "MOTEL", {8, 1.9f}, palette::kCoral));
     site.parent.AddChild("Hall", {0, 3.8f, 7}).Add<IndoorVolume>(Vec3(16.1f, 7.8f, 12.1f));
 }
 
@@ -255,9 +259,12 @@ void Verge(const Site& site) {
     site.night.LightPool(sign.position, 6, kLamplight);
     for (const float turn : {0.0f, 180.0f}) {
         const Spot face{sign.position, sign.yaw + turn};
-        NameLettering(site.parent, face.At(Spot{{0, 9.7f, 0.33f}}), {7, 2.1f}, palette::kCream);
-        kit::Lettering(site.parent, face.At(Spot{{0, 7.2f, 0.28f}}), "MOTEL", {6, 1.7f}, palette::kWhite);
-        kit::Lettering(site.parent, face.At(Spot{{0, 5.7f, 0.26f}}), "VACANCY", {3.6f, 0.75f}, palette::kYellow);
+        std::vector<Ref<Text>>& signs = site.map.Find<EnvironmentManager>().textMeshes;
+        signs.push_back(NameLettering(site.parent, face.At(Spot{{0, 9.7f, 0.33f}}), {7, 2.1f}, palette::kCream));
+        signs.push_back(
+            kit::Lettering(site.parent, face.At(Spot{{0, 7.2f, 0.28f}}), "MOTEL", {6, 1.7f}, palette::kWhite));
+        signs.push_back(
+            kit::Lettering(site.parent, face.At(Spot{{0, 5.7f, 0.26f}}), "VACANCY", {3.6f, 0.75f}, palette::kYellow));
     }
 }
 

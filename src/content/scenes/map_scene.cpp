@@ -18,6 +18,7 @@
 #include "content/retail/retail_content.h"
 #include "content/scenes/scenery.h"
 #include "content/staff/staff_content.h"
+#include "content/themes/themes_content.h"
 #include "content/ui/ui_content.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
@@ -57,6 +58,7 @@ void BuildMap(Object& root, bool isBeach) {
     BuildProgression(map);
     BuildLeagueButton(map);
     BuildContest(map);
+    BuildThemes(map);
 
     LimitInteriorRange(map);
     MergeStaticMeshes(root);

@@ -120,10 +120,11 @@ void StreetLamp(const Site& site, kit::Batch& batch, const Spot& spot) {
     site.night.LightPool(spot.At({0, 0, 1.5f}), 5.5f, kLamplight);
 }
 
-void NameLettering(Object& parent, const Spot& spot, Vec2 size, Color colour) {
+Text& NameLettering(Object& parent, const Spot& spot, Vec2 size, Color colour) {
     Text& name = kit::PlainLettering(parent, spot, size, colour);
     name.markup = false;
     name.GetObject().Add<BusinessNameSign>();
+    return name;
 }
 
 void SeasonalGround(const Site& site, const kit::Shape& shape, const kit::Finish& finish) {

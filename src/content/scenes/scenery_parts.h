@@ -6,6 +6,8 @@
 #include "content/kit/map_site.h"
 #include "engine/math/random.h"
 
+class Text;
+
 namespace scenery {
 
 constexpr float kSlabThickness = kStoreyHeight - kCeilingHeight;
@@ -55,7 +57,7 @@ void Enclose(kit::Batch& batch, const Area& area, float y, bool openAtFar = fals
 void CeilingLamp(const Site& site, kit::Batch& batch, Vec3 floor);
 void StreetLamp(const Site& site, kit::Batch& batch, const Spot& spot);
 /// A plate that shows the name of the player's business.
-void NameLettering(Object& parent, const Spot& spot, Vec2 size, Color colour);
+Text& NameLettering(Object& parent, const Spot& spot, Vec2 size, Color colour);
 /// Ground of its own material, which the holiday season covers in snow.
 void SeasonalGround(const Site& site, const kit::Shape& shape, const kit::Finish& finish);
 

@@ -1,4 +1,6 @@
 #include "game/ads/iap_ui_manager.h"
+#include "game/themes/external_theme_manager.h"
+#include "platform/preferences.h"
 
 #include "engine/ui/graphic.h"
 #include "game/ads/store_manager.h"
@@ -84,6 +86,10 @@ void IAPUiManager::OnSubPanelBtnPressed(int id) {
     const auto chosen = isOffered ? iapSubPanels.begin() + id : std::ranges::find_if(iapSubPanels, HasOffers);
     for (auto panel = iapSubPanels.begin(); panel != iapSubPanels.end(); ++panel) {
         panel->tab.Select(panel == chosen);
+    }
+    if (id == int(IAPCategory::Themes) && ExternalThemeManager::instance &&
+        Preferences::Current().GetInt("ShowRVBtn") != 1) {
+        ExternalThemeManager::instance->SetRvBtn();
     }
 }
 

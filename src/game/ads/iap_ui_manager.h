@@ -42,6 +42,12 @@ public:
     FreeBlitzBtn() : InAppBtn("RV_blitz_Bank") {}
 };
 
+/// Cash towards a theme, on the bank's themes tab.
+class FreeThemeCashBtn : public InAppBtn {
+public:
+    FreeThemeCashBtn() : InAppBtn("RV_theme_cash_Bank") {}
+};
+
 /// Its offer grows each time it is taken.
 class FreeCurrencyBtn : public InAppBtn {
 public:

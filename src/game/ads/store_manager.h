@@ -10,7 +10,7 @@
 class InAppBtn;
 
 /// A tab of the bank.
-enum class IAPCategory { Package, Employees, SingleItem, VehiclePackage, Blitz };
+enum class IAPCategory { Package, Employees, SingleItem, VehiclePackage, Blitz, Themes };
 
 /// An offer of the bank, paid for with one video.
 struct InAppProduct {

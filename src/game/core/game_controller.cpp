@@ -1,6 +1,7 @@
 // GameController's main loop and cameras.
 
 #include "game/core/game_controller.h"
+#include "game/themes/external_theme_manager.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -160,6 +161,9 @@ void GameController::DisableCctvCam() {
 }
 
 void GameController::ShowPreviewPanels(bool show) {
+    if (const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance; themes && themes->isInThemePreviewMode) {
+        themes->themePreviewPanel->SetLocalScale(show ? 1.0f : 0.0f);
+    }
     if (RoomDecorUIManager::instance && RoomManager::instance->IsDecorThemePreviewModeEnabled()) {
         RoomDecorUIManager::instance->collectionPreviewPanel->SetLocalScale(show ? 1.0f : 0.0f);
     }

@@ -36,6 +36,8 @@ public:
     Ref<Object> parentOFPickedObj;
     Ref<Object> FurnitureParent;
     Ref<Object> toolParent;
+    /// Inactive until the map's start wakes it, when the themes are offered.
+    Ref<Object> externalThemeManager;
 
     // Assigned by the motel's content.
     std::vector<ItemKey> CabintwoRewardedItems;

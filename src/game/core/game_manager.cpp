@@ -16,7 +16,9 @@
 
 namespace {
 constexpr float kResetDelaySeconds = 0.2f;
-}
+constexpr const char* kDisplayExternalThemesKey = "DisplayExternalThemes";
+constexpr int kNotStored = -1;
+} // namespace
 
 void GameManager::OnPurchaseFlowFetched(int group) {
     purchaseFlowABTestGroup = group;
@@ -39,6 +41,20 @@ void GameManager::UpdateRegion(const std::string& region) {
 void GameManager::UpdateCustomNotification(const std::string& message) {
     Localize(notificationMsgText, message);
     notificationMsgText->GetObject().Parent()->SetActive(!message.empty());
+}
+
+void GameManager::OnCreate() {
+    instance = this;
+    Preferences& preferences = Preferences::Current();
+    if (preferences.GetInt(kDisplayExternalThemesKey, kNotStored) == kNotStored) {
+        preferences.SetInt(kDisplayExternalThemesKey, displayExternalThemes ? 1 : 0);
+    }
+    displayExternalThemes = preferences.GetInt(kDisplayExternalThemesKey) == 1;
+}
+
+void GameManager::UpdateExternalThemeDisplay(int value) {
+    displayExternalThemes = value == 1;
+    Preferences::Current().SetInt(kDisplayExternalThemesKey, value);
 }
 
 void GameManager::SetCurrentSelectedEnv(GameEnvironment env) {

@@ -70,11 +70,16 @@ public:
     bool rewardDelivered = false;
     /// The rows the contest's leaderboard holds at most; a player below them is shown this number and "+".
     int rTDBFetchRecordLimit = 30;
+    /// Whether the maps offer their downloadable themes: the scene's say until the configuration has spoken once.
+    bool displayExternalThemes = true;
+    std::string externalThemesData;
 
     void OnPurchaseFlowFetched(int group);
     void UpdateRoomRent(float percentage);
     void UpdateRegion(const std::string& region);
     void UpdateCustomNotification(const std::string& message);
+    /// 1 offers the themes, from now on and at the next start.
+    void UpdateExternalThemeDisplay(int value);
 
     // The boot, which the menu starts on its first frame and which ends in MainMenu::InitializeMenu.
     void InitializeGameData();
@@ -109,7 +114,7 @@ public:
     /// Names a moment of play without sending anything.
     static void CallFireBase(std::string_view eventName, std::string_view paramName = {}, int val = 1) {}
 
-    void OnCreate() override { instance = this; }
+    void OnCreate() override;
 
 private:
     Routine LoadItems(CategoryName category);

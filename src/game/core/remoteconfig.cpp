@@ -98,6 +98,8 @@ std::vector<Key> Keys() {
          [](Setting s) { ToLeague([&](LeagueManager& l) { l.UpdateLeagueToJoin(s.Text()); }); }},
         {"leagueData", "", OnFailure::TakeEmpty,
          [](Setting s) { ToLeague([&](LeagueManager& l) { l.UpdateLeagueRemoteData(s.Text()); }); }},
+        {"externalThemeData", "", kDefault, [](Setting s) { Game().externalThemesData = s.Text(); }},
+        {"DisplayExternalThemes", false, kKeep, [](Setting s) { Game().UpdateExternalThemeDisplay(s.Int()); }},
     };
 }
 

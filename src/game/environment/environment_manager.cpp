@@ -1,6 +1,7 @@
 #include "game/environment/environment_manager.h"
 
 #include "engine/render/material.h"
+#include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/voyage_props_spawner.h"
@@ -49,6 +50,9 @@ void EnvironmentManager::OnUpdate() {
 }
 
 void EnvironmentManager::UpdateGameTime() {
+    if (themePreviewStatus > 0) {
+        return;
+    }
     GameData& data = GameController::instance->gameData;
     const float dayLength = dayCycleMinute * 60;
     data.currentTime += Time::Delta();
@@ -78,6 +82,8 @@ void EnvironmentManager::ChangeMaps(int timeIndex) {
     fadingTo = LightingOf(lightingData.at(timeIndex));
     fade = hasTicked ? 0 : 1;
     ShowLighting();
+    shownSet = timeIndex;
+    ShowTextLooks();
 
     if (duringVoyageWaterMaterial) {
         duringVoyageWaterMaterial->color = timeIndex == kNightSet ? kNightWater : kDayWater;
@@ -89,6 +95,27 @@ void EnvironmentManager::ChangeMaps(int timeIndex) {
     if (CruiseDrivingSimulation::Instance) {
         CruiseDrivingSimulation::Instance->SwitchMaterial(IsNight());
     }
+}
+
+void EnvironmentManager::ShowTextLooks() {
+    const std::vector<TextMeshMaterials>& looks = lightingData.at(size_t(shownSet)).textMaterials;
+    for (size_t i = 0; i < looks.size() && i < textMeshes.size(); ++i) {
+        if (textMeshes[i] && looks[i].meshMaterial) {
+            textMeshes[i]->look = looks[i].meshMaterial;
+        }
+    }
+}
+
+void EnvironmentManager::HandleThemePreview(int value) {
+    const CurrentTimeSpan target = value > 0 ? CurrentTimeSpan::Night : defaultTimeSpan;
+    if (value > 0) {
+        defaultTimeSpan = timeSpan;
+    }
+    if (target != timeSpan) {
+        timeSpan = target;
+        ChangeMaps(kByTheClock);
+    }
+    themePreviewStatus = value;
 }
 
 void EnvironmentManager::ShowLighting() {

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/lighting.h"
 #include "engine/scene/scene.h"
 
 struct Material;
+class Text;
 class Texture;
+struct TextLook;
 
 struct Skybox {
     Color zenith;
@@ -18,11 +21,19 @@ struct Skybox {
     float stars = 0;
 };
 
+/// The look that a sign wears at one time of day.
+struct TextMeshMaterials {
+    std::string textMeshName;
+    std::shared_ptr<const TextLook> meshMaterial;
+};
+
 /// The look of the day or of the night.
 struct EnvLightingData {
     Lighting lightMaps;
     Skybox skyboxMaterial;
     Color fogColor;
+    /// The looks of the signs, by their place in `textMeshes`; themes replace them.
+    std::vector<TextMeshMaterials> textMaterials;
 };
 
 /// The set's light under its sky and in its fog.
@@ -53,6 +64,8 @@ public:
 
     /// Lit windows and the pools of light under lamps.
     std::vector<Ref<Object>> nightLights;
+    /// The signs whose looks follow the time of day and the theme.
+    std::vector<Ref<Text>> textMeshes;
     std::vector<ThemedSceneObjects> meshesToChange;
     Prefab themeDecorPrefab;
     Ref<Object> snowfallManager;
@@ -65,7 +78,13 @@ public:
     /// Applying any theme (a status above 0) brings nightfall.
     void ApplyTheme(int themeStatus, bool specialEventTheme);
     void HandleSeasonThemePreview(int themeStatus);
+    /// Above 0 a theme preview starts: night falls and the clock stands. Otherwise it ends, and the time of day that
+    /// was before comes back.
+    void HandleThemePreview(int value);
+    /// Gives the signs the looks of the lighting set that shows.
+    void ShowTextLooks();
     bool IsNight() const { return timeSpan == CurrentTimeSpan::Night; }
+    bool IsClockStopped() const { return themePreviewStatus > 0; }
 
     void OnCreate() override { instance = this; }
     void OnUpdate() override;
@@ -79,7 +98,10 @@ private:
     float dayCycleMinute = 1;
     bool startTime = false;
     CurrentTimeSpan timeSpan = CurrentTimeSpan::Day;
+    CurrentTimeSpan defaultTimeSpan = CurrentTimeSpan::Day;
+    int themePreviewStatus = 0;
     int themeApplyStatus = 0;
+    int shownSet = 0;
     Ref<Object> themeDecor;
 
     // While the clock runs, one look melts into the next.

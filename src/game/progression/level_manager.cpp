@@ -1,4 +1,5 @@
 #include "game/progression/level_manager.h"
+#include "game/themes/external_theme_manager.h"
 
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
@@ -70,6 +71,9 @@ void LevelManager::LevelUp() {
     CleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
     UIController::instance->OnUpdateLevel();
     GameController::instance->SaveData(false);
+    if (ExternalThemeManager::instance) {
+        ExternalThemeManager::instance->UpdateThemeBtnUI();
+    }
     if (CaptionMascotManager::instance) {
         CaptionMascotManager::instance->ShowCaptionMascot();
     }

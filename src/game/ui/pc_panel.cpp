@@ -17,6 +17,7 @@
 #include "game/player/inventory_ui_manager.h"
 #include "game/retail/store.h"
 #include "game/staff/cctv_ui_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/checkout_panel.h"
@@ -34,6 +35,10 @@ void CloseCameraView() {
     if (camera && camera->IsActive()) {
         GameController::instance->DisableCctvCam();
     }
+}
+
+bool IsPreviewingThemes() {
+    return ExternalThemeManager::instance && ExternalThemeManager::instance->isInThemePreviewMode;
 }
 
 bool IsPlayerAtSupermarket() {
@@ -189,6 +194,10 @@ void PcPanel::OpenBank(int subPanel) {
         Toast(refusal);
         return;
     }
+    // From a theme preview, the counters lead to the themes' own offers.
+    if (IsPreviewingThemes() && !hud.pcClickPanel->IsActive()) {
+        subPanel = int(IAPCategory::Themes);
+    }
     Open();
     hud.OnPcTabPressed(PcTab::Bank);
     IAPUiManager::Instance->OnSubPanelBtnPressed(subPanel);
@@ -205,8 +214,8 @@ void PcPanel::Close() {
     hud.pcClickPanel->SetActive(false);
     hud.checkout->OnCloseDeliveryCheckout();
     CloseCameraView();
-    // A decor preview has a camera of its own, and is not to be interrupted.
-    if (RoomManager::instance->IsDecorThemePreviewModeEnabled()) {
+    // A decor or theme preview has a camera of its own, and is not to be interrupted.
+    if (RoomManager::instance->IsDecorThemePreviewModeEnabled() || IsPreviewingThemes()) {
         return;
     }
     AdsMediationManager::instance->DisplayBanner();
@@ -217,6 +226,11 @@ void PcPanel::Close() {
     if (game.InterstitialConditionsMet()) {
         game.ShowInGameInterstitial();
     }
+}
+
+void UIController::BackFromThemePreview() {
+    pc->Open();
+    OnPcTabPressed(PcTab::Home);
 }
 
 void UIController::OnUpdateLevel() {

@@ -164,6 +164,8 @@ public:
     void OnClosePCPanel();
     /// Opens the bank on its cash offers.
     void OnPressCashContainer();
+    /// The computer opens on its home page again as a theme preview ends.
+    void BackFromThemePreview();
     /// Opens the bank on its Blitz offers.
     void OnPressBlitzContainer();
     /// Refreshes the open tab after a level-up.

@@ -93,6 +93,10 @@ Routine StartRemainingManagers() {
     co_await Step(Playervehiclemanager::Instance, &Playervehiclemanager::InitializeVehicleData);
     co_await NextFrame();
     co_await Step(MonetizationManager::instance, &MonetizationManager::InitilizeMonetizationManager);
+    if (const Ref<Object> themes = GameController::instance->externalThemeManager;
+        themes && GameManager::instance->displayExternalThemes) {
+        themes->SetActive(true);
+    }
     co_await Step(GameBoostersManager::Instance, &GameBoostersManager::InitializeGameBoosters);
     co_await Step(GameObjectiveManager::instance, &GameObjectiveManager::InitializeData);
     co_await NextFrame();
