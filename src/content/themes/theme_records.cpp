@@ -1,16 +1,23 @@
 #include "content/themes/theme_records.h"
 
+#include <set>
+
 #include "content/kit/model_library.h"
 #include "content/kit/models.h"
 #include "content/kit/surfaces.h"
 #include "engine/data/archive.h"
+#include "engine/data/assets.h"
+#include "engine/data/log.h"
 #include "engine/ui/graphic.h"
 
 namespace {
 
 constexpr int kLargestPrice = 100'000'000;
+constexpr std::string_view kPackagedModels = "models/themes/";
 constexpr size_t kMostSkins = 64;
 constexpr size_t kMostLooks = 32;
+/// In the units of a letter's size, which is 76 on a sign.
+constexpr float kWidestOutline = 20;
 
 /// A surface of the kit in a colour.
 struct SurfaceRecipe {
@@ -96,10 +103,20 @@ std::vector<std::shared_ptr<const TextLook>> Looks(const std::vector<LookRecord>
     Require(records.size() <= kMostLooks, "number of sign looks");
     std::vector<std::shared_ptr<const TextLook>> looks;
     for (const LookRecord& look : records) {
-        Require(look.outlineWidth >= 0 && look.outlineWidth <= 1, "outline width");
+        Require(look.outlineWidth >= 0 && look.outlineWidth <= kWidestOutline, "outline width");
         looks.push_back(std::make_shared<const TextLook>(TextLook{look.face, look.outline, look.outlineWidth}));
     }
     return looks;
+}
+
+/// The themes' models come with their package, which the game loads after its own.
+void AddPackagedModels() {
+    static std::set<std::string> added;
+    for (const std::string& path : Assets::Mounted()) {
+        if (path.starts_with(kPackagedModels) && path.ends_with(".model") && added.insert(path).second) {
+            kit::ModelLibrary::Shipped().AddFile(path, Assets::ReadText(path));
+        }
+    }
 }
 
 /// The decor model, drawn where the map keeps a theme's decor.
@@ -107,7 +124,16 @@ Prefab Decor(const std::string& model) {
     if (model.empty()) {
         return {};
     }
-    Require(kit::ModelLibrary::Shipped().Has(model), fmt::format("decor model \"{}\"", model));
+    // A mistake in a downloaded model is the package's, and must not stop the game.
+    try {
+        if (!kit::ModelLibrary::Shipped().Has(model)) {
+            AddPackagedModels();
+        }
+        Require(kit::ModelLibrary::Shipped().Has(model), fmt::format("decor model \"{}\"", model));
+        kit::ModelLibrary::Shipped().Get(model);
+    } catch (const FatalError& error) {
+        throw DataError(error.what());
+    }
     return {model, [model](Object& decor) { kit::Prop(decor, model, {}, {.solid = false}); }};
 }
 

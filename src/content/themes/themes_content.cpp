@@ -36,15 +36,43 @@ struct PartPlan {
 };
 
 constexpr PartPlan kParts[] = {
-    {kTowerFace, "TowerFace", {0.05f, kTowerFoot + 1.39f, -4.215f}, {16.4f, 2.66f, 0.02f},
-     {Surface::Plaster, Color::Hex(0xfdf0d5)}, true, false, false},
-    {kGalleryBand, "GalleryBand", {-21, kStoreyHeight - 0.2f, -4.1f}, {58, 0.5f, 0.02f},
-     {Surface::Plain, Color::Hex(0xf27059)}, true, false, false},
-    {kTowerTrim, "TowerTrim", {0.05f, kTowerFoot + 0.12f, -4.28f}, {16.62f, 0.3f, 0.02f},
-     {Surface::Plain, Color::Hex(0x1f8a8a)}, false, true, true},
-    {kWalkway, "Walkway", {-21, 0.012f, -2.25f}, {58, 0.02f, 4.3f}, {Surface::Paving, Color::Hex(0xe8d8bd)}, false,
-     false, false},
+    {kTowerFace,
+     "TowerFace",
+     {0.05f, kTowerFoot + 1.39f, -4.215f},
+     {16.4f, 2.66f, 0.02f},
+     {Surface::Plaster, Color::Hex(0xfdf0d5)},
+     true,
+     false,
+     false},
+    {kGalleryBand,
+     "GalleryBand",
+     {-21, kStoreyHeight - 0.2f, -4.1f},
+     {58, 0.5f, 0.02f},
+     {Surface::Plain, palette::kCoral},
+     true,
+     false,
+     false},
+    {kTowerTrim,
+     "TowerTrim",
+     {0.05f, kTowerFoot + 0.12f, -4.28f},
+     {16.62f, 0.3f, 0.02f},
+     {Surface::Plain, palette::kTeal},
+     false,
+     true,
+     true},
+    {kWalkway,
+     "Walkway",
+     {-21, 0.012f, -2.25f},
+     {58, 0.02f, 4.3f},
+     {Surface::Paving, Color::Hex(0xe8d8bd)},
+     false,
+     false,
+     false},
 };
+
+// At night the signs' letters glow in their own colour.
+constexpr float kNightHaloAlpha = 0.55f;
+constexpr float kNightHaloWidth = 6;
 
 // Where the preview looks from: the car park, with the tall sign at the side.
 constexpr Vec3 kPreviewEye{-4, 7.5f, -33};
@@ -59,7 +87,8 @@ std::shared_ptr<const TextLook> DayLook(const Text& sign) {
 }
 
 std::shared_ptr<const TextLook> NightLook(const Text& sign) {
-    return std::make_shared<const TextLook>(TextLook{sign.color.Shaded(1.12f), sign.color.WithAlpha(0.55f), 0.18f});
+    return std::make_shared<const TextLook>(
+        TextLook{sign.color, sign.color.WithAlpha(kNightHaloAlpha), kNightHaloWidth});
 }
 
 void AddThemedParts(Object& front, ExternalThemeManager& themes) {

@@ -44,8 +44,8 @@ void BuildComputerButton(MapSite& map, ExternalThemeManager& themes) {
     kit::Icon(locked, "Icon", kThemesIcon, at::Left(12, 0, 30, 30));
     themes.unlockText = kit::Label(locked, "UnlockText", "Themes unlock at level 3", Place::Fill({50, 0, 12, 0}),
                                    {.size = 19, .color = theme::kMuted, .align = Anchor::kLeft});
-    Button& download = kit::TextButton(locked, "DownloadThemes", "Download themes", Place::Fill({46, 6, 6, 6}),
-                                       theme::kCash);
+    Button& download =
+        kit::TextButton(locked, "DownloadThemes", "Download themes", Place::Fill({46, 6, 6, 6}), theme::kCash);
     download.GetObject().SetActive(false);
     OnPress(download, themes, [](ExternalThemeManager& t) { t.DownloadThemeBtnPressed(); });
     themes.themeDownloadImage = download;
@@ -85,8 +85,8 @@ void BuildConfirmation(MapSite& map, ExternalThemeManager& themes) {
     const kit::DialogParts confirm =
         kit::Dialog(map.dialogs, "ThemeConfirm", "Buy this theme?", {460, 260}, {.icon = kThemesIcon});
     themes.themeConfirmPanel = confirm.object;
-    kit::Label(confirm.body, "Explanation", "It stays yours, and you can go back to any theme you own.",
-               Place::Top(70), {.color = theme::kMuted});
+    kit::Label(confirm.body, "Explanation", "It stays yours, and you can go back to any theme you own.", Place::Top(70),
+               {.color = theme::kMuted});
     Button& buy = kit::TextButton(confirm.body, "ConfirmTheme", "Buy", at::Bottom(0, 0, 220, 56), theme::kCash);
     buy.keys = {Key::Enter};
     OnPress(buy, themes, [](ExternalThemeManager& t) { t.OnPurchasePress(0); });

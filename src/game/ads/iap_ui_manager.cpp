@@ -1,6 +1,4 @@
 #include "game/ads/iap_ui_manager.h"
-#include "game/themes/external_theme_manager.h"
-#include "platform/preferences.h"
 
 #include "engine/ui/graphic.h"
 #include "game/ads/store_manager.h"
@@ -8,7 +6,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
+#include "game/themes/external_theme_manager.h"
 #include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // GameController's main loop and cameras.
 
 #include "game/core/game_controller.h"
-#include "game/themes/external_theme_manager.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -20,6 +19,7 @@
 #include "game/player/env_interact.h"
 #include "game/player/layers.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -161,7 +161,8 @@ void GameController::DisableCctvCam() {
 }
 
 void GameController::ShowPreviewPanels(bool show) {
-    if (const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance; themes && themes->isInThemePreviewMode) {
+    if (const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
+        themes && themes->isInThemePreviewMode) {
         themes->themePreviewPanel->SetLocalScale(show ? 1.0f : 0.0f);
     }
     if (RoomDecorUIManager::instance && RoomManager::instance->IsDecorThemePreviewModeEnabled()) {

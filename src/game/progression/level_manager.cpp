@@ -1,5 +1,4 @@
 #include "game/progression/level_manager.h"
-#include "game/themes/external_theme_manager.h"
 
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
@@ -10,6 +9,7 @@
 #include "game/motel/customer_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/level_up_ui_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "game/themes/external_theme_manager.h"
 
 #include "engine/data/log.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/base/saved_record.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"

@@ -53,7 +53,7 @@ public:
     Ref<Button> themeDownloadImage;
     Ref<Object> themeDownloadAnim;
     Ref<Text> unlockText;
-    std::string themeApplySound = "theme_apply";
+    std::string themeApplySound = "success";
     std::vector<ExternalThemeMeshes> externalThemeMeshes;
     /// Turns one record of the package into a theme, or throws DataError.
     std::function<ExternalThemeData(const Value&)> readTheme;

@@ -287,9 +287,9 @@ void ExternalThemeManager::ActivateTrialTheme(int themeIndex) {
     if (trial != savedData.trialThemesData.end()) {
         trial->themeActiveTrial = true;
     } else {
-        savedData.trialThemesData.push_back(
-            {.themeId = theme->themeId, .trialTimer = InDebugMode() ? kDebugTrialSeconds : kTrialSeconds,
-             .themeActiveTrial = true});
+        savedData.trialThemesData.push_back({.themeId = theme->themeId,
+                                             .trialTimer = InDebugMode() ? kDebugTrialSeconds : kTrialSeconds,
+                                             .themeActiveTrial = true});
     }
     isRoutineRunning = true;
     SetShown(themeLoadingPanel, true);

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
+#include "game/environment/environment_manager.h"
+#include "game/themes/external_theme_manager.h"
+#include "platform/house_ads.h"
+#include "platform/preferences.h"
+#include "support/prepared_save.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr float kTrialSeconds = 720;
+constexpr int kSunsetPrice = 6000;
+constexpr size_t kTowerFace = 0;
+
+ExternalThemeManager& Themes() {
+    return *ExternalThemeManager::instance;
+}
+
+EnvironmentManager& Environment() {
+    return *EnvironmentManager::instance;
+}
+
+/// The texture that the tower's face shows.
+std::shared_ptr<Texture> TowerFace() {
+    return Themes().externalThemeMeshes[kTowerFace].sceneObject->Get<MeshRenderer>()->material->texture;
+}
+
+/// The tower's face as the theme paints it.
+std::shared_ptr<Texture> TowerFaceOf(std::string_view themeId) {
+    for (const ExternalThemeData& theme : Themes().externalThemes) {
+        if (theme.themeId == themeId) {
+            return theme.themeItems[kTowerFace].texture;
+        }
+    }
+    return nullptr;
+}
+
+Player& SitThroughVideo(Player& player) {
+    return player.WaitToSee("HouseVideo", 1).Wait(HouseVideo::kSeconds + 0.5f);
+}
+
+Player AtLevel(int level) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    return Begin(save.Set(GameData::kRecordName, "playerLevel", level));
+}
+
+Player& WaitForPaint(Player& player) {
+    return player
+        .WaitUntil(
+            "the theme to be painted", [] { return !Themes().isRoutineRunning; }, 5)
+        .Wait(1);
+}
+
+TEST(PlayThemes, ThemesAreDownloadedPreviewedTriedAndBoughtAndStayBought) {
+    Player player = AtLevel(3);
+    player.Tap(Key::Tab).Wait(0.3f);
+    EXPECT_TRUE(player.Sees("DownloadThemes"));
+    EXPECT_FALSE(player.Sees("ThemesButton"));
+    player.Press("DownloadThemes").WaitToSee("ThemesButton", 10).Picture("themes_computer");
+    EXPECT_EQ(Preferences::Current().GetInt("ThemesDownloaded"), 1);
+    const std::shared_ptr<Texture> basic = TowerFaceOf("Theme_0");
+    EXPECT_EQ(TowerFace(), basic);
+
+    // The preview: the view moves to the motel's front, night falls and the clock stands.
+    player.Press("ThemesButton");
+    WaitForPaint(player);
+    EXPECT_TRUE(Themes().themePreviewCam->IsActive());
+    EXPECT_TRUE(Environment().IsNight());
+    const float time = Record().currentTime;
+    player.Wait(2);
+    EXPECT_EQ(Record().currentTime, time);
+    EXPECT_FALSE(player.CanPress("PauseButton"));
+    EXPECT_TRUE(player.Sees("CashContainer") && player.Sees("BlitzContainer"));
+    EXPECT_EQ(player.TextOf("ThemePreviewPanel/Card/Name"), "Basic");
+    EXPECT_FALSE(player.Sees("TryTheme"));
+
+    // The cash counter leads to the bank's themes tab, which offers the themes' videos from then on.
+    player.Press("CashContainer").Wait(0.5f).Picture("themes_bank");
+    EXPECT_TRUE(player.Sees("ThemeCashOffer"));
+    player.Press("CloseComputer").Wait(0.5f);
+    EXPECT_TRUE(player.Sees("ThemePreviewPanel"));
+
+    player.Press("NextTheme");
+    WaitForPaint(player).Picture("themes_preview_sunset");
+    EXPECT_EQ(player.TextOf("ThemePreviewPanel/Card/Name"), "Sunset Adobe");
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_1"));
+    EXPECT_EQ(Environment().textMeshes[0]->look, Themes().externalThemes[1].textNightMaterials[0]);
+    EXPECT_TRUE(player.Sees("theme_decor_adobe"));
+
+    // Three videos give a trial of the theme.
+    EXPECT_EQ(player.TextOf("TryTheme/AdsCount/Count"), "3");
+    SitThroughVideo(player.Press("TryTheme"));
+    EXPECT_EQ(player.TextOf("TryTheme/AdsCount/Count"), "2");
+    SitThroughVideo(player.Press("TryTheme"));
+    EXPECT_FALSE(player.Sees("TryTheme/AdsCount"));
+    SitThroughVideo(player.Press("TryTheme"));
+    player
+        .WaitUntil(
+            "the preview to close", [] { return !Themes().isInThemePreviewMode; }, 5)
+        .Wait(1);
+    EXPECT_EQ(Themes().trialThemeIndex, 1);
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_1"));
+    EXPECT_TRUE(player.Sees("theme_decor_adobe"));
+    EXPECT_FALSE(Themes().themePreviewCam->IsActive());
+    EXPECT_TRUE(player.Sees("ThemesButton")) << "the computer opens again on its home page";
+
+    // The trial runs out in game time, and the motel's own look comes back.
+    player.Wait(kTrialSeconds - 10);
+    EXPECT_EQ(Themes().trialThemeIndex, 1);
+    player.WaitUntil(
+        "the trial to end", [] { return Themes().trialThemeIndex < 0; }, 20);
+    WaitForPaint(player);
+    EXPECT_EQ(TowerFace(), basic);
+    EXPECT_FALSE(player.Sees("theme_decor_adobe"));
+
+    // Bought, the theme brings nightfall.
+    const int cash = Cash();
+    player.Press("ThemesButton");
+    WaitForPaint(player).Press("NextTheme");
+    WaitForPaint(player).Press("BuyTheme").Press("ConfirmTheme");
+    player
+        .WaitUntil(
+            "the preview to close", [] { return !Themes().isInThemePreviewMode; }, 5)
+        .Wait(2);
+    EXPECT_EQ(Cash(), cash - kSunsetPrice);
+    EXPECT_TRUE(Environment().IsNight());
+    EXPECT_TRUE(Themes().savedData.trialThemesData.empty());
+}
+
+} // namespace
