@@ -6,6 +6,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/progression/special_event_manager.h"
 #include "game/progression/special_event_ui_manager.h"
 #include "game/themes/external_theme_catalogue.h"
@@ -54,7 +55,11 @@ void ExternalThemeManager::SetCurrentThemePrice() {
         Log::Info(fmt::format("The theme costs {} in debug mode.", price));
     }
     const bool owned = IsThemePurchased(theme->themeId);
-    themePriceText->text = owned ? "Select" : ChangePriceFormat(price);
+    if (owned) {
+        Localize(themePriceText, "Select");
+    } else {
+        themePriceText->text = ChangePriceFormat(price);
+    }
     themePurchaseBtn->interactable = true;
 
     const auto hideOffers = [this] {
@@ -63,7 +68,7 @@ void ExternalThemeManager::SetCurrentThemePrice() {
     };
     if (appliedThemeIndex == curThemeIndex) {
         if (trialThemeIndex < 0 || trialThemeIndex == curThemeIndex) {
-            themePriceText->text = "Selected";
+            Localize(themePriceText, "Selected");
             themePurchaseBtn->interactable = false;
         }
         hideOffers();
