@@ -119,7 +119,7 @@ TEST(PlayThemes, ThemesAreDownloadedPreviewedTriedAndBoughtAndStayBought) {
     EXPECT_EQ(TowerFace(), basic);
     EXPECT_FALSE(player.Sees("theme_decor_adobe"));
 
-    // Bought, the theme brings nightfall.
+    // Bought, the theme brings nightfall and stays after a restart.
     const int cash = Cash();
     player.Press("ThemesButton");
     WaitForPaint(player).Press("NextTheme");
@@ -131,6 +131,34 @@ TEST(PlayThemes, ThemesAreDownloadedPreviewedTriedAndBoughtAndStayBought) {
     EXPECT_EQ(Cash(), cash - kSunsetPrice);
     EXPECT_TRUE(Environment().IsNight());
     EXPECT_TRUE(Themes().savedData.trialThemesData.empty());
+
+    player.Restart();
+    player.WaitUntil(
+        "the themes", [] { return ExternalThemeManager::instance && Themes().isDataInitialized; }, 10);
+    WaitForPaint(player);
+    EXPECT_EQ(Themes().savedData.appliedThemeId, "Theme_1");
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_1"));
+    EXPECT_TRUE(player.Sees("theme_decor_adobe"));
+}
+
+// Not a story: each theme in turn, on the motel by day and by night, to be looked at.
+TEST(PlayThemes, PicturesOfEachThemeByDayAndNight) {
+    Player player = AtLevel(3);
+    player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10).Press("CloseComputer");
+    ExternalThemeManager& themes = Themes();
+    for (int index = 0; index < int(themes.externalThemes.size()); ++index) {
+        themes.appliedThemeIndex = index;
+        themes.Start(themes.SetAppliedTheme());
+        WaitForPaint(player);
+        for (const int time : {0, 1}) {
+            Environment().ChangeMaps(time);
+            player.Wait(5.5f);
+            const std::string name =
+                fmt::format("themes_{}_{}", themes.externalThemes[size_t(index)].themeId, time == 0 ? "day" : "night");
+            player.PictureFrom(name, {-4, 7.5f, -33}, {-14, 4.2f, -2});
+            player.PictureFrom(name + "_sign", {34, 5, -40}, {10, 5, -8});
+        }
+    }
 }
 
 } // namespace

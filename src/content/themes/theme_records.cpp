@@ -1,7 +1,5 @@
 #include "content/themes/theme_records.h"
 
-#include <set>
-
 #include "content/kit/model_library.h"
 #include "content/kit/models.h"
 #include "content/kit/surfaces.h"
@@ -13,7 +11,6 @@
 namespace {
 
 constexpr int kLargestPrice = 100'000'000;
-constexpr std::string_view kPackagedModels = "models/themes/";
 constexpr size_t kMostSkins = 64;
 constexpr size_t kMostLooks = 32;
 /// In the units of a letter's size, which is 76 on a sign.
@@ -109,16 +106,6 @@ std::vector<std::shared_ptr<const TextLook>> Looks(const std::vector<LookRecord>
     return looks;
 }
 
-/// The themes' models come with their package, which the game loads after its own.
-void AddPackagedModels() {
-    static std::set<std::string> added;
-    for (const std::string& path : Assets::Mounted()) {
-        if (path.starts_with(kPackagedModels) && path.ends_with(".model") && added.insert(path).second) {
-            kit::ModelLibrary::Shipped().AddFile(path, Assets::ReadText(path));
-        }
-    }
-}
-
 /// The decor model, drawn where the map keeps a theme's decor.
 Prefab Decor(const std::string& model) {
     if (model.empty()) {
@@ -126,9 +113,6 @@ Prefab Decor(const std::string& model) {
     }
     // A mistake in a downloaded model is the package's, and must not stop the game.
     try {
-        if (!kit::ModelLibrary::Shipped().Has(model)) {
-            AddPackagedModels();
-        }
         Require(kit::ModelLibrary::Shipped().Has(model), fmt::format("decor model \"{}\"", model));
         kit::ModelLibrary::Shipped().Get(model);
     } catch (const FatalError& error) {
