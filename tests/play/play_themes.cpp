@@ -5,7 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/wallet.h"
 #include "game/environment/environment_manager.h"
+#include "game/progression/level_manager.h"
 #include "game/themes/external_theme_manager.h"
 #include "platform/house_ads.h"
 #include "platform/preferences.h"
@@ -141,6 +143,58 @@ TEST(PlayThemes, ThemesAreDownloadedPreviewedTriedAndBoughtAndStayBought) {
     EXPECT_TRUE(player.Sees("theme_decor_adobe"));
 }
 
+TEST(PlayThemes, TheDownloadButtonComesWithLevelThree) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    Player player = Begin(save.Set(GameData::kRecordName, "playerLevel", 2));
+    player.Tap(Key::Tab).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Themes unlock at level 3"));
+    EXPECT_FALSE(player.Sees("DownloadThemes") || player.Sees("ThemesButton"));
+    GrantXp(LevelManager::Instance->GetRequiredXP() - Record().mapXP);
+    player.WaitToSee("LevelUp", 5);
+    EXPECT_EQ(Record().playerLevel, 3);
+    EXPECT_TRUE(player.Sees("DownloadThemes"));
+    EXPECT_FALSE(player.Reads("Themes unlock at level 3"));
+}
+
+TEST(PlayThemes, ADownloadThatLeftTheDeviceIsOfferedAgain) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 3);
+    Player player = Player::FromSave(save, {.onLaunch = [] { Preferences::Current().SetInt("ThemesDownloaded", 1); }});
+    player.Tap(Key::Tab).Wait(0.5f);
+    EXPECT_TRUE(player.Sees("DownloadThemes"));
+    EXPECT_EQ(Preferences::Current().GetInt("ThemesDownloaded"), 0);
+    player.Press("DownloadThemes").WaitToSee("ThemesButton", 10);
+}
+
+TEST(PlayThemes, TheAppliedThemeIsFoundByItsIdAndMustBeOwned) {
+    const struct {
+        const char* applied;
+        const char* shown;
+    } cases[] = {{"Theme_2", "Theme_2"}, {"Theme_3", "Theme_0"}, {"Theme_9", "Theme_0"}};
+    for (const auto [applied, shown] : cases) {
+        PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+        save.Set(GameData::kRecordName, "playerLevel", 3);
+        save.Edit<ExternalThemeSavableData>("ExternalTheme", [applied](ExternalThemeSavableData& record) {
+            // The index is that of another theme, as after a reordered catalogue.
+            record.appliedThemeIndex = 3;
+            record.appliedThemeId = applied;
+            for (const char* id : {"Theme_0", "Theme_1", "Theme_2", "Theme_3", "Theme_4"}) {
+                record.themePurchasedStatus[id] =
+                    id == std::string_view("Theme_0") || id == std::string_view("Theme_2");
+                record.adsWatchCount[id] = 0;
+            }
+            // A trial of a theme bought since has nothing left to show.
+            record.trialThemesData = {{.themeId = "Theme_2", .trialTimer = 300, .themeActiveTrial = true}};
+        });
+        Player player = Begin(save);
+        player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10);
+        WaitForPaint(player);
+        EXPECT_EQ(TowerFace(), TowerFaceOf(shown)) << applied;
+        EXPECT_LT(Themes().trialThemeIndex, 0) << applied;
+        EXPECT_TRUE(Themes().savedData.trialThemesData.empty()) << applied;
+    }
+}
+
 // Not a story: each theme in turn, on the motel by day and by night, to be looked at.
 TEST(PlayThemes, PicturesOfEachThemeByDayAndNight) {
     Player player = AtLevel(3);
@@ -156,7 +210,7 @@ TEST(PlayThemes, PicturesOfEachThemeByDayAndNight) {
             const std::string name =
                 fmt::format("themes_{}_{}", themes.externalThemes[size_t(index)].themeId, time == 0 ? "day" : "night");
             player.PictureFrom(name, {-4, 7.5f, -33}, {-14, 4.2f, -2});
-            player.PictureFrom(name + "_sign", {34, 5, -40}, {10, 5, -8});
+            player.PictureFrom(name + "_sign", {12, 3.5f, -31}, {19, 7.5f, -20.8f});
         }
     }
 }

@@ -1,11 +1,13 @@
 #include "content/themes/themes_content.h"
 
 #include "content/kit/map_site.h"
+#include "content/kit/shapes.h"
 #include "content/kit/surfaces.h"
 #include "content/themes/theme_records.h"
 #include "content/themes/themes_parts.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
@@ -20,6 +22,7 @@ using kit::Surface;
 // The front of the motel, as the scenery stands it: the tower over the hall, the band along the gallery, the trim
 // under the tower and the walkway before the rooms.
 constexpr float kTowerFoot = kStoreyHeight + kCeilingHeight;
+constexpr float kWalkwayLamplight = 0.45f;
 
 /// The ids by which a theme's skins find the parts that they paint.
 enum ThemedPart { kTowerFace = 1, kGalleryBand = 2, kTowerTrim = 3, kWalkway = 4 };
@@ -81,6 +84,13 @@ constexpr float kPreviewFieldOfView = 58;
 // Where a theme's decor stands: before the hall's door, facing the road.
 constexpr Vec3 kDecorSpot{0, 0, -2.2f};
 
+/// A box lit at night by the walkway's lamps, as the front it lies on is.
+std::shared_ptr<const Mesh> LitBox(Vec3 size) {
+    auto mesh = std::make_shared<Mesh>();
+    kit::AddToMesh(*mesh, kit::BoxShape(size), palette::kWhite, kWalkwayLamplight);
+    return mesh;
+}
+
 /// A sign's own colours, and at night the same with a glow about the letters.
 std::shared_ptr<const TextLook> DayLook(const Text& sign) {
     return std::make_shared<const TextLook>(TextLook{sign.color, sign.outlineColor, sign.outlineWidth});
@@ -102,7 +112,7 @@ void AddThemedParts(Object& front, ExternalThemeManager& themes) {
             material->emission = palette::kWhite;
             material->emissionTexture = kit::SurfaceTexture({Surface::Plain, palette::kBlack});
         }
-        part.Add<MeshRenderer>(kit::BoxMesh(plan.size), material);
+        part.Add<MeshRenderer>(LitBox(plan.size), material);
         if (plan.isOuterWall) {
             part.Add<OuterWalls>();
         }
