@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/log.h"
 #include "engine/data/value.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "game/core/service_runner.h"
 #include "platform/services.h"
 #include "support/player.h"
@@ -107,6 +109,24 @@ TEST(ContestClient, TheLeaderboardComesBestFirstAtMostOnceEveryTwoMinutes) {
     EXPECT_EQ(delivered[1], rows);
     EXPECT_EQ(fresh, 1) << "nothing new to judge the tournament on";
     EXPECT_EQ(client.RetrieveTopUsers(), 1);
+}
+
+TEST(ContestClient, TheServersDateIsCheckedAgainstTheEndDate) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Player player = Player::InScene([](Object& root) { root.Add<ServiceRunner>(); });
+    Owner& owner = Scene::Create("Owner").Add<Owner>();
+    FirebaseRealTimeDB& client = SignedIn(player, owner);
+    const auto check = [&](const std::string& date) {
+        lines.clear();
+        client.GetFirebaseServerUTC(date);
+        player.Wait(1);
+        return lines.empty() ? "" : lines.back();
+    };
+    const int64_t now = int64_t(Time::Utc() * 1000);
+    EXPECT_EQ(check(FormatContestDate(now - now % 86'400'000)), "Tournament is ended");
+    EXPECT_EQ(check("2031-03-19T00:00:00Z"), "_Today is not 19 March 2031 ____");
+    EXPECT_EQ(check("nan"), "Invalid date format: nan");
 }
 
 TEST(ContestClient, RowsTakeWhatTheyLackFromDefaults) {

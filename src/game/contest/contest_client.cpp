@@ -6,6 +6,7 @@
 #include "engine/data/log.h"
 #include "engine/data/value.h"
 #include "engine/scene/time.h"
+#include "game/core/game_manager.h"
 #include "platform/services.h"
 
 namespace {
@@ -342,6 +343,17 @@ Routine FirebaseRealTimeDB::CheckServerDate(std::string date, Reply<bool> writte
         Log::Info("Tournament is ended");
     } else {
         Log::Info("_Today is not " + FormatDate(double(*end / 1000), "dd MMMM yyyy") + " ____");
+    }
+}
+
+Routine FirebaseRealTimeDB::GetFirebaseUTCWithDelay() {
+    const GameManager& game = *GameManager::instance;
+    while (game.tournament_end_date.empty()) {
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+    if (!game.tournamentEnabled) {
+        GetFirebaseServerUTC(game.tournament_end_date);
     }
 }
 

@@ -101,6 +101,8 @@ public:
     /// Writes the server's clock to "serverTimeCheck", reads it back and logs whether today is the date given as
     /// "yyyy-MM-ddTHH:mm:ssZ".
     void GetFirebaseServerUTC(const std::string& utcDateString);
+    /// Waits for the configuration's end date, then checks it once the tournament is switched off.
+    Routine GetFirebaseUTCWithDelay();
     void isExistUser(bool exists);
 
     void OnCreate() override;
