@@ -247,6 +247,42 @@ TEST(Typesetting, AClockKeepsTheOrderOfItsFiguresInARightToLeftLine) {
     Text::numerals = Numerals::Western;
 }
 
+TEST(Typesetting, LatinWordsWithTheirFiguresReadFromTheLeftInsideArabic) {
+    const auto id = [](char32_t character) {
+        return Fonts::Shared().Shape(std::u32string(1, character)).front().id.index;
+    };
+    Text::numerals = Numerals::EasternArabic;
+    // Each line with the Latin stretch that a reader meets first, at its right end, or last, at its left end.
+    const struct {
+        const char* line;
+        std::u32string_view stretch;
+        bool atTheRight;
+    } cases[] = {
+        {"C2 نسيم البحر", U"C\u0662", true},
+        {"نسيم...:HALL 1:C2  $15", U"HALL \u0661:C\u0662  $\u0661\u0665", false},
+        {"نسيم البحر (Open-Air)", U"(Open-Air)", false},
+        {"2 x Popcorn فشار", U"\u0662 x Popcorn", true},
+        {"Seat C2  $15", U"Seat C\u0662  $\u0661\u0665", true},
+    };
+    for (const auto& [line, stretch, atTheRight] : cases) {
+        std::vector<PlacedGlyph> placed = Text(line, 20).Block().Fit({.size = {900, 40}, .fontSize = 20}).glyphs;
+        std::ranges::sort(placed, {}, &PlacedGlyph::x);
+        std::vector<uint16_t> shown;
+        for (const PlacedGlyph& glyph : placed) {
+            shown.push_back(glyph.id.index);
+        }
+        // Its characters one by one, as they are written.
+        std::vector<uint16_t> alone;
+        for (const char32_t character : stretch) {
+            alone.push_back(id(character));
+        }
+        ASSERT_GE(shown.size(), alone.size()) << line;
+        const auto end = atTheRight ? shown.end() : shown.begin() + std::ptrdiff_t(alone.size());
+        EXPECT_EQ(std::vector<uint16_t>(end - std::ptrdiff_t(alone.size()), end), alone) << line;
+    }
+    Text::numerals = Numerals::Western;
+}
+
 TEST(Typesetting, ArabicRunsFromTheRightAndPictogramsAreOneGlyph) {
     const std::vector<ShapedGlyph> word = Fonts::Shared().Shape(U"فندق");
     EXPECT_EQ(word.back().cluster, 0);

@@ -59,6 +59,77 @@ bool IsModifier(char32_t character) {
     return character == kJoiner || character == kAsText || character == kAsPictogram || character == kKeycap;
 }
 
+bool IsFigure(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= 0x660 && character <= 0x669) ||
+           (character >= 0x6F0 && character <= 0x6F9);
+}
+
+/// Arabic figures with their decimal point and thousands sign.
+bool IsArabicFigure(char32_t character) {
+    return (character >= 0x660 && character <= 0x669) || character == 0x66B || character == 0x66C ||
+           (character >= 0x6F0 && character <= 0x6F9);
+}
+
+bool IsRightToLeftLetter(char32_t character) {
+    // The Arabic block also holds its figures and their decimal point, percent and thousands signs.
+    const bool isArabicSign = character >= 0x660 && character <= 0x66C;
+    return (character >= 0x590 && character <= 0x8FF && !isArabicSign && !IsFigure(character)) ||
+           (character >= 0xFB1D && character <= 0xFDFF) || (character >= 0xFE70 && character <= 0xFEFF);
+}
+
+/// Latin, Greek and Cyrillic letters, with their accents.
+bool IsLeftToRightLetter(char32_t character) {
+    const bool isSignOrAccent = character == 0xD7 || character == 0xF7 || (character >= 0x2B9 && character <= 0x36F);
+    return (character >= U'A' && character <= U'Z') || (character >= U'a' && character <= U'z') ||
+           (character >= 0xC0 && character < 0x590 && !isSignOrAccent) || (character >= 0x1E00 && character <= 0x1FFF);
+}
+
+struct Run {
+    size_t begin = 0;
+    size_t end = 0;
+    bool fromTheRight = true;
+};
+
+/// A line that reads from the right, cut into runs in reading order. A run that reads from the left goes from a Latin
+/// letter or a figure to the last one before the next right-to-left letter, and holds at least one Latin letter: its
+/// figures keep to its words, where the Arabic figures on their own would be read apart from them.
+std::vector<Run> RunsFromTheRight(std::u32string_view line) {
+    std::vector<Run> runs;
+    const auto add = [&runs](size_t begin, size_t end, bool fromTheRight) {
+        if (begin < end) {
+            runs.push_back({begin, end, fromTheRight});
+        }
+    };
+    size_t done = 0;
+    for (size_t at = 0; at < line.size();) {
+        if (IsRightToLeftLetter(line[at])) {
+            ++at;
+            continue;
+        }
+        // A stretch without right-to-left letters.
+        std::optional<size_t> first;
+        size_t end = at;
+        bool hasLetter = false;
+        for (; at < line.size() && !IsRightToLeftLetter(line[at]); ++at) {
+            if (IsLeftToRightLetter(line[at]) || IsFigure(line[at])) {
+                first = first.value_or(at);
+                end = at + 1;
+                hasLetter = hasLetter || IsLeftToRightLetter(line[at]);
+            }
+        }
+        if (hasLetter) {
+            while (end < at && IsModifier(line[end])) {
+                ++end;
+            }
+            add(done, *first, true);
+            add(*first, end, false);
+            done = end;
+        }
+    }
+    add(done, line.size(), true);
+    return runs;
+}
+
 } // namespace
 
 struct Fonts::Faces {
@@ -128,7 +199,47 @@ size_t Fonts::FaceFor(std::u32string_view line, size_t position, size_t previous
     return 0;
 }
 
-std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
+std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, bool fromTheRight) {
+    if (!fromTheRight) {
+        return ShapeFromTheLeft(line, Direction::AsItsLetters);
+    }
+    std::vector<ShapedGlyph> shaped;
+    const std::vector<Run> runs = RunsFromTheRight(line);
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        const std::u32string_view text = line.substr(run->begin, run->end - run->begin);
+        for (ShapedGlyph glyph : run->fromTheRight ? ShapeRun(text, Direction::FromTheRight)
+                                                   : ShapeFromTheLeft(text, Direction::FromTheLeft)) {
+            glyph.cluster += static_cast<int>(run->begin);
+            shaped.push_back(glyph);
+        }
+    }
+    return shaped;
+}
+
+std::vector<ShapedGlyph> Fonts::ShapeFromTheLeft(std::u32string_view line, Direction direction) {
+    // Arabic figures stand for Western ones and keep the places that those would have. The shaper would take them for
+    // Arabic, and read a group of them, the signs after it and the next group from the right, so that "C2  $15" came
+    // out as "C15$  2": each group is shaped on its own.
+    if (std::ranges::none_of(line, IsArabicFigure)) {
+        return ShapeRun(line, direction);
+    }
+    std::vector<ShapedGlyph> shaped;
+    for (size_t begin = 0; begin < line.size();) {
+        const bool isFigure = IsArabicFigure(line[begin]);
+        size_t end = begin + 1;
+        while (end < line.size() && IsArabicFigure(line[end]) == isFigure) {
+            ++end;
+        }
+        for (ShapedGlyph glyph : ShapeRun(line.substr(begin, end - begin), direction)) {
+            glyph.cluster += static_cast<int>(begin);
+            shaped.push_back(glyph);
+        }
+        begin = end;
+    }
+    return shaped;
+}
+
+std::vector<ShapedGlyph> Fonts::ShapeRun(std::u32string_view line, Direction direction) {
     std::vector<ShapedGlyph> shaped;
     if (line.empty()) {
         return shaped;
@@ -136,6 +247,10 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line) {
     const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
     const std::vector<uint32_t> characters(line.begin(), line.end());
     raqm_set_text(shaper.get(), characters.data(), characters.size());
+    if (direction != Direction::AsItsLetters) {
+        raqm_set_par_direction(shaper.get(),
+                               direction == Direction::FromTheRight ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+    }
     raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
     raqm_add_font_feature(shaper.get(), "-liga", -1);
     size_t face = 0;
@@ -203,4 +318,8 @@ GlyphBitmap Fonts::Rasterize(GlyphId glyph) {
         }
     }
     return bitmap;
+}
+
+bool HasRightToLeftLetters(std::u32string_view text) {
+    return std::ranges::any_of(text, IsRightToLeftLetter);
 }

@@ -40,8 +40,10 @@ public:
 
     ~Fonts();
 
-    /// Turns one line into glyphs, from left to right on the screen whatever the direction of its script.
-    std::vector<ShapedGlyph> Shape(std::u32string_view line);
+    /// Turns one line into glyphs, from left to right on the screen whatever the direction of its script. A line of a
+    /// paragraph that reads from the right lays its words from the right, and there each stretch of Latin words with
+    /// their figures and signs, such as "HALL 1:C2  $15", reads from the left as a whole.
+    std::vector<ShapedGlyph> Shape(std::u32string_view line, bool fromTheRight = false);
     bool IsPictogram(GlyphId glyph) const;
     GlyphBitmap Rasterize(GlyphId glyph);
 
@@ -50,6 +52,13 @@ private:
 
     Fonts();
     size_t FaceFor(std::u32string_view line, size_t position, size_t previousFace) const;
+    /// Of a whole paragraph, the shaper's own choice from its first letter.
+    enum class Direction { AsItsLetters, FromTheLeft, FromTheRight };
+    std::vector<ShapedGlyph> ShapeFromTheLeft(std::u32string_view run, Direction direction);
+    std::vector<ShapedGlyph> ShapeRun(std::u32string_view run, Direction direction);
 
     std::unique_ptr<Faces> faces;
 };
+
+/// Whether it holds a letter of a script that is written from the right, such as Arabic. Figures are no such letters.
+bool HasRightToLeftLetters(std::u32string_view text);

@@ -99,7 +99,11 @@ ShapedText::ShapedText(std::string_view text, bool readTags, Numerals numerals)
 }
 
 std::vector<ShapedGlyph> ShapedText::Shape(size_t begin, size_t end) const {
-    return Fonts::Shared().Shape(std::u32string_view(marked.characters).substr(begin, end - begin));
+    const std::u32string_view characters = marked.characters;
+    // A paragraph reads from the right, line by line, when it holds a right-to-left letter, whatever it starts with.
+    const size_t start = begin == 0 ? 0 : characters.rfind(U'\n', begin - 1) + 1;
+    const std::u32string_view paragraph = characters.substr(start, characters.find(U'\n', begin) - start);
+    return Fonts::Shared().Shape(characters.substr(begin, end - begin), HasRightToLeftLetters(paragraph));
 }
 
 ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {

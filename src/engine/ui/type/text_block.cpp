@@ -20,11 +20,6 @@ Vec2 SizeOf(const std::vector<ShapedText::Line>& lines) {
     return size;
 }
 
-/// Whether it has letters of the Hebrew or Arabic blocks.
-bool ReadsFromTheRight(std::string_view text) {
-    return std::ranges::any_of(DecodeUtf8(text), [](char32_t letter) { return letter >= 0x590 && letter <= 0x6ff; });
-}
-
 } // namespace
 
 TextBlock::TextBlock(std::string source, bool markup, Numerals numerals)
@@ -82,7 +77,7 @@ const TextBlock::Fitted& TextBlock::Fit(const Frame& frame) {
     float baseline = (room.y - height) * frame.align.y + height - ShapedText::kBaseline;
     fitted.start = {(room.x - (lines.empty() ? 0 : lines.front().width)) * frame.align.x, baseline};
     // The paragraph keeps its place on the left, but its lines all start at its right edge.
-    const bool isFlushRight = frame.align.x == 0 && lines.size() > 1 && ReadsFromTheRight(source);
+    const bool isFlushRight = frame.align.x == 0 && lines.size() > 1 && HasRightToLeftLetters(DecodeUtf8(source));
     const float width = SizeOf(lines).x;
     for (const ShapedText::Line& line : lines) {
         const float indent = isFlushRight ? width - line.width : (room.x - line.width) * frame.align.x;
