@@ -53,6 +53,8 @@ TEST(CinemaRules, TheShopListHasRoomForTwoMoviesARow) {
 TEST(CinemaRules, TitlesAreCutAfterEightLettersAndSeatsAreNamedByRowAndNumber) {
     EXPECT_EQ(ShortTitle("Sea Breeze"), "Sea Bree...");
     EXPECT_EQ(ShortTitle("Dragon P"), "Dragon P");
+    EXPECT_EQ(ShortTitle("نسيم البحر"), "نسيم الب...");
+    EXPECT_EQ(ShortTitle("Canción del mar"), "Canción ...");
     EXPECT_EQ(SeatIndex("A1"), 0);
     EXPECT_EQ(SeatIndex("B1"), 4);
     EXPECT_EQ(SeatIndex("D4"), 15);

@@ -52,7 +52,9 @@ void MoviesData::Fields(Archive& archive) {
 
 std::string ShortTitle(const std::string& title) {
     constexpr size_t kLength = 8;
-    return title.size() > kLength ? title.substr(0, kLength) + "..." : title;
+    // Counted in letters, so that a title in Arabic or with accents is never cut inside a letter.
+    const std::u32string letters = DecodeUtf8(title);
+    return letters.size() > kLength ? EncodeUtf8(letters.substr(0, kLength)) + "..." : title;
 }
 
 void MoviesManager::InitializeMoviesData() {
