@@ -201,6 +201,15 @@ TEST(PlayStrangerCases, TheCaptainsWordsWaitWhileThePayoutIsShown) {
     player.Press("RewardPanel/Next").WaitToSee("StoryPanel", 2);
 }
 
+TEST(PlayStrangerCases, ADailyRewardShowsOnTheHolidayButton) {
+    Player player =
+        Begin(PreparedSave::Named("desert_after_tutorial").Set(GameData::kRecordName, "motelCustomerServed", 5));
+    player.WaitToSee("DailyReward").Wait(1);
+    const std::string reward = player.TextOf("DailyReward/Amount/Count");
+    player.Press("DailyReward/Continue").Wait(2).Picture("stranger_daily_reward_counted");
+    EXPECT_EQ(player.TextOf("OpenEvent/Gifts/Amount/Count"), reward);
+}
+
 TEST(PlayStrangerCases, TheOtherMapsTutorialLeavesNoLessonOnAnUntouchedMap) {
     PreparedSave save = PreparedSave::Named("desert_new");
     // The ship's tutorial was played to its end. Its supermarket's area is shared, and completes all before it here.
@@ -271,6 +280,16 @@ TEST(PlayStrangerCases, AGraphicsLevelThatTheDeviceRefusesIsSaidAndTheSetOneShow
 TEST(PlayStrangerCases, SpaceSavesAndSaysSo) {
     Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
     player.Tap(Key::Space).WaitToRead("Progress Saved In Device!", 1);
+}
+
+TEST(PlayStrangerCases, SavingFromThePauseKeepsItsNoticeOffThePausesButtons) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    player.Tap(Key::Escape).WaitToSee("PausePanel").Press("PausePanel/Save").WaitToSee("SavingNotice", 2).Wait(0.5f);
+    player.Picture("stranger_saved_from_pause");
+    const Rect notice = player.Find("SavingNotice").Get<UiRect>()->ScreenRect();
+    const Rect card = player.Find("PausePanel/Card").Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(notice.max.y <= card.min.y || card.max.y <= notice.min.y || notice.max.x <= card.min.x)
+        << "the notice lies over the pause panel";
 }
 
 constexpr float kMinute = 60;

@@ -105,7 +105,10 @@ std::vector<const Object*> Notes() {
     std::vector<const Object*> notes{&GameTutorialManager::instance->guide->overlayInstructionCntnr->GetObject(),
                                      &UIController::instance->messages->quest->questInstructionCntnr->GetObject()};
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
-        notes.push_back(&toast->GetObject());
+        // A place that a toast slides into shows nothing of its own.
+        if (toast->Get<Image>()) {
+            notes.push_back(&toast->GetObject());
+        }
     }
     if (CaptionMascotUiManager::Instance) {
         notes.push_back(CaptionMascotUiManager::Instance->captionMessagePanel->Find("Card").Get());

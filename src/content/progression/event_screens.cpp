@@ -131,6 +131,10 @@ void BuildHolidayEvent(MapSite& map, Object& managers) {
     open.SetActive(false);
     OnPress(open, [&screen] { screen.OnDisplayEventPanel(); });
     screen.eventBtn = open.GetObject();
+    // What the daily rewards have brought, in sight without opening the panel.
+    Object& gifts = kit::Card(open.GetObject(), "Gifts", at::Bottom(0, -22, 76, 26), theme::kWell, 13);
+    gifts.Get<UiRect>()->ignoreLayout = true;
+    screen.eventBtnCurrencyText = AddAmount(gifts, Place::Fill(), 15);
     screen.rewardTimers.push_back(open.GetObject().Find("Label")->Get<Text>());
 
     BuildPanel(map, screen);

@@ -106,6 +106,8 @@ QuestCard& BuildQuestCard(const HudSite& site) {
 void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
     // Above the inventory's strip, which reaches this far left on the narrowest canvas.
     Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, 104, 290, 44));
+    // Clear of a dialog's buttons, such as the pause panel's, whose Save brings it in.
+    place.Add<ClearOfDialogs>();
     Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);
     messages.savingNotificationImg = kit::Icon(notice, "Icon", Sprite(), at::Left(13, 0, 22, 22));
     Object& spinner =

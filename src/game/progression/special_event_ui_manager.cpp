@@ -91,7 +91,7 @@ Routine SpecialEventUIManager::InitializeUI() {
         co_return;
     }
     eventBtn->SetActive(true);
-    eventCurrencyText->text = std::to_string(event.GetEarnedCurrency());
+    eventCurrencyText->text = eventBtnCurrencyText->text = std::to_string(event.GetEarnedCurrency());
     rvRewardText->text = fmt::format("+{}", event.eventRemoteData->rvReward);
     UpdateRewardTimer("Holiday");
     for (int day = 0; day < event.eventRemoteData->RewardDays(); ++day) {
@@ -234,7 +234,8 @@ void SpecialEventUIManager::UpdateCurrency(int val) {
 Routine SpecialEventUIManager::PlayCurrencyAnim() {
     currencyAnimText->SetActive(true);
     co_await RealSeconds(kCurrencyAnimSeconds);
-    eventCurrencyText->text = std::to_string(SpecialEventManager::instance->GetEarnedCurrency());
+    eventCurrencyText->text = eventBtnCurrencyText->text =
+        std::to_string(SpecialEventManager::instance->GetEarnedCurrency());
     currencyAnimText->SetActive(false);
 }
 

@@ -55,6 +55,8 @@ public:
     std::vector<EventTab> tabs;
     std::vector<Ref<Text>> rewardTimers;
     Ref<Text> eventCurrencyText;
+    /// The same count on the HUD's button, where the player sees what a reward brought.
+    Ref<Text> eventBtnCurrencyText;
     Ref<Text> currencyAnimText;
     Ref<Text> rvRewardText;
 
