@@ -195,6 +195,28 @@ TEST(PlayThemes, TheAppliedThemeIsFoundByItsIdAndMustBeOwned) {
     }
 }
 
+TEST(PlayThemes, TheHolidayEventSellsItsThemeForTheMotel) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 3).Set(GameData::kRecordName, "specialCurrency", 600);
+    Player player = Begin(save.Set(GameData::kRecordName, "motelCustomerServed", 5));
+    player.WaitToSee("DailyReward", 10).Press("DailyReward/Continue").Wait(0.5f);
+    player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10).Press("CloseComputer").Wait(1);
+    player.Tap(Key::J).Wait(0.5f).Press("EventPanel/Gifts").Wait(0.5f).Picture("themes_event_shop");
+    player.Press("BuyEventTheme").Wait(0.5f).Press("EventPurchase/Confirm");
+    WaitForPaint(player).Wait(5).Picture("themes_event_bought");
+    EXPECT_EQ(Record().specialCurrency, 150);
+    EXPECT_TRUE(Themes().IsThemePurchased("Theme_4"));
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_4"));
+    EXPECT_TRUE(player.Sees("theme_decor_holiday") && player.Sees("Snowfall"));
+
+    player.Restart();
+    player.WaitUntil(
+        "the themes", [] { return ExternalThemeManager::instance && Themes().isDataInitialized; }, 10);
+    WaitForPaint(player);
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_4"));
+    EXPECT_TRUE(player.Sees("theme_decor_holiday"));
+}
+
 // Not a story: each theme in turn, on the motel by day and by night, to be looked at.
 TEST(PlayThemes, PicturesOfEachThemeByDayAndNight) {
     Player player = AtLevel(3);

@@ -49,6 +49,20 @@ void BuildItemCard(Object& object) {
     OnPress(buy.button, [&card] { card.OnPressItem(); });
 }
 
+/// The event's own theme for the motel, first in its shop.
+void BuildThemeCard(SpecialEventUIManager& screen, Object& shop) {
+    Object& object = AddRect(shop, "EventTheme", Place::Sized(kItemCard.x, kItemCard.y));
+    object.Add<Image>(theme::kRow, Sprite::Rounded(theme::kRadius));
+    kit::Portrait(object, "Picture", Sprite::Pictogram("🎄"), Place::Top(170, 12, 12));
+    kit::Label(object, "Name", "Holiday Theme", Place::Top(40, 186, 8));
+    const kit::ButtonParts buy =
+        kit::PriceButton(object, "BuyEventTheme", "", Place::Bottom(theme::kButtonHeight, 14, 24));
+    buy.icon.sprite = Sprite::Pictogram(kEventCurrency);
+    screen.themePriceText = buy.label;
+    screen.themeCard = object;
+    OnPress(buy.button, [&screen] { screen.OnThemePurchasePress(); });
+}
+
 Object& AddTab(SpecialEventUIManager& screen, Object& panel, std::string_view name, std::string_view title) {
     const int index = int(screen.tabs.size());
     Button& button =
@@ -94,6 +108,7 @@ void BuildPanel(MapSite& map, SpecialEventUIManager& screen) {
     BuildRewardsPage(screen, AddTab(screen, panel, "Rewards", "Daily Rewards"));
     Object& shop = AddTab(screen, panel, "Gifts", "Event Shop");
     screen.eventItemsContainer = kit::ScrollGrid(shop, "Items", Place::Fill(24), kItemCard).content;
+    BuildThemeCard(screen, *screen.eventItemsContainer);
     screen.itemBtnRef = {"Item", BuildItemCard};
 }
 

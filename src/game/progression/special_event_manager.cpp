@@ -3,7 +3,9 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_stamp.h"
+#include "game/environment/environment_manager.h"
 #include "game/progression/special_event_ui_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -17,6 +19,10 @@ constexpr int kLongestEventDays = 366;
 constexpr int kLongestWaitHours = kLongestEventDays * kHoursPerDay;
 constexpr int kLargestReward = 1'000'000;
 constexpr int kLargestPrice = 100'000'000;
+// The season's look, as the environment counts it.
+constexpr int kNoTheme = 0;
+constexpr int kDemoTheme = 1;
+constexpr int kBoughtTheme = 2;
 
 void Require(bool sound, std::string_view field) {
     if (!sound) {
@@ -75,6 +81,23 @@ Routine SpecialEventManager::InitializeEvent() {
     }
     ResumeTimer();
     isDataInitialized = true;
+    if (savedData->eventThemePurchased) {
+        ApplyEventTheme(true, false);
+    }
+}
+
+void SpecialEventManager::ApplyEventTheme(bool apply, bool isDemoTheme) {
+    const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
+    const bool themesReady = themes && themes->isDataInitialized;
+    if (themesReady && apply) {
+        themes->Start(themes->HandleThemeSpecialTheme());
+        return;
+    }
+    EnvironmentManager::instance->ApplyTheme(!apply ? kNoTheme : isDemoTheme ? kDemoTheme : kBoughtTheme, true);
+    // The event's theme painted the motel's front; the theme that the player owns goes back on.
+    if (themesReady) {
+        themes->Start(themes->SetAppliedTheme());
+    }
 }
 
 void SpecialEventManager::UpdateRemoteData(std::string_view data) {

@@ -59,6 +59,10 @@ public:
     Routine InitializeEvent();
     bool IsEventActive() const;
 
+    /// Shows the event's theme, as a demo or as bought, or takes it off: through the downloaded themes once they are
+    /// ready, else as the season's own look.
+    void ApplyEventTheme(bool apply, bool isDemoTheme);
+
     int GetEarnedCurrency() const;
     void UpdateEventCurrency(int val);
     void OnRewardEarned();

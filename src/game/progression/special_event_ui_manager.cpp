@@ -15,6 +15,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_up_ui_manager.h"
 #include "game/progression/special_event_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 
@@ -26,6 +27,9 @@ constexpr float kLaterCheckSeconds = 1;
 constexpr const char* kLaterCheck = "DailyRewardLater";
 constexpr float kCurrencyAnimSeconds = 1;
 constexpr int kRewardsTab = 0;
+constexpr float kBoughtSeconds = 1;
+constexpr const char* kThemeName = "Holiday Theme";
+constexpr const char* kThemePictogram = "🎄";
 
 /// The panel covers the HUD, so it tells of a failed video itself.
 VideoOptions AnswerOnPanel() {
@@ -98,6 +102,11 @@ Routine SpecialEventUIManager::InitializeUI() {
         dailyRewardRef.Spawn(dailyRewardContainer);
     }
     ShowStreak();
+    if (event.savedData->eventThemePurchased) {
+        Localize(themePriceText, "Purchased");
+    } else {
+        themePriceText->text = std::to_string(event.eventRemoteData->themePrice);
+    }
     co_await NextFrame();
     for (const ItemData* item : specialEventItems) {
         itemBtnRef.Spawn(eventItemsContainer).Get<SpecialEventItem>()->OnSpawnItem(*item);
@@ -212,6 +221,46 @@ void SpecialEventUIManager::DisplayItemConfirmPanel(const ItemData& item, std::f
 void SpecialEventUIManager::OnConfirmPurchase() {
     OnCloseConfirmation();
     confirmAction();
+}
+
+bool SpecialEventUIManager::RefuseTheme() {
+    const SpecialEventManager& event = *SpecialEventManager::instance;
+    if (event.savedData->eventThemePurchased) {
+        DisplayResponse("Theme is Already Purchased!", kBoughtSeconds);
+        return true;
+    }
+    if (event.GetEarnedCurrency() < event.eventRemoteData->themePrice) {
+        DisplayResponse("Do Not Have Enough Currency!", kResponseSeconds);
+        OnPressTab(kRewardsTab);
+        return true;
+    }
+    return false;
+}
+
+void SpecialEventUIManager::OnThemePurchasePress() {
+    if (RefuseTheme()) {
+        return;
+    }
+    Localize(cnfrmItemNameText, kThemeName);
+    cnfrmItemPriceText->text = std::to_string(SpecialEventManager::instance->eventRemoteData->themePrice);
+    cnfrmItemImg->sprite = Sprite::Pictogram(kThemePictogram);
+    confirmAction = [this] { OnConfirmThemePurchase(); };
+    confirmPanel->SetActive(true);
+}
+
+void SpecialEventUIManager::OnConfirmThemePurchase() {
+    if (RefuseTheme()) {
+        return;
+    }
+    SpecialEventManager& event = *SpecialEventManager::instance;
+    event.savedData->eventThemePurchased = true;
+    event.ApplyEventTheme(true, false);
+    event.UpdateEventCurrency(-event.eventRemoteData->themePrice);
+    Localize(themePriceText, "Purchased");
+    OnCloseEventPanel();
+    if (ExternalThemeManager::instance) {
+        ExternalThemeManager::instance->HandleSpecialThemePurchaseState();
+    }
 }
 
 void SpecialEventUIManager::OnCloseConfirmation() {

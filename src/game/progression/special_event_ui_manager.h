@@ -72,6 +72,10 @@ public:
     Ref<Object> responsePanel;
     Ref<Text> responseText;
 
+    /// The event's theme in its shop.
+    Ref<Text> themePriceText;
+    Ref<Object> themeCard;
+
     Ref<Object> confirmPanel;
     Ref<Text> cnfrmItemNameText;
     Ref<Text> cnfrmItemPriceText;
@@ -94,6 +98,8 @@ public:
 
     void DisplayItemConfirmPanel(const ItemData& item, std::function<void()> action);
     void OnConfirmPurchase();
+    void OnThemePurchasePress();
+    void OnConfirmThemePurchase();
     void OnCloseConfirmation();
 
     void UpdateRewardTimer(std::string_view text);
@@ -102,6 +108,8 @@ public:
 
 private:
     bool GameFlowConditionsMet() const;
+    /// Why the event's theme cannot be bought now, told to the player; false when it can.
+    bool RefuseTheme();
     static bool IsOtherRewardShown();
     void ShowStreak();
     void DisplayDailyEarnedReward();
