@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # Lowest first. The vocabulary in base/ includes nothing else of the game. docs/architecture.md says what each holds.
 order=(base core player business environment cruise goods progression ui ads staff motel retail
-       cafe leisure fuel_wash cinema leagues contest workbench)
+       cafe leisure fuel_wash cinema leagues contest themes workbench)
 
 declare -A rank
 for i in "${!order[@]}"; do rank[${order[$i]}]=$i; done

@@ -1,6 +1,7 @@
 // The server side of the trophy contest: what a player may write to its entry, and the leaderboard.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -11,6 +12,7 @@ namespace {
 
 const std::set<std::string> kEntryKeys = {"name", "profileIndex", "score", "OS"};
 constexpr size_t kLongestPlatform = 8;
+constexpr double kHeadStart = 0.05;
 
 struct Ranked {
     std::string id;
@@ -95,7 +97,8 @@ bool Contest::OnEntryChanged(Tree& tree, const std::string& id, const Json& entr
 Json Contest::Rivals() const {
     Json rivals = Json::object();
     const double span = double(std::max<int64_t>(1, endMs - startMs));
-    const double played = std::clamp(double(nowMs - startMs) / span, 0.0, 1.0);
+    // Rivals come with a head start, so that nobody who joins finds them idle.
+    const double played = kHeadStart + (1 - kHeadStart) * std::clamp(double(nowMs - startMs) / span, 0.0, 1.0);
     // Each tournament has its own names, each rival its own.
     const uint64_t first = Hash("contest@" + std::to_string(startMs));
     for (int i = 0; i < settings.rivals; ++i) {
@@ -103,9 +106,10 @@ Json Contest::Rivals() const {
         const uint64_t hash = Hash(id + "@" + std::to_string(startMs));
         // From a twentieth of the best to the best, spread evenly so that every place is somebody's.
         const double pace = settings.rivals > 1 ? 1.0 - 0.95 * double(i) / double(settings.rivals - 1) : 1.0;
-        rivals[id] = {{"name", RivalName(first + uint64_t(i))},
+        // Steps of 7 go through all 40 names before one comes again.
+        rivals[id] = {{"name", RivalName(first % 40 + 7 * uint64_t(i))},
                       {"profileIndex", int(hash / 7 % uint64_t(std::max(1, settings.avatars)))},
-                      {"score", int64_t(double(settings.rivalBest) * pace * played)},
+                      {"score", std::llround(double(settings.rivalBest) * pace * played)},
                       {"OS", "A"}};
     }
     return rivals;

@@ -44,7 +44,8 @@ struct ContestSettings {
     int rows = 30;
     /// The avatars a player may choose from, by index.
     int avatars = 10;
-    /// Rivals that the host plays itself, and the points that the best of them reaches by the end; 0 for none.
+    /// Rivals that the host plays itself, and the points that the best of them reaches by the end; 0 for none. The
+    /// others reach less, down to a twentieth of it, and each starts with a twentieth of its own.
     int rivals = 0;
     int rivalBest = 3000;
 };

@@ -24,7 +24,7 @@ bool IsValidRemoval(const Json& request, const LeagueSettings& settings);
 constexpr char kRivalMark = '~';
 /// The same number for the same text on every host.
 uint64_t Hash(const std::string& text);
-/// A business name for a rival; 40 numbers in a row give 40 names.
+/// A business name for a rival, one of 40 taken in turn by the number.
 const char* RivalName(uint64_t hash);
 
 /// The leagues' own rules, run by the host alone.

@@ -77,7 +77,7 @@ TEST(ContestClient, TheLeaderboardComesBestFirstAtMostOnceEveryTwoMinutes) {
     Owner& owner = Scene::Create("Owner").Add<Owner>();
     EXPECT_EQ(Scene::Create("SignedOut").Add<FirebaseRealTimeDB>().RetrieveTopUsers(), -1);
     FirebaseRealTimeDB& client = SignedIn(player, owner);
-    client.InsertOrUpdateScore(client.userId, 75);
+    client.InsertOrUpdateScore(client.userId, 500);
     std::vector<std::vector<TopUsersData>> delivered;
     int fresh = 0;
     client.leaderboardDelivered.Connect(&owner,
@@ -94,7 +94,7 @@ TEST(ContestClient, TheLeaderboardComesBestFirstAtMostOnceEveryTwoMinutes) {
     const std::vector<TopUsersData> rows = delivered[0];
     ASSERT_EQ(rows.size(), 30u) << "the host's rivals fill the rows";
     EXPECT_EQ(rows[0].id, client.userId);
-    EXPECT_EQ(rows[0].score, 75);
+    EXPECT_EQ(rows[0].score, 500);
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater(), &TopUsersData::score));
     EXPECT_EQ(client.RetrieveTopUsers(), 1) << "cooling down";
 

@@ -147,10 +147,10 @@ TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
         std::ranges::sort(listed, std::greater());
         return listed;
     };
-    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 0, 0, 0}));
+    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 50, 41, 31})) << "with a head start";
     now += 5 * kDayMs;
     Host().Work();
-    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 500, 405, 310}));
+    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 525, 425, 326}));
     now += 6 * kDayMs;
     Host().Work();
     EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620}));
