@@ -195,6 +195,35 @@ TEST(PlayThemes, TheAppliedThemeIsFoundByItsIdAndMustBeOwned) {
     }
 }
 
+TEST(PlayThemes, ClosingAPreviewBringsBackTheAppliedThemeWithItsOneDecor) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 3);
+    save.Edit<ExternalThemeSavableData>("ExternalTheme", [](ExternalThemeSavableData& record) {
+        record.appliedThemeId = "Theme_1";
+        for (const char* id : {"Theme_0", "Theme_1", "Theme_2", "Theme_3", "Theme_4"}) {
+            record.themePurchasedStatus[id] = id == std::string_view("Theme_0") || id == std::string_view("Theme_1");
+            record.adsWatchCount[id] = 0;
+        }
+    });
+    Player player = Begin(save);
+    player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10);
+    WaitForPaint(player).Press("ThemesButton");
+    WaitForPaint(player);
+    EXPECT_EQ(player.TextOf("ThemePreviewPanel/Card/Name"), "Sunset Adobe");
+    for (int step = 0; step < 2; ++step) {
+        player.Press("NextTheme");
+        WaitForPaint(player);
+    }
+    EXPECT_TRUE(player.Sees("theme_decor_bloom"));
+    EXPECT_FALSE(player.Sees("theme_decor_adobe"));
+    player.Press("CloseThemePreview");
+    WaitForPaint(player);
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_1"));
+    EXPECT_FALSE(player.Sees("theme_decor_bloom") || player.Sees("theme_decor_neon"));
+    EXPECT_EQ(Scene::Root().FindAll("theme_decor_adobe").size(), 1u);
+    EXPECT_TRUE(player.Sees("theme_decor_adobe"));
+}
+
 TEST(PlayThemes, TheHolidayEventSellsItsThemeForTheMotel) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     save.Set(GameData::kRecordName, "playerLevel", 3).Set(GameData::kRecordName, "specialCurrency", 600);

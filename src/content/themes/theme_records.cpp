@@ -118,7 +118,7 @@ Prefab Decor(const std::string& model) {
     } catch (const FatalError& error) {
         throw DataError(error.what());
     }
-    return {model, [model](Object& decor) { kit::Prop(decor, model, {}, {.solid = false}); }};
+    return {"ThemeExtraDecor", [model](Object& decor) { kit::Prop(decor, model, {}, {.solid = false}); }};
 }
 
 } // namespace
