@@ -44,6 +44,13 @@ Player Motel(int cash, const std::vector<EmployeeType>& staff, bool joined = fal
     return Begin(save);
 }
 
+/// Opens the promotion, which a motel that may join is offered by itself soon after it arrives.
+void OpenPromotion(Player& player) {
+    if (!player.Eventually([&] { return player.Sees("ContestPromoPanel"); }, 3)) {
+        player.Press("ContestButton");
+    }
+}
+
 TEST(ContestChallenges, ACompletedChallengePaysAndStartsAgainFromNothing) {
     Player player = Motel(1000, {}, true);
     ChallengesManager& challenges = *ChallengesManager::instance;
@@ -107,12 +114,13 @@ TEST(ContestJoining, TheStaffMustBeThereAndTheCashExact) {
         Player player = Motel(5000, staff);
         EXPECT_EQ(Contest().UnmetPreReqs(), unmet);
         if (!unmet.empty()) {
+            EXPECT_FALSE(player.Eventually([&] { return player.Sees("ContestPromoPanel"); }, 3));
             player.Press("ContestButton").Press("JoinWithCash").WaitToSee("ContestPreReqPanel", 2);
             EXPECT_FALSE(Contest().IsContestJoined());
             continue;
         }
         // Exactly the price joins and leaves nothing.
-        player.Press("ContestButton").Press("JoinWithCash").WaitToSee("AvatarSelectionPanel", 2);
+        player.WaitToSee("ContestPromoPanel", 5).Press("JoinWithCash").WaitToSee("AvatarSelectionPanel", 2);
         EXPECT_TRUE(Contest().IsContestJoined());
         EXPECT_EQ(Cash(), 0);
     }
@@ -121,7 +129,7 @@ TEST(ContestJoining, TheStaffMustBeThereAndTheCashExact) {
 TEST(ContestJoining, TheLastOfTheVideosJoins) {
     using enum EmployeeType;
     Player player = Motel(100, {Receptionist, SecurityGuard, SecurityGuard, Cleaner, Cleaner});
-    player.Press("ContestButton");
+    OpenPromotion(player);
     for (const char* left : {"2", "1", "0"}) {
         EXPECT_FALSE(Contest().IsContestJoined());
         player.Press("JoinWithVideo").WaitToSee("HouseVideo", 3);
@@ -139,8 +147,9 @@ TEST(ContestJoining, TheLastOfTheVideosJoins) {
 TEST(ContestJoining, NobodyPaysToJoinATournamentThatIsNotRunning) {
     using enum EmployeeType;
     Player player = Motel(9000, {Receptionist, SecurityGuard, SecurityGuard, Cleaner, Cleaner});
+    OpenPromotion(player);
     GameManager::instance->tournamentEnabled = false;
-    player.Press("ContestButton").Press("JoinWithCash");
+    player.Press("JoinWithCash");
     EXPECT_EQ(player.Toast(), "The Contest Is Not Running!");
     EXPECT_EQ(Cash(), 9000);
     EXPECT_FALSE(Contest().IsContestJoined());

@@ -16,6 +16,7 @@
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/leisure/pool_manager.h"
+#include "game/motel/customer_movement.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/staff/employee_manager.h"
@@ -128,6 +129,12 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     RoomManager::instance->rooms.at(3)->roomSaveable.remOccupiedTime = 5;
     player.WaitUntil(
         "a guest with the rosette is checked in", [] { return Progress("CT_0") == 1; }, 400);
+    for (const CustomerMovement* guest : Scene::FindAll<CustomerMovement>()) {
+        if (guest->isContestCustomer && guest->GetObject().IsActiveInScene()) {
+            const Object& figure = guest->GetObject();
+            player.PictureFrom("contest_guest", figure.ToWorld({0.3f, 1.5f, 1.4f}), figure.ToWorld({0, 1.2f, 0}));
+        }
+    }
     const int points = Contest().GetContestPoints();
     player.WaitToRead("50 Trophy Points Added", 600);
     EXPECT_GE(Contest().GetContestPoints(), points + 50);

@@ -39,6 +39,10 @@ constexpr const char* kPreReqs[ContestManager::kPreReqCount] = {
     "Two cleaners on staff",
 };
 
+/// Each on a disc that turns green once it is met.
+constexpr const char* kPreReqIcons[ContestManager::kPreReqCount] = {"🛒",    "🏋️", "🏊",   "🧺",
+                                                                    "🛎️", "💂",       "🧹"};
+
 void OnPress(Button& button, std::function<void()> action) {
     button.onClick.Connect(&button, [action] {
         PlayClick();
@@ -79,7 +83,7 @@ std::vector<ContestWinPirze> Prizes() {
 /// Pins the rosette on a figure's chest.
 void WearRosette(Object& person) {
     if (const Ref<Object> chest = person.Find("Chest")) {
-        kit::Dress(chest->AddChild("Rosette", {0.07f, 0.1f, 0.16f}), "contest_rosette");
+        kit::Dress(chest->AddChild("Rosette", {0.07f, 0.2f, 0.16f}), "contest_rosette");
     }
 }
 
@@ -197,7 +201,7 @@ void BuildPreReqs(ContestUIManager& screen, Object& layer) {
         // The rules colour the words and the icon, which is the line's first child.
         Object& mark = AddRect(line, "Mark", at::Left(0, 0, 40, 40));
         mark.Add<Image>(theme::kText, Sprite::Circle(0.5f));
-        kit::Icon(mark, "Tick", "✔️", Place::Fill(8));
+        kit::Icon(mark, "Icon", kPreReqIcons[i], Place::Fill(7));
         kit::Label(line, "Words", kPreReqs[i], Place::Fill({52, 0, 0, 0}), {.align = Anchor::kLeft});
         screen.preReqFields.push_back(line);
     }

@@ -122,7 +122,7 @@ Routine ContestManager::InitializeContestData() {
 }
 
 void ContestManager::CheckToDisplayContestPromo() {
-    if (savedData.isContestJoined || isPromoDisplayed || !IsTournamentRunning()) {
+    if (!isDataInitialized || savedData.isContestJoined || isPromoDisplayed || !IsTournamentRunning()) {
         return;
     }
     isPromoDisplayed = true;

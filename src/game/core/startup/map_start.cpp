@@ -205,6 +205,13 @@ Routine GameController::OnTutorialComplete() {
     if (league && !league->IsLeagueJoined() && gameData.playerLevel >= league->GetReqLevel()) {
         co_await Seconds(1);
         co_await Step(LeagueUIManager::instance, &LeagueUIManager::DisplayLeagueJoinPanel);
+        co_return;
+    }
+    // A motel that could join the contest is offered it once a visit.
+    const Ref<ContestManager> contest = ContestManager::instance;
+    if (contest && contest->UnmetPreReqs().empty()) {
+        co_await Seconds(1);
+        contest->CheckToDisplayContestPromo();
     }
 }
 
