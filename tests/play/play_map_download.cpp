@@ -136,3 +136,19 @@ TEST(PlayMapDownload, ADamagedDownloadIsToldInTheMenuAndDownloadedAgain) {
     player.Press("Play").WaitForMap();
     EXPECT_EQ(Scene::CurrentName(), "Beach");
 }
+
+TEST(PlayMapDownload, AnOlderOrDamagedRecordOfDownloadsIsMadeWhole) {
+    for (const char* stored : {R"({"mapToDownload":[{"mapID":"Motel","isDownloaded":true}]})", "{damaged", ""}) {
+        SCOPED_TRACE(stored);
+        Player player = Player::FromSave(
+            AtTheMotel(), {.onLaunch = [stored] { Preferences::Current().SetString("MapsData", stored); }});
+        GoHome(player);
+        const MapsDownloadData& record = AddressableAssetsDownloadManager::instance->mapsDownloadData;
+        ASSERT_EQ(record.mapToDownload.size(), 2u);
+        EXPECT_EQ(record.mapToDownload[0].mapID, "Desert");
+        EXPECT_EQ(record.mapToDownload[1].mapID, "Beach");
+        EXPECT_FALSE(record.mapToDownload[1].isDownloaded);
+        EXPECT_TRUE(player.Sees("BeachCard/Download"));
+        EXPECT_FALSE(player.Sees("DesertCard/Download"));
+    }
+}
