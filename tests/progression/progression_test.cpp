@@ -2,6 +2,7 @@
 
 #include "content/progression/progression_tables.h"
 #include "game/base/motel_types.h"
+#include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/progression/game_objective_manager.h"
@@ -90,6 +91,29 @@ TEST(Objectives, ARentCountsForEveryOpenTaskOfItsRoomThatAsksNoMore) {
         completed.push_back(task.taskCompleted);
     }
     EXPECT_EQ(completed, (std::vector{true, true, false, false}));
+}
+
+TEST(Objectives, ABusinessCountsForTheTasksOfItsRowAsItServesAndIsBought) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    objectives.gameObjectives.front().objectiveTasks = {
+        {.taskId = "SrvGStatnCustmr", .requiredAmount = 2}, {"SrvStoreCustmr"}, {"OpenClothStore"}, {"OpenGym"}};
+    objectives.currentObjective = nullptr;
+    objectives.SetNewObjective();
+    const auto count = [&](std::string_view task) { return objectives.objectiveData->FindTask(task)->taskCount; };
+
+    Businesses::Find(BusinessKind::GasStation)->ReportServed(40);
+    Businesses::Find(BusinessKind::Pool)->ReportServed(10);
+    EXPECT_EQ(count("SrvGStatnCustmr"), 1) << "one paying driver counts once";
+    EXPECT_EQ(count("SrvStoreCustmr"), 0) << "another business's customer counts for nothing here";
+
+    Business& clothStore = *Businesses::Find(BusinessKind::ClothStore);
+    clothStore.unlocked.Emit(false);
+    EXPECT_EQ(count("OpenClothStore"), 0) << "bought by videos, the clothing store does not count";
+    clothStore.unlocked.Emit(true);
+    EXPECT_EQ(count("OpenClothStore"), 1);
+    Businesses::Find(BusinessKind::Gym)->unlocked.Emit(true);
+    EXPECT_EQ(count("OpenGym"), 1);
 }
 
 PreparedSave OldSave(RoomStatus firstRoom) {

@@ -235,7 +235,7 @@ void Business::Unlock(bool paidCash) {
         door->InteractWithDoor(true);
     }
     RefreshLocks();
-    unlocked.Emit();
+    unlocked.Emit(paidCash);
 }
 
 bool Business::UnlockExpansion(int index) {

@@ -63,8 +63,8 @@ public:
 
     /// A customer paid: the cash, after any boost.
     Signal<int> served;
-    /// It was bought, for cash or videos.
-    Signal<> unlocked;
+    /// It was bought: true for cash, false for videos.
+    Signal<bool> unlocked;
     /// A part was bought: its index.
     Signal<int> partBought;
 

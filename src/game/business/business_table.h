@@ -56,6 +56,16 @@ struct StaffRow {
     HireGate forVideo;
 };
 
+/// What buying a business counts or reports: an objective's task or an analytics event. With `forCashOnly`, a
+/// purchase by videos leaves it out.
+struct PurchaseReport {
+    std::string_view name;
+    bool forCashOnly = false;
+
+    /// Empty when the purchase does not count.
+    std::string_view For(bool paidCash) const { return forCashOnly && !paidCash ? std::string_view() : name; }
+};
+
 /// All that the game outside a business needs to know of it. There is one row for every kind.
 struct BusinessRow {
     BusinessKind kind;
@@ -82,6 +92,12 @@ struct BusinessRow {
     int tutorialLink = 0;
     SwitchWording wording;
     AlertWording alert;
+    /// The objective's task that each paying customer counts for, as the business raises `served`; empty for none.
+    std::string_view servedTask;
+    /// The objective's task that buying it counts for, as the business raises `unlocked`.
+    PurchaseReport boughtTask;
+    /// The analytics event that buying it sends.
+    PurchaseReport boughtEvent;
     /// The workers it employs, and when the hiring tab may hire them.
     std::span<const StaffRow> staff;
     /// The maps that have it, as flags: 1 the desert, 2 the ship.

@@ -355,11 +355,10 @@ void CafeCustomer::Pay(DelieveryCounterIndexData& slot) {
     const Recipe* recipe = Cafe().GetRecipe(recipeID);
     const int price = (recipe ? recipe->productSellingPrice : 0) * (Cafe().IsDoubleEarning() ? 2 : 1);
     ChangeCash(price);
-    Cafe().ReportServed(price);
     Instruct(fmt::format("${} is Added!", price));
     Cafe().OnCompleteServing(recipeID);
     GameObjectiveManager::instance->OnPerformTask(fmt::format("SrvSpcfcCafeOrdr_{}", recipeID));
-    GameObjectiveManager::instance->OnPerformTask("SrvCafeCustmr");
+    Cafe().ReportServed(price);
 }
 
 const CafeFurnitureProperty* CafeCustomer::Seat() const {

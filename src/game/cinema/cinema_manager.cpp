@@ -91,7 +91,6 @@ void CinemaManager::OnUnlocked(bool paidCash) {
     cinemaData->isCinemaPurchased = true;
     lockBoard.lockImage->SetActive(false);
     GrantXp(Price() / 2, false);
-    ReportTask("unlock_cinema");
     GameManager::CallFireBase("unlckcinema_task");
     cinemaData->openStatus = true;
     // The cinema's lessons wait for something to offer them.

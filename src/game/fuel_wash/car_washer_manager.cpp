@@ -387,14 +387,13 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     const bool doubled = IsShedDoubleEarning(shedId);
     const int amount = doubled ? washPrice * 2 : washPrice;
     ChangeCash(amount);
-    ReportServed(amount);
     if (canGiveXps) {
         GrantXp(kWashXp);
     }
     PlaySoundForHappyCustomer();
     CheckCarWasherProgress(shedId, true);
     ++carWasherSaveableData->servedCustomers;
-    GameObjectiveManager::instance->OnPerformTask("SrvCarWshrCustmr");
+    ReportServed(amount);
     if (IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic) {
         GameObjectiveManager::instance->OnPerformTask("SrvAtoCarWshrCustmr");
     }

@@ -15,7 +15,6 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/route_driving.h"
 #include "game/player/surroundings.h"
-#include "game/progression/game_objective_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -256,13 +255,12 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
                                   station.isOnDoubleEarning(fillingPointIndex), station.IsFuelEarningDouble());
     ChangeCash(pay);
     UIController::instance->DisplayInstructions(fmt::format("${} is Added!", pay));
-    station.ReportServed(pay);
     PlayHandSound(customerHappySound);
     station.OnSuccessFuelDelivered(fillingPointIndex);
     if (!employeeDetached) {
         GrantXp(refuleXP);
     }
-    GameObjectiveManager::instance->OnPerformTask("SrvGStatnCustmr");
+    station.ReportServed(pay);
 }
 
 void GasStationVehicle::ShowWaitTime(bool shown) {

@@ -80,12 +80,8 @@ void GymManager::LoadSavePaintTiles() {
     DonePaintCountToShowOnUI();
 }
 
-void GymManager::OnUnlocked(bool paidCash) {
+void GymManager::OnUnlocked(bool) {
     gymSaveableData->gymStatus = int(LeisureStatus::NotReady);
-    GameManager::CallGoogleAnalytic("GymUnLocked");
-    if (paidCash) {
-        GameObjectiveManager::instance->OnPerformTask("OpenGym");
-    }
     CheckGymProgress(true);
 }
 

@@ -11,7 +11,6 @@
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/player/surroundings.h"
-#include "game/progression/game_objective_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -157,7 +156,6 @@ void LaundaryCustomer::OnOrderCollected(LaundaryBucket* handed, bool grantXP) {
 
     const int pay = laundry.Boosted(laundry.washingProcessCost);
     ChangeCash(pay);
-    laundry.ReportServed(pay);
     if (grantXP) {
         GrantXp(kServedXp);
         if (ReviewRequest::reviewRequest) {
@@ -167,5 +165,5 @@ void LaundaryCustomer::OnOrderCollected(LaundaryBucket* handed, bool grantXP) {
     }
     SoundController::instance->OnPlayInteractionSound(laundry.customerServedSound);
     GameManager::CallFireBase("laundrypickedbycustomer");
-    GameObjectiveManager::instance->OnPerformTask("SrvLaundryCustmr");
+    laundry.ReportServed(pay);
 }

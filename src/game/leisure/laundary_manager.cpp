@@ -85,7 +85,6 @@ void LaundaryManager::OnUnlocked(bool paidCash) {
     LaundarySavableData& record = *laundarySaveableData;
     record.isLaundaryPurchased = true;
     record.isDoorOpen = true;
-    GameManager::CallGoogleAnalytic("laundryunlocked");
     CheckLaundaryProgress(true);
     if (paidCash) {
         DisableAskingLaundary();

@@ -96,11 +96,8 @@ void PoolManager::ShowWater() {
     ShowDrawn(*waterObj, !empty);
 }
 
-void PoolManager::OnUnlocked(bool paidCash) {
+void PoolManager::OnUnlocked(bool) {
     poolSaveableData->poolStatus = int(LeisureStatus::NotReady);
-    if (paidCash) {
-        GameManager::CallGoogleAnalytic("PoolUnlocked");
-    }
     CheckPoolProgress(true);
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/core/review_request.h"
@@ -51,8 +52,26 @@ void SetCount(ObjectiveSavableTask& progress, const ObjectiveTask& task, int cou
 Routine GameObjectiveManager::InitializeData() {
     objectiveData.Load(this);
     AdoptOldRecord();
+    ListenToBusinesses();
     co_await NextFrame();
     ResumeSavedObjective();
+}
+
+/// A business's paying customers, and buying it, count for the tasks that its row names.
+void GameObjectiveManager::ListenToBusinesses() {
+    for (Business* business : Businesses::All()) {
+        const BusinessRow& row = business->Row();
+        if (!row.servedTask.empty()) {
+            business->served.Connect(this, [this, &row](int) { OnPerformTask(row.servedTask); });
+        }
+        if (!row.boughtTask.name.empty()) {
+            business->unlocked.Connect(this, [this, &row](bool paidCash) {
+                if (const std::string_view task = row.boughtTask.For(paidCash); !task.empty()) {
+                    OnPerformTask(task);
+                }
+            });
+        }
+    }
 }
 
 /// Old saves only counted their objectives.

@@ -49,6 +49,7 @@ public:
 
 private:
     void AdoptOldRecord();
+    void ListenToBusinesses();
     void ResumeSavedObjective();
     void BeginNextObjective();
     void CatchUpWithWorld();

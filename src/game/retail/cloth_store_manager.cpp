@@ -22,7 +22,6 @@ constexpr StoreOptions kClothStore{
     .counterUnlocked = "Cloth Store Cash Counter Unlocked!",
     .soldOut = "Cloth Store Item Finished. Order More Items!",
     .soldOutNotification = "CLSStockOut",
-    .servedTask = "SrvClothCustmr",
     .contestItemChallenge = "CT_3",
     .contestShopperChallenge = "CT_4",
     .eventPrefix = "ClthStore",
@@ -71,9 +70,6 @@ void ClothStoreManager::Open(bool open) {
 void ClothStoreManager::OnUnlocked(bool paidCash) {
     Store::OnUnlocked(paidCash);
     SetOpen(true);
-    if (paidCash) {
-        GameObjectiveManager::instance->OnPerformTask("OpenClothStore");
-    }
 }
 
 Shopper* ClothStoreManager::GetCustomer() {

@@ -8,7 +8,6 @@
 #include "game/core/review_request.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
-#include "game/progression/game_objective_manager.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store.h"
 #include "game/retail/store_options.h"
@@ -141,7 +140,7 @@ void Shopper::Settle(bool isCashier) {
     UIController::instance->UpdateCurrency(cents / Till::kDollar);
 
     store.RemoveItemsFromStore(bought);
-    store.OnCustomerServed(cash);
+    store.OnCustomerServed();
     if (customerReachedToQueue) {
         store.UpdateCustomersInWait(-1);
     }
@@ -153,7 +152,8 @@ void Shopper::Settle(bool isCashier) {
             ReviewRequest::reviewRequest->Request();
         }
     }
-    GameObjectiveManager::instance->OnPerformTask(store.options.servedTask);
+    // Last but for the contest, so that whoever listens, such as the objectives, hears of the sale once it is done.
+    store.ReportServed(cash);
     if (isContestCustomer) {
         ReportChallenge(store.options.contestShopperChallenge);
     }

@@ -105,8 +105,8 @@ public:
 
     void UpdateCustomersInWait(int change);
     void OnCustomerReachedToCounter();
-    /// Counts a shopper who has paid this much cash, at a counter or not, and tells whoever listens.
-    void OnCustomerServed(int cash);
+    /// Counts a shopper who has paid, at a counter or not. The shopper raises `served` once the sale is done.
+    void OnCustomerServed();
     virtual void ReturnCustomer(Shopper& shopper);
     /// Shows an interstitial, at most one for every 150 seconds that the store has been open.
     void DisplayInterstitialAd();

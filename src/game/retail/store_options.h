@@ -19,8 +19,6 @@ struct StoreOptions {
     std::string_view counterUnlocked;
     std::string_view soldOut;
     std::string_view soldOutNotification;
-    /// The objective task that each paying shopper counts for.
-    std::string_view servedTask;
     /// The contest's challenges that a sold contest item and a paying contest shopper count for; empty for none.
     std::string_view contestItemChallenge;
     std::string_view contestShopperChallenge;

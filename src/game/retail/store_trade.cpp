@@ -147,11 +147,10 @@ void Store::OnCustomerReachedToCounter() {
     ReportCount("CusCntr_", ++customerReachedAtCounter);
 }
 
-void Store::OnCustomerServed(int cash) {
+void Store::OnCustomerServed() {
     Record().servedCustomerCount = AddClamped(Record().servedCustomerCount, 1);
     servedCustomerCount = AddClamped(servedCustomerCount, 1);
     ReportCount("CusSrvd_", servedCustomerCount);
-    ReportServed(cash);
 }
 
 void Store::ReturnCustomer(Shopper& shopper) {

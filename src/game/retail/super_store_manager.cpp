@@ -37,7 +37,6 @@ constexpr StoreOptions kSupermarket{
     .counterUnlocked = "Super Market Cash Counter Unlocked!",
     .soldOut = "Super Store Item Finished. Order More Items!",
     .soldOutNotification = "SPSStockOut",
-    .servedTask = "SrvStoreCustmr",
     .eventPrefix = "Store",
     .openedEvent = "StoreOpened",
     .closedEvent = "StoreClosed",

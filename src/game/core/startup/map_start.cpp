@@ -10,6 +10,7 @@
 #include "game/ads/sequential_ad_reward_ui_manager.h"
 #include "game/ads/welcomebackreward.h"
 #include "game/business/business.h"
+#include "game/business/business_reports.h"
 #include "game/contest/challenges_manager.h"
 #include "game/contest/contest_manager.h"
 #include "game/core/firebase_manager.h"
@@ -148,6 +149,7 @@ Routine GameController::InitilizeGame() {
             LeagueManager::instance->SaveLeagueData();
         }
     });
+    ReportBusinessesToAnalytics();
     co_await Stage("Loading Game Data", 0.1f);
 
     AdsMediationManager::instance->DisplayBanner();
