@@ -8,7 +8,10 @@
 
 #include "content/kit/model_library.h"
 #include "content/kit/models.h"
+#include "engine/data/assets.h"
 #include "engine/data/log.h"
+#include "platform/content_package.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -20,10 +23,22 @@ bool IsWanted(const kit::Model& model, const std::vector<std::string>& words) {
            });
 }
 
+/// The packages' models are drawn too, as the game has them once they are loaded.
+void MountPackages() {
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::ContentFolder())) {
+        if (entry.path().extension() == ".pack") {
+            for (const ContentFile& file : UnpackFiles(Files().Read(entry.path())).files) {
+                Assets::Mount(file.path, file.bytes);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
+    MountPackages();
     kit::ModelLibrary& library = kit::ModelLibrary::Shipped();
     std::vector<SheetEntry> entries;
     for (const std::string& name : library.Names()) {
