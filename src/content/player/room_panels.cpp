@@ -103,7 +103,7 @@ BareRoomMaterials UnpaintedMaterials() {
         return std::make_shared<Material>(Material{.texture = kit::SurfaceTexture({surface, Color::Hex(colour)})});
     };
     return {bare(kit::Surface::Concrete, 0xe8e0d0), bare(kit::Surface::Concrete, 0xbdb6aa),
-            bare(kit::Surface::Concrete, 0xefeadf)};
+            bare(kit::Surface::Concrete, 0xa9a294)};
 }
 
 PaintablePanels AddRoomPanels(Object& room, const Plot& plot) {
