@@ -67,10 +67,10 @@ void CinemaCounter::SetCustomerOrderOnCounterCanvas() {
     const MoviesManager& movies = *MoviesManager::instance;
     const std::string name = ShortTitle(movies.GetMovieTitle(customer->movieCatId, customer->movieId));
     const int price = TicketPrice(movies.GetMoviePurchasedPrice(customer->movieCatId, customer->movieId));
-    const std::string where =
+    const std::string where = Translate(
         ticketCounterState == TicketCounterState::openAirTicketCounter
             ? "Spot"
-            : SessionsManager::instance->GetHallName(customer->sessionId, customer->movieCatId, customer->movieId);
+            : SessionsManager::instance->GetHallName(customer->sessionId, customer->movieCatId, customer->movieId));
     movieOrderName->text = fmt::format("{}:{}:{}  ${}", name, where, customer->_seatId, price);
     customerSubTotal += float(price);
     if (movieIcon) {
