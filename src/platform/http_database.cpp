@@ -48,7 +48,12 @@ public:
     std::optional<std::string> CurrentUser() const override { return uid; }
 
     Reply<std::optional<std::string>> SignInAnonymously() override {
+        // The league and the contest may both ask at once: they share one identity.
+        if (signingIn && !signingIn->Ready()) {
+            return *signingIn;
+        }
         Reply<std::optional<std::string>> reply;
+        signingIn = reply;
         const Reply<Http::Answer> answer = http.Send({.method = "POST", .url = address + "/auth/anonymous"});
         Await(answer, [this, reply](const Http::Answer& got) {
             std::optional<std::string> signedIn;
@@ -221,6 +226,7 @@ private:
     std::optional<std::string> uid;
     std::string token;
     std::vector<std::function<bool()>> waiting;
+    std::optional<Reply<std::optional<std::string>>> signingIn;
 };
 
 } // namespace

@@ -46,6 +46,10 @@ public:
             if (!running || !conditions.Works(ServiceCall::Database)) {
                 return std::nullopt;
             }
+            // The league and the contest may both ask at once: they share one identity.
+            if (uid) {
+                return uid;
+            }
             uid = running->SignInAnonymously().uid;
             Value identity = Value::Record();
             identity.Set("uid", *uid);

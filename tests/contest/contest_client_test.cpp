@@ -40,9 +40,12 @@ TEST(ContestClient, ASignInWritesTheWholeEntryAndAnswersReachOnlyOwnersStillTher
     client.SetProfileSource(
         &owner, [] { return std::optional(UserData{.name = "Mesa Motel", .score = 120, .profileIndex = 4}); });
     int signIns = 0;
+    int replaced = 0;
+    client.InitializeDataBaseAndAuth({&owner, [&] { ++replaced; }});
     client.InitializeDataBaseAndAuth({&owner, [&] { ++signIns; }});
     player.WaitUntil("the sign-in", [&] { return signIns == 1; });
     EXPECT_TRUE(client.IsAuthorized);
+    EXPECT_EQ(replaced, 0) << "a second call while signing in replaces the callback";
     const std::string entry = "users/" + client.userId;
     EXPECT_EQ(ReadTree(player, entry).Json(), R"({"name":"Mesa Motel","profileIndex":4,"score":120})");
 

@@ -81,7 +81,11 @@ TEST_F(HttpDatabaseTest, AClientJoinsReadsAndWritesItsOwnEntry) {
 
 TEST_F(HttpDatabaseTest, TheContestTakesItsEntryTheServersClockAndTheTournamentsState) {
     auto database = Connect();
-    ASSERT_TRUE(Wait(*database, database->SignInAnonymously()));
+    // The league and the contest ask at once, and share what comes.
+    const Reply<std::optional<std::string>> league = database->SignInAnonymously();
+    const Reply<std::optional<std::string>> contest = database->SignInAnonymously();
+    ASSERT_TRUE(Wait(*database, league));
+    EXPECT_EQ(Wait(*database, contest), league.Get());
     EXPECT_TRUE(
         Wait(*database, database->UpdateChildren("users/dev1", R"({"name":"Mesa","profileIndex":2,"score":80})")));
     const DatabaseValue board = Wait(*database, database->GetValue("top_users"));

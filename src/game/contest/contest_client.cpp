@@ -71,7 +71,11 @@ void FirebaseRealTimeDB::InitializeDataBaseAndAuth(OwnedCall<> callback) {
     Log::Info("Database and authentication are ready.");
     if (const std::optional<std::string> user = Database().CurrentUser()) {
         Log::Info("User is already signed in: " + *user);
-        OnSignedIn(*user);
+        OnSignedIn();
+        return;
+    }
+    // A sign-in under way, or waiting to be tried again, calls the new callback when it succeeds.
+    if (signingIn || IsCallPending("SignInAnonymously")) {
         return;
     }
     Log::Info("No authenticated user found, signing in...");
@@ -79,18 +83,20 @@ void FirebaseRealTimeDB::InitializeDataBaseAndAuth(OwnedCall<> callback) {
 }
 
 void FirebaseRealTimeDB::SignInAnonymously() {
+    signingIn = true;
     Start(AwaitSignIn(Database().SignInAnonymously()));
 }
 
 Routine FirebaseRealTimeDB::AwaitSignIn(Reply<std::optional<std::string>> reply) {
     const std::optional<std::string> uid = co_await Await(reply);
+    signingIn = false;
     if (!uid) {
         Log::Error(fmt::format("Sign-in failed: {}", kFailure));
         RetrySignIn();
         co_return;
     }
     Log::Info("User signed in successfully: " + *uid);
-    OnSignedIn(*uid);
+    OnSignedIn();
 }
 
 void FirebaseRealTimeDB::RetrySignIn() {
@@ -99,7 +105,7 @@ void FirebaseRealTimeDB::RetrySignIn() {
         kSignInRetrySeconds, [this] { SignInAnonymously(); }, "SignInAnonymously");
 }
 
-void FirebaseRealTimeDB::OnSignedIn(const std::string& uid) {
+void FirebaseRealTimeDB::OnSignedIn() {
     IsAuthorized = true;
     // Whatever was changed before the sign-in was dropped: the entry is written whole now.
     if (profileOwner && profileSource) {

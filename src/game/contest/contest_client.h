@@ -110,7 +110,7 @@ public:
 
 private:
     RealtimeDatabase& Database() const;
-    void OnSignedIn(const std::string& uid);
+    void OnSignedIn();
     /// Writes the keys of the object to this device's entry and logs the outcome.
     void Write(const std::string& id, const Value& update, std::string success, std::string error,
                std::function<void()> then = {});
@@ -122,6 +122,7 @@ private:
     Routine AwaitProfileIndex(std::string id, Reply<DatabaseValue> reply);
     Routine CheckServerDate(std::string date, Reply<bool> written);
 
+    bool signingIn = false;
     Ref<Entity> profileOwner;
     std::function<std::optional<UserData>()> profileSource;
 };
