@@ -243,26 +243,6 @@ void ExternalThemeManager::ResolveAppliedTheme() {
     appliedThemeIndex = savedData.appliedThemeIndex = index;
 }
 
-Routine ExternalThemeManager::CheckIfDownloadNeeded() {
-    const Reply<std::optional<int64_t>> size = Content().SizeToDownload(THEME_LABEL);
-    co_await Until([&size] { return size.Ready(); });
-    if (size.Get().value_or(1) > 0) {
-        themesDownloaded = false;
-        Log::Error(fmt::format("The themes still need a download: {}", Content().LastError()));
-    } else {
-        themesDownloaded = true;
-        Prefs().SetInt(kDownloadedKey, 1);
-    }
-}
-
-Routine ExternalThemeManager::AddressablesBootstrap() {
-    const Reply<bool> initialized = Content().Initialize();
-    co_await Until([&initialized] { return initialized.Ready(); });
-    if (!initialized.Get()) {
-        Log::Error(fmt::format("The downloadable content cannot be reached: {}", Content().LastError()));
-    }
-}
-
 void ExternalThemeManager::SaveData(bool) {
     if (!isDataInitialized && savedData.themePurchasedStatus.empty()) {
         return;
@@ -285,11 +265,6 @@ int ExternalThemeManager::GetAppliedThemeIndex(std::string_view themeId) {
     }
     appliedThemeIndex = index;
     return index;
-}
-
-const std::string* ExternalThemeManager::GetThemeName(std::string_view themeId) const {
-    const int index = FindThemeIndex(externalThemes, themeId);
-    return index < 0 ? nullptr : &externalThemes[size_t(index)].themeName;
 }
 
 bool ExternalThemeManager::IsThemePurchased(std::string_view themeId) const {

@@ -84,14 +84,10 @@ public:
     void DownloadAndLoadThemes();
     Routine LoadAllThemes();
     Routine InitializeDelayedData();
-    Routine CheckIfDownloadNeeded();
-    Routine AddressablesBootstrap();
     void SaveData(bool saveOnLeave);
     int GetBasicThemeIndex() const;
     int GetSpecialThemeIndex() const;
     int GetAppliedThemeIndex(std::string_view themeId);
-    /// Null when no theme has that id.
-    const std::string* GetThemeName(std::string_view themeId) const;
     bool IsThemePurchased(std::string_view themeId) const;
     int ValidateThemeIndex(int index, int increment) const;
 
@@ -110,11 +106,8 @@ public:
     void ActivateTrialTheme(int themeIndex);
     void DeactivateTrialTheme();
     void DeactivateAllTrials();
-    void DeactivateTrialThemeOnPurchase();
     int GetActiveTrialThemeIndex() const;
     int GetNextTrialThemeIndex() const;
-    float GetTrialThemeTimer() const;
-    std::string GetTrialThemeId() const;
     void UpdateTrialTimeUI(float time);
     void HandleSpecialThemePurchaseState();
 
@@ -126,7 +119,6 @@ public:
     void OnCloseThemePreview(bool btnPrsd);
     Routine OnCloseDecorRoutine();
     void HandleEnvPreview();
-    void EndThemePreview();
     Routine ApplyTheme();
     Routine ApplyTrialTheme();
     Routine SetAppliedTheme();

@@ -257,10 +257,6 @@ void ExternalThemeManager::HandleEnvPreview() {
     }
 }
 
-void ExternalThemeManager::EndThemePreview() {
-    Start(PreviewTheme(currentAppliedIndex()));
-}
-
 Routine ExternalThemeManager::ApplyTheme() {
     if (curThemeIndex >= 0) {
         appliedThemeIndex = curThemeIndex;

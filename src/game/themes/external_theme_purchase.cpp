@@ -325,12 +325,6 @@ void ExternalThemeManager::DeactivateAllTrials() {
     }
 }
 
-void ExternalThemeManager::DeactivateTrialThemeOnPurchase() {
-    trialThemeIndex = -1;
-    std::erase_if(savedData.trialThemesData, [](const ThemesOnTrialData& trial) { return trial.themeActiveTrial; });
-    Start(SetAppliedTheme());
-}
-
 int ExternalThemeManager::GetActiveTrialThemeIndex() const {
     const auto& trials = savedData.trialThemesData;
     const auto active = std::ranges::find(trials, true, &ThemesOnTrialData::themeActiveTrial);
@@ -346,18 +340,6 @@ int ExternalThemeManager::GetNextTrialThemeIndex() const {
         return -1;
     }
     return FindThemeIndex(externalThemes, trials.back().themeId);
-}
-
-float ExternalThemeManager::GetTrialThemeTimer() const {
-    const auto& trials = savedData.trialThemesData;
-    const auto active = std::ranges::find(trials, true, &ThemesOnTrialData::themeActiveTrial);
-    return active == trials.end() ? 0 : active->trialTimer;
-}
-
-std::string ExternalThemeManager::GetTrialThemeId() const {
-    const auto& trials = savedData.trialThemesData;
-    const auto active = std::ranges::find(trials, true, &ThemesOnTrialData::themeActiveTrial);
-    return active == trials.end() ? std::string() : active->themeId;
 }
 
 void ExternalThemeManager::UpdateTrialTimeUI(float time) {
