@@ -156,6 +156,19 @@ TEST(PlayThemes, TheDownloadButtonComesWithLevelThree) {
     EXPECT_FALSE(player.Reads("Themes unlock at level 3"));
 }
 
+TEST(PlayThemes, LevelFourPromotesTheThemesOnce) {
+    Player player = AtLevel(3);
+    player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10).Press("CloseComputer");
+    GrantXp(LevelManager::Instance->GetRequiredXP() - Record().mapXP);
+    player.WaitToSee("LevelUp", 5).Wait(1).Press("LevelUp/Continue");
+    player.Wait(ExternalThemeManager::kPromoDelaySeconds - 5);
+    EXPECT_FALSE(player.Sees("ThemePromo"));
+    player.WaitToSee("ThemePromo", 10).Picture("themes_promo").Press("SeeThemes");
+    WaitForPaint(player);
+    EXPECT_TRUE(Themes().isInThemePreviewMode);
+    EXPECT_EQ(Preferences::Current().GetInt("PromoPanelDisplayed"), 1);
+}
+
 TEST(PlayThemes, ADownloadThatLeftTheDeviceIsOfferedAgain) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     save.Set(GameData::kRecordName, "playerLevel", 3);
