@@ -25,6 +25,7 @@
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 #include "support/belongings.h"
+#include "support/errands.h"
 #include "support/novice.h"
 #include "support/story.h"
 #include "support/stranger.h"
@@ -290,6 +291,19 @@ TEST(PlayStrangerCases, SavingFromThePauseKeepsItsNoticeOffThePausesButtons) {
     const Rect card = player.Find("PausePanel/Card").Get<UiRect>()->ScreenRect();
     EXPECT_TRUE(notice.max.y <= card.min.y || card.max.y <= notice.min.y || notice.max.x <= card.min.x)
         << "the notice lies over the pause panel";
+}
+
+TEST(PlayStrangerCases, MoneyOutListsWhatAnOrderCost) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    const int before = Cash();
+    Order(player, std::vector<ItemKey>{{CategoryName::Paint, 0, 0}});
+    const int cost = before - Cash();
+    ASSERT_GT(cost, 0);
+    player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.4f).Picture("stranger_money_out_button");
+    player.Press("MoneyOutButton").WaitToSee("MoneyOut", 1).Wait(0.4f);
+    player.Picture("stranger_money_out");
+    EXPECT_TRUE(player.Reads("An order")) << Everything(player);
+    EXPECT_TRUE(player.Reads(fmt::format("-${}", cost))) << Everything(player);
 }
 
 constexpr float kMinute = 60;

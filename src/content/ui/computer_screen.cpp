@@ -7,6 +7,7 @@
 #include "game/business/business_table.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/management_tab_ui_manager.h"
+#include "game/ui/money_out_panel.h"
 #include "game/ui/other_games_promo.h"
 #include "game/ui/pc_panel.h"
 #include "game/ui/upgrades_ui_manager.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr float kHeaderHeight = 64;
+constexpr Color kLostColour = Color::Hex(0xff9484);
+/// Beside the themes' button, which holds the home page's top right corner.
+constexpr float kMoneyOutRight = 316;
 constexpr float kSidebarWidth = 196;
 constexpr int kLongestName = 20;
 /// A business's card on the home page, which scrolls when a map has more than fit.
@@ -176,10 +180,36 @@ void BuildInitialName(const HudSite& site, BusinessSwitches& switches) {
     confirm.onClick.Connect(&switches, &BusinessSwitches::OnSetInitialName);
 }
 
+/// Where the money went, opened from the home page.
+void BuildMoneyOut(const HudSite& site, Object& page) {
+    constexpr int kLines = 8;
+    auto& screen = site.Add<MoneyOutPanel>();
+    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "MoneyOut", "Money out", {600, 500}, {.icon = "💸"});
+    screen.panel = dialog.object;
+    Object& list = kit::Column(dialog.body, "Losses", Place::Fill(), 8);
+    for (int i = 0; i < kLines; ++i) {
+        Object& row = kit::Card(list, "Loss", Place::Sized(0, 40), theme::kRow);
+        screen.lines.push_back(
+            {row,
+             kit::Readout(row, "When", "", at::Left(14, 0, 190, 30),
+                          {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft}),
+             kit::Label(row, "LostTo", "", Place::Fill({214, 4, 130, 4}), {.size = 18, .align = Anchor::kLeft}),
+             kit::Readout(row, "Amount", "", at::Right(14, 0, 110, 30),
+                          {.size = 18, .color = kLostColour, .align = Anchor::kRight})});
+    }
+    screen.nothingLost = kit::Label(dialog.body, "NothingLost", "Nothing has gone to thieves, wages or orders yet.",
+                                    Place::Fill(), {.color = theme::kMuted})
+                             .GetObject();
+    Button& open =
+        kit::TextButton(page, "MoneyOutButton", "Money out", at::TopRight(kMoneyOutRight, 0, 170, 56), theme::kQuiet);
+    open.onClick.Connect(&screen, &MoneyOutPanel::Show);
+}
+
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
     AddHeading(page, "Your businesses", "Customers only come while a business is open.");
+    BuildMoneyOut(site, page);
     const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 80, 0, 0}), kCardSize, 16);
 
     // A card for every business of this map that has a switch; a card waits, hidden, until its business is there.

@@ -229,7 +229,7 @@ void Employee::HandleEndDuty() {
         OnEndDuty();
         return;
     }
-    ChangeCash(-price);
+    ChangeCash(-price, "Wages");
     ChangeBlitz(-blitz);
     UpdateWorkingTime(GameController::instance->SecondsPerDay());
 }

@@ -171,7 +171,7 @@ void HiringStaffUIManager::OnConfirmPurchase() {
                                                                        days, autoHiringCheck->IsOn()));
     Respond(came ? kHired : kFailed);
     if (came && total > 0) {
-        ChangeCash(-total);
+        ChangeCash(-total, "Wages");
     }
 }
 

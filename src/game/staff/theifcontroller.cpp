@@ -92,7 +92,7 @@ void Theifcontroller::MoneyStolen() {
     // It can only take, and later give back, what is there.
     amountStolen = std::min(TheifManager::instance->GetTheftAmount(), GameController::instance->gameData.playerCash);
     if (amountStolen > 0) {
-        ChangeCash(-amountStolen);
+        ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
         Tell("You have lost money to the thief.");
     }

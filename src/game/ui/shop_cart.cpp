@@ -183,7 +183,7 @@ void ShopCart::ProcessCartPurchasing(bool fromCheckoutPanel) {
     ReportPaidOrder(quote, fromCheckoutPanel);
     UpdateDependantTutorialTasks(order);
     DeliveryTruckManager::instance->PlaceDelivery(order);
-    ChangeCash(-quote.Price());
+    ChangeCash(-quote.Price(), "An order");
     GameManager::CallGoogleAnalytic("CartItemOrdered");
     Clear();
     hud.pc->Close();
