@@ -11,6 +11,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
+#include "game/core/player_data_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -276,6 +277,15 @@ TEST(PlayStrangerCases, AGraphicsLevelThatTheDeviceRefusesIsSaidAndTheSetOneShow
     player.Wait(0.3f).Picture("stranger_graphics_refused");
     EXPECT_TRUE(player.Reads("Your device can take Medium graphics at most")) << Everything(player);
     EXPECT_EQ(player.TextOf("SettingsPanel/Graphics"), "Medium");
+}
+
+TEST(PlayStrangerCases, AChosenGraphicsLevelOutlastsGoingHome) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    player.Press("SettingsButton").WaitToSee("SettingsPanel").Press("SettingsPanel/Graphics").PressText("Medium");
+    player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("PausePanel").Press("PausePanel/Home").WaitToSee("Play").Wait(1);
+    player.Picture("stranger_home_after_medium");
+    EXPECT_EQ(PlayerDataManager::instance->playerData.selectedQualitySettings, 2)
+        << "the menu put the device's own back";
 }
 
 TEST(PlayStrangerCases, SpaceSavesAndSaysSo) {

@@ -73,7 +73,10 @@ void GraphicsQuality::DecideQualitySettings() {
     device.gpuName = Graphics::CurrentDevice().name;
     device.softwareRendering = Graphics::CurrentDevice().isSoftware;
     deviceQltyIndex = DecideTier(device);
-    SetGameQuality(deviceQltyIndex);
+    // What the player chose stays, within the one step above its own tier that a device may go.
+    const PlayerData& profile = PlayerDataManager::instance->playerData;
+    SetGameQuality(profile.qualityChosen ? std::clamp(profile.selectedQualitySettings, 1, deviceQltyIndex + 1)
+                                         : deviceQltyIndex);
 }
 
 void GraphicsQuality::ShowOptions() {
@@ -91,6 +94,7 @@ void GraphicsQuality::UpdateQualitySettings(int index) {
     // A device may go one step above its own tier. The list then shows what is set, and the player is told why.
     const int granted = std::min(index, deviceQltyIndex) + 1;
     SetGameQuality(granted);
+    PlayerDataManager::instance->playerData.qualityChosen = true;
     if (granted != index + 1) {
         const std::string_view names[] = {"Low", "Medium", "High"};
         const std::string refusal = fmt::format("Your device can take {} graphics at most", names[granted - 1]);

@@ -18,6 +18,7 @@ void PlayerData::Fields(Archive& archive) {
     archive("lastSelectedEnv", lastSelectedEnv);
     archive("beachModeBtnState", beachModeBtnState);
     archive("qualityPnlDisplayed", qualityPnlDisplayed);
+    archive("qualityChosen", qualityChosen);
     archive("initialLocalizationSet", initialLocalizationSet);
     archive("playerPosition", playerPosition);
     archive("playerRotation", playerRotation);

@@ -29,6 +29,8 @@ struct PlayerData {
     int lastSelectedEnv = 0;
     int beachModeBtnState = 0;
     bool qualityPnlDisplayed = false;
+    /// The player chose the graphics tier, which is then kept at every start where the device can take it.
+    bool qualityChosen = false;
     bool initialLocalizationSet = false;
     Vec3 playerPosition;
     Quat playerRotation;
