@@ -1,5 +1,6 @@
-// Plays a grown save of each map along a fixed walk, and prints the worse map's figures; then the views where players
-// felt the game slow down, and what the surfaces that change cost. With --views or --surfaces, only those.
+// Plays a grown save of each map, with every business bought and busy, along a fixed walk and inside each business,
+// and prints the worse map's figures and each business's; then the views where players felt the game slow down, and
+// what the surfaces that change cost. With --views, --surfaces or --hours, only those.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "content/kit/plots.h"
 #include "content/scenes/scenes.h"
 #include "engine/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
@@ -45,7 +47,13 @@ struct Figures {
     double simSpeedup = 0;
     double launchSeconds = 0;
     double saveStallMs = 0;
+    /// Frames a second inside each business that is not the motel's or a store's, by its plot's name.
+    std::vector<std::pair<std::string, double>> businessFps;
 };
+
+/// The businesses that came after the motel and its two stores; a map has only some of them.
+constexpr PlotId kNewBusinesses[] = {PlotId::Cafe,       PlotId::Laundry, PlotId::Gym,   PlotId::Pool,
+                                     PlotId::GasStation, PlotId::CarWash, PlotId::Cinema};
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -137,7 +145,27 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
         figures.trianglesMax = std::max(figures.trianglesMax, Graphics::LastFrame().triangles);
     };
     TakeTheWalk(player, plots);
-    player.GetOptions().afterFrame = {};
+    const auto walk = std::exchange(player.GetOptions().afterFrame, {});
+
+    for (const PlotId id : kNewBusinesses) {
+        const Plot* plot = plots.Find(id);
+        if (!plot) {
+            continue;
+        }
+        const std::optional<Vec3> inside = Navigation::Sample(plot->At({plot->size.doorX, 0, 2.5f}), 2);
+        if (!inside) {
+            throw std::runtime_error("there is no floor inside " + plot->name);
+        }
+        player.WalkTo(*inside, 1);
+        player.GetOptions().afterFrame = walk;
+        const size_t before = frames.size();
+        for (int step = 0; step < 45; ++step) {
+            player.Turn(8);
+        }
+        player.GetOptions().afterFrame = {};
+        const double seconds = std::accumulate(frames.begin() + std::ptrdiff_t(before), frames.end(), 0.0);
+        figures.businessFps.emplace_back(plot->name, double(frames.size() - before) / seconds);
+    }
 
     std::ranges::sort(frames);
     figures.fps = double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
@@ -220,13 +248,36 @@ Views MeasureViews() {
 
 Figures Measure(const std::string& map, const MapPlots& plots) {
     Figures figures;
-    Player player = GrownGame(map, WithoutInterstitials());
+    Player player = GrownGame(map, WithoutInterstitials(), true);
     // The daily reward, which would interrupt the walk.
     Novice(player.Wait(6)).Settle();
     MeasureRules(player, plots, figures);
     MeasureLaunch(player.Close(), figures);
     MeasureDrawing(player, plots, figures);
     return figures;
+}
+
+/// Game seconds a second, undrawn, for each of ten game hours of a busy game.
+std::vector<double> MeasureHours(const std::string& map) {
+    constexpr float kHour = 3600;
+    Player player = GrownGame(map, WithoutInterstitials(), true);
+    Novice(player.Wait(6)).Settle();
+    std::vector<double> hours;
+    for (int hour = 0; hour < 10; ++hour) {
+        const Clock::time_point start = Clock::now();
+        const float before = Time::Now();
+        player.Wait(kHour);
+        hours.push_back((Time::Now() - before) / SecondsSince(start));
+    }
+    return hours;
+}
+
+void Print(const std::string& map, const std::vector<double>& hours) {
+    fmt::print("{}_sim_speedup_by_hour", ToLower(map));
+    for (const double speedup : hours) {
+        fmt::print(" {:.0f}", speedup);
+    }
+    fmt::print("\n{}_sim_speedup_min {:.1f}\n", ToLower(map), std::ranges::min(hours));
 }
 
 void Print(std::FILE* stream, const Figures& figures) {
@@ -361,6 +412,12 @@ int main(int argc, char** argv) try {
         Print(MeasureSurfaces());
         return 0;
     }
+    if (only == "--hours") {
+        for (const std::string map : {"Desert", "Beach"}) {
+            Print(map, MeasureHours(map));
+        }
+        return 0;
+    }
     if (argc > 1) {
         LaunchAsThePlayerDoes(argv[1]);
         return 1;
@@ -371,8 +428,16 @@ int main(int argc, char** argv) try {
                    std::max(desert.drawsMax, beach.drawsMax), std::max(desert.trianglesMax, beach.trianglesMax),
                    std::min(desert.simSpeedup, beach.simSpeedup), std::max(desert.launchSeconds, beach.launchSeconds),
                    std::max(desert.saveStallMs, beach.saveStallMs)});
+    for (const Figures* figures : {&desert, &beach}) {
+        for (const auto& [name, fps] : figures->businessFps) {
+            fmt::print("{}_{}_fps {:.1f}\n", figures == &desert ? "desert" : "beach", ToLower(name), fps);
+        }
+    }
     Print(MeasureViews());
     Print(MeasureSurfaces());
+    for (const std::string map : {"Desert", "Beach"}) {
+        Print(map, MeasureHours(map));
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print("peak_rss_mb {}\n", usage.ru_maxrss / 1024);

@@ -14,10 +14,24 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/interactable_objects.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cinema/cinema_manager.h"
+#include "game/cinema/cinema_screen.h"
+#include "game/cinema/projector.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/play_services_manager.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_manager.h"
+#include "game/leisure/laundary_machines.h"
+#include "game/leisure/laundary_manager.h"
 #include "game/player/items_saving_manager.h"
+#include "game/player/surroundings.h"
+#include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "support/grown_game.h"
@@ -42,6 +56,13 @@ std::map<std::string, int> Belongings() {
     }
     owned["products"] = int(SuperStoreManager::instance->Record().placedItems.size());
     owned["garments"] = int(ClothStoreManager::instance->Record().placedItems.size());
+    if (const Ref<CafeManager> cafe = CafeManager::instance; cafe && cafe->IsPurchased()) {
+        owned["cafe ingredients"] = int(cafe->cafeSaveableData->placedItems.size());
+        owned["cafe products"] = int(cafe->cafeSaveableData->finalProductsSaved.size());
+    }
+    if (const Ref<GasStationManager> station = GasStationManager::instance; station && station->IsPurchased()) {
+        owned["fuel litres"] = int(station->gasData->reserveGas);
+    }
     return owned;
 }
 
@@ -229,12 +250,12 @@ TEST_P(PlayRough, ARandomHourFromANewSave) {
 }
 
 TEST_P(PlayRough, ARandomHourFromAGrownSave) {
-    Player player = GrownGame(GetParam(), {.seed = seed});
+    Player player = GrownGame(GetParam(), {.seed = seed}, true);
     Monkey(player, seed).Play(seconds);
 }
 
 TEST_P(PlayRough, SavingAgainAfterARestartWritesTheSameRecords) {
-    Player player = GrownGame(GetParam(), {.seed = seed});
+    Player player = GrownGame(GetParam(), {.seed = seed}, true);
     player.Wait(120);
     const auto first = SaveAndRead();
     player.Restart();
@@ -243,6 +264,63 @@ TEST_P(PlayRough, SavingAgainAfterARestartWritesTheSameRecords) {
         EXPECT_EQ(second.contains(path) ? second.at(path) : "missing", value) << path;
     }
     EXPECT_EQ(second.size(), first.size());
+}
+
+/// Something that a business is in the middle of, and how to tell that it is. Every room of the grown game is let, so
+/// the reception has nothing to be in the middle of.
+struct Moment {
+    std::string what;
+    std::function<bool()> isNow;
+};
+
+template <class Machine>
+bool AnyOf(const std::vector<Ref<Machine>>& machines, auto test) {
+    return std::ranges::any_of(machines, [&](const Ref<Machine>& machine) { return machine && test(*machine); });
+}
+
+std::vector<Moment> Moments() {
+    std::vector<Moment> moments = {
+        {"a sale at the supermarket's till",
+         [] { return bool(SuperStoreManager::instance->Counter(0).CustomerAtCounter()); }},
+        {"a sale at the clothing store's till",
+         [] { return bool(ClothStoreManager::instance->Counter(0).CustomerAtCounter()); }},
+        {"an order at the cafe's counter", [] { return bool(CafeCustomerManager::instance->GetCustomerAtCounter()); }},
+        {"a cook at a cafe machine",
+         [] { return AnyOf(CafeManager::instance->cafeMachines, std::mem_fn(&CafeMachine::IsOccupiedByEmployee)); }},
+        {"a wash in the laundry",
+         [] {
+             return AnyOf(LaundaryManager::instance->laundaryMachines, [](const LaundaryMachines& machine) {
+                 return machine.currentStatus == LaundaryMachines::MachineStatus::Working;
+             });
+         }},
+        {"a customer at the gym's desk",
+         [] { return bool(GymManager::instance->gymCustomerManager->GetCustomerAtCounter()); }},
+    };
+    if (IsOnBeach()) {
+        moments.push_back({"a screening", [] {
+                               return AnyOf(CinemaManager::instance->availableScreens, [](const CinemaScreen& hall) {
+                                   return hall.screenProperties.projector->inUse;
+                               });
+                           }});
+    } else {
+        moments.push_back(
+            {"a car at a pump", [] { return bool(GasStationManager::instance->GetFillingFuelVehicle(0)); }});
+        moments.push_back({"a car in a wash bay", [] {
+                               const CarWasherManager& wash = *CarWasherManager::instance;
+                               return bool(wash.GetCarInShed(0)) || bool(wash.GetCarInShed(1));
+                           }});
+    }
+    return moments;
+}
+
+TEST_P(PlayRough, ARestartInTheMiddleOfAnyBusinesssWorkLosesNothing) {
+    Player player = GrownGame(GetParam(), {.seed = seed}, true);
+    for (const Moment& moment : Moments()) {
+        player.WaitUntil(moment.what, moment.isNow, 300);
+        const std::map<std::string, int> before = Belongings();
+        player.Restart();
+        EXPECT_EQ(Belongings(), before) << "after a restart at " << moment.what;
+    }
 }
 
 TEST(PlayKilled, TheLastOrThePreviousSaveAlwaysLoads) {

@@ -3,10 +3,22 @@
 #include "content/kit/figures.h"
 #include "content/kit/plots.h"
 #include "game/base/motel_types.h"
+#include "game/business/business_table.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_records.h"
+#include "game/cinema/cinema_records.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/fuel_wash/car_washer_data.h"
+#include "game/fuel_wash/gas_station_data.h"
+#include "game/leisure/gym_records.h"
+#include "game/leisure/laundary_records.h"
+#include "game/leisure/leisure_status.h"
+#include "game/leisure/pool_records.h"
 #include "game/player/items_saving_manager.h"
+#include "game/progression/tutorial_types.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
@@ -98,6 +110,89 @@ PreparedSave GrownSave(const std::string& map) {
     return save;
 }
 
+/// More than any plot has, so that all of it is cleared.
+constexpr int kAllLitter = 99;
+
+const std::vector<Placed> kLaundry = {
+    {0, 0, {1, 0, 6.5f}}, {1, 0, {-2.5f, 0, 10.5f}}, {2, 0, {-1.2f, 0, 10.5f}}, {3, 0, {3.5f, 0, 10.6f}}};
+const std::vector<Placed> kGym = {
+    {1, 0, {-3.2f, 0, 5.4f}}, {1, 1, {-0.9f, 0, 5.4f}}, {1, 2, {1.4f, 0, 5.6f}}, {1, 4, {-1.2f, 0, 2.4f}}};
+const std::vector<Placed> kPool = {
+    {2, 0, {-5.6f, 0, 12}}, {2, 0, {-4.6f, 0, 12}}, {2, 0, {4.6f, 0, 12}}, {2, 0, {5.6f, 0, 12}}};
+const std::vector<Placed> kCafe = {{0, 0, {-5, 0, 3.5f}}, {0, 0, {-5, 0, 7}}, {1, 0, {3, 0, 10.6f}}};
+
+/// The laundry, the gym, the pool and the cafe bought, cleared, furnished and open, with their staff; on Desert the
+/// gas station and the car wash, on Beach the cinema.
+void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
+    using enum EmployeeType;
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.laundaryOpenStatus = data.gymOpenStatus = data.poolOpenStatus = data.cafeOpenStatus = true;
+        data.stationOpenStatus = data.carwasherOpenStatus = true;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (const BusinessRow& row : BusinessRows()) {
+            std::erase_if(tutorial.areas,
+                          [&](const TutorialSavableArea& area) { return area.areaId == row.tutorialArea; });
+            tutorial.areas.push_back({.areaId = std::string(row.tutorialArea), .isTutorialCompleted = true});
+        }
+    });
+
+    Furnish(save, plots.Get(PlotId::Laundry), CategoryName::Laundary, kLaundry, -1);
+    save.Edit<LaundarySavableData>(LaundarySavableData::kFileName, [](LaundarySavableData& laundry) {
+        laundry.isLaundaryPurchased = laundry.isLaundaryReady = laundry.openStatus = laundry.isDoorOpen = true;
+        laundry.laundaryTutorialValue = 1;
+        laundry.mopTrashCounter = laundry.dustBinTrashCounter = kAllLitter;
+    });
+    Furnish(save, plots.Get(PlotId::Gym), CategoryName::Gym, kGym, -1);
+    save.Edit<GymSavableData>(GymSavableData::kFileName, [](GymSavableData& gym) {
+        gym.isGymReady = gym.openStatus = true;
+        gym.gymStatus = int(LeisureStatus::Ready);
+        gym.mopTrashCounter = gym.dustBinTrashCounter = kAllLitter;
+    });
+    Furnish(save, plots.Get(PlotId::Pool), CategoryName::Pool, kPool, -1);
+    save.Edit<PoolSavableData>(PoolSavableData::kFileName, [](PoolSavableData& pool) {
+        pool.isPoolReady = pool.openStatus = pool.isCounterBuy = true;
+        pool.poolWaterStatus = int(PoolWaterStatus::Filled);
+        pool.poolStatus = int(LeisureStatus::Ready);
+        pool.mopTrashCounter = pool.dustBinTrashCounter = kAllLitter;
+    });
+    Furnish(save, plots.Get(PlotId::Cafe), CategoryName::Cafe, kCafe, -1);
+    save.Edit<CafeSavableData>(CafeSavableData::kFileName, [](CafeSavableData& cafe) {
+        cafe.openStatus = true;
+        cafe.cafeStatus = int(CafeManager::CafeStatus::Ready);
+        cafe.mopTrashCounter = cafe.dustBinTrashCounter = kAllLitter;
+    });
+    for (const EmployeeType kind :
+         {Laundryman, LaundryReceptionist, GymReceptionist, CafeCashier, CafeChef, CafeWaiter, CafeRestocker}) {
+        EmployForGood(save, kind);
+    }
+
+    if (save.map == "Beach") {
+        save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
+            cinema.isCinemaPurchased = cinema.openStatus = cinema.projectorPlayInstructionisDisplayed = true;
+        });
+        for (const EmployeeType kind : {CinemaCashier, Projectionist, CinemahallCleaner}) {
+            EmployForGood(save, kind);
+        }
+        return;
+    }
+    save.Edit<GasStationData>(GasStationData::kFileName, [](GasStationData& station) {
+        station.activeFillingPointsIndex = {0, 1};
+        station.reserveGas = station.maxReserve;
+    });
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& wash) {
+        wash.openStatus = true;
+        wash.shedSaveData.resize(2);
+        for (ShedSaveData& shed : wash.shedSaveData) {
+            shed = {
+                .shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = kAllLitter, .mopTrashCounter = kAllLitter};
+        }
+    });
+    for (const EmployeeType kind : {FuelAttendants, CarWasher, CarWashOperator}) {
+        EmployForGood(save, kind);
+    }
+}
+
 /// Only the running game knows how many shelves and slots a rack has.
 void Stock(Store& store) {
     for (const Ref<StoreRack>& rack : store.storeRacks) {
@@ -115,12 +210,36 @@ void Stock(Store& store) {
     store.Record().openStatus = true;
 }
 
+/// Fills every container of the cafe's machines with the first thing it takes.
+void Stock(CafeManager& cafe) {
+    for (const Ref<CafeMachine>& machine : cafe.cafeMachines) {
+        for (int container = 0; container < int(machine->machineContainers.size()); ++container) {
+            const CafeMachineContainer& held = machine->machineContainers[container];
+            const PlaceableItemIdInContainer& item = held.First();
+            const ItemData* data =
+                GameManager::instance->GetItem(item.placableCategories, item.placableSubCatIds, item.itemId);
+            for (int place = 0; place < held.Capacity(); ++place) {
+                cafe.cafeSaveableData->placedItems.push_back(std::make_shared<CafeItems>(
+                    CafeItems{int(item.placableCategories), item.placableSubCatIds, item.itemId, machine->UniqueId(),
+                              container, place, data ? float(data->itemSellingPrice) : 0, int(item.itemStage)}));
+            }
+        }
+    }
+}
+
 } // namespace
 
-Player GrownGame(const std::string& map, Player::Options options) {
-    Player player = Player::FromSave(GrownSave(map), std::move(options));
+Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness) {
+    PreparedSave save = GrownSave(map);
+    if (everyBusiness) {
+        OpenEveryBusiness(save, map == "Beach" ? BeachPlots() : DesertPlots());
+    }
+    Player player = Player::FromSave(std::move(save), std::move(options));
     Stock(*SuperStoreManager::instance);
     Stock(*ClothStoreManager::instance);
+    if (everyBusiness) {
+        Stock(*CafeManager::instance);
+    }
     GameData& data = GameController::instance->gameData;
     data.superStoreOpenStatus = data.clothStoreOpenStatus = true;
     player.Restart();

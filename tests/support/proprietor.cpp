@@ -4,6 +4,9 @@
 
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
@@ -15,6 +18,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/door_open.h"
+#include "game/player/item_pickand_place.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/checkout_counter.h"
@@ -84,12 +88,17 @@ bool Proprietor::DoAChore() {
     Store& second = supermarket.IsOutOfItems() ? clothStore : supermarket;
     return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(first) ||
            Run(second) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || RunCinema() ||
-           HurryDelivery();
+           RunBusinesses() || JoinContest() || BuyTheme() || HurryDelivery();
 }
 
 bool Proprietor::ClosePanel() {
     if (Input::IsCursorCaptured()) {
         return false;
+    }
+    // The weekly league's invitation is taken up.
+    if (player.CanPress("LeagueJoinPanel/NameField")) {
+        player.Press("LeagueJoinPanel/NameField").Type("Proprietor").Press("Avatar3").Press("JoinLeagueButton");
+        return true;
     }
     for (const FreeCursor* panel : Roster<FreeCursor>::All()) {
         const std::string name = panel->GetObject().name;
@@ -127,6 +136,10 @@ bool Proprietor::EmptyHands() {
         PlaceRack(*Store::Of(rack->objectRelatedTo));
     } else if (const Ref<ProductTray> tray = held->Get<ProductTray>()) {
         ShelveTray(*Store::Of(tray->objectRelatedTo), {tray->mainCat, tray->SubCatId, tray->itemId});
+    } else if (const Ref<ItemPickandPlace> piece = held->Get<ItemPickandPlace>();
+               piece && SetDownHeld({piece->mainCat, piece->SubCatId, piece->itemId})) {
+    } else if (held->Get<CafeMachineItemDeliveryRack>() && CafeManager::instance->GetMachine(0)) {
+        EmptyPackInto(*CafeManager::instance->GetMachine(0));
     } else {
         PlaceFurniture();
     }
@@ -151,6 +164,9 @@ bool Proprietor::WorkOn(const std::string& taskId) {
 
     if (const std::optional<bool> cinema = WorkOnCinema(taskId)) {
         return *cinema;
+    }
+    if (const std::optional<bool> business = WorkOnBusiness(taskId)) {
+        return *business;
     }
     if (kind == "RmRdy") {
         return Prepare(RoomNumbered(number(1)));

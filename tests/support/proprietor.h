@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/base/business_types.h"
 #include "game/base/employee_types.h"
 #include "game/base/game_types.h"
 #include "support/player.h"
 
+class Business;
 class CheckoutCounter;
 class Room;
 class Store;
@@ -77,6 +79,37 @@ private:
     bool RunCinema();
     bool SellATicket();
     bool ShowMovieInSecondHall();
+
+    // The cafe, the gas station, the laundry, the gym, the pool and the car wash. Empty for a task that is none of
+    // theirs.
+
+    std::optional<bool> WorkOnBusiness(const std::string& taskId);
+    /// Clears the bought businesses, switches on those that are ready, keeps the cafe stocked and the tank filled.
+    bool RunBusinesses();
+    /// Joins the trophy contest for cash once it is running and its other conditions are met.
+    bool JoinContest();
+    /// Buys the motel's second theme once there is cash to spare.
+    bool BuyTheme();
+    bool ClearLitter(const Business& business);
+    bool SwitchOn(const Business& business);
+    /// Orders, carries and sets down the next piece that the business lacks.
+    bool SetUp(BusinessKind kind);
+    void SetDown(const struct BusinessPiece& piece);
+    /// Sets down a business's piece that is in the hands; false for anything else.
+    bool SetDownHeld(ItemKey item);
+    bool SetUpPool();
+    bool StaffCafe();
+    /// Hires a worker of this kind for good, once the business is open and has none.
+    bool HireFor(BusinessKind kind, EmployeeType worker);
+    bool StockCafe();
+    void CloseComputer();
+    void EmptyPackInto(class CafeMachine& machine);
+    bool BuyFillingPoint();
+    bool OrderFuel();
+    bool UpgradeTank();
+    bool BuyShed(bool automatic);
+    /// Pulls the lever of a wash machine that has a car under it and nobody at it.
+    bool StartWashMachine();
 
     /// What is kept back for stock and wages when buying for good.
     static constexpr int kReserve = 100;

@@ -250,6 +250,12 @@ void LaundryReceptionist::PickUpBucket() {
     }
     currentBucketRef->ChangeParentAndReposition(*bucketPickupPoint);
     currentBucketRef->RemoveRackRefrence();
+    // The rack was held only for the pick-up: the desk, not the rack, is where the bucket goes, so the drop would not
+    // free it, and the laundrymen could never rack another bucket.
+    if (currentCleanRackRef) {
+        currentCleanRackRef->isRackOccupied = false;
+        currentCleanRackRef.Reset();
+    }
     After(kSetOffDelay, [this] { MoveToDropBucket(*workPoint, 0.3f); });
 }
 

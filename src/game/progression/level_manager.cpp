@@ -27,7 +27,9 @@ void LevelData::Fields(Archive& archive) {
 
 int LevelManager::XpToLeave(int level) {
     // A level far past any reachable one needs all the XP there can be, rather than wrapping round.
-    const int64_t xp = level < 2 ? kFirstLevelXp : int64_t(level) * (int64_t(level) + 3) * 100;
+    // Past this level the product already exceeds any int, and a larger one could overflow even 64 bits.
+    const int64_t bounded = std::min(level, 1'000'000);
+    const int64_t xp = level < 2 ? kFirstLevelXp : bounded * (bounded + 3) * 100;
     return int(std::min<int64_t>(xp, std::numeric_limits<int>::max()));
 }
 
