@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/player_data_manager.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/leisure/pool_manager.h"
@@ -65,9 +66,9 @@ void DismissGreetings(Player& player) {
     }
 }
 
-/// Where the story begins: a motel some hours in, whose gym, pool and laundry have just opened.
-Player OpenedLeisure() {
-    Player player = GrownGame("Desert", WithoutInterstitials());
+/// Where the story begins: a motel or a ship some hours in, whose gym, pool and laundry have just opened.
+Player OpenedLeisure(const std::string& map = "Desert") {
+    Player player = GrownGame(map, WithoutInterstitials());
     LaundaryManager::instance->laundarySaveableData->openStatus = true;
     GymManager::instance->gymSaveableData->openStatus = true;
     PoolManager::instance->poolSaveableData->openStatus = true;
@@ -123,6 +124,7 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
         .Picture("contest_home");
     EXPECT_TRUE(Contest().savedData.isContestJoined);
     EXPECT_EQ(PlayerDataManager::instance->playerData.avatarIndex, 4);
+    EXPECT_EQ(player.TextOf("ContestHomePanel/EndsLabel"), "Ends on");
     player.Press("ContestHomePanel/Close");
 
     // Every room is taken, so the rosette guest who drives up next waits for the first that is cleaned.
@@ -153,6 +155,40 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     player.Press("ChallengesTab").Press("LeaderboardTab");
     EXPECT_FALSE(player.Sees("LeaderboardLoading")) << "within two minutes the rows shown are kept";
     EXPECT_EQ(ShownRows(player), rows);
+}
+
+TEST(PlayContest, OnTheShipAPassengerWithTheRosetteCountsOnceTheShipHasJoined) {
+    Player player = OpenedLeisure("Beach");
+    ASSERT_TRUE(CruiseManager::IsOnVoyage());
+    ASSERT_TRUE(player.Sees("ContestButton"));
+    Hire(player, EmployeeType::SecurityGuard);
+    Hire(player, EmployeeType::Cleaner);
+    EXPECT_TRUE(Contest().UnmetPreReqs().empty());
+
+    player.Press("ContestButton")
+        .WaitToSee("ContestPromoPanel")
+        .Press("JoinWithCash")
+        .WaitToSee("AvatarSelectionPanel");
+    player.Press("ContestAvatar1").Press("ContinueButton").WaitToSee("ContestHomePanel");
+    player.Picture("contest_ship_home");
+    EXPECT_TRUE(Contest().savedData.isContestJoined);
+    player.Press("ContestHomePanel/Close");
+
+    // The voyage is near its end; the passengers who board for the next one include one with the rosette.
+    CruiseManager::instance->cruiseSavableData->remainingSeconds = 5;
+    player.WaitUntil(
+        "a passenger with the rosette is checked in", [] { return Progress("CT_0") == 1; }, 1500);
+    for (const CustomerMovement* guest : Scene::FindAll<CustomerMovement>()) {
+        if (guest->isContestCustomer && guest->GetObject().IsActiveInScene()) {
+            const Object& figure = guest->GetObject();
+            player.PictureFrom("contest_ship_passenger", figure.ToWorld({0.3f, 1.5f, 1.4f}),
+                               figure.ToWorld({0, 1.2f, 0}));
+            break;
+        }
+    }
+    player.Press("ContestButton").WaitToRead("Check in guests who wear the trophy rosette");
+    EXPECT_TRUE(player.Reads("(1 / 2)"));
+    player.Picture("contest_ship_challenges");
 }
 
 constexpr double kWeek = 7 * 86400;
@@ -207,6 +243,10 @@ TEST(PlayContest, AfterTheEndATopThreeMotelGetsItsPrizeOnceAndAFourthNothing) {
         EXPECT_FALSE(winner.Sees("ContestWinnerPanel")) << "the prize is given once";
         EXPECT_LT(Cash(), paid + 25000);
         EXPECT_TRUE(winner.Sees("ContestButton")) << "a player who joined still finds the contest";
+        winner.Press("ContestButton").WaitToSee("ContestHomePanel").Wait(0.5f).Picture("contest_ended");
+        EXPECT_EQ(winner.TextOf("ContestHomePanel/EndsLabel"), "The contest ended on");
+        EXPECT_FALSE(winner.TextOf("ContestHomePanel/EndDate").empty());
+        winner.Press("ContestHomePanel/Close");
     }
 
     // The best rivals reach about 3000, 2930 and 2850 by the end.

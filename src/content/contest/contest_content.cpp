@@ -272,10 +272,10 @@ void BuildHome(ContestUIManager& screen, ChallengesUIManager& challenges, Object
     screen.contestPointsText =
         kit::Readout(head, "Points", "0", at::Left(262, 0, 140, 44),
                      {.size = theme::kHeadingSize, .color = theme::kGold, .align = Anchor::kLeft});
-    Object& ends = AddRect(head, "Ends", at::Right(16, 0, 420, 40));
-    kit::Label(ends, "EndsLabel", "Ends on", Place::Fill({0, 0, 210, 0}),
-               {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kRight});
-    screen.contestEndDate = kit::Readout(ends, "EndDate", "", Place::Right(200), {.color = theme::kGold});
+    Object& ends = AddRect(head, "Ends", at::Right(16, 0, 500, 40));
+    screen.contestEndsLabel = kit::Label(ends, "EndsLabel", "Ends on", Place::Fill({0, 0, 190, 0}),
+                                         {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kRight});
+    screen.contestEndDate = kit::Readout(ends, "EndDate", "", Place::Right(180), {.color = theme::kGold});
 
     const std::pair<const char*, const char*> tabs[] = {{"ChallengesTab", "Challenges"},
                                                         {"LeaderboardTab", "Leaderboard"}};

@@ -114,19 +114,28 @@ Routine ContestUIManager::InitializeContestUI() {
     SetText(contestPointsText, std::to_string(contest.savedData.contestPoints));
     SetText(contestJoinPriceText, fmt::format("${}", contest.joiningPrice));
     SetText(contestJoinRVCountText, std::to_string(std::max(0, contest.GetRemainingRVs())));
-    if (contestEndDate) {
-        const std::string date = ContestManager::ConvertAndDisplayDate();
-        contestEndDate->text = date;
-        if (date.empty()) {
-            contestEndDate->GetObject().Parent()->SetActive(false);
-        }
-    }
+    ShowEndDate();
     OnContestTabSelect(0);
     co_await NextFrame();
 }
 
+void ContestUIManager::ShowEndDate() {
+    if (!contestEndDate) {
+        return;
+    }
+    const std::string date = ContestManager::ConvertAndDisplayDate();
+    const bool running = ContestManager::IsTournamentRunning();
+    contestEndDate->text = date;
+    contestEndDate->GetObject().SetActive(!date.empty());
+    // Once the tournament is over its date says when it ended; without a date the line still says that it has.
+    Localize(contestEndsLabel, running ? "Ends on" : date.empty() ? "The contest has ended" : "The contest ended on");
+    contestEndDate->GetObject().Parent()->SetActive(!running || !date.empty());
+}
+
 void ContestUIManager::OnDisplayContestScreen() {
     AdsMediationManager::instance->RemoveBannerAd();
+    // The tournament may have ended since the map was loaded.
+    ShowEndDate();
     if (Contest().savedData.isContestJoined) {
         ShowPanel(contestHomePanel, true);
     } else {
@@ -267,7 +276,7 @@ void ContestUIManager::OnContinueAvatarSelection() {
         game.UpdateMotelName(typed);
         UIController::instance->UpdateMotelNameField(typed);
     }
-    PlayerDataManager::instance->playerData.avatarIndex = curSelectedAvtr;
+    PlayerDataManager::instance->UpdateAvatar(curSelectedAvtr);
     Contest().OnUpdateAvatarAndMotelName(curSelectedAvtr);
     if (ldrBrdPlayerBar) {
         ldrBrdPlayerBar->UpdateData(game.gameData.motelName, Contest().savedData.contestPoints, "",
@@ -312,6 +321,14 @@ void ContestUIManager::OnContestTabSelect(int val) {
 }
 
 void ContestUIManager::OnUpdateLeadrBoardData(const std::vector<TopUsersData>& topUsers) {
+    if (topUsers.empty()) {
+        // Nothing has been read yet: the wait stays, and says why.
+        if (ldrBrdLoadingTxt) {
+            ldrBrdLoadingTxt->text =
+                fmt::format("{} \n {}", Translate("Unable To Retrieve Data!"), Translate("Check Your Internet!"));
+        }
+        return;
+    }
     const ContestManager& contest = Contest();
     int playerIndex = -1;
     if (ldrBrdUserCntnr && ldrBrdItemRef) {

@@ -63,6 +63,8 @@ public:
     Ref<Text> contestJoinPriceText;
     Ref<Text> contestJoinRVCountText;
     Ref<Text> contestEndDate;
+    /// The words before the end date, which change once the tournament is over.
+    Ref<Text> contestEndsLabel;
     Ref<Text> contestWinPrizeText;
     Ref<Image> contestWinImg;
     Ref<Image> contestWinPrizeImg;
@@ -110,5 +112,6 @@ public:
 
 private:
     void ShowPanel(const Ref<Object>& panel, bool show) const;
+    void ShowEndDate();
     void SetTabLook(int tab, bool selected) const;
 };

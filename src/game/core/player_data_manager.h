@@ -18,6 +18,7 @@ public:
     void UpdateCash(int val);
     void UpdatePlayerXP(int val) { playerData.playerXP += val; }
     void OnPurchaseRemoveAds() { playerData.isRemoveAdPurchase = true; }
+    void UpdateAvatar(int val) { playerData.avatarIndex = val; }
     bool IsRemoveAdsPurchased() const;
 
     void OnCreate() override { instance = this; }
