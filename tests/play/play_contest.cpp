@@ -118,7 +118,10 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     player.Press("ContestButton").Press("JoinWithCash").WaitToSee("AvatarSelectionPanel");
     EXPECT_EQ(Cash(), cash - 5000);
     EXPECT_EQ(player.TextOf("ContestNameField"), Record().motelName) << "the motel's name is filled in";
-    player.Press("ContestAvatar4").Picture("contest_avatar").Press("ContinueButton");
+    player.Press("ContestAvatar4").Picture("contest_avatar");
+    EXPECT_TRUE(player.Sees("ContestAvatar4/Selected"));
+    EXPECT_FALSE(player.Sees("ContestAvatar0/Selected")) << "only the chosen avatar is marked";
+    player.Press("ContinueButton");
     player.WaitToSee("ContestHomePanel")
         .WaitToRead("Check in guests who wear the trophy rosette")
         .Picture("contest_home");

@@ -224,9 +224,14 @@ void BuildAvatarSelection(ContestUIManager& screen, Object& layer) {
     name.maxLength = 20;
     screen.motelName = name;
     Object& grid = kit::Grid(body, "Avatars", Place::Top(150, 214, 60), {78, 70}, 10);
+    // Each avatar is a picture button on a tile; the button's picture is the avatar and its first child the gold
+    // mark of the one chosen.
     for (int i = 0; i < int(std::size(kAvatars)); ++i) {
-        Button& pick = kit::IconButton(grid, fmt::format("ContestAvatar{}", i), kAvatars[i], Place::Sized(78, 70));
-        Object& mark = AddRect(pick.GetObject(), "Selected");
+        Object& tile = kit::Card(grid, fmt::format("ContestAvatarTile{}", i), Place::Sized(78, 70), theme::kRow);
+        Object& face = AddRect(tile, fmt::format("ContestAvatar{}", i), at::Center(0, 0, 52, 52));
+        face.Add<Image>(Color{1, 1, 1, 1}, Sprite::Pictogram(kAvatars[i]));
+        Button& pick = kit::Pressable(face);
+        Object& mark = AddRect(face, "Selected", Place::Fill(-9));
         mark.Add<Image>(theme::kGold, Sprite::Rounded(theme::kRadius, 4));
         screen.avatarBtnImgs.push_back(pick);
     }
