@@ -255,6 +255,12 @@ TEST(ContestLeaderboard, RowsShowBadgesAndTheBarTheRankOrTheLimit) {
     EXPECT_EQ(player.TextOf("ContestHomePanel/PlayerBar/Place"),
               fmt::format("{}+", GameManager::instance->rTDBFetchRecordLimit));
     EXPECT_EQ(player.TextOf("ContestHomePanel/PlayerBar/Points/Count"), std::to_string(Contest().GetContestPoints()));
+
+    // Nothing ever read: the wait stays up and says what to check.
+    show({});
+    EXPECT_TRUE(player.Sees("LeaderboardLoading"));
+    EXPECT_TRUE(player.Reads("Unable To Retrieve Data!"));
+    EXPECT_TRUE(player.Reads("Check Your Internet!"));
 }
 
 } // namespace

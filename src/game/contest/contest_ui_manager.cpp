@@ -323,6 +323,7 @@ void ContestUIManager::OnContestTabSelect(int val) {
 void ContestUIManager::OnUpdateLeadrBoardData(const std::vector<TopUsersData>& topUsers) {
     if (topUsers.empty()) {
         // Nothing has been read yet: the wait stays, and says why.
+        ShowPanel(ldrBrdLoadingPanel, true);
         if (ldrBrdLoadingTxt) {
             ldrBrdLoadingTxt->text =
                 fmt::format("{} \n {}", Translate("Unable To Retrieve Data!"), Translate("Check Your Internet!"));
