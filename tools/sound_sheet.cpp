@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "engine/audio/sound_recipe.h"
+#include "engine/data/assets.h"
 #include "engine/data/log.h"
+#include "platform/content_store.h"
 
 namespace {
 
@@ -51,6 +53,14 @@ std::filesystem::path Folder() {
 
 int main(int argc, char** argv) try {
     const std::vector<std::string> words(argv + 1, argv + argc);
+    // The packages' sounds are written too, as the game has them once they are loaded.
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::ContentFolder())) {
+        if (entry.path().extension() == ".pack") {
+            if (const auto why = LoadInstalledPackage(entry.path().stem().string())) {
+                fmt::print(stderr, "{}\n", *why);
+            }
+        }
+    }
     const std::filesystem::path folder = Folder();
     int count = 0;
     for (const std::string& name : SoundRecipe::Names()) {

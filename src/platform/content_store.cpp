@@ -322,3 +322,31 @@ void ContentStore::Fail(std::string why) {
     Log::Warning("Content: " + why);
     lastError = std::move(why);
 }
+
+std::optional<std::string> LoadInstalledPackage(const std::string& name) {
+    const std::filesystem::path folder = Assets::ContentFolder();
+    try {
+        const auto index = FromJson<ContentIndex>(Files().Read(folder / "index.json"));
+        const auto package = std::ranges::find(index.packages, name, &ContentPackage::name);
+        if (package == index.packages.end() || CheckIndex(index)) {
+            return fmt::format("the installed index lists no {}", name);
+        }
+        const std::string bytes = Files().Read(folder / package->file);
+        if (int64_t(bytes.size()) != package->size || Sha256(bytes) != package->checksum) {
+            return fmt::format("the installed {} is not the one listed", name);
+        }
+        Unpacked unpacked = UnpackFiles(bytes);
+        if (!unpacked.error.empty()) {
+            return fmt::format("the installed {} is refused: {}", name, unpacked.error);
+        }
+        for (const ContentFile& file : unpacked.files) {
+            if (!file.path.starts_with(kRecordFolder) && !Assets::IsMountedAs(file.path, file.bytes) &&
+                !Assets::Mount(file.path, file.bytes)) {
+                return fmt::format("the installed {} would replace {}", name, file.path);
+            }
+        }
+    } catch (const std::exception& error) {
+        return fmt::format("the installed {} cannot be read: {}", name, error.what());
+    }
+    return std::nullopt;
+}

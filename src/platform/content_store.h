@@ -93,3 +93,7 @@ std::optional<std::vector<T>> LoadRecordsAs(const std::vector<ContentRecord>& re
     }
     return loaded;
 }
+
+/// Loads a package as it lies installed beside the assets, checked against the installed index, for the tools and
+/// checks that read the game as a player has it once the package has come. Returns why it could not, or nothing.
+std::optional<std::string> LoadInstalledPackage(const std::string& name);

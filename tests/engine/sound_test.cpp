@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/sound_recipe.h"
+#include "platform/content_store.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ float Level(int16_t sample) {
 
 } // namespace
 
-// Every shipped sound is heard, stays below where the mix flattens, and neither starts nor stops with a click; a loop's
-// end runs into its beginning as smoothly as its own samples follow each other.
+// Every shipped sound, and every sound of the ship's package, is heard, stays below where the mix flattens, and neither
+// starts nor stops with a click; a loop's end runs into its beginning as smoothly as its own samples follow each other.
 TEST(Sounds, EveryShippedSoundIsCleanAtBothEnds) {
+    ASSERT_EQ(LoadInstalledPackage("Beach"), std::nullopt);
     const std::vector<std::string> names = SoundRecipe::Names();
+    EXPECT_TRUE(SoundRecipe::Find("announce_boarding")) << "a package's sounds join the others as it comes";
     ASSERT_GT(names.size(), 50u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);

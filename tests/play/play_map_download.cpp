@@ -137,6 +137,28 @@ TEST(PlayMapDownload, ADamagedDownloadIsToldInTheMenuAndDownloadedAgain) {
     EXPECT_EQ(Scene::CurrentName(), "Beach");
 }
 
+// While the ship comes over a slow line, its badge, its card and Play are pressed again: one download, and the ship
+// opens once, as Play asked, when it has come.
+TEST(PlayMapDownload, PressesDuringADownloadStartNoSecondOne) {
+    Player player = Player::FromSave(AtTheMotel());
+    GoHome(player);
+    Services::Current().conditions.latency = 3;
+    player.Press("BeachCard/Download").WaitToRead("Downloading", 1);
+    player.Press("BeachCard/Download").Press("BeachCard").Press("Play");
+    EXPECT_EQ(Scene::CurrentName(), "Menu");
+    EXPECT_TRUE(player.Reads("Downloading"));
+    EXPECT_FALSE(IsDownloaded(1));
+
+    player.WaitForMap();
+    EXPECT_EQ(Scene::CurrentName(), "Beach");
+    Services::Current().conditions.latency = 0;
+    // A second download would end here, on the ship, and report a map that nobody had asked for.
+    player.Wait(6);
+    EXPECT_EQ(Scene::CurrentName(), "Beach");
+    EXPECT_FALSE(player.Reads("Download Completed!")) << player.Toast();
+    EXPECT_TRUE(IsDownloaded(1));
+}
+
 TEST(PlayMapDownload, AnOlderOrDamagedRecordOfDownloadsIsMadeWhole) {
     for (const char* stored : {R"({"mapToDownload":[{"mapID":"Motel","isDownloaded":true}]})", "{damaged", ""}) {
         SCOPED_TRACE(stored);

@@ -11,6 +11,7 @@
 #include "game/progression/rewards.h"
 #include "game/progression/tutorial_targets.h"
 #include "game/retail/store_records.h"
+#include "platform/content_store.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
 
@@ -58,6 +59,7 @@ TEST(Tables, EveryNameInThemExistsOnItsMap) {
 }
 
 TEST(Tables, TheShipsObjectivesComeInPairsThatMakeAVoyage) {
+    ASSERT_EQ(LoadInstalledPackage("Beach"), std::nullopt) << "the ship's tables come in its package";
     const std::vector<GameObjective> objectives = LoadObjectives(true);
     ASSERT_EQ(objectives.size(), 46u);
     for (size_t index = 0; index < objectives.size(); index += 2) {

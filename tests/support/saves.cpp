@@ -6,6 +6,7 @@
 #include "game/base/saved_record.h"
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
+#include "platform/content_store.h"
 #include "support/prepared_save.h"
 
 namespace {
@@ -48,6 +49,13 @@ PreparedSave AfterTutorialOn(std::string map) {
 
 PreparedSave PreparedSave::Named(std::string_view name) {
     const std::string map = name.starts_with("beach_") ? "Beach" : "Desert";
+    // The ship's tables come in its package: they are read from it as it is installed, as the game reads them once
+    // the package has come.
+    if (map == "Beach") {
+        if (const auto why = LoadInstalledPackage("Beach")) {
+            throw std::runtime_error(*why);
+        }
+    }
     if (name == "desert_new" || name == "beach_new") {
         return NewOn(map);
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/math/random.h"
@@ -84,16 +86,14 @@ void AddTone(std::vector<float>& mix, const Layer& layer, float start, float len
     }
 }
 
-std::map<std::string, SoundRecipe, std::less<>> LoadRecipes() {
-    std::map<std::string, SoundRecipe, std::less<>> recipes;
-    for (const std::string& file : Assets::List("sounds", ".json")) {
-        for (auto& [name, recipe] : Assets::Load<std::map<std::string, SoundRecipe>>(file)) {
-            if (!recipes.try_emplace(name, std::move(recipe)).second) {
-                Assets::Reject(file, fmt::format("there is another sound called \"{}\"", name));
-            }
+using RecipeMap = std::map<std::string, SoundRecipe, std::less<>>;
+
+void AddRecipes(RecipeMap& recipes, const std::string& file) {
+    for (auto& [name, recipe] : Assets::Load<std::map<std::string, SoundRecipe>>(file)) {
+        if (!recipes.try_emplace(name, std::move(recipe)).second) {
+            Assets::Reject(file, fmt::format("there is another sound called \"{}\"", name));
         }
     }
-    return recipes;
 }
 
 } // namespace
@@ -155,8 +155,26 @@ std::vector<int16_t> SoundRecipe::Synthesize() const {
 
 namespace {
 
-const std::map<std::string, SoundRecipe, std::less<>>& Recipes() {
-    static const auto recipes = LoadRecipes();
+/// The shipped sounds, and those of every package loaded since; a package's sounds join the others as it comes, so
+/// what was found before stays where it is.
+const RecipeMap& Recipes() {
+    static RecipeMap recipes;
+    static bool isShippedRead = false;
+    static size_t mountedRead = 0;
+    if (!isShippedRead) {
+        isShippedRead = true;
+        for (const std::string& file : Assets::List("sounds", ".json")) {
+            if (std::ranges::find(Assets::Mounted(), file) == Assets::Mounted().end()) {
+                AddRecipes(recipes, file);
+            }
+        }
+    }
+    const std::vector<std::string>& mounted = Assets::Mounted();
+    for (; mountedRead < mounted.size(); ++mountedRead) {
+        if (mounted[mountedRead].starts_with("sounds/") && mounted[mountedRead].ends_with(".json")) {
+            AddRecipes(recipes, mounted[mountedRead]);
+        }
+    }
     return recipes;
 }
 
