@@ -159,6 +159,33 @@ TEST(PlayMapDownload, PressesDuringADownloadStartNoSecondOne) {
     EXPECT_TRUE(IsDownloaded(1));
 }
 
+// Play asks for the ship over a slow line; before it has come, the player chooses the motel instead. The ship's arrival
+// neither opens it nor takes the motel's place.
+TEST(PlayMapDownload, AMapChosenDuringTheShipsDownloadIsTheOneThatPlays) {
+    for (const bool playsTheMotel : {false, true}) {
+        SCOPED_TRACE(playsTheMotel ? "the motel is played at once" : "the motel is chosen");
+        Player player = Player::FromSave(AtTheMotel());
+        GoHome(player);
+        Services::Current().conditions.latency = 3;
+        player.Press("BeachCard").Press("Play").WaitToRead("Downloading", 1);
+        player.Press("DesertCard");
+        if (playsTheMotel) {
+            player.Press("Play");
+        }
+        player.Wait(8);
+        EXPECT_TRUE(IsDownloaded(1));
+        EXPECT_EQ(Scene::CurrentName(), playsTheMotel ? "Desert" : "Menu");
+        if (!playsTheMotel) {
+            player.Press("Play");
+        }
+        player.WaitForMap();
+        EXPECT_EQ(Cash(), 4321) << "the motel plays under its own records";
+        player.Wait(5);
+        EXPECT_EQ(Scene::CurrentName(), "Desert");
+        EXPECT_EQ(GameManager::instance->GetSelectedEnvEnum(), GameEnvironment::Desert);
+    }
+}
+
 TEST(PlayMapDownload, AnOlderOrDamagedRecordOfDownloadsIsMadeWhole) {
     for (const char* stored : {R"({"mapToDownload":[{"mapID":"Motel","isDownloaded":true}]})", "{damaged", ""}) {
         SCOPED_TRACE(stored);

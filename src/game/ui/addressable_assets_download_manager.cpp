@@ -7,6 +7,7 @@
 #include "game/core/firebase_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/player_data_manager.h"
 #include "game/core/serialization_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ui_controller.h"
@@ -170,7 +171,9 @@ void AddressableAssetsDownloadManager::OnDownloadComplete() {
         UIController::instance->DisplayInstructions(maps[map].mapID + " Download Completed!...", 0);
     }
     SaveMapsData();
-    if (std::exchange(openWhenDownloaded, false) && MainMenu::instance) {
+    // Play asked for this map; but a map that the player has chosen since is the one to play.
+    const bool isStillChosen = PlayerDataManager::instance->playerData.lastSelectedEnv == map;
+    if (std::exchange(openWhenDownloaded, false) && MainMenu::instance && isStillChosen) {
         currentMap = map;
         Start(LoadSceneAddressables(maps[map].sceneKey));
     }
@@ -208,6 +211,10 @@ Routine AddressableAssetsDownloadManager::LoadSceneAddressables(std::string key)
     const int map = currentMap;
     const auto loaded = Services::Current().content.LoadScene(key);
     const bool isLoaded = co_await Await(loaded);
+    // Another map was opened while the package was made ready: that one stands.
+    if (!MainMenu::instance) {
+        co_return;
+    }
     OnSceneLoaded(isLoaded);
     if (!isLoaded) {
         Log::Warning(fmt::format("{} did not load: {}", key, Services::Current().content.LastError()));
