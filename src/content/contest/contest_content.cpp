@@ -302,9 +302,10 @@ void BuildWinner(ContestUIManager& screen, Object& layer) {
         kit::Dialog(layer, "ContestWinnerPanel", "You Won a Prize!", {640, 520}, {.closable = false, .icon = "🏆"});
     screen.contestWinnerPanel = dialog.object;
     Object& body = dialog.body;
-    kit::Rays(body, at::Top(0, -20, 220, 220));
+    // The rays shine behind the badge alone, clear of the words beneath it.
+    kit::Rays(body, at::Top(0, -14, 124, 124));
     screen.contestWinImg = kit::Icon(body, "Badge", kBadges[0], at::Top(0, 0, 96, 96));
-    kit::Label(body, "Headline", "The Champions Trophy is over, and you are among the best!", Place::Top(60, 104, 20),
+    kit::Label(body, "Headline", "The Champions Trophy is over, and you are among the best!", Place::Top(60, 112, 20),
                {.color = theme::kGold});
     screen.contestWinPrizeImg = kit::Icon(body, "Prize", "💰", at::Top(0, 176, 90, 90));
     screen.contestWinPrizeText =
