@@ -9,19 +9,28 @@ start_test_postgres() {
     return 0
   fi
   test_postgres_dir=$(mktemp -d)
+  test_postgres_stop=()
   if [ "$(id -u)" = 0 ]; then
     chown postgres "$test_postgres_dir"
     owner=(runuser -u postgres --)
   fi
   "${owner[@]}" "$bin/initdb" -D "$test_postgres_dir/data" -A trust -U velloran >/dev/null
-  "${owner[@]}" "$bin/pg_ctl" -D "$test_postgres_dir/data" -l "$test_postgres_dir/log" -w \
-    -o "-p $port -k $test_postgres_dir -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null
-  test_postgres_stop=("${owner[@]}" "$bin/pg_ctl" -D "$test_postgres_dir/data" -m fast stop)
   trap 'stop_test_postgres' EXIT
+  # Another run may hold the first port: take the next free one.
+  until "${owner[@]}" "$bin/pg_ctl" -D "$test_postgres_dir/data" -l "$test_postgres_dir/log" -w \
+    -o "-p $port -k $test_postgres_dir -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null; do
+    port=$((port + 1))
+    if [ $port -gt 54399 ]; then
+      echo "The test PostgreSQL server would not start:" >&2
+      cat "$test_postgres_dir/log" >&2
+      return 1
+    fi
+  done
+  test_postgres_stop=("${owner[@]}" "$bin/pg_ctl" -D "$test_postgres_dir/data" -m fast stop)
   export VELLORAN_TEST_POSTGRES="postgresql://velloran@127.0.0.1:$port/postgres"
 }
 
 stop_test_postgres() {
-  "${test_postgres_stop[@]}" >/dev/null 2>&1 || true
+  [ ${#test_postgres_stop[@]} = 0 ] || "${test_postgres_stop[@]}" >/dev/null 2>&1 || true
   rm -rf "$test_postgres_dir"
 }
