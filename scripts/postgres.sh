@@ -18,7 +18,7 @@ start_test_postgres() {
   trap 'stop_test_postgres' EXIT
   # Another run may hold the first port: take the next free one.
   until "${owner[@]}" "$bin/pg_ctl" -D "$test_postgres_dir/data" -l "$test_postgres_dir/log" -w \
-    -o "-p $port -k $test_postgres_dir -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null; do
+    -o "-p $port -k $test_postgres_dir -c listen_addresses=127.0.0.1 -c max_connections=200" start >/dev/null 2>&1; do
     port=$((port + 1))
     if [ $port -gt 54399 ]; then
       echo "The test PostgreSQL server would not start:" >&2
