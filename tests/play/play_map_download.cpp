@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/sound_recipe.h"
 #include "engine/data/assets.h"
 #include "game/base/saved_record.h"
 #include "game/core/game_data.h"
@@ -183,6 +184,37 @@ TEST(PlayMapDownload, AMapChosenDuringTheShipsDownloadIsTheOneThatPlays) {
         player.Wait(5);
         EXPECT_EQ(Scene::CurrentName(), "Desert");
         EXPECT_EQ(GameManager::instance->GetSelectedEnvEnum(), GameEnvironment::Desert);
+    }
+}
+
+// A ship whose sounds take a name that is taken, or whose objectives do not read, comes whole and is refused when it
+// would be played, before anything of it can stop the game.
+TEST(PlayMapDownload, AShipWithABadSoundOrTableIsRefusedAndTheMotelPlaysOn) {
+    const std::string taken = SoundRecipe::Names().front();
+    const std::pair<std::string, std::string> spoils[] = {
+        {"sounds/cruise.json", fmt::format(R"({{"{}": {{"length": 1, "layers": []}}}})", taken)},
+        {"progression/objectives_beach.json", R"([{"objectiveId": 5}])"}};
+    for (const auto& [path, text] : spoils) {
+        SCOPED_TRACE(path);
+        Unpacked beach = UnpackFiles(ShippedBeach());
+        ASSERT_TRUE(beach.error.empty());
+        std::ranges::find(beach.files, path, &ContentFile::path)->bytes = text;
+        const std::string pack = PackFiles(beach.files);
+        ContentIndex index = ShippedIndex();
+        auto listed = std::ranges::find(index.packages, "Beach", &ContentPackage::name);
+        listed->size = int64_t(pack.size());
+        listed->checksum = Sha256(pack);
+        const LoopbackServer server{{"/index.json", {ToJson(index)}}, {"/Beach.pack", {pack}}};
+        const std::string address = server.Url("/index.json");
+        Player player = Player::FromSave(
+            AtTheMotel(), {.onLaunch = [address] { Services::Current().content.indexAddress = address; }});
+        GoHome(player);
+        // The line is real and the clock is not: a loaded machine takes many of the game's seconds for it.
+        player.Press("BeachCard/Download").WaitUntil("the download", [] { return IsDownloaded(1); });
+        player.Press("Play").WaitToRead("Beach failed to load. Please try again.", 10);
+        EXPECT_EQ(Scene::CurrentName(), "Menu");
+        player.Wait(2.5f).Press("DesertCard").Press("Play").WaitForMap();
+        EXPECT_EQ(Scene::CurrentName(), "Desert");
     }
 }
 
