@@ -101,7 +101,7 @@ TEST(PlayMapDownload, AShopThatAnswersBadlyIsToldAndTheMotelPlaysOn) {
             AtTheMotel(), {.onLaunch = [address] { Services::Current().content.indexAddress = address; }});
         GoHome(player);
         player.Press("BeachCard/Download");
-        player.WaitToRead("Beach failed to download. Please try again.", 10);
+        player.WaitToRead("Beach failed to download. Please try again.");
         if (std::string_view(shop) == "/sum") {
             player.Picture("map_download_failed");
         }
@@ -110,7 +110,7 @@ TEST(PlayMapDownload, AShopThatAnswersBadlyIsToldAndTheMotelPlaysOn) {
         EXPECT_FALSE(Files().Exists(fs::path(player.DataFolder()) / "content/Beach.pack"));
 
         // Play on the ship fails the same way and stays in the menu; the motel still plays.
-        player.Wait(2.5f).Press("Play").WaitToRead("Beach failed to download. Please try again.", 10);
+        player.Wait(2.5f).Press("Play").WaitToRead("Beach failed to download. Please try again.");
         EXPECT_EQ(Scene::CurrentName(), "Menu");
         player.Press("DesertCard").Press("Play").WaitForMap();
         EXPECT_EQ(Scene::CurrentName(), "Desert");
