@@ -259,6 +259,39 @@ TEST(PlayThemes, TheHolidayEventSellsItsThemeForTheMotel) {
     EXPECT_TRUE(player.Sees("theme_decor_holiday"));
 }
 
+TEST(PlayThemes, TheFirstDailyRewardLendsTheHolidayThemeForAWhile) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 3);
+    Player player = Begin(save.Set(GameData::kRecordName, "motelCustomerServed", 5));
+    player.WaitToSee("DailyReward", 10).Press("DailyReward/Continue").Wait(0.5f);
+    // Before the themes are downloaded, the season's own look stands in.
+    EXPECT_TRUE(player.Sees("Snowfall"));
+    player.Tap(Key::Tab).Press("DownloadThemes").WaitToSee("ThemesButton", 10).Press("CloseComputer");
+    WaitForPaint(player).Picture("themes_event_demo");
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_4"));
+    EXPECT_TRUE(player.Sees("theme_decor_holiday") && player.Sees("Snowfall"));
+
+    player.WaitToSee("EventPanel", 130).Wait(0.5f).Picture("themes_event_demo_ended");
+    EXPECT_TRUE(player.Sees("EventPanel/GiftsPage"));
+    EXPECT_FALSE(player.Sees("EventPanel/RewardsPage"));
+    EXPECT_EQ(player.TextOf("EventResponse"),
+              "Special Theme Demo Time Ended! Get Theme For Complete Event using Season Currency!");
+    WaitForPaint(player);
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_0"));
+    EXPECT_FALSE(player.Sees("theme_decor_holiday") || player.Sees("Snowfall"));
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("EventResponse"));
+    player.Press("EventPanel/Close").Wait(0.5f);
+
+    // The loan is made once.
+    player.Restart();
+    player.WaitUntil(
+        "the themes", [] { return ExternalThemeManager::instance && Themes().isDataInitialized; }, 10);
+    WaitForPaint(player);
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_0"));
+    EXPECT_FALSE(player.Sees("EventPanel") || player.Sees("Snowfall"));
+}
+
 // Not a story: each theme in turn, on the motel by day and by night, to be looked at.
 TEST(PlayThemes, PicturesOfEachThemeByDayAndNight) {
     Player player = AtLevel(3);

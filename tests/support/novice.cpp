@@ -24,7 +24,8 @@ constexpr float kStrokeSeconds = 1.2f;
 constexpr float kPlacingReach = 2.3f;
 constexpr int kMostInterruptions = 40;
 
-constexpr const char* kPopUpButtons[] = {"StoryPanel", "DailyReward/Continue", "LevelUp/Continue", "RewardPanel/Next"};
+constexpr const char* kPopUpButtons[] = {"StoryPanel", "DailyReward/Continue", "LevelUp/Continue", "RewardPanel/Next",
+                                         "EventPanel/Close"};
 constexpr const char* kLeaveButtons[] = {"HiringResponse/Close", "CloseComputer", "LeaveReception", "LeaveCounter"};
 
 /// A panel has come up in the middle of a walk.
@@ -64,7 +65,8 @@ Novice::Novice(Player& player) : player(player) {
     // A pop-up that comes up over what the player was about to press, such as the day's reward over an objective's,
     // is dismissed first.
     player.WhenThwarted([&player](std::string_view) {
-        if (player.Sees("DailyReward") || player.Sees("LevelUp") || player.Sees("StoryPanel")) {
+        if (player.Sees("DailyReward") || player.Sees("LevelUp") || player.Sees("StoryPanel") ||
+            player.Sees("EventPanel")) {
             throw Interrupted();
         }
     });

@@ -39,8 +39,8 @@ constexpr int kSnacks = 1;
 constexpr int kTops = 0;
 
 /// What comes up unasked.
-constexpr const char* kPopUps[] = {"LevelUp",     "RewardPanel", "StoryPanel",
-                                   "DailyReward", "ThiefIntro",  "StoreRestockerExpired"};
+constexpr const char* kPopUps[] = {"LevelUp",    "RewardPanel",           "StoryPanel", "DailyReward",
+                                   "ThiefIntro", "StoreRestockerExpired", "EventPanel"};
 
 /// The chore in hand cannot go on.
 struct GivenUp {};

@@ -129,7 +129,7 @@ Stranger::Stranger(Player& player) : player(player), novice(player) {
     player.WhenInterrupted([] { throw Interrupted(); });
     player.WhenThwarted([&player](std::string_view) {
         if (player.Sees("DailyReward") || player.Sees("LevelUp") || player.Sees("StoryPanel") ||
-            player.Sees("RewardPanel")) {
+            player.Sees("RewardPanel") || player.Sees("EventPanel")) {
             throw Interrupted();
         }
     });

@@ -1,5 +1,7 @@
 #include "game/progression/special_event_manager.h"
 
+#include <limits>
+
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_stamp.h"
@@ -23,6 +25,8 @@ constexpr int kLargestPrice = 100'000'000;
 constexpr int kNoTheme = 0;
 constexpr int kDemoTheme = 1;
 constexpr int kBoughtTheme = 2;
+constexpr int kShopTab = 1;
+constexpr float kDemoEndedSeconds = 3;
 
 void Require(bool sound, std::string_view field) {
     if (!sound) {
@@ -83,6 +87,8 @@ Routine SpecialEventManager::InitializeEvent() {
     isDataInitialized = true;
     if (savedData->eventThemePurchased) {
         ApplyEventTheme(true, false);
+    } else if (savedData->demoThemeApplied && savedData->demoThemeRemTime > 0) {
+        ApplyEventTheme(true, true);
     }
 }
 
@@ -120,6 +126,11 @@ bool SpecialEventManager::IsEventActive() const {
     return eventRemoteData && eventRemoteData->activeEvent == kHoliday && eventRemoteData->RewardDays() > 0;
 }
 
+bool SpecialEventManager::IsDemoThemeRunning() const {
+    return isDataInitialized && savedData->demoThemeApplied && savedData->demoThemeRemTime > 0 &&
+           !savedData->eventThemePurchased;
+}
+
 void SpecialEventManager::ResumeTimer() {
     const double elapsed = SecondsSince(savedData->lastRewardTime).value_or(0);
     isFaultyTime = elapsed < 0;
@@ -136,7 +147,15 @@ void SpecialEventManager::ResumeTimer() {
 }
 
 void SpecialEventManager::OnUpdate() {
-    if (!isDataInitialized || isFaultyTime || rewardReadyToCollect) {
+    if (!isDataInitialized) {
+        return;
+    }
+    UpdateDemoThemeTime();
+    UpdateRewardTime();
+}
+
+void SpecialEventManager::UpdateRewardTime() {
+    if (isFaultyTime || rewardReadyToCollect) {
         return;
     }
     remainingTime -= Time::Delta();
@@ -165,6 +184,37 @@ void SpecialEventManager::OnRewardEarned() {
     savedData->lastRewardTime = TimeStampNow();
     rewardReadyToCollect = false;
     remainingTime = eventRemoteData->rewardDeliverTime * kSecondsPerHour;
+    // The first reward lends the event's theme for a while; a player who owns it already has nothing to try.
+    if (!savedData->demoThemeApplied && !savedData->eventThemePurchased) {
+        savedData->demoThemeApplied = true;
+        ApplyEventTheme(true, true);
+        GameManager::CallFireBase("EvntDmoThmApl");
+    }
+}
+
+void SpecialEventManager::UpdateDemoThemeTime() {
+    float& left = savedData->demoThemeRemTime;
+    if (!savedData->demoThemeApplied || left <= 0) {
+        return;
+    }
+    left = std::max(left - Time::Delta(), 0.0f);
+    if (left > 0 || savedData->eventThemePurchased) {
+        return;
+    }
+    // The end waits for the event's screen to be built and for a preview of the themes to be over.
+    SpecialEventUIManager& ui = *SpecialEventUIManager::instance;
+    const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
+    if (!ui.IsUIInitialized() || (themes && (themes->isInThemePreviewMode || themes->isRoutineRunning))) {
+        left = std::numeric_limits<float>::min();
+        return;
+    }
+    left = 0;
+    ApplyEventTheme(false, false);
+    ui.OnDisplayEventPanel();
+    ui.OnPressTab(kShopTab);
+    ui.DisplayResponse("Special Theme Demo Time Ended! Get Theme For Complete Event using Season Currency!",
+                       kDemoEndedSeconds);
+    GameManager::CallFireBase("EventThemeExprd");
 }
 
 void SpecialEventManager::OnDoubleRewardEarned() {

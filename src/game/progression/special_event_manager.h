@@ -58,6 +58,8 @@ public:
     /// Runs before the HUD's own start-up. Without a usable description the event stays off.
     Routine InitializeEvent();
     bool IsEventActive() const;
+    /// The event's theme is lent to the motel and its time is not up.
+    bool IsDemoThemeRunning() const;
 
     /// Shows the event's theme, as a demo or as bought, or takes it off: through the downloaded themes once they are
     /// ready, else as the season's own look.
@@ -71,6 +73,9 @@ public:
 private:
     void UpdateRemoteData(std::string_view data);
     void ResumeTimer();
+    void UpdateRewardTime();
+    /// The theme lent at the first reward goes back when its time is up, and the shop offers it.
+    void UpdateDemoThemeTime();
 
     /// The device's clock stands before the last reward, so the timer waits for the next start.
     bool isFaultyTime = false;

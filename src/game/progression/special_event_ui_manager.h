@@ -87,6 +87,7 @@ public:
     void AddItem(const ItemData& item);
     Routine InitializeUI();
 
+    bool IsUIInitialized() const { return isUIInitialized; }
     void OnDisplayEventPanel();
     void OnCloseEventPanel();
     void OnPressTab(int index);

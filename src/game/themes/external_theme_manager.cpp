@@ -9,6 +9,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/internet_connectivity.h"
+#include "game/progression/special_event_manager.h"
 #include "game/themes/external_theme_catalogue.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
@@ -225,7 +226,9 @@ Routine ExternalThemeManager::InitializeDelayedData() {
     });
     if (savedData.trialThemesData.empty()) {
         trialThemeIndex = -1;
-        Start(SetAppliedTheme());
+        // The holiday event's theme, lent for a while, stays on until its time is up.
+        const Ref<SpecialEventManager> event = SpecialEventManager::instance;
+        Start(event && event->IsDemoThemeRunning() ? HandleThemeSpecialTheme() : SetAppliedTheme());
         isDataInitialized = true;
     } else {
         const int active = GetActiveTrialThemeIndex();
