@@ -270,6 +270,14 @@ TEST(PlayThemes, TheFirstDailyRewardLendsTheHolidayThemeForAWhile) {
     WaitForPaint(player).Picture("themes_event_demo");
     EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_4"));
     EXPECT_TRUE(player.Sees("theme_decor_holiday") && player.Sees("Snowfall"));
+    // A look at the other themes meanwhile does not cut the loan short.
+    player.Tap(Key::Tab).Press("ThemesButton");
+    WaitForPaint(player).Press("NextTheme");
+    WaitForPaint(player).Press("CloseThemePreview");
+    WaitForPaint(player).Press("CloseComputer");
+    EXPECT_EQ(TowerFace(), TowerFaceOf("Theme_4"));
+    EXPECT_EQ(Scene::Root().FindAll("theme_decor_holiday").size(), 1u);
+    EXPECT_TRUE(player.Sees("theme_decor_holiday") && player.Sees("Snowfall"));
 
     player.WaitToSee("EventPanel", 130).Wait(0.5f).Picture("themes_event_demo_ended");
     EXPECT_TRUE(player.Sees("EventPanel/GiftsPage"));

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_stamp.h"
@@ -201,10 +202,13 @@ void SpecialEventManager::UpdateDemoThemeTime() {
     if (left > 0 || savedData->eventThemePurchased) {
         return;
     }
-    // The end waits for the event's screen to be built and for a preview of the themes to be over.
+    // The end waits for the event's screen to be built and for the player to be back on foot, out of any screen or
+    // preview of the themes, so that the shop it opens is seen.
     SpecialEventUIManager& ui = *SpecialEventUIManager::instance;
     const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
-    if (!ui.IsUIInitialized() || (themes && (themes->isInThemePreviewMode || themes->isRoutineRunning))) {
+    const bool busy =
+        Scene::Find<FreeCursor>() || (themes && (themes->isInThemePreviewMode || themes->isRoutineRunning));
+    if (!ui.IsUIInitialized() || busy) {
         left = std::numeric_limits<float>::min();
         return;
     }

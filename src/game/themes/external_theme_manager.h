@@ -75,6 +75,8 @@ public:
 
     /// The theme that the map shows outside a preview: the one on trial, else the applied one.
     int currentAppliedIndex() const { return trialThemeIndex >= 0 ? trialThemeIndex : appliedThemeIndex; }
+    /// What a closed preview goes back to: the holiday event's theme while the event lends it, else the one above.
+    int ShownIndex() const;
 
     // The catalogue, the download and the record.
     Routine InitializeExternalTheme();

@@ -221,9 +221,9 @@ void ExternalThemeManager::OnCloseThemePreview(bool btnPrsd) {
     for (const Ref<Object>& hidden : uiToHide) {
         hidden->SetLocalScale(Vec3(1));
     }
-    if (curThemeIndex >= 0 && curThemeIndex != currentAppliedIndex()) {
+    if (curThemeIndex >= 0 && curThemeIndex != ShownIndex()) {
         // The applied theme's decor is still there, hidden; it comes back with the end of the preview.
-        Start(PreviewTheme(currentAppliedIndex(), false));
+        Start(PreviewTheme(ShownIndex(), false));
     }
     if (!isSpawningPurchasedCollection) {
         isRoutineRunning = true;
@@ -247,8 +247,14 @@ Routine ExternalThemeManager::OnCloseDecorRoutine() {
     PauseThieves(false);
 }
 
+int ExternalThemeManager::ShownIndex() const {
+    const Ref<SpecialEventManager> event = SpecialEventManager::instance;
+    const int lent = trialThemeIndex < 0 && event && event->IsDemoThemeRunning() ? GetSpecialThemeIndex() : -1;
+    return lent >= 0 ? lent : currentAppliedIndex();
+}
+
 void ExternalThemeManager::HandleEnvPreview() {
-    const bool appliedIsSpecial = IsPriceType(currentAppliedIndex(), ExternalThemePriceType::Special);
+    const bool appliedIsSpecial = IsPriceType(ShownIndex(), ExternalThemePriceType::Special);
     if (IsPriceType(curThemeIndex, ExternalThemePriceType::Special) && !appliedIsSpecial) {
         Log::Info("The season's look ends with the preview of its theme.");
         Environment().HandleSeasonThemePreview(0);
