@@ -278,7 +278,8 @@ TEST_P(PlayRooms, FiftyGuestsLeaveNothingHeld) {
         player.WaitUntil(
             "fifty guests had a room", [&] { return guests.totalAllotedCustomers >= 50; }, 1800);
         player.PictureFrom("rooms_desert_busy", {-2, 6, -20}, {-22, 1, -4});
-        player.Press("DailyReward/Continue");
+        // The holiday theme lent with the reward has run out meanwhile, and the event's shop offers it.
+        player.Press("DailyReward/Continue").WaitToSee("EventPanel", 1).Press("EventPanel/Close");
         player.Press("ComputerButton").Press("Home/MotelSwitch").Press("CloseComputer");
     }
     player.WaitUntil(

@@ -10,6 +10,7 @@
 #include "game/cinema/cinema_records.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/time_stamp.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/fuel_wash/car_washer_data.h"
 #include "game/fuel_wash/gas_station_data.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr float kLongEnough = 480;
+constexpr double kSecondsPerDay = 24 * 3600;
 
 struct Placed {
     int subCatId;
@@ -103,6 +105,10 @@ PreparedSave GrownSave(const std::string& map) {
     save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, open);
     save.Edit<ClothStoreSavableData>(ClothStoreSavableData::kFileName, open);
     HireEverybody(save);
+    // The holiday event's first reward, with the loan of its theme, came long ago; the next one is due.
+    save.Set("SpecialEvent", "demoThemeApplied", true)
+        .Set("SpecialEvent", "demoThemeRemTime", 0)
+        .Set("SpecialEvent", "lastRewardTime", TimeStamp(Time::Utc() - kSecondsPerDay));
     if (map == "Beach") {
         save.Set("_CruiseData", "cruiseState", int(CruiseState::Voyage))
             .Set("_CruiseData", "remainingSeconds", kLongEnough);

@@ -1,7 +1,5 @@
 #include "game/progression/special_event_manager.h"
 
-#include <limits>
-
 #include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -198,21 +196,23 @@ void SpecialEventManager::UpdateDemoThemeTime() {
     if (!savedData->demoThemeApplied || left <= 0) {
         return;
     }
-    left = std::max(left - Time::Delta(), 0.0f);
-    if (left > 0 || savedData->eventThemePurchased) {
+    if (left > Time::Delta()) {
+        left -= Time::Delta();
         return;
     }
-    // The end waits for the event's screen to be built and for the player to be back on foot, out of any screen or
-    // preview of the themes, so that the shop it opens is seen.
+    // The last moment waits for the event's screen to be built and for the player to be back on foot, out of any
+    // screen or preview of the themes, so that the shop it opens is seen.
     SpecialEventUIManager& ui = *SpecialEventUIManager::instance;
     const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
-    const bool busy =
-        Scene::Find<FreeCursor>() || (themes && (themes->isInThemePreviewMode || themes->isRoutineRunning));
-    if (!ui.IsUIInitialized() || busy) {
-        left = std::numeric_limits<float>::min();
+    const bool busy = !ui.IsUIInitialized() || Scene::Find<FreeCursor>() ||
+                      (themes && (themes->isInThemePreviewMode || themes->isRoutineRunning));
+    if (busy && !savedData->eventThemePurchased) {
         return;
     }
     left = 0;
+    if (savedData->eventThemePurchased) {
+        return;
+    }
     ApplyEventTheme(false, false);
     ui.OnDisplayEventPanel();
     ui.OnPressTab(kShopTab);
