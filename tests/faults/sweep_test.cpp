@@ -165,7 +165,9 @@ void ReadRecord(const AllGameData& store, std::string_view key, const std::strin
 /// What loading does with a save, short of a map: refusals are damage, anything else is a fault.
 void ReadSave(std::string_view bytes) {
     try {
-        const Value* text = ReadBinaryRecords(bytes).value.Find("gameData");
+        // The records must outlive the text found in them.
+        const auto records = ReadBinaryRecords(bytes);
+        const Value* text = records.value.Find("gameData");
         const AllGameData store = AllGameData::Parse(text ? text->AsString() : "");
         ReadRecord<PlayerData>(store, kProfileKey, PlayerData::kRecordName);
         ReadRecord<GameData>(store, "Desert", GameData::kRecordName);
