@@ -52,6 +52,7 @@ constexpr float kFullSizeDistance = 5;
 constexpr float kMarkerDistance = 7;
 /// The way round a wall is looked for again this often, as the player walks it.
 constexpr float kWaySearchSeconds = 0.5f;
+constexpr float kTargetSearchSeconds = 0.25f;
 constexpr float kEyeHeight = 1.7f;
 /// A corner of the way this near is as good as reached, and the marker leads on to the next.
 constexpr float kNearCorner = 1.5f;
@@ -83,6 +84,7 @@ constexpr float kGridStep = 0.1f;
 constexpr float kFarCost = 0.5f;
 /// The hand's side and the instruction's place are looked for again this often, and at once when the button moves.
 constexpr float kPlacingSeconds = 0.25f;
+constexpr float kPlacingSlack = 12;
 /// Half the place that the pointer shows, in canvas units.
 constexpr float kPlaceRoom = 28;
 
@@ -452,7 +454,10 @@ void TutorialGuide::PlaceInstruction() const {
 }
 
 bool TutorialGuide::Placing::IsDue(const Object* button, const Rect& rect, Vec2 size) {
-    const bool isSame = button == of && rect.min == at.min && rect.max == at.max && size == sizeAt;
+    // A button that pulses or sways a little keeps its place; one that moves away is followed at once.
+    const float slack = kPlacingSlack * Canvas::ScreenScale();
+    const bool isNear = Distance(rect.min, at.min) <= slack && Distance(rect.max, at.max) <= slack;
+    const bool isSame = button == of && isNear && size == sizeAt;
     if (isSame && Time::RealNow() < until) {
         return false;
     }
@@ -474,9 +479,7 @@ std::optional<Rect> TutorialGuide::PointedPlace() const {
 }
 
 void TutorialGuide::ShowPointer() {
-    pointedObject = redirectTarget                      ? redirectTarget
-                    : step && !step->taskTarget.empty() ? TutorialTargets::FindObject(step->taskTarget)
-                                                        : nullptr;
+    pointedObject = redirectTarget ? redirectTarget : StepTarget();
     if (!pointedObject) {
         pointedObject = extraTarget;
     }
@@ -498,11 +501,27 @@ void TutorialGuide::ShowPointer() {
     }
 }
 
+Ref<Object> TutorialGuide::StepTarget() {
+    if (!step || step->taskTarget.empty()) {
+        return nullptr;
+    }
+    // A search of the whole scene costs too much to make in every frame.
+    if (step->taskTarget != foundTargetName || Time::RealNow() >= nextTargetSearch) {
+        foundTargetName = step->taskTarget;
+        foundTarget = TutorialTargets::FindObject(foundTargetName);
+        nextTargetSearch = Time::RealNow() + kTargetSearchSeconds;
+    }
+    return foundTarget;
+}
+
 /// Once, at the first long walk that the marker leads.
 void TutorialGuide::TeachFastTravel() const {
     Preferences& preferences = Preferences::Current();
+    if (preferences.GetInt(kFastTravelTaught) != 0) {
+        return;
+    }
     const Ref<Object> travel = TutorialTargets::FindObject("FastTravelButton");
-    if (preferences.GetInt(kFastTravelTaught) != 0 || !travel || !UiSystem::IsShown(*travel)) {
+    if (!travel || !UiSystem::IsShown(*travel)) {
         return;
     }
     preferences.SetInt(kFastTravelTaught, 1);

@@ -60,6 +60,7 @@ private:
     /// Round where the pointer stands on the screen, while it shows.
     std::optional<Rect> PointedPlace() const;
     void ShowPointer();
+    Ref<Object> StepTarget();
     /// Where the marker stands, and how far the player has to go.
     struct Lead {
         Vec3 point;
@@ -79,6 +80,10 @@ private:
     Ref<Object> pointedObject;
     std::vector<Vec3> wayCorners;
     float nextWaySearch = 0;
+    /// The step's target, looked up anew when the step names another or a little later, not in every frame.
+    std::string foundTargetName;
+    Ref<Object> foundTarget;
+    float nextTargetSearch = 0;
     /// From the pointed button towards the hand, which lies on that side of it.
     Vec2 handSide{0, -1};
 
