@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
@@ -195,6 +198,8 @@ TEST(PlayContest, OnTheShipAPassengerWithTheRosetteCountsOnceTheShipHasJoined) {
 }
 
 constexpr double kWeek = 7 * 86400;
+constexpr std::string_view kEnglishMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 /// A motel that joined the contest with these points, in this language.
 PreparedSave Joined(int points, int language = 0) {
@@ -306,6 +311,12 @@ TEST(PlayContest, EveryContestScreenIsReadableInEveryLanguage) {
         screens.OnAuthenticationComplete();
         player.Press("ContinueButton");
         look("home");
+        // The end date names its month in the player's language: "29 feb 2027", never "29 Feb 2027".
+        const std::string date = player.TextOf("ContestHomePanel/EndDate");
+        const std::string month = date.substr(date.find(' ') + 1, date.rfind(' ') - date.find(' ') - 1);
+        EXPECT_FALSE(month.empty()) << date;
+        const bool english = std::ranges::any_of(kEnglishMonths, [&](std::string_view name) { return month == name; });
+        EXPECT_EQ(english, language == 0) << date;
         player.Press("LeaderboardTab").WaitToSee("ContestRow", 15);
         look("leaderboard");
         player.Press("ContestHomePanel/Close");

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/saved_record.h"
 #include "game/core/game_controller.h"
@@ -96,6 +97,13 @@ TEST(PlayLeague, PointsFromRentAndShoppersTakeTheWeekAndPromote) {
     EXPECT_TRUE(player.Reads("Offline league"));
     player.Picture("league_table");
     player.Press("LeaguePanel/Close");
+    // With the league's button the contest's moves beneath the holiday's, whose gift count hangs clear of its key.
+    ASSERT_TRUE(player.Sees("OpenEvent/Gifts") && player.Sees("ContestButton/Key"));
+    const Rect gifts = player.Find("OpenEvent/Gifts").Get<UiRect>()->ScreenRect();
+    const Rect key = player.Find("ContestButton/Key").Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(gifts.max.x <= key.min.x || key.max.x <= gifts.min.x || gifts.max.y <= key.min.y ||
+                key.max.y <= gifts.min.y);
+    player.Picture("league_hud_buttons");
 
     player.WaitUntil(
         "a guest pays rent and a shopper pays", [] { return League().savedData.userData.points > 200; }, 400);

@@ -15,6 +15,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/internet_connectivity.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/player_data_manager.h"
 #include "game/player/playervehiclemanager.h"
@@ -387,7 +388,9 @@ std::string ContestManager::ConvertAndDisplayDate() {
         return {};
     }
     const double local = isUtc ? *end + (Time::Local() - Time::Utc()) : *end;
-    std::string formatted = FormatDate(local, "dd MMM yyyy");
+    // The month is named in the player's language; the day and the year are figures.
+    const std::string month = Translate(FormatDate(local, "MMM"));
+    std::string formatted = FormatDate(local, "dd") + " " + month + " " + FormatDate(local, "yyyy");
     Log::Info("Formatted Date: " + formatted);
     return formatted;
 }
