@@ -59,6 +59,10 @@ TEST(PlayProgression, AClosedDoorPromisesMoreFromLevel22) {
         player.WalkTo("UpcomingMallTeaser").WaitToRead("Area Locked!", 1).Click().Wait(0.3f);
         EXPECT_EQ(player.Reads("Coming Soon!"), level == 22);
     }
+    // A business that stands on the map has its own door: the cafe's says nothing of a locked area.
+    Player player = MotelWith("playerLevel", 22);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1.5f).Picture("cafe_door");
+    EXPECT_FALSE(player.Reads("Area Locked!"));
 }
 
 TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {

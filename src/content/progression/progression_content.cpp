@@ -100,7 +100,6 @@ void BuildBoosters(MapSite& map, Object& managers) {
 }
 
 constexpr PlotId kUpcomingPlots[] = {
-    PlotId::Cafe,
     PlotId::CinemaTeaser,
     PlotId::MallTeaser,
 };
