@@ -329,7 +329,8 @@ TEST(Cafe, TheCaptainsCallForACafeBringsAskingPassengersUntilItIsReady) {
     Player player = Player::FromSave(save);
     ASSERT_FALSE(Cafe().IsPurchased());
     Cafe().OnAskingCaptionRead();
-    EXPECT_TRUE(Cafe().cafeeDemandingPeople.at(0)->IsActive());
+    ASSERT_TRUE(Cafe().cafeeDemandingPeople.at(0)->IsActive());
+    EXPECT_TRUE(player.WalkTo(Cafe().cafeeDemandingPeople.at(0), 3).Wait(0.5f).Reads("No food service available."));
     ASSERT_TRUE(Cafe().Purchase());
     EXPECT_TRUE(Cafe().IsReady()) << "the save had furnished and stocked it";
     EXPECT_FALSE(Cafe().cafeeDemandingPeople.at(0)->IsActive());

@@ -429,9 +429,15 @@ TEST(PlayLeisure, OnTheShipTheVoyageOpensAndClosesAllThree) {
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym));
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Pool));
-    // Passengers ask for what the ship lacks, and stop once it has it.
-    for (const char* asking : {"Laundry/AskingPassenger", "Gym/AskingPassenger", "Pool/AskingPassenger"}) {
-        EXPECT_TRUE(player.Sees(asking)) << asking;
+    // Passengers ask for what the ship lacks, say what it is when looked at, and stop asking once it has it.
+    const std::pair<const char*, const char*> wishes[] = {
+        {"Laundry/AskingPassenger", "I need to wash dirty clothes!"},
+        {"Gym/AskingPassenger", "I want to work out, but there is no gym!"},
+        {"Pool/AskingPassenger", "I want to swim, but the pool is not ready!"},
+    };
+    for (const auto& [asking, wish] : wishes) {
+        ASSERT_TRUE(player.Sees(asking)) << asking;
+        EXPECT_TRUE(player.WalkTo(asking, 3).Wait(0.5f).Reads(wish)) << asking;
     }
     player.WalkTo("Gym/AskingPassenger", 4).Wait(0.5f).Picture("leisure_ship_asking");
     SetUpLaundry(player);

@@ -30,6 +30,7 @@
 #include "game/cafe/cafe_offers.h"
 #include "game/cafe/cafe_paint.h"
 #include "game/cafe/cafe_staff.h"
+#include "game/cruise/hint_passenger.h"
 #include "game/player/layers.h"
 
 namespace {
@@ -195,6 +196,7 @@ void AddAskingPassengers(CafeManager& cafe, Object& building) {
         person.SetActive(false);
         kit::Figure(person, kit::GuestLooks().at(4 + i)).Play(i == 0 ? "Talk" : "Confused");
         person.Add<CapsuleCollider>().SetTrigger(true);
+        person.Add<DemandingCafe>();
         Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
         kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
         kit::Icon(bubble, "Burger", "🍔", Place::Fill(8));

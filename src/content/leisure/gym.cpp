@@ -21,6 +21,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/cruise/hint_passenger.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_machine.h"
@@ -213,6 +214,6 @@ void BuildGym(MapSite& map) {
     AddCustomers(map, gym, building, plot);
     AddReception(map, gym, building);
     AddPanel(map, gym);
-    gym.askingGymCustomers = AddAskingPassengers(map, building, {4.6f, 0, -2.0f}, "🏋️");
+    gym.askingGymCustomers = AddAskingPassengers<AskingGym>(map, building, {4.6f, 0, -2.0f}, "🏋️");
     Furnish(building, plot);
 }

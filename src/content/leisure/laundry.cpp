@@ -13,6 +13,7 @@
 #include "content/staff/staff_content.h"
 #include "engine/audio/audio_source.h"
 #include "game/business/counter_point.h"
+#include "game/cruise/hint_passenger.h"
 #include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_manager.h"
@@ -145,6 +146,6 @@ void BuildLaundry(MapSite& map) {
     AddSounds(laundry, building, plot);
     AddCustomers(map, laundry, building, plot);
     AddStaff(map, laundry, building);
-    laundry.askingForLaundary = AddAskingPassengers(map, building, {4.6f, 0, -2.0f}, "🧺");
+    laundry.askingForLaundary = AddAskingPassengers<NeedLaundary>(map, building, {4.6f, 0, -2.0f}, "🧺");
     Furnish(building, plot);
 }

@@ -42,8 +42,7 @@ std::vector<Ref<Text>> AddHeadBoard(Object& person) {
     return numbers;
 }
 
-std::vector<Ref<Object>> AddAskingPassengers(const MapSite& map, Object& building, Vec3 at,
-                                             std::string_view pictogram) {
+std::vector<Ref<Object>> AddAskingFigures(const MapSite& map, Object& building, Vec3 at, std::string_view pictogram) {
     std::vector<Ref<Object>> passengers;
     if (!map.isBeach) {
         return passengers;

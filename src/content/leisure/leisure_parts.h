@@ -21,7 +21,17 @@ void BuildPool(MapSite& map);
 void MakeVisitor(Object& person, std::string_view look);
 /// Two passengers at a business's door on the ship who ask for it, hidden until the business shows them; the
 /// pictogram says what they want. None stand on the motel's map.
-std::vector<Ref<Object>> AddAskingPassengers(const MapSite& map, Object& building, Vec3 at, std::string_view pictogram);
+std::vector<Ref<Object>> AddAskingFigures(const MapSite& map, Object& building, Vec3 at, std::string_view pictogram);
+/// The same, and looking at one of them reads out its wish: one of the asking passengers' kinds.
+template <class Wish>
+std::vector<Ref<Object>> AddAskingPassengers(const MapSite& map, Object& building, Vec3 at,
+                                             std::string_view pictogram) {
+    std::vector<Ref<Object>> passengers = AddAskingFigures(map, building, at, pictogram);
+    for (const Ref<Object>& person : passengers) {
+        person->Add<Wish>();
+    }
+    return passengers;
+}
 
 /// A hidden board "OrderBoard" over a visitor's head, with a number on both faces.
 std::vector<Ref<Text>> AddHeadBoard(Object& person);

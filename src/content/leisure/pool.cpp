@@ -18,6 +18,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/cruise/hint_passenger.h"
 #include "game/leisure/leisure_tile.h"
 #include "game/leisure/leisure_unlock_points.h"
 #include "game/leisure/pool_customer_manager.h"
@@ -259,5 +260,5 @@ void BuildPool(MapSite& map) {
     AddSwimmers(map, pool, grounds, plot);
     AddDirt(pool, grounds);
     AddSounds(pool, grounds);
-    pool.askingPoolCustomers = AddAskingPassengers(map, grounds, {6.2f, 0, -2.0f}, "🏊");
+    pool.askingPoolCustomers = AddAskingPassengers<PessengerAskingPool>(map, grounds, {6.2f, 0, -2.0f}, "🏊");
 }
