@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "content/kit/plots.h"
 #include "engine/engine.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -18,6 +22,7 @@
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/player.h"
 #include "support/story.h"
 
@@ -199,6 +204,40 @@ TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     EXPECT_EQ(Record().playerCash, 40);
     EXPECT_FALSE(player.Restart().Wait(3).Sees("StolenMoney"));
     EXPECT_EQ(Record().playerCash, 40);
+}
+
+TEST(PlayStaff, ThievesComeToTheDoorOfEveryOpenBusiness) {
+    for (const char* map : {"Desert", "Beach"}) {
+        Player player = GrownGame(map, WithoutInterstitials(), true);
+        const TheifManager& thieves = *TheifManager::instance;
+        std::set<std::string_view> first;
+        std::set<std::string_view> rounds;
+        for (int draw = 0; draw < 300; ++draw) {
+            for (const bool roaming : {false, true}) {
+                const Object& chosen = thieves.GetRandomRobPoint(roaming);
+                for (const RobPoint& spot : thieves.RobPoints) {
+                    if (spot.point.Get() == &chosen) {
+                        (roaming ? rounds : first).insert(RowOf(spot.business).key);
+                    }
+                }
+            }
+        }
+        std::set<std::string_view> expected{"Motel", "SuperStore", "Pool", "Laundry", "Gym"};
+        if (std::string_view(map) == "Desert") {
+            expected.insert("GasStation");
+        }
+        EXPECT_EQ(first, expected) << map;
+        expected.erase("Laundry");
+        expected.erase("Gym");
+        EXPECT_EQ(rounds, expected) << map << ": the laundry and the gym are only ever robbed first";
+        // A thief can get there from where he comes in, and so can the player who chases him.
+        for (const RobPoint& spot : thieves.RobPoints) {
+            const Vec3 door = spot.point->Position();
+            EXPECT_TRUE(Navigation::FindPath(thieves.ThiefSpawnPoints.at(0)->Position(), door).complete)
+                << map << ", " << RowOf(spot.business).key;
+            EXPECT_TRUE(player.TryWalkTo(door, 1)) << map << ", " << RowOf(spot.business).key;
+        }
+    }
 }
 
 TEST(PlayStaff, AGuardHiredForVideosStopsAThiefOnEitherMap) {

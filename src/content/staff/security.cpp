@@ -143,5 +143,19 @@ void BuildThieves(MapSite& map, Object& managers) {
     thieves.RobPoints = {
         {BusinessKind::Reception, points.AddChild("Till", map.plots.Get(PlotId::Lobby).At(atTheDesk))},
         {BusinessKind::SuperStore, points.AddChild("Till", map.plots.Get(PlotId::Supermarket).At(Vec3{0, 0, 3}))}};
+    // The businesses further out are robbed at their doors. A thief makes his rounds of the gas station and the
+    // pool too, but goes to the laundry or the gym only for his first theft.
+    const std::pair<PlotId, RobPoint> doors[] = {
+        {PlotId::GasStation, {.business = BusinessKind::GasStation}},
+        {PlotId::Pool, {.business = BusinessKind::Pool}},
+        {PlotId::Laundry, {.business = BusinessKind::Laundary, .onRounds = false}},
+        {PlotId::Gym, {.business = BusinessKind::Gym, .onRounds = false}},
+    };
+    for (auto [plot, spot] : doors) {
+        if (const Plot* where = map.plots.Find(plot)) {
+            spot.point = points.AddChild("Door", where->Doorstep().position);
+            thieves.RobPoints.push_back(spot);
+        }
+    }
     BuildThiefIntro(map, thieves);
 }

@@ -209,9 +209,9 @@ int TheifManager::GetTheftAmount() const {
                     int(theftPercentagePerTheif / 100 * float(PlayerCash())));
 }
 
-const Object& TheifManager::GetRandomRobPoint() const {
+const Object& TheifManager::GetRandomRobPoint(bool roaming) const {
     std::vector<RobPoint> open = RobPoints;
-    std::erase_if(open, [](const RobPoint& spot) { return !IsOpen(spot.business); });
+    std::erase_if(open, [&](const RobPoint& spot) { return !IsOpen(spot.business) || (roaming && !spot.onRounds); });
     return *Random::Pick(open).point;
 }
 

@@ -18,6 +18,8 @@ TheftLevel TheftLevelFor(int cash);
 struct RobPoint {
     BusinessKind business = BusinessKind::Reception;
     Ref<Object> point;
+    /// Whether a thief who has already robbed may walk on to it; otherwise it is only ever the first.
+    bool onRounds = true;
 };
 
 /// A sack that a felled thief left on the ground.
@@ -72,7 +74,8 @@ public:
     /// What one thief takes of the player's cash now.
     int GetTheftAmount() const;
     /// Some open business's spot.
-    const Object& GetRandomRobPoint() const;
+    /// An open business's spot, for the first theft or, with `roaming`, for the walk on from one.
+    const Object& GetRandomRobPoint(bool roaming = false) const;
     /// Sets the guard on the nearest thief that no other guard follows.
     void AssignTheifToGuard(GuardController& guard);
     /// A thief died or got away; in the latter case with this much.

@@ -85,7 +85,7 @@ void Theifcontroller::RoamOrExit() {
     if (!std::exchange(robberyPointReached, true)) {
         MoneyStolen();
     }
-    SetNewTarget(remainingRoamPoints-- > 0 ? manager.GetRandomRobPoint() : *Random::Pick(manager.freeRoomPoints));
+    SetNewTarget(remainingRoamPoints-- > 0 ? manager.GetRandomRobPoint(true) : *Random::Pick(manager.freeRoomPoints));
 }
 
 void Theifcontroller::MoneyStolen() {
