@@ -30,8 +30,9 @@ void BuildGauge(Object& column, FuelTab& tab) {
 }
 
 void BuildOrder(Object& page, FuelTab& tab) {
+    // Raised like the cards beside it, so the slider's sunken track shows even while the tank is full.
     Object& card = kit::Card(page, "Order", Place::Fill({kColumnWidth + theme::kGap, 0, kColumnWidth + theme::kGap, 0}),
-                             theme::kWell, 18);
+                             theme::kRow, 18);
     kit::Label(card, "Title", "Order fuel", Place::Top(44, 16, 20), {.size = theme::kTitleSize});
     kit::Label(card, "Explanation", "A tanker brings it to the station's tank.", Place::Top(30, 62, 20),
                {.size = 18, .color = theme::kMuted});
