@@ -1,6 +1,6 @@
 // Plays a grown save of each map, with every business bought and busy, along a fixed walk and inside each business,
 // and prints the worse map's figures and each business's; then the views where players felt the game slow down, and
-// what the surfaces that change cost. With --views, --surfaces or --hours, only those.
+// what the surfaces that change cost. With --views, --surfaces, --drawing or --hours, only those.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -145,7 +145,6 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
         figures.trianglesMax = std::max(figures.trianglesMax, Graphics::LastFrame().triangles);
     };
     TakeTheWalk(player, plots);
-    const auto walk = std::exchange(player.GetOptions().afterFrame, {});
 
     for (const PlotId id : kNewBusinesses) {
         const Plot* plot = plots.Find(id);
@@ -157,15 +156,14 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
             throw std::runtime_error("there is no floor inside " + plot->name);
         }
         player.WalkTo(*inside, 1);
-        player.GetOptions().afterFrame = walk;
         const size_t before = frames.size();
         for (int step = 0; step < 45; ++step) {
             player.Turn(8);
         }
-        player.GetOptions().afterFrame = {};
         const double seconds = std::accumulate(frames.begin() + std::ptrdiff_t(before), frames.end(), 0.0);
         figures.businessFps.emplace_back(plot->name, double(frames.size() - before) / seconds);
     }
+    player.GetOptions().afterFrame = {};
 
     std::ranges::sort(frames);
     figures.fps = double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
@@ -246,12 +244,15 @@ Views MeasureViews() {
     return views;
 }
 
-Figures Measure(const std::string& map, const MapPlots& plots) {
+/// With `rules` false, only the drawing and the launch.
+Figures Measure(const std::string& map, const MapPlots& plots, bool rules = true) {
     Figures figures;
     Player player = GrownGame(map, WithoutInterstitials(), true);
     // The daily reward, which would interrupt the walk.
     Novice(player.Wait(6)).Settle();
-    MeasureRules(player, plots, figures);
+    if (rules) {
+        MeasureRules(player, plots, figures);
+    }
     MeasureLaunch(player.Close(), figures);
     MeasureDrawing(player, plots, figures);
     return figures;
@@ -395,6 +396,12 @@ void Print(const Surfaces& surfaces) {
                surfaces.videoFrame, surfaces.particleHits);
 }
 
+void PrintBusinesses(const std::string& map, const Figures& figures) {
+    for (const auto& [name, fps] : figures.businessFps) {
+        fmt::print("{}_{}_fps {:.1f}\n", ToLower(map), ToLower(name), fps);
+    }
+}
+
 void Print(const Views& views) {
     fmt::print("placing_fps {:.1f}\ndecor_preview_fps {:.1f}\nlobby_fps {:.1f}\n", views.placing, views.decorPreview,
                views.lobby);
@@ -410,6 +417,15 @@ int main(int argc, char** argv) try {
     }
     if (only == "--surfaces") {
         Print(MeasureSurfaces());
+        return 0;
+    }
+    if (only == "--drawing") {
+        for (const std::string map : {"Desert", "Beach"}) {
+            const Figures figures = Measure(map, map == "Desert" ? DesertPlots() : BeachPlots(), false);
+            fmt::print("fps {:.1f}\nframe_p99_ms {:.1f}\ndraws_max {}\ntriangles_max {}\nlaunch_seconds {:.2f}\n",
+                       figures.fps, figures.frameP99Ms, figures.drawsMax, figures.trianglesMax, figures.launchSeconds);
+            PrintBusinesses(map, figures);
+        }
         return 0;
     }
     if (only == "--hours") {
@@ -428,11 +444,8 @@ int main(int argc, char** argv) try {
                    std::max(desert.drawsMax, beach.drawsMax), std::max(desert.trianglesMax, beach.trianglesMax),
                    std::min(desert.simSpeedup, beach.simSpeedup), std::max(desert.launchSeconds, beach.launchSeconds),
                    std::max(desert.saveStallMs, beach.saveStallMs)});
-    for (const Figures* figures : {&desert, &beach}) {
-        for (const auto& [name, fps] : figures->businessFps) {
-            fmt::print("{}_{}_fps {:.1f}\n", figures == &desert ? "desert" : "beach", ToLower(name), fps);
-        }
-    }
+    PrintBusinesses("Desert", desert);
+    PrintBusinesses("Beach", beach);
     Print(MeasureViews());
     Print(MeasureSurfaces());
     for (const std::string map : {"Desert", "Beach"}) {

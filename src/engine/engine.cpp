@@ -38,7 +38,14 @@ struct Engine::Systems {
     NavWorld navigation;
     UiSystem ui;
     Stage stage;
+    std::chrono::steady_clock::time_point lastDrawn;
 };
+
+namespace {
+/// While work spread over frames keeps the player waiting, the picture, which only shows how far it has come, is
+/// redrawn at most this often: in software a frame's drawing costs more than the work it waits for.
+constexpr std::chrono::milliseconds kHurriedRedraw{50};
+} // namespace
 
 Engine::Engine(EngineOptions options) {
     Input::Reset();
@@ -97,11 +104,11 @@ void Engine::Step(float seconds) {
 
     const Ref<Camera> camera = Camera::Main();
     systems->mixer.Update(seconds, camera ? camera->GetObject().GetPose() : Pose());
-    if (systems->window) {
+    const auto now = std::chrono::steady_clock::now();
+    if (systems->window && (!Graphics::CurrentSettings().hurry || now - systems->lastDrawn >= kHurriedRedraw)) {
+        systems->lastDrawn = now;
         Animator::PoseAllForDrawing();
-    }
-    Guarded("drawing", [&] { systems->renderer->DrawFrame(); });
-    if (systems->window) {
+        Guarded("drawing", [&] { systems->renderer->DrawFrame(); });
         systems->window->Present();
     }
 

@@ -31,4 +31,8 @@ struct FrameStats {
 /// Of the last frame drawn, the interface included.
 FrameStats LastFrame();
 
+/// Has the next frame that is drawn also draw the main camera's view where the interface hides it, unseen, so that
+/// the meshes, textures and shaders it shows are on the graphics card before the player first sees it.
+void PrepareWorld();
+
 } // namespace Graphics

@@ -13,4 +13,5 @@ struct GraphicsState {
     Graphics::Device device;
     Graphics::FrameStats frame;
     std::set<ShaderVariant> shadersToWarm;
+    bool worldToPrepare = false;
 };

@@ -32,3 +32,7 @@ const Graphics::Device& Graphics::CurrentDevice() {
 Graphics::FrameStats Graphics::LastFrame() {
     return GraphicsState::Current().frame;
 }
+
+void Graphics::PrepareWorld() {
+    GraphicsState::Current().worldToPrepare = true;
+}

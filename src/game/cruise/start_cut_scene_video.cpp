@@ -1,6 +1,7 @@
 #include "game/cruise/start_cut_scene_video.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -22,6 +23,8 @@ constexpr float kLaterLegPace = 2;
 Routine StartCutSceneVideo::PlayVideo() {
     GameManager::CallGoogleAnalytic("Loading_Ends");
     const bool isFirstGame = cutSceneCamera && !IsTutorialDone("StartCutScene");
+    // The first sight of the map is made ready behind the loading panel, rather than in the player's first frame.
+    Graphics::PrepareWorld();
     co_await RealSeconds(isFirstGame ? 0 : kSettleSeconds);
     GameManager::instance->EnableLoadingScreen(false);
     GameController::instance->EnablePlayerMainCam(true);

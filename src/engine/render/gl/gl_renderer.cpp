@@ -72,8 +72,16 @@ private:
         }
         atlas.MakeRoom();
         const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
-        const Ref<Camera> camera = UiPainter::HidesTheWorld(interface) ? nullptr : Camera::Main();
-        DrawCameras(camera, isStill);
+        const Ref<Camera> main = Camera::Main();
+        const bool hidden = UiPainter::HidesTheWorld(interface);
+        const Ref<Camera> camera = hidden ? nullptr : main;
+        // Drawn unseen, it counts for nothing.
+        if (std::exchange(GraphicsState::Current().worldToPrepare, false) && hidden && main) {
+            DrawCameras(main, isStill);
+            GraphicsState::Current().frame = {};
+        } else {
+            DrawCameras(camera, isStill);
+        }
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
