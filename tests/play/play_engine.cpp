@@ -5,6 +5,7 @@
 #include "content/kit/surfaces.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/navigation/nav_world.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_motor.h"
 #include "engine/render/camera.h"
@@ -308,6 +309,73 @@ TEST(PlayEngine, TwentyFiguresCrossInOneDoorAndAllArrive) {
     };
     player.WaitUntil(
         "everybody", [&] { return std::ranges::count_if(errands, hasArrived) == 20; }, 20);
+}
+
+/// Counts the triggers that its object's colliders enter and leave.
+class TriggerCount : public Component {
+public:
+    int entered = 0;
+    int left = 0;
+
+    void OnTriggerEnter(Collider&) override { ++entered; }
+    void OnTriggerExit(Collider&) override { ++left; }
+};
+
+TEST(PlayEngine, AMeshIsInATriggerFromTouchingItUntilItIsWhollyOut) {
+    Player player = Player::InScene(BuildYard);
+    Scene::Root().AddChild("Bay", {20, 1.5f, -10}).Add<BoxCollider>(Vec3(3, 3, 8)).SetTrigger(true);
+    Object& car = Scene::Root().AddChild("Car", {20, 1, -20});
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->AddBox({}, {2, 1.5f, 4.5f});
+    car.Add<MeshCollider>(mesh);
+    car.Add<Body>(true);
+    const TriggerCount& count = car.Add<TriggerCount>();
+
+    // From outside, to half in, deep inside, half out at the far end, and out.
+    const std::pair<float, int> stops[] = {{-17, 0}, {-13, 1}, {-10, 1}, {-7, 1}, {-3, 1}};
+    for (const auto& [z, inside] : stops) {
+        car.SetPosition({20, 1, z});
+        player.Frames(3);
+        EXPECT_EQ(count.entered, inside ? 1 : 0) << "at z = " << z;
+        EXPECT_EQ(count.left, z > -5 ? 1 : 0) << "at z = " << z;
+    }
+}
+
+TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
+    Player player = Player::InScene(BuildYard);
+    Object& room = Scene::Root().AddChild("Room");
+    Object& bed = room.AddChild("Bed", {-10, 0, -10});
+    bed.Add<NavObstacle>(Vec3(3, 1, 0.6f), Vec3(0, 0.5f, 0));
+    Object& sofa = room.AddChild("Sofa", {10, 0, -10});
+    sofa.Add<NavObstacle>(Vec3(3, 1, 0.6f), Vec3(0, 0.5f, 0));
+    player.Wait(0.5f);
+    const auto isInTheWay = [](const Object& thing) {
+        const Vec3 at = thing.Position();
+        const std::vector<Vec3> way = Navigation::FindPath(at - Vec3(0, 0, 2), at + Vec3(0, 0, 2)).corners;
+        float length = 0;
+        for (size_t i = 1; i < way.size(); ++i) {
+            length += Distance(way[i - 1], way[i]);
+        }
+        return length > 4.5f;
+    };
+    ASSERT_TRUE(isInTheWay(bed) && isInTheWay(sofa));
+
+    const int version = NavWorld::Current().Version();
+    room.SetActive(false);
+    player.Frames(2);
+    room.SetActive(true);
+    player.Wait(0.5f);
+    EXPECT_EQ(NavWorld::Current().Version(), version) << "nothing was rebuilt";
+    EXPECT_TRUE(isInTheWay(bed) && isInTheWay(sofa));
+
+    // Taken away while the room is hidden, they are gone from the way.
+    room.SetActive(false);
+    player.Frames(2);
+    bed.SetActive(false);
+    sofa.Destroy();
+    player.Frames(2);
+    EXPECT_FALSE(isInTheWay(bed));
+    EXPECT_FALSE(isInTheWay(Scene::Root().AddChild("WhereTheSofaWas", {10, 0, -10})));
 }
 
 TEST(PlayEngine, WhatADestroyedObjectHadPendingNeverFires) {

@@ -27,7 +27,8 @@ void NavWorld::SetMesh(std::unique_ptr<NavMesh> replacement) {
     mesh = std::move(replacement);
     ++version;
     for (Obstacle& obstacle : obstacles) {
-        obstacle = {obstacle.component, 0, Time::Now()};
+        obstacle.cut = 0;
+        obstacle.movedAt = Time::Now();
     }
 }
 
@@ -38,19 +39,25 @@ NavMesh* NavWorld::ReadyMesh() {
     return mesh.get();
 }
 
+NavWorld::Placement NavWorld::Placement::Of(const NavObstacle& obstacle) {
+    const Object& object = obstacle.GetObject();
+    return {object.ToWorld(obstacle.center), glm::abs(obstacle.size * object.WorldScale()) * 0.5f,
+            object.WorldEuler().y};
+}
+
 void NavWorld::Update() {
+    DropGone();
     for (Obstacle& obstacle : obstacles) {
-        if (!obstacle.movedAt || !mesh) {
+        if (!obstacle.movedAt || obstacle.hidden || !mesh) {
             continue;
         }
         // Reading the pose also lets the next move be heard.
-        const Object& object = obstacle.component->GetObject();
-        const Vec3 center = object.ToWorld(obstacle.component->center);
+        const Placement placement = Placement::Of(*obstacle.component);
         if (Time::Now() - *obstacle.movedAt < kRestSeconds) {
             continue;
         }
-        const Vec3 size = glm::abs(obstacle.component->size * object.WorldScale());
-        obstacle.cut = mesh->Cut(center, size * 0.5f, object.WorldEuler().y);
+        obstacle.cut = mesh->Cut(placement.center, placement.halfSize, placement.yawDegrees);
+        obstacle.cutFor = placement;
         obstacle.movedAt.reset();
         ++version;
         // One a frame, so that a map full of furniture does not stall its first second.
@@ -65,18 +72,40 @@ void NavWorld::Heal(Obstacle& obstacle) {
     }
 }
 
+void NavWorld::DropGone() {
+    std::erase_if(obstacles, [&](Obstacle& obstacle) {
+        const NavObstacle* component = obstacle.component.Get();
+        if (!obstacle.hidden || (component && component->IsEnabled() && component->GetObject().IsActive())) {
+            return false;
+        }
+        Heal(obstacle);
+        return true;
+    });
+}
+
 void NavWorld::Disturb(NavObstacle& component) {
     auto obstacle = std::ranges::find(obstacles, Ref<NavObstacle>(component), &Obstacle::component);
     if (obstacle == obstacles.end()) {
         obstacle = obstacles.insert(obstacles.end(), {component});
+    }
+    // Shown again where it stood, its cut still holds.
+    const bool wasHidden = std::exchange(obstacle->hidden, false);
+    if (wasHidden && obstacle->cut && !obstacle->movedAt && Placement::Of(component) == obstacle->cutFor) {
+        return;
     }
     Heal(*obstacle);
     obstacle->movedAt = Time::Now();
 }
 
 void NavWorld::Remove(const NavObstacle& component) {
+    const Object& object = component.GetObject();
+    const bool hidden = component.IsEnabled() && object.IsActive() && !object.IsBeingDestroyed();
     std::erase_if(obstacles, [&](Obstacle& obstacle) {
         if (obstacle.component.Get() != &component) {
+            return false;
+        }
+        if (hidden && obstacle.cut && !obstacle.movedAt) {
+            obstacle.hidden = true;
             return false;
         }
         Heal(obstacle);

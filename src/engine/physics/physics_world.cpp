@@ -258,7 +258,7 @@ void PhysicsWorld::ReportTriggers() {
         ColliderProxy& proxy = *collider->proxy;
         std::vector<ColliderProxy*> inside = Near(proxy.solid.GetBounds());
         std::erase_if(inside,
-                      [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Separation(proxy, *other); });
+                      [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
         for (ColliderProxy* other : std::vector(proxy.touching)) {
             if (std::ranges::find(inside, other) == inside.end()) {
                 Part(proxy, *other);

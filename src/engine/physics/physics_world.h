@@ -101,6 +101,8 @@ public:
     std::vector<ColliderProxy*> Along(Ray ray, float distance, float radius);
     /// The shortest move that takes `a` out of `b`; none when they do not overlap.
     std::optional<Vec3> Separation(Probe& a, Probe& b);
+    /// Whether they overlap: the same answer as a separation, sooner.
+    bool Overlaps(ColliderProxy& a, ColliderProxy& b);
 
     static bool IsMover(const Collider& collider);
     bool Ignores(const Collider& a, const Collider& b) const;

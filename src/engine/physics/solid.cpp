@@ -138,6 +138,24 @@ std::optional<RayHit> RayOnShape(ColliderProxy& proxy, Ray ray, float distance) 
     return hit;
 }
 
+/// Whether a corner of the mesh's triangles lies inside the box, by more than the margin. Bullet would test each
+/// triangle, which is slow when the mesh lies deep inside, as a car does in the trigger of its wash bay.
+bool HasCornerInBox(const ColliderProxy& mesh, const Solid& box) {
+    const Object& object = mesh.collider->GetObject();
+    const Mesh& shape = *mesh.collider->GetShape().mesh;
+    const Pose pose = object.GetPose();
+    const Quat turn = Inverse(box.pose.rotation) * pose.rotation;
+    const Vec3 offset = box.ToLocal(pose.position);
+    const Vec3 inner = box.halfSize - kMargin;
+    for (const uint32_t index : shape.indices) {
+        const Vec3 corner = glm::abs(turn * (shape.vertices[index].position * mesh.builtScale) + offset);
+        if (corner.x < inner.x && corner.y < inner.y && corner.z < inner.z) {
+            return true;
+        }
+    }
+    return false;
+}
+
 struct DeepestContact : btCollisionWorld::ContactResultCallback {
     explicit DeepestContact(const btCollisionObject& subject) : subject(subject) {}
 
@@ -211,6 +229,17 @@ std::optional<Vec3> PhysicsWorld::Separation(Probe& a, Probe& b) {
     DeepestContact deepest(a.object);
     world.contactPairTest(&a.object, &b.object, deepest);
     return deepest.push;
+}
+
+bool PhysicsWorld::Overlaps(ColliderProxy& a, ColliderProxy& b) {
+    if (a.solid.IsMesh() != b.solid.IsMesh()) {
+        const ColliderProxy& mesh = a.solid.IsMesh() ? a : b;
+        const Solid& other = a.solid.IsMesh() ? b.solid : a.solid;
+        if (other.IsBox() && HasCornerInBox(mesh, other)) {
+            return true;
+        }
+    }
+    return Separation(a, b).has_value();
 }
 
 std::optional<RayHit> Intersect(ColliderProxy& proxy, Ray ray, float distance) {
