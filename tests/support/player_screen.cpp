@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
 #include "support/player_state.h"
 
 namespace {
@@ -19,11 +20,12 @@ bool IsOnScreen(const Object& object) {
 
 std::vector<Text*> ShownTexts() {
     std::vector<Text*> texts;
+    const UiTree screen = UiTree::OfScreen();
     for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
         if (!canvas->inWorld) {
             std::ranges::copy_if(
-                canvas->GetObject().GetAllInChildren<Text>(), std::back_inserter(texts), [](const Text* text) {
-                    return text->IsEnabled() && !text->text.empty() && UiSystem::IsShown(text->GetObject());
+                canvas->GetObject().GetAllInChildren<Text>(), std::back_inserter(texts), [&](const Text* text) {
+                    return text->IsEnabled() && !text->text.empty() && UiSystem::IsShown(text->GetObject(), screen);
                 });
         }
     }

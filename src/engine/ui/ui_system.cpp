@@ -50,6 +50,11 @@ float Held(Key key, Key alternative) {
     return Input::IsDown(key) || Input::IsDown(alternative) ? 1 : 0;
 }
 
+bool IsShownIn(const Object& object, const UiTree& tree) {
+    const UiNode* node = tree.Find(object);
+    return node && node->alpha > 0.01f && node->VisibleRect();
+}
+
 } // namespace
 
 UiSystem::UiSystem() = default;
@@ -70,9 +75,15 @@ bool UiSystem::IsShown(const Object& object) {
     if (!canvas || !object.IsActiveInScene()) {
         return false;
     }
-    const UiTree tree = canvas->inWorld ? UiTree::OfWorldCanvas(*canvas) : UiTree::OfScreen();
-    const UiNode* node = tree.Find(object);
-    return node && node->alpha > 0.01f && node->VisibleRect();
+    return IsShownIn(object, canvas->inWorld ? UiTree::OfWorldCanvas(*canvas) : UiTree::OfScreenAround(object));
+}
+
+bool UiSystem::IsShown(const Object& object, const UiTree& screen) {
+    const Ref<Canvas> canvas = object.GetInParent<Canvas>();
+    if (!canvas || !object.IsActiveInScene()) {
+        return false;
+    }
+    return canvas->inWorld ? IsShownIn(object, UiTree::OfWorldCanvas(*canvas)) : IsShownIn(object, screen);
 }
 
 void UiSystem::ProcessInput() {

@@ -27,6 +27,13 @@ bool TakesPressAt(const UiNode& node, Vec2 point) {
     return !hole || !hole->Contains(point);
 }
 
+std::vector<Canvas*> ScreenCanvases() {
+    std::vector<Canvas*> canvases;
+    std::ranges::remove_copy_if(Roster<Canvas>::All(), std::back_inserter(canvases), &Canvas::inWorld);
+    std::ranges::stable_sort(canvases, {}, &Canvas::order);
+    return canvases;
+}
+
 } // namespace
 
 std::optional<Rect> CutOutRect(const Image& image) {
@@ -44,13 +51,20 @@ std::optional<Rect> UiNode::VisibleRect() const {
 }
 
 UiTree UiTree::OfScreen(Purpose purpose) {
-    std::vector<Canvas*> canvases;
-    std::ranges::remove_copy_if(Roster<Canvas>::All(), std::back_inserter(canvases), &Canvas::inWorld);
-    std::ranges::stable_sort(canvases, {}, &Canvas::order);
     UiTree tree(purpose);
     tree.nodes.reserve(256);
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : ScreenCanvases()) {
         tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
+    }
+    return tree;
+}
+
+UiTree UiTree::OfScreenAround(const Object& object) {
+    UiTree tree(Purpose::Presses);
+    for (Canvas* canvas : ScreenCanvases()) {
+        if (object.IsWithin(canvas->GetObject())) {
+            tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
+        }
     }
     return tree;
 }

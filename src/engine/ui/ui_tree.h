@@ -30,6 +30,8 @@ public:
     enum class Purpose { Presses, Look };
 
     static UiTree OfScreen(Purpose purpose = Purpose::Presses);
+    /// Only the screen's canvases that hold this object: what it finds of the object is what the whole screen's would.
+    static UiTree OfScreenAround(const Object& object);
     static UiTree OfWorldCanvas(Canvas& canvas);
 
     const std::vector<UiNode>& Nodes() const { return nodes; }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <ranges>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 
 #include "engine/input/input.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
 #include "game/core/localization.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/layers.h"
@@ -139,27 +141,35 @@ std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera) {
 /// the HUD's buttons hides nothing.
 class Sight {
 public:
-    Sight(const Object& guide, const Object* button) : guide(guide) {
-        const auto add = [&](const Object& object, float weight) {
-            const Ref<Canvas> canvas = object.GetInParent<Canvas>();
-            if (canvas && !canvas->inWorld && !object.IsWithin(guide) && !(button && object.IsWithin(*button)) &&
-                UiSystem::IsShown(object)) {
-                things.push_back({&object, object.Get<UiRect>()->ScreenRect(), weight});
+    Sight(const Object& guide, const Object* button) : guide(guide), screen(UiTree::OfScreen()) {
+        // What the screen shows, each object as it first appears in the tree.
+        std::vector<const Object*> shown;
+        std::unordered_set<const Object*> listed;
+        for (const UiNode& node : screen.Nodes()) {
+            const Object& object = *node.parts.object;
+            if (listed.insert(&object).second && node.alpha > 0.01f && node.VisibleRect() && !object.IsWithin(guide) &&
+                !(button && object.IsWithin(*button))) {
+                shown.push_back(&object);
+            }
+        }
+        const auto add = [&](float weight, auto matches) {
+            for (const Object* object : shown) {
+                for (Component* component : object->Components()) {
+                    if (matches(component)) {
+                        things.push_back({object, object->Get<UiRect>()->ScreenRect(), weight});
+                    }
+                }
             }
         };
-        for (const Text* text : Scene::FindAll<Text>()) {
-            if (!text->text.empty()) {
-                add(text->GetObject(), 1);
-            }
-        }
-        for (const Button* other : Scene::FindAll<Button>()) {
-            add(other->GetObject(), 1);
-        }
-        for (const Image* image : Scene::FindAll<Image>()) {
-            if (IsPicture(image->sprite)) {
-                add(image->GetObject(), 0.5f);
-            }
-        }
+        add(1, [](Component* component) {
+            const auto* text = dynamic_cast<const Text*>(component);
+            return text && !text->text.empty();
+        });
+        add(1, [](Component* component) { return dynamic_cast<const Button*>(component) != nullptr; });
+        add(0.5f, [](Component* component) {
+            const auto* image = dynamic_cast<const Image*>(component);
+            return image && IsPicture(image->sprite);
+        });
         // A screen in the world, such as the till's, is read whole.
         const Ref<Camera> camera = Camera::Main();
         for (const Canvas* canvas : Roster<Canvas>::All()) {
@@ -201,7 +211,7 @@ private:
         const auto [at, isNew] = seen.try_emplace(thing.object, false);
         if (isNew) {
             const Object& object = *thing.object;
-            const Ref<Object> top = UiSystem::HitTest(thing.rect.Center());
+            const Object* top = screen.HitTest(thing.rect.Center());
             at->second = !top || object.IsWithin(*top) || (object.Parent() && top->IsWithin(*object.Parent())) ||
                          top->IsWithin(guide) || top->Get<Touchpad>();
         }
@@ -209,6 +219,8 @@ private:
     }
 
     const Object& guide;
+    /// Made once: what is shown and what is on top are both asked of it many times.
+    const UiTree screen;
     std::vector<Thing> things;
     std::vector<Rect> kept;
     std::unordered_map<const Object*, bool> seen;
@@ -385,8 +397,9 @@ void TutorialGuide::ShowHand() {
 
 void TutorialGuide::PlaceInstruction() const {
     // Over a panel that the step has nothing to do with, its words would only be in the way.
-    const bool isInPlace = pointedButton || TutorialTargets::IsWorldInView();
     const bool hasWords = step && !(step->taskInstruction.empty() && redirectWords.empty());
+    // Asked only when there are words to show: the question looks through every screen.
+    const bool isInPlace = hasWords && (pointedButton || TutorialTargets::IsWorldInView());
     overlayInstructionCntnr->SetActive(hasWords && (isInPlace || step->enableScreenTap));
     if (!overlayInstructionCntnr->IsActive()) {
         return;
@@ -505,8 +518,11 @@ Ref<Object> TutorialGuide::StepTarget() {
     if (!step || step->taskTarget.empty()) {
         return nullptr;
     }
-    // A search of the whole scene costs too much to make in every frame.
-    if (step->taskTarget != foundTargetName || Time::RealNow() >= nextTargetSearch) {
+    // A search of the whole scene costs too much to make in every frame. An object named by its path stays the
+    // target for as long as it is there; what a lookup finds changes with the game, and is looked for again.
+    const bool isSame = step->taskTarget == foundTargetName;
+    const bool isKept = isSame && !foundTargetName.starts_with('@') && foundTarget && foundTarget->IsActiveInScene();
+    if (!isKept && (!isSame || Time::RealNow() >= nextTargetSearch)) {
         foundTargetName = step->taskTarget;
         foundTarget = TutorialTargets::FindObject(foundTargetName);
         nextTargetSearch = Time::RealNow() + kTargetSearchSeconds;
