@@ -27,8 +27,9 @@ constexpr int kShoppersAtOneGo = 3;
 constexpr int kMostStepsToABill = 40;
 constexpr float kRackSpacing = 2.2f;
 /// The back row first, while there is room to stand in front of it.
-constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f},   {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f}, {7, 0, 7.5f},
-                                       {1.5f, 0, 7.5f}, {5.5f, 0, 5},     {3, 0, 5},     {-1.5f, 0, 5}};
+constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f}, {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f},
+                                       {7, 0, 7.5f},  {1.5f, 0, 7.5f},  {5.5f, 0, 5},  {3, 0, 5},
+                                       {-1.5f, 0, 5}, {-4.5f, 0, 5}};
 constexpr Vec3 kClothStorePlaces[] = {{-2.5f, 0, 6.8f}, {0, 0, 6.8f}, {2.5f, 0, 6.8f}, {5, 0, 6.8f}, {-5, 0, 6.8f}};
 
 bool IsSupermarket(const Store& store) {
