@@ -107,7 +107,7 @@ std::optional<bool> Proprietor::WorkOnBusiness(const std::string& taskId) {
         return SetUp(Cafe);
     }
     if (taskId == "SrvCafeCustmr" || taskId == "SrvPattySpcfcCafeOrdr" || taskId.starts_with("SrvSpcfcCafeOrdr")) {
-        return SetUp(Cafe) || StaffCafe();
+        return SetUp(Cafe) || SwitchOn(*Businesses::Find(Cafe)) || StockCafe() || StaffCafe();
     }
     if (taskId == "OpenGasStation" || taskId == "UnlckFlMchn") {
         return BuyFillingPoint() || OrderFuel();
@@ -122,8 +122,8 @@ std::optional<bool> Proprietor::WorkOnBusiness(const std::string& taskId) {
         return buy(Laundary, "Laundry/LockBoard") || SetUp(Laundary);
     }
     if (taskId == "SrvLaundryCustmr") {
-        return SetUp(Laundary) || HireFor(Laundary, EmployeeType::Laundryman) ||
-               HireFor(Laundary, EmployeeType::LaundryReceptionist);
+        return SetUp(Laundary) || SwitchOn(*Businesses::Find(Laundary)) ||
+               HireFor(Laundary, EmployeeType::Laundryman) || HireFor(Laundary, EmployeeType::LaundryReceptionist);
     }
     if (taskId == "OpenGym") {
         return buy(Gym, "Gym/LockBoard");
@@ -133,7 +133,7 @@ std::optional<bool> Proprietor::WorkOnBusiness(const std::string& taskId) {
         return SetUp(Gym);
     }
     if (taskId == "SrvGymCustmr") {
-        return SetUp(Gym) || HireFor(Gym, EmployeeType::GymReceptionist);
+        return SetUp(Gym) || SwitchOn(*Businesses::Find(Gym)) || HireFor(Gym, EmployeeType::GymReceptionist);
     }
     if (taskId == "OpenPool") {
         return buy(Pool, "Pool/LockBoard");
