@@ -4,6 +4,8 @@
 
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
+#include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/cafe/cafe_machine.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
@@ -240,10 +242,32 @@ bool Proprietor::Sail() {
     return true;
 }
 
+namespace {
+
+/// Whether the business that employs this kind takes on staff just now, as the hiring tab will ask: a cafe that has
+/// run out of an ingredient, say, is not ready for them until it is stocked again.
+bool IsTakingOn(EmployeeType kind) {
+    const auto [row, staff] = EmployerOf(kind);
+    if (!row) {
+        return true;
+    }
+    const Ref<Business> business = Businesses::Find(row->kind);
+    switch (staff->forCash.when) {
+        case HireWhen::Ready:
+            return business && business->IsReadyForStaff();
+        case HireWhen::Open:
+            return business && business->IsBusinessOpend();
+        case HireWhen::Always:
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Proprietor::Hire(EmployeeType kind) {
     const Departments& department = EmployeeManager::Instance->Department(kind);
-    const bool isTurnedAway = kind == EmployeeType::StoreRestocker && !SuperStoreManager::instance->IsBusinessOpend();
-    if (isTurnedAway || PlayerLevel() < department.reqLevel ||
+    if (!IsTakingOn(kind) || PlayerLevel() < department.reqLevel ||
         Cash() < department.avlEmployees.front().hiringCosts.front().price) {
         return false;
     }

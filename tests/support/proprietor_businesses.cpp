@@ -26,6 +26,7 @@
 #include "game/player/surroundings.h"
 #include "game/staff/employee_manager.h"
 #include "game/themes/external_theme_manager.h"
+#include "platform/preferences.h"
 #include "support/errands.h"
 #include "support/proprietor.h"
 
@@ -187,14 +188,23 @@ bool Proprietor::JoinContest() {
 
 bool Proprietor::BuyTheme() {
     const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
-    if (!themes || themes->savedData.appliedThemeId != "Theme_0" || themes->externalThemes.size() < 2 ||
-        Cash() < themes->externalThemes[1].themePrice + kReserve * 30) {
+    if (!themes || themes->isLoadingThemes || PlayerLevel() < themes->reqLevel) {
         return false;
     }
-    player.Tap(Key::Tab).Wait(0.3f);
-    if (player.CanPress("DownloadThemes")) {
-        player.Press("DownloadThemes").WaitToSee("ThemesButton", 10);
+    // The prices are known once the themes are downloaded, which costs nothing.
+    if (!themes->desertThemesLoaded) {
+        if (Preferences::Current().GetInt("ThemesDownloaded") == 1) {
+            return false;
+        }
+        player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.3f).Press("DownloadThemes").WaitToSee("ThemesButton", 10);
+        CloseComputer();
+        return true;
     }
+    if (!themes->isDataInitialized || themes->savedData.appliedThemeId != "Theme_0" ||
+        themes->externalThemes.size() < 2 || Cash() < themes->externalThemes[1].themePrice + kReserve * 30) {
+        return false;
+    }
+    player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.3f);
     const auto painted = [&] { return !themes->isRoutineRunning; };
     player.Press("ThemesButton").WaitUntil("the theme is painted", painted, 5).Wait(1).Press("NextTheme");
     player.WaitUntil("the theme is painted", painted, 5).Wait(1).Press("BuyTheme").Press("ConfirmTheme");
