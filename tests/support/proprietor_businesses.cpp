@@ -6,7 +6,6 @@
 #include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/cafe/burger_machine.h"
-#include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/grill_machine.h"
@@ -348,7 +347,9 @@ bool Proprietor::StockCafe() {
                 if (std::ranges::count(wanted, pack) == 0) {
                     wanted.push_back(pack);
                 }
-            } else if (!machine->IsOccupiedByEmployee() && !CafeCustomerManager::instance->GetCustomerAtCounter()) {
+            } else if (!machine->IsOccupiedByEmployee()) {
+                // Not waiting for the counter to clear: once every waiting place holds an order that lacks this, the
+                // customer at the counter stays there until the machine is stocked.
                 TakeOut(player, pack);
                 EmptyPackInto(*machine);
                 return true;
