@@ -223,7 +223,8 @@ void BuildAvatarSelection(ContestUIManager& screen, Object& layer) {
     InputField& name = kit::TextField(body, "ContestNameField", "Type a name", Place::Top(54, 148, 150));
     name.maxLength = 20;
     screen.motelName = name;
-    Object& grid = kit::Grid(body, "Avatars", Place::Top(150, 214, 60), {78, 70}, 10);
+    // Two even rows of five, centred under the name.
+    Object& grid = kit::Grid(body, "Avatars", at::Top(0, 214, 5 * 78 + 4 * 10, 150), {78, 70}, 10);
     // Each avatar is a picture button on a tile; the button's picture is the avatar and its first child the gold
     // mark of the one chosen.
     for (int i = 0; i < int(std::size(kAvatars)); ++i) {

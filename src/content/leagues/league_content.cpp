@@ -183,7 +183,8 @@ void BuildJoinPanel(LeagueUIManager& screen, Object& canvas) {
     InputField& name = kit::TextField(body, "NameField", "Type a name", Place::Top(54, 148, 150));
     name.maxLength = 20;
     screen.playerNameInput = name;
-    Object& grid = kit::Grid(body, "Avatars", Place::Top(150, 214, 60), {78, 70}, 10);
+    // Two even rows of five, centred under the name.
+    Object& grid = kit::Grid(body, "Avatars", at::Top(0, 214, 5 * 78 + 4 * 10, 150), {78, 70}, 10);
     for (int i = 0; i < int(std::size(kAvatars)); ++i) {
         Button& pick = kit::IconButton(grid, fmt::format("Avatar{}", i), kAvatars[i], Place::Sized(78, 70));
         Object& mark = AddRect(pick.GetObject(), "Selected");
