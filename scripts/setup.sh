@@ -1,6 +1,15 @@
 # Shared by ./play, ./test and ./benchmark. Source it; it leaves the working directory alone.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The preset of CMakePresets.json to build with, and its folder.
+preset=default
+build_dir="$root/build"
+
+# Builds with another preset from here on, in its own folder under build/.
+use_preset() {
+  preset=$1
+  build_dir="$root/build/$1"
+}
 
 # Installs whichever packages are missing: those for playing, or with "test" all of them.
 install_packages() {
@@ -9,7 +18,7 @@ install_packages() {
   wanted=$(sed -e "/$last/,\$d" -e '/^[#[]/d' "$root/scripts/packages.txt")
 
   if ! command -v dpkg-query >/dev/null; then
-    [ -e "$root/build/build.ninja" ] || echo "This is not Debian: install the equivalents of scripts/packages.txt." >&2
+    [ -e "$build_dir/build.ninja" ] || echo "This is not Debian: install the equivalents of scripts/packages.txt." >&2
     return
   fi
   for package in $wanted; do
@@ -39,13 +48,13 @@ cannot_install() {
   exit 1
 }
 
-# Builds the given targets, optimised, in build/. Progress goes to the error stream, leaving the output to the program.
+# Builds the given targets in the preset's folder (optimised, in build/, unless told otherwise). Progress goes to the error stream, leaving the output to the program.
 build() {
   local testing=OFF
   [ ! -e /usr/include/gtest/gtest.h ] || testing=ON
-  if [ ! -e "$root/build/build.ninja" ] || ! grep -qx "BUILD_TESTING:BOOL=$testing" "$root/build/CMakeCache.txt"; then
+  if [ ! -e "$build_dir/build.ninja" ] || ! grep -qx "BUILD_TESTING:BOOL=$testing" "$build_dir/CMakeCache.txt"; then
     echo "Preparing the build; the first one takes a few minutes." >&2
-    cmake -S "$root" --preset default -DBUILD_TESTING:BOOL=$testing --log-level=WARNING >/dev/null
+    cmake -S "$root" --preset "$preset" -DBUILD_TESTING:BOOL=$testing --log-level=WARNING >/dev/null
   fi
-  cmake --build "$root/build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$@" >&2
+  cmake --build "$build_dir" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target "$@" >&2
 }
