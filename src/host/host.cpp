@@ -343,7 +343,10 @@ void Host::CloseDueWeeks() {
                 ++done;
                 leagues.CloseWeek(tree, league, done);
             }
-            tree.Set(closedPath, done);
+            // Nothing is written while the week runs, which is almost always.
+            if (!closed.is_number_integer() || done != closedBefore) {
+                tree.Set(closedPath, done);
+            }
             return Outcome::Ok;
         });
         if (log && closedBefore < week) {

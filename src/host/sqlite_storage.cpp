@@ -1,6 +1,8 @@
 #include <sqlite3.h>
 
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "host/storage.h"
 
@@ -9,14 +11,42 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 
-class Statement {
+/// The connection's statements, each prepared at its first use and kept: the host asks the same few all the time.
+class Prepared {
 public:
-    Statement(sqlite3* db, const char* sql) : db(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw StorageError(std::string("SQLite: ") + sqlite3_errmsg(db));
+    explicit Prepared(sqlite3* db) : db(db) {}
+    ~Prepared() {
+        for (const auto& [sql, statement] : statements) {
+            sqlite3_finalize(statement);
         }
     }
-    ~Statement() { sqlite3_finalize(statement); }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+
+    sqlite3* Connection() const { return db; }
+
+    sqlite3_stmt* Get(const char* sql) {
+        const auto [at, isNew] = statements.try_emplace(sql, nullptr);
+        if (isNew && sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &at->second, nullptr) != SQLITE_OK) {
+            statements.erase(at);
+            throw StorageError(std::string("SQLite: ") + sqlite3_errmsg(db));
+        }
+        return at->second;
+    }
+
+private:
+    sqlite3* db;
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
+};
+
+/// One use of a prepared statement, which is ready for the next once this ends.
+class Statement {
+public:
+    Statement(Prepared& prepared, const char* sql) : db(prepared.Connection()), statement(prepared.Get(sql)) {}
+    ~Statement() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -47,15 +77,15 @@ private:
 
 class SqliteTransaction : public Transaction {
 public:
-    explicit SqliteTransaction(sqlite3* db) : db(db) {}
+    explicit SqliteTransaction(Prepared& statements) : statements(statements) {}
 
     std::optional<std::string> Get(const std::string& key) override {
-        Statement select(db, "SELECT body FROM documents WHERE key = ?1");
+        Statement select(statements, "SELECT body FROM documents WHERE key = ?1");
         select.Bind(1, key);
         return select.Step() ? std::optional(select.Column(0)) : std::nullopt;
     }
     std::vector<std::pair<std::string, std::string>> Below(const std::string& key) override {
-        Statement select(db, "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 ORDER BY key");
+        Statement select(statements, "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 ORDER BY key");
         select.Bind(1, StartOfBelow(key)).Bind(2, EndOfBelow(key));
         std::vector<std::pair<std::string, std::string>> found;
         while (select.Step()) {
@@ -64,23 +94,23 @@ public:
         return found;
     }
     void Put(const std::string& key, const std::string& body) override {
-        Statement upsert(db,
+        Statement upsert(statements,
                          "INSERT INTO documents (key, body) VALUES (?1, ?2) "
                          "ON CONFLICT (key) DO UPDATE SET body = excluded.body");
         upsert.Bind(1, key).Bind(2, body).Step();
     }
     void Erase(const std::string& key) override {
-        Statement(db, "DELETE FROM documents WHERE key = ?1").Bind(1, key).Step();
+        Statement(statements, "DELETE FROM documents WHERE key = ?1").Bind(1, key).Step();
     }
     void EraseBelow(const std::string& key) override {
-        Statement(db, "DELETE FROM documents WHERE key >= ?1 AND key < ?2")
+        Statement(statements, "DELETE FROM documents WHERE key >= ?1 AND key < ?2")
             .Bind(1, StartOfBelow(key))
             .Bind(2, EndOfBelow(key))
             .Step();
     }
 
 private:
-    sqlite3* db;
+    Prepared& statements;
 };
 
 /// One connection, taken in turn. SQLite's own file lock keeps a second process out of a transaction.
@@ -97,14 +127,18 @@ public:
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
         Execute("CREATE TABLE IF NOT EXISTS documents (key TEXT PRIMARY KEY, body TEXT NOT NULL)");
+        prepared = std::make_unique<Prepared>(db);
     }
-    ~SqliteStorage() override { sqlite3_close(db); }
+    ~SqliteStorage() override {
+        prepared.reset();
+        sqlite3_close(db);
+    }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
         const std::lock_guard hold(lock);
         Execute("BEGIN IMMEDIATE");
         try {
-            SqliteTransaction transaction(db);
+            SqliteTransaction transaction(*prepared);
             work(transaction);
             Execute("COMMIT");
         } catch (...) {
@@ -127,6 +161,7 @@ private:
     }
 
     sqlite3* db = nullptr;
+    std::unique_ptr<Prepared> prepared;
     std::mutex lock;
 };
 
