@@ -98,8 +98,11 @@ TEST(Objectives, ARentCountsForEveryOpenTaskOfItsRoomThatAsksNoMore) {
 TEST(Objectives, ABusinessCountsForTheTasksOfItsRowAsItServesAndIsBought) {
     Player player = Player::FromSave("desert_after_tutorial");
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
-    objectives.gameObjectives.front().objectiveTasks = {
-        {.taskId = "SrvGStatnCustmr", .requiredAmount = 2}, {"SrvStoreCustmr"}, {"OpenClothStore"}, {"OpenGym"}};
+    objectives.gameObjectives.front().objectiveTasks = {{.taskId = "SrvGStatnCustmr", .requiredAmount = 2},
+                                                        {"SrvStoreCustmr"},
+                                                        {"OpenClothStore"},
+                                                        {"OpenGym"},
+                                                        {"OpenPool"}};
     objectives.currentObjective = nullptr;
     objectives.SetNewObjective();
     const auto count = [&](std::string_view task) { return objectives.objectiveData->FindTask(task)->taskCount; };
@@ -116,6 +119,8 @@ TEST(Objectives, ABusinessCountsForTheTasksOfItsRowAsItServesAndIsBought) {
     EXPECT_EQ(count("OpenClothStore"), 1);
     Businesses::Find(BusinessKind::Gym)->unlocked.Emit(true);
     EXPECT_EQ(count("OpenGym"), 1);
+    Businesses::Find(BusinessKind::Pool)->unlocked.Emit(false);
+    EXPECT_EQ(count("OpenPool"), 1) << "the pool is bought, by videos too, and not only when it opens";
 }
 
 PreparedSave OldSave(RoomStatus firstRoom) {

@@ -145,6 +145,9 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .tutorialLink = 4,
         .wording = {"Pool", "Pool", "Swimmers pay at the counter and swim their rounds.", "Pool Opened!",
                     "Pool Closed!", "PoolOpened", "PoolClosed", "PoolNotReady"},
+        // "Buy the pool", however it is bought. On the ship the pool opens only with a voyage, which the objective
+        // holds back until its other tasks are done, so opening it could never count there.
+        .boughtTask = {"OpenPool"},
         .boughtEvent = {"PoolUnlocked", true},
         .maps = kDesert | kShip,
         .hasSwitch = true,
