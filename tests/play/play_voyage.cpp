@@ -13,6 +13,7 @@
 #include "game/player/door_open.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/rat_spawn_manager.h"
 #include "game/staff/rats.h"
 #include "support/belongings.h"
 #include "support/novice.h"
@@ -224,6 +225,30 @@ TEST(PlayVoyage, RatsComeOutWhenTheCaptainSaysSo) {
     player.WaitUntil(
         "the rats", [&] { return !novice.DismissPopUp() && Scene::FindAll<KillableRat>().size() > residents; }, 90);
     player.WaitToRead("Kill a rat", 5);
+}
+
+TEST(PlayVoyage, RatsLetLooseAtTheGangwaysTopKeepToTheDeck) {
+    Player player = BoundFor(Destination::Maimi, 200);
+    // The gangway runs from the main deck, at 21, down to the quay, which nobody can reach at sea.
+    constexpr Vec3 kGangwayTop{2.5f, 21, -21};
+    constexpr float kMainDeck = 21;
+    std::vector<Ref<Object>> rats;
+    for (int count = 0; count < 6; ++count) {
+        const Prefab& kind = RatSpawnManager::instance->ratPrefabs.at(size_t(count) % 2);
+        rats.push_back(kind.Spawn({kGangwayTop, {}}, RatSpawnManager::instance->GetObject()));
+    }
+    float lowest = kMainDeck;
+    const float until = Time::Now() + 90;
+    player.WaitUntil(
+        "a minute and a half",
+        [&] {
+            for (const Ref<Object>& rat : rats) {
+                lowest = std::min(lowest, rat->Position().y);
+            }
+            return Time::Now() > until;
+        },
+        120);
+    EXPECT_GT(lowest, kMainDeck - 0.6f);
 }
 
 TEST(PlayVoyage, TheVoyagesEndTakesAConfusedPassengerAndTheirQuestionAway) {

@@ -17,6 +17,8 @@ constexpr const char* kKillTask = "RatAlert";
 constexpr const char* kCatchTask = "CatchRat";
 constexpr int kRatXp = 10;
 constexpr float kNearDestination = 0.5f;
+/// How far a spot may lie above or below the floor a rat came out on and still be that floor.
+constexpr float kFloorTolerance = 0.5f;
 constexpr float kSpeed = 3;
 constexpr float kSpeedWhileAimedAt = 1.5f;
 constexpr float kHighlightDelay = 0.5f;
@@ -30,6 +32,7 @@ void RoamingRat::OnEnable() {
     animator = Get<Animator>();
     agent = Get<NavAgent>();
     agent->speed = kSpeed;
+    floorHeight = Position().y;
     After(kHighlightDelay, [this] { ShowOutline(GetObject(), true); });
     Start(Roam());
 }
@@ -56,9 +59,12 @@ void RoamingRat::SetRunning(bool running) {
 }
 
 void RoamingRat::MoveToRandomPosition() {
-    // Level with the rat, so that it keeps to its own floor.
-    const Vec3 wish = Position() + Flat(Random::InsideSphere()) * walkRadius;
-    if (const std::optional<Vec3> point = Navigation::Sample(wish, walkRadius / 4)) {
+    // On the floor it came out on. A spot partway down a ramp would lead it off, as down the ship's gangway to the
+    // quay, where at sea nobody could reach it.
+    Vec3 wish = Position() + Flat(Random::InsideSphere()) * walkRadius;
+    wish.y = floorHeight;
+    if (const std::optional<Vec3> point = Navigation::Sample(wish, walkRadius / 4);
+        point && std::abs(point->y - floorHeight) <= kFloorTolerance) {
         agent->SetDestination(*point);
     }
 }

@@ -28,6 +28,9 @@ protected:
     Ref<NavAgent> agent;
 
 private:
+    /// Where it came out, which it keeps to.
+    float floorHeight = 0;
+
     Routine Roam();
     void SetRunning(bool running);
     void MoveToRandomPosition();
