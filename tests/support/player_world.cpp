@@ -369,7 +369,9 @@ Player& Player::WalkTo(const Target& target, float reach) {
         Wait(1);
     }
     if (!inSight(reach)) {
-        Fail("cannot get within reach and sight of " + target.Name());
+        const Vec3 at = object ? object->Position() : Vec3();
+        Fail(fmt::format("cannot get within reach and sight of {} at ({:.1f}, {:.1f}, {:.1f})", target.Name(), at.x,
+                         at.y, at.z));
     }
     return AimAt(object);
 }

@@ -90,7 +90,7 @@ bool Proprietor::DoAChore() {
     Store& second = supermarket.IsOutOfItems() ? clothStore : supermarket;
     return ClosePanel() || EmptyHands() || WorkOnObjective() || RenewStaff() || CheckInAGuest() || Run(first) ||
            Run(second) || CleanARoom() || Sail() || Serve(supermarket) || Serve(clothStore) || RunCinema() ||
-           RunBusinesses() || JoinContest() || BuyTheme() || HurryDelivery();
+           RunBusinesses() || JoinLeague() || JoinContest() || BuyTheme() || HurryDelivery();
 }
 
 bool Proprietor::ClosePanel() {

@@ -86,6 +86,8 @@ private:
     std::optional<bool> WorkOnBusiness(const std::string& taskId);
     /// Clears the bought businesses, switches on those that are ready, keeps the cafe stocked and the tank filled.
     bool RunBusinesses();
+    /// Joins the weekly league once the level allows.
+    bool JoinLeague();
     /// Joins the trophy contest for cash once it is running and its other conditions are met.
     bool JoinContest();
     /// Buys the motel's second theme once there is cash to spare.

@@ -15,6 +15,7 @@
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/leagues/league_manager.h"
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/leisure/pool_lounger.h"
@@ -185,6 +186,17 @@ bool Proprietor::JoinContest() {
     return true;
 }
 
+bool Proprietor::JoinLeague() {
+    const Ref<LeagueManager> league = LeagueManager::instance;
+    if (!league || league->IsLeagueJoined() || !league->IsLeagueActive() || PlayerLevel() < league->GetReqLevel()) {
+        return false;
+    }
+    // The invitation comes by itself only as the map opens; the panel's invitation is filled in with the others.
+    player.Press("LeagueButton").WaitToSee("LeaguePanel", 3).Press("LeagueLockPanel/JoinButton");
+    player.WaitToSee("LeagueJoinPanel", 3);
+    return true;
+}
+
 bool Proprietor::BuyTheme() {
     const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance;
     if (!themes || themes->isLoadingThemes || PlayerLevel() < themes->reqLevel) {
@@ -214,6 +226,11 @@ bool Proprietor::BuyTheme() {
 }
 
 bool Proprietor::ClearLitter(const Business& business) {
+    // The halls' litter is the cinema round's, which leaves a hall to its cleaner: going for a piece that the cleaner
+    // is about to pick up ends in front of nothing.
+    if (business.kind == BusinessKind::Cinema) {
+        return false;
+    }
     std::vector<std::string> containers = {"Litter", "DustPatches"};
     if (const Ref<CarWasherManager> wash =
             business.kind == BusinessKind::CarWasher ? CarWasherManager::instance : nullptr) {

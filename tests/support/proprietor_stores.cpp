@@ -178,7 +178,10 @@ bool Proprietor::Serve(Store& store) {
                 RingUp(counter);
                 player.Eventually([&] { return bool(counter.CustomerAtCounter()); }, 4);
             }
-            player.Press("LeaveCounter").Wait(1);
+            // A shopper who came up meanwhile is paying, and the counter is left once that is done.
+            if (player.CanPress("LeaveCounter")) {
+                player.Press("LeaveCounter").Wait(1);
+            }
             return true;
         }
     }
