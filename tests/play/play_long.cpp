@@ -4,9 +4,11 @@
 #include <malloc.h>
 
 #include "engine/navigation/navigation.h"
+#include "engine/scene/stage.h"
 #include "game/core/game_controller.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/room_manager.h"
+#include "game/player/removable_pieces.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
@@ -27,6 +29,10 @@ constexpr int kMostPopUps = 15;
 /// A fresh start has empty pools: room for some seventy idle guests, shoppers, cars and the visitors of the cafe, the
 /// cinema, the laundry, the gym and the pool, of about 35 objects each.
 constexpr int kMostPooledObjects = 2450;
+/// How long the end of the run is compared with a fresh start of its save: a voyage and a stay in port, or a game hour.
+constexpr float kCompared = 20 * kMinute;
+/// What a busy moment may add to a count on the one side and not the other.
+constexpr int kCountSlack = 12;
 
 int CountObjects(const Object& root = Scene::Everything()) {
     int count = 1;
@@ -40,6 +46,50 @@ double HeapMegabytes() {
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
+
+/// What a slow leak would show in: the scene's objects, the figures walking about, the litter lying around and the
+/// routines, delayed calls and tweens waiting for their time.
+struct Census {
+    int objects = 0;
+    int visitors = 0;
+    int litter = 0;
+    int timers = 0;
+
+    static Census Now() {
+        const Scheduler& scheduler = Stage::Current().scheduler;
+        return {.objects = CountObjects(),
+                .visitors = int(Scene::FindAll<NavAgent>().size()),
+                .litter = int(Scene::FindAll<RemovablePiece>().size()),
+                .timers = int(scheduler.fibers.size() + scheduler.calls.size() + scheduler.tweens.size())};
+    }
+};
+
+/// Counts the scene every minute, for the highest counts over a stretch of play.
+class CensusWatch {
+public:
+    void Look() {
+        if (Time::Now() < nextLook) {
+            return;
+        }
+        nextLook = Time::Now() + kMinute;
+        counts.emplace_back(Time::Now(), Census::Now());
+    }
+
+    Census PeakSince(float time) const {
+        Census peak;
+        for (const auto& [when, count] : counts) {
+            if (when >= time) {
+                peak = {std::max(peak.objects, count.objects), std::max(peak.visitors, count.visitors),
+                        std::max(peak.litter, count.litter), std::max(peak.timers, count.timers)};
+            }
+        }
+        return peak;
+    }
+
+private:
+    std::vector<std::pair<float, Census>> counts;
+    float nextLook = 0;
+};
 
 /// Fails the test when a figure that has somewhere to go stays where it is.
 class JamWatch {
@@ -94,8 +144,12 @@ public:
         if (!progress.currentObjectiveId.empty() && progress.currentObjectiveId != objective) {
             objective = progress.currentObjectiveId;
             begunAt = Time::Now();
-            fmt::print("{:5.1f} min  {:13} level {:2} {:6} XP  ${:<6} {} objects  {:.0f} MB\n", begunAt / kMinute,
-                       objective, PlayerLevel(), Record().mapXP, Cash(), CountObjects(), HeapMegabytes());
+            const Census census = Census::Now();
+            fmt::print(
+                "{:5.1f} min  {:13} level {:2} {:6} XP  ${:<6} {} objects {} walking {} litter {} timers  "
+                "{:.0f} MB\n",
+                begunAt / kMinute, objective, PlayerLevel(), Record().mapXP, Cash(), census.objects, census.visitors,
+                census.litter, census.timers, HeapMegabytes());
         }
         if (!objectives.HasTask("KeepGoing")) {
             EXPECT_LT(Time::Now() - begunAt, kLongestObjective)
@@ -121,14 +175,18 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
     options.seed = Setting("VELLORAN_SEED", 1);
     Player player = Player::FromSave(PreparedSave::Named(GetParam() + "_new"), options);
     Novice(player).PlayUntil("the tutorial's end", IsTutorialOver);
+    // The first picture sets up drawing, which would otherwise look like growth when a mishap's picture is taken.
+    player.Picture("long_" + GetParam() + "_start");
 
     Proprietor proprietor(player);
     JamWatch jams;
+    CensusWatch census;
     Diary diary;
     const auto playUntil = [&](int minute) {
         while (Time::Now() < float(minute) * kMinute && !HasFailure()) {
             proprietor.Act();
             jams.Look();
+            census.Look();
             diary.Keep();
             EXPECT_LE(proprietor.mishaps.size(), kMostMishaps) << testing::PrintToString(proprietor.mishaps);
         }
@@ -152,7 +210,21 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
 
     // The business has grown, so what counts is how much more is alive than a fresh start makes of the same save.
     EXPECT_LT(HeapMegabytes(), heapAtHalfTime + 6);
+    player.Picture("long_" + GetParam() + "_end");
+    const Census before = census.PeakSince(Time::Now() - kCompared);
     const int objects = CountObjects();
     player.Restart().Wait(kMinute);
     EXPECT_LT(objects, CountObjects() + kMostPooledObjects);
+    // Over a stretch as long, the fresh start has as many about as the long run had at its end.
+    Proprietor afresh(player);
+    CensusWatch again;
+    for (const float end = Time::Now() + kCompared; Time::Now() < end && !HasFatalFailure();) {
+        afresh.Act();
+        again.Look();
+    }
+    const Census after = again.PeakSince(0);
+    const auto within = [](int counted, int fresh) { return counted <= fresh * 5 / 4 + kCountSlack; };
+    EXPECT_PRED2(within, before.visitors, after.visitors) << "visitors are left about";
+    EXPECT_PRED2(within, before.litter, after.litter) << "litter is left lying";
+    EXPECT_PRED2(within, before.timers, after.timers) << "timers are left running";
 }
