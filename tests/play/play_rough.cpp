@@ -1,51 +1,73 @@
-// Rough handling: random play, restarts at any moment, and a process killed while it saves.
+// Rough handling: random play, and restarts and kills at any moment: in the middle of a business's work, a save, a
+// download or the close of a week.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "engine/data/assets.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/interactable_objects.h"
+#include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_machine.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
+#include "game/cinema/movies_manager.h"
 #include "game/cinema/projector.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/play_services_manager.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
+#include "game/leagues/league_manager.h"
 #include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/pool_customer_manager.h"
+#include "game/motel/customer_manager.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/surroundings.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/employee_manager.h"
+#include "game/ui/main_menu.h"
+#include "platform/content_store.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "platform/services.h"
 #include "support/grown_game.h"
 #include "support/story.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 bool IsOnMap() {
     return GameController::instance && GameController::instance->isDataInitialized;
 }
 
-/// What a restart must neither make nor lose.
+/// What a restart must neither make nor lose: the wallet and the level, every item owned and where it stands, each
+/// business's purchase, parts and stock, and the staff.
 std::map<std::string, int> Belongings() {
     const GameData& data = GameController::instance->gameData;
     std::map<std::string, int> owned{
@@ -53,6 +75,21 @@ std::map<std::string, int> Belongings() {
     for (const auto& item : ItemsSavingManager::instance->SavedItems()) {
         owned[item->Key()] += 1;
         owned[item->Key() + " units"] += item->itemCount;
+        owned[item->Key() + " placed"] += item->isPlacedRight;
+        owned[item->Key() + " boxed"] += item->isInBox;
+    }
+    for (const Business* business : Businesses::All()) {
+        const std::string name(business->Row().key);
+        owned[name + " bought"] = business->IsPurchased();
+        owned[name + " expansions"] = int(std::ranges::count_if(business->expansions, &Supermarketexpension::isActive));
+        for (int part = 0; part < int(business->parts.size()); ++part) {
+            owned[name + " parts"] += business->IsPartBought(part);
+        }
+    }
+    for (int kind = 0; kind < kDepartmentCount; ++kind) {
+        if (const int hired = EmployeeManager::Instance->GetHiredEmployeeCount(EmployeeType(kind))) {
+            owned[fmt::format("staff {}", ToString(EmployeeType(kind)))] = hired;
+        }
     }
     owned["products"] = int(SuperStoreManager::instance->Record().placedItems.size());
     owned["garments"] = int(ClothStoreManager::instance->Record().placedItems.size());
@@ -62,6 +99,11 @@ std::map<std::string, int> Belongings() {
     }
     if (const Ref<GasStationManager> station = GasStationManager::instance; station && station->IsPurchased()) {
         owned["fuel litres"] = int(station->gasData->reserveGas);
+        owned["fuel on its way"] = int(station->gasData->inDeliveryFuel);
+        owned["tank size"] = station->gasData->currentTankCapacityLevel;
+    }
+    if (const Ref<CinemaManager> cinema = CinemaManager::instance; cinema && cinema->IsPurchased()) {
+        owned["movies"] = int(MoviesManager::instance->moviesSaveableData->purchasedMovie.size());
     }
     return owned;
 }
@@ -207,31 +249,53 @@ std::map<std::string, std::string> SaveAndRead() {
     return flat;
 }
 
+/// How many times the game has said that a map's loading ended.
+int LoadingsEnded(const std::string& dataFolder) {
+    std::ifstream log(dataFolder + "/analytics.log");
+    int count = 0;
+    for (std::string line; std::getline(log, line);) {
+        // The ship's events carry its prefix.
+        count += line.starts_with("Loading_Ends") || line.starts_with("BH_Loading_Ends");
+    }
+    return count;
+}
+
 /// Runs the real program until its map is up, tells it to quit, and kills it this long after it starts writing.
 void KillWhileSaving(const std::string& dataFolder, std::chrono::microseconds delay) {
-    namespace fs = std::filesystem;
     const std::string program = fs::read_symlink("/proc/self/exe").replace_filename("velloran");
     const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), "--size", "480x320", nullptr};
     const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", nullptr};
+    const int loadings = LoadingsEnded(dataFolder);
     pid_t game = 0;
     ASSERT_EQ(posix_spawn(&game, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments),
                           const_cast<char**>(environment)),
               0);
-    std::this_thread::sleep_for(6s);
+    for (const auto until = std::chrono::steady_clock::now() + 120s;
+         LoadingsEnded(dataFolder) == loadings && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    // The loading panel goes a moment later, and with it the start.
+    std::this_thread::sleep_for(2s);
+    ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "the game ended before it was told to";
+    EXPECT_GT(LoadingsEnded(dataFolder), loadings) << "the map never finished loading";
     kill(game, SIGTERM);
 
     const auto isWriting = [&] {
         return std::ranges::any_of(fs::directory_iterator(dataFolder + "/Velloran"),
                                    [](const fs::directory_entry& file) { return file.path().extension() == ".tmp"; });
     };
-    while (!isWriting()) {
+    bool wrote = false;
+    while (!(wrote = isWriting())) {
         if (waitpid(game, nullptr, WNOHANG) == game) {
-            return;
+            break;
         }
     }
-    std::this_thread::sleep_for(delay);
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
+    EXPECT_TRUE(wrote) << "the game quit without saving";
+    if (wrote) {
+        std::this_thread::sleep_for(delay);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+    }
 }
 
 class PlayRough : public testing::TestWithParam<std::string> {
@@ -266,11 +330,11 @@ TEST_P(PlayRough, SavingAgainAfterARestartWritesTheSameRecords) {
     EXPECT_EQ(second.size(), first.size());
 }
 
-/// Something that a business is in the middle of, and how to tell that it is. Every room of the grown game is let, so
-/// the reception has nothing to be in the middle of.
+/// Something that a business is in the middle of, and how to tell that it is.
 struct Moment {
     std::string what;
     std::function<bool()> isNow;
+    float mostSeconds = 300;
 };
 
 template <class Machine>
@@ -295,8 +359,21 @@ std::vector<Moment> Moments() {
          }},
         {"a customer at the gym's desk",
          [] { return bool(GymManager::instance->gymCustomerManager->GetCustomerAtCounter()); }},
+        {"a swimmer paying at the pool's counter",
+         [] {
+             return std::ranges::any_of(Scene::FindAll<PoolCustomer>(), [](const PoolCustomer* swimmer) {
+                 return swimmer->GetObject().IsActive() &&
+                        swimmer->customerState == PoolCustomer::CustomerState::Idle && !swimmer->isInPool &&
+                        swimmer->stayTimer == 0;
+             });
+         }},
     };
     if (IsOnBeach()) {
+        moments.push_back({"a sale at the cinema's ticket counter", [] {
+                               return std::ranges::any_of(
+                                   Scene::FindAll<CinemaCounter>(),
+                                   [](const CinemaCounter* counter) { return bool(counter->customer); });
+                           }});
         moments.push_back({"a screening", [] {
                                return AnyOf(CinemaManager::instance->availableScreens, [](const CinemaScreen& hall) {
                                    return hall.screenProperties.projector->inUse;
@@ -310,27 +387,362 @@ std::vector<Moment> Moments() {
                                return bool(wash.GetCarInShed(0)) || bool(wash.GetCarInShed(1));
                            }});
     }
+    // The grown game's guests stay a while; once the first leave and their rooms are cleaned, new ones check in.
+    moments.push_back({"a check-in at the motel's reception",
+                       [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 1200});
     return moments;
 }
 
-TEST_P(PlayRough, ARestartInTheMiddleOfAnyBusinesssWorkLosesNothing) {
+TEST_P(PlayRough, ARestartInTheMiddleOfAnyBusinessWorkLosesNothing) {
     Player player = GrownGame(GetParam(), {.seed = seed}, true);
     for (const Moment& moment : Moments()) {
-        player.WaitUntil(moment.what, moment.isNow, 300);
+        player.WaitUntil(moment.what, moment.isNow, moment.mostSeconds);
         const std::map<std::string, int> before = Belongings();
         player.Restart();
         EXPECT_EQ(Belongings(), before) << "after a restart at " << moment.what;
     }
 }
 
-TEST(PlayKilled, TheLastOrThePreviousSaveAlwaysLoads) {
-    Player player = GrownGame("Desert", {});
+namespace {
+
+/// What a save held, as Belongings() saw it, and the game's clock.
+struct Saved {
+    std::map<std::string, int> belongings;
+    double utc = 0;
+};
+
+std::string Describe(const std::map<std::string, int>& belongings) {
+    std::string text;
+    for (const auto& [name, count] : belongings) {
+        text += fmt::format("{}={};", name, count);
+    }
+    return text;
+}
+
+/// A line for each save that the game began, written before the save reaches the disk. A line that the kill cut short
+/// is no save.
+class SaveLog {
+public:
+    explicit SaveLog(std::string path) : path(std::move(path)) {}
+
+    void Begin() const { std::filesystem::remove(path); }
+
+    void Append(std::string_view line) const {
+        const std::string whole = std::string(line) + "\n";
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        EXPECT_EQ(write(file, whole.data(), whole.size()), ssize_t(whole.size()));
+        close(file);
+    }
+    void Append(const Saved& saved) const { Append(fmt::format("{:.3f}|{}", saved.utc, Describe(saved.belongings))); }
+
+    bool IsReady() const {
+        const std::vector<std::string> lines = Lines();
+        return std::ranges::find(lines, "ready") != lines.end();
+    }
+
+    std::vector<Saved> Saves() const {
+        std::vector<Saved> saves;
+        for (const std::string& line : Lines()) {
+            const size_t bar = line.find('|');
+            if (bar == std::string::npos) {
+                continue;
+            }
+            Saved& saved = saves.emplace_back(Saved{.utc = std::stod(line.substr(0, bar))});
+            for (const std::string& entry : Split(line.substr(bar + 1), ';')) {
+                if (const size_t equals = entry.rfind('='); equals != std::string::npos) {
+                    saved.belongings[entry.substr(0, equals)] = std::stoi(entry.substr(equals + 1));
+                }
+            }
+        }
+        return saves;
+    }
+
+private:
+    std::vector<std::string> Lines() const {
+        std::ifstream file(path);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            if (!file.eof()) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
+    }
+
+    std::string path;
+};
+
+/// Runs the closed game in a process of its own, as `play` has it, until the test kills it. It never returns.
+[[noreturn]] void RunUntilKilled(Player& player, double secondsAway, const std::function<void()>& play) {
+    try {
+        player.Launch(secondsAway);
+        play();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "The game that was to be killed stopped: %s\n", error.what());
+    }
+    _exit(1);
+}
+
+/// Kills the game at a random moment within `most` of its saying that it is ready.
+void KillAtRandom(pid_t game, const SaveLog& log, std::chrono::milliseconds most, RandomStream& random) {
+    for (const auto until = std::chrono::steady_clock::now() + 120s;
+         !log.IsReady() && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(most * random.Fraction());
+    const bool ranOn = waitpid(game, nullptr, WNOHANG) == 0;
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    EXPECT_TRUE(ranOn) << "the game stopped before it was killed";
+    EXPECT_TRUE(log.IsReady()) << "the game never got ready";
+}
+
+/// Frames in real time, slowly enough for a kill to fall anywhere in a few seconds of the game.
+[[noreturn]] void Linger(Player& player) {
+    for (;;) {
+        player.Frames();
+        std::this_thread::sleep_for(3ms);
+    }
+}
+
+/// Plays the busy game until it is killed: it waits, and now and then saves from the pause panel, while the businesses
+/// work and the autosave comes round. Each save that it begins is logged with what it holds, before it is written.
+[[noreturn]] void PlayBusily(Player& player, const SaveLog& log, uint64_t seed) {
+    GameController::instance->AddSavingAction(GameController::instance.Get(), [&log](bool) {
+        log.Append(Saved{Belongings(), Time::Utc()});
+    });
+    log.Append("ready");
+    RandomStream random(seed);
+    for (;;) {
+        player.Wait(random.Range(0.2f, 8.0f));
+        if (random.Range(0, 3) == 0 && player.CanPress("PauseButton")) {
+            player.Press("PauseButton").Wait(random.Range(0.0f, 0.3f)).Press("PausePanel/Save");
+            player.Wait(random.Range(0.0f, 1.0f)).Press("PausePanel/Resume");
+        }
+    }
+}
+
+/// The files that loading found damaged and set aside.
+int DamagedFiles(const std::string& dataFolder) {
+    const std::filesystem::path damaged = std::filesystem::path(dataFolder) / "Damaged";
+    return std::filesystem::exists(damaged) ? int(std::ranges::distance(std::filesystem::directory_iterator(damaged)))
+                                            : 0;
+}
+
+class PlayKilled : public testing::TestWithParam<std::string> {
+protected:
+    const uint64_t seed = Setting("VELLORAN_SEED", 1);
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, PlayKilled, testing::Values("Desert", "Beach"), [](const auto& test) { return test.param; });
+
+TEST_P(PlayKilled, TheLastOrThePreviousSaveAlwaysLoads) {
+    Player player = GrownGame(GetParam(), {});
     const size_t items = ItemsSavingManager::instance->SavedItems().size();
     for (const std::chrono::microseconds delay : {0us, 150us, 600us, 2000us, 6000us}) {
         KillWhileSaving(player.Close().DataFolder(), delay);
         player.Launch();
+        EXPECT_EQ(Scene::CurrentName(), GetParam());
         EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items)
             << "killed after " << delay.count() << " µs";
         EXPECT_FALSE(player.Sees(PlayServicesManager::instance->damagedSavePanel));
+    }
+}
+
+// The busy game is killed at a random moment, saving or not; what loads is one of the saves it made, whole.
+TEST_P(PlayKilled, AKillAtAnyMomentOfABusyGameLeavesOneOfItsSavesWhole) {
+    constexpr int kKills = 6;
+    constexpr auto kLongestPlay = 25000ms;
+    const TempFolder logFolder;
+    const SaveLog log(logFolder.Path() + "/saves.log");
+    Player player = GrownGame(GetParam(), {.seed = seed}, true);
+    RandomStream random(seed);
+    for (int round = 0; round < kKills && !HasFailure(); ++round) {
+        if (CruiseManager::instance) {
+            // The ship stays at sea, so that its businesses stay busy.
+            CruiseManager::instance->cruiseSavableData->remainingSeconds = 3 * 3600;
+        }
+        std::vector<Saved> saves{{Belongings(), Time::Utc()}};
+        player.Close();
+        log.Begin();
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            RunUntilKilled(player, 5, [&] { PlayBusily(player, log, seed * 100 + uint64_t(round)); });
+        }
+        KillAtRandom(game, log, kLongestPlay, random);
+        std::ranges::move(log.Saves(), std::back_inserter(saves));
+
+        // Back a moment after the last save that it began.
+        player.Launch(saves.back().utc - saves.front().utc + 5);
+        EXPECT_EQ(Scene::CurrentName(), GetParam());
+        EXPECT_FALSE(player.Sees(PlayServicesManager::instance->damagedSavePanel));
+        EXPECT_EQ(DamagedFiles(player.DataFolder()), 0);
+        // Saves take turns, so the last one written is the last one begun, or the one before if the kill came first.
+        const std::map<std::string, int> loaded = Belongings();
+        const auto last = saves.end() - std::min<ptrdiff_t>(2, ssize(saves));
+        EXPECT_TRUE(std::any_of(last, saves.end(), [&](const Saved& saved) { return saved.belongings == loaded; }))
+            << "kill " << round << ", after " << saves.size() - 1 << " saves began, loaded\n"
+            << Describe(loaded) << "\nthe last save held\n"
+            << Describe(saves.back().belongings);
+    }
+}
+
+namespace {
+
+/// Breaks off what `begin` starts: by a restart after a random while, or by a kill at a random moment.
+void BreakOff(Player& player, bool byKill, RandomStream& random, const std::function<void()>& begin) {
+    if (!byKill) {
+        begin();
+        player.Wait(random.Range(0.0f, 4.0f)).Restart();
+        return;
+    }
+    const TempFolder logFolder;
+    const SaveLog log(logFolder.Path() + "/ready.log");
+    player.Close();
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        RunUntilKilled(player, 5, [&] {
+            begin();
+            log.Append("ready");
+            Linger(player);
+        });
+    }
+    KillAtRandom(game, log, 1500ms, random);
+    player.Launch();
+}
+
+bool IsWhole(const fs::path& cache, const ContentPackage& package) {
+    return Files().Exists(cache / package.file) && Sha256(Files().Read(cache / package.file)) == package.checksum;
+}
+
+void GoHome(Player& player) {
+    player.Press("PauseButton").Press("PausePanel/Home");
+    player.WaitUntil("the menu", [] {
+        return MainMenu::instance && MainMenu::instance->isMenuInitialized && !GameManager::instance->IsLoadingActive();
+    });
+}
+
+} // namespace
+
+// The ship's package is fetched from the menu, the motel's themes from its computer, each over a slow line. Broken off
+// by a restart or a kill, the package is whole or fetched again: a half file is never taken for it.
+TEST_P(PlayRough, ADownloadBrokenOffByARestartOrAKillIsFetchedAgainWhole) {
+    const bool isShip = GetParam() == "Beach";
+    const std::string packageName = isShip ? "Beach" : "External_Themes_Desert";
+    const ContentIndex index = FromJson<ContentIndex>(Files().Read(fs::path(Assets::ContentFolder()) / "index.json"));
+    const ContentPackage package = *std::ranges::find(index.packages, packageName, &ContentPackage::name);
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 3);
+    RandomStream random(seed);
+
+    for (const bool byKill : {false, false, true, true, true}) {
+        SCOPED_TRACE(byKill ? "killed" : "restarted");
+        Player player = Player::FromSave(save, {.seed = seed});
+        if (isShip) {
+            BreakOff(player, byKill, random, [&] {
+                GoHome(player);
+                Services::Current().conditions.latency = 3;
+                player.Press("BeachCard/Download");
+            });
+            // The start opens the ship if it was chosen in time, through its download if it has none.
+            if (!IsOnBeach()) {
+                GoHome(player);
+                player.Press("BeachCard").Press("Play").WaitForMap();
+            }
+            EXPECT_TRUE(IsOnBeach());
+        } else {
+            BreakOff(player, byKill, random, [&] {
+                Services::Current().conditions.latency = 3;
+                player.Tap(Key::Tab).Wait(0.3f).Press("DownloadThemes");
+            });
+            player.Tap(Key::Tab).Wait(0.3f);
+            if (!player.Sees("ThemesButton")) {
+                player.Press("DownloadThemes");
+            }
+            player.WaitToSee("ThemesButton", 10);
+            EXPECT_EQ(Preferences::Current().GetInt("ThemesDownloaded"), 1);
+        }
+        const fs::path cache = fs::path(player.DataFolder()) / "content";
+        EXPECT_TRUE(IsWhole(cache, package));
+        EXPECT_FALSE(Files().Exists(WithSuffix(cache / package.file, ".tmp"))) << "a half file is left behind";
+    }
+}
+
+namespace {
+
+/// A player of the top tier whose week is about to close, with a place among its best.
+PreparedSave TopTierSave(const std::string& map) {
+    PreparedSave save = PreparedSave::Named(ToLower(map) + "_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 12);
+    LeagueSavableData league;
+    league.leagueJoined = league.newUserJoined = true;
+    league.joinedPlayerId = "somebody else";
+    league.joinedLeagueId = "Earning";
+    league.groupId = "77";
+    league.userData = {"Dune Queen", 90000, 5, int64_t(1'776'254'400) * 1000};
+    league.groupData.groupRank = 2;
+    league.groupData.revisionCount = 2;
+    save.records[LeagueSavableData::kKey][LeagueSavableData::kFileName] = ToJson(league);
+    return save;
+}
+
+/// Seconds from now until just past the next weekly result, on Mondays at 12:00 UTC.
+double UntilPastTheResult() {
+    constexpr double kWeekSeconds = 7 * 86400;
+    // 5 January 1970 was a Monday.
+    const double firstResult = 4 * 86400 + 12 * 3600;
+    return kWeekSeconds - std::fmod(Time::Utc() - firstResult, kWeekSeconds) + 30;
+}
+
+} // namespace
+
+// The league's week closes while the game starts; restarts and kills in the middle of reading, paying and showing the
+// result neither lose the reward nor pay it twice.
+TEST_P(PlayRough, AWeeksCloseBrokenOffByARestartOrAKillPaysOnce) {
+    Player::Options options = WithoutInterstitials();
+    options.league = true;
+    options.seed = seed;
+    RandomStream random(seed);
+    for (const bool byKill : {false, false, true, true}) {
+        SCOPED_TRACE(byKill ? "killed" : "restarted");
+        Player player = Player::FromSave(TopTierSave(GetParam()), options);
+        player.WaitUntil("the player is back in a group", [] {
+            return LeagueManager::instance->playerStatus == LeagueManager::PlayerLeagueState::GroupFetched;
+        });
+        const int blitz = Record().playerBlitz;
+        const double untilTheResult = UntilPastTheResult();
+        // Past the result, the week closes some forty frames into the start: the break falls before, in or after it.
+        player.GetOptions().waitForMap = false;
+        if (byKill) {
+            const TempFolder logFolder;
+            const SaveLog log(logFolder.Path() + "/ready.log");
+            player.Close();
+            const pid_t game = fork();
+            ASSERT_GE(game, 0);
+            if (game == 0) {
+                RunUntilKilled(player, untilTheResult, [&] {
+                    log.Append("ready");
+                    Linger(player);
+                });
+            }
+            KillAtRandom(game, log, 1500ms, random);
+            player.GetOptions().waitForMap = true;
+            player.Launch(untilTheResult);
+        } else {
+            player.Restart(untilTheResult).Frames(random.Range(20, 160));
+            player.GetOptions().waitForMap = true;
+            player.Restart();
+        }
+        player.WaitUntil("the week's result", [] { return LeagueManager::instance->savedData.legendPoints > 0; });
+        player.Wait(3);
+        EXPECT_EQ(Record().playerBlitz, blitz + 60);
+        EXPECT_EQ(LeagueManager::instance->savedData.legendPoints, 5);
+        player.Restart();
+        EXPECT_EQ(Record().playerBlitz, blitz + 60);
+        EXPECT_EQ(LeagueManager::instance->savedData.legendPoints, 5);
     }
 }
