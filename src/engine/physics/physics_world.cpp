@@ -74,6 +74,8 @@ PhysicsWorld::PhysicsWorld()
       world(dispatcher.get(), &broadphase, &solver, &configuration) {
     current = this;
     world.setForceUpdateAllAabbs(false);
+    // Pairs are looked for in a step, the only time falling bodies need them, rather than at each move of anything.
+    broadphase.m_deferedcollide = true;
     world.setGravity(ToBullet(Physics::kGravity));
 }
 
