@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -241,6 +243,19 @@ TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     EXPECT_EQ(player.Toast(), "Fuel Machine Unlocked!");
     EXPECT_EQ(Cash(), cash - lowered);
     EXPECT_TRUE(station->isFillingPointActive(1));
+}
+
+TEST(PlayFuelWash, TravellingToTheCarWashLandsBesideTheLanesWhereCarsWait) {
+    Player player = Begin(WellOff());
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Car Wash").Wait(1);
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    const Vec3 landed = wash.GetObject().ToLocal(player.Position());
+    for (const CarWashShed& shed : wash.carWashShed) {
+        // Cars drive straight into a bay along its waiting and washing points, about two metres wide.
+        const Vec3 lane = wash.GetObject().ToLocal(shed.waitingPoints->Position());
+        EXPECT_GT(std::abs(landed.x - lane.x), 2) << "the player lands in the lane of a bay";
+    }
+    EXPECT_LT(Distance(player.Position(), wash.GetObject().Position()), 12) << "the player lands at the car wash";
 }
 
 TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {

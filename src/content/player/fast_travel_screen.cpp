@@ -23,6 +23,8 @@ struct NamedPlot {
     PlotId id;
     const char* name;
     const char* pictogram;
+    /// Where the player lands, from the plot's doorstep.
+    Vec3 landing{0, 0, -0.8f};
 };
 
 /// Every place that a map has, businesses still closed among them, so that the way to each is known.
@@ -35,7 +37,8 @@ constexpr NamedPlot kPlaces[] = {{PlotId::Lobby, "Lobby", "🛎️"},
                                  {PlotId::Gym, "Gym", "🏋️"},
                                  {PlotId::Pool, "Pool", "🏊"},
                                  {PlotId::GasStation, "Gas Station", "⛽"},
-                                 {PlotId::CarWash, "Car Wash", "🚿"},
+                                 // Cars queue at its middle bay: the player lands on the apron between two bays.
+                                 {PlotId::CarWash, "Car Wash", "🚿", {3, 0, -0.8f}},
                                  {PlotId::Cinema, "Cinema", "🎬"},
                                  {PlotId::PartyDeck, "Party Deck", "🎉"},
                                  {PlotId::Bridge, "Bridge", "🧭"}};
@@ -46,7 +49,8 @@ std::vector<Destination> DestinationsOf(const MapSite& map) {
     std::vector<Destination> destinations;
     for (const NamedPlot& place : kPlaces) {
         if (const Plot* plot = map.plots.Find(place.id)) {
-            destinations.push_back({place.name, place.pictogram, plot->Doorstep().At(Spot{kStepBack}), plot->floor});
+            destinations.push_back(
+                {place.name, place.pictogram, plot->Doorstep().At(Spot{place.landing}), plot->floor});
         }
     }
     if (!map.isBeach) {
