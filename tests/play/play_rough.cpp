@@ -395,8 +395,13 @@ std::vector<Moment> Moments() {
 
 TEST_P(PlayRough, ARestartInTheMiddleOfAnyBusinessWorkLosesNothing) {
     Player player = GrownGame(GetParam(), {.seed = seed}, true);
+    RandomStream random(seed);
     for (const Moment& moment : Moments()) {
         player.WaitUntil(moment.what, moment.isNow, moment.mostSeconds);
+        // Anywhere in the work, not only as it begins.
+        for (int frames = random.Range(0, 40); frames > 0 && moment.isNow(); --frames) {
+            player.Frames();
+        }
         const std::map<std::string, int> before = Belongings();
         player.Restart();
         EXPECT_EQ(Belongings(), before) << "after a restart at " << moment.what;
