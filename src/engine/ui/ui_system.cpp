@@ -75,7 +75,8 @@ bool UiSystem::IsShown(const Object& object) {
     if (!canvas || !object.IsActiveInScene()) {
         return false;
     }
-    return IsShownIn(object, canvas->inWorld ? UiTree::OfWorldCanvas(*canvas) : UiTree::OfScreenAround(object));
+    const Object* const only[] = {&object};
+    return IsShownIn(object, canvas->inWorld ? UiTree::OfWorldCanvas(*canvas) : UiTree::OfScreenAround(only));
 }
 
 bool UiSystem::IsShown(const Object& object, const UiTree& screen) {

@@ -22,7 +22,8 @@ public:
     static std::optional<Vec2> ReachablePoint(const Object& object);
     /// Active, not faded out, and at least partly on screen and inside its masks.
     static bool IsShown(const Object& object);
-    /// The same, for asking of many objects in turn: `screen` is the screen's tree, made once for them all.
+    /// The same, for asking of many objects in turn: `screen` is a tree of the screen, or of its canvases around
+    /// them, made once for them all.
     static bool IsShown(const Object& object, const UiTree& screen);
 
 private:

@@ -59,10 +59,10 @@ UiTree UiTree::OfScreen(Purpose purpose) {
     return tree;
 }
 
-UiTree UiTree::OfScreenAround(const Object& object) {
+UiTree UiTree::OfScreenAround(std::span<const Object* const> objects) {
     UiTree tree(Purpose::Presses);
     for (Canvas* canvas : ScreenCanvases()) {
-        if (object.IsWithin(canvas->GetObject())) {
+        if (std::ranges::any_of(objects, [&](const Object* object) { return object->IsWithin(canvas->GetObject()); })) {
             tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/ui/ui_layout.h"
@@ -30,8 +31,9 @@ public:
     enum class Purpose { Presses, Look };
 
     static UiTree OfScreen(Purpose purpose = Purpose::Presses);
-    /// Only the screen's canvases that hold this object: what it finds of the object is what the whole screen's would.
-    static UiTree OfScreenAround(const Object& object);
+    /// Only the screen's canvases that hold one of these objects: what it finds of them is what the whole screen's
+    /// would.
+    static UiTree OfScreenAround(std::span<const Object* const> objects);
     static UiTree OfWorldCanvas(Canvas& canvas);
 
     const std::vector<UiNode>& Nodes() const { return nodes; }

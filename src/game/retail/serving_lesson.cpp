@@ -100,27 +100,28 @@ void LeadToAShopper(bool isShopperOnTheWay) {
         return;
     }
     const CustomerManager& guests = *CustomerManager::instance;
-    const Ref<Object> desk = TutorialTargets::FindObject("ReceptionDesk");
+    // A search of the whole scene, made only when the words lead there.
+    const auto desk = [] { return TutorialTargets::FindObject("ReceptionDesk"); };
     const Detour* detour = nullptr;
-    Ref<Object> target = desk;
+    Ref<Object> target;
     if (isShopperOnTheWay) {
         detour = nullptr;
     } else if (CruiseManager::instance && CruiseManager::IsVoyageTimeOver()) {
         detour = &kSailFirst;
-        target = nullptr;
     } else if (guests.GetCustomerToLend()) {
         detour = nullptr;
     } else if (guests.GetCustomerAtCounter() && RoomManager::instance->GetEmptyRoom() && !guests.receptionist) {
         detour = &kCheckInTheWaitingGuest;
+        target = desk();
     } else if (const Ref<Room> room = RoomToClean()) {
         detour = &kCleanARoom;
         const Ref<Object> dirt = TutorialTargets::FindObject("@RoomDirt");
         target = dirt ? dirt : room->GetObject().Find("Middle");
     } else if (!CruiseManager::instance && !GameController::instance->gameData.motelOpenStatus) {
         detour = &kOpenTheMotel;
-        target = nullptr;
     } else {
         detour = &kCheckInTheNextGuest;
+        target = desk();
     }
     const char* words = !detour ? nullptr : CruiseManager::instance ? detour->ship : detour->motel;
     tutorial.guide->Redirect(words ? words : "", words ? target : nullptr);

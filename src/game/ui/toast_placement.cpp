@@ -6,6 +6,7 @@
 #include "engine/scene/roster.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
 
 namespace {
 
@@ -53,9 +54,15 @@ void ClearOfDialogs::OnLateUpdate() {
         home = rect.place.offset; // Whoever moved it last chose its place.
     }
 
+    std::vector<const Object*> cards;
+    for (const DialogCard* card : Roster<DialogCard>::All()) {
+        cards.push_back(&card->GetObject());
+    }
+    // Laid out once, for all the cards.
+    const UiTree screen = UiTree::OfScreenAround(cards);
     std::vector<Rect> taken;
     for (const DialogCard* card : Roster<DialogCard>::All()) {
-        if (UiSystem::IsShown(card->GetObject())) {
+        if (UiSystem::IsShown(card->GetObject(), screen)) {
             taken.push_back(card->Get<UiRect>()->ScreenRect());
         }
     }
