@@ -4,7 +4,6 @@
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
-#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/wallet.h"
 #include "game/goods/hands.h"
@@ -263,10 +262,7 @@ void BurgerMachine::MakeProduct(int recipeId) {
         placer->isOccupied = false;
     }));
     OnIngredientUsedRemoveSaveItem();
-    // What the chef makes, a waiter on duty carries.
-    if (!ChefAtWork() || !CafeEmployeeManager::WaiterAtWork()) {
-        Instruct("Order prepared, place at delivery counter");
-    }
+    Instruct("Order prepared, place at delivery counter");
     currentRecipeOrder = -1;
     Hud().DisableCurrentRecipeUI();
     if (!ChefAtWork()) {

@@ -10,7 +10,6 @@
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_machine.h"
 #include "game/cafe/cafe_manager.h"
-#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/wallet.h"
 #include "game/player/surroundings.h"
@@ -134,9 +133,7 @@ void CafeCustomer::OnUpdate() {
                     if (const Ref<Collider> body = Get<Collider>()) {
                         body->SetEnabled(false);
                     }
-                    if (!CafeEmployeeManager::CashierAtWork()) {
-                        Instruct("New Customer At Cafe Counter");
-                    }
+                    Instruct("New Customer At Cafe Counter");
                 }
                 if (customerStatus == CafeCustomerStatus::AtCounter) {
                     CafeCustomerManager::instance->RefreshCounterPanel();

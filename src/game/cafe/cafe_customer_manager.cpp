@@ -134,10 +134,7 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
         const int point = CheckAnyWaitingPointAvailable();
         if (point < 0) {
             hud.EnableCafeAcceptCustomerBtn();
-            // Only the player's press earns XP; the cashier tries again later without calling the player away.
-            if (canGiveXp) {
-                Instruct("First Serve The Waiting Customer!");
-            }
+            Instruct("First Serve The Waiting Customer!");
             return;
         }
         hud.ResetDataInCafeCashCounterPanel();

@@ -97,16 +97,6 @@ void CafeEmployeeManager::DisableChefRV(int workPlaceId) {
 
 // The waiter.
 
-bool CafeEmployeeManager::CashierAtWork() {
-    return instance && instance->cashierAvlable && !instance->cashierAvlable->IsSuspended();
-}
-
-bool CafeEmployeeManager::WaiterAtWork() {
-    return instance && std::ranges::any_of(instance->waiterAvlable, [](const Ref<Employee>& waiter) {
-               return waiter && !waiter->IsSuspended();
-           });
-}
-
 void CafeWaiter::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                          float managerCommunicationDelay) {
     Employee::OnSpawn(data, workPlace, servingTime, managerCommunicationDelay);

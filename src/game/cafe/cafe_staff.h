@@ -25,11 +25,6 @@ public:
 
     void OnCreate() override;
 
-    /// Whether a cashier on duty takes the orders at the counter, and a waiter carries the ones made. Messages that
-    /// call the player to those steps are kept for a cafe where nobody else will take them.
-    static bool CashierAtWork();
-    static bool WaiterAtWork();
-
     /// Shows the station of every free workplace whose department the player's level allows.
     void EnableCafeEmployeesRV();
     void EnableCashierRV();

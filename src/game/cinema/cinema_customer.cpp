@@ -10,7 +10,6 @@
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
-#include "game/cinema/cinema_staff.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
@@ -206,11 +205,7 @@ void CinemaCustomer::ArriveInQueue() {
 }
 
 void CinemaCustomer::DisplayCustomerAtCounterMessage() {
-    // A cashier on duty sells this ticket, so the call is for the player at the counter or for a counter nobody serves.
-    const CinemaCounter* counter = CinemaCounterManager::Instance->Counter(availableCounter.first);
-    const bool cashierSells =
-        counter && counter->cashier && !counter->cashier->IsSuspended() && !counter->IsPlayerHere();
-    if (customerStatus == CinemaCustomerStatus::AtCounter && !cashierSells) {
+    if (customerStatus == CinemaCustomerStatus::AtCounter) {
         Toast("New customer has arrived at the counter.");
     }
 }
