@@ -180,6 +180,28 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     EXPECT_FALSE(player.Sees(sign));
 }
 
+TEST(PlayFuelWash, ABayWhoseLastLitterIsPickedUpFromOutsideIsReadyAllTheSame) {
+    Player player = Begin(WellOff());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    player.WalkTo("CarWash/Shed0/Lock/LockBoard").Click();
+    ClearAway(player, "CarWash/Shed0/Dust");
+    const std::vector<Object*> trash = player.Find("CarWash/Shed0/Trash").Children();
+    for (size_t piece = 1; piece < trash.size(); ++piece) {
+        player.WalkTo(*trash[piece])
+            .Click()
+            .WaitUntil(
+                "the piece is gone", [&] { return !trash[piece]->IsActive(); }, 4);
+    }
+    // The first piece lies just inside the bay's mouth, and is reached from the forecourt.
+    const Object& bay = player.Find("CarWash/Shed0");
+    player.WalkTo(bay.ToWorld({-1.6f, 0, 4.8f}), 0.2f).AimAt(*trash.front()).Click();
+    player.WaitUntil(
+        "the piece is gone", [&] { return !trash.front()->IsActive(); }, 4);
+    EXPECT_FALSE(wash.IsPlayerAtCarWasher());
+    EXPECT_EQ(wash.Saved(0).shedStatus, CarWasherStatus::Ready);
+    EXPECT_TRUE(EmployeeManager::Instance->IsWorkplaceUnlocked(EmployeeType::CarWasher, 0));
+}
+
 TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     Player player = Begin(BoughtStation(200));
     GasStationManager* station = &Station();

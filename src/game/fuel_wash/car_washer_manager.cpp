@@ -291,15 +291,26 @@ void CarWasherManager::CheckCarWasherProgress(int shedIndex, bool isPreparing) {
         hud.DisableProgressBar();
         return;
     }
-    if (shedIndex != playerAtShedIndex || !IsValidShed(shedIndex)) {
+    if (!IsValidShed(shedIndex)) {
         return;
     }
     const CarWashShed& shed = carWashShed[shedIndex];
     ShedSaveData& saved = Saved(shedIndex);
-    CarWasherStatus computed = CarWasherStatus::Ready;
     if (!saved.IsBought()) {
         return;
     }
+    // The last piece of litter may be cleared from outside the shed: the shed is ready all the same, and only its
+    // progress on the HUD waits for the player to be inside.
+    if (shedIndex != playerAtShedIndex) {
+        if (isPreparing && saved.shedStatus == CarWasherStatus::NotReady &&
+            saved.dustBinTrashCounter >= shed.totalDustBinTrash && saved.mopTrashCounter >= shed.totalMopTrash) {
+            UnlockWorkplace(shedIndex, true);
+            saved.shedStatus = CarWasherStatus::Ready;
+            carWashShed[shedIndex].doubleEarning.isOffered = true;
+        }
+        return;
+    }
+    CarWasherStatus computed = CarWasherStatus::Ready;
     if (saved.dustBinTrashCounter < shed.totalDustBinTrash) {
         ShowCount(hud, "Remove Dustbin Trash", saved.dustBinTrashCounter, shed.totalDustBinTrash);
         computed = CarWasherStatus::NotReady;
