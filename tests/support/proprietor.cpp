@@ -52,6 +52,20 @@ Room& RoomNumbered(int number) {
                                [](const Ref<Room>& room) { return room->roomProperties.roomDisplayNumber; });
 }
 
+/// The cafe machine that a pack is emptied into: raw patties go on the grill, buns into the burger machine.
+Ref<CafeMachine> MachineTaking(const CafeMachineItemDeliveryRack& pack) {
+    for (const Ref<CafeMachine>& machine : CafeManager::instance->cafeMachines) {
+        for (const CafeMachineContainer& container : machine->machineContainers) {
+            if (std::ranges::any_of(container.placeableItemIdsInContainer, [&](const PlaceableItemIdInContainer& id) {
+                    return id.Is(int(pack.mainCat), pack.SubCatId, pack.itemId, pack.GetObjectItemStage());
+                })) {
+                return machine;
+            }
+        }
+    }
+    return nullptr;
+}
+
 const ItemData* CheapestFurniture(int kind) {
     const std::vector<const ItemData*> items = OnSale(CategoryName::Furniture, kind);
     return items.empty() ? nullptr : items.front();
@@ -140,8 +154,9 @@ bool Proprietor::EmptyHands() {
         ShelveTray(*Store::Of(tray->objectRelatedTo), {tray->mainCat, tray->SubCatId, tray->itemId});
     } else if (const Ref<ItemPickandPlace> piece = held->Get<ItemPickandPlace>();
                piece && SetDownHeld({piece->mainCat, piece->SubCatId, piece->itemId})) {
-    } else if (held->Get<CafeMachineItemDeliveryRack>() && CafeManager::instance->GetMachine(0)) {
-        EmptyPackInto(*CafeManager::instance->GetMachine(0));
+    } else if (const Ref<CafeMachineItemDeliveryRack> pack = held->Get<CafeMachineItemDeliveryRack>();
+               pack && MachineTaking(*pack)) {
+        EmptyPackInto(*MachineTaking(*pack));
     } else {
         PlaceFurniture();
     }

@@ -81,6 +81,10 @@ std::vector<const BusinessPiece*> Missing(BusinessKind business) {
     return missing;
 }
 
+int PiecesInABox(ItemKey item) {
+    return GameManager::instance->GetItem(item)->itemquantity;
+}
+
 bool IsBought(BusinessKind kind) {
     const Ref<Business> business = Businesses::Find(kind);
     return business && business->IsPurchased();
@@ -364,9 +368,11 @@ bool Proprietor::StockCafe() {
                 if (std::ranges::count(wanted, pack) == 0) {
                     wanted.push_back(pack);
                 }
-            } else if (!machine->IsOccupiedByEmployee()) {
+            } else if (!machine->IsOccupiedByEmployee() && container.Capacity() - container.placedItemsCount >=
+                                                               std::min(container.Capacity(), PiecesInABox(pack))) {
                 // Not waiting for the counter to clear: once every waiting place holds an order that lacks this, the
-                // customer at the counter stays there until the machine is stocked.
+                // customer at the counter stays there until the machine is stocked. A pack goes in only once there
+                // is room for all of it, for what is left of one stays in the hands and keeps them from the next.
                 TakeOut(player, pack);
                 EmptyPackInto(*machine);
                 return true;
@@ -385,6 +391,10 @@ bool Proprietor::StockCafe() {
 }
 
 void Proprietor::EmptyPackInto(CafeMachine& machine) {
+    // A worker at the machine has it to themselves for a while: the pack stays in the hands until they are done.
+    if (!player.Eventually([&] { return !machine.IsOccupiedByEmployee(); }, 20)) {
+        return;
+    }
     player.WalkTo(machine);
     // The chef may be at the machine for a moment. Aimed at the middle of its body, whichever side it is seen from.
     const Ref<Collider> body = machine.GetObject().GetInChildren<Collider>();
