@@ -35,6 +35,7 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
+#include "game/goods/delivery_truck_manager.h"
 #include "game/leagues/league_manager.h"
 #include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_manager.h"
@@ -54,6 +55,7 @@
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "support/grown_game.h"
+#include "support/proprietor.h"
 #include "support/story.h"
 #include "support/temp_folder.h"
 
@@ -84,6 +86,11 @@ std::map<std::string, int> Belongings() {
         owned[name + " expansions"] = int(std::ranges::count_if(business->expansions, &Supermarketexpension::isActive));
         for (int part = 0; part < int(business->parts.size()); ++part) {
             owned[name + " parts"] += business->IsPartBought(part);
+        }
+    }
+    for (const PlacedDelivery& trip : DeliveryTruckManager::instance->truckData->placedDeliveries) {
+        for (const DeliveryTruckItems& box : trip.deliveryItems) {
+            owned[fmt::format("on its way {}_{}_{}", box.catId, box.subCatId, box.itemId)] += box.itemCount;
         }
     }
     for (int kind = 0; kind < kDepartmentCount; ++kind) {
@@ -391,6 +398,32 @@ std::vector<Moment> Moments() {
     moments.push_back({"a check-in at the motel's reception",
                        [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 1200});
     return moments;
+}
+
+// The owner runs the place until goods are ordered: restarts while they are on their way lose none of them, and they
+// arrive.
+TEST_P(PlayRough, ARestartWhileGoodsAreOnTheirWayLosesNone) {
+    Player player = GrownGame(GetParam(), {.seed = seed}, true);
+    const auto trips = [] { return DeliveryTruckManager::instance->truckData->placedDeliveries; };
+    const auto onTheWay = [&] { return !trips().empty() && !trips().front().deliveryReached; };
+    {
+        Proprietor owner(player);
+        for (const float start = Time::Now(); trips().empty() && Time::Now() - start < 3600;) {
+            owner.Act();
+        }
+    }
+    ASSERT_TRUE(onTheWay()) << "the owner ordered nothing";
+    const size_t items = ItemsSavingManager::instance->SavedItems().size();
+    RandomStream random(seed);
+    for (int restarts = 0; restarts < 3 && onTheWay(); ++restarts) {
+        const std::map<std::string, int> before = Belongings();
+        player.Restart();
+        EXPECT_EQ(Belongings(), before) << "after restart " << restarts;
+        player.Wait(random.Range(0.0f, 10.0f));
+    }
+    player.WaitUntil(
+        "the goods to arrive", [&] { return trips().empty(); }, 600);
+    EXPECT_GT(ItemsSavingManager::instance->SavedItems().size(), items);
 }
 
 TEST_P(PlayRough, ARestartInTheMiddleOfAnyBusinessWorkLosesNothing) {

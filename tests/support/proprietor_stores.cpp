@@ -159,9 +159,12 @@ void Proprietor::ShelveTray(Store& store, ItemKey product) {
         const Object& stand = rack->GetRackStandingPoint();
         // From a step back, no shelf hides another.
         player.TryWalkTo(stand.Position() - stand.Forward());
-        player.WalkTo(rack->ShelfFor(product), 3).Click().Wait(0.3f);
-        player.Eventually([rack] { return !rack->isFillingRack; });
-        player.Wait(0.5f);
+        // A restocker may have filled it on the way.
+        if (const Ref<StoreRackShelf> shelf = rack->ShelfFor(product)) {
+            player.WalkTo(shelf, 3).Click().Wait(0.3f);
+            player.Eventually([rack] { return !rack->isFillingRack; });
+            player.Wait(0.5f);
+        }
     } else {
         player.Tap(Key::Q);
     }
