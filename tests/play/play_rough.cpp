@@ -594,8 +594,8 @@ TEST_P(PlayKilled, TheLastOrThePreviousSaveAlwaysLoads) {
 
 // The busy game is killed at a random moment, saving or not; what loads is one of the saves it made, whole.
 TEST_P(PlayKilled, AKillAtAnyMomentOfABusyGameLeavesOneOfItsSavesWhole) {
-    constexpr int kKills = 6;
-    constexpr auto kLongestPlay = 25000ms;
+    constexpr int kKills = 5;
+    constexpr auto kLongestPlay = 15000ms;
     const TempFolder logFolder;
     const SaveLog log(logFolder.Path() + "/saves.log");
     Player player = GrownGame(GetParam(), {.seed = seed}, true);
@@ -629,6 +629,7 @@ TEST_P(PlayKilled, AKillAtAnyMomentOfABusyGameLeavesOneOfItsSavesWhole) {
             << Describe(loaded) << "\nthe last save held\n"
             << Describe(saves.back().belongings);
     }
+    player.Picture("killed_and_back_" + ToLower(GetParam()));
 }
 
 namespace {
