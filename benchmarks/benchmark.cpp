@@ -244,7 +244,7 @@ Views MeasureViews() {
     return views;
 }
 
-/// With `rules` false, only the drawing and the launch.
+/// With `rules` false, only the drawing and the launch, after the same time for the shoppers to come in.
 Figures Measure(const std::string& map, const MapPlots& plots, bool rules = true) {
     Figures figures;
     Player player = GrownGame(map, WithoutInterstitials(), true);
@@ -252,6 +252,8 @@ Figures Measure(const std::string& map, const MapPlots& plots, bool rules = true
     Novice(player.Wait(6)).Settle();
     if (rules) {
         MeasureRules(player, plots, figures);
+    } else {
+        player.Wait(kWarmUpSeconds);
     }
     MeasureLaunch(player.Close(), figures);
     MeasureDrawing(player, plots, figures);
@@ -422,8 +424,11 @@ int main(int argc, char** argv) try {
     if (only == "--drawing") {
         for (const std::string map : {"Desert", "Beach"}) {
             const Figures figures = Measure(map, map == "Desert" ? DesertPlots() : BeachPlots(), false);
-            fmt::print("fps {:.1f}\nframe_p99_ms {:.1f}\ndraws_max {}\ntriangles_max {}\nlaunch_seconds {:.2f}\n",
-                       figures.fps, figures.frameP99Ms, figures.drawsMax, figures.trianglesMax, figures.launchSeconds);
+            const std::string name = ToLower(map);
+            fmt::print(
+                "{0}_fps {1:.1f}\n{0}_frame_p99_ms {2:.1f}\n{0}_draws_max {3}\n{0}_triangles_max {4}\n"
+                "{0}_launch_seconds {5:.2f}\n",
+                name, figures.fps, figures.frameP99Ms, figures.drawsMax, figures.trianglesMax, figures.launchSeconds);
             PrintBusinesses(map, figures);
         }
         return 0;
