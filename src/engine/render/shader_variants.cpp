@@ -12,7 +12,8 @@ ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool has
                            : material.texture ? "TEXTURED"
                                               : "";
     features += material.emissionTexture ? " EMISSIVE" : "";
-    features += blended ? " BLENDED" : hasShadows ? " SHADOWED" : "";
+    // An unlit surface, such as a playing screen, takes no light from the sun, so no shadow either.
+    features += blended ? " BLENDED" : hasShadows && !material.unlit ? " SHADOWED" : "";
     return {"mesh", features + (jointed ? " JOINTED" : "")};
 }
 
