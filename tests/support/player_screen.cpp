@@ -1,5 +1,7 @@
 // The test player at the interface: reading, pressing, typing.
 
+#include <unordered_set>
+
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
@@ -21,12 +23,17 @@ bool IsOnScreen(const Object& object) {
 std::vector<Text*> ShownTexts() {
     std::vector<Text*> texts;
     const UiTree screen = UiTree::OfScreen();
-    for (const Canvas* canvas : Scene::FindAll<Canvas>()) {
-        if (!canvas->inWorld) {
-            std::ranges::copy_if(
-                canvas->GetObject().GetAllInChildren<Text>(), std::back_inserter(texts), [&](const Text* text) {
-                    return text->IsEnabled() && !text->text.empty() && UiSystem::IsShown(text->GetObject(), screen);
-                });
+    // Each object as the screen first shows it.
+    std::unordered_set<const Object*> read;
+    for (const UiNode& node : screen.Nodes()) {
+        Object& object = *node.parts.object;
+        if (!read.insert(&object).second || !IsOnScreen(object) || node.alpha <= 0.01f || !node.VisibleRect()) {
+            continue;
+        }
+        for (Text* text : object.GetAll<Text>()) {
+            if (text->IsEnabled() && !text->text.empty()) {
+                texts.push_back(text);
+            }
         }
     }
     return texts;
