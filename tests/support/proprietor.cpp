@@ -39,6 +39,7 @@ constexpr float kIdleSeconds = 2;
 constexpr int kSpareBlitz = 30;
 constexpr int kSnacks = 1;
 constexpr int kTops = 0;
+constexpr int kBlockedWalksBeforeTravel = 2;
 
 /// What comes up unasked.
 constexpr const char* kPopUps[] = {"LevelUp",    "RewardPanel",           "StoryPanel", "DailyReward",
@@ -79,6 +80,7 @@ Proprietor::Proprietor(Player& player) : player(player) {
         if (std::ranges::none_of(kPopUps, [this](const char* name) { return this->player.Sees(name); })) {
             mishaps.push_back(fmt::format("at {:.0f} s: {} ({})", Time::Now(), why, this->player.Toast()));
         }
+        blockedWalks = why.starts_with("cannot get within reach") ? blockedWalks + 1 : 0;
         throw GivenUp();
     });
 }
@@ -91,8 +93,15 @@ Proprietor::~Proprietor() {
 void Proprietor::Act() {
     try {
         player.Wait(DoAChore() ? kBeat : kIdleSeconds);
+        blockedWalks = 0;
     } catch (GivenUp) {
         player.KeyUp(Key::Ctrl).Wait(kBeat);
+        // Boxed in, say by the cars queueing at a wash bay: the player travels out, as anyone would.
+        if (blockedWalks >= kBlockedWalksBeforeTravel) {
+            blockedWalks = 0;
+            player.Tap(Key::M).Wait(0.4f).PressText(IsOnBeach() ? "Main Deck" : "Ground Floor");
+            player.Press("FastTravelPanel/Lobby").Wait(1.5f);
+        }
     }
 }
 

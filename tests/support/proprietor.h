@@ -120,4 +120,6 @@ private:
     std::vector<EmployeeType> keptStaff{EmployeeType::Receptionist};
     /// Where the furniture in hand is to go.
     Ref<Room> roomToFurnish;
+    /// Walks in a row that found no way to their goal.
+    int blockedWalks = 0;
 };

@@ -151,7 +151,8 @@ std::optional<bool> Proprietor::WorkOnBusiness(const std::string& taskId) {
     }
     if (taskId == "SrvCarWshrCustmr" || taskId == "SrvAtoCarWshrCustmr") {
         const bool automatic = taskId == "SrvAtoCarWshrCustmr";
-        return BuyShed(automatic) ||
+        // A bay takes cars once its litter is cleared.
+        return BuyShed(automatic) || ClearLitter(*Businesses::Find(CarWasher)) ||
                HireFor(CarWasher, automatic ? EmployeeType::CarWashOperator : EmployeeType::CarWasher) ||
                (automatic && StartWashMachine());
     }
