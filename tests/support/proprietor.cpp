@@ -67,6 +67,15 @@ Ref<CafeMachine> MachineTaking(const CafeMachineItemDeliveryRack& pack) {
     return nullptr;
 }
 
+bool HasRoomFor(const CafeMachine& machine, const CafeMachineItemDeliveryRack& pack) {
+    return std::ranges::any_of(machine.machineContainers, [&](const CafeMachineContainer& container) {
+        return container.placedItemsCount < container.Capacity() &&
+               std::ranges::any_of(container.placeableItemIdsInContainer, [&](const PlaceableItemIdInContainer& id) {
+                   return id.Is(int(pack.mainCat), pack.SubCatId, pack.itemId, pack.GetObjectItemStage());
+               });
+    });
+}
+
 const ItemData* CheapestFurniture(int kind) {
     const std::vector<const ItemData*> items = OnSale(CategoryName::Furniture, kind);
     return items.empty() ? nullptr : items.front();
@@ -165,7 +174,12 @@ bool Proprietor::EmptyHands() {
                piece && SetDownHeld({piece->mainCat, piece->SubCatId, piece->itemId})) {
     } else if (const Ref<CafeMachineItemDeliveryRack> pack = held->Get<CafeMachineItemDeliveryRack>();
                pack && MachineTaking(*pack)) {
-        EmptyPackInto(*MachineTaking(*pack));
+        // A chef may have filled the machine on the way there; then the pack is dropped rather than held for good.
+        if (HasRoomFor(*MachineTaking(*pack), *pack)) {
+            EmptyPackInto(*MachineTaking(*pack));
+        } else {
+            player.Tap(Key::Q).Wait(1);
+        }
     } else {
         PlaceFurniture();
     }
