@@ -86,12 +86,16 @@ const ItemData* CheapestFurniture(int kind) {
 Proprietor::Proprietor(Player& player) : player(player) {
     player.WhenInterrupted([] { throw GivenUp(); });
     player.WhenThwarted([this](std::string_view why) {
-        if (std::ranges::none_of(kPopUps, [this](const char* name) { return this->player.Sees(name); })) {
+        if (!IsPoppedUp()) {
             mishaps.push_back(fmt::format("at {:.0f} s: {} ({})", Time::Now(), why, this->player.Toast()));
         }
         blockedWalks = why.starts_with("cannot get within reach") ? blockedWalks + 1 : 0;
         throw GivenUp();
     });
+}
+
+bool Proprietor::IsPoppedUp() const {
+    return std::ranges::any_of(kPopUps, [this](const char* name) { return player.Sees(name); });
 }
 
 Proprietor::~Proprietor() {

@@ -34,6 +34,8 @@ public:
     std::vector<std::string> mishaps;
 
 private:
+    /// Whether a panel that comes up unasked, such as an objective's reward, holds the game.
+    bool IsPoppedUp() const;
     bool DoAChore();
     bool ClosePanel();
     bool EmptyHands();

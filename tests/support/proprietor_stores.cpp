@@ -176,8 +176,9 @@ bool Proprietor::Serve(Store& store) {
         if (counter.CustomerAtCounter() &&
             !EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(store.options.cashier, id)) {
             player.WalkTo(counter.GetObject().Find("Stand")).Click().Wait(1.5f);
-            for (int served = 0;
-                 served < kShoppersAtOneGo && counter.IsPlayerAtCounter() && counter.CustomerAtCounter(); ++served) {
+            for (int served = 0; served < kShoppersAtOneGo && counter.IsPlayerAtCounter() &&
+                                 counter.CustomerAtCounter() && !IsPoppedUp();
+                 ++served) {
                 RingUp(counter);
                 player.Eventually([&] { return bool(counter.CustomerAtCounter()); }, 4);
             }
@@ -193,7 +194,8 @@ bool Proprietor::Serve(Store& store) {
 
 void Proprietor::RingUp(CheckoutCounter& counter) {
     const Ref<Shopper> shopper = counter.CustomerAtCounter();
-    for (int step = 0; step < kMostStepsToABill && counter.CustomerAtCounter() == shopper; ++step) {
+    // A panel that comes up holds the game, and is closed before the bill goes on.
+    for (int step = 0; step < kMostStepsToABill && counter.CustomerAtCounter() == shopper && !IsPoppedUp(); ++step) {
         const Ref<Object> key = counter.GetExpectedButtonToInteract();
         if (const Ref<CartItem> item = counter.NextItemToScan()) {
             player.ClickOn(item).Wait(0.7f);
