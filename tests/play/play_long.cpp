@@ -215,7 +215,8 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
     const int objects = CountObjects();
     player.Restart().Wait(kMinute);
     EXPECT_LT(objects, CountObjects() + kMostPooledObjects);
-    // Over a stretch as long, the fresh start has as many about as the long run had at its end.
+    // Over a stretch as long, the fresh start has nearly as many about as the long run had at its end: the same voyage
+    // comes round, though its cinema queue and its rats may not have built up yet.
     Proprietor afresh(player);
     CensusWatch again;
     for (const float end = Time::Now() + kCompared; Time::Now() < end && !HasFatalFailure();) {
@@ -223,7 +224,7 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
         again.Look();
     }
     const Census after = again.PeakSince(0);
-    const auto within = [](int counted, int fresh) { return counted <= fresh * 5 / 4 + kCountSlack; };
+    const auto within = [](int counted, int fresh) { return counted <= fresh * 3 / 2 + kCountSlack; };
     EXPECT_PRED2(within, before.visitors, after.visitors) << "visitors are left about";
     EXPECT_PRED2(within, before.litter, after.litter) << "litter is left lying";
     EXPECT_PRED2(within, before.timers, after.timers) << "timers are left running";
