@@ -94,7 +94,8 @@ private:
     float pace = 0;
 };
 
-/// A box that new ways lead round while it is enabled and at rest. Give one to furniture and parked vehicles.
+/// A box that new ways lead round while it is enabled and at rest, also while only something above it is inactive, as
+/// a room's furniture is behind its shut door. Give one to furniture and parked vehicles.
 class NavObstacle : public Component {
 public:
     using Cloneable = void;
