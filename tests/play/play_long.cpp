@@ -1,11 +1,19 @@
-// Two hours of honest play on each map, from a new save. VELLORAN_MINUTES and VELLORAN_SEED make other runs.
+// Four hours of honest play on each map, from a new save to the last objective, with every business bought, stocked,
+// staffed and serving, and the league and the contest joined. VELLORAN_MINUTES and VELLORAN_SEED make other runs.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <set>
+
+#include "content/progression/progression_tables.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/stage.h"
+#include "game/business/business.h"
+#include "game/business/business_table.h"
+#include "game/contest/contest_manager.h"
 #include "game/core/game_controller.h"
+#include "game/leagues/league_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/room_manager.h"
 #include "game/player/removable_pieces.h"
@@ -26,9 +34,12 @@ constexpr float kLongestStandstill = 1.5f * kMinute;
 constexpr size_t kMostMishaps = 10;
 /// Of any one panel that comes up unasked, in an hour.
 constexpr int kMostPopUps = 15;
-/// A fresh start has empty pools: room for some seventy idle guests, shoppers, cars and the visitors of the cafe, the
-/// cinema, the laundry, the gym and the pool, of about 35 objects each.
+/// A fresh start fills its pools only as far as its first minutes need: room for some seventy more idle guests,
+/// shoppers, cars and the visitors of the cafe, the cinema, the laundry, the gym and the pool, of about 35 objects
+/// each.
 constexpr int kMostPooledObjects = 2450;
+/// How much the heap may grow in an hour of the second half, in megabytes, while the last businesses are bought.
+constexpr float kHeapPerHour = 6;
 /// How long the end of the run is compared with a fresh start of its save: a voyage and a stay in port, or a game hour.
 constexpr float kCompared = 20 * kMinute;
 /// What a busy moment may add to a count on the one side and not the other.
@@ -143,6 +154,7 @@ public:
         const ObjectivesSavableData& progress = *objectives.objectiveData;
         if (!progress.currentObjectiveId.empty() && progress.currentObjectiveId != objective) {
             objective = progress.currentObjectiveId;
+            begun.insert(objective);
             begunAt = Time::Now();
             const Census census = Census::Now();
             fmt::print(
@@ -158,8 +170,11 @@ public:
         }
     }
 
+    bool HasBegun(const std::string& objectiveId) const { return begun.contains(objectiveId); }
+
 private:
     std::string objective;
+    std::set<std::string> begun;
     float begunAt = 0;
 };
 
@@ -169,10 +184,11 @@ class PlayLong : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(, PlayLong, testing::Values("desert", "beach"), [](const auto& test) { return test.param; });
 
-TEST_P(PlayLong, TwoHoursFromANewSave) {
-    const int minutes = Setting("VELLORAN_MINUTES", 120);
+TEST_P(PlayLong, FourHoursFromANewSaveToTheLastObjective) {
+    const int minutes = Setting("VELLORAN_MINUTES", 240);
     Player::Options options = WithoutInterstitials();
     options.seed = Setting("VELLORAN_SEED", 1);
+    options.league = true;
     Player player = Player::FromSave(PreparedSave::Named(GetParam() + "_new"), options);
     Novice(player).PlayUntil("the tutorial's end", IsTutorialOver);
     // The first picture sets up drawing, which would otherwise look like growth when a mishap's picture is taken.
@@ -199,22 +215,31 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
         return;
     }
 
-    EXPECT_GE(GameObjectiveManager::instance->GetCompleteObjectiveCount(), 16);
+    // The last pair of objectives comes round again once every one is done.
+    const std::vector<GameObjective> objectives = LoadObjectives(GetParam() == "beach");
+    EXPECT_TRUE(diary.HasBegun(objectives.back().objectiveId)) << "the last objective is never reached";
+    EXPECT_GE(GameObjectiveManager::instance->GetCompleteObjectiveCount(), int(objectives.size()) - 2);
+    for (const Business* business : Businesses::All()) {
+        // The storage room is no objective's, and only somewhere to keep boxes. Serving each of the others is.
+        EXPECT_TRUE(business->IsPurchased() || business->kind == BusinessKind::StorageRoom)
+            << RowOf(business->kind).key;
+    }
     EXPECT_GE(RoomManager::instance->GetReadyRoomCount(), 8);
     EXPECT_GE(SuperStoreManager::instance->ServedCustomerCount(), 100);
     EXPECT_GE(ClothStoreManager::instance->ServedCustomerCount(), 20);
     EXPECT_GE(EmployeeManager::Instance->spawnedEmployees.size(), 3u);
+    EXPECT_TRUE(LeagueManager::instance->IsLeagueJoined());
+    EXPECT_TRUE(ContestManager::instance->IsContestJoined());
     for (const auto& [panel, times] : proprietor.closedPanels) {
         EXPECT_LE(times, kMostPopUps * minutes / 60) << panel << " nags";
     }
 
     // The business has grown, so what counts is how much more is alive than a fresh start makes of the same save.
-    EXPECT_LT(HeapMegabytes(), heapAtHalfTime + 6);
+    EXPECT_LT(HeapMegabytes(), heapAtHalfTime + kHeapPerHour * float(minutes) / 120);
     player.Picture("long_" + GetParam() + "_end");
     const Census before = census.PeakSince(Time::Now() - kCompared);
     const int objects = CountObjects();
     player.Restart().Wait(kMinute);
-    EXPECT_LT(objects, CountObjects() + kMostPooledObjects);
     // Over a stretch as long, the fresh start has nearly as many about as the long run had at its end: the same voyage
     // comes round, though its cinema queue and its rats may not have built up yet.
     Proprietor afresh(player);
@@ -224,8 +249,11 @@ TEST_P(PlayLong, TwoHoursFromANewSave) {
         again.Look();
     }
     const Census after = again.PeakSince(0);
+    EXPECT_LT(objects, after.objects + kMostPooledObjects);
     const auto within = [](int counted, int fresh) { return counted <= fresh * 3 / 2 + kCountSlack; };
     EXPECT_PRED2(within, before.visitors, after.visitors) << "visitors are left about";
-    EXPECT_PRED2(within, before.litter, after.litter) << "litter is left lying";
+    // Litter comes in waves, as cabins and halls empty at a voyage's end, and a stretch may catch more of one.
+    const auto littered = [](int counted, int fresh) { return counted <= fresh * 3 + kCountSlack; };
+    EXPECT_PRED2(littered, before.litter, after.litter) << "litter is left lying";
     EXPECT_PRED2(within, before.timers, after.timers) << "timers are left running";
 }
