@@ -21,6 +21,7 @@
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/themes/external_theme_manager.h"
 #include "support/novice.h"
 #include "support/proprietor.h"
 #include "support/story.h"
@@ -28,7 +29,8 @@
 namespace {
 
 constexpr float kMinute = 60;
-constexpr float kLongestObjective = 25 * kMinute;
+/// Forty-five guests wait on a let room's dearer rent, which can only be raised once it is free again.
+constexpr float kLongestObjective = 30 * kMinute;
 constexpr float kLongestStandstill = 1.5f * kMinute;
 /// Such as a guest stepping into the room that the player is making for.
 constexpr size_t kMostMishaps = 10;
@@ -230,6 +232,9 @@ TEST_P(PlayLong, FourHoursFromANewSaveToTheLastObjective) {
     EXPECT_GE(EmployeeManager::Instance->spawnedEmployees.size(), 3u);
     EXPECT_TRUE(LeagueManager::instance->IsLeagueJoined());
     EXPECT_TRUE(ContestManager::instance->IsContestJoined());
+    if (const Ref<ExternalThemeManager> themes = ExternalThemeManager::instance) {
+        EXPECT_NE(themes->savedData.appliedThemeId, "Theme_0") << "no theme was bought";
+    }
     for (const auto& [panel, times] : proprietor.closedPanels) {
         EXPECT_LE(times, kMostPopUps * minutes / 60) << panel << " nags";
     }
