@@ -55,9 +55,20 @@ int CountObjects(const Object& root = Scene::Everything()) {
     return count;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's runtime has this, though not every compiler ships its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// The bytes the game holds on the heap. The address sanitizer keeps its own heap, which the C library's figures do
+/// not see, so under it the sanitizer is asked instead.
 double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return double(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
 }
 
 /// What a slow leak would show in: the scene's objects, the figures walking about, the litter lying around and the
