@@ -49,6 +49,7 @@
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/staff/theif_manager.h"
 #include "game/ui/main_menu.h"
 #include "platform/content_store.h"
 #include "platform/files.h"
@@ -72,8 +73,10 @@ bool IsOnMap() {
 /// business's purchase, parts and stock, and the staff.
 std::map<std::string, int> Belongings() {
     const GameData& data = GameController::instance->gameData;
+    // Cash on a thief who is still about is the player's until he gets away with it.
+    const int onTheRun = TheifManager::instance ? TheifManager::instance->CashOnTheRun() : 0;
     std::map<std::string, int> owned{
-        {"cash", data.playerCash}, {"Blitz", data.playerBlitz}, {"level", data.playerLevel}};
+        {"cash", data.playerCash + onTheRun}, {"Blitz", data.playerBlitz}, {"level", data.playerLevel}};
     for (const auto& item : ItemsSavingManager::instance->SavedItems()) {
         owned[item->Key()] += 1;
         owned[item->Key() + " units"] += item->itemCount;

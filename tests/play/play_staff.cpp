@@ -20,11 +20,14 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/ui_controller.h"
+#include "platform/files.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/player.h"
 #include "support/story.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -204,6 +207,42 @@ TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     EXPECT_EQ(Record().playerCash, 40);
     EXPECT_FALSE(player.Restart().Wait(3).Sees("StolenMoney"));
     EXPECT_EQ(Record().playerCash, 40);
+}
+
+// A robbery is not resumed after a restart, so the cash that a thief still carries comes back with the next start: a
+// save made while he runs, whether the game then quits or is killed, holds it as the player's.
+TEST(PlayStaff, ARobberyBrokenOffByARestartOrAKillLosesNoCash) {
+    for (const char* save : {"desert_after_tutorial", "beach_after_tutorial"}) {
+        SCOPED_TRACE(save);
+        Player player = Begin(SaveWith(2000, save));
+        const auto thieves = [] { return TheifManager::instance; };
+        player.WaitToSee("ThiefIntro", kLongestWaitForThieves).Press("ThiefIntro/Close");
+        const Ref<Theifcontroller> thief = thieves()->totalThiefsSpawned.at(0);
+        player.WaitUntil(
+            "the thief steals", [&] { return thief->AmountStolen() > 0; }, 120);
+        ASSERT_EQ(Record().playerCash, 2000 - thief->AmountStolen());
+
+        // Saved from the pause panel while he runs off with it; that file is all that a kill would leave.
+        player.Press("PauseButton").Press("PausePanel/Save").WaitToRead("Progress Saved!", 2).Wait(2.5f);
+        player.Press("PausePanel/Resume");
+        ASSERT_FALSE(thief->IsGone());
+        const fs::path file = fs::path(player.DataFolder()) / "Velloran" / "AllGameData.meta";
+        const std::string savedWhileRobbed = Files().Read(file);
+
+        player.Restart();
+        EXPECT_EQ(Record().playerCash, 2000) << "after quitting";
+        EXPECT_TRUE(thieves()->totalThiefsSpawned.empty());
+        EXPECT_FALSE(thieves()->startRobberyTimer);
+        EXPECT_FALSE(player.Sees(UIController::instance->theifTimeContainer));
+
+        player.Close();
+        Files().Write(file, savedWhileRobbed);
+        player.Launch();
+        EXPECT_EQ(Record().playerCash, 2000) << "after a kill";
+        // Once back, it is the player's own cash, and the next save keeps it.
+        player.Restart();
+        EXPECT_EQ(Record().playerCash, 2000) << "after saving it again";
+    }
 }
 
 TEST(PlayStaff, ThievesComeToTheDoorOfEveryOpenBusiness) {

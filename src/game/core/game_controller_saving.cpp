@@ -4,6 +4,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/play_services_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/staff/theif_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -67,7 +68,12 @@ void GameController::SaveData(bool savingOnLeaving) {
 
 void GameController::SaveGameData() {
     SaveUTC();
-    StoreRecord(GameData::kRecordName, Records::MapKey(), gameData);
+    GameData saved = gameData;
+    // The robbery ends with the run: whatever a thief still carries comes back with the next start.
+    if (TheifManager::instance) {
+        saved.playerCash = AddClamped(saved.playerCash, TheifManager::instance->CashOnTheRun());
+    }
+    StoreRecord(GameData::kRecordName, Records::MapKey(), saved);
 }
 
 void GameController::RunSavingActions(bool savingOnLeaving) {

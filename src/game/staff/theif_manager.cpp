@@ -209,6 +209,16 @@ int TheifManager::GetTheftAmount() const {
                     int(theftPercentagePerTheif / 100 * float(PlayerCash())));
 }
 
+int TheifManager::CashOnTheRun() const {
+    int carried = 0;
+    for (const Ref<Theifcontroller>& thief : totalThiefsSpawned) {
+        if (thief && !thief->IsGone()) {
+            carried = AddClamped(carried, thief->AmountStolen());
+        }
+    }
+    return carried;
+}
+
 const Object& TheifManager::GetRandomRobPoint(bool roaming) const {
     std::vector<RobPoint> open = RobPoints;
     std::erase_if(open, [&](const RobPoint& spot) { return !IsOpen(spot.business) || (roaming && !spot.onRounds); });

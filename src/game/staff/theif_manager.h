@@ -73,6 +73,9 @@ public:
     bool IsRobberyTimeUp() const { return robberyDuration <= 0; }
     /// What one thief takes of the player's cash now.
     int GetTheftAmount() const;
+    /// The cash that the thieves still about carry. It is the player's until they get away with it, and is saved as
+    /// such: a robbery is not resumed after a restart, so a thief's loot must not be lost with him.
+    int CashOnTheRun() const;
     /// Some open business's spot.
     /// An open business's spot, for the first theft or, with `roaming`, for the walk on from one.
     const Object& GetRandomRobPoint(bool roaming = false) const;
