@@ -260,6 +260,8 @@ TEST(Typesetting, LatinWordsWithTheirFiguresReadFromTheLeftInsideArabic) {
     } cases[] = {
         {"C2 نسيم البحر", U"C\u0662", true},
         {"نسيم...:HALL 1:C2  $15", U"HALL \u0661:C\u0662  $\u0661\u0665", false},
+        // With a translated hall, the seat is kept apart by marks, and the price reads last, as the total does.
+        {"نسيم...:القاعة 1:\u061CC2\u061C  $15", U"\u0661\u0665$", false},
         {"نسيم البحر (Open-Air)", U"(Open-Air)", false},
         {"2 x Popcorn فشار", U"\u0662 x Popcorn", true},
         {"Seat C2  $15", U"Seat C\u0662  $\u0661\u0665", true},

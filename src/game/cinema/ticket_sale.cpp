@@ -71,7 +71,7 @@ void CinemaCounter::SetCustomerOrderOnCounterCanvas() {
         ticketCounterState == TicketCounterState::openAirTicketCounter
             ? "Spot"
             : SessionsManager::instance->GetHallName(customer->sessionId, customer->movieCatId, customer->movieId));
-    movieOrderName->text = fmt::format("{}:{}:{}  ${}", name, where, customer->_seatId, price);
+    movieOrderName->text = fmt::format("{}:{}:{}  ${}", name, where, Apart(customer->_seatId), price);
     customerSubTotal += float(price);
     if (movieIcon) {
         movieIcon->sprite = movies.GetMovieIcon(customer->movieCatId, customer->movieId);

@@ -24,6 +24,15 @@ std::string Translate(std::string_view english) {
     return LocalizationManager::instance ? LocalizationManager::instance->LocalizeText(english) : std::string(english);
 }
 
+std::string Apart(std::string_view part) {
+    if (!LocalizationManager::instance || !LocalizationManager::instance->ReadsFromTheRight()) {
+        return std::string(part);
+    }
+    // The Arabic letter mark reads from the right and shows nothing.
+    constexpr std::string_view kMark = "\u061C";
+    return fmt::format("{}{}{}", kMark, part, kMark);
+}
+
 void LocalizeText::UpdateText(std::string_view english) {
     textToDisplay = english;
     isInitialized = true;

@@ -13,6 +13,11 @@ void Localize(Ref<Text> text, std::string_view english);
 /// The text in the player's language, or as it stands when the table lacks it.
 std::string Translate(std::string_view english);
 
+/// A part of a composed line, such as a seat between a hall and a price, kept apart from its neighbours so that it
+/// reads whole and in its place whichever way the player's language runs. In one that reads from the right, a Latin
+/// part would otherwise run on into the figures around it and read with them from the left.
+std::string Apart(std::string_view part);
+
 /// Keeps the Text on its object translated. Until it is given a source, the text as authored is the source.
 class LocalizeText : public Component {
 public:

@@ -20,6 +20,7 @@ public:
     /// An index outside the list changes nothing.
     void OnUpdateLocalization(int selectedLanguage);
     std::string LocalizeText(std::string_view english) const;
+    bool ReadsFromTheRight() const { return table.IsRightToLeft(curSelectedLanguage); }
 
     void OnCreate() override;
 
