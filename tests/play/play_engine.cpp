@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/kit/surfaces.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
@@ -339,6 +341,63 @@ TEST(PlayEngine, AMeshIsInATriggerFromTouchingItUntilItIsWhollyOut) {
         EXPECT_EQ(count.entered, inside ? 1 : 0) << "at z = " << z;
         EXPECT_EQ(count.left, z > -5 ? 1 : 0) << "at z = " << z;
     }
+}
+
+/// Writes down the triggers its object's colliders enter and leave, and counts the steps they stay in each.
+class TriggerLog : public Component {
+public:
+    std::string events;
+    std::map<std::string, int> stays;
+    int steps = 0;
+
+    void OnFixedUpdate() override { ++steps; }
+    void OnTriggerEnter(Collider& other) override { events += "+" + other.GetObject().name + " "; }
+    void OnTriggerStay(Collider& other) override { ++stays[other.GetObject().name]; }
+    void OnTriggerExit(Collider& other) override { events += "-" + other.GetObject().name + " "; }
+};
+
+/// Hears stays only, through the class it comes from.
+class StayCount : public Component {
+public:
+    int stays = 0;
+    void OnTriggerStay(Collider&) override { ++stays; }
+};
+class InheritedStayCount : public StayCount {};
+
+TEST(PlayEngine, AMoverHearsEachTriggerItEntersEveryStepItStaysAndItsExit) {
+    Player player = Player::InScene(BuildYard);
+    Object& root = Scene::Root();
+    root.AddChild("Box", {-20, 1, -20}).Add<BoxCollider>(Vec3(4, 2, 4)).SetTrigger(true);
+    Object& ball = root.AddChild("Ball", {-17, 1, -20});
+    ball.Add<SphereCollider>(1.5f).SetTrigger(true);
+    const InheritedStayCount& ballStays = ball.Add<InheritedStayCount>();
+    Object& crate = root.AddChild("Crate", {-26, 1, -20});
+    crate.Add<BoxCollider>(Vec3(1));
+    crate.Add<Body>(true);
+    const TriggerLog& log = crate.Add<TriggerLog>();
+    player.Frames(2);
+
+    // The crate stands still at each stop: outside, in the box, in both, in the ball, back in the box (out of the ball
+    // and into the box in one step), outside. Then the ball is carried to the crate.
+    std::map<std::string, int> steps;
+    const std::pair<float, std::string> stops[] = {
+        {-20, "Box"}, {-18, "Box Ball"}, {-16, "Ball"}, {-20, "Box"}, {-12, ""}};
+    for (const auto& [x, inside] : stops) {
+        crate.SetPosition({x, 1, -20});
+        const int before = log.steps;
+        player.Frames(30);
+        for (const std::string name : {"Box", "Ball"}) {
+            steps[name] += inside.find(name) != std::string::npos ? log.steps - before : 0;
+        }
+    }
+    ball.SetPosition({-12, 1, -20});
+    const int before = log.steps;
+    player.Frames(3);
+    steps["Ball"] += log.steps - before;
+    EXPECT_EQ(log.events, "+Box +Ball -Box -Ball +Box -Box +Ball ");
+    EXPECT_EQ(log.stays.at("Box"), steps["Box"]);
+    EXPECT_EQ(log.stays.at("Ball"), steps["Ball"]);
+    EXPECT_EQ(ballStays.stays, log.stays.at("Ball"));
 }
 
 TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {

@@ -300,7 +300,9 @@ void PhysicsWorld::Tell(const Pair& pair, Callback callback) {
     }
     const auto tellObject = [&](const Object& object, Collider& other) {
         for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
-            CallGuarded(*object.Components()[i], callback, other);
+            if (Component& component = *object.Components()[i]; component.Hears(callback)) {
+                CallGuarded(component, callback, other);
+            }
         }
     };
     const auto tellSide = [&](Collider& own, Collider& other) {

@@ -28,6 +28,22 @@ bool Component::IsActive() const {
     return object->IsActive();
 }
 
+bool Component::Hears(void (Component::*callback)(Collider&)) const {
+    if (callback == &Component::OnTriggerStay) {
+        return traits.triggerStay;
+    }
+    if (callback == &Component::OnTriggerEnter) {
+        return traits.triggerEnter;
+    }
+    if (callback == &Component::OnTriggerExit) {
+        return traits.triggerExit;
+    }
+    if (callback == &Component::OnCollisionEnter) {
+        return traits.collisionEnter;
+    }
+    return callback != &Component::OnCollisionExit || traits.collisionExit;
+}
+
 void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && object) {
         Refresh();

@@ -70,6 +70,9 @@ public:
     /// The window is closing; nothing has been destroyed yet.
     virtual void OnQuit() {}
 
+    /// Whether its class has its own trigger or collision callback of this kind; the others need not be called.
+    bool Hears(void (Component::*callback)(Collider&)) const;
+
     /// For the engine: the world pose went stale. Heard once until somebody reads the pose again.
     virtual void OnMoved() {}
     /// For the engine: the object got another parent, or another place among its siblings.
@@ -91,6 +94,11 @@ private:
         bool fixedUpdate = false;
         bool update = false;
         bool lateUpdate = false;
+        bool triggerEnter = false;
+        bool triggerStay = false;
+        bool triggerExit = false;
+        bool collisionEnter = false;
+        bool collisionExit = false;
     };
 
     void Refresh();

@@ -178,6 +178,22 @@ private:
         traits.lateUpdate = !requires {
             requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>;
         };
+        using Touching = void (Component::*)(Collider&);
+        traits.triggerEnter = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerEnter), Touching>;
+        };
+        traits.triggerStay = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerStay), Touching>;
+        };
+        traits.triggerExit = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerExit), Touching>;
+        };
+        traits.collisionEnter = !requires {
+            requires std::is_same_v<decltype(&T::OnCollisionEnter), Touching>;
+        };
+        traits.collisionExit = !requires {
+            requires std::is_same_v<decltype(&T::OnCollisionExit), Touching>;
+        };
         if constexpr (requires { typename T::Cloneable; }) {
             traits.copy = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
         }
