@@ -298,9 +298,13 @@ void PhysicsWorld::Tell(const Pair& pair, Callback callback) {
     if (!first || !second || !first->proxy || !second->proxy) {
         return;
     }
+    const uint8_t heard = Component::TouchBit(callback);
     const auto tellObject = [&](const Object& object, Collider& other) {
+        if (!object.MayHear(heard)) {
+            return;
+        }
         for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
-            if (Component& component = *object.Components()[i]; component.Hears(callback)) {
+            if (Component& component = *object.Components()[i]; component.Hears(heard)) {
                 CallGuarded(component, callback, other);
             }
         }

@@ -28,20 +28,15 @@ bool Component::IsActive() const {
     return object->IsActive();
 }
 
-bool Component::Hears(void (Component::*callback)(Collider&)) const {
-    if (callback == &Component::OnTriggerStay) {
-        return traits.triggerStay;
+uint8_t Component::TouchBit(Touch callback) {
+    const Touch callbacks[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit,
+                               &Component::OnCollisionEnter, &Component::OnCollisionExit};
+    for (int i = 0; i < int(std::size(callbacks)); ++i) {
+        if (callback == callbacks[i]) {
+            return uint8_t(1 << i);
+        }
     }
-    if (callback == &Component::OnTriggerEnter) {
-        return traits.triggerEnter;
-    }
-    if (callback == &Component::OnTriggerExit) {
-        return traits.triggerExit;
-    }
-    if (callback == &Component::OnCollisionEnter) {
-        return traits.collisionEnter;
-    }
-    return callback != &Component::OnCollisionExit || traits.collisionExit;
+    return 0;
 }
 
 void Component::SetEnabled(bool value) {

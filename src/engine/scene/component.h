@@ -70,8 +70,11 @@ public:
     /// The window is closing; nothing has been destroyed yet.
     virtual void OnQuit() {}
 
-    /// Whether its class has its own trigger or collision callback of this kind; the others need not be called.
-    bool Hears(void (Component::*callback)(Collider&)) const;
+    /// The trigger and collision callbacks above, each as one bit, in their order.
+    using Touch = void (Component::*)(Collider&);
+    static uint8_t TouchBit(Touch callback);
+    /// Whether its class has its own callback of one of these kinds; the others need not be called.
+    bool Hears(uint8_t touchBits) const { return traits.touches & touchBits; }
 
     /// For the engine: the world pose went stale. Heard once until somebody reads the pose again.
     virtual void OnMoved() {}
@@ -94,11 +97,8 @@ private:
         bool fixedUpdate = false;
         bool update = false;
         bool lateUpdate = false;
-        bool triggerEnter = false;
-        bool triggerStay = false;
-        bool triggerExit = false;
-        bool collisionEnter = false;
-        bool collisionExit = false;
+        /// Bits of TouchBit.
+        uint8_t touches = 0;
     };
 
     void Refresh();

@@ -231,6 +231,7 @@ std::string Object::Path() const {
 void Object::Attach(Component* component, const Component::Traits& traits) {
     component->object = this;
     component->traits = traits;
+    heard |= traits.touches;
     components.push_back(component);
     component->Refresh();
 }

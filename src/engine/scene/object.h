@@ -146,6 +146,8 @@ public:
     /// For the engine's walks over the tree; they must not change it.
     const std::vector<Object*>& ChildrenInPlace() const { return children; }
     const std::vector<Component*>& Components() const { return components; }
+    /// Whether a component that it has, or had, hears one of these callbacks (bits of Component::TouchBit).
+    bool MayHear(uint8_t touchBits) const { return heard & touchBits; }
 
 private:
     friend class Component;
@@ -178,22 +180,25 @@ private:
         traits.lateUpdate = !requires {
             requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>;
         };
-        using Touching = void (Component::*)(Collider&);
-        traits.triggerEnter = !requires {
-            requires std::is_same_v<decltype(&T::OnTriggerEnter), Touching>;
+        using Touch = Component::Touch;
+        const bool triggerEnter = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerEnter), Touch>;
         };
-        traits.triggerStay = !requires {
-            requires std::is_same_v<decltype(&T::OnTriggerStay), Touching>;
+        const bool triggerStay = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerStay), Touch>;
         };
-        traits.triggerExit = !requires {
-            requires std::is_same_v<decltype(&T::OnTriggerExit), Touching>;
+        const bool triggerExit = !requires {
+            requires std::is_same_v<decltype(&T::OnTriggerExit), Touch>;
         };
-        traits.collisionEnter = !requires {
-            requires std::is_same_v<decltype(&T::OnCollisionEnter), Touching>;
+        const bool collisionEnter = !requires {
+            requires std::is_same_v<decltype(&T::OnCollisionEnter), Touch>;
         };
-        traits.collisionExit = !requires {
-            requires std::is_same_v<decltype(&T::OnCollisionExit), Touching>;
+        const bool collisionExit = !requires {
+            requires std::is_same_v<decltype(&T::OnCollisionExit), Touch>;
         };
+        // In the order of Component::TouchBit.
+        traits.touches =
+            uint8_t(triggerEnter | triggerStay << 1 | triggerExit << 2 | collisionEnter << 3 | collisionExit << 4);
         if constexpr (requires { typename T::Cloneable; }) {
             traits.copy = [](const Component& from) -> Component* { return new T(static_cast<const T&>(from)); };
         }
@@ -216,6 +221,7 @@ private:
     std::vector<Object*> children;
     std::vector<Component*> components;
     int layer = 0;
+    uint8_t heard = 0;
     bool active = true;
     bool activeInScene = false;
     bool doomed = false;

@@ -183,7 +183,7 @@ void CarWasherVehicle::CreateDirtPixels() {
         }
     }
     templateDirtMask = DirtMask::Make(dirtMaskBase ? dirtMaskBase->width : 0, dirtMaskBase ? dirtMaskBase->height : 0);
-    ApplyTextureUpdates();
+    ApplyTextureUpdates(true);
     isTempTextureCreate = true;
 }
 
@@ -199,7 +199,10 @@ void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
         }
         UpdateDirtMask(coordinate);
     }
-    ApplyTextureUpdates();
+    // Most sprays hit what is already clean.
+    if (changedFrom < changedTo) {
+        ApplyTextureUpdates();
+    }
     if (IsRequiredWashingDone() && !isOccupied) {
         isCompleted = true;
         SetDirtMaskToBlack();
@@ -247,13 +250,17 @@ void CarWasherVehicle::ApplyBrushPixel(int x, int y) {
     if (IsDirt(pixel)) {
         ++cleanedPixels;
         pixel = {0, 0, 0, 1};
+        changedFrom = changedFrom < changedTo ? std::min(changedFrom, y) : y;
+        changedTo = std::max(changedTo, y + 1);
     }
 }
 
-void CarWasherVehicle::ApplyTextureUpdates() {
+void CarWasherVehicle::ApplyTextureUpdates(bool all) {
     if (templateDirtMask && dirtMaskBase) {
-        DirtMask::Write(*templateDirtMask, dirtPixels);
+        all ? DirtMask::Write(*templateDirtMask, dirtPixels)
+            : DirtMask::Write(*templateDirtMask, dirtPixels, changedFrom, changedTo - changedFrom);
     }
+    changedFrom = changedTo = 0;
     DirtMask::Show(material, templateDirtMask);
 }
 

@@ -57,6 +57,9 @@ public:
     int rayDistance = 0;
     int totalPixels = 0;
     int cleanedPixels = 0;
+    /// The rows of the working mask that the brush changed and the mask does not show yet.
+    int changedFrom = 0;
+    int changedTo = 0;
     float cleanedPercentage = 0;
     float totalRequiredPercentage = 0;
     uint32_t layerMask = 4;
@@ -99,7 +102,8 @@ private:
     Vec2 GetTextureCoordinate(Vec3 startPoint, Vec3 worldPosition) const;
     void ApplyOvalBrush(int pixelX, int pixelY);
     void ApplyBrushPixel(int x, int y);
-    void ApplyTextureUpdates();
+    /// Writes the rows of the mask that the brush changed since the last write, or with `all`, every row.
+    void ApplyTextureUpdates(bool all = false);
     void SetColliders(bool enabled);
     Routine Glow();
     Routine HighlightDust();

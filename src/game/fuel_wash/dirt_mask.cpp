@@ -13,9 +13,11 @@ std::shared_ptr<Texture> Make(int width, int height) {
     return width > 0 && height > 0 ? Texture::Blank(width, height) : nullptr;
 }
 
-void Write(Texture& mask, const std::vector<Color>& pixels) {
+void Write(Texture& mask, const std::vector<Color>& pixels, int firstRow, int count) {
     Pixels& target = mask.EditPixels();
-    for (int y = 0; y < target.height; ++y) {
+    const int from = std::clamp(firstRow, 0, target.height);
+    const int to = count < 0 ? target.height : std::clamp(firstRow + count, from, target.height);
+    for (int y = from; y < to; ++y) {
         for (int x = 0; x < target.width; ++x) {
             const std::size_t index = std::size_t(x + y * target.width);
             if (index < pixels.size()) {
@@ -23,7 +25,7 @@ void Write(Texture& mask, const std::vector<Color>& pixels) {
             }
         }
     }
-    mask.Changed();
+    mask.Changed(from, to - from);
 }
 
 void Show(const std::shared_ptr<Material>& material, std::shared_ptr<Texture> mask) {
