@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/fuel_wash/car_washer_manager.h"
@@ -30,6 +32,22 @@ PreparedSave WellOff() {
 }
 
 /// Walks round the car with the spray on, sweeping it over each side from the front to the back.
+/// Whether the car shows the dirt that its spray has left, pixel for pixel.
+bool ShowsTheDirtLeft(const CarWasherVehicle& car) {
+    if (!car.templateDirtMask || car.material->overlayMask != car.templateDirtMask) {
+        return false;
+    }
+    const Pixels shown = car.templateDirtMask->ReadTexels();
+    for (int y = 0; y < shown.height; ++y) {
+        for (int x = 0; x < shown.width; ++x) {
+            if ((shown.At(x, y).g > 0) != (car.dirtPixels.at(size_t(x + y * shown.width)).g > 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void SprayClean(Player& player, CarWasherVehicle& car) {
     const Object& body = car.GetObject();
     const Vec3 stands[] = {{1.9f, 0, 0}, {-1.9f, 0, 0.5f}, {0, 0, -3.3f}, {1.9f, 0, 1.8f}, {-1.9f, 0, -1.8f}};
@@ -46,6 +64,8 @@ void SprayClean(Player& player, CarWasherVehicle& car) {
             return;
         }
         if (&stand == &stands[0]) {
+            EXPECT_GT(car.cleanedPercentage, 0);
+            EXPECT_TRUE(ShowsTheDirtLeft(car));
             player.PictureFrom("wash_half_washed", body.ToWorld({3, 2.4f, 2.5f}), body.Position());
         }
         std::printf("cleaned %.2f after a side\n", car.cleanedPercentage);
