@@ -77,10 +77,10 @@ private:
         const Ref<Camera> camera = hidden ? nullptr : main;
         // Drawn unseen, it counts for nothing.
         if (std::exchange(GraphicsState::Current().worldToPrepare, false) && hidden && main) {
-            DrawCameras(main, isStill);
+            DrawCameras(main, framebuffer, isStill);
             GraphicsState::Current().frame = {};
         } else {
-            DrawCameras(camera, isStill);
+            DrawCameras(camera, framebuffer, isStill);
         }
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -96,8 +96,8 @@ private:
         flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
     }
 
-    /// Those that have targets, and then the main one, if any.
-    void DrawCameras(Ref<Camera> main, bool isStill) {
+    /// Those that have targets, and then the main one, if any, for the framebuffer.
+    void DrawCameras(Ref<Camera> main, GLuint framebuffer, bool isStill) {
         std::vector<Camera*> watchers = Roster<Camera>::All();
         std::erase_if(watchers,
                       [](const Camera* camera) { return !camera->target || (camera->onRequest && !camera->redraw); });
@@ -114,13 +114,25 @@ private:
             watcher->redraw = false;
         }
         if (main) {
-            DrawWorld(*main);
+            DrawWorld(*main, framebuffer);
         }
     }
 
-    void DrawWorld(const Camera& camera) {
+    void DrawWorld(const Camera& camera, GLuint framebuffer) {
         const float scale = std::clamp(Graphics::CurrentSettings().renderScale, kLeastRenderScale, 1.0f);
-        const RenderTarget& picture = Fitted(worldPicture, glm::max(glm::ivec2(Screen::Size() * scale), 1));
+        const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size() * scale), 1);
+        if (!IsMultisampled() && !IsSmoothed() && size == ScreenPixels()) {
+            // A picture of its own would only be copied over the frame unchanged: a pass over every pixel, which
+            // software pays for in full. What the world leaves uncovered shows its fog, as it would in the picture.
+            worldPicture.reset();
+            const Color ground = camera.background.value_or(Lighting::Current().fogColor);
+            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+            glClearColor(ground.r, ground.g, ground.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            world.Draw(camera, framebuffer, size, shadows);
+            return;
+        }
+        const RenderTarget& picture = Fitted(worldPicture, size);
         if (IsMultisampled()) {
             world.Draw(camera, Fitted(multisampled, picture.size, kSamples), shadows);
             multisampled->CopyTo(picture.framebuffer, picture.size);
@@ -131,6 +143,9 @@ private:
     }
 
     void ShowWorld(GLuint framebuffer) {
+        if (!worldPicture) {
+            return;
+        }
         if (!IsSmoothed()) {
             worldPicture->CopyTo(framebuffer, ScreenPixels());
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -37,15 +37,16 @@ Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
 WorldPass::WorldPass(GpuStore& store, UiPainter& painter, FlatPass& flat)
     : painter(painter), flat(flat), visible(store), meshes(store), skyPass(store), particleSheet(MakeParticleSheet()) {}
 
-void WorldPass::Draw(const Camera& camera, const RenderTarget& target, const SunShadows& shadows) {
+void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows) {
     const Lighting& lighting = Lighting::Current();
     const Color ground = camera.background.value_or(lighting.fogColor);
-    target.Bind();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(ground.r, ground.g, ground.b, 1);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (camera.background ? GL_COLOR_BUFFER_BIT : 0));
 
-    View view(camera, target.size);
+    View view(camera, size);
     view.layers = camera.layers & ~camera.overlayLayers;
     meshes.Begin(view, lighting, &shadows);
     DrawLayers(view, camera.background ? nullptr : &lighting);

@@ -10,7 +10,11 @@ class WorldPass {
 public:
     WorldPass(GpuStore& store, UiPainter& painter, FlatPass& flat);
 
-    void Draw(const Camera& camera, const RenderTarget& target, const SunShadows& shadows);
+    void Draw(const Camera& camera, const RenderTarget& target, const SunShadows& shadows) {
+        Draw(camera, target.framebuffer, target.size, shadows);
+    }
+    /// Into a framebuffer of that size, which has depth and stencil.
+    void Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows);
 
 private:
     void DrawLayers(const View& view, const Lighting* sky);
