@@ -6,6 +6,10 @@
 namespace {
 
 constexpr float kFriction = 0.8f;
+/// A leaf among the triggers or the movers is this much larger than its collider, so that most moves leave it be.
+constexpr float kLeafMargin = 0.1f;
+/// For rounding: what is looked for is a little larger than the collider.
+constexpr float kLeafPadding = 0.01f;
 
 PhysicsWorld* current = nullptr;
 
@@ -34,6 +38,31 @@ struct Gather : btBroadphaseRayCallback {
         return std::move(found);
     }
 
+    std::vector<ColliderProxy*> found;
+};
+
+btDbvtVolume VolumeOf(const Bounds& bounds, float grown) {
+    return btDbvtVolume::FromMM(ToBullet(bounds.min - grown), ToBullet(bounds.max + grown));
+}
+
+/// Puts the proxy's leaf in the tree, moves it or takes it out.
+void KeepLeaf(btDbvt& tree, btDbvtNode*& leaf, bool wanted, const Bounds& bounds, ColliderProxy* proxy) {
+    if (!wanted) {
+        if (leaf) {
+            tree.remove(std::exchange(leaf, nullptr));
+        }
+        return;
+    }
+    if (!leaf) {
+        leaf = tree.insert(VolumeOf(bounds, kLeafMargin), proxy);
+    } else if (!leaf->volume.Contain(VolumeOf(bounds, kLeafPadding))) {
+        btDbvtVolume grown = VolumeOf(bounds, kLeafMargin);
+        tree.update(leaf, grown);
+    }
+}
+
+struct Leaves : btDbvt::ICollide {
+    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
     std::vector<ColliderProxy*> found;
 };
 
@@ -103,6 +132,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     while (!proxy->touching.empty()) {
         Part(*proxy, *proxy->touching.back());
     }
+    Unfile(*proxy);
     if (proxy->body) {
         Rebuild(*proxy->body);
     }
@@ -157,6 +187,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
         proxy.inWorld = true;
         proxy.changed = false;
     }
+    File(proxy);
     if (!std::exchange(proxy.needsTriggerCheck, true)) {
         triggerChecks.push_back(proxy.collider);
     }
@@ -242,6 +273,29 @@ bool PhysicsWorld::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) co
            !Ignores(*a.collider, *b.collider);
 }
 
+void PhysicsWorld::File(ColliderProxy& proxy) {
+    const Bounds bounds = proxy.solid.GetBounds();
+    KeepLeaf(triggerTree, proxy.triggerLeaf, proxy.collider->IsTrigger(), bounds, &proxy);
+    KeepLeaf(moverTree, proxy.moverLeaf, proxy.isMover, bounds, &proxy);
+}
+
+void PhysicsWorld::Unfile(ColliderProxy& proxy) {
+    KeepLeaf(triggerTree, proxy.triggerLeaf, false, {}, &proxy);
+    KeepLeaf(moverTree, proxy.moverLeaf, false, {}, &proxy);
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::Candidates(ColliderProxy& proxy) {
+    const bool isTrigger = proxy.collider->IsTrigger();
+    if (isTrigger == proxy.isMover) {
+        return isTrigger ? Near(proxy.solid.GetBounds()) : std::vector<ColliderProxy*>();
+    }
+    const btDbvt& among = isTrigger ? moverTree : triggerTree;
+    Leaves leaves;
+    among.collideTV(among.m_root, VolumeOf(proxy.solid.GetBounds(), kLeafPadding), leaves);
+    std::ranges::sort(leaves.found, {}, &ColliderProxy::serial);
+    return std::move(leaves.found);
+}
+
 void PhysicsWorld::Part(ColliderProxy& a, ColliderProxy& b) {
     std::erase(a.touching, &b);
     std::erase(b.touching, &a);
@@ -258,7 +312,7 @@ void PhysicsWorld::ReportTriggers() {
             continue;
         }
         ColliderProxy& proxy = *collider->proxy;
-        std::vector<ColliderProxy*> inside = Near(proxy.solid.GetBounds());
+        std::vector<ColliderProxy*> inside = Candidates(proxy);
         std::erase_if(inside,
                       [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
         for (ColliderProxy* other : std::vector(proxy.touching)) {

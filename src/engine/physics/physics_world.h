@@ -64,6 +64,9 @@ struct ColliderProxy : Probe {
     bool changed = true;
     bool needsTriggerCheck = false;
     std::vector<ColliderProxy*> touching;
+    /// Its leaves among the triggers and among the movers, while it is one.
+    btDbvtNode* triggerLeaf = nullptr;
+    btDbvtNode* moverLeaf = nullptr;
 };
 
 /// A falling body's stand-in: one rigid body made of its solid colliders.
@@ -125,6 +128,10 @@ private:
     void ReportCollisions();
 
     void ReportTriggers();
+    void File(ColliderProxy& proxy);
+    void Unfile(ColliderProxy& proxy);
+    /// The colliders whose bounds meet its own and that it could set off, or be set off by, oldest first.
+    std::vector<ColliderProxy*> Candidates(ColliderProxy& proxy);
     bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const;
     void Part(ColliderProxy& a, ColliderProxy& b);
     static void Tell(const Pair& pair, Callback callback);
@@ -140,6 +147,10 @@ private:
     std::vector<Ref<Collider>> triggerChecks;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
+    // The triggers and the movers on their own, so that a mover that is no trigger looks only among the triggers, and a
+    // trigger that is no mover only among the movers.
+    btDbvt triggerTree;
+    btDbvt moverTree;
     std::map<PairKey, Pair> contacts;
 };
 
