@@ -313,6 +313,45 @@ TEST(PlayEngine, TwentyFiguresCrossInOneDoorAndAllArrive) {
         "everybody", [&] { return std::ranges::count_if(errands, hasArrived) == 20; }, 20);
 }
 
+TEST(PlayEngine, AWalkingFigureStandsOnWhatIsUnderItsFeet) {
+    Player player = Player::InScene(BuildYard);
+    Object& platform = Block(Scene::Root(), "Platform", {-10, 0.05f, -4}, {3, 0.1f, 3}, 0xd98f6a);
+    player.Wait(0.5f);
+    const std::vector<std::pair<Vec3, Vec3>> walks = {
+        {{0, 0, 2}, {0, 0.75f, 10}},             // up the steps, each a box on the ground
+        {{-14, 0, -4}, {-6, 0, -4}},             // over the platform, which rises under it
+        {{25, 0, -25}, {-25, 0, -20}},           // far over the open ground
+        {{10, 0, 14}, {10, kTerraceHeight, 24}}, // up the sloping stair
+    };
+    std::vector<Ref<NavAgent>> figures;
+    for (const auto& [from, to] : walks) {
+        NavAgent& figure = Scene::Root().AddChild("Figure", from).Add<NavAgent>();
+        figure.agentType = Navigation::kAllFloors;
+        figure.SetDestination(to);
+        figures.emplace_back(figure);
+    }
+    for (int frame = 0; frame < 60 * 16; ++frame) {
+        if (figures[1]->Position().x > -10.5f && platform.Position().y < 0.1f) {
+            platform.SetPosition({-10, 0.12f, -4});
+        }
+        player.Frames(1);
+        for (size_t i = 0; i < walks.size(); ++i) {
+            const Vec3 at = figures[i]->Position();
+            if (Length(Flat(walks[i].second - at)) < 0.6f) {
+                continue;
+            }
+            const auto floor =
+                Physics::Raycast({at + kUp * 0.5f, -kUp}, 1, Physics::kDefaultLayers, Physics::Triggers::Ignore);
+            ASSERT_TRUE(floor);
+            ASSERT_NEAR(at.y, floor->point.y, 1e-3f) << "walk " << i << " at frame " << frame << ", at x = " << at.x
+                                                     << ", z = " << at.z << ", on " << floor->object->Path();
+        }
+    }
+    for (size_t i = 0; i < walks.size(); ++i) {
+        EXPECT_LT(Distance(figures[i]->Position(), walks[i].second), 0.01f) << "walk " << i;
+    }
+}
+
 /// Counts the triggers that its object's colliders enter and leave.
 class TriggerCount : public Component {
 public:

@@ -17,10 +17,41 @@ constexpr float kSwerveSpeed = 1.1f;
 constexpr float kNoticeDistance = 1.8f;
 constexpr float kSlowestPace = 0.6f;
 
+/// A flat stretch reaches this far at most, so that the floor is looked at again now and then.
+constexpr float kLongestStretch = 2.5f;
+constexpr float kShortestStretch = 0.2f;
+/// Room kept round a flat stretch, and the thinnest thing on a floor that counts.
+constexpr float kStretchMargin = 0.02f;
+
+std::optional<RayHit> HitUnder(Vec3 point, float below) {
+    return PhysicsSystem::RaycastWhere({point + kUp * kHighestStep, -kUp}, kHighestStep + below,
+                                       PhysicsSystem::IsScenery);
+}
+
 std::optional<float> FloorUnder(Vec3 point, float below) {
-    const auto hit =
-        PhysicsSystem::RaycastWhere({point + kUp * kHighestStep, -kUp}, kHighestStep + below, PhysicsSystem::IsScenery);
+    const auto hit = HitUnder(point, below);
     return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+/// How far from `from` toward `toward`, flat, stays over the top of an upright box; 0 when it is not on it.
+float ReachOverTop(const Collider& box, Vec3 from, Vec3 toward, float most) {
+    const Object& object = box.GetObject();
+    const Vec3 start = object.ToLocal(from);
+    const Vec3 step = object.ToLocal(from + toward * most) - start;
+    const Vec3 low = box.Center() - box.Size() * 0.5f;
+    const Vec3 high = box.Center() + box.Size() * 0.5f;
+    float reach = 1;
+    for (const int axis : {0, 2}) {
+        if (start[axis] < low[axis] || start[axis] > high[axis]) {
+            return 0;
+        }
+        if (step[axis] > 1e-6f) {
+            reach = std::min(reach, (high[axis] - start[axis]) / step[axis]);
+        } else if (step[axis] < -1e-6f) {
+            reach = std::min(reach, (low[axis] - start[axis]) / step[axis]);
+        }
+    }
+    return reach * most;
 }
 
 } // namespace
@@ -51,7 +82,59 @@ void NavAgent::SetDestination(Vec3 point) {
     walking = walking || Distance(Position(), destination) > 1e-3f;
 }
 
+bool NavAgent::FlatStretch::Covers(Vec3 point, Vec3 corner) const {
+    const Collider* box = floor.Get();
+    if (!box || !box->IsRunning() || corner != this->corner || std::abs(point.y - height) > kStretchMargin ||
+        Length(Flat(point - from)) > length) {
+        return false;
+    }
+    const Object& object = box->GetObject();
+    return object.Position() == floorPosition && object.Rotation() == floorRotation &&
+           object.WorldScale() == floorScale;
+}
+
+/// The floor under the way at `onLine`, for feet now at the height `standing`.
+std::optional<float> NavAgent::FloorAhead(float standing) {
+    const Vec3 at{onLine.x, standing, onLine.z};
+    const Vec3 corner = corners.back();
+    if (flat.Covers(at, corner)) {
+        return flat.height;
+    }
+    flat = {};
+    const std::optional<RayHit> hit = HitUnder(at, kHighestStep);
+    if (!hit) {
+        return std::nullopt;
+    }
+    const Collider& box = *hit->collider;
+    const Object& object = box.GetObject();
+    const Vec3 ahead = Flat(corner - at);
+    if (hit->normal.y < 0.9999f || box.GetShape().kind != Collider::Shape::Kind::Box || box.GetShape().mesh ||
+        object.Up().y < 0.9999f || ahead == Vec3()) {
+        return hit->point.y;
+    }
+    const Vec3 toward = Normalized(ahead);
+    const Vec3 from{at.x, hit->point.y, at.z};
+    const float length = ReachOverTop(box, from, toward, std::min(Length(ahead), kLongestStretch)) - kStretchMargin;
+    if (length < kShortestStretch) {
+        return hit->point.y;
+    }
+    // Anything solid within a step above the stretch could be stepped onto, or could hide the floor from the ray.
+    const float clearance = kHighestStep + 2 * kStretchMargin;
+    const Vec3 middle = from + toward * (length * 0.5f) + kUp * (kStretchMargin + clearance * 0.5f);
+    const Vec3 size{2 * kStretchMargin, clearance, length + 2 * kStretchMargin};
+    for (const Collider* other :
+         Physics::OverlapBox(middle, size, LookRotation(toward), ~0u, Physics::Triggers::Ignore)) {
+        if (other != &box && PhysicsSystem::IsScenery(*other)) {
+            return hit->point.y;
+        }
+    }
+    flat = {hit->collider, object.Position(), object.Rotation(), object.WorldScale(), corner, from,
+            length,        hit->point.y};
+    return hit->point.y;
+}
+
 void NavAgent::ResetPath() {
+    flat = {};
     walking = needsPath = false;
     corners.clear();
     velocity = swerve = {};
@@ -97,6 +180,7 @@ void NavAgent::Plan(Vec3 from) {
         }
     }
     onLine = from;
+    flat = {};
     plannedDestination = destination;
     meshVersion = NavWorld::Current().Version();
     needsPath = false;
@@ -172,7 +256,7 @@ void NavAgent::OnUpdate() {
         // The path knows heights only at its corners; between them the feet follow the floor.
         const bool isLastStep = corners.size() == 1 && Length(Flat(destination - onLine)) < kHighestStep;
         if (!isLastStep) {
-            onLine.y = FloorUnder({onLine.x, start.y, onLine.z}, kHighestStep).value_or(onLine.y);
+            onLine.y = FloorAhead(start.y).value_or(onLine.y);
         }
         if (corners.size() > 1 && Length(Flat(corners.back() - onLine)) < 0.05f) {
             corners.pop_back();

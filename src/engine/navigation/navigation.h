@@ -74,6 +74,23 @@ public:
     void OnUpdate() override;
 
 private:
+    /// A straight piece of the way ahead over the flat top of one box, with nothing else within a step above it: the
+    /// floor along it is the box's top, with no need to look.
+    struct FlatStretch {
+        Ref<Collider> floor;
+        Vec3 floorPosition;
+        Quat floorRotation;
+        Vec3 floorScale;
+        /// The corner it leads to, from where.
+        Vec3 corner;
+        Vec3 from;
+        float length = 0;
+        float height = 0;
+
+        bool Covers(Vec3 point, Vec3 corner) const;
+    };
+
+    std::optional<float> FloorAhead(float standing);
     void Plan(Vec3 from);
     Vec3 Advance(float distance);
     Vec3 Sidestep(Vec3 at, Vec3 heading) const;
@@ -92,6 +109,7 @@ private:
     Vec3 lastPosition;
     Vec3 velocity;
     float pace = 0;
+    FlatStretch flat;
 };
 
 /// A box that new ways lead round while it is enabled and at rest, also while only something above it is inactive, as
