@@ -117,6 +117,9 @@ struct Host::Impl {
     std::unordered_map<std::string, std::string> sessions;
     std::mutex workLock;
     int64_t lastRivalPlay = 0;
+    /// The week that every league was last found closed up to. A closed week stays closed, so until the next one
+    /// begins there is nothing to look at.
+    std::optional<int64_t> closedUpTo;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -329,10 +332,14 @@ Outcome Host::Remove(const std::string& uid, const std::string& path) {
 
 void Host::CloseDueWeeks() {
     const int64_t week = Week();
+    if (impl->closedUpTo == week) {
+        return;
+    }
+    bool allClosed = true;
     for (const std::string& league : settings.leagues) {
         const auto started = std::chrono::steady_clock::now();
         int64_t closedBefore = week;
-        impl->Transact([&](Tree& tree) {
+        const Outcome outcome = impl->Transact([&](Tree& tree) {
             const Path closedPath = {"hostState", league, "closedWeek"};
             const Json closed = tree.Get(closedPath);
             int64_t done = closed.is_number_integer() ? closed.get<int64_t>() : week;
@@ -349,6 +356,7 @@ void Host::CloseDueWeeks() {
             }
             return Outcome::Ok;
         });
+        allClosed = allClosed && outcome == Outcome::Ok;
         if (log && closedBefore < week) {
             log(league + ": closed the week, now " + std::to_string(week) + ", in " +
                 std::to_string(
@@ -356,6 +364,9 @@ void Host::CloseDueWeeks() {
                         .count()) +
                 " ms");
         }
+    }
+    if (allClosed) {
+        impl->closedUpTo = week;
     }
 }
 
