@@ -164,3 +164,36 @@ TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {
     EXPECT_NEAR(door.LocalEuler().y, 90, 0.01f);
     EXPECT_FALSE(creak.IsPlaying());
 }
+
+TEST_F(SceneTest, TransitionsFollowParametersAndClipEndsFrameByFrame) {
+    Object& figure = Scene::Create("Figure");
+    Animator& animator = figure.Add<Animator>(AnimationGraph{
+        {{"Idle", 1, true}, {"Wave", 0.5f, false, {}, {{0.25f, "waved"}}}, {"Held", 1, true}, {"Bow", 0.4f}},
+        {{"", "Held", "hold", 1},
+         {"Held", "Idle", "hold", 0},
+         {"Wave", "Bow"},
+         {"Bow", "Idle"},
+         {"", "Wave", "wave"}}});
+    animator.onEvent.Connect(&figure, [&](const std::string& event) { text += event; });
+    const auto expect = [&](float seconds, std::string_view state) {
+        Run(seconds);
+        EXPECT_EQ(animator.State(), state) << "after " << text;
+        text += " ";
+    };
+    animator.SetTrigger("wave");
+    expect(0.1f, "Wave");
+    expect(0.3f, "Wave");
+    expect(0.2f, "Bow");
+    expect(0.4f, "Idle");
+    EXPECT_EQ(text, " waved   ") << "the event fires once, in its time";
+
+    animator.SetBool("hold", true);
+    expect(0.1f, "Held");
+    animator.SetTrigger("wave");
+    expect(2, "Held");
+    animator.SetBool("hold", false);
+    Run(1.0f / 60);
+    EXPECT_EQ(animator.State(), "Idle");
+    expect(0.1f, "Wave");
+    expect(1, "Idle");
+}

@@ -9,6 +9,9 @@ namespace {
 
 using Channel = Clip::Channel;
 
+constexpr int kAnyState = -1;
+constexpr int kNoState = -2;
+
 std::vector<Animator*> runningAnimators;
 
 /// What a channel holds where no clip moves it.
@@ -111,10 +114,12 @@ void Animator::SetBool(std::string_view name, bool value) {
 
 void Animator::SetInteger(std::string_view name, int value) {
     parameters[std::string(name)] = {value};
+    needsFullLook = true;
 }
 
 void Animator::SetTrigger(std::string_view name) {
     parameters[std::string(name)] = {1, true};
+    needsFullLook = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -133,6 +138,7 @@ int Animator::GetInteger(std::string_view name) const {
 void Animator::OverrideClip(std::string_view name, std::string_view replacement) {
     overrides[IndexOf(name)] = IndexOf(replacement);
     settled = false;
+    needsFullLook = true;
 }
 
 void Animator::Enter(int next, float fade) {
@@ -140,6 +146,7 @@ void Animator::Enter(int next, float fade) {
     time = fadeElapsed = 0;
     fadeSeconds = fade;
     settled = false;
+    needsFullLook = true;
     ++entries;
     for (Binding& binding : bindings) {
         binding.fadeFrom = binding.current;
@@ -175,8 +182,26 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::FollowTransitions() {
-    for (const AnimationGraph::Transition& transition : graph->transitions) {
-        if (!transition.from.empty() && transition.from != State()) {
+    const std::vector<AnimationGraph::Transition>& transitions = graph->transitions;
+    if (routes.size() != transitions.size()) {
+        for (const Clip& clip : graph->clips) {
+            named.push_back(IndexOf(clip.name));
+        }
+        const auto numberOf = [&](const std::string& name) {
+            const auto clip = std::ranges::find(graph->clips, name, &Clip::name);
+            return clip == graph->clips.end() ? kNoState : int(clip - graph->clips.begin());
+        };
+        for (const AnimationGraph::Transition& transition : transitions) {
+            routes.push_back(
+                {transition.from.empty() ? kAnyState : numberOf(transition.from), numberOf(transition.to)});
+        }
+    }
+    const bool fullLook = std::exchange(needsFullLook, false);
+    const size_t end = fullLook ? transitions.size() : lookedUpTo;
+    for (size_t i = 0; i < end; ++i) {
+        const AnimationGraph::Transition& transition = transitions[i];
+        if ((routes[i].from != kAnyState && routes[i].from != named[state]) ||
+            (!fullLook && !transition.parameter.empty())) {
             continue;
         }
         const auto parameter = parameters.find(transition.parameter);
@@ -190,6 +215,7 @@ void Animator::FollowTransitions() {
         // A state that is already being asked for stays, rather than giving way to a later transition.
         if (transition.from.empty() && transition.to == State() && !isTrigger) {
             if (CurrentClip().loop) {
+                lookedUpTo = i;
                 return;
             }
             continue;
@@ -197,8 +223,11 @@ void Animator::FollowTransitions() {
         if (isTrigger) {
             parameter->second = {};
         }
-        Enter(IndexOf(transition.to), transition.fadeSeconds);
+        Enter(routes[i].to != kNoState ? routes[i].to : IndexOf(transition.to), transition.fadeSeconds);
         return;
+    }
+    if (fullLook) {
+        lookedUpTo = transitions.size();
     }
 }
 

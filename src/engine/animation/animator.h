@@ -66,6 +66,12 @@ private:
         std::vector<const Clip::Track*> tracks;
     };
 
+    /// A transition's states by number.
+    struct Route {
+        int from;
+        int to;
+    };
+
     int IndexOf(std::string_view state) const;
     int ClipIndex(int state) const;
     const Clip& CurrentClip() const;
@@ -80,6 +86,14 @@ private:
     std::map<std::string, Parameter, std::less<>> parameters;
     std::map<int, int> overrides;
     std::vector<Binding> bindings;
+    /// By transition, worked out at first use.
+    std::vector<Route> routes;
+    /// By state, the first state of its name, as transitions name them.
+    std::vector<int> named;
+    /// Until the state, a parameter or a clip changes, the transitions on parameters answer as they did, so only
+    /// those on a clip's end, before where the last full look stopped, need another look.
+    bool needsFullLook = true;
+    size_t lookedUpTo = 0;
     bool bound = false;
     bool settled = false;
     int state = 0;
