@@ -3,8 +3,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <set>
 
 #include "host/host_parts.h"
@@ -120,6 +122,9 @@ struct Host::Impl {
     /// The week that every league was last found closed up to. A closed week stays closed, so until the next one
     /// begins there is nothing to look at.
     std::optional<int64_t> closedUpTo;
+    /// A request came in since the last turn; the first turn looks at what came in before the host started.
+    std::atomic<bool> asked = true;
+    bool contestFrozen = false;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -270,6 +275,7 @@ Outcome Host::Set(const std::string& uid, const std::string& path, const std::st
     if (join ? !IsValidJoin(*value, settings) : !IsValidRemoval(*value, settings)) {
         return Outcome::Invalid;
     }
+    impl->asked = true;
     return impl->Transact([&](Tree& tree) {
         // A request is written once; its key is never reused.
         if (tree.Exists(*parsed) || !Claim(tree, (*value)["playerId"].get<std::string>(), uid)) {
@@ -305,6 +311,7 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
             if (rules.OnEntryChanged(tree, keys[1], tree.Get(keys))) {
                 // The host ranks everybody at its next turn.
                 tree.Set({"hostState", "contestRank"}, true);
+                impl->asked = true;
             }
             return Outcome::Ok;
         });
@@ -393,8 +400,9 @@ void Host::RunContest() {
     const Contest rules(contest, now, impl->contestStartMs, impl->contestEndMs);
     const bool rivalsDue = contest.rivals > 0 && now - impl->lastContestRank >= kRivalPlayMs;
     bool ended = false;
-    impl->Transact([&](Tree& tree) {
+    const Outcome ranked = impl->Transact([&](Tree& tree) {
         if (tree.Get({"hostState", "contestFrozen"}) == true) {
+            impl->contestFrozen = true;
             return Outcome::Ok;
         }
         const bool asked = tree.Get({"hostState", "contestRank"}) == true;
@@ -410,8 +418,12 @@ void Host::RunContest() {
         }
         return Outcome::Ok;
     });
-    if (ended && log) {
-        log("contest: the tournament ended; its leaderboard stands");
+    impl->asked = impl->asked || ranked != Outcome::Ok;
+    if (ended) {
+        impl->contestFrozen = true;
+        if (log) {
+            log("contest: the tournament ended; its leaderboard stands");
+        }
     }
 }
 
@@ -421,15 +433,18 @@ void Host::Work() {
     if (!impl->storage->Leads()) {
         return;
     }
+    impl->asked = false;
     CloseDueWeeks();
     const int64_t now = clock();
     const int64_t week = Week();
     for (const std::string queue : {"newUsers", "newJoin", "removeUsers", "removeTestUsers"}) {
         std::vector<std::string> keys;
-        impl->Transact([&](Tree& tree) {
+        const Outcome read = impl->Transact([&](Tree& tree) {
             keys = tree.Keys({queue});
             return Outcome::Ok;
         });
+        // What could not be read or placed is looked at again at the next turn.
+        impl->asked = impl->asked || read != Outcome::Ok;
         // New groups get their rivals' points at once.
         if (!keys.empty() && IsJoinQueue(queue)) {
             impl->lastRivalPlay = 0;
@@ -437,7 +452,7 @@ void Host::Work() {
         // A few requests to a transaction: each commit waits for the disk.
         for (size_t first = 0; first < keys.size(); first += kRequestsPerCommit) {
             const size_t last = std::min(keys.size(), first + kRequestsPerCommit);
-            impl->Transact([&](Tree& tree) {
+            const Outcome placed = impl->Transact([&](Tree& tree) {
                 Leagues working(settings, now, week);
                 for (size_t i = first; i < last; ++i) {
                     const Json request = tree.Get({queue, keys[i]});
@@ -453,6 +468,7 @@ void Host::Work() {
                 }
                 return Outcome::Ok;
             });
+            impl->asked = impl->asked || placed != Outcome::Ok;
         }
     }
     RunContest();
@@ -466,6 +482,28 @@ void Host::Work() {
             });
         }
     }
+}
+
+bool Host::HasWorkDue() const {
+    if (impl->asked) {
+        return true;
+    }
+    const std::lock_guard hold(impl->workLock);
+    if (impl->closedUpTo != Week()) {
+        return true;
+    }
+    const int64_t now = clock();
+    int64_t due = std::numeric_limits<int64_t>::max();
+    if (settings.rivals > 0) {
+        due = impl->lastRivalPlay + kRivalPlayMs;
+    }
+    if (!impl->contestFrozen) {
+        due = std::min(due, impl->contestEndMs);
+        if (contest.rivals > 0) {
+            due = std::min(due, impl->lastContestRank + kRivalPlayMs);
+        }
+    }
+    return now >= due;
 }
 
 } // namespace host

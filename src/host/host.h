@@ -91,6 +91,9 @@ public:
     /// Places and removes the players that asked, closes the weeks that are due and plays the rivals. Call it often;
     /// it is safe from any thread. Of several processes on one database, only the one that leads does anything.
     void Work();
+    /// Whether Work has anything to do: a request came in through this host since its last turn, or something falls
+    /// due by the clock. A host that alone writes to its database may skip the turns with none.
+    bool HasWorkDue() const;
 
     const LeagueSettings& Settings() const { return settings; }
     /// When the tournament ends, in milliseconds since 1970.

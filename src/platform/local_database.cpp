@@ -112,7 +112,8 @@ public:
     }
 
     void Update() override {
-        if (!leagues || Time::RealNow() < nextWork) {
+        // Nobody else writes to this host's file, so a turn with nothing due can be skipped.
+        if (!leagues || Time::RealNow() < nextWork || !leagues->HasWorkDue()) {
             return;
         }
         nextWork = Time::RealNow() + kWorkSeconds;

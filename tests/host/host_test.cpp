@@ -180,6 +180,33 @@ TEST_P(HostTest, TheWeekClosesWithPromotionsDemotionsAndLegends) {
     EXPECT_EQ(Read(uids["t0"], "leagues/Earning/Legends/Top/t0/points"), 10);
 }
 
+TEST_P(HostTest, TheHostHasWorkOnlyOnceAskedOrWhenSomethingFallsDue) {
+    EXPECT_TRUE(Host().HasWorkDue()) << "what was asked before it started";
+    Host().Work();
+    EXPECT_FALSE(Host().HasWorkDue());
+    const std::string uid = Join("p1", 0);
+    EXPECT_FALSE(Host().HasWorkDue()) << "the join was worked through";
+    ASSERT_EQ(Host().Set(uid, "removeUsers/r1", R"({"playerId": "p1", "leagueId": "Earning"})"), Outcome::Ok);
+    EXPECT_TRUE(Host().HasWorkDue());
+    Host().Work();
+    EXPECT_TRUE(Read(uid, "leagues/Earning/playerGroupMap/p1").is_null()) << "removed";
+
+    now = kMondayCloseMs - 1;
+    EXPECT_FALSE(Host().HasWorkDue());
+    now = kMondayCloseMs;
+    EXPECT_TRUE(Host().HasWorkDue()) << "the week closes";
+    Host().Work();
+    EXPECT_FALSE(Host().HasWorkDue());
+
+    settings.rivals = 10;
+    Reopen();
+    Host().Work();
+    now += 29'999;
+    EXPECT_FALSE(Host().HasWorkDue());
+    now += 1;
+    EXPECT_TRUE(Host().HasWorkDue()) << "the rivals play";
+}
+
 TEST_P(HostTest, OfflineRivalsFillEachGroupAndEarnOverTheWeek) {
     settings.rivals = 10;
     settings.groupSize = 10;
