@@ -196,6 +196,19 @@ void Stranger::LookForCovers() {
             what = place->Path();
         }
     }
+    // The hand must leave in sight what the game says, the HUD's notices included.
+    if (const Object& hand = guide.animHandObj->GetObject(); hand.IsActiveInScene() && UiSystem::IsShown(hand)) {
+        std::vector<const Object*> told = Notes();
+        for (const Object* notice : UIController::instance->fpsModePanel->Find("Notices")->Children()) {
+            told.push_back(notice);
+        }
+        for (const Object* note : told) {
+            if (note && note != &guide.overlayInstructionCntnr->GetObject() && UiSystem::IsShown(*note) &&
+                Overlap(guide.animHandObj->ScreenRect(), note->Get<UiRect>()->ScreenRect())) {
+                NoteCover(fmt::format("the hand lies over {}", note->Path()));
+            }
+        }
+    }
     if (!named) {
         return;
     }
@@ -204,12 +217,15 @@ void Stranger::LookForCovers() {
             !Overlap(*named, note->Get<UiRect>()->ScreenRect())) {
             continue;
         }
-        const std::string cover = fmt::format("{} lies over {}", note->Path(), what);
-        if (std::ranges::find(covers, cover) == covers.end()) {
-            covers.push_back(cover);
-            player.Picture(
-                fmt::format("stranger_{}_covered_{}", CruiseManager::instance ? "beach" : "desert", covers.size()));
-        }
+        NoteCover(fmt::format("{} lies over {}", note->Path(), what));
+    }
+}
+
+void Stranger::NoteCover(const std::string& cover) {
+    if (std::ranges::find(covers, cover) == covers.end()) {
+        covers.push_back(cover);
+        player.Picture(
+            fmt::format("stranger_{}_covered_{}", CruiseManager::instance ? "beach" : "desert", covers.size()));
     }
 }
 

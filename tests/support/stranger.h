@@ -20,11 +20,13 @@ public:
     std::string Instruction() const;
 
     /// Each time that a note of the game, such as the tutorial's words or a toast, lay over the button that the hand
-    /// pointed at or the place that the pointer showed. A picture of each is taken.
+    /// pointed at or the place that the pointer showed, or the hand lay over a note. A picture of each is taken.
     const std::vector<std::string>& Covers() const { return covers; }
 
 private:
     void LookForCovers();
+    /// Once for each, with a picture.
+    void NoteCover(const std::string& cover);
     bool FollowTutorial();
     void FollowTaskPanel();
     /// Does one step of what a line of the task panel says. False when it asks for nothing that can be done now.

@@ -4,10 +4,13 @@
 
 #include <set>
 
+#include "content/kit/widgets.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_rect.h"
 #include "game/retail/counter_panel.h"
 #include "game/ui/cctv_view_panel.h"
 #include "game/ui/tabbed_page.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "support/player.h"
 
@@ -101,6 +104,30 @@ TEST(CctvView, NeedsAHallAndMarksOnlyTheScreenThatIsShown) {
     player.Tap(Key::Escape);
     EXPECT_EQ(halls.shown, -1);
     EXPECT_TRUE(player.Sees("FirstPerson"));
+}
+
+// The HUD's notices make way for the tutorial's hand beside the buttons, and for nothing once it is gone; a dialog's
+// card, whose backdrop shades them, moves them not at all.
+TEST(Notices, MakeWayForTheTutorialsHandButNotForADialogsCard) {
+    Object* screen = nullptr;
+    Player player = Player::InScene([&](Object& root) { screen = &AddCanvas(root, "Screen"); });
+    Object& column = kit::Column(*screen, "Notices", at::TopRight(100, 84, 290, 420), 8, Anchor::kTopRight);
+    column.Add<ClearOfDialogs>().amongToasts = false;
+    const Rect home = kit::Card(column, "Plate", Place::Sized(290, 60)).Get<UiRect>()->ScreenRect();
+    Object& hand = kit::Card(*screen, "Hand", at::TopRight(80, 90, 68, 68));
+    DialogCard& card = hand.Add<DialogCard>();
+    const auto plate = [&] { return player.Frames(2).Find("Notices/Plate").Get<UiRect>()->ScreenRect(); };
+
+    const Rect moved = plate();
+    const Rect over = hand.Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(moved.max.y <= over.min.y || over.max.y <= moved.min.y) << "the plate lies under the hand";
+    EXPECT_EQ(moved.min.x, home.min.x) << "only up or down";
+    card.shadesWhatIsUnder = true;
+    EXPECT_EQ(plate().min, home.min);
+    card.shadesWhatIsUnder = false;
+    ASSERT_NE(plate().min, home.min);
+    hand.SetActive(false);
+    EXPECT_EQ(plate().min, home.min);
 }
 
 TEST(Toast, ANewerMessageKeepsItsFullTime) {

@@ -43,7 +43,7 @@ DialogParts Dialog(Object& parent, std::string_view name, std::string_view engli
     object.Add<FreeCursor>();
 
     Object& card = FloatingCard(object, "Card", Place::Sized(size.x, size.y));
-    card.Add<DialogCard>();
+    card.Add<DialogCard>().shadesWhatIsUnder = true;
     PopsIn(card);
     if (!style.icon.empty()) {
         Icon(card, "TitleIcon", style.icon, at::TopLeft(20, 14, 40, 40));

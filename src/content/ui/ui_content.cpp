@@ -2,6 +2,7 @@
 
 #include "content/ui/hud_site.h"
 #include "game/ui/management_tab_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ Object& FirstPerson(MapSite& map) {
     kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230), kDockCell,
               kDockSpacing);
     const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
-    kit::Column(view, "Notices", column, 8, Anchor::kTopRight);
+    // Clear of the tutorial's hand and words beside the buttons, which would hide what it says.
+    kit::Column(view, "Notices", column, 8, Anchor::kTopRight).Add<ClearOfDialogs>().amongToasts = false;
     return view;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
@@ -18,11 +19,31 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-/// Where a toast's rectangle would be at its own place, in window pixels.
-Rect AtHome(const UiRect& rect, Vec2 home) {
-    Rect at = rect.ScreenRect();
+/// What a toast shows, in window pixels: its own card, or for a place that lays out others, what it holds that is
+/// shown.
+std::optional<Rect> Shown(const UiRect& rect) {
+    const Object& toast = rect.GetObject();
+    if (toast.Get<Image>() || !toast.Get<Layout>()) {
+        return rect.ScreenRect();
+    }
+    std::optional<Rect> shown;
+    for (const Object* child : toast.Children()) {
+        if (child->IsActive()) {
+            const Rect at = child->Get<UiRect>()->ScreenRect();
+            shown = shown ? Rect{glm::min(shown->min, at.min), glm::max(shown->max, at.max)} : at;
+        }
+    }
+    return shown;
+}
+
+/// Where that would be at the toast's own place.
+std::optional<Rect> AtHome(const UiRect& rect, Vec2 home) {
+    const std::optional<Rect> at = Shown(rect);
+    if (!at) {
+        return std::nullopt;
+    }
     const Vec2 shift = (home - rect.place.offset) * Canvas::ScreenScale();
-    return {at.min + shift, at.max + shift};
+    return Rect{at->min + shift, at->max + shift};
 }
 
 } // namespace
@@ -54,15 +75,23 @@ void ClearOfDialogs::OnLateUpdate() {
         home = rect.place.offset; // Whoever moved it last chose its place.
     }
 
+    // What lies under the toasts lies under the dialogs too, whose backdrop shades it.
     std::vector<const Object*> cards;
     for (const DialogCard* card : Roster<DialogCard>::All()) {
-        cards.push_back(&card->GetObject());
+        if (amongToasts || !card->shadesWhatIsUnder) {
+            cards.push_back(&card->GetObject());
+        }
+    }
+    if (cards.empty() && !amongToasts) {
+        rect.place.offset = home;
+        movedTo.reset();
+        return;
     }
     // Laid out once, for all the cards.
     const UiTree screen = UiTree::OfScreenAround(cards);
     std::vector<Rect> taken;
-    for (const DialogCard* card : Roster<DialogCard>::All()) {
-        if (UiSystem::IsShown(card->GetObject(), screen)) {
+    for (const Object* card : cards) {
+        if (UiSystem::IsShown(*card, screen)) {
             taken.push_back(card->Get<UiRect>()->ScreenRect());
         }
     }
@@ -72,7 +101,10 @@ void ClearOfDialogs::OnLateUpdate() {
     };
     std::vector<Standing> toasts;
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
-        toasts.push_back({toast, AtHome(*toast->Get<UiRect>(), toast->home)});
+        const std::optional<Rect> at = AtHome(*toast->Get<UiRect>(), toast->home);
+        if (at && (toast == this || (amongToasts && toast->amongToasts))) {
+            toasts.push_back({toast, *at});
+        }
     }
     // From the top of the window down, as they stand at home, each takes the nearest place up or down that is clear of
     // the cards and of the toasts before it; one that finds none stays at home.
