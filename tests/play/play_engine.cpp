@@ -439,6 +439,48 @@ TEST(PlayEngine, AMoverHearsEachTriggerItEntersEveryStepItStaysAndItsExit) {
     EXPECT_EQ(ballStays.stays, log.stays.at("Ball"));
 }
 
+TEST(PlayEngine, RaysCastTogetherHitWhatEachWouldHitAlone) {
+    Player player = Player::InScene(BuildYard);
+    Object& root = Scene::Root();
+    root.AddChild("Ball", {2, 1, 6}).Add<SphereCollider>(0.8f);
+    root.AddChild("Zone", {0, 1, 6}).Add<BoxCollider>(Vec3(3)).SetTrigger(true);
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->AddBox({}, {1, 2, 1});
+    root.AddChild("Pillar", {-2, 1, 7}, {0, 30, 0}).Add<MeshCollider>(mesh);
+    player.Frames(2);
+
+    // From round the steps, the ball, the pillar and the crate, some from inside the ball; then spread far apart.
+    RandomStream random(7);
+    for (const float spread : {4.0f, 40.0f}) {
+        for (const Physics::Triggers triggers : {Physics::Triggers::Hit, Physics::Triggers::Ignore}) {
+            std::vector<Ray> rays;
+            std::vector<float> distances;
+            for (int i = 0; i < 200; ++i) {
+                const Vec3 from{random.Range(-spread, spread), random.Range(0.0f, 3.0f), 6 + random.Range(-3.0f, 3.0f)};
+                rays.push_back(
+                    {from, {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}});
+                distances.push_back(random.Range(0.1f, 4.0f));
+            }
+            rays.push_back({{2, 1, 6}, kRight});
+            distances.push_back(3);
+            rays.push_back({{0, 1, 6}, {}});
+            distances.push_back(3);
+            const auto together = Physics::RaycastEach(rays, distances, Physics::kDefaultLayers, triggers);
+            int hits = 0;
+            for (size_t i = 0; i < rays.size(); ++i) {
+                const auto alone = Physics::Raycast(rays[i], distances[i], Physics::kDefaultLayers, triggers);
+                ASSERT_EQ(bool(together[i]), bool(alone)) << "ray " << i << " spread " << spread;
+                if (alone) {
+                    ++hits;
+                    EXPECT_EQ(together[i]->collider.Get(), alone->collider.Get()) << "ray " << i;
+                    EXPECT_FLOAT_EQ(together[i]->distance, alone->distance) << "ray " << i;
+                }
+            }
+            EXPECT_GT(hits, 20);
+        }
+    }
+}
+
 TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
     Player player = Player::InScene(BuildYard);
     Object& room = Scene::Root().AddChild("Room");

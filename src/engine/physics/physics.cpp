@@ -6,6 +6,10 @@ namespace {
 
 /// Stands in for an endless ray.
 constexpr float kLongestRay = 5000;
+/// Rays that spread wider than this are cast one by one.
+constexpr float kWidestBatch = 20;
+/// For rounding: a collider is taken to reach this much past its bounds.
+constexpr float kBatchPadding = 0.01f;
 
 PhysicsSystem::Filter FilterFor(uint32_t layers, Physics::Triggers triggers) {
     return [layers, triggers](const Collider& collider) {
@@ -65,6 +69,52 @@ namespace Physics {
 
 std::optional<RayHit> Raycast(Ray ray, float distance, uint32_t layers, Triggers triggers) {
     return PhysicsSystem::RaycastWhere(ray, distance, FilterFor(layers, triggers));
+}
+
+std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::span<const float> distances,
+                                               uint32_t layers, Triggers triggers) {
+    const PhysicsSystem::Filter filter = FilterFor(layers, triggers);
+    std::vector<std::optional<RayHit>> hits(rays.size());
+    std::vector<Ray> cast(rays.size());
+    std::vector<Bounds> spans(rays.size());
+    Bounds around;
+    for (size_t i = 0; i < rays.size(); ++i) {
+        cast[i] = {rays[i].origin, Normalized(rays[i].direction)};
+        const float distance = std::min(distances[i], kLongestRay);
+        spans[i].Include(cast[i].origin);
+        spans[i].Include(cast[i].origin + cast[i].direction * distance);
+        around.Include(spans[i]);
+    }
+    if (rays.empty() || Length(around.Size()) > kWidestBatch) {
+        for (size_t i = 0; i < rays.size(); ++i) {
+            hits[i] = PhysicsSystem::RaycastWhere(rays[i], distances[i], filter);
+        }
+        return hits;
+    }
+    // Each ray needs only the colliders near them all, oldest first as along a single ray.
+    std::vector<ColliderProxy*> near = PhysicsWorld::Current().Near(around);
+    std::erase_if(near, [&](ColliderProxy* proxy) { return !filter(*proxy->collider); });
+    std::vector<Bounds> extents;
+    for (ColliderProxy* proxy : near) {
+        const Bounds bounds = proxy->solid.GetBounds();
+        extents.push_back({bounds.min - kBatchPadding, bounds.max + kBatchPadding});
+    }
+    for (size_t i = 0; i < rays.size(); ++i) {
+        if (cast[i].direction == Vec3()) {
+            continue;
+        }
+        const float distance = std::min(distances[i], kLongestRay);
+        for (size_t j = 0; j < near.size(); ++j) {
+            if (!extents[j].Intersects(spans[i])) {
+                continue;
+            }
+            if (std::optional<RayHit> hit = Intersect(*near[j], cast[i], distance);
+                hit && (!hits[i] || hit->distance < hits[i]->distance)) {
+                hits[i] = std::move(hit);
+            }
+        }
+    }
+    return hits;
 }
 
 std::vector<RayHit> RaycastAll(Ray ray, float distance, uint32_t layers, Triggers triggers) {

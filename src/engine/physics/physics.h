@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -32,6 +33,9 @@ constexpr Vec3 kGravity{0, -9.81f, 0};
 enum class Triggers { Hit, Ignore };
 
 std::optional<RayHit> Raycast(Ray ray, float distance, uint32_t layers = kDefaultLayers, Triggers = Triggers::Hit);
+/// What Raycast gives for each ray, each with its own distance; quicker for many short rays close together.
+std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::span<const float> distances,
+                                               uint32_t layers = kDefaultLayers, Triggers = Triggers::Hit);
 /// Nearest first.
 std::vector<RayHit> RaycastAll(Ray ray, float distance, uint32_t layers = kDefaultLayers, Triggers = Triggers::Hit);
 std::optional<RayHit> SphereCast(Ray ray, float radius, float distance, uint32_t layers = kDefaultLayers,

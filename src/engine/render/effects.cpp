@@ -78,23 +78,38 @@ void Particles::FindHits(std::vector<Hit>& hits) {
         const float age = std::max(time - particle.birthTime, 0.0f);
         return particle.origin + (particle.velocity + style.gravity * (age / 2)) * age;
     };
-    std::erase_if(const_cast<std::vector<Particle>&>(InFlight()), [&](const Particle& particle) {
-        const Vec3 start = placeAt(particle, from);
-        const Vec3 step = placeAt(particle, now) - start;
-        const float length = Length(step);
-        if (length < 1e-6f) {
-            return false;
+    std::vector<Particle>& flying = const_cast<std::vector<Particle>&>(InFlight());
+    std::vector<Ray> rays;
+    std::vector<float> lengths;
+    std::vector<size_t> cast;
+    for (size_t i = 0; i < flying.size(); ++i) {
+        const Vec3 start = placeAt(flying[i], from);
+        const Vec3 step = placeAt(flying[i], now) - start;
+        if (const float length = Length(step); length >= 1e-6f) {
+            rays.push_back({start, step / length});
+            lengths.push_back(length);
+            cast.push_back(i);
         }
-        const std::optional<RayHit> hit =
-            Physics::Raycast({start, step / length}, length, style.hitLayers, Physics::Triggers::Ignore);
-        if (!hit) {
-            return false;
+    }
+    const std::vector<std::optional<RayHit>> found =
+        Physics::RaycastEach(rays, lengths, style.hitLayers, Physics::Triggers::Ignore);
+    std::vector<bool> landed(flying.size());
+    for (size_t k = 0; k < found.size(); ++k) {
+        if (!found[k]) {
+            continue;
         }
-        if (const Ref<ParticleHitHandler> handler = hit->object->GetInParent<ParticleHitHandler>()) {
-            hits.push_back({handler.Get(), this, hit->point});
+        landed[cast[k]] = true;
+        if (const Ref<ParticleHitHandler> handler = found[k]->object->GetInParent<ParticleHitHandler>()) {
+            hits.push_back({handler.Get(), this, found[k]->point});
         }
-        return true;
-    });
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < flying.size(); ++i) {
+        if (!landed[i]) {
+            flying[kept++] = flying[i];
+        }
+    }
+    flying.erase(flying.begin() + std::ptrdiff_t(kept), flying.end());
 }
 
 void Particles::CastHits() {

@@ -191,9 +191,7 @@ void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
     if (isCompleted || !isTempTextureCreate || !raycastPoint) {
         return;
     }
-    const Vec3 origin = raycastPoint->Position();
-    for (const Vec3& point : worldPoints) {
-        const Vec2 coordinate = GetTextureCoordinate(origin, point);
+    for (const Vec2& coordinate : GetTextureCoordinates(raycastPoint->Position(), worldPoints)) {
         if (Dot(Vec3{coordinate.x, coordinate.y, 0}, Vec3{coordinate.x, coordinate.y, 0}) < 1e-10f) {
             continue;
         }
@@ -209,14 +207,21 @@ void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
     }
 }
 
-Vec2 CarWasherVehicle::GetTextureCoordinate(Vec3 startPoint, Vec3 worldPosition) const {
-    const Vec3 offset = worldPosition - startPoint;
-    const Vec3 direction = Length(offset) < 1e-5f ? Vec3{0} : Normalized(offset);
-    const auto hit = Physics::Raycast({startPoint, direction}, float(rayDistance), layerMask);
-    if (hit && hit->object && hit->object->name == GetObject().name && hit->object->IsWithin(GetObject())) {
-        return hit->uv;
+std::vector<Vec2> CarWasherVehicle::GetTextureCoordinates(Vec3 startPoint,
+                                                          const std::vector<Vec3>& worldPositions) const {
+    std::vector<Ray> rays;
+    for (const Vec3& point : worldPositions) {
+        const Vec3 offset = point - startPoint;
+        rays.push_back({startPoint, Length(offset) < 1e-5f ? Vec3{0} : Normalized(offset)});
     }
-    return kNoCoordinate;
+    const std::vector<float> distances(rays.size(), float(rayDistance));
+    std::vector<Vec2> coordinates;
+    for (const std::optional<RayHit>& hit : Physics::RaycastEach(rays, distances, layerMask)) {
+        const bool onThisCar =
+            hit && hit->object && hit->object->name == GetObject().name && hit->object->IsWithin(GetObject());
+        coordinates.push_back(onThisCar ? hit->uv : kNoCoordinate);
+    }
+    return coordinates;
 }
 
 void CarWasherVehicle::UpdateDirtMask(Vec2 textureCoord) {

@@ -99,7 +99,8 @@ private:
     void ReverseDelay();
     void AfterLeaveWaterShed();
     void DestroyVehicle();
-    Vec2 GetTextureCoordinate(Vec3 startPoint, Vec3 worldPosition) const;
+    /// Where the rays from the start through each point meet this car's surface, or kNoCoordinate.
+    std::vector<Vec2> GetTextureCoordinates(Vec3 startPoint, const std::vector<Vec3>& worldPositions) const;
     void ApplyOvalBrush(int pixelX, int pixelY);
     void ApplyBrushPixel(int x, int y);
     /// Writes the rows of the mask that the brush changed since the last write, or with `all`, every row.
