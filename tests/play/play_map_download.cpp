@@ -209,8 +209,11 @@ TEST(PlayMapDownload, AShipWithABadSoundOrTableIsRefusedAndTheMotelPlaysOn) {
         Player player = Player::FromSave(
             AtTheMotel(), {.onLaunch = [address] { Services::Current().content.indexAddress = address; }});
         GoHome(player);
-        // The line is real and the clock is not: a loaded machine takes many of the game's seconds for it.
-        player.Press("BeachCard/Download").WaitUntil("the download", [] { return IsDownloaded(1); });
+        // The line is real and the clock is not: the test runs the game's seconds far faster than the wall's, so a
+        // loaded machine can take minutes of the game's for it.
+        player.Press("BeachCard/Download")
+            .WaitUntil(
+                "the download", [] { return IsDownloaded(1); }, 600);
         player.Press("Play").WaitToRead("Beach failed to load. Please try again.", 10);
         EXPECT_EQ(Scene::CurrentName(), "Menu");
         player.Wait(2.5f).Press("DesertCard").Press("Play").WaitForMap();
