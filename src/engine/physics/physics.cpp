@@ -61,19 +61,9 @@ std::optional<RayHit> PhysicsSystem::RaycastWhere(Ray ray, float distance, const
     return hits.empty() ? std::nullopt : std::optional(*std::ranges::min_element(hits, {}, &RayHit::distance));
 }
 
-bool PhysicsSystem::IsScenery(const Collider& collider) {
-    return collider.shapesNavigation && !collider.IsTrigger() && !PhysicsWorld::IsMover(collider);
-}
-
-namespace Physics {
-
-std::optional<RayHit> Raycast(Ray ray, float distance, uint32_t layers, Triggers triggers) {
-    return PhysicsSystem::RaycastWhere(ray, distance, FilterFor(layers, triggers));
-}
-
-std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::span<const float> distances,
-                                               uint32_t layers, Triggers triggers) {
-    const PhysicsSystem::Filter filter = FilterFor(layers, triggers);
+std::vector<std::optional<RayHit>> PhysicsSystem::RaycastEachWhere(std::span<const Ray> rays,
+                                                                   std::span<const float> distances,
+                                                                   const Filter& filter) {
     std::vector<std::optional<RayHit>> hits(rays.size());
     std::vector<Ray> cast(rays.size());
     std::vector<Bounds> spans(rays.size());
@@ -87,7 +77,7 @@ std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::s
     }
     if (rays.empty() || Length(around.Size()) > kWidestBatch) {
         for (size_t i = 0; i < rays.size(); ++i) {
-            hits[i] = PhysicsSystem::RaycastWhere(rays[i], distances[i], filter);
+            hits[i] = RaycastWhere(rays[i], distances[i], filter);
         }
         return hits;
     }
@@ -115,6 +105,21 @@ std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::s
         }
     }
     return hits;
+}
+
+bool PhysicsSystem::IsScenery(const Collider& collider) {
+    return collider.shapesNavigation && !collider.IsTrigger() && !PhysicsWorld::IsMover(collider);
+}
+
+namespace Physics {
+
+std::optional<RayHit> Raycast(Ray ray, float distance, uint32_t layers, Triggers triggers) {
+    return PhysicsSystem::RaycastWhere(ray, distance, FilterFor(layers, triggers));
+}
+
+std::vector<std::optional<RayHit>> RaycastEach(std::span<const Ray> rays, std::span<const float> distances,
+                                               uint32_t layers, Triggers triggers) {
+    return PhysicsSystem::RaycastEachWhere(rays, distances, FilterFor(layers, triggers));
 }
 
 std::vector<RayHit> RaycastAll(Ray ray, float distance, uint32_t layers, Triggers triggers) {

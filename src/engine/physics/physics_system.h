@@ -19,6 +19,9 @@ public:
     using Filter = std::function<bool(const Collider&)>;
     /// The nearest hit among the colliders that pass the filter.
     static std::optional<RayHit> RaycastWhere(Ray ray, float distance, const Filter& filter);
+    /// What RaycastWhere gives for each ray; quicker for many short rays close together.
+    static std::vector<std::optional<RayHit>> RaycastEachWhere(std::span<const Ray> rays,
+                                                               std::span<const float> distances, const Filter& filter);
     /// Solid, shaping navigation, and part of no body or figure.
     static bool IsScenery(const Collider& collider);
 
