@@ -105,4 +105,39 @@ TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {
     EXPECT_EQ(draws(), inside + 1) << "the sky is drawn once the front wall stands far off";
 }
 
+TEST(Scenery, ALongSlabThatPassesOverTheEyeIsHiddenByTheCeilingBelowIt) {
+    Engine engine{{.width = 320, .height = 180}};
+    Scene::Create("Camera").Add<Camera>().GetObject().SetPosition({0, 2, 0});
+    const auto slab = [](Vec3 center, Vec3 size) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->AddBox({}, size, Color{0.8f, 0.7f, 0.6f});
+        return &Scene::Root().AddChild("Slab", center).Add<MeshRenderer>(mesh).GetObject();
+    };
+    slab({0, -0.1f, 0}, {12, 0.2f, 12});
+    Object& ceiling = *slab({0, 3.1f, 0}, {12, 0.2f, 12});
+    for (const float x : {-6.0f, 6.0f}) {
+        slab({x, 1.5f, 0}, {0.2f, 3, 12});
+    }
+    for (const float z : {-6.0f, 6.0f}) {
+        slab({0, 1.5f, z}, {12, 3, 0.2f});
+    }
+    // The deck above: its box takes in the eye, so only its own triangles can tell that the ceiling hides them.
+    Object& deck = *slab({0, 3.6f, 0}, {100, 0.2f, 40});
+    const auto triangles = [&] {
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.Step();
+            engine.Capture();
+        }
+        return Graphics::LastFrame().triangles;
+    };
+    const int withDeck = triangles();
+    deck.SetActive(false);
+    EXPECT_EQ(triangles(), withDeck) << "the deck is hidden above the ceiling";
+    deck.SetActive(true);
+    ceiling.SetActive(false);
+    const int open = triangles();
+    deck.SetActive(false);
+    EXPECT_GT(open, triangles()) << "the deck is drawn once the ceiling is gone";
+}
+
 } // namespace

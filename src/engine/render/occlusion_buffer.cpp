@@ -38,23 +38,27 @@ void OcclusionBuffer::AddOccluders(std::span<const Vec3> corners) {
         if (AllOutsideOneEdge(clip[0], clip[1], clip[2])) {
             continue;
         }
-        // Cutting off what is behind the eye leaves three or four corners, or none.
         Vec3 kept[4];
-        int count = 0;
-        for (int i = 0; i < 3; ++i) {
-            const Vec4& from = clip[i];
-            const Vec4& to = clip[(i + 1) % 3];
-            if (from.w >= kNearDepth) {
-                kept[count++] = ToCell(from);
-            }
-            if ((from.w >= kNearDepth) != (to.w >= kNearDepth)) {
-                kept[count++] = ToCell(glm::mix(from, to, (kNearDepth - from.w) / (to.w - from.w)));
-            }
-        }
+        const int count = ToCells(clip, kept);
         for (int i = 2; i < count; ++i) {
             Fill(kept[0], kept[i - 1], kept[i]);
         }
     }
+}
+
+int OcclusionBuffer::ToCells(const Vec4 (&clip)[3], Vec3 (&kept)[4]) {
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        const Vec4& from = clip[i];
+        const Vec4& to = clip[(i + 1) % 3];
+        if (from.w >= kNearDepth) {
+            kept[count++] = ToCell(from);
+        }
+        if ((from.w >= kNearDepth) != (to.w >= kNearDepth)) {
+            kept[count++] = ToCell(glm::mix(from, to, (kNearDepth - from.w) / (to.w - from.w)));
+        }
+    }
+    return count;
 }
 
 void OcclusionBuffer::Fill(Vec3 a, Vec3 b, Vec3 c) {
@@ -113,6 +117,84 @@ bool OcclusionBuffer::Hides(const Bounds& box) const {
         const float* cells = &nearness[row * kWidth];
         if (std::any_of(cells + firstColumn, cells + endColumn, [limit](float cell) { return cell < limit; })) {
             return false;
+        }
+    }
+    return true;
+}
+
+bool OcclusionBuffer::HidesTriangles(std::span<const Vec3> corners, bool backsUnseen) const {
+    for (size_t first = 0; first + 2 < corners.size(); first += 3) {
+        const Vec4 clip[] = {toClip * Vec4(corners[first], 1), toClip * Vec4(corners[first + 1], 1),
+                             toClip * Vec4(corners[first + 2], 1)};
+        if (AllOutsideOneEdge(clip[0], clip[1], clip[2])) {
+            continue;
+        }
+        Vec3 kept[4];
+        const int count = ToCells(clip, kept);
+        for (int i = 2; i < count; ++i) {
+            if (!HidesCells(kept[0], kept[i - 1], kept[i], backsUnseen)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool OcclusionBuffer::HidesCells(Vec3 a, Vec3 b, Vec3 c, bool backsUnseen) const {
+    const Vec3 ab = b - a;
+    const Vec3 ac = c - a;
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    if (backsUnseen && area > 0) {
+        return true;
+    }
+    // Its nearness can be had at any cell from its plane, but no nearer than its nearest corner; a cell's worth
+    // more covers the rest of the cell.
+    const float nearest = std::max({a.z, b.z, c.z});
+    const bool isEdgeOn = std::abs(area) < 1e-3f;
+    const float perColumn = isEdgeOn ? 0 : (ab.z * ac.y - ac.z * ab.y) / area;
+    const float perRow = isEdgeOn ? 0 : (ac.z * ab.x - ab.z * ac.x) / area;
+    const float slack = std::abs(perColumn) + std::abs(perRow);
+
+    // The triangle's cells and those all round it, as for a box: a cell only tells of its centre.
+    const Vec3 least = glm::min(a, glm::min(b, c));
+    const Vec3 most = glm::max(a, glm::max(b, c));
+    const int endRow = FirstCell(most.y + 1, kHeight);
+    for (int row = FirstCell(least.y - 1, kHeight); row < endRow; ++row) {
+        // Where the triangle crosses the band of rows that this cell and its neighbours reach.
+        const float low = float(row) - 0.5f;
+        const float high = float(row) + 1.5f;
+        float left = 1e9f;
+        float right = -1e9f;
+        const auto include = [&](Vec3 from, Vec3 to) {
+            if (to.y < from.y) {
+                std::swap(from, to);
+            }
+            const float rise = to.y - from.y;
+            if (std::max(from.y, low) > std::min(to.y, high)) {
+                return;
+            }
+            // A level edge lies wholly in the band.
+            for (const float y : {std::max(from.y, low), std::min(to.y, high)}) {
+                const float x = rise > 0 ? from.x + (to.x - from.x) * (y - from.y) / rise : from.x;
+                left = std::min({left, x, rise > 0 ? x : to.x});
+                right = std::max({right, x, rise > 0 ? x : to.x});
+            }
+        };
+        include(a, b);
+        include(b, c);
+        include(c, a);
+        if (left > right) {
+            continue;
+        }
+        const int endColumn = FirstCell(right + 1, kWidth);
+        const float* cells = &nearness[row * kWidth];
+        for (int column = FirstCell(left - 1, kWidth); column < endColumn; ++column) {
+            const float atCell =
+                isEdgeOn ? nearest
+                         : a.z + perColumn * (float(column) + 0.5f - a.x) + perRow * (float(row) + 0.5f - a.y) + slack;
+            if (cells[column] < std::min(atCell, nearest) * kDepthMargin) {
+                return false;
+            }
         }
     }
     return true;

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr size_t kMostTrianglesInPiece = 256;
+/// Long triangles are few, and each one is asked about: a piece of them that walls hide in part is drawn whole.
+constexpr size_t kMostLongTrianglesInPiece = 8;
 /// A piece this wide is split even when it has few triangles.
 constexpr float kWidestPiece = 14;
 constexpr size_t kFewestTrianglesToSplit = 48;
@@ -65,12 +67,16 @@ void AddPiece(Scenery& scenery, std::span<const Face> faces) {
             if (face.occludes) {
                 piece.occluders.push_back(vertex.position);
             }
+            if (face.isLong) {
+                piece.shape.push_back(vertex.position);
+            }
         }
     }
 }
 
 /// Halves the faces across their widest extent until each half is small enough for a piece.
 void AddPieces(Scenery& scenery, std::span<Face> faces) {
+    const size_t most = faces.empty() || !faces.front().isLong ? kMostTrianglesInPiece : kMostLongTrianglesInPiece;
     if (faces.empty()) {
         return;
     }
@@ -81,8 +87,7 @@ void AddPieces(Scenery& scenery, std::span<Face> faces) {
     // Floors hide each other, so height counts for more.
     const Vec3 extent = centers.Size() * Vec3(1, 1.5f, 1);
     const int axis = extent.x >= std::max(extent.y, extent.z) ? 0 : extent.y >= extent.z ? 1 : 2;
-    if (faces.size() > kMostTrianglesInPiece ||
-        (extent[axis] > kWidestPiece && faces.size() > kFewestTrianglesToSplit)) {
+    if (faces.size() > most || (extent[axis] > kWidestPiece && faces.size() > kFewestTrianglesToSplit)) {
         // Keeping the order within each half keeps the triangles that share vertices together.
         const float middle = centers.Center()[axis];
         const auto far =

@@ -14,6 +14,9 @@ struct Scenery {
         bool isIndoors = false;
         /// The corners of its triangles that are big enough to hide things.
         std::vector<Vec3> occluders;
+        /// Of a piece of long triangles, the corners of all of them: its bounds reach so far that walls seldom hide
+        /// them, while the triangles themselves are hidden one by one.
+        std::vector<Vec3> shape;
     };
 
     Scenery(const Mesh& source, const Mat4& toWorld, const Indoors& indoors);

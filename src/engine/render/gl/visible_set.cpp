@@ -104,11 +104,12 @@ void VisibleSet::RaiseWalls(const View& view) {
 
 std::vector<IndexRange> VisibleSet::VisiblePieces(const Candidate& candidate, const View& view) const {
     const MeshRenderer& renderer = *candidate.renderer;
+    const bool backsUnseen = !MaterialOf(renderer).doubleSided;
     std::vector<IndexRange> ranges;
     for (const Scenery::Piece& piece : candidate.scenery->pieces) {
         if (view.frustum.Touches(piece.bounds) &&
             view.IsInRange(DistanceTo(piece.bounds, view.eye), renderer.GetObject().Layer(), renderer.cullDistance) &&
-            !walls.Hides(piece.bounds)) {
+            !walls.Hides(piece.bounds) && (piece.shape.empty() || !walls.HidesTriangles(piece.shape, backsUnseen))) {
             AddRange(ranges, piece.range);
         }
     }
