@@ -113,6 +113,11 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
+    // Many set the same value every frame; that changes nothing, as a parameter never set reads 0.
+    const auto found = parameters.find(name);
+    if (found == parameters.end() ? value == 0 : found->second.value == value && !found->second.isTrigger) {
+        return;
+    }
     parameters[std::string(name)] = {value};
     needsFullLook = true;
 }
@@ -183,7 +188,10 @@ void Animator::Advance(float seconds) {
 
 void Animator::FollowTransitions() {
     const std::vector<AnimationGraph::Transition>& transitions = graph->transitions;
-    if (routes.size() != transitions.size()) {
+    if (transitions.empty()) {
+        return;
+    }
+    if (routes.empty()) {
         for (const Clip& clip : graph->clips) {
             named.push_back(IndexOf(clip.name));
         }
@@ -191,43 +199,55 @@ void Animator::FollowTransitions() {
             const auto clip = std::ranges::find(graph->clips, name, &Clip::name);
             return clip == graph->clips.end() ? kNoState : int(clip - graph->clips.begin());
         };
+        onClipEnd.resize(graph->clips.size());
         for (const AnimationGraph::Transition& transition : transitions) {
-            routes.push_back(
-                {transition.from.empty() ? kAnyState : numberOf(transition.from), numberOf(transition.to)});
+            const Route& route = routes.emplace_back(transition.from.empty() ? kAnyState : numberOf(transition.from),
+                                                     numberOf(transition.to));
+            for (size_t from = 0; transition.parameter.empty() && from < graph->clips.size(); ++from) {
+                if (route.from == kAnyState || route.from == int(from)) {
+                    onClipEnd[from].push_back(routes.size() - 1);
+                }
+            }
         }
     }
-    const bool fullLook = std::exchange(needsFullLook, false);
-    const size_t end = fullLook ? transitions.size() : lookedUpTo;
-    for (size_t i = 0; i < end; ++i) {
+    // Whether the transition is taken, or holds the state; either ends the look.
+    const auto decides = [&](size_t i) {
         const AnimationGraph::Transition& transition = transitions[i];
-        if ((routes[i].from != kAnyState && routes[i].from != named[state]) ||
-            (!fullLook && !transition.parameter.empty())) {
-            continue;
-        }
         const auto parameter = parameters.find(transition.parameter);
         const bool isTrigger = parameter != parameters.end() && parameter->second.isTrigger;
         const bool applies = transition.parameter.empty()
                                  ? time >= CurrentClip().length
                                  : (parameter == parameters.end() ? 0 : parameter->second.value) == transition.value;
         if (!applies) {
-            continue;
+            return false;
         }
         // A state that is already being asked for stays, rather than giving way to a later transition.
         if (transition.from.empty() && transition.to == State() && !isTrigger) {
             if (CurrentClip().loop) {
                 lookedUpTo = i;
-                return;
+                return true;
             }
-            continue;
+            return false;
         }
         if (isTrigger) {
             parameter->second = {};
         }
         Enter(routes[i].to != kNoState ? routes[i].to : IndexOf(transition.to), transition.fadeSeconds);
+        return true;
+    };
+    if (!std::exchange(needsFullLook, false)) {
+        for (const size_t i : onClipEnd[named[state]]) {
+            if (i >= lookedUpTo || decides(i)) {
+                return;
+            }
+        }
         return;
     }
-    if (fullLook) {
-        lookedUpTo = transitions.size();
+    lookedUpTo = transitions.size();
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        if ((routes[i].from == kAnyState || routes[i].from == named[state]) && decides(i)) {
+            return;
+        }
     }
 }
 

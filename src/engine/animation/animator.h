@@ -90,6 +90,8 @@ private:
     std::vector<Route> routes;
     /// By state, the first state of its name, as transitions name them.
     std::vector<int> named;
+    /// By state so named, the transitions from it taken at a clip's end, in order.
+    std::vector<std::vector<size_t>> onClipEnd;
     /// Until the state, a parameter or a clip changes, the transitions on parameters answer as they did, so only
     /// those on a clip's end, before where the last full look stopped, need another look.
     bool needsFullLook = true;
