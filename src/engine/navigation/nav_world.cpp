@@ -84,10 +84,14 @@ void NavWorld::DropGone() {
 }
 
 void NavWorld::Disturb(NavObstacle& component) {
-    auto obstacle = std::ranges::find(obstacles, Ref<NavObstacle>(component), &Obstacle::component);
+    auto obstacle = obstacles.begin() + std::ptrdiff_t(std::min(component.slot, obstacles.size()));
+    if (obstacle == obstacles.end() || obstacle->component.Get() != &component) {
+        obstacle = std::ranges::find(obstacles, Ref<NavObstacle>(component), &Obstacle::component);
+    }
     if (obstacle == obstacles.end()) {
         obstacle = obstacles.insert(obstacles.end(), {component});
     }
+    component.slot = size_t(obstacle - obstacles.begin());
     // Shown again where it stood, its cut still holds.
     const bool wasHidden = std::exchange(obstacle->hidden, false);
     if (wasHidden && obstacle->cut && !obstacle->movedAt && Placement::Of(component) == obstacle->cutFor) {

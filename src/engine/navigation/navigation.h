@@ -125,4 +125,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
+
+private:
+    friend class NavWorld;
+    /// Where the world last had it in its list, to be found again at once as it moves.
+    size_t slot = 0;
 };
