@@ -199,3 +199,22 @@ bool OcclusionBuffer::HidesCells(Vec3 a, Vec3 b, Vec3 c, bool backsUnseen) const
     }
     return true;
 }
+
+Bounds OcclusionBuffer::Uncovered() const {
+    Bounds open;
+    for (int row = 0; row < kHeight; ++row) {
+        const float* cells = &nearness[row * kWidth];
+        for (int column = 0; column < kWidth; ++column) {
+            if (cells[column] <= 0) {
+                // A cell only tells of its centre, so its neighbours are taken in too.
+                open.Include(Vec3(column - 1, row - 1, 0));
+                open.Include(Vec3(column + 2, row + 2, 0));
+            }
+        }
+    }
+    if (open.IsEmpty()) {
+        return open;
+    }
+    const Vec3 cells(kWidth, kHeight, 1);
+    return {glm::clamp(open.min / cells, 0.0f, 1.0f), glm::clamp(open.max / cells, 0.0f, 1.0f)};
+}

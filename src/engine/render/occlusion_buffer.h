@@ -16,6 +16,9 @@ public:
     /// The same for triangles, given as for AddOccluders: for a long one that passes the eye, whose box no wall can
     /// hide. With `backsUnseen`, those that turn their back to the eye count as hidden.
     bool HidesTriangles(std::span<const Vec3> corners, bool backsUnseen) const;
+    /// The least rectangle outside which the occluders cover everything, as shares of the picture from its bottom left
+    /// corner: its least x and y, then its greatest. Empty when they cover it all.
+    Bounds Uncovered() const;
 
 private:
     static constexpr int kWidth = 192;

@@ -36,6 +36,8 @@ public:
     std::vector<DrawItem> Collect(const View& view);
     /// Whether the walls of the view last collected hide a box.
     bool Hides(const Bounds& box) const { return walls.Hides(box); }
+    /// Where those walls leave the picture open, as OcclusionBuffer::Uncovered.
+    Bounds Uncovered() const { return walls.Uncovered(); }
 
 private:
     struct Candidate {

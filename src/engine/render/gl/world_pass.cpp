@@ -63,9 +63,16 @@ void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, 
 void WorldPass::DrawLayers(const View& view, const Lighting* sky) {
     std::vector<DrawItem> items = visible.Collect(view);
     meshes.DrawSolid(items);
-    // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software.
-    if (sky && !visible.Hides(FarPicture(view))) {
+    // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
+    // is drawn only over the part of the picture that the walls leave open.
+    const Bounds open = sky ? visible.Uncovered() : Bounds();
+    if (!open.IsEmpty() && !visible.Hides(FarPicture(view))) {
+        const glm::ivec2 least = glm::floor(Vec2(open.min) * view.pixels);
+        const glm::ivec2 most = glm::ceil(Vec2(open.max) * view.pixels);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(least.x, least.y, most.x - least.x, most.y - least.y);
         skyPass.Draw(view, *sky);
+        glDisable(GL_SCISSOR_TEST);
     }
     DrawOutlines(view);
     flat.Draw(PaintCanvases(view, false), view.viewProjection,
