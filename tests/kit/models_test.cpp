@@ -63,7 +63,11 @@ TEST(Models, AUsedModelBringsItsPartsAndTakesNewColours) {
 TEST(Models, AMistakeIsReportedWithItsFileAndLine) {
     for (const char* line :
          {"box 0,0 1,1,1 red", "box 0,0,0 1,1,1 puce", "box 0,0,0 1,1,1 red rr=2", "blob 0,0,0 1 red",
-          "lathe 0,0,0 red : 1,1", "use nothing 0,0,0", "use subject 0,0,0", "model peg"}) {
+          "lathe 0,0,0 red : 1,1", "use nothing 0,0,0", "use subject 0,0,0", "model peg",
+          // Counts that would make a downloaded model allocate without end.
+          "box 0,0,0 1,1,1 red rep=2000000000,1,0,0", "box 0,0,0 1,1,1 red rep=1000,1,0,0 rep=1000,0,1,0",
+          "use peg 0,0,0 around=1e12", "cyl 0,0,0 1,1 red n=1e9", "point seat 0,0,0 rep=-5,1,0,0",
+          "cyl 0,0,0 1,1 red n=256 rep=1000,1,0,0 rep=20,0,1,0"}) {
         try {
             Read(line);
             ADD_FAILURE() << line;

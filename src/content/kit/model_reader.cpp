@@ -61,6 +61,20 @@ Mat4 Scaled(Vec3 by) {
     return glm::scale(Mat4(1), by);
 }
 
+// Far above anything the shipped models ask for, so that only a broken or hostile model meets them.
+constexpr int kMostRepeats = 1000;
+constexpr size_t kMostPlacements = 20000;
+constexpr int kMostSides = 256;
+constexpr size_t kMostCorners = 1'000'000;
+
+// A count written as a number: whole, at least one and at most the given figure.
+int CheckedCount(float written, int most, std::string_view what) {
+    if (!(written >= 1 && written <= float(most))) {
+        throw ModelError(fmt::format("the {} must be from 1 to {}", what, most));
+    }
+    return int(written);
+}
+
 Pose Placed(const Mat4& placement, Pose pose) {
     const glm::mat3 turn(placement);
     return {placement * Vec4(pose.position, 1),
@@ -163,6 +177,9 @@ std::vector<Mat4> ReadPlacements(ModelLine& line, Position position, const Bound
     }
     std::vector<Mat4> placements{Moved(position.point) * turn};
     const auto multiply = [&placements](int count, const std::function<Mat4(float)>& step) {
+        if (placements.size() * size_t(count) > kMostPlacements) {
+            throw ModelError(fmt::format("the line makes more than {} copies", kMostPlacements));
+        }
         const std::vector<Mat4> originals = placements;
         for (int i = 1; i < count; ++i) {
             for (const Mat4& original : originals) {
@@ -172,10 +189,12 @@ std::vector<Mat4> ReadPlacements(ModelLine& line, Position position, const Bound
     };
     while (const std::optional<std::string> row = line.Option("rep")) {
         const std::vector<float> n = ParseNumbers(*row, 4, 4);
-        multiply(int(n[0]), [&](float i) { return Moved(Vec3(n[1], n[2], n[3]) * i); });
+        multiply(CheckedCount(n[0], kMostRepeats, "repeat count"),
+                 [&](float i) { return Moved(Vec3(n[1], n[2], n[3]) * i); });
     }
     const float around = line.Number("around", 1);
-    multiply(int(around), [&](float i) { return glm::mat4_cast(Euler(0, 360 * i / around, 0)); });
+    multiply(CheckedCount(around, kMostRepeats, "count around"),
+             [&](float i) { return glm::mat4_cast(Euler(0, 360 * i / around, 0)); });
     multiply(line.Flag("mx") ? 2 : 1, [](float) { return Scaled({-1, 1, 1}); });
     multiply(line.Flag("mz") ? 2 : 1, [](float) { return Scaled({1, 1, -1}); });
     return placements;
@@ -183,7 +202,7 @@ std::vector<Mat4> ReadPlacements(ModelLine& line, Position position, const Bound
 
 int ReadSides(ModelLine& line, float diameter) {
     const float suited = diameter < 0.06f ? 6 : diameter < 0.2f ? 8 : diameter < 0.6f ? 12 : 16;
-    return std::max(3, int(line.Number("n", suited)));
+    return std::max(3, CheckedCount(line.Number("n", suited), kMostSides, "number of sides"));
 }
 
 std::string ReadAxis(ModelLine& line, const std::string& otherwise) {
@@ -313,10 +332,19 @@ void ModelReader::ReadShape(const std::string& kind, ModelLine& line) {
     }
     Model::Piece piece{.glows = line.Flag("glow"), .isGlass = line.Flag("glass"), .part = part};
     piece.colour = CheckedColour(line.Next("colour"));
-    for (const Mat4& placement : ReadPlacements(line, position, shape.GetBounds())) {
+    const std::vector<Mat4> placements = ReadPlacements(line, position, shape.GetBounds());
+    Grow(shape.corners.size() * placements.size());
+    for (const Mat4& placement : placements) {
         piece.shape.Append(shape, placement);
     }
     model.pieces.push_back(std::move(piece));
+}
+
+void ModelReader::Grow(size_t newCorners) {
+    if (newCorners > kMostCorners - corners) {
+        throw ModelError(fmt::format("the model grows past {} corners", kMostCorners));
+    }
+    corners += newCorners;
 }
 
 void ModelReader::ReadUse(ModelLine& line) {
@@ -328,7 +356,13 @@ void ModelReader::ReadUse(ModelLine& line) {
         const std::vector<std::string> colours = Split(*swap, '>');
         swaps[CheckedColour(colours.front())] = CheckedColour(colours.back());
     }
-    for (const Mat4& placement : ReadPlacements(line, position, other.bounds.Transformed(scale))) {
+    const std::vector<Mat4> placements = ReadPlacements(line, position, other.bounds.Transformed(scale));
+    size_t theirCorners = 0;
+    for (const Model::Piece& piece : other.pieces) {
+        theirCorners += piece.shape.corners.size();
+    }
+    Grow(theirCorners * placements.size());
+    for (const Mat4& placement : placements) {
         Include(other, placement * scale, swaps);
     }
 }

@@ -29,11 +29,13 @@ private:
     void ReadUse(ModelLine& line);
     void ReadPoint(ModelLine& line);
     void ReadSolid(ModelLine& line);
+    void Grow(size_t newCorners);
     void Include(const Model& other, const Mat4& placement, const std::map<std::string, std::string>& swaps);
 
     Lookup findModel;
     Model model;
     size_t part = 0;
+    size_t corners = 0;
 };
 
 } // namespace kit
