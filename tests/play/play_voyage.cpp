@@ -3,6 +3,7 @@
 #include "content/kit/plots.h"
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_driving_simulation.h"
@@ -225,6 +226,25 @@ TEST(PlayVoyage, RatsComeOutWhenTheCaptainSaysSo) {
     player.WaitUntil(
         "the rats", [&] { return !novice.DismissPopUp() && Scene::FindAll<KillableRat>().size() > residents; }, 90);
     player.WaitToRead("Kill a rat", 5);
+
+    // The nearest rat that came out is run down and killed with the rat killer, which the game puts in hand.
+    const std::vector<KillableRat*> out = Scene::FindAll<KillableRat>();
+    const Ref<KillableRat> rat = *std::ranges::min_element(
+        out, {}, [&](const KillableRat* one) { return Distance(player.Position(), one->Position()); });
+    const int xp = Record().mapXP;
+    for (int step = 0; step < 600 && rat && rat->Get<Collider>()->IsEnabled(); ++step) {
+        novice.DismissPopUp();
+        if (Distance(Flat(player.Position()), Flat(rat->Position())) > 2) {
+            player.TryWalkTo(rat->Position(), 1.5f);
+        }
+        player.AimAt(rat->Position() + kUp * 0.2f).Click().Wait(0.2f);
+    }
+    player.WaitToRead("Rat Killed!", 1)
+        .WaitUntil(
+            "the rat is gone", [&] { return !rat; }, 6);
+    player.Wait(0.5f).Picture("voyage_rat_killed");
+    EXPECT_EQ(Record().mapXP, xp + 10);
+    EXPECT_TRUE(IsDone("RatAlert"));
 }
 
 TEST(PlayVoyage, RatsLetLooseAtTheGangwaysTopKeepToTheDeck) {
