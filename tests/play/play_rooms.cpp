@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/plots.h"
+#include "engine/data/assets.h"
 #include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -18,11 +19,13 @@
 #include "game/player/items_saving_manager.h"
 #include "game/player/placable_item.h"
 #include "game/retail/super_store_manager.h"
+#include "platform/services.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/player.h"
 #include "support/story.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -407,6 +410,49 @@ TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
     player.WalkTo("Room101/Iron Bed").Hold(1.5f);
     EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::NotReady);
     EXPECT_TRUE(player.Reads("Now Place Bed"));
+}
+
+TEST(PlayRoomsOnDesert, ACollectionPricedInEventCurrencyIsPaidInIt) {
+    // The configuration prices the first collection in the holiday event's currency.
+    const TempFolder server;
+    Value configuration = Value::Parse(Files().Read(Assets::Path("configuration.json")));
+    Value decor = Value::Parse(R"({"desertClctions": [{"cId": "sunny", "cName": "Sunny Stay", "sortIndex": 0,
+        "cPrice": 30, "xps": 100, "canDisplay": 1, "priceType": 2, "altPriceType": -1, "altPrice": 0}]})");
+    Value kept = Value::Record();
+    for (const Value::Member& member : configuration.Members()) {
+        if (member.name != "leagueData") {
+            kept.Append(member.name, member.name == "decorThemeData" ? decor : member.value);
+        }
+    }
+    Files().Replace(server.Path() + "/configuration.json", kept.Json());
+    const auto useIt = [&] {
+        Services::Current().addresses.configuration = FileUrl(server.Path() + "/configuration.json");
+    };
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set("_gameData", "playerCash", 600).Set("_gameData", "specialCurrency", 50);
+    Player player = Player::FromSave(save, {.onLaunch = useIt});
+    const int xp = Record().mapXP;
+    const auto buy = [&] {
+        EnterRoom(player, 0);
+        player.Press("DecorButton");
+        WaitForDecor(player);
+        EXPECT_TRUE(player.Picture("rooms_event_price").Reads("30"));
+        player.Press("BuyCollection").Wait(0.5f);
+        if (player.Sees("DecorConfirm")) {
+            player.Press("DecorConfirm/Confirm");
+        }
+    };
+    buy();
+    player.Wait(4).Picture("rooms_event_currency");
+    EXPECT_EQ(Record().specialCurrency, 20);
+    EXPECT_EQ(Record().playerCash, 600);
+    EXPECT_EQ(Record().mapXP, xp + 100);
+    EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
+
+    // Short of it, the event's panel comes up and nothing is spent.
+    buy();
+    EXPECT_EQ(player.Toast(), "Do Not Have Enough Special Currency!");
+    EXPECT_EQ(Record().specialCurrency, 20);
 }
 
 TEST(PlayRoomsOnDesert, ADirtyRoomIsNotReadyWithoutItsBedAndStillDirtyWithIt) {
