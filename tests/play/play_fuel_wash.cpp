@@ -300,6 +300,35 @@ TEST(PlayFuelWash, TravellingToTheCarWashLandsBesideTheLanesWhereCarsWait) {
     EXPECT_LT(Distance(player.Position(), wash.GetObject().Position()), 12) << "the player lands at the car wash";
 }
 
+TEST(PlayFuelWash, AWashBayLockedToALevelShowsItAndIsSoldOnceTheLevelComes) {
+    PreparedSave save = BoughtStation(200);
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerLevel = 7;
+        data.mapXP = LevelManager::XpToLeave(7) - 30;
+    });
+    Player player = Begin(save);
+    CarWasherManager& wash = *CarWasherManager::instance;
+    const CarWashShed& machine = wash.carWashShed[2];
+    EXPECT_EQ(machine.lockPriceTexts.at(0)->text, "Level 8");
+    int cash = Cash();
+    player.WalkTo("CarWash/Shed2/Lock/LockBoard").Wait(0.5f).Picture("wash_locked_to_level").Click();
+    EXPECT_TRUE(player.Reads("Car Washer Will Unlock At Level 8"));
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_FALSE(wash.Saved(2).IsBought());
+
+    // The fuel order's XP brings level 8, and the bay's board follows without a restart.
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("OrderFuel");
+    player.WaitToSee("LevelUp", 10).Press("LevelUp/Continue").Wait(1);
+    ASSERT_EQ(Record().playerLevel, 8);
+    const int price = machine.carWasherPrice;
+    EXPECT_EQ(machine.lockPriceTexts.at(0)->text, fmt::format("${}", price));
+    cash = Cash();
+    player.WalkTo("CarWash/Shed2/Lock/LockBoard").Wait(0.5f).Picture("wash_open_to_buy").Click();
+    EXPECT_EQ(player.Toast(), "Car Washer Unlocked!");
+    EXPECT_EQ(Cash(), cash - price);
+    EXPECT_TRUE(wash.Saved(2).IsBought());
+}
+
 TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {
     PreparedSave save = WellOff();
     save.Set(GameData::kRecordName, "playerLevel", 8);
