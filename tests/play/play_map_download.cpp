@@ -187,18 +187,22 @@ TEST(PlayMapDownload, AMapChosenDuringTheShipsDownloadIsTheOneThatPlays) {
     }
 }
 
-// A ship whose sounds take a name that is taken, or whose objectives do not read, comes whole and is refused when it
-// would be played, before anything of it can stop the game.
-TEST(PlayMapDownload, AShipWithABadSoundOrTableIsRefusedAndTheMotelPlaysOn) {
+// A ship whose sounds take a name that is taken, whose objectives do not read, or whose model asks for billions of
+// copies, comes whole and is refused when it would be played, before anything of it can stop the game.
+TEST(PlayMapDownload, AShipWithABadSoundTableOrModelIsRefusedAndTheMotelPlaysOn) {
     const std::string taken = SoundRecipe::Names().front();
-    const std::pair<std::string, std::string> spoils[] = {
-        {"sounds/cruise.json", fmt::format(R"({{"{}": {{"length": 1, "layers": []}}}})", taken)},
-        {"progression/objectives_beach.json", R"([{"objectiveId": 5}])"}};
-    for (const auto& [path, text] : spoils) {
+    const struct {
+        std::string path, text;
+        bool isAdded;
+    } spoils[] = {{"sounds/cruise.json", fmt::format(R"({{"{}": {{"length": 1, "layers": []}}}})", taken), false},
+                  {"progression/objectives_beach.json", R"([{"objectiveId": 5}])", false},
+                  {"models/cruise/bridge.model", "\n  box 0,0,0 1,1,1 red rep=2000000000,1,0,0\n", true}};
+    for (const auto& [path, text, isAdded] : spoils) {
         SCOPED_TRACE(path);
         Unpacked beach = UnpackFiles(ShippedBeach());
         ASSERT_TRUE(beach.error.empty());
-        std::ranges::find(beach.files, path, &ContentFile::path)->bytes = text;
+        std::string& bytes = std::ranges::find(beach.files, path, &ContentFile::path)->bytes;
+        bytes = isAdded ? bytes + text : text;
         const std::string pack = PackFiles(beach.files);
         ContentIndex index = ShippedIndex();
         auto listed = std::ranges::find(index.packages, "Beach", &ContentPackage::name);
