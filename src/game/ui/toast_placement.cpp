@@ -1,9 +1,11 @@
 #include "game/ui/toast_placement.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/input/input.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
@@ -23,12 +25,27 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// shown.
 std::optional<Rect> Shown(const UiRect& rect) {
     const Object& toast = rect.GetObject();
-    if (toast.Get<Image>() || !toast.Get<Layout>()) {
+    const auto fadedOut = [](const Object& object) {
+        const auto fade = object.Get<Fade>();
+        return fade && fade->alpha <= 0;
+    };
+    if (fadedOut(toast)) {
+        return std::nullopt;
+    }
+    if (toast.Get<Image>()) {
         return rect.ScreenRect();
+    }
+    if (!toast.Get<Layout>()) {
+        // A place keeps its room while anything in it shows, such as a notice sliding in.
+        const bool empty =
+            !toast.Children().empty() && std::ranges::none_of(toast.Children(), [&](const Object* child) {
+                return child->IsActive() && !fadedOut(*child);
+            });
+        return empty ? std::nullopt : std::optional(rect.ScreenRect());
     }
     std::optional<Rect> shown;
     for (const Object* child : toast.Children()) {
-        if (child->IsActive()) {
+        if (child->IsActive() && !fadedOut(*child)) {
             const Rect at = child->Get<UiRect>()->ScreenRect();
             shown = shown ? Rect{glm::min(shown->min, at.min), glm::max(shown->max, at.max)} : at;
         }
@@ -46,23 +63,66 @@ std::optional<Rect> AtHome(const UiRect& rect, Vec2 home) {
     return Rect{at->min + shift, at->max + shift};
 }
 
+/// What every toast's placing shares within one frame: where the cards lie and where each toast would stand at home.
+/// Laying these out is most of the placing's cost, and all the toasts ask the same. A card or toast that comes or goes
+/// forgets it all.
+struct ThisFrame {
+    int frame = -1;
+    /// The cards' rectangles, for the toasts (0) and for what lies under them (1).
+    std::optional<std::vector<Rect>> taken[2];
+    std::unordered_map<const ClearOfDialogs*, std::optional<Rect>> homes;
+
+    static ThisFrame& Now() {
+        ThisFrame& shared = Shared();
+        if (shared.frame != Time::Frame()) {
+            shared = {};
+            shared.frame = Time::Frame();
+        }
+        return shared;
+    }
+    static void Forget() { Shared() = {}; }
+
+private:
+    static ThisFrame& Shared() {
+        static ThisFrame shared;
+        return shared;
+    }
+};
+
+/// The rectangles of the shown cards among these.
+std::vector<Rect> Taken(const std::vector<const Object*>& cards) {
+    // Laid out once, for all the cards.
+    const UiTree screen = UiTree::OfScreenAround(cards);
+    std::vector<Rect> taken;
+    for (const Object* card : cards) {
+        if (UiSystem::IsShown(*card, screen)) {
+            taken.push_back(card->Get<UiRect>()->ScreenRect());
+        }
+    }
+    return taken;
+}
+
 } // namespace
 
 void DialogCard::OnEnable() {
     Roster<DialogCard>::Join(this);
+    ThisFrame::Forget();
 }
 
 void DialogCard::OnDisable() {
     Roster<DialogCard>::Leave(this);
+    ThisFrame::Forget();
 }
 
 void ClearOfDialogs::OnEnable() {
     Roster<ClearOfDialogs>::Join(this);
+    ThisFrame::Forget();
     home = Get<UiRect>()->place.offset;
 }
 
 void ClearOfDialogs::OnDisable() {
     Roster<ClearOfDialogs>::Leave(this);
+    ThisFrame::Forget();
     if (movedTo) {
         Get<UiRect>()->place.offset = home;
         movedTo.reset();
@@ -73,6 +133,14 @@ void ClearOfDialogs::OnLateUpdate() {
     UiRect& rect = *Get<UiRect>();
     if (!movedTo || rect.place.offset != *movedTo) {
         home = rect.place.offset; // Whoever moved it last chose its place.
+    }
+
+    // Something that shows nothing is in nobody's way, nor anything in its.
+    const std::optional<Rect> ownHome = AtHome(rect, home);
+    if (!ownHome) {
+        rect.place.offset = home;
+        movedTo.reset();
+        return;
     }
 
     // What lies under the toasts lies under the dialogs too, whose backdrop shades it.
@@ -87,23 +155,29 @@ void ClearOfDialogs::OnLateUpdate() {
         movedTo.reset();
         return;
     }
-    // Laid out once, for all the cards.
-    const UiTree screen = UiTree::OfScreenAround(cards);
-    std::vector<Rect> taken;
-    for (const Object* card : cards) {
-        if (UiSystem::IsShown(*card, screen)) {
-            taken.push_back(card->Get<UiRect>()->ScreenRect());
-        }
+    ThisFrame& shared = ThisFrame::Now();
+    std::optional<std::vector<Rect>>& cardsTaken = shared.taken[amongToasts ? 0 : 1];
+    if (!cardsTaken) {
+        cardsTaken = Taken(cards);
     }
+    std::vector<Rect> taken = *cardsTaken;
+    // Its own place is looked at afresh, since it may have been put elsewhere since the others looked.
+    shared.homes[this] = ownHome;
     struct Standing {
         const ClearOfDialogs* toast;
         Rect home;
     };
     std::vector<Standing> toasts;
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
-        const std::optional<Rect> at = AtHome(*toast->Get<UiRect>(), toast->home);
-        if (at && (toast == this || (amongToasts && toast->amongToasts))) {
-            toasts.push_back({toast, *at});
+        if (toast != this && !(amongToasts && toast->amongToasts)) {
+            continue;
+        }
+        auto [known, isNew] = shared.homes.try_emplace(toast);
+        if (isNew) {
+            known->second = AtHome(*toast->Get<UiRect>(), toast->home);
+        }
+        if (known->second) {
+            toasts.push_back({toast, *known->second});
         }
     }
     // From the top of the window down, as they stand at home, each takes the nearest place up or down that is clear of
