@@ -68,8 +68,9 @@ std::optional<Rect> AtHome(const UiRect& rect, Vec2 home) {
 /// forgets it all.
 struct ThisFrame {
     int frame = -1;
-    /// The cards' rectangles, for the toasts (0) and for what lies under them (1).
-    std::optional<std::vector<Rect>> taken[2];
+    /// The rectangles of the cards shown, for each set of cards asked about: the toasts and what lies under them
+    /// mostly ask about the same.
+    std::vector<std::pair<std::vector<const Object*>, std::vector<Rect>>> taken;
     std::unordered_map<const ClearOfDialogs*, std::optional<Rect>> homes;
 
     static ThisFrame& Now() {
@@ -135,14 +136,6 @@ void ClearOfDialogs::OnLateUpdate() {
         home = rect.place.offset; // Whoever moved it last chose its place.
     }
 
-    // Something that shows nothing is in nobody's way, nor anything in its.
-    const std::optional<Rect> ownHome = AtHome(rect, home);
-    if (!ownHome) {
-        rect.place.offset = home;
-        movedTo.reset();
-        return;
-    }
-
     // What lies under the toasts lies under the dialogs too, whose backdrop shades it.
     std::vector<const Object*> cards;
     for (const DialogCard* card : Roster<DialogCard>::All()) {
@@ -150,17 +143,19 @@ void ClearOfDialogs::OnLateUpdate() {
             cards.push_back(&card->GetObject());
         }
     }
-    if (cards.empty() && !amongToasts) {
+    // Something that shows nothing is in nobody's way, nor anything in its.
+    const std::optional<Rect> ownHome = cards.empty() && !amongToasts ? std::nullopt : AtHome(rect, home);
+    if (!ownHome) {
         rect.place.offset = home;
         movedTo.reset();
         return;
     }
     ThisFrame& shared = ThisFrame::Now();
-    std::optional<std::vector<Rect>>& cardsTaken = shared.taken[amongToasts ? 0 : 1];
-    if (!cardsTaken) {
-        cardsTaken = Taken(cards);
+    auto cardsTaken = std::ranges::find(shared.taken, cards, &decltype(shared.taken)::value_type::first);
+    if (cardsTaken == shared.taken.end()) {
+        cardsTaken = shared.taken.insert(cardsTaken, {cards, Taken(cards)});
     }
-    std::vector<Rect> taken = *cardsTaken;
+    std::vector<Rect> taken = cardsTaken->second;
     // Its own place is looked at afresh, since it may have been put elsewhere since the others looked.
     shared.homes[this] = ownHome;
     struct Standing {
