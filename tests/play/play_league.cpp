@@ -248,6 +248,18 @@ TEST(PlayLeague, TheTableShowsWhatItIsGivenAndRefusesWhatItCannotShow) {
     ASSERT_NE(eighth, names.end());
     EXPECT_FALSE((*eighth)->markup) << "a name is shown as it is, tags and all";
 
+    // The group was read before the player's latest points: the table has one score and one place for the player.
+    LeagueUserData& own = League().GetPlayerData();
+    own.points = 150;
+    group.members[League().playerId] = {own.name, 15, own.avatar, 0};
+    screens.PopulateLeagueData(group);
+    player.Wait(1).Picture("league_own_line");
+    EXPECT_EQ(screens.playerPosition->text, "1");
+    EXPECT_EQ(screens.topPlayersDisplay[0].playerName->text, own.name);
+    EXPECT_EQ(screens.topPlayersDisplay[0].pointsField->text, "150");
+    EXPECT_EQ(screens.leaguePointText->text, "150");
+    group.members.erase(League().playerId);
+
     group.members.erase(group.members.begin(), std::next(group.members.begin(), 7));
     screens.PopulateLeagueData(group);
     player.Wait(1);

@@ -1,11 +1,13 @@
 // The HUD, the computer and the menu, as a player meets them.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
+#include "game/ads/welcomebackreward.h"
 #include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -22,6 +24,7 @@
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/counter_panel.h"
+#include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
 #include "game/ui/notification_manager.h"
@@ -31,6 +34,7 @@
 #include "support/novice.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 
 namespace {
@@ -231,7 +235,10 @@ TEST(PlayScreens, WithoutDeliveriesAPurchaseGoesIntoTheHand) {
 TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
     Player player = Begin(PastTheTutorial());
     const int before = Cash();
-    player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").WaitToSee("BankOffer");
+    // Not as the computer closes, but once the player is back on foot.
+    player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").Wait(1);
+    EXPECT_FALSE(player.Sees("BankOffer"));
+    player.WaitToSee("BankOffer", 3);
     EXPECT_FALSE(player.Sees("BankOffer/Close"));
     player.WaitToSee("BankOffer/Close", 3).Picture("screens_bank_offer");
     const int offered = *ParseInt(player.TextOf("CashPrize/Amount").substr(1));
@@ -240,6 +247,79 @@ TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
 
     player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").Frames(2);
     EXPECT_FALSE(player.Sees("BankOffer"));
+}
+
+TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
+    Player::Options options = WithoutInterstitials();
+    options.league = true;
+    Player player = Player::FromSave(
+        PastTheTutorial().Set("_gameData", "playerLevel", 12).Set("_gameData", "motelCustomerServed", 9), options);
+    ScreenWatch watch(player);
+    watch.Keep(0.1f);
+    // Away for a night: the offline reward, the daily reward and the league's invitation are all due.
+    player.Restart(8 * 3600);
+    std::vector<std::string> met;
+    const struct {
+        const char* card;
+        const char* close;
+    } greetings[] = {{"WelcomeBack", "WelcomeBack/Close"},
+                     {"DailyReward", "DailyReward/Continue"},
+                     {"LeagueJoinPanel", "LeagueJoinPanel/Close"}};
+    while (player.Eventually(
+        [&] { return std::ranges::any_of(greetings, [&](const auto& g) { return player.Sees(g.card); }); }, 8)) {
+        for (const auto& [card, close] : greetings) {
+            if (!player.Sees(card)) {
+                continue;
+            }
+            met.push_back(card);
+            player.Picture(fmt::format("screens_greeting_{}", met.size()));
+            if (met.size() == 1) {
+                // The HUD's keys still work: the computer puts the card aside until it closes.
+                player.Tap(Key::Tab).Frames(2);
+                EXPECT_TRUE(UIController::instance->pcClickPanel->IsActive()) << "Tab behind " << card;
+                EXPECT_FALSE(player.Sees(card));
+                player.Press("CloseComputer").WaitToSee(card, 5);
+            }
+            player.Press(close);
+        }
+    }
+    EXPECT_EQ(met, (std::vector<std::string>{"WelcomeBack", "DailyReward", "LeagueJoinPanel"}));
+    EXPECT_TRUE(watch.Faults().empty());
+}
+
+TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
+    Player player = Begin(PastTheTutorial());
+    ScreenWatch watch(player);
+    const auto faultsSeen = [&watch] {
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            watch.Check();
+        }
+        std::string seen;
+        for (int i = 0; i < failures.size(); ++i) {
+            seen += failures.GetTestPartResult(i).message();
+        }
+        return seen;
+    };
+    Object& welcome = *Welcomebackreward::instance->welcomeBacPanel;
+    Object& offer = *UIController::instance->bankCloseOffer->iapCloseRvPanel;
+    welcome.SetActive(true);
+    offer.SetActive(true);
+    player.Frames(2);
+    const std::string cards = faultsSeen();
+    EXPECT_NE(cards.find("which nobody asked for either"), std::string::npos) << cards;
+    EXPECT_NE(cards.find("BankOffer, which nobody asked for, is up behind"), std::string::npos) << cards;
+    welcome.SetActive(false);
+    offer.SetActive(false);
+
+    UIController::instance->DisplayInstructions("First Serve The Waiting Customer!");
+    player.Frames(2);
+    EXPECT_NE(faultsSeen().find("names no customer and no place"), std::string::npos) << faultsSeen();
+    UIController::instance->DisplayInstructions("A guest waits at the reception");
+    player.Frames(2);
+    EXPECT_EQ(faultsSeen(), "");
 }
 
 TEST(PlayScreens, ARoomAndANameAreKept) {

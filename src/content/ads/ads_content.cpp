@@ -14,7 +14,7 @@ namespace {
 void AddWelcomeBack(MapSite& map, Object& managers) {
     auto& welcome = managers.Add<Welcomebackreward>();
     const kit::DialogParts dialog =
-        kit::Dialog(map.system, "WelcomeBack", "Welcome Back", {480, 440}, {.closable = false});
+        kit::Dialog(map.system, "WelcomeBack", "Welcome Back", {480, 440}, {.closable = false, .unrequested = true});
     welcome.welcomeBacPanel = dialog.object;
     welcome.welcomeBackPanelHeading = dialog.title;
     kit::Rays(dialog.body, at::Top(0, -16, 200, 200));

@@ -2,6 +2,7 @@
 
 #include "content/kit/widgets.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/toast_placement.h"
 
 namespace kit {
@@ -39,8 +40,12 @@ ListRowParts ListRow(Object& row, float height, float trailingWidth) {
 DialogParts Dialog(Object& parent, std::string_view name, std::string_view englishTitle, Vec2 size, DialogStyle style) {
     Object& object = AddRect(parent, name);
     object.SetActive(false);
-    object.Add<Image>(theme::kBackdrop).blocksPresses = true;
+    // A card that nobody asked for leaves the HUD's keys and buttons working.
+    object.Add<Image>(theme::kBackdrop).blocksPresses = !style.unrequested;
     object.Add<FreeCursor>();
+    if (style.unrequested) {
+        object.Add<UnrequestedCard>();
+    }
 
     Object& card = FloatingCard(object, "Card", Place::Sized(size.x, size.y));
     card.Add<DialogCard>().shadesWhatIsUnder = true;

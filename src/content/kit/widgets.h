@@ -129,6 +129,8 @@ struct DialogStyle {
     bool closable = true;
     /// A pictogram before the title.
     std::string_view icon;
+    /// The game may put it up of its own accord (`UnrequestedCard`).
+    bool unrequested = false;
 };
 
 struct DialogParts {

@@ -14,6 +14,7 @@
 #include "game/leagues/league_manager.h"
 #include "game/leagues/league_ui_manager.h"
 #include "game/leagues/legend_ui_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -173,9 +174,12 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
 
 void BuildJoinPanel(LeagueUIManager& screen, Object& canvas) {
     const kit::DialogParts dialog =
-        kit::Dialog(canvas, "LeagueJoinPanel", "Join the League", {760, 560}, {.icon = "🏆"});
+        kit::Dialog(canvas, "LeagueJoinPanel", "Join the League", {760, 560}, {.icon = "🏆", .unrequested = true});
     dialog.close->onClick.Connect(&screen, [&screen] { screen.OnCloseJoinPanel(); });
     screen.leagueJoinPanel = dialog.object;
+    // The league's button opens it too.
+    auto& invitation = *dialog.object.Get<UnrequestedCard>();
+    invitation.unrequested = invitation.usuallyUnrequested = false;
     Object& body = dialog.body;
     const Portrait chosen = AddPortrait(body, "Chosen", at::Top(0, 0, 110, 110));
     screen.selectedAvtrImg = chosen.avatar;
@@ -198,8 +202,8 @@ void BuildJoinPanel(LeagueUIManager& screen, Object& canvas) {
 }
 
 void BuildResultPanel(LeagueUIManager& screen, Object& canvas) {
-    const kit::DialogParts dialog =
-        kit::Dialog(canvas, "LeagueResultPanel", "Week's Result", {640, 540}, {.closable = false, .icon = "📣"});
+    const kit::DialogParts dialog = kit::Dialog(canvas, "LeagueResultPanel", "Week's Result", {640, 540},
+                                                {.closable = false, .icon = "📣", .unrequested = true});
     screen.resultPanel = dialog.object;
     Object& body = dialog.body;
     kit::Rays(body, at::Top(0, -20, 200, 200));

@@ -113,8 +113,8 @@ void BuildPanel(MapSite& map, SpecialEventUIManager& screen) {
 }
 
 void BuildPopUps(MapSite& map, SpecialEventUIManager& screen) {
-    const kit::DialogParts reward =
-        kit::Dialog(map.dialogs, "DailyReward", "Daily Reward", {520, 380}, {.closable = false, .icon = "🎄"});
+    const kit::DialogParts reward = kit::Dialog(map.dialogs, "DailyReward", "Daily Reward", {520, 380},
+                                                {.closable = false, .icon = "🎄", .unrequested = true});
     screen.rewardPanel = reward.object;
     screen.rewardCountText = AddAmount(reward.body, Place::Top(100, 16), 64);
     screen.rewardStreakText = kit::Label(reward.body, "Streak", "", Place::Top(64, 130, 20));

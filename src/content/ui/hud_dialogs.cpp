@@ -97,7 +97,7 @@ Object& BuildNewChanges(const HudSite& site) {
     };
     UIController& hud = site.hud;
     const kit::DialogParts dialog =
-        kit::Dialog(site.map.dialogs, "NewChangesPanel", "What's new", {560, 350}, {.icon = "✨"});
+        kit::Dialog(site.map.dialogs, "NewChangesPanel", "What's new", {560, 350}, {.icon = "✨", .unrequested = true});
     dialog.close->onClick.Connect(&hud, [&hud] { hud.EnableNewChangePanel(false); });
     Object& list = kit::Column(dialog.body, "Changes", Place::Fill(), 10);
     for (const auto& [pictogram, change] : kChanges) {

@@ -60,7 +60,7 @@ void BuildBankCloseOffer(const HudSite& site) {
     auto& offer = site.Add<BankCloseOffer>();
     site.hud.bankCloseOffer = offer;
     const kit::DialogParts dialog =
-        kit::Dialog(site.map.dialogs, "BankOffer", "Before you go!", {480, 340}, {.icon = "🎁"});
+        kit::Dialog(site.map.dialogs, "BankOffer", "Before you go!", {480, 340}, {.icon = "🎁", .unrequested = true});
     Object& prizes = kit::Row(dialog.body, "Prizes", Place::Top(150), 20);
     offer.iapCloseRvPanel = dialog.object;
     offer.iapCloseRewardCurrency = AddPrize(prizes, "CashPrize", theme::kCashIcon, theme::kCashText);

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/ui/addressable_assets_download_manager.h"
 #include "game/ui/main_menu.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/small_motions.h"
 #include "game/ui/smooth_canvas_slideshow.h"
 #include "platform/device.h"
@@ -231,8 +232,8 @@ void BuildDebugControls(Object& screen, MainMenu& menu) {
 }
 
 void BuildQualityPanel(Object& screen, MainMenu& menu) {
-    const kit::DialogParts dialog =
-        kit::Dialog(screen, "QualityPanel", "Graphics", {480, 420}, {.closable = false, .icon = "🎨"});
+    const kit::DialogParts dialog = kit::Dialog(screen, "QualityPanel", "Graphics", {480, 420},
+                                                {.closable = false, .icon = "🎨", .unrequested = true});
     menu.qualityPanel = dialog.object;
     Object& list = kit::Column(dialog.body, "Tiers", Place::Top(240, 0, 24), 6);
     menu.qltyInsText = kit::Label(list, "Advice", "", Place::Sized(0, 64), {.color = theme::kMuted});
@@ -248,7 +249,7 @@ void BuildQualityPanel(Object& screen, MainMenu& menu) {
 
 void BuildAccountChangePanel(Object& screen, MainMenu& menu) {
     const kit::DialogParts dialog =
-        kit::Dialog(screen, "AccountChangePanel", "Another account", {520, 240}, {.icon = "👥"});
+        kit::Dialog(screen, "AccountChangePanel", "Another account", {520, 240}, {.icon = "👥", .unrequested = true});
     kit::Label(dialog.body, "Explanation",
                "The game on this device belonged to another account, so your account's game was loaded.",
                Place::Fill());
@@ -264,6 +265,7 @@ Sprite MapMiniature(bool isBeach) {
 void BuildMainMenu(Object& root) {
     BuildDownloadManager(root);
     auto& menu = root.AddChild("MainMenu").Add<MainMenu>();
+    root.AddChild("PopUpQueue").Add<PopUpQueue>().waitsForOpenScreens = false;
     BuildBackdrop(root);
     Object& screen = AddCanvas(root, "MenuScreen");
     BuildTitle(screen);

@@ -2,6 +2,8 @@
 
 #include "content/ui/hud_site.h"
 #include "game/ui/management_tab_ui_manager.h"
+#include "game/ui/pop_up_queue.h"
+#include "game/ui/system_panels.h"
 #include "game/ui/toast_placement.h"
 
 namespace {
@@ -47,6 +49,7 @@ Object& ManagementPage(MapSite& map, int tab, ManagementTabUI& controller) {
 
 void BuildUi(MapSite& map) {
     auto& hud = map.root.AddChild("UIController").Add<UIController>();
+    auto& cards = map.root.AddChild("PopUpQueue").Add<PopUpQueue>();
     Object& firstPerson = FirstPerson(map);
     hud.fpsModePanel = firstPerson;
     const HudSite site{map, hud, firstPerson, Dock(map, HudDock::Notices)};
@@ -62,6 +65,7 @@ void BuildUi(MapSite& map) {
     BuildRewardPanels(site);
     BuildSystemPanels(site);
     BuildMessages(site);
+    cards.keyedScreens = {hud.pcClickPanel, hud.systemPanels->pausePanel};
 }
 
 Object& GlassStack(Object& parent, std::string_view name, Place place, Margins padding, float spacing) {

@@ -10,6 +10,7 @@
 #include "game/core/sound_controller.h"
 #include "game/core/time_stamp.h"
 #include "game/core/wallet.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace {
 constexpr float kCloseButtonDelaySeconds = 2;
@@ -37,8 +38,10 @@ void Welcomebackreward::Offer(const Gift& gift) {
     welcomeBackPanelRewardQuantity->text = fmt::format("${}", cash);
     adtoWatchQuantity->text = std::to_string(videosLeft);
     closebutton->SetActive(false);
-    welcomeBacPanel->SetActive(true);
-    AfterReal(kCloseButtonDelaySeconds, [this] { closebutton->SetActive(true); });
+    OfferCard(*welcomeBacPanel, [this] {
+        welcomeBacPanel->SetActive(true);
+        AfterReal(kCloseButtonDelaySeconds, [this] { closebutton->SetActive(true); });
+    });
 }
 
 void Welcomebackreward::OnWatchAdClick() {

@@ -14,6 +14,7 @@
 #include "game/leagues/league_ui_manager.h"
 #include "game/leagues/legend_ui_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -402,8 +403,12 @@ void LeagueManager::DisplayLeagueResult(int changeGroupIdVal) {
     } else if (resultGroupState == 1) {
         tier = std::min(top, tier + changeGroupIdVal);
     }
-    if (LeagueUIManager::instance) {
-        LeagueUIManager::instance->DisplayResult(resultGroupState, tier);
+    if (const Ref<LeagueUIManager> ui = LeagueUIManager::instance; ui && ui->resultPanel) {
+        OfferCard(*ui->resultPanel, [ui, state = resultGroupState, tier] {
+            if (ui) {
+                ui->DisplayResult(state, tier);
+            }
+        });
     }
     resultGroupState = -1;
 }

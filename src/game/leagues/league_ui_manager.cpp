@@ -13,6 +13,7 @@
 #include "game/leagues/league_manager.h"
 #include "game/leagues/legend_ui_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -208,6 +209,17 @@ void LeagueUIManager::DisplayLeagueJoinPanel() {
     }
 }
 
+void LeagueUIManager::InviteToLeague() {
+    if (!leagueJoinPanel) {
+        return;
+    }
+    OfferCard(*leagueJoinPanel, [this] {
+        if (League() && !League()->IsLeagueJoined()) {
+            DisplayLeagueJoinPanel();
+        }
+    });
+}
+
 void LeagueUIManager::OnSelectAvatar(int index) {
     if (index < 0 || index >= int(avlAvtrs.size())) {
         return;
@@ -318,6 +330,16 @@ Routine LeagueUIManager::UpdateLeagueData(LeagueGroupData group) {
     EnableLoadingPanel(true, "Displaying League Players!", false);
 
     std::vector<std::pair<std::string, LeagueUserData>> places(group.members.begin(), group.members.end());
+    LeagueManager* league = League();
+    // The group was read from the host a while ago; the player's own line is what the game counted since, and the table
+    // must not give the player two scores and two places.
+    if (league) {
+        for (auto& [id, entry] : places) {
+            if (id == league->playerId) {
+                entry = league->GetPlayerData();
+            }
+        }
+    }
     for (size_t i = 0; i + 1 < places.size(); ++i) {
         for (size_t j = i + 1; j < places.size(); ++j) {
             if (places[i].second.points < places[j].second.points) {
@@ -325,7 +347,6 @@ Routine LeagueUIManager::UpdateLeagueData(LeagueGroupData group) {
             }
         }
     }
-    LeagueManager* league = League();
     int playerPlace = kPlayerMissing;
     for (size_t i = 0; i < places.size(); ++i) {
         const auto& [id, entry] = places[i];

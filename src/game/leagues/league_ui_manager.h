@@ -111,6 +111,8 @@ public:
     void EnableLoadingPanel(bool enable, std::string_view msg, bool enableRetry);
     void SetInfoRewards();
     void DisplayLeagueJoinPanel();
+    /// The same, when the game asks the player to join: in its turn among the cards that nobody asked for.
+    void InviteToLeague();
     void OnSelectAvatar(int index);
     void OnContinueJoiningLeague();
     /// Leaves the join panel without joining.

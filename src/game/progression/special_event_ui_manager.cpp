@@ -16,6 +16,7 @@
 #include "game/progression/level_up_ui_manager.h"
 #include "game/progression/special_event_manager.h"
 #include "game/themes/external_theme_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 
@@ -185,7 +186,11 @@ void SpecialEventUIManager::CheckToDeliverDailyReward() {
             kLaterCheckSeconds, [this] { CheckToDeliverDailyReward(); }, kLaterCheck);
         return;
     }
-    DisplayDailyEarnedReward();
+    OfferCard(*rewardPanel, [this] {
+        if (SpecialEventManager::instance->rewardReadyToCollect && !IsOtherRewardShown()) {
+            DisplayDailyEarnedReward();
+        }
+    });
 }
 
 void SpecialEventUIManager::DisplayDailyEarnedReward() {

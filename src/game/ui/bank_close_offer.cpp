@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -30,11 +31,14 @@ void BankCloseOffer::DisplayIapCloseRvPanel() {
     iapClosePanelInCoolDown = true;
     After(kCoolDownSeconds, [this] { iapClosePanelInCoolDown = false; });
 
-    iapCloseRewardCurrency->text = fmt::format("+{}", OfferedCash());
-    iapCloseRewardBlitz->text = fmt::format("+{}", kBlitz);
-    iapCloseRvPanel->SetActive(true);
-    iapcloseRewardPanelCloseBtn->SetActive(false);
-    AfterReal(kSecondsBeforeClose, [this] { iapcloseRewardPanelCloseBtn->SetActive(true); });
+    // It waits until the player has left the computer a moment, not to come up as a screen closes.
+    OfferCard(*iapCloseRvPanel, [this] {
+        iapCloseRewardCurrency->text = fmt::format("+{}", OfferedCash());
+        iapCloseRewardBlitz->text = fmt::format("+{}", kBlitz);
+        iapCloseRvPanel->SetActive(true);
+        iapcloseRewardPanelCloseBtn->SetActive(false);
+        AfterReal(kSecondsBeforeClose, [this] { iapcloseRewardPanelCloseBtn->SetActive(true); });
+    });
 }
 
 void BankCloseOffer::OnIAPClosePanelRewardPressed() {

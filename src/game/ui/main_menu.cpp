@@ -11,6 +11,7 @@
 #include "game/core/player_data_manager.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/addressable_assets_download_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -163,11 +164,13 @@ void MainMenu::DisplayInitialQualityPanel() {
     if (tier >= kHighestTier) {
         return;
     }
-    GameManager::CallFireBase("InitQltyPnlDsply");
-    qualityPanel->SetActive(true);
-    Localize(qltyInsText,
-             fmt::format("We recommend the {} quality settings for your device", tier == 2 ? "Medium" : "Low"));
-    OnChooseQuality(std::max(tier - 1, 0));
+    OfferCard(*qualityPanel, [this, tier] {
+        GameManager::CallFireBase("InitQltyPnlDsply");
+        qualityPanel->SetActive(true);
+        Localize(qltyInsText,
+                 fmt::format("We recommend the {} quality settings for your device", tier == 2 ? "Medium" : "Low"));
+        OnChooseQuality(std::max(tier - 1, 0));
+    });
 }
 
 void MainMenu::OnChooseQuality(int index) {
@@ -266,7 +269,11 @@ void MainMenu::EnableServicesSignInBtn() {
 }
 
 void MainMenu::CheckPlayerAccountUpdate() {
-    accountChangePanel->SetActive(std::exchange(PlayServicesManager::instance->isAccountDifferent, false));
+    if (std::exchange(PlayServicesManager::instance->isAccountDifferent, false)) {
+        OfferCard(*accountChangePanel, [this] { accountChangePanel->SetActive(true); });
+    } else {
+        accountChangePanel->SetActive(false);
+    }
 }
 
 void MainMenu::SignInBtnClicked() {

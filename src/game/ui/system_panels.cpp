@@ -6,6 +6,7 @@
 #include "game/core/review_request.h"
 #include "game/core/settings_panel.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
 
@@ -40,8 +41,16 @@ void SystemPanels::OpenOSInternetSettings() {
 }
 
 void UIController::EnableNewChangePanel(bool enable) {
-    systemPanels->newChangesPanel->SetActive(enable);
-    GameManager::CallFireBase(enable ? "New_Chngs_Pnl_Opn" : "New_Chngs_Pnl_Cls");
+    Object& panel = *systemPanels->newChangesPanel;
+    if (!enable) {
+        panel.SetActive(false);
+        GameManager::CallFireBase("New_Chngs_Pnl_Cls");
+        return;
+    }
+    OfferCard(panel, [&panel] {
+        panel.SetActive(true);
+        GameManager::CallFireBase("New_Chngs_Pnl_Opn");
+    });
 }
 
 void UIController::EnableLeagueBtn(bool enable) {

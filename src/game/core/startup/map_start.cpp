@@ -206,7 +206,7 @@ Routine GameController::OnTutorialComplete() {
     const Ref<LeagueManager> league = LeagueManager::instance;
     if (league && !league->IsLeagueJoined() && gameData.playerLevel >= league->GetReqLevel()) {
         co_await Seconds(1);
-        co_await Step(LeagueUIManager::instance, &LeagueUIManager::DisplayLeagueJoinPanel);
+        co_await Step(LeagueUIManager::instance, &LeagueUIManager::InviteToLeague);
         co_return;
     }
     // A motel that could join the contest is offered it once a visit.

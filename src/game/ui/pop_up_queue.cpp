@@ -1,0 +1,119 @@
+#include "game/ui/pop_up_queue.h"
+
+#include "engine/scene/roster.h"
+#include "engine/ui/controls.h"
+#include "game/core/game_manager.h"
+#include "game/core/loading_screen.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/ui/toast_placement.h"
+
+namespace {
+
+/// How long the player is back on foot after closing a screen before a card comes up, in real seconds.
+constexpr float kAfterScreenSeconds = 2.5f;
+
+} // namespace
+
+void UnrequestedCard::OnEnable() {
+    Roster<UnrequestedCard>::Join(this);
+}
+
+void UnrequestedCard::OnDisable() {
+    Roster<UnrequestedCard>::Leave(this);
+    unrequested = usuallyUnrequested;
+}
+
+void PopUpQueue::OnCreate() {
+    instance = this;
+}
+
+bool PopUpQueue::IsCardUp() {
+    if (!Roster<UnrequestedCard>::All().empty()) {
+        return true;
+    }
+    return std::ranges::any_of(Roster<DialogCard>::All(), &DialogCard::shadesWhatIsUnder);
+}
+
+bool PopUpQueue::IsScreenOpen() const {
+    const Ref<GameTutorialManager> tutorial = GameTutorialManager::instance;
+    return waitsForOpenScreens && (Scene::Find<FreeCursor>() || (tutorial && tutorial->IsAnyActiveTutorial() ==
+                                                                                 GameTutorialManager::Priority::High));
+}
+
+bool PopUpQueue::IsScreenBusy() const {
+    return IsCardUp() || IsScreenOpen();
+}
+
+void PopUpQueue::OnUpdate() {
+    std::erase_if(waiting, [](const Waiting& card) { return !card.card; });
+    // The first cards of a visit come as the loading panel goes: it was no screen of the player's.
+    const Ref<GameManager> game = GameManager::instance;
+    if (game && game->loadingScreen && game->loadingScreen->IsShown()) {
+        return;
+    }
+    PutAsideUnderKeyedScreens();
+    // One card follows another at once; only a screen that the player used holds the next one back a moment.
+    if (IsCardUp()) {
+        return;
+    }
+    if (IsScreenOpen()) {
+        screenSeenAt = Time::RealNow();
+        return;
+    }
+    if (waiting.empty() || Time::RealNow() - screenSeenAt < kAfterScreenSeconds) {
+        return;
+    }
+    const Waiting next = std::move(waiting.front());
+    waiting.pop_front();
+    next.card->unrequested = true;
+    next.show();
+}
+
+void PopUpQueue::PutAsideUnderKeyedScreens() {
+    const bool isKeyedScreenOpen = std::ranges::any_of(
+        keyedScreens, [](const Ref<Object>& screen) { return screen && screen->IsActiveInScene(); });
+    if (!isKeyedScreenOpen) {
+        return;
+    }
+    const std::vector<UnrequestedCard*> cards = Roster<UnrequestedCard>::All();
+    for (UnrequestedCard* card : cards) {
+        if (!card->unrequested) {
+            continue;
+        }
+        // It comes back as it was, at the head of the queue.
+        const Ref<Object> panel = card->GetObject();
+        panel->SetActive(false);
+        waiting.push_front({*card, [panel] {
+                                if (panel) {
+                                    panel->SetActive(true);
+                                }
+                            }});
+    }
+}
+
+void PopUpQueue::Offer(UnrequestedCard& card, std::function<void()> show) {
+    if (IsWaiting(card) || card.IsRunning()) {
+        return;
+    }
+    waiting.push_back({card, std::move(show)});
+}
+
+bool PopUpQueue::IsWaiting(const UnrequestedCard& card) const {
+    return std::ranges::any_of(waiting, [&card](const Waiting& other) { return other.card.Get() == &card; });
+}
+
+void OfferCard(Object& panel, std::function<void()> show) {
+    const Ref<UnrequestedCard> card = panel.Get<UnrequestedCard>();
+    if (!PopUpQueue::instance || !card) {
+        show();
+        return;
+    }
+    PopUpQueue::instance->Offer(*card, std::move(show));
+}
+
+void ShowRequestedCard(Object& panel) {
+    if (const Ref<UnrequestedCard> card = panel.Get<UnrequestedCard>()) {
+        card->unrequested = false;
+    }
+    panel.SetActive(true);
+}

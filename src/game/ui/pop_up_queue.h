@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+/// Marks a card that the game may put up of its own accord, such as the daily reward or the league's invitation. It
+/// sits on the card's panel, and is running while that is up.
+class UnrequestedCard : public Component {
+public:
+    /// Whether the game put it up this time, rather than the player's press. It goes back to its usual as the card
+    /// goes.
+    bool unrequested = true;
+    bool usuallyUnrequested = true;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Puts up the cards that nobody asked for one at a time, in the order they came, and only on a clear screen: with no
+/// other card or dialog up, no screen open, such as the computer or a counter, and no lesson leading the player by the
+/// hand. After a screen closes a card waits a moment, so that none comes up as the player closes it.
+class PopUpQueue : public Component {
+public:
+    static inline Ref<PopUpQueue> instance;
+
+    /// Off on the menu, whose cards wait only for each other.
+    bool waitsForOpenScreens = true;
+    /// The screens that the HUD's keys open, such as the computer on Tab and the pause panel on Esc. A card leaves the
+    /// keys to the HUD, and one of these opened over it puts it aside until the screen closes.
+    std::vector<Ref<Object>> keyedScreens;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    /// `show` puts the card up when its turn comes, and may then decide against it. A card offered again while it
+    /// waits or is up is not offered twice.
+    void Offer(UnrequestedCard& card, std::function<void()> show);
+    bool IsWaiting(const UnrequestedCard& card) const;
+    /// Whether a card or dialog is up, or a screen open, that a card nobody asked for must wait for.
+    bool IsScreenBusy() const;
+    static bool IsCardUp();
+    /// A screen such as the computer or a counter, or a lesson that leads by the hand.
+    bool IsScreenOpen() const;
+
+private:
+    void PutAsideUnderKeyedScreens();
+
+    struct Waiting {
+        Ref<UnrequestedCard> card;
+        std::function<void()> show;
+    };
+    std::deque<Waiting> waiting;
+    /// When a screen was last seen open, in real seconds.
+    float screenSeenAt = -1000;
+};
+
+/// Puts the card of this panel up through the queue; at once where the map has no queue or the panel no mark.
+void OfferCard(Object& panel, std::function<void()> show);
+/// Puts it up at the player's own press: it is not one that nobody asked for.
+void ShowRequestedCard(Object& panel);

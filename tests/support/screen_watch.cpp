@@ -1,0 +1,288 @@
+#include "support/screen_watch.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/render/camera.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
+#include "game/progression/tutorial_targets.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/pop_up_queue.h"
+#include "game/ui/toast_placement.h"
+#include "game/ui/ui_controller.h"
+
+namespace {
+
+/// Words for whoever a business serves.
+const std::regex kCustomer("\\b(customers?|guests?|shoppers?|passengers?|clients?|visitors?|diners?|drivers?)\\b",
+                           std::regex::icase);
+/// Words that say where, or which one.
+const std::regex kPlace(
+    "\\b(reception|desk|counter|till|checkout|room|cabin|motel|ship|deck|lobby|cafe|kitchen|table|tray|laundry|"
+    "washer|dryer|gym|pool|spa|gas|pump|fuel|car wash|wash|bay|cinema|hall|ticket|booth|snack|supermarket|"
+    "store|shop|clothing|clothes|rack|shelf|parking|park|queue|line|door|bar|[0-9]+)\\b",
+    std::regex::icase);
+/// What a picture's corner sees of a rectangle: a pixel or two in common is only a touch.
+constexpr float kTouch = 2;
+/// Half the side of the square round where the tutorial's pointer bobs, in canvas units.
+constexpr float kPointerHalfSide = 12;
+
+std::string WithoutTags(const std::string& text) {
+    static const std::regex kTag("<[^>]*>");
+    return std::regex_replace(text, kTag, "");
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+}
+
+bool IsWithin(const Object* object, const Object& outer) {
+    for (; object; object = object->Parent().Get()) {
+        if (object == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether it draws anything that hides what lies under it.
+bool Hides(const UiNode& node) {
+    if (node.alpha < 0.05f || !node.VisibleRect()) {
+        return false;
+    }
+    if (node.parts.text && node.parts.text->IsEnabled()) {
+        return !node.parts.text->text.empty() && node.parts.text->color.a > 0.05f;
+    }
+    return node.parts.image && node.parts.image->IsEnabled() && node.parts.image->color.a > 0.05f &&
+           node.parts.image->fillAmount > 0;
+}
+
+bool IsOnFoot() {
+    return !Scene::Find<FreeCursor>();
+}
+
+/// What the tutorial draws of its own, which may lie over anything.
+bool IsGuidesOwn(const Object* object) {
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    for (const Object* own : {&guide.screenMarker->GetObject(), &guide.animHandObj->GetObject(),
+                              &guide.overlayInstructionCntnr->GetObject(), &guide.cutOutObject->GetObject(),
+                              &guide.tutorialOverlayPanel->GetObject()}) {
+        if (IsWithin(object, *own)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The topmost thing of the screen's interface drawn at this pixel, apart from the look pad that spans it all, the
+/// crosshair and the tutorial's own marks.
+const Object* DrawnAt(const UiTree& screen, Vec2 point) {
+    const std::vector<UiNode>& nodes = screen.Nodes();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const std::optional<Rect> rect = node->VisibleRect();
+        if (!rect || !rect->Contains(point) || !Hides(*node) || dynamic_cast<Touchpad*>(node->parts.control) ||
+            node->parts.object->name == "Crosshair" || IsGuidesOwn(node->parts.object)) {
+            continue;
+        }
+        return node->parts.object;
+    }
+    return nullptr;
+}
+
+/// The words drawn under this rectangle before it, other than its own.
+std::vector<const Object*> WordsUnder(const UiTree& screen, const Object& over, const Rect& rect) {
+    std::vector<const Object*> words;
+    for (const UiNode& node : screen.Nodes()) {
+        if (IsWithin(node.parts.object, over)) {
+            break;
+        }
+        const std::optional<Rect> at = node.VisibleRect();
+        if (node.parts.text && Hides(node) && at && Overlap(*at, rect)) {
+            words.push_back(node.parts.object);
+        }
+    }
+    return words;
+}
+
+std::optional<Vec2> OnScreen(Vec3 point) {
+    const Vec3 seen = Camera::Main()->WorldToScreen(point);
+    if (seen.z <= 0 || !Rect{{}, Screen::Size()}.Contains(Vec2(seen))) {
+        return std::nullopt;
+    }
+    return Vec2(seen);
+}
+
+/// Where a plate in the world shows on the screen, roughly: the square round its middle, as wide as it is.
+std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
+    const Vec3 middle = canvas.Position();
+    const std::optional<Vec2> centre = OnScreen(middle);
+    const Camera& camera = *Camera::Main();
+    if (!centre || Length(middle - camera.Position()) > canvas.cullDistance) {
+        return std::nullopt;
+    }
+    const Vec3 edge = middle + camera.GetObject().Right() * (canvas.worldSize.x / canvas.unitsPerMetre / 2);
+    const Vec3 seenEdge = camera.WorldToScreen(edge);
+    const float half = Length(Vec2(seenEdge) - *centre);
+    return Rect{*centre - Vec2(half), *centre + Vec2(half)};
+}
+
+/// A customer's bubble over their head, such as a burger order or a guest's banner.
+bool IsBubble(const Canvas& canvas) {
+    const std::string& name = canvas.GetObject().name;
+    return canvas.inWorld && canvas.faceCamera && name.find("Bubble") != std::string::npos;
+}
+
+std::string MapName() {
+    if (!UIController::instance) {
+        return "menu";
+    }
+    return CruiseManager::instance ? "beach" : "desert";
+}
+
+} // namespace
+
+ScreenWatch::ScreenWatch(Player& player) : player(player) {}
+
+ScreenWatch::~ScreenWatch() {
+    if (keeping) {
+        player.GetOptions().afterFrame = storysAfterFrame;
+    }
+}
+
+void ScreenWatch::Keep(float everySeconds) {
+    every = everySeconds;
+    if (std::exchange(keeping, true)) {
+        return;
+    }
+    storysAfterFrame = player.GetOptions().afterFrame;
+    player.GetOptions().afterFrame = [this] {
+        if (storysAfterFrame) {
+            storysAfterFrame();
+        }
+        if (Time::Now() >= nextLook) {
+            nextLook = Time::Now() + every;
+            Check();
+        }
+    };
+}
+
+void ScreenWatch::Check() {
+    const UiTree screen = UiTree::OfScreen(UiTree::Purpose::Look);
+
+    // Cards that nobody asked for: one at a time, and on top.
+    std::vector<const Object*> cards;
+    for (const UnrequestedCard* card : Roster<UnrequestedCard>::All()) {
+        if (card->unrequested && UiSystem::IsShown(card->GetObject(), screen)) {
+            cards.push_back(&card->GetObject());
+        }
+    }
+    for (const Object* card : cards) {
+        if (card != cards.front()) {
+            Note(fmt::format("{} is up with {}, which nobody asked for either", card->Path(), cards.front()->Path()));
+        }
+        const Ref<DialogCard> face = card->GetInChildren<DialogCard>();
+        const Rect rect = (face ? face->Get<UiRect>() : card->Get<UiRect>())->ScreenRect();
+        const Ref<Object> top = UiSystem::HitTest(rect.Center());
+        if (top && !IsWithin(top.Get(), *card)) {
+            Note(fmt::format("{}, which nobody asked for, is up behind {}", card->Path(), top->Path()));
+        }
+    }
+
+    if (!UIController::instance || !GameTutorialManager::instance || !Camera::Main()) {
+        return; // On the menu, or before the map has started.
+    }
+
+    // Messages about a customer say which one, or where.
+    const HudMessages& messages = *UIController::instance->messages;
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    std::vector<const Text*> said{messages.instructionsText.Get(), messages.notificationText.Get()};
+    if (!guide.PointedButton() && !guide.PointedObject()) {
+        said.push_back(guide.overlayInstructionTxt.Get());
+    }
+    for (const Text* text : said) {
+        const std::string words = WithoutTags(text->text);
+        if (UiSystem::IsShown(text->GetObject(), screen) && std::regex_search(words, kCustomer) &&
+            !std::regex_search(words, kPlace)) {
+            Note(fmt::format("\"{}\" names no customer and no place", words));
+        }
+    }
+
+    // Toasts leave in sight what they lie on.
+    for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
+        // A place that a toast slides into shows nothing of its own.
+        if (!toast->Get<Image>() || !UiSystem::IsShown(toast->GetObject(), screen)) {
+            continue;
+        }
+        const Rect rect = toast->Get<UiRect>()->ScreenRect();
+        for (const Object* words : WordsUnder(screen, toast->GetObject(), rect)) {
+            Note(fmt::format("{} lies over the words {} (\"{}\")", toast->GetObject().Path(), words->Path(),
+                             WithoutTags(words->Get<Text>()->text)));
+        }
+    }
+
+    // The distance marker leaves in sight what it lies on.
+    if (const Object& marker = guide.screenMarker->GetObject(); UiSystem::IsShown(marker, screen)) {
+        for (const Object* words : WordsUnder(screen, marker, guide.screenMarker->ScreenRect())) {
+            Note(fmt::format("the tutorial's distance marker lies over the words {} (\"{}\")", words->Path(),
+                             WithoutTags(words->Get<Text>()->text)));
+        }
+    }
+
+    if (!IsOnFoot()) {
+        return; // A panel covers the world on purpose.
+    }
+    // Where the pointer shows is in sight, and so is what it points at.
+    const Ref<Object> place = guide.PointedObject();
+    if (place && guide.targetPointer->IsActiveInScene() && TutorialTargets::IsWorldInView()) {
+        if (const std::optional<Vec2> seen = OnScreen(guide.targetPointer->Position())) {
+            if (const Object* cover = DrawnAt(screen, *seen)) {
+                Note(fmt::format("the pointer over {} lies under {}", place->Path(), cover->Path()));
+            }
+            const Rect pointer{*seen - Vec2(kPointerHalfSide * Canvas::ScreenScale()),
+                               *seen + Vec2(kPointerHalfSide * Canvas::ScreenScale())};
+            for (const Canvas* plate : Roster<Canvas>::All()) {
+                const std::optional<Rect> at =
+                    plate->inWorld && IsWithin(&plate->GetObject(), *place) ? PlateOnScreen(*plate) : std::nullopt;
+                if (at && Overlap(pointer, *at) && plate->GetObject().GetInChildren<Text>()) {
+                    Note(fmt::format("the pointer lies over the words of {}", plate->GetObject().Path()));
+                }
+            }
+        }
+        if (const std::optional<Vec2> seen = OnScreen(place->Position())) {
+            if (const Object* cover = DrawnAt(screen, *seen)) {
+                Note(fmt::format("{}, which the pointer shows, lies under {}", place->Path(), cover->Path()));
+            }
+        }
+    }
+    // A customer's bubble is not hidden by the HUD.
+    for (const Canvas* plate : Roster<Canvas>::All()) {
+        if (!IsBubble(*plate) || !plate->GetObject().IsActiveInScene()) {
+            continue;
+        }
+        if (const std::optional<Rect> at = PlateOnScreen(*plate)) {
+            if (const Object* cover = DrawnAt(screen, at->Center())) {
+                Note(fmt::format("the bubble {} lies under {}", plate->GetObject().Path(), cover->Path()));
+            }
+        }
+    }
+}
+
+void ScreenWatch::Note(const std::string& fault) {
+    if (std::ranges::find(faults, fault) != faults.end()) {
+        return;
+    }
+    faults.push_back(fault);
+    const std::string picture = fmt::format("watch_{}_{}", MapName(), faults.size());
+    player.Picture(picture);
+    ADD_FAILURE() << fault << " (build/pictures/" << picture << ".png)";
+}
