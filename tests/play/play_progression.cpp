@@ -76,7 +76,12 @@ TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
     } visits[] = {{23, 0}, {2, 60}, {49, 50}};
     for (const auto [hoursAway, pays] : visits) {
         const int before = Record().specialCurrency;
-        player.Restart(hoursAway * kHour).Wait(6);
+        // The day's reward comes after the greeting of one who was away.
+        player.Restart(hoursAway * kHour).Wait(3);
+        if (player.Sees("WelcomeBack")) {
+            player.Press("WelcomeBack/Close");
+        }
+        player.Wait(3);
         EXPECT_EQ(Record().specialCurrency, before + pays) << hoursAway << " hours away";
     }
 

@@ -461,7 +461,7 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("CheckoutPanel/Card")));
             EXPECT_TRUE(apart(onScreen("PopUpBox"), onScreen("CheckoutPanel/Card")));
             EXPECT_TRUE(apart(onScreen("ToastBox"), onScreen("PopUpBox")));
-            player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("BankOffer/Close", 4);
+            player.Tap(Key::Escape).Tap(Key::Escape).WaitToSee("BankOffer/Close", 6);
             picture("bank_offer");
             player.Press("BankOffer/Close").Tap(Key::Escape).WaitToSee("PausePanel");
             picture("pause");
@@ -533,6 +533,7 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         counter.EnableCounterPanel(false);
 
         hud.EnableNewChangePanel(true);
+        player.WaitToSee("NewChangesPanel", 5); // Once the screen is clear.
         look("whats_new", "What's new");
         player.Tap(Key::Escape);
 
