@@ -9,6 +9,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/motel/room.h"
@@ -277,6 +278,21 @@ TEST(PlayStaff, ThievesComeToTheDoorOfEveryOpenBusiness) {
             EXPECT_TRUE(player.TryWalkTo(door, 1)) << map << ", " << RowOf(spot.business).key;
         }
     }
+}
+
+TEST(PlayStaff, ThievesComeToABoughtGasStationThatIsClosed) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("GasStationSwitch").Press("Computer/CloseComputer");
+    ASSERT_FALSE(Businesses::IsOpen(BusinessKind::GasStation));
+    const TheifManager& thieves = *TheifManager::instance;
+    bool toTheStation = false;
+    for (int draw = 0; draw < 300 && !toTheStation; ++draw) {
+        const Object& chosen = thieves.GetRandomRobPoint(false);
+        toTheStation = std::ranges::any_of(thieves.RobPoints, [&](const RobPoint& spot) {
+            return spot.point.Get() == &chosen && spot.business == BusinessKind::GasStation;
+        });
+    }
+    EXPECT_TRUE(toTheStation) << "its till holds the day's takings, open or not";
 }
 
 TEST(PlayStaff, AGuardHiredForVideosStopsAThiefOnEitherMap) {

@@ -298,7 +298,7 @@ bool IsTakingOn(EmployeeType kind) {
         case HireWhen::Ready:
             return business && business->IsReadyForStaff();
         case HireWhen::Open:
-            return business && business->IsBusinessOpend();
+            return business && business->IsOpen();
         case HireWhen::Always:
             return true;
     }

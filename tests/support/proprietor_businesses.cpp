@@ -262,8 +262,7 @@ bool Proprietor::ClearLitter(const Business& business) {
 bool Proprietor::SwitchOn(const Business& business) {
     const BusinessRow& row = RowOf(business.kind);
     // The gas station opens with its first fuel, and a voyage opens the ship's businesses.
-    if (IsOnBeach() || business.IsBusinessOpend() || business.kind == BusinessKind::GasStation ||
-        !business.IsReadyForStaff()) {
+    if (IsOnBeach() || business.IsOpen() || business.kind == BusinessKind::GasStation || !business.IsReadyForStaff()) {
         return false;
     }
     if (row.hasSwitch) {
@@ -348,8 +347,7 @@ bool Proprietor::StaffCafe() {
 
 bool Proprietor::HireFor(BusinessKind kind, EmployeeType worker) {
     const Ref<Business> business = Businesses::Find(kind);
-    return business && business->IsBusinessOpend() && !EmployeeManager::Instance->IsAnyEmployeeExist(worker) &&
-           Hire(worker);
+    return business && business->IsOpen() && !EmployeeManager::Instance->IsAnyEmployeeExist(worker) && Hire(worker);
 }
 
 bool Proprietor::StockCafe() {

@@ -69,7 +69,7 @@ bool Business::SetOpen(bool open) {
     }
     Open(open);
     // A business may refuse to open, as one not yet bought does; the map's flag says what it made of it.
-    const bool isOpen = IsBusinessOpend();
+    const bool isOpen = IsOpen();
     if (flag) {
         GameController::instance->gameData.*flag = isOpen;
     }
@@ -364,7 +364,7 @@ void Businesses::SetOpen(BusinessKind kind, bool open) {
 
 bool Businesses::IsOpen(BusinessKind kind) {
     const Ref<Business> business = Find(kind);
-    return business && business->IsBusinessOpend();
+    return business && business->IsOpen();
 }
 
 std::vector<Business*> Businesses::All() {

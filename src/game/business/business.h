@@ -102,6 +102,10 @@ public:
     virtual bool CanOpen() { return false; }
     /// What opening or closing does to the business itself; SetOpen() has kept the flags.
     virtual void Open(bool open) {}
+    /// Whether its open switch is on, so that it takes customers.
+    virtual bool IsOpen() const { return IsBusinessOpend(); }
+    /// Whether a thief may come for its cash: its switch, but for the gas station, whose cash is there to take once
+    /// a pump is bought, open or not.
     virtual bool IsBusinessOpend() const;
     /// A voyage opens every business that is bought, in both records. One not yet bought stays shut, so that the
     /// tutorial does not take it for switched on, and waits for its switch.

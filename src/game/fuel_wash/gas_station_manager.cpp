@@ -89,13 +89,13 @@ bool GasStationManager::IsPurchased() const {
     return !gasData->activeFillingPointsIndex.empty();
 }
 
-bool GasStationManager::IsBusinessOpend() const {
+bool GasStationManager::IsOpen() const {
     return GameController::instance->gameData.stationOpenStatus;
 }
 
 std::optional<int> GasStationManager::CatchUpCount(std::string_view taskId) const {
     if (taskId == "OpenGasStation") {
-        return IsBusinessOpend();
+        return IsOpen();
     }
     if (taskId == "UnlckFlMchn") {
         return IsAllFuelMachinesUnlocked();
@@ -381,7 +381,7 @@ void GasStationManager::HandleCCTV() {
 
 void GasStationManager::PressOpenSwitch() {
     const SwitchWording& words = Row().wording;
-    if (IsBusinessOpend()) {
+    if (IsOpen()) {
         SetOpen(false);
         Toast(words.closedToast);
         GameManager::CallFireBase(words.closedEvent);

@@ -78,7 +78,9 @@ public:
     void PressOpenSwitch();
     bool CanOpen() override { return CanOpenGasStation(); }
     void Open(bool open) override { OpenFuelStation(open); }
-    bool IsBusinessOpend() const override;
+    bool IsOpen() const override;
+    /// True once any pump is bought: thieves come for the till of a closed station too.
+    bool IsBusinessOpend() const override { return IsPurchased(); }
     bool IsPurchased() const override;
     int ServedCustomerCount() const override { return gasData->servedCustomers; }
     std::optional<int> CatchUpCount(std::string_view taskId) const override;

@@ -46,7 +46,7 @@ bool Holds(const BusinessRow& row, HireWhen when) {
         case HireWhen::Ready:
             return business && business->IsReadyForStaff();
         case HireWhen::Open:
-            return business && business->IsBusinessOpend();
+            return business && business->IsOpen();
         case HireWhen::Always:
             return true;
     }

@@ -21,7 +21,7 @@ bool Flip(BusinessKind kind) {
         return false;
     }
     const SwitchWording& words = RowOf(kind).wording;
-    const bool open = !business->IsBusinessOpend();
+    const bool open = !business->IsOpen();
     if (open && !business->CanOpen()) {
         GameManager::CallFireBase(words.notReadyEvent);
         return false;
