@@ -329,7 +329,7 @@ TEST(PlayFuelWash, AWashBayLockedToALevelShowsItAndIsSoldOnceTheLevelComes) {
     EXPECT_TRUE(wash.Saved(2).IsBought());
 }
 
-TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {
+TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowPayingXpOnlyWithoutAnOperator) {
     PreparedSave save = WellOff();
     save.Set(GameData::kRecordName, "playerLevel", 8);
     Player player = Begin(save);
@@ -343,15 +343,23 @@ TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowAndItsLeverResetsEachTime) {
     for (int car = 0; car < 2; ++car) {
         player.WaitUntil(
             "a car stands under the machine", [&] { return bool(wash.GetCarInShed(2)); }, 120);
-        const int cash = Cash();
+        const int served = wash.ServedCustomerCount();
+        const int xp = Record().mapXP;
         player.WalkTo(lever).Click();
         EXPECT_TRUE(lever.leverState);
         if (car == 0) {
             player.Wait(2).PictureFrom("wash_machine", wash.GetObject().ToWorld({-3, 3, 3}),
                                        wash.GetObject().ToWorld({-6, 1, 9}));
+        } else {
+            // An operator taken on while the machine runs has the car to its name when the run ends.
+            player.Tap(Key::Tab).Press("Computer/TabManagement").Press("HiringTab").Press("CarWashOperatorDept");
+            player.Press("Candidate0/Hire").Press("HiringConfirm/Confirm").Press("HiringResponse/Close");
+            player.Press("CloseComputer");
+            ASSERT_TRUE(wash.carWashShed[2].autoMachine->machineAnimOn) << "the run is still going";
         }
         player.WaitUntil(
-            "the car is paid for", [&] { return Cash() > cash; }, 30);
+            "the car is paid for", [&] { return wash.ServedCustomerCount() > served; }, 30);
+        EXPECT_EQ(Record().mapXP - xp, car == 0 ? 10 : 0) << "car " << car;
         player.WaitUntil(
             "the run is over", [&] { return !wash.carWashShed[2].autoMachine->machineAnimOn; }, 15);
         EXPECT_FALSE(lever.leverState) << "car " << car;

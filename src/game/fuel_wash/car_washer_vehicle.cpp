@@ -201,7 +201,8 @@ void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
     if (changedFrom < changedTo) {
         ApplyTextureUpdates();
     }
-    if (IsRequiredWashingDone() && !isOccupied) {
+    // Under a machine the end of its run finishes the car, and only then is it known whether a worker ran it.
+    if (IsRequiredWashingDone() && !isOccupied && !Wash().CheckShedHasMachine(shedIndex)) {
         isCompleted = true;
         SetDirtMaskToBlack();
     }
