@@ -8,7 +8,9 @@
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/cruise/cutscene_camera.h"
 #include "game/cruise/floor_incidents.h"
+#include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/player/door_open.h"
@@ -74,6 +76,31 @@ Player BoundFor(Destination port, float secondsLeft) {
 void WaitForIncident(Player& player, Novice& novice, const char* name) {
     player.WaitUntil(
         name, [&] { return !novice.DismissPopUp() && player.Sees(name); }, 90);
+}
+
+TEST(PlayVoyage, TheOpeningFlightSwoopsFromViewToViewAndRestsAtEach) {
+    Player player = Begin(PreparedSave::Named("beach_new"));
+    const CutsceneCamera& flight = *StartCutSceneVideo::instance->cutSceneCamera;
+    ASSERT_TRUE(player.Sees("CutScene"));
+    // Each leg takes a third of a second and ends right on its point, where the camera rests before the next. The
+    // flight may be past its first leg by the time the map is up.
+    float arrived = 0;
+    for (std::size_t i = 0; i < flight.points.size(); ++i) {
+        const CutscenePoint& point = flight.points[i];
+        player.WaitUntil(
+            fmt::format("the camera on point {}", i), [&] { return Distance(flight.Position(), point.point) < 1e-3f; },
+            4);
+        if (i >= 2) {
+            EXPECT_NEAR(Time::Now() - arrived, flight.points[i - 1].waitTime + 1 / 3.0f, 0.1f) << "point " << i;
+        }
+        arrived = Time::Now();
+        if (i == 2) {
+            player.Picture("opening_flight");
+        }
+    }
+    player.WaitUntil(
+        "the game's own view", [&] { return !player.Sees("CutScene"); }, flight.points.back().waitTime + 1);
+    EXPECT_NEAR(Time::Now() - arrived, flight.points.back().waitTime, 0.1f);
 }
 
 TEST(PlayVoyage, FromBoardingToTheNextBoarding) {

@@ -36,16 +36,21 @@ Object& AddOutsideCamera(Object& parent, std::string_view name, Vec3 position, V
     return object;
 }
 
+/// A view of the flight: from there, looking at that, held for the flight's pause.
+CutscenePoint View(Vec3 from, Vec3 at, float fieldOfView = 60, float seconds = 2) {
+    return {.point = from, .rotation = LookRotation(at - from), .targetFOV = fieldOfView, .waitTime = seconds};
+}
+
 /// From low before the bow, along the sea side and round the stern, down to the main door.
 void BuildOpeningFlight(Object& managers, StartCutSceneVideo& opening) {
     opening.cutSceneCamera =
         AddOutsideCamera(managers, "FlightCamera", {146, 24, 46}, {60, 26, 0}).Add<CutsceneCamera>();
     opening.cutSceneCamera->points = {
-        {.point = {118, 30, 62}, .focusTarget = {40, 26, 0}, .targetFOV = 55},
-        {.point = {-20, 58, 85}, .focusTarget = {0, 26, 0}},
-        {.point = {-125, 50, 0}, .focusTarget = {-20, 26, 0}},
-        {.point = {-55, 36, -75}, .focusTarget = {0, 26, -10}},
-        {.point = {2, 25, -42}, .focusTarget = {2.5f, 24, -15}, .targetFOV = 50, .waitTime = 0.6f},
+        View({118, 30, 62}, {40, 26, 0}, 55),
+        View({-20, 58, 85}, {0, 26, 0}),
+        View({-125, 50, 0}, {-20, 26, 0}),
+        View({-55, 36, -75}, {0, 26, -10}),
+        View({2, 25, -42}, {2.5f, 24, -15}, 50, 0.6f),
     };
     opening.island =
         kit::Prop(managers, "sea_peak_island", {-90, 15, -190}, {.scale = 1.6f, .solid = false, .shadow = false});

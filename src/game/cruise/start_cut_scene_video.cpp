@@ -1,5 +1,7 @@
 #include "game/cruise/start_cut_scene_video.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/graphic.h"
@@ -83,14 +85,25 @@ Routine CutsceneCamera::MoveToPoint(CutscenePoint target, float pace) {
     Object& rig = GetObject();
     Camera& camera = *Get<Camera>();
     const Vec3 start = rig.Position();
+    const Quat startRotation = rig.Rotation();
     const float startFOV = camera.fieldOfView;
     for (float t = 0; t < 1;) {
-        t += Time::Delta() * moveSpeed * pace;
+        t = std::min(1.0f, t + Time::Delta() * moveSpeed * pace);
         rig.SetPosition(Lerp(start, target.point, t));
-        rig.SetRotation(
-            Slerp(rig.Rotation(), LookRotation(target.focusTarget - rig.Position()), rotationSpeed * Time::Delta()));
+        const Vec3 toFocus = target.focusTarget - rig.Position();
+        if (target.useFocus && Length(toFocus) > 1e-5f) {
+            rig.SetRotation(Slerp(rig.Rotation(), LookRotation(toFocus), rotationSpeed * Time::Delta()));
+        } else {
+            rig.SetRotation(Slerp(startRotation, target.rotation, t));
+        }
         camera.fieldOfView = Lerp(startFOV, target.targetFOV, t);
         co_await NextFrame();
+    }
+    // A slow frame may have carried t past the end; the leg ends on its point all the same.
+    rig.SetPosition(target.point);
+    camera.fieldOfView = target.targetFOV;
+    if (!target.useFocus) {
+        rig.SetRotation(target.rotation);
     }
 }
 
