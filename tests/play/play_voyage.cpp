@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
+#include "game/cruise/caption_story_manager.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/cutscene_camera.h"
@@ -15,6 +16,7 @@
 #include "game/motel/room_manager.h"
 #include "game/player/door_open.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/rat_spawn_manager.h"
 #include "game/staff/rats.h"
@@ -101,6 +103,16 @@ TEST(PlayVoyage, TheOpeningFlightSwoopsFromViewToViewAndRestsAtEach) {
     player.WaitUntil(
         "the game's own view", [&] { return !player.Sees("CutScene"); }, flight.points.back().waitTime + 1);
     EXPECT_NEAR(Time::Now() - arrived, flight.points.back().waitTime, 0.1f);
+}
+
+TEST(PlayVoyage, ACaptionTapOutsideTheCaptainsStoryDoesNothing) {
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
+    CaptionStoryManager& captions = *CaptionStoryManager::instance;
+    ASSERT_EQ(captions.GetCurrentStoryMessage(), nullptr);
+    const std::string area = GameTutorialManager::instance->GetActiveTutorialId();
+    captions.OnMakeInitialTutorialComplete();
+    player.Frames(2);
+    EXPECT_EQ(GameTutorialManager::instance->GetActiveTutorialId(), area);
 }
 
 TEST(PlayVoyage, FromBoardingToTheNextBoarding) {

@@ -51,8 +51,13 @@ const StoryMessages* CaptionStoryManager::GetCurrentStoryMessage() const {
 }
 
 void CaptionStoryManager::OnMakeInitialTutorialComplete() {
+    const StoryMessages* current = GetCurrentStoryMessage();
+    // Outside a caption area there is nothing to read, and so nothing to have read.
+    if (!current) {
+        return;
+    }
     GameTutorialManager& tutorial = *GameTutorialManager::instance;
-    const StoryMessages& caption = *GetCurrentStoryMessage();
+    const StoryMessages& caption = *current;
     const std::string& areaId = caption.messageId;
     SendEvent(caption.eventWhenRead);
     captionStorySavableData->currentStoryIndex += 1;
