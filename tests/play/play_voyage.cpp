@@ -180,6 +180,7 @@ TEST(PlayVoyage, ALostItemAWetFloorAndASickPassengerAreDealtWith) {
     Player player = BoundFor(Destination::Greenland, 300);
     Novice novice(player);
     WaitForIncident(player, novice, "LostItemOwner");
+    EXPECT_EQ(player.Find("LostItem").LocalScale().x, LostandFoundManager::kShownScale);
     novice.Use("LostItemOwner");
     EXPECT_TRUE(player.Toast().starts_with("I have lost my "));
     player.Picture("incident_owner");

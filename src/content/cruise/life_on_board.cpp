@@ -75,7 +75,10 @@ void BuildLostItem(Object& object, const LostThing& thing) {
     MakeCarriable(item, thing.model);
     item.canPlaceDynamically = false;
     item.SetKinematic(true);
-    item.bubble = AddBubble(object, "🔍", 1.2f);
+    // The bubble floats clear above the thing, at its own size however large the thing is shown.
+    constexpr float kShown = LostandFoundManager::kShownScale;
+    item.bubble = AddBubble(object, "🔍", 2.0f / kShown);
+    item.bubble->SetLocalScale(Vec3(1 / kShown));
 }
 
 void BuildSickPassenger(Object& person) {

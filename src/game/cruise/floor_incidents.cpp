@@ -66,6 +66,9 @@ void LostandFoundManager::SpawnOne() {
         return;
     }
     const Ref<Object> item = SpawnRandom(lostItems, floor->itemSpawnPositions);
+    if (item) {
+        item->SetLocalScale(Vec3(kShownScale));
+    }
     if (const Ref<Object> owner = item ? SpawnRandom(prefabs, floor->spawnPositions) : nullptr) {
         owner->Get<LostItemPassenger>()->lostItemName = item->Get<LostItem>()->itemName;
     }

@@ -42,6 +42,8 @@ private:
 class LostandFoundManager : public IncidentSpawner {
 public:
     static inline Ref<LostandFoundManager> instance;
+    /// A lost thing lies about four times its size, to be seen along the deck; in the hand it is its own size.
+    static constexpr float kShownScale = 4;
 
     std::vector<Prefab> lostItems;
 
