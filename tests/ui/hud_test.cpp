@@ -9,6 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/retail/counter_panel.h"
 #include "game/ui/cctv_view_panel.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/tabbed_page.h"
 #include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
@@ -137,6 +138,20 @@ TEST(Toast, ANewerMessageKeepsItsFullTime) {
     UIController::instance->DisplayInstructions("Tool In Hand Already!");
     EXPECT_EQ(player.Wait(1).Toast(), "Tool In Hand Already!");
     EXPECT_EQ(player.Wait(2.2f).Toast(), "");
+}
+
+TEST(HoverLabel, AHintWithoutAPictureLeavesTheIconAsItWas) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    UIController& hud = *UIController::instance;
+    const HudMessages& messages = *hud.messages;
+    hud.DisplayHoverObjectName("Washer Gun!", true, HoverInstructionType::Warning);
+    const auto past = HoverInstructionType(messages.hoverInsImgs.size());
+    hud.DisplayHoverObjectName("Tap To Pick Washer Gun", true, past);
+    EXPECT_TRUE(player.Reads("Tap To Pick Washer Gun"));
+    EXPECT_TRUE(messages.hoverIcon->IsActive());
+    EXPECT_EQ(messages.hoverIcon->sprite, messages.hoverInsImgs.at(int(HoverInstructionType::Warning)));
+    hud.DisplayHoverObjectName("", false, HoverInstructionType::Unknown);
+    EXPECT_FALSE(messages.hoverIcon->IsActive());
 }
 
 } // namespace

@@ -37,10 +37,15 @@ void HudMessages::TurnOffInstruction() {
 void UIController::DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type) {
     BoxOf(messages->hoverItemNameText).SetActive(enableParent && !name.empty());
     Localize(messages->hoverItemNameText, name);
-    const bool hasIcon = type != HoverInstructionType::Unknown;
-    messages->hoverIcon->SetActive(hasIcon);
-    if (hasIcon) {
-        messages->hoverIcon->sprite = messages->hoverInsImgs.at(int(type));
+    if (type == HoverInstructionType::Unknown) {
+        messages->hoverIcon->SetActive(false);
+        return;
+    }
+    // A hint with no picture of its own leaves the icon as it was.
+    const auto index = std::size_t(type);
+    if (index < messages->hoverInsImgs.size()) {
+        messages->hoverIcon->SetActive(true);
+        messages->hoverIcon->sprite = messages->hoverInsImgs[index];
     }
 }
 
