@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "content/kit/plots.h"
+#include "engine/ui/graphic.h"
 #include "game/ads/drone.h"
+#include "game/ads/iap_ui_manager.h"
 #include "game/ads/monetization_manager.h"
 #include "game/ads/sequential_ad_reward_manager.h"
+#include "game/ads/store_manager.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/goods/delivery_truck_manager.h"
@@ -18,6 +21,8 @@
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/status_bar.h"
+#include "game/ui/ui_controller.h"
 #include "platform/services.h"
 #include "support/belongings.h"
 #include "support/player.h"
@@ -69,6 +74,30 @@ TEST(PlayAds, TheBankPaysForAWholeVideoAndItsOfferGrows) {
 
     WatchBy(player.Press("BlitzTab"), "BlitzOffer/Watch");
     EXPECT_EQ(Record().playerBlitz, 60);
+}
+
+TEST(PlayAds, AMixedOfferPaysEveryLineButPopsOnlyItsOwnKind) {
+    Player player = Begin(AfterTutorial());
+    InAppProduct& blitz = StoreManager::Instance->inAppProducts.at(0);
+    ASSERT_EQ(blitz.productID, "free_blitz");
+    blitz.rewards.push_back({.rewardType = RewardType::Currency, .rewardDesc = "Cash", .amount = 300});
+    const StatusBar& counters = *UIController::instance->statusBar;
+    player.Tap(Key::Tab).Press("Computer/TabBank").Press("BlitzTab");
+    player.Press("BlitzOffer/Watch").WaitToSee("HouseVideo", 1).Wait(HouseVideo::kSeconds - 0.5f);
+    const std::string cashPopUp = counters.CashTextAnimation->text->text;
+    player.WaitUntil(
+        "the offer is paid", [] { return Record().playerBlitz == 60; }, 2);
+    EXPECT_EQ(Record().playerCash, 10300);
+    EXPECT_EQ(counters.BlitzTextAnimation->text->text, "+10");
+    EXPECT_EQ(counters.CashTextAnimation->text->text, cashPopUp) << "no cash pop-up from the Blitz offer";
+    EXPECT_EQ(counters.CashText->text, "$10300") << "though the counter shows the cash at once";
+    EXPECT_TRUE(player.Reads("10 Blitz and 300 Cash received Successfully"));
+    player.Press("BankSuccess/Continue");
+
+    // A card left without an offer refuses the press in words.
+    Object& stray = player.Find("BlitzOffer").Parent()->AddChild("Stray");
+    stray.Add<FreeCurrencyBtn>().OnPressPurchase();
+    EXPECT_TRUE(player.Frames(2).Reads("Failed To Process Request!"));
 }
 
 TEST(PlayAds, TheRewardTvIsWatchedInOrderAndThenRests) {

@@ -7,6 +7,7 @@
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/themes/external_theme_manager.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -46,15 +47,21 @@ void InAppBtn::UpdateRvReward() {
 void InAppBtn::OnPressPurchase() {
     GameManager::CallGoogleAnalytic(pressEvent);
     PlayClick();
+    if (!productToBuy) {
+        IAPUiManager::Instance->OnFailPurchase("Failed To Process Request!");
+        return;
+    }
     StoreManager::Instance->OnRequestPurchase(*productToBuy);
 }
 
 void InAppBtn::OnSuccessPurchase() {
+    // Only the lines of the button's own kind fly up to their counter; the other counter just shows its new sum.
+    UIController& hud = *UIController::instance;
     for (const RewardItem& reward : productToBuy->rewards) {
         if (reward.rewardType == RewardType::Currency) {
-            UIController::instance->UpdateCurrency(reward.amount);
+            popped == RewardType::Currency ? hud.UpdateCurrency(reward.amount) : hud.statusBar->ShowCash();
         } else if (reward.rewardType == RewardType::Blitz) {
-            UIController::instance->UpdateBlitz(reward.amount);
+            popped == RewardType::Blitz ? hud.UpdateBlitz(reward.amount) : hud.statusBar->ShowBlitz();
         }
     }
     IAPUiManager::Instance->EnableSuccessResponsePanel(RewardList(productToBuy->rewards) + " received Successfully",

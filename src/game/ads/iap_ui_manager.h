@@ -5,6 +5,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/base/ads_types.h"
 #include "game/ui/tabbed_page.h"
 
 class Image;
@@ -30,28 +31,30 @@ public:
     void UpdateRvReward();
 
 protected:
-    explicit InAppBtn(std::string_view pressEvent) : pressEvent(pressEvent) {}
+    /// `popped` is the kind of reward whose amounts fly up to the HUD's counter when the offer is taken.
+    InAppBtn(std::string_view pressEvent, RewardType popped) : pressEvent(pressEvent), popped(popped) {}
 
 private:
     std::string_view pressEvent;
+    RewardType popped;
     InAppProduct* productToBuy = nullptr;
 };
 
 class FreeBlitzBtn : public InAppBtn {
 public:
-    FreeBlitzBtn() : InAppBtn("RV_blitz_Bank") {}
+    FreeBlitzBtn() : InAppBtn("RV_blitz_Bank", RewardType::Blitz) {}
 };
 
 /// Cash towards a theme, on the bank's themes tab.
 class FreeThemeCashBtn : public InAppBtn {
 public:
-    FreeThemeCashBtn() : InAppBtn("RV_theme_cash_Bank") {}
+    FreeThemeCashBtn() : InAppBtn("RV_theme_cash_Bank", RewardType::Currency) {}
 };
 
 /// Its offer grows each time it is taken.
 class FreeCurrencyBtn : public InAppBtn {
 public:
-    FreeCurrencyBtn() : InAppBtn("RV_cash_Bank") {}
+    FreeCurrencyBtn() : InAppBtn("RV_cash_Bank", RewardType::Currency) {}
 
     void OnSuccessPurchase() override;
 };
