@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kPrizeTruck = 1;
+/// However long the cool-down, one begun in an earlier run is over an hour after it began.
+constexpr double kLongestResumedCoolDown = 60 * 60;
 /// The worker is kept for the visit at once, so the length of its duty does not matter.
 constexpr float kTokenDutyDays = 0.01f;
 
@@ -202,19 +204,26 @@ std::optional<float> SequentialAdRewardManager::CoolDownLeft() const {
     return coolDownTimer ? std::optional(timeForNextAdGroup * 60 - *coolDownTimer) : std::nullopt;
 }
 
+std::optional<float> ResumedCoolDown(std::optional<double> elapsed, float minutes) {
+    if (!elapsed || *elapsed >= std::min(double(minutes) * 60, kLongestResumedCoolDown)) {
+        return std::nullopt;
+    }
+    // A clock that was set back must not make the wait longer than it is.
+    return float(std::max(*elapsed, 0.0));
+}
+
 void SequentialAdRewardManager::UpdateCooldownTimer() {
-    const std::optional<double> elapsed = SecondsSince(savedData->utcTimeForCoolDown);
-    if (elapsed && *elapsed < timeForNextAdGroup * 60) {
-        // A clock that was set back must not make the wait longer than it is.
-        coolDownTimer = float(std::max(*elapsed, 0.0));
-    } else {
+    coolDownTimer = ResumedCoolDown(SecondsSince(savedData->utcTimeForCoolDown), timeForNextAdGroup);
+    if (!coolDownTimer) {
         SetNewRewrdGroup();
     }
 }
 
 void SequentialAdRewardManager::SetNewRewrdGroup() {
     coolDownTimer.reset();
-    groupIndex = (groupIndex + 1) % Groups().size();
+    const auto saved = std::ranges::find(Groups(), savedData->adGroupId, &SequentialAdRewardGroup::adGroupId);
+    const size_t savedIndex = saved == Groups().end() ? groupIndex : size_t(saved - Groups().begin());
+    groupIndex = (savedIndex + 1) % Groups().size();
     savedData->adGroupId = Groups()[groupIndex].adGroupId;
     savedData->currentAdRewardIndex = 0;
 }

@@ -32,6 +32,10 @@ struct SequentialAdSavableData {
     void Fields(Archive& archive);
 };
 
+/// The seconds that a cool-down begun `elapsed` seconds ago (nothing when none was stored) has run, taken up at
+/// start-up; nothing once it is over, after its `minutes`, and after an hour whatever they are.
+std::optional<float> ResumedCoolDown(std::optional<double> elapsed, float minutes);
+
 /// The reward TV's chain: a group of steps watched in order, then a cool-down, then the next group.
 class SequentialAdRewardManager : public Component {
 public:
