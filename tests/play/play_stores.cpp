@@ -258,7 +258,14 @@ TEST(PlayStores, ShoppersSentHomeAtTheEndOfAVoyagePayOnceForWhatTheyTake) {
 TEST(PlayStores, GoodsSurviveBeingMovedDroppedAndLeftHalfShelved) {
     PreparedSave save = WithGuests("desert_after_tutorial");
     AddOldSupermarket(save, 5);
+    // A product of no rack, as damage leaves one, is kept in the record as it was.
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+        store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, -1, -1, 0, 2.5f}));
+    });
     Player player = Begin(save);
+    for (const Product& product : SuperStoreManager::instance->Record().placedItems) {
+        EXPECT_EQ(product->sellingPrice, product->rackId < 0 ? 2.5f : 2.0f) << "on rack " << product->rackId;
+    }
     Order(player, {kChips, kLemonade});
     player.WaitUntil("the order is delivered", [] { return InInventory(kLemonade) == 1; });
     const auto rack = [] { return SuperStoreManager::instance->storeRacks.at(0); };

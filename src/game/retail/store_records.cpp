@@ -2,10 +2,16 @@
 
 namespace {
 constexpr float kDiscount = 0.2f;
-}
+// Racks are numbered one by one as they are placed; no store ever comes near this many.
+constexpr int kMostRackIds = 1 << 20;
+} // namespace
 
 float ShelfPrice(float cataloguePrice) {
     return cataloguePrice - cataloguePrice * kDiscount;
+}
+
+bool SuperStoreItems::IsShelved() const {
+    return rackId >= 0 && rackPlaceId >= 0 && rackId < kMostRackIds;
 }
 
 void SuperStoreItems::Fields(Archive& archive) {

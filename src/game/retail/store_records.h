@@ -20,6 +20,8 @@ struct SuperStoreItems {
     float sellingPrice = 0;
 
     ItemKey Key() const { return {CategoryName(catId), subCatId, itemId}; }
+    /// Whether it names a rack and a slot, so that loading puts it back; any other is damage, kept but left out.
+    bool IsShelved() const;
     void Fields(Archive& archive);
 };
 

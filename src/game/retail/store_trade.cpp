@@ -13,8 +13,6 @@
 
 namespace {
 constexpr int kProductsPerFrame = 15;
-// Racks are numbered one by one as they are placed; no store ever comes near this many.
-constexpr int kMostRackIds = 1 << 20;
 constexpr float kRetryWhenQueuesAreFull = 1;
 constexpr float kRetryWithoutStockOrShopper = 5;
 } // namespace
@@ -37,8 +35,7 @@ Routine Store::RestoreProducts() {
     std::erase(Record().placedItems, nullptr);
     int restored = 0;
     for (const Product& product : ProductList(Record().placedItems)) {
-        // No rack was ever numbered near the largest number, so such a product is damage and is left out.
-        if (product->rackId < 0 || product->rackPlaceId < 0 || product->rackId >= kMostRackIds) {
+        if (!product->IsShelved()) {
             continue;
         }
         storeItemsList.push_back(product);

@@ -64,8 +64,9 @@ void SuperStoreManager::OnUpdate() {
 Routine SuperStoreManager::Load() {
     storeData.Load(this);
     if (!std::exchange(storeData->storeItemPriceRevised, true)) {
+        // Old saves were priced before the shelves took a fifth off; what loading leaves out keeps its price.
         for (const Product& product : storeData->placedItems) {
-            if (product) {
+            if (product && product->IsShelved()) {
                 product->sellingPrice = ShelfPrice(product->sellingPrice);
             }
         }
