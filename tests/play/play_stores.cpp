@@ -372,6 +372,16 @@ TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
     player.Picture("stores_cameras");
     player.Press("Computer/CloseComputer").WalkTo(rack.shelves[0]).Wait(1);
     EXPECT_TRUE(rack.shelves[0]->placersContainer->IsActive());
+
+    // A counter listed without detail ends the counters whose detail is hidden out of sight.
+    std::vector<PosCounters>& counters = SuperStoreManager::instance->posCounters;
+    ASSERT_GE(counters.size(), 2u);
+    const Ref<Object> display = counters[1].counterMeshes.at(0);
+    player.AimAt(counters[1].counter->Position()).Wait(1);
+    ASSERT_TRUE(display->IsActive());
+    counters[0].counterMeshes.clear();
+    player.Turn(180).Wait(1);
+    EXPECT_TRUE(display->IsActive()) << "left as it was";
 }
 
 } // namespace

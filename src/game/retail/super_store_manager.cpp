@@ -231,6 +231,10 @@ void SuperStoreManager::CullInterior() {
         return Culling::IsCameraViewOn() || (Culling::IsInRange(point) && Culling::IsFacing(point, IsPlayerAround()));
     };
     for (const PosCounters& pos : posCounters) {
+        // The counters with detail to hide come first; one without ends them.
+        if (pos.counterMeshes.empty()) {
+            break;
+        }
         for (const Ref<Object>& detail : pos.counterMeshes) {
             detail->SetActive(pos.counter->IsPlayerAtCounter() || isSeen(pos.counter->Position()));
         }
