@@ -387,6 +387,19 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
         "the set has come", [&] { return ItemsSavingManager::instance->SavedItems().size() == owned + 5; }, 300);
 }
 
+TEST(PlayRoomsOnDesert, ACollectionOffShowIsPassedOverThoughTheRoomMakesItsPlaces) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    std::vector<RoomDecorCollection>& collections = RoomDecorUIManager::instance->decorCollections;
+    collections.at(0).canDisplay = false;
+    const auto placers = [] { return RoomAt(0).GetObject().FindAll("Placer").size(); };
+    const size_t before = placers();
+    EnterRoom(player, 0);
+    player.Press("DecorButton");
+    WaitForDecor(player);
+    EXPECT_EQ(player.TextOf("DecorPanel/Name"), collections.at(1).collectionName);
+    EXPECT_EQ(placers(), before + 2) << "the places of the one off show as well as of the one shown";
+}
+
 TEST(PlayRoomsOnDesert, VideosLowerACollectionsPriceAndCoverAShortfall) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     save.Set("_gameData", "playerCash", 600);

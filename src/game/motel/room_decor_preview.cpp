@@ -88,10 +88,17 @@ void RoomDecorUIManager::OnLeavingRoom() {
 
 int RoomDecorUIManager::ValidateCollectionIndex(RoomDecor& room, int index, int step) const {
     const int count = int(decorCollections.size());
+    if (count == 0) {
+        Log::Warning("Decor Collections Not Found!");
+        return -1;
+    }
+    step = step == 0 ? 1 : step;
     for (int tried = 0; tried < count; ++tried) {
         const int candidate = ((index + tried * step) % count + count) % count;
         const RoomDecorCollection& collection = decorCollections[candidate];
-        if (collection.canDisplay && room.IsCollectionAvailable(collection.colliectionId)) {
+        // Asked first, so that the room has the placing points of every collection looked at, shown or not.
+        const bool isAvailable = room.IsCollectionAvailable(collection.colliectionId);
+        if (isAvailable && collection.canDisplay) {
             return candidate;
         }
     }
