@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_machine.h"
@@ -14,6 +15,7 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/player/surroundings.h"
 #include "game/progression/level_manager.h"
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
@@ -190,6 +192,19 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
         "the car is paid for", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(Cash() - cash, 50);
     EXPECT_EQ(Record().mapXP - xp, 10);
+
+    // Bought straight into the hand, a bed takes the gun's place, and the gun goes back to its holder with its spray
+    // off.
+    GameManager::instance->selectedDeliveryMode = 1;
+    const int beforeBed = Cash();
+    player.Tap(Key::Tab).Press("TabShop").Press("Items/Single Bed/AddToCart");
+    EXPECT_LT(Cash(), beforeBed);
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_FALSE(gun.isGunOn);
+    ASSERT_TRUE(HeldItem());
+    EXPECT_EQ(HeldItem()->Get<WaterGun>(), nullptr);
+    player.Press("ThrowButton");
+    GameManager::instance->selectedDeliveryMode = 0;
 
     // The second bay is bought with videos alone, once: its sign goes with the last one.
     Object& sign = *wash.carWashShed[1].unlockByAdsCollider.at(0);

@@ -3,6 +3,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/wallet.h"
+#include "game/fuel_wash/water_gun.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/paint_brush_tool.h"
 #include "game/player/player_inventory_manager.h"
@@ -15,6 +16,10 @@ namespace {
 
 /// False while the item that was thrown has not left the hand yet.
 bool EmptyHands() {
+    // The washer gun is never thrown: a throw would only turn its spray on. It goes back to its holder.
+    if (const Ref<WaterGun> gun = HeldItem() ? HeldItem()->Get<WaterGun>() : nullptr) {
+        gun->PutGunBack();
+    }
     if (HeldItem()) {
         HeldItem()->Get<ItemPickandPlace>()->ThrowPickedObjects();
     }
