@@ -142,8 +142,12 @@ void CheckoutCounter::ClearCounter() {
     }
 }
 
+bool CheckoutCounter::IsBought() const {
+    return store && store->posCounters.at(counterId).isActive;
+}
+
 void CheckoutCounter::CheckForCashierSpawnRV() {
-    rvCashier->SetActive(store && store->posCounters[counterId].isActive && !cashier && MayOfferCashier());
+    rvCashier->SetActive(IsBought() && !cashier && MayOfferCashier());
 }
 
 void CheckoutCounter::DisableCashierRV() {

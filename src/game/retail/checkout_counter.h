@@ -70,6 +70,8 @@ public:
     Ref<Shopper> CustomerAtCounter() const { return customer; }
     /// Empty once everything has been scanned.
     Ref<CartItem> NextItemToScan() const;
+    /// The items laid out on the counter, scanned or not.
+    const std::vector<Ref<CartItem>>& CartItems() const { return customerItemsList; }
     /// Adds a scanned item's price, in cents.
     void AddTotalBill(int add);
     /// A scanned item has reached the end of the counter.
@@ -100,6 +102,8 @@ public:
 
 protected:
     virtual bool MayOfferCashier() const { return true; }
+    /// Whether the counter is in use at all: a store's counter is once it has been bought.
+    virtual bool IsBought() const;
     virtual CartItem& MakeCartItem(Object& model) const = 0;
     virtual void OnPaymentTaken() {}
     /// The player has changed the amount handed out or typed.

@@ -180,10 +180,19 @@ void Store::DisableCashierRV(int id) {
     Counter(id).DisableCashierRV();
 }
 
+void Store::AddOtherCounter(CheckoutCounter& counter) {
+    otherCounters.push_back(counter);
+}
+
 Ref<CheckoutCounter> Store::CounterInUse() const {
     const auto used =
         std::ranges::find_if(posCounters, [](const PosCounters& pos) { return pos.counter->IsPlayerAtCounter(); });
-    return used == posCounters.end() ? nullptr : used->counter;
+    if (used != posCounters.end()) {
+        return used->counter;
+    }
+    const auto other = std::ranges::find_if(
+        otherCounters, [](const Ref<CheckoutCounter>& counter) { return counter && counter->IsPlayerAtCounter(); });
+    return other == otherCounters.end() ? nullptr : *other;
 }
 
 void Store::SetPlayerAround(bool around, int areaId) {

@@ -86,6 +86,9 @@ public:
     /// Hides a counter's hire-by-ads station.
     void DisableCashierRV(int id);
     bool IsAtCounter() const { return bool(CounterInUse()); }
+    /// A checkout that serves the store's shoppers from elsewhere, such as the cafe's, whose panel the player works
+    /// as the store's own.
+    void AddOtherCounter(CheckoutCounter& counter);
 
     // Racks and stock.
 
@@ -146,6 +149,7 @@ private:
     void SpawnNewCustomer();
     ProductList CreateCustomersWishList();
 
+    std::vector<Ref<CheckoutCounter>> otherCounters;
     /// The products on the racks that no shopper has set out for yet.
     ProductList storeItemsList;
     int newSpawnedRackId = 0;
