@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "content/kit/plots.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
@@ -334,4 +336,32 @@ TEST(Cafe, TheCaptainsCallForACafeBringsAskingPassengersUntilItIsReady) {
     ASSERT_TRUE(Cafe().Purchase());
     EXPECT_TRUE(Cafe().IsReady()) << "the save had furnished and stocked it";
     EXPECT_FALSE(Cafe().cafeeDemandingPeople.at(0)->IsActive());
+}
+
+TEST(Cafe, TheComputerOpensInTheCafeOnThePageItNeedsNext) {
+    Player player = Player::FromSave(CafeSave());
+    player.WalkTo(InCafe(false, {0, 0, 6}).position);
+    const auto paint = [](const Ref<Object>& tiles, std::vector<int>& ids) {
+        ids.assign(size_t(tiles->ChildCount()), 10);
+    };
+    const struct {
+        std::function<void()> change;
+        std::string_view shown;
+    } pages[] = {
+        {[] {}, "Espresso Checker"},
+        {[&] { paint(Cafe().cafeProperties.floorTilesParent, Cafe().cafeSaveableData->floorTilesTextureIds); },
+         "Cream Panels"},
+    };
+    for (const auto& [change, shown] : pages) {
+        change();
+        player.Tap(Key::Tab).Wait(0.5f);
+        EXPECT_TRUE(player.Reads(shown)) << shown;
+        player.Press("Computer/CloseComputer").Wait(0.3f);
+    }
+    // Ready and closed, the cafe needs nothing from the shop: the computer opens on the businesses' switches.
+    paint(Cafe().cafeProperties.ceilTilesParent, Cafe().cafeSaveableData->ceilTilesTextureIds);
+    ASSERT_TRUE(Cafe().IsReady());
+    ASSERT_FALSE(Cafe().IsBusinessOpend());
+    player.Tap(Key::Tab).Wait(0.5f);
+    EXPECT_TRUE(player.Reads("Your businesses"));
 }

@@ -112,6 +112,9 @@ public:
     virtual void OnVoyageStarts();
     virtual void OnVoyageEnds() { SetOpen(false); }
     virtual bool IsReadyForStaff() const { return IsPurchased(); }
+    /// Opens the computer on the shop's page of what the business needs next, for a player inside it; false for a
+    /// business that has no such page.
+    virtual bool OpenGameStore() { return false; }
 
     // The counts that objectives, the voyage's earnings and the league read.
     virtual int ServedCustomerCount() const { return 0; }

@@ -197,3 +197,24 @@ std::pair<Ref<CafeFurniture>, int> CafeManager::FindFreeSpaceAvailableAtTable() 
     }
     return {nullptr, -1};
 }
+
+bool CafeManager::OpenGameStore() {
+    UIController& hud = *UIController::instance;
+    int page = cafe_items::kFloorPaint;
+    if (!AreAllFloorTilesPainted()) {
+        page = cafe_items::kFloorPaint;
+    } else if (!AreAllCeilTilesPainted()) {
+        page = cafe_items::kCeilingPaint;
+    } else if (const int slot = AnyRemainingItemToPlace(); slot >= 0) {
+        // The page of the missing piece itself, so that a missing burger machine opens the machines.
+        const DynamicPlacedItems& missing = cafeProperties.cafePlacedItems[slot];
+        page = IsCafeCategory(missing) ? missing.subCatId : cafe_items::kFurniture;
+    } else if (IsAnyProductPlacedInBurgerMachine().first) {
+        page = cafe_items::kIngredients;
+    } else if (IsReady() && !IsBusinessOpend()) {
+        hud.OpenGameStorePanel(PcTab::Home, -1, -1);
+        return true;
+    }
+    hud.OpenGameStorePanel(PcTab::Shop, int(CategoryName::Cafe), page);
+    return true;
+}

@@ -89,6 +89,7 @@ public:
     void Open(bool open) override;
     void OpenCafe(bool open) { Open(open); }
     void SetPlayerAround(bool around, int areaId = 0) override;
+    bool OpenGameStore() override;
     void OnTrashRemoved(int areaId = 0) override;
     void OnDustRemoved(int areaId = 0) override;
     bool IsGameStarted() const { return gameStarted; }

@@ -270,3 +270,17 @@ std::optional<int> GymManager::CatchUpCount(std::string_view taskId) const {
     }
     return std::nullopt;
 }
+
+bool GymManager::OpenGameStore() {
+    constexpr int kFloorPaint = 0;
+    constexpr int kMachines = 1;
+    UIController& hud = *UIController::instance;
+    if (AreAllGymFloorTilesPainted() && AnyRemainingItemToPlace() >= 0) {
+        hud.OpenGameStorePanel(PcTab::Shop, int(CategoryName::Gym), kMachines);
+    } else if (AreAllGymFloorTilesPainted() && Status() == LeisureStatus::Ready && !IsBusinessOpend()) {
+        hud.OpenGameStorePanel(PcTab::Home, -1, -1);
+    } else {
+        hud.OpenGameStorePanel(PcTab::Shop, int(CategoryName::Gym), kFloorPaint);
+    }
+    return true;
+}

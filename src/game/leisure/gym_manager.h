@@ -47,6 +47,7 @@ public:
     void Open(bool open) override;
     void RefreshLocks() override;
     void SetPlayerAround(bool around, int areaId = 0) override;
+    bool OpenGameStore() override;
     void OnTrashRemoved(int areaId = 0) override;
     void OnDustRemoved(int areaId = 0) override;
 

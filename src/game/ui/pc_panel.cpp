@@ -122,6 +122,17 @@ void PcPanel::Open() {
     AdsMediationManager::instance->RemoveBannerAd();
 }
 
+namespace {
+
+/// The shop's page that the business the player stands in needs next, where it has one.
+bool OpenStoreOfBusinessAround() {
+    const std::vector<Business*> businesses = Businesses::All();
+    return std::ranges::any_of(
+        businesses, [](Business* business) { return business->IsPlayerAround() && business->OpenGameStore(); });
+}
+
+} // namespace
+
 void UIController::OnPressPC() {
     GameManager::CallGoogleAnalytic("store_click");
     if (!IsTutorialDone("Room_2")) {
@@ -134,6 +145,8 @@ void UIController::OnPressPC() {
     const bool isInBusiness = IsTutorialDone("Open_Motel");
     if (const Ref<Room> room = RoomManager::instance->CurrentRoom(); room && isInBusiness) {
         room->OpenGameStore();
+    } else if (isInBusiness && OpenStoreOfBusinessAround()) {
+        return;
     } else if (isInBusiness && IsPlayerAtSupermarket() && IsTutorialDone("SuperStore")) {
         OpenGameStorePanel(PcTab::Shop, int(CategoryName::Products), -1);
     } else {
