@@ -59,8 +59,9 @@ public:
         const bool runs = speed > kSlowestRun;
         const bool armsAreFree = gesture == "Idle" || gesture == "Walk" || gesture == "Run" || gesture == "Working";
         std::string_view state = runs ? (armsAreFree ? "Run" : "RunBusy") : (armsAreFree ? "Walk" : "WalkBusy");
-        if (gesture == "Sit" || speed < kSlowestWalk) {
-            state = gesture == "Sit" ? "Sit" : "Stand";
+        const bool sits = gesture.starts_with("Sit");
+        if (sits || speed < kSlowestWalk) {
+            state = sits ? "Sit" : "Stand";
         }
         if (legs->State() != state) {
             legs->CrossFade(state, 0.15f);
@@ -137,7 +138,7 @@ std::shared_ptr<const Mesh> FigureMesh(std::string_view look) {
     return Memo(std::string(look), [&] { return std::make_shared<const Mesh>(MeshOf(look, true)); });
 }
 
-Animator& Figure(Object& person, std::string_view look) {
+Animator& Figure(Object& person, std::string_view look, std::shared_ptr<const AnimationGraph> gestureGraph) {
     Dress(person, Skeleton().name);
     MeshRenderer& renderer = person.Add<MeshRenderer>(FigureMesh(look));
     renderer.cullDistance = kCullDistance;
@@ -146,7 +147,7 @@ Animator& Figure(Object& person, std::string_view look) {
     }
     Shadow(person, {0.45f, 0.4f});
 
-    Animator& gestures = person.Add<Animator>(GestureGraph());
+    Animator& gestures = person.Add<Animator>(gestureGraph ? std::move(gestureGraph) : GestureGraph());
     Animator& legs = person.Find("Stride")->Add<Animator>(GaitGraph());
     gestures.cosmetic = legs.cosmetic = true;
     Gait& gait = person.Add<Gait>();

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 
 class Animator;
+struct AnimationGraph;
 class Mesh;
 
 namespace kit {
@@ -26,8 +27,9 @@ const std::vector<std::string>& GuestLooks();
 /// The legs walk and run by how fast the object really moves. The states, chosen by Play or by the parameters in
 /// figure_clips.cpp, are Idle, Walk, Run, Sit, Carry, Work, Sweep, PickUp, Strike (event "Hit"), TakeKey, Give, Angry,
 /// Talk, Wave, Confused, Sick, Cheer, Dance1, Dance2, Dance3, hit0 to hit5 and Fall. "AnimationState" 2 and 3 hold the
-/// states "Working" and "Handling", which play Work and Carry unless their clips are overridden.
-Animator& Figure(Object& person, std::string_view look);
+/// states "Working" and "Handling", which play Work and Carry unless their clips are overridden. A figure with a graph
+/// of its own gestures plays that instead; a gesture whose name begins with "Sit" seats its legs.
+Animator& Figure(Object& person, std::string_view look, std::shared_ptr<const AnimationGraph> gestureGraph = nullptr);
 
 /// The mesh that a look gives a figure, for a figure that changes its clothes: its joints are the same in every look.
 std::shared_ptr<const Mesh> FigureMesh(std::string_view look);

@@ -4,6 +4,7 @@
 #include "content/ads/offer_tags.h"
 #include "content/business/business_fixtures.h"
 #include "content/kit/building.h"
+#include "content/kit/figure_clips.h"
 #include "content/kit/figures.h"
 #include "content/kit/markers.h"
 #include "content/kit/models.h"
@@ -14,6 +15,7 @@
 #include "content/leisure/leisure_parts.h"
 #include "content/player/fixtures.h"
 #include "content/staff/staff_content.h"
+#include "engine/animation/clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -40,6 +42,52 @@ constexpr float kExpansionsFrom = 7.6f;
 constexpr float kTileSize = 2;
 constexpr Vec3 kLitter[] = {{-2.4f, 0, 2.6f}, {1.6f, 0, 5.8f}};
 constexpr Vec3 kDust[] = {{-0.8f, 0, 4.4f}, {2.8f, 0, 1.6f}};
+
+/// How each exercise looks: the number that the machines give "ExcerciseType", the state, the gesture it borrows and
+/// whether a closing move ends it. The bench press's state begins with "Sit", which seats the legs.
+struct ExerciseLook {
+    int number;
+    const char* state;
+    const char* gesture;
+    bool endsWithMove;
+};
+constexpr ExerciseLook kExerciseLooks[] = {
+    {0, "SitBenchPress", "Sit", true}, {1, "PullDown", "Cheer", true}, {2, "BicyleCrunch", "Dance2", true},
+    {3, "BicepCurl", "Work", false},   {4, "Treadmill", "Run", false}, {5, "Squat", "Cheer", false},
+    {6, "Burpee", "Dance1", false},
+};
+
+Clip Renamed(const AnimationGraph& graph, std::string_view clip, std::string name) {
+    Clip copy = *std::ranges::find(graph.clips, clip, &Clip::name);
+    copy.name = std::move(name);
+    return copy;
+}
+
+/// The figures' gestures, and the exercises: entered from "Exercise" by "ExcerciseType", and closed by "ExcerciceEnd"
+/// with a move of its own, which returns to Idle.
+std::shared_ptr<const AnimationGraph> GymGoerGestures() {
+    static const auto graph = [] {
+        AnimationGraph built = *kit::GestureGraph();
+        built.clips.push_back(Renamed(built, "Idle", GymCustomer::kExerciseState));
+        for (const ExerciseLook& look : kExerciseLooks) {
+            built.clips.push_back(Renamed(built, look.gesture, look.state));
+            built.transitions.push_back(
+                {GymCustomer::kExerciseState, look.state, GymCustomer::kExerciseParameter, look.number, 0.2f});
+            if (!look.endsWithMove) {
+                continue;
+            }
+            const std::string end = std::string(look.state) + "End";
+            Clip closing = Renamed(built, look.gesture, end);
+            closing.loop = false;
+            closing.length = GymCustomer::kEndMoveSeconds;
+            built.clips.push_back(std::move(closing));
+            built.transitions.push_back({look.state, end, GymCustomer::kExerciseEndParameter, 1, 0.3f});
+            built.transitions.push_back({end, "Idle"});
+        }
+        return std::make_shared<const AnimationGraph>(std::move(built));
+    }();
+    return graph;
+}
 
 /// Each visitor's street look, and the gym kit they change into.
 constexpr std::pair<const char*, const char*> kGymGoers[] = {
@@ -117,7 +165,7 @@ void AddCustomers(MapSite& map, GymManager& gym, Object& building, const Plot& p
         customers.customersPool.templates.push_back(
             {look, [look = std::string(look), gymLook = std::string(kit)](Object& person) {
                  auto& customer = person.Add<GymCustomer>();
-                 MakeVisitor(person, look);
+                 MakeVisitor(person, look, GymGoerGestures());
                  customer.customerName = look;
                  customer.customerSurname = "Jones";
                  customer.customerSpeed = 3;

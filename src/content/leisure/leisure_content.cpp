@@ -19,9 +19,9 @@ void BuildLeisure(MapSite& map) {
     BuildPool(map);
 }
 
-void MakeVisitor(Object& person, std::string_view look) {
+void MakeVisitor(Object& person, std::string_view look, std::shared_ptr<const AnimationGraph> gestures) {
     person.tag = tags::kCustomer;
-    kit::Figure(person, look);
+    kit::Figure(person, look, std::move(gestures));
     person.Add<CapsuleCollider>().SetTrigger(true);
     person.Add<Body>(true);
     auto& agent = person.Add<NavAgent>();

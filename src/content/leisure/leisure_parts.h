@@ -2,12 +2,14 @@
 
 // What the three builders share.
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "content/kit/map_site.h"
 #include "engine/scene/object.h"
 
+struct AnimationGraph;
 class Text;
 
 /// The bucket that a laundry customer leaves on a counter.
@@ -17,8 +19,9 @@ void BuildLaundry(MapSite& map);
 void BuildGym(MapSite& map);
 void BuildPool(MapSite& map);
 
-/// A walking visitor of the given look, with its collider and navigation agent; the caller adds its rules first.
-void MakeVisitor(Object& person, std::string_view look);
+/// A walking visitor of the given look, with its collider and navigation agent; the caller adds its rules first. It
+/// gestures by the figures' common graph unless given one of its own.
+void MakeVisitor(Object& person, std::string_view look, std::shared_ptr<const AnimationGraph> gestures = nullptr);
 /// Two passengers at a business's door on the ship who ask for it, hidden until the business shows them; the
 /// pictogram says what they want. None stand on the motel's map.
 std::vector<Ref<Object>> AddAskingFigures(const MapSite& map, Object& building, Vec3 at, std::string_view pictogram);

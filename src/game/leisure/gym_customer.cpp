@@ -22,12 +22,28 @@ constexpr float kRefusedQueueMovesSeconds = 1;
 constexpr float kIndoorSpeed = 1.5f;
 constexpr float kPointArrival = 0.1f;
 constexpr float kRoomArrival = 0.5f;
+constexpr const char* kMoveParameter = "Move";
+/// "Move" for an exercise done on the spot.
+constexpr int kStandStill = -1;
 } // namespace
 
 void GymCustomer::SetAnimation(std::string_view state) {
     if (anim->HasState(state)) {
         anim->CrossFade(state);
     }
+}
+
+void GymCustomer::PlayExercise(int animationNumber, bool standStill) {
+    if (standStill) {
+        anim->SetInteger(kMoveParameter, kStandStill);
+    }
+    anim->SetInteger(kExerciseEndParameter, 0);
+    anim->SetInteger(kExerciseParameter, animationNumber);
+    SetAnimation(kExerciseState);
+}
+
+void GymCustomer::FinishExercise() {
+    anim->SetInteger(kExerciseEndParameter, 1);
 }
 
 void GymCustomer::SetValuesForCustomerOnSpawn(GymObjectCategory membership, int slot, Object& target) {

@@ -64,6 +64,17 @@ public:
     bool IsAtCounter() const { return customerStatus == GymCustomerStatus::AtCounter; }
     void SetAnimation(std::string_view state);
 
+    /// The animator's names for an exercise: the state that "ExcerciseType" leads from, the parameters, and how long
+    /// the closing move that "ExcerciceEnd" starts lasts.
+    static constexpr const char* kExerciseState = "Exercise";
+    static constexpr const char* kExerciseParameter = "ExcerciseType";
+    static constexpr const char* kExerciseEndParameter = "ExcerciceEnd";
+    static constexpr float kEndMoveSeconds = 1.2f;
+    /// Plays the exercise of the animation's own number; with `standStill` the walking stops too.
+    void PlayExercise(int animationNumber, bool standStill);
+    /// Starts the closing move of the exercise.
+    void FinishExercise();
+
     void OnHoverItems() override;
     void OnUpdate() override;
 

@@ -15,8 +15,19 @@
 namespace {
 constexpr int kShortestExercise = 20;
 constexpr int kLongestExercise = 39;
-/// How long the closing move of an exercise takes.
-constexpr float kEndMoveSeconds = 1.2f;
+
+/// The number that the customers' animations know an exercise by: that of its type, except that the bench press and
+/// the pull-down trade theirs.
+int AnimationNumber(ExerciseType type) {
+    switch (type) {
+        case ExerciseType::PullDown:
+            return 1;
+        case ExerciseType::BenchPress:
+            return 0;
+        default:
+            return int(type);
+    }
+}
 
 int FreePoint(const std::vector<GymMachinePoint>& points) {
     for (int index = 0; index < int(points.size()); ++index) {
@@ -125,16 +136,15 @@ Routine GymMachine::RunExercise(Ref<GymCustomer> customer, bool endsWithMove) {
     }
     EndExercise(*customer);
     if (endsWithMove) {
-        co_await Seconds(kEndMoveSeconds);
+        customer->FinishExercise();
+        co_await Seconds(GymCustomer::kEndMoveSeconds);
     }
     if (customer) {
         customer->OnAnimationComplete();
     }
 }
 
-void GymMachine::EndExercise(GymCustomer& customer) {
-    customer.SetAnimation("Idle");
-}
+void GymMachine::EndExercise(GymCustomer&) {}
 
 void GymMachine::StopExercise(GymCustomer& customer) {
     CheckAnyCustomerInQueue(customer.exercisePoint);
@@ -144,21 +154,20 @@ bool LargeMatMachine::BeginExercise(GymCustomer& customer) {
     currentExercise = Random::Range(0, int(exerciseType.size()));
     const ExerciseType type = exerciseType.at(currentExercise);
     customer.currentlyExerciseType = int(type);
-    customer.SetAnimation(type == ExerciseType::Squat ? "Cheer" : type == ExerciseType::Burpee ? "Dance1" : "Dance2");
+    customer.PlayExercise(AnimationNumber(type), true);
     return type == ExerciseType::BicyleCrunch;
 }
 
 bool PullDownMachine::BeginExercise(GymCustomer& customer) {
     customer.currentlyExerciseType = int(exerciseType.front());
     animator->SetInteger("MachineState", 1);
-    customer.SetAnimation("Cheer");
+    customer.PlayExercise(AnimationNumber(ExerciseType::PullDown), false);
     return true;
 }
 
-void PullDownMachine::EndExercise(GymCustomer& customer) {
+void PullDownMachine::EndExercise(GymCustomer&) {
     animator->SetInteger("MachineState", 2);
-    GymMachine::EndExercise(customer);
-    After(kEndMoveSeconds, [this] { OnAnimationComplete(); });
+    After(GymCustomer::kEndMoveSeconds, [this] { OnAnimationComplete(); });
 }
 
 void PullDownMachine::OnAnimationComplete() {
@@ -168,7 +177,7 @@ void PullDownMachine::OnAnimationComplete() {
 bool TreadmillMachine::BeginExercise(GymCustomer& customer) {
     customer.currentlyExerciseType = int(exerciseType.front());
     customer.GetObject().PlaceAt(*machinePos);
-    customer.SetAnimation("Run");
+    customer.PlayExercise(AnimationNumber(ExerciseType::Treadmill), true);
     return false;
 }
 
@@ -180,7 +189,7 @@ void TreadmillMachine::StopExercise(GymCustomer& customer) {
 bool BenchPressMachine::BeginExercise(GymCustomer& customer) {
     customer.currentlyExerciseType = int(exerciseType.front());
     customer.GetObject().PlaceAt(*machinePos);
-    customer.SetAnimation("Sit");
+    customer.PlayExercise(AnimationNumber(ExerciseType::BenchPress), false);
     customer.BenchBarPicking();
     return true;
 }
@@ -204,7 +213,7 @@ bool DumbellMachine::BeginExercise(GymCustomer& customer) {
     const Prefab& dumbbell = GymMachineManager::instance->dumbelPrefab;
     dumbbell.Spawn(customer.leftHandDumbellPos);
     dumbbell.Spawn(customer.rightHandDumbellPos);
-    customer.SetAnimation("Work");
+    customer.PlayExercise(AnimationNumber(ExerciseType::BicepCurl), true);
     return false;
 }
 
