@@ -16,7 +16,9 @@
 
 namespace {
 constexpr float kResaleShare = 0.15f;
-}
+/// The cafe's extras, each of which objectives may name on its own.
+constexpr int kCafeExtrasSubCategory = 3;
+} // namespace
 
 void ItemPickandPlace::SetIdentity(const ItemData& item) {
     mainCat = item.mainCatID;
@@ -105,6 +107,10 @@ void ItemPickandPlace::RewardXps() {
     GrantXp(item->itemPrice / 2, false);
     if (mainCat == CategoryName::Furniture || mainCat == CategoryName::Gym || mainCat == CategoryName::Pool) {
         GameObjectiveManager::instance->OnPerformTask(fmt::format("PlaceAny_{}_{}", NameOf(mainCat), SubCatId));
+    }
+    if (mainCat == CategoryName::Cafe && SubCatId == kCafeExtrasSubCategory) {
+        GameObjectiveManager::instance->OnPerformTask(
+            fmt::format("PlaceSpcfc_{}_{}_{}", NameOf(mainCat), SubCatId, itemId));
     }
 }
 
