@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/graphic.h"
 #include "game/business/business.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
@@ -9,6 +10,7 @@
 #include "game/cinema/cinema_panels.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/cinema_staff.h"
+#include "game/cinema/cinema_unlock.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/projector.h"
 #include "game/cinema/sessions_manager.h"
@@ -19,6 +21,8 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/system_panels.h"
+#include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/story.h"
 
@@ -269,6 +273,7 @@ TEST(CinemaMends, BuyingTheCinemaOffersItsLessonsAndAnyStartTicksTheProjectorSte
         10);
 
     // Another hall's projector started by the staff still ticks the step that waits for one.
+    Hall(2).cinemaScreenSaveable->screenState = ScreenState::Purchased;
     TicketsManager::instance->InitializeMovieSeats(2, 0, 0, false);
     SessionsManager::instance->List().push_back({2, 0, 0, 2, false});
     TicketsManager::instance->Reservation(2)->ticketSold = 1;
@@ -307,4 +312,83 @@ TEST(CinemaMends, TheSeatMapsBackButtonShowsTheHallsAgain) {
     EXPECT_TRUE(player.Sees("CounterSessionsPanel"));
     EXPECT_FALSE(player.Sees("SessionsSeatsPanel"));
     EXPECT_EQ(CinemaPanels::instance->currentSelectedSeatIndex, -1);
+}
+
+TEST(CinemaMends, AHallIsSoldOnlyInOrderAtItsLevelForItsPrice) {
+    PreparedSave save = Cinema({.atSea = false});
+    save.Set(GameData::kRecordName, "playerLevel", 4).Set(GameData::kRecordName, "playerCash", 1000);
+    for (const int hall : {0, 1, 2}) {
+        save.Set(CinemaScreenSaveable::FileName(hall), "screenState", int(ScreenState::NotPurchased));
+    }
+    Player player = Begin(save);
+    UIController& hud = *UIController::instance;
+    const struct {
+        int hall;
+        std::string_view refusal;
+    } refusals[] = {{2, "This Hall Will Unlock At Level 5"}, {1, "First Unlock The Hall 1"}};
+    for (const auto& [hall, refusal] : refusals) {
+        EXPECT_FALSE(Hall(hall).OnPurchaseScreen()) << refusal;
+        player.Wait(0.2f);
+        EXPECT_TRUE(player.Reads(refusal)) << refusal;
+        player.Wait(2.5f);
+    }
+    Hall(1).screenProperties.screenPurchasingPrice = 1001;
+    Hall(1).OnPurchaseScreen();
+    EXPECT_TRUE(player.Sees("NoCashPanel"));
+    hud.systemPanels->notEnoughCashPanel->SetActive(false);
+    EXPECT_EQ(Cash(), 1000) << "a refusal takes nothing";
+
+    EXPECT_TRUE(Hall(0).OnPurchaseScreen());
+    EXPECT_EQ(Cash(), 1000 - Hall(0).screenProperties.screenPurchasingPrice);
+    EXPECT_FALSE(Hall(0).OnPurchaseScreen()) << "a hall is bought once";
+    EXPECT_TRUE(GameTutorialManager::instance->IsAreaTutorialComplete("Cinema")) << "its lessons were done before";
+
+    // A dirty hall holds the next one back at its board.
+    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Dirty;
+    player.Find("Cinema/Hall3/HallLock/HallBoard").Get<CinemaScreenUnlockCollider>()->OnInteract();
+    EXPECT_EQ(player.Toast(), "You need to clean the cinema first!");
+}
+
+TEST(CinemaMends, ACounterIsSoldAtItsLevelForItsPriceOrComesFree) {
+    PreparedSave save = Cinema({.atSea = false});
+    save.Set(GameData::kRecordName, "playerLevel", 5).Set(GameData::kRecordName, "playerCash", 1000);
+    Player player = Begin(save);
+    CinemaCounterManager& counters = *CinemaCounterManager::Instance;
+    CinemaCounter& second = *counters.Counter(1);
+    EXPECT_FALSE(second.OnPurchaseCounter());
+    player.Wait(0.2f);
+    EXPECT_TRUE(player.Reads(fmt::format("This Counter Will Unlock At Level {}", second.cinemaCounterUnlockLevel)));
+
+    GameController::instance->gameData.playerLevel = second.cinemaCounterUnlockLevel;
+    EXPECT_FALSE(second.OnPurchaseCounter());
+    EXPECT_TRUE(player.Sees("NoCashPanel"));
+    UIController::instance->systemPanels->notEnoughCashPanel->SetActive(false);
+    EXPECT_FALSE(counters.IsTicketCounterUnlocked(1));
+
+    GameController::instance->gameData.playerCash = second.cinemaCounterUnlockPrice;
+    const int xp = Record().mapXP;
+    EXPECT_TRUE(second.OnPurchaseCounter());
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(Record().mapXP, xp + second.cinemaCounterUnlockPrice / 2);
+    EXPECT_TRUE(counters.IsTicketCounterUnlocked(1));
+    EXPECT_FALSE(second.OnPurchaseCounter()) << "a counter is bought once";
+
+    // An open-air counter costs nothing.
+    second.counterId = 3;
+    second.UnlockOpenAirCounterForFree();
+    EXPECT_TRUE(counters.IsTicketCounterUnlocked(3));
+    EXPECT_EQ(Cash(), 0);
+}
+
+TEST(CinemaMends, ANewShipsCinemaComesWithHallOneAndItsBoardsSayWhatTheyWaitFor) {
+    Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
+    for (const Ref<CinemaScreen>& screen : CinemaManager::instance->availableScreens) {
+        const bool comes = screen->Index() == 0 || screen->IsOpenAir();
+        EXPECT_EQ(screen->GetCinemaScreenState(), comes ? ScreenState::Purchased : ScreenState::NotPurchased)
+            << screen->Index();
+    }
+    EXPECT_EQ(Hall(3).hallLock.lockPriceTexts.at(0)->text, "Level 6");
+    player.Find("Cinema/Hall2/HallLock/HallBoard").Get<CinemaScreenUnlockCollider>()->OnInteract();
+    EXPECT_EQ(player.Toast(), "You need to unlock the cinema first!");
+    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
 }

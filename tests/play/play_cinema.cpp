@@ -121,7 +121,7 @@ std::string HallPath(int index) {
     return "Cinema/Hall" + std::to_string(index + 1);
 }
 
-/// Buys the cinema, buys Rocket Pup at the computer and shows it in hall 2.
+/// Buys the cinema and its hall 2, buys Rocket Pup at the computer and shows it there.
 void OpenTheCinema(Player& player) {
     const int cash = Cash();
     const int xp = Record().mapXP;
@@ -136,12 +136,17 @@ void OpenTheCinema(Player& player) {
         [&] { return GameTutorialManager::instance->TryGetCurrentTutorialState(area, task, step) && area == "Cinema"; },
         5);
     EXPECT_EQ(step, "TC_MoveToTicketCounter");
+    // Hall 2 comes roped off, and is bought at its door.
+    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
+    const int hallPrice = Hall(1).screenProperties.screenPurchasingPrice;
+    player.WalkTo(HallPath(1) + "/HallLock/HallBoard").Click();
+    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
 
     player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3).Wait(0.5f);
     player.Picture("cinema_computer_movies");
     player.Press("Movie_RocketPup/Buy");
     EXPECT_EQ(player.Toast(), "Movie Purchased!");
-    EXPECT_EQ(Cash(), cash - kCinemaPrice - kRocketPupPrice);
+    EXPECT_EQ(Cash(), cash - kCinemaPrice - hallPrice - kRocketPupPrice);
     player.Press("TabHalls").Press("Screen1").Press("Movie_RocketPup").Wait(0.3f).Picture("cinema_computer_halls");
     player.Press("AssignMovie");
     EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 1);

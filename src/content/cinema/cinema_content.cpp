@@ -43,8 +43,21 @@ using namespace cinema;
 constexpr int kCinemaPrice = 4000;
 constexpr int kCinemaLevel = 4;
 constexpr int kQueuePlaces = 5;
-// The foyer takes the first bay on the left; the desk faces the corridor across it.
-constexpr Spot kDesk{{-8.2f, 0, 4.2f}, 90};
+// The foyer takes the first bay on the left; the desks face the corridor across it.
+
+/// A ticket counter: where its desk and its cashier's rest and hire station stand, and what it costs. The first comes
+/// with the cinema.
+struct CounterPlan {
+    Spot desk;
+    Spot rest;
+    Spot station;
+    int price;
+    int level;
+};
+constexpr CounterPlan kCounters[] = {
+    {{{-8.2f, 0, 4.2f}, 90}, {{-11.2f, 0, 4.3f}, 90}, {{-10.6f, 0, 2.4f}, 90}, 0, 1},
+    {{{-8.2f, 0, 6.6f}, 90}, {{-10.2f, 0, 5.6f}, 90}, {{-4.6f, 0, 7.4f}, 180}, 1500, 6},
+};
 constexpr Spot kComputer{{-11.6f, 0, 6.4f}, 90};
 constexpr Spot kOutside{{0, 0, -2.2f}, 0};
 
@@ -138,12 +151,28 @@ void AddCounterView(CinemaCounter& counter, Object& desk) {
     counter.CamScript = view.Add<CounterCamera>();
 }
 
-CinemaCounter& AddCounter(MapSite& map, Object& building) {
-    Object& desk = kit::Prop(building, "cinema_ticket_desk", kDesk.position, {.yaw = kDesk.yaw});
-    desk.name = "TicketCounter";
+/// Before a counter that is not bought, the board where it is.
+void AddCounterLock(CinemaCounter& counter, Object& desk) {
+    Object& lock = desk.AddChild("Lock");
+    counter.cinemaCounterLock = lock;
+    const kit::LockBoardParts board = kit::LockBoard(lock, {{0, 0, 0.9f}}, "Ticket Counter");
+    for (Collider* collider : board.object.GetAllInChildren<Collider>(Search::All)) {
+        collider->shapesNavigation = false;
+    }
+    board.object.name = "CounterLockBoard";
+    board.object.Add<CinemaCounterUnlockCollider>().counter = counter;
+    counter.cineamCounterPriceText.push_back(board.detail);
+}
+
+CinemaCounter& AddCounter(MapSite& map, Object& building, int id) {
+    const CounterPlan& plan = kCounters[id];
+    Object& desk = kit::Prop(building, "cinema_ticket_desk", plan.desk.position, {.yaw = plan.desk.yaw});
+    desk.name = id == 0 ? "TicketCounter" : fmt::format("TicketCounter{}", id + 1);
     auto& counter = desk.Add<CinemaCounter>();
-    counter.counterId = 0;
+    counter.counterId = id;
     counter.ticketCounterState = TicketCounterState::hallTicketCounter;
+    counter.cinemaCounterUnlockPrice = plan.price;
+    counter.cinemaCounterUnlockLevel = plan.level;
     counter.soundSource = desk.Add<AudioSource>();
     counter.soundSource->range = 12;
     counter.cashCollectSound = "till_coin";
@@ -151,18 +180,20 @@ CinemaCounter& AddCounter(MapSite& map, Object& building) {
     counter.ticketAnimationPoint = desk.Find("ticket_end");
     AddPosScreen(counter, desk);
     AddCounterView(counter, desk);
+    if (id > 0) {
+        AddCounterLock(counter, desk);
+    }
     // The window faces the corridor; the queue runs back from it towards the door.
     const Object& queue =
-        kit::Queue(building, {.front = {kDesk.At(Vec3{0, 0, 1.05f}), -90}, .slots = kQueuePlaces, .spacing = 1.1f});
+        kit::Queue(building, {.front = {plan.desk.At(Vec3{0, 0, 1.05f}), -90}, .slots = kQueuePlaces, .spacing = 1.1f});
     for (const Ref<Object>& place : kit::PointsOf(queue)) {
         counter.CounterQueue.push_back({.queuePoint = place});
     }
-    SetWorkerClass(map, EmployeeType::CinemaCashier, [](Object& figure) { figure.Add<TicketcounterCashier>(); });
     counter.rvCashier = AddWorkplace(map, building, EmployeeType::CinemaCashier,
-                                     {.work = kDesk.At(Spot{{0, 0, -0.75f}}),
-                                      .rest = {{-11.2f, 0, 4.3f}, 90},
+                                     {.work = plan.desk.At(Spot{{0, 0, -0.75f}}),
+                                      .rest = plan.rest,
                                       .entrance = kOutside,
-                                      .station = Spot{{-10.6f, 0, 2.4f}, 90},
+                                      .station = plan.station,
                                       .unlocked = false});
     Of<CinemaCounterManager>(building).cinemaCounters.push_back(counter);
     return counter;
@@ -264,7 +295,9 @@ void BuildCinema(MapSite& map) {
     board.Add<CinemaUnlockCollider>().business = cinema;
 
     Furnish(building, plot);
-    CinemaCounter& counter = AddCounter(map, building);
+    SetWorkerClass(map, EmployeeType::CinemaCashier, [](Object& figure) { figure.Add<TicketcounterCashier>(); });
+    CinemaCounter& counter = AddCounter(map, building, 0);
+    AddCounter(map, building, 1);
     Of<CinemaCounterManager>(building)._cashierRequiredLevel = kCinemaLevel;
     AddComputer(building);
     AddCruiseCounterBoard(building, counter);

@@ -1,6 +1,7 @@
 // The halls: each a room off the corridor with its screen on the outer wall, four rows of four seats and its projector
 // at the back by the door. And the open-air screen on the sun deck.
 
+#include "content/business/business_fixtures.h"
 #include "content/cinema/cinema_parts.h"
 #include "content/kit/building.h"
 #include "content/kit/markers.h"
@@ -19,6 +20,7 @@
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/cinema_staff.h"
+#include "game/cinema/cinema_unlock.h"
 #include "game/cinema/projector.h"
 #include "game/core/analog_glitch.h"
 #include "game/player/layers.h"
@@ -40,6 +42,17 @@ struct Bay {
     int row;
 };
 constexpr Bay kBays[kHalls] = {{1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {1, 2}, {-1, 3}, {1, 3}};
+
+/// What each hall costs, and from what level. The first comes with the cinema; a new ship's cinema has the others
+/// roped off until they are bought.
+struct HallTerms {
+    int price;
+    int level;
+};
+constexpr HallTerms kHallTerms[kHalls] = {{0, 1}, {800, 4}, {1200, 5}, {1600, 6}, {2000, 7}, {2400, 8}, {2800, 9}};
+/// The doorway at the back corner of a hall's doorway wall.
+constexpr float kDoorwayX = -2.4f;
+constexpr float kDoorwayWidth = 1.6f;
 
 /// A hall's own coordinates: the origin on the floor at the middle of its doorway wall, +z towards its screen.
 Spot HallSpot(const Bay& bay) {
@@ -216,6 +229,29 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     area._screenId = index;
 }
 
+/// A rope across the doorway, and before it in the corridor the board where the hall is bought.
+void AddHallLock(CinemaScreen& screen, Object& hall, int index) {
+    ScreenProperties& properties = screen.screenProperties;
+    properties.screenPurchasingPrice = kHallTerms[index].price;
+    properties.reqLevel = kHallTerms[index].level;
+    properties.lockedAtFirst = index > 0;
+    if (!properties.lockedAtFirst) {
+        return;
+    }
+    Object& lock = hall.AddChild("HallLock");
+    screen.hallLock.lockImage = lock;
+    Object& rope = lock.AddChild("Rope", {kDoorwayX, 0, -0.1f});
+    rope.Add<BoxCollider>(Vec3{kDoorwayWidth, kCeilingHeight, 0.2f}, kUp * kCeilingHeight / 2.0f).shapesNavigation =
+        false;
+    for (const float x : {-kDoorwayWidth / 2 + 0.1f, kDoorwayWidth / 2 - 0.1f}) {
+        kit::Prop(rope, "cinema_stanchion", {x, 0, 0}, {.yaw = 90, .solid = false});
+    }
+    Object& board =
+        AddLockBoard(screen.hallLock, {{kDoorwayX + 2.2f, 0, -0.45f}, 180}, fmt::format("Hall {}", index + 1));
+    board.name = "HallBoard";
+    board.Add<CinemaScreenUnlockCollider>().screenId = index;
+}
+
 void BuildHall(CinemaManager& cinema, Object& building, int index) {
     const Bay& bay = kBays[index];
     const Spot spot = HallSpot(bay);
@@ -229,7 +265,7 @@ void BuildHall(CinemaManager& cinema, Object& building, int index) {
                                .trim = palette::kGold};
     // The doorway wall, with its way in at the back corner; the projector stands in the other.
     walls.SetLamplight(0.4f);
-    kit::Wall(walls, {-kHallDepth / 2, 0, 0}, {kHallDepth / 2, 0, 0}, style, {{-2.4f, 1.6f}});
+    kit::Wall(walls, {-kHallDepth / 2, 0, 0}, {kHallDepth / 2, 0, 0}, style, {{kDoorwayX, kDoorwayWidth}});
     walls.Box({0, kCeilingHeight - 0.06f, length / 2}, {width, 0.12f, length},
               {kit::Surface::Plain, Color::Hex(0x22162a)});
     kit::Sign(hall, {{-2.4f, 2.95f, -0.12f}, 180}, "HALL " + std::to_string(index + 1), {1.3f, 0.36f}, palette::kWine);
@@ -240,6 +276,7 @@ void BuildHall(CinemaManager& cinema, Object& building, int index) {
         }
     }
     FitOut(cinema, hall, index, length, width, false);
+    AddHallLock(*cinema.availableScreens.back(), hall, index);
     ScreenProperties& properties = cinema.availableScreens.back()->screenProperties;
     properties.dirtyHallTag =
         AddHallSign(hall, "DirtySign", "NEEDS CLEANING", palette::kRed, {{-2.4f, 3.35f, -0.14f}, 180});

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/business/counter_camera.h"
+#include "game/business/lock_board.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_panels.h"
@@ -15,7 +16,9 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/notices.h"
+#include "game/core/wallet.h"
 #include "game/player/controlsmanager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr float kRefusalSeconds = 2;
 constexpr float kCinemaWalkingSpeed = 5.5f;
+constexpr float kPopUpSeconds = 2;
 
 void Say(std::string_view text) {
     Toast(text);
@@ -171,16 +175,45 @@ void CinemaCounter::OnRemoveCustomerFromQueue() {
 void CinemaCounter::UpdateCinemaCounterLocking() {
     const bool unlocked = CinemaCounterManager::Instance->IsTicketCounterUnlocked(counterId);
     if (cinemaCounterLock) {
-        cinemaCounterLock->SetActive(!unlocked);
+        const LockBoard board{.lockImage = cinemaCounterLock, .lockPriceTexts = cineamCounterPriceText};
+        board.Show(unlocked, cinemaCounterUnlockLevel, cinemaCounterUnlockPrice);
     }
-    if (unlocked) {
-        return;
+}
+
+bool CinemaCounter::OnPurchaseCounter() {
+    CinemaCounterManager& counters = *CinemaCounterManager::Instance;
+    if (counters.IsTicketCounterUnlocked(counterId)) {
+        return false;
     }
-    const bool tooEarly = PlayerLevel() < cinemaCounterUnlockLevel;
-    for (const Ref<Text>& label : cineamCounterPriceText) {
-        label->text =
-            tooEarly ? fmt::format("Level {}", cinemaCounterUnlockLevel) : fmt::format("${}", cinemaCounterUnlockPrice);
+    UIController& hud = *UIController::instance;
+    if (PlayerLevel() < cinemaCounterUnlockLevel) {
+        GameManager::CallFireBase("CounterPurUnlkBfLev");
+        hud.EnablePopupNotification(fmt::format("This Counter Will Unlock At Level {}", cinemaCounterUnlockLevel),
+                                    kPopUpSeconds);
+        return false;
     }
+    if (GameController::instance->gameData.playerCash < cinemaCounterUnlockPrice) {
+        GameManager::CallFireBase(fmt::format("NoCshCounterPurc_{}", counterId));
+        hud.EnableNoCashPanel();
+        return false;
+    }
+    if (cinemaCounterLock) {
+        cinemaCounterLock->SetActive(false);
+    }
+    ChangeCash(-cinemaCounterUnlockPrice);
+    GrantXp(cinemaCounterUnlockPrice / 2, false);
+    Say("Counter Unlocked!");
+    counters.UponUnlockCounter(counterId);
+    counters.CheckEmployeeState();
+    return true;
+}
+
+void CinemaCounter::UnlockOpenAirCounterForFree() {
+    if (cinemaCounterLock) {
+        cinemaCounterLock->SetActive(false);
+    }
+    CinemaCounterManager::Instance->UponUnlockCounter(counterId);
+    CinemaCounterManager::Instance->CheckEmployeeState();
 }
 
 void CinemaCounter::EnableCashierRV(Ref<TicketcounterCashier> newCashier) {

@@ -75,6 +75,10 @@ public:
     Object& QueuePoint(int index) const { return *CounterQueue.at(index).queuePoint; }
 
     void UpdateCinemaCounterLocking();
+    /// Buys the counter for cash, or tells the player why not.
+    bool OnPurchaseCounter();
+    /// An open-air counter comes with the open-air screen.
+    void UnlockOpenAirCounterForFree();
     void EnableCashierRV(Ref<TicketcounterCashier> newCashier);
     void DisableCashierRV();
     void CheckForCashierSpawnRV();

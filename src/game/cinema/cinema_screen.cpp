@@ -16,7 +16,10 @@
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
+#include "game/player/controlsmanager.h"
 #include "game/player/door_open.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -25,6 +28,12 @@ constexpr int kMovieStartXp = 5;
 constexpr int kCleanedXp = 4;
 constexpr float kMovieVolume = 0.3f;
 constexpr float kCleanReminderSeconds = 3;
+constexpr const char* kTutorialArea = "Cinema";
+constexpr const char* kHallPurchaseTask = "Cinema_HallPurchase";
+constexpr const char* kHallPurchaseStep = "CC_HallPurchase";
+/// The objective tasks of buying the first halls, by screen, with their events.
+constexpr std::pair<const char*, const char*> kHallTasks[] = {{"unlock_hall1", "hall1_task"},
+                                                              {"unlock_hall2", "hall2_task"}};
 
 void Say(std::string_view text) {
     Toast(text);
@@ -40,6 +49,12 @@ void CinemaScreen::InitializeCinemaScreenData() {
     cinemaScreenSaveable =
         SavedRecord<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(screenProperties.screenNumber));
     cinemaScreenSaveable.Load(this);
+    // Only a ship whose cinema is still for sale gets it without these halls: one bought before halls were sold keeps
+    // all of them.
+    if (cinemaScreenSaveable.IsNew() && screenProperties.lockedAtFirst && !CinemaManager::instance->IsPurchased()) {
+        cinemaScreenSaveable->screenState = ScreenState::NotPurchased;
+    }
+    UpdateScreenLocking();
     customersList.clear();
     // A hall saved while playing ends its run as its own session after a load.
     playingSessionId = screenProperties.screenNumber;
@@ -327,13 +342,30 @@ bool CinemaScreen::OnPurchaseScreen() {
         hud.EnablePopupNotification("First Unlock The Hall 1", 2);
         return false;
     }
+    if (!GameTutorialManager::instance->IsAreaTutorialComplete(kTutorialArea, kHallPurchaseTask, kHallPurchaseStep)) {
+        GameTutorialManager::instance->OnSubTaskComplete(kHallPurchaseTask, kHallPurchaseStep, kTutorialArea);
+        Controlsmanager::instance->StopMovementAndRotation();
+    }
     cinemaScreenSaveable->screenState = ScreenState::Purchased;
+    UpdateScreenLocking();
     GameManager::CallFireBase(fmt::format("screenpurchased{}", screenProperties.screenNumber));
     ChangeCash(-screenProperties.screenPurchasingPrice);
     for (const Ref<DoorOpen>& door : screenProperties.doors) {
         door->InteractWithDoor(true);
     }
+    if (screenProperties.screenNumber < int(std::size(kHallTasks))) {
+        const auto& [task, event] = kHallTasks[screenProperties.screenNumber];
+        GameObjectiveManager::instance->OnPerformTask(task);
+        GameManager::CallFireBase(event);
+    }
     return true;
+}
+
+void CinemaScreen::UpdateScreenLocking() {
+    if (hallLock.lockImage) {
+        hallLock.Show(GetCinemaScreenState() != ScreenState::NotPurchased, screenProperties.reqLevel,
+                      screenProperties.screenPurchasingPrice);
+    }
 }
 
 void CinemaScreen::SetMultimediaHealth() {
