@@ -1,0 +1,396 @@
+// The ship's second ticket counter and its roped-off halls bought, the gym's exercises as its customers' animator sees
+// them, and the cafe's copy of the supermarket checkout serving a shopper: played through the test player's input.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "content/kit/palette.h"
+#include "content/kit/plots.h"
+#include "content/progression/progression_tables.h"
+#include "content/retail/checkout.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
+#include "game/business/business.h"
+#include "game/cafe/cafe_cash_counter_manager.h"
+#include "game/cinema/cinema_counter.h"
+#include "game/cinema/cinema_manager.h"
+#include "game/cinema/cinema_screen.h"
+#include "game/core/game_controller.h"
+#include "game/leisure/gym_customer.h"
+#include "game/leisure/gym_machine.h"
+#include "game/leisure/gym_manager.h"
+#include "game/leisure/gym_records.h"
+#include "game/leisure/leisure_status.h"
+#include "game/motel/room.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_types.h"
+#include "game/retail/cart_item.h"
+#include "game/retail/shopper.h"
+#include "game/retail/store_counters.h"
+#include "game/retail/store_records.h"
+#include "game/retail/super_store_manager.h"
+#include "game/retail/till.h"
+#include "support/belongings.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr int kCinemaPrice = 4000;
+constexpr int kSecondCounterPrice = 1500;
+constexpr int kSecondCounterLevel = 6;
+constexpr const char* kSecondCounterBoard = "Cinema/TicketCounter2/Lock/CounterLockBoard";
+
+/// A ship in port with plenty of cash; with `cinemaBought` its cinema is bought and its lessons done.
+PreparedSave ShipInPort(int level, bool cinemaBought) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", level).Set(GameData::kRecordName, "playerCash", 20000);
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [cinemaBought](TutorialSavable& tutorial) {
+        std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) { return area.areaId == "Cinema"; });
+        if (cinemaBought) {
+            tutorial.areas.push_back({.areaId = "Cinema", .isTutorialCompleted = true});
+        }
+    });
+    if (cinemaBought) {
+        save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
+            cinema.isCinemaPurchased = cinema.openStatus = true;
+        });
+    }
+    return save;
+}
+
+/// With every objective before this one done.
+void AtObjective(PreparedSave& save, std::string_view objectiveId) {
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
+        data.completedObjectiveIds.clear();
+        data.currentObjectiveTasks.clear();
+        for (const GameObjective& objective : LoadObjectives(true)) {
+            if (objective.objectiveId == objectiveId) {
+                data.currentObjectiveId = objective.objectiveId;
+                break;
+            }
+            data.completedObjectiveIds.push_back({objective.objectiveId});
+        }
+    });
+}
+
+CinemaScreen& Hall(int index) {
+    return *CinemaManager::instance->availableScreens.at(index);
+}
+
+std::string HallBoard(int index) {
+    return fmt::format("Cinema/Hall{}/HallLock/HallBoard", index + 1);
+}
+
+} // namespace
+
+TEST(PlayLastPieces, ASecondTicketCounterWaitsForItsLevelAndIsThenBought) {
+    Player player = Player::FromSave(ShipInPort(kSecondCounterLevel - 1, true));
+    CinemaCounterManager& counters = *CinemaCounterManager::Instance;
+    ASSERT_FALSE(counters.IsTicketCounterUnlocked(1));
+    const Text& price = *counters.Counter(1)->cineamCounterPriceText.at(0);
+    EXPECT_EQ(price.text, fmt::format("Level {}", kSecondCounterLevel));
+    const int cash = Cash();
+    player.WalkTo(kSecondCounterBoard).Click().Wait(0.3f);
+    EXPECT_TRUE(player.Reads(fmt::format("This Counter Will Unlock At Level {}", kSecondCounterLevel)));
+    EXPECT_EQ(Cash(), cash);
+    player.Picture("last_pieces_counter_locked");
+
+    // The level comes: the board asks for the price, and takes it.
+    GameController::instance->gameData.playerLevel = kSecondCounterLevel;
+    Businesses::OnLevelUp();
+    player.Wait(3);
+    EXPECT_EQ(price.text, fmt::format("${}", kSecondCounterPrice));
+    const int xp = Record().mapXP;
+    player.WalkTo(kSecondCounterBoard).Click();
+    EXPECT_EQ(player.Toast(), "Counter Unlocked!");
+    EXPECT_EQ(Cash(), cash - kSecondCounterPrice);
+    EXPECT_EQ(Record().mapXP, xp + kSecondCounterPrice / 2);
+    EXPECT_TRUE(counters.IsTicketCounterUnlocked(1));
+    EXPECT_FALSE(player.Sees(kSecondCounterBoard));
+    EXPECT_GE(counters.Counter(1)->GetEmptyCounterPoint(0), 0) << "the new counter takes a queue";
+    player.Picture("last_pieces_counter_bought");
+
+    player.Restart();
+    EXPECT_TRUE(CinemaCounterManager::Instance->IsTicketCounterUnlocked(1));
+    EXPECT_FALSE(player.Sees(kSecondCounterBoard));
+}
+
+TEST(PlayLastPieces, AHallIsBoughtAtItsDoorWithItsLessonAndItsObjective) {
+    PreparedSave save = ShipInPort(4, false);
+    AtObjective(save, "Objective_25");
+    Player player = Player::FromSave(save);
+    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
+    EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Purchased) << "the first hall comes with the cinema";
+
+    player.WalkTo("Cinema/LockBoard").Click();
+    ASSERT_TRUE(CinemaManager::instance->IsPurchased());
+    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased) << "the cinema comes without hall 2";
+    player.WalkTo(HallBoard(1));
+    EXPECT_TRUE(player.Reads("Unlock Cinema Screen!"));
+    player.Picture("last_pieces_hall_roped");
+    player.WalkTo(HallBoard(2)).Click().Wait(0.3f);
+    EXPECT_TRUE(player.Reads("This Hall Will Unlock At Level 5"));
+
+    // A hall with litter left in it holds the next one back.
+    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Dirty;
+    player.WalkTo(HallBoard(1)).Click();
+    EXPECT_EQ(player.Toast(), "You need to clean the cinema first!");
+    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Purchased;
+
+    const int cash = Cash();
+    player.Wait(2.5f).WalkTo(HallBoard(1)).Click();
+    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
+    EXPECT_EQ(Cash(), cash - Hall(1).screenProperties.screenPurchasingPrice);
+    EXPECT_TRUE(
+        GameTutorialManager::instance->IsAreaTutorialComplete("Cinema", "Cinema_HallPurchase", "CC_HallPurchase"));
+    EXPECT_TRUE(GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete("unlock_hall2"));
+    EXPECT_FALSE(player.Sees("Cinema/Hall2/HallLock"));
+    player.WalkTo("Cinema/Hall2/Projector");
+    player.Picture("last_pieces_hall_bought");
+
+    player.Restart();
+    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
+    EXPECT_FALSE(player.Sees("Cinema/Hall2/HallLock"));
+    EXPECT_TRUE(player.Sees(HallBoard(2)));
+}
+
+namespace {
+
+/// Every kind of machine in a bought, ready and open gym, each with what its customers' "ExcerciseType" reads.
+struct GymMachineInSave {
+    int itemId;
+    Vec3 place;
+    int exercise;
+};
+constexpr GymMachineInSave kGymMachines[] = {
+    {0, {-3.2f, 0, 5.4f}, 4}, // the treadmill
+    {1, {-0.9f, 0, 5.4f}, 0}, // the bench press
+    {2, {1.4f, 0, 5.6f}, 1},  // the pull-down
+    {4, {-1.2f, 0, 2.4f}, 3}, // the dumbbells
+    {3, {1.8f, 0, 2.5f}, -1}, // the mat, whose number is the exercise drawn
+};
+
+PreparedSave OpenGym() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 12;
+        data.gymOpenStatus = true;
+    });
+    const Plot& plot = DesertPlots().Get(PlotId::Gym);
+    for (const GymMachineInSave& machine : kGymMachines) {
+        const Spot spot = plot.At(Spot{machine.place, 180});
+        AddItem(save, {.mainCatId = CategoryName::Gym,
+                       .subCatId = 1,
+                       .itemId = machine.itemId,
+                       .isPlacedRight = true,
+                       .isXpGiven = true,
+                       .itemPosition = spot.position,
+                       .itemRotation = Euler({0, spot.yaw, 0})});
+    }
+    save.Edit<GymSavableData>(GymSavableData::kFileName, [](GymSavableData& gym) {
+        gym.isGymReady = gym.openStatus = true;
+        gym.gymStatus = int(LeisureStatus::Ready);
+        gym.mopTrashCounter = gym.dustBinTrashCounter = 99;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        tutorial.areas.push_back({.areaId = "Gym", .isTutorialCompleted = true});
+    });
+    // Who signs the customers in.
+    EmployForGood(save, EmployeeType::GymReceptionist);
+    return save;
+}
+
+} // namespace
+
+TEST(PlayLastPieces, GymGoersTellTheirAnimatorsWhichExerciseTheyDo) {
+    Player player = Player::FromSave(OpenGym());
+    // Inside, the computer opens on the gym's page of the shop that its floor needs.
+    const Plot& plot = DesertPlots().Get(PlotId::Gym);
+    player.WalkTo(plot.At(Vec3{2, 0, 3})).Tap(Key::Tab).Wait(0.5f);
+    EXPECT_TRUE(player.Reads("Rubber Teal"));
+    player.Picture("last_pieces_gym_shop").Press("Computer/CloseComputer");
+
+    // By the machine's item id: what its customer's animator read while the exercise went on.
+    std::map<int, std::pair<int, std::string>> seen;
+    const auto look = [&] {
+        for (const Ref<GymMachine>& machine : GymMachineManager::instance->gymMachines) {
+            for (const GymMachinePoint& point : machine->exercisePoints) {
+                const Ref<GymCustomer> customer = point.customerReference;
+                if (!customer || customer->customerStatus != GymCustomerStatus::DoingExcercise ||
+                    customer->currentMachine != machine) {
+                    continue;
+                }
+                const Animator& animator = *customer->GetObject().Get<Animator>();
+                const std::string& state = animator.State();
+                if (state != "Idle" && state != GymCustomer::kExerciseState) {
+                    seen.try_emplace(machine->itemId, animator.GetInteger(GymCustomer::kExerciseParameter), state);
+                }
+            }
+        }
+        return seen.size() == std::size(kGymMachines);
+    };
+    if (!player.Eventually(look, 1800)) {
+        for (const Ref<GymMachine>& machine : GymMachineManager::instance->gymMachines) {
+            ADD_FAILURE() << "machine " << machine->itemId << " category " << int(machine->gymMachineCategory)
+                          << (seen.contains(machine->itemId) ? " seen " + seen[machine->itemId].second : " unseen");
+        }
+        return;
+    }
+    player.PictureFrom("last_pieces_gym", plot.At(Vec3{4, 2.8f, 0.6f}), plot.At(Vec3{-1, 0.6f, 4.6f}));
+    const std::map<int, std::string> states = {
+        {0, "Treadmill"}, {1, "SitBenchPress"}, {2, "PullDown"}, {4, "BicepCurl"}};
+    for (const GymMachineInSave& machine : kGymMachines) {
+        const auto& [number, state] = seen.at(machine.itemId);
+        if (machine.exercise >= 0) {
+            EXPECT_EQ(number, machine.exercise) << state;
+            EXPECT_EQ(state, states.at(machine.itemId));
+        } else {
+            EXPECT_TRUE(number == 2 || number == 5 || number == 6) << "the mat's " << state << " reads " << number;
+        }
+    }
+
+    // The bench press ends with its closing move, and the customer stands up from it.
+    const auto benchEnds = [] {
+        for (const Ref<GymMachine>& machine : GymMachineManager::instance->gymMachines) {
+            for (const GymMachinePoint& point : machine->exercisePoints) {
+                if (point.customerReference &&
+                    point.customerReference->GetObject().Get<Animator>()->State() == "SitBenchPressEnd") {
+                    return point.customerReference->GetObject().Get<Animator>()->GetInteger(
+                               GymCustomer::kExerciseEndParameter) == 1;
+                }
+            }
+        }
+        return false;
+    };
+    player.WaitUntil("a bench press's closing move", benchEnds, 600);
+}
+
+namespace {
+
+constexpr int kCafeCounterId = 7;
+
+/// A desert supermarket, bought, open and stocked, and guests in three rooms to shop there.
+PreparedSave OpenSupermarket() {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerCash = 20000;
+        data.playerLevel = 8;
+        data.motelCustomerServed = 3;
+        data.superStoreOpenStatus = true;
+    });
+    for (int room = 0; room < 3; ++room) {
+        save.Edit<RoomSaveable>(RoomSaveable::FileName(room), [room](RoomSaveable& data) {
+            data.isRoomPurchased = data.isRoomReady = data.roomReadyOnce = data.isRoomOccupied = true;
+            data.roomStatus = RoomStatus::Occopied;
+            data.customerIndex = data.vehicleIndex = data.parkingIndex = room;
+            data.remOccupiedTime = 5000;
+        });
+    }
+    // Its first rack comes with it, and the chips are shelved on it as the game loads.
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+        store.isStorePurchased = store.openStatus = true;
+        store.initialRacksAssigned = false;
+        for (int slot = 0; slot < 24; ++slot) {
+            store.placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{3, 1, 0, 0, -1, slot, 2.5f}));
+        }
+    });
+    return save;
+}
+
+/// A checkout of the cafe's own, set up the way the supermarket's are, in front of the cafe on the road.
+CafeCashCounterManager& BuildCafeCheckout(Player& player) {
+    const Plot& plot = DesertPlots().Get(PlotId::Cafe);
+    Object& holder = player.Find("Cafe").AddChild("CafeCheckoutHolder");
+    holder.SetActive(false);
+    const Spot spot = plot.At(Spot{{plot.size.doorX + 3.5f, 0, -4.5f}, 180});
+    Object& desk = holder.AddChild("CafeCheckout");
+    desk.SetPosition(spot.position);
+    desk.SetRotation(Euler({0, spot.yaw, 0}));
+    auto& counter = desk.Add<CafeCashCounterManager>();
+    BuildCheckout(counter, desk.AddChild("Stand").Add<CounterStand>(), palette::kCoral, 1);
+    counter.store = SuperStoreManager::instance;
+    counter.SetCounterID(kCafeCounterId);
+    counter.rvCashier = desk.AddChild("HireStation");
+    holder.SetActive(true);
+    return counter;
+}
+
+/// Sends the next shopper who reaches the supermarket's first counter on to the cafe's.
+Ref<Shopper> SendShopper(Player& player, CafeCashCounterManager& cafe) {
+    CheckoutCounter& first = SuperStoreManager::instance->Counter(0);
+    player.WaitUntil(
+        "a shopper at the supermarket's counter", [&] { return bool(first.CustomerAtCounter()); }, 300);
+    const Ref<Shopper> shopper = first.CustomerAtCounter();
+    ProductList wishes = shopper->customerWishList;
+    first.Release(*shopper);
+    shopper->SpawnNewCustomer(cafe, 0, std::move(wishes));
+    player.WaitUntil(
+        "the shopper at the cafe's counter", [&] { return cafe.CustomerAtCounter() == shopper; }, 120);
+    return shopper;
+}
+
+} // namespace
+
+TEST(PlayLastPieces, TheCafesCheckoutServesAShopperOnACounterOfItsOwn) {
+    Player player = Player::FromSave(OpenSupermarket());
+    CafeCashCounterManager& cafe = BuildCafeCheckout(player);
+    EXPECT_EQ(cafe.GettCounterID(), kCafeCounterId);
+
+    // The player scans carts, pays out change note by note, taking one back on the way, and types card amounts.
+    std::set<PaymentMethod> taken;
+    for (int served = 1; taken.size() < 2 && served <= 6; ++served) {
+        const Ref<Shopper> shopper = SendShopper(player, cafe);
+        if (!cafe.IsPlayerAtCounter()) {
+            player.WalkTo("CafeCheckout/Stand").Click().WaitToSee("LeaveCounter", 3);
+        }
+        while (const Ref<CartItem> item = cafe.NextItemToScan()) {
+            player.ClickOn(item)
+                .WaitUntil(
+                    "it is scanned", [item] { return item->IsScanned(); }, 1)
+                .Wait(0.7f);
+        }
+        const bool byCard = shopper->paymentCard->IsActive();
+        player.ClickOn(byCard ? shopper->paymentCard : shopper->paymentCash)
+            .WaitToSee(byCard ? "CardPanel" : "CashPanel", 1);
+        const int bill = Till::Cents(std::stod(cafe.totalBillAmountText->text.substr(1)));
+        const int before = Cash();
+        if (byCard) {
+            for (const char sign : Till::Amount(bill)) {
+                player.Tap(sign == '.' ? Key::Period : Key(int(Key::Digit0) + sign - '0'));
+            }
+            player.Tap(Key::Enter);
+        } else {
+            player.Press(cafe.GetExpectedButtonToInteract()).Press("CashPanel/Undo");
+            EXPECT_EQ(cafe.totalChangeGiventoCustomer->text, "$0.00");
+            while (cafe.GetExpectedButtonToInteract()->name != "Confirm") {
+                player.Press(cafe.GetExpectedButtonToInteract());
+            }
+            player.Picture("last_pieces_cafe_change").Press("CashPanel/Confirm");
+        }
+        EXPECT_NE(cafe.CustomerAtCounter(), shopper);
+        EXPECT_EQ(Cash() - before, (bill + 99) / 100);
+        EXPECT_EQ(cafe.totalCustomersServed, served);
+        taken.insert(byCard ? PaymentMethod::Card : PaymentMethod::Cash);
+    }
+    EXPECT_EQ(taken.size(), 2u);
+    player.Press("LeaveCounter").Wait(1.5f);
+    const int servedByPlayer = cafe.totalCustomersServed;
+
+    // A cashier's work: the cart handed over, scanned and checked out, with no XP and no count for the player.
+    const Ref<Shopper> shopper = SendShopper(player, cafe);
+    const int xp = Record().mapXP;
+    for (const Ref<CartItem>& item : cafe.CashierRequestForCartItems()) {
+        item->OnCashierInteract();
+    }
+    player.Wait(1);
+    cafe.UpdateAnimationForCustomerForCashier();
+    cafe.OnCashierCheckOut();
+    EXPECT_NE(cafe.CustomerAtCounter(), shopper);
+    EXPECT_TRUE(cafe.CashierRequestForCartItems().empty());
+    EXPECT_EQ(Record().mapXP, xp);
+    EXPECT_EQ(cafe.totalCustomersServed, servedByPlayer);
+}
