@@ -130,7 +130,9 @@ TEST(PlayLastPieces, AHallIsBoughtAtItsDoorWithItsLessonAndItsObjective) {
     EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased) << "the cinema comes without hall 2";
     player.WalkTo(HallBoard(1));
     EXPECT_TRUE(player.Reads("Unlock Cinema Screen!"));
-    player.Picture("last_pieces_hall_roped");
+    player.Picture("last_pieces_hall_board");
+    const Object& rope = player.Find("Cinema/Hall2/HallLock/Rope");
+    player.PictureFrom("last_pieces_hall_roped", rope.ToWorld({0.6f, 1.6f, -2.6f}), rope.ToWorld({0, 0.8f, 0}));
     player.WalkTo(HallBoard(2)).Click().Wait(0.3f);
     EXPECT_TRUE(player.Reads("This Hall Will Unlock At Level 5"));
 

@@ -3,6 +3,7 @@
 
 #include "content/business/business_fixtures.h"
 #include "content/cinema/cinema_parts.h"
+#include "content/kit/batch.h"
 #include "content/kit/building.h"
 #include "content/kit/markers.h"
 #include "content/kit/signs.h"
@@ -243,9 +244,12 @@ void AddHallLock(CinemaScreen& screen, Object& hall, int index) {
     Object& rope = lock.AddChild("Rope", {kDoorwayX, 0, -0.1f});
     rope.Add<BoxCollider>(Vec3{kDoorwayWidth, kCeilingHeight, 0.2f}, kUp * kCeilingHeight / 2.0f).shapesNavigation =
         false;
-    for (const float x : {-kDoorwayWidth / 2 + 0.1f, kDoorwayWidth / 2 - 0.1f}) {
+    const float post = kDoorwayWidth / 2 - 0.1f;
+    for (const float x : {-post, post}) {
         kit::Prop(rope, "cinema_stanchion", {x, 0, 0}, {.yaw = 90, .solid = false});
     }
+    kit::Batch velvet(rope, "Velvet");
+    velvet.Box({0, 0.82f, 0}, {2 * post, 0.07f, 0.07f}, {kit::Surface::Plain, palette::kRed});
     Object& board =
         AddLockBoard(screen.hallLock, {{kDoorwayX + 2.2f, 0, -0.45f}, 180}, fmt::format("Hall {}", index + 1));
     board.name = "HallBoard";
