@@ -128,9 +128,19 @@ TEST(PlayLastPieces, AHallIsBoughtAtItsDoorWithItsLessonAndItsObjective) {
     player.WalkTo("Cinema/LockBoard").Click();
     ASSERT_TRUE(CinemaManager::instance->IsPurchased());
     EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased) << "the cinema comes without hall 2";
+    // Its lessons end at hall 2's door.
+    GameTutorialManager& lessons = *GameTutorialManager::instance;
+    for (const char* task : {"Cinema_TicketCounterPC", "Cinema_TicketCashCounter"}) {
+        lessons.SetSubTaskToComplete("Cinema", task);
+    }
+    std::string area, task, step;
+    player.WaitUntil(
+        "the lesson of hall 2",
+        [&] { return lessons.TryGetCurrentTutorialState(area, task, step) && step == "CC_HallPurchase"; }, 10);
+    player.WaitToRead("Buy hall 2 at the board by its door", 5).Picture("last_pieces_hall_lesson");
     player.WalkTo(HallBoard(1));
     EXPECT_TRUE(player.Reads("Unlock Cinema Screen!"));
-    player.Picture("last_pieces_hall_board");
+    player.Wait(3).Picture("last_pieces_hall_board");
     const Object& rope = player.Find("Cinema/Hall2/HallLock/Rope");
     player.PictureFrom("last_pieces_hall_roped", rope.ToWorld({0.6f, 1.6f, -2.6f}), rope.ToWorld({0, 0.8f, 0}));
     player.WalkTo(HallBoard(2)).Click().Wait(0.3f);
@@ -146,8 +156,7 @@ TEST(PlayLastPieces, AHallIsBoughtAtItsDoorWithItsLessonAndItsObjective) {
     player.Wait(2.5f).WalkTo(HallBoard(1)).Click();
     ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
     EXPECT_EQ(Cash(), cash - Hall(1).screenProperties.screenPurchasingPrice);
-    EXPECT_TRUE(
-        GameTutorialManager::instance->IsAreaTutorialComplete("Cinema", "Cinema_HallPurchase", "CC_HallPurchase"));
+    EXPECT_TRUE(lessons.IsAreaTutorialComplete("Cinema"));
     EXPECT_TRUE(GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete("unlock_hall2"));
     EXPECT_FALSE(player.Sees("Cinema/Hall2/HallLock"));
     player.WalkTo("Cinema/Hall2/Projector");
