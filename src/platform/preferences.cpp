@@ -15,13 +15,11 @@ Preferences::Preferences(std::filesystem::path path, std::filesystem::path damag
     const Files files;
     try {
         if (files.Exists(file)) {
-            const Value stored = Value::Parse(files.Read(file, kLargestSettingsBytes));
+            Value stored = Value::Parse(files.Read(file, kLargestSettingsBytes));
             if (stored.GetKind() != Value::Kind::Record) {
                 throw DataError("it holds no settings");
             }
-            for (const Value::Member& member : stored.Members()) {
-                values.Set(member.name, member.value);
-            }
+            values = std::move(stored);
         }
     } catch (const std::runtime_error& error) {
         Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());

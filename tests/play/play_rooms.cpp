@@ -434,7 +434,7 @@ TEST(PlayRoomsOnDesert, ACollectionPricedInEventCurrencyIsPaidInIt) {
     Value kept = Value::Record();
     for (const Value::Member& member : configuration.Members()) {
         if (member.name != "leagueData") {
-            kept.Append(member.name, member.name == "decorThemeData" ? decor : member.value);
+            kept.Set(member.name, member.name == "decorThemeData" ? decor : member.value);
         }
     }
     Files().Replace(server.Path() + "/configuration.json", kept.Json());

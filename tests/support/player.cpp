@@ -89,7 +89,7 @@ void LeaveOutTheLeague(Services& services) {
     Value kept = Value::Record();
     for (const Value::Member& member : configuration.Members()) {
         if (member.name != "leagueData") {
-            kept.Append(member.name, member.value);
+            kept.Set(member.name, member.value);
         }
     }
     const std::filesystem::path copy = services.dataFolder / "configuration_without_league.json";

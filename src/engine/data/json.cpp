@@ -1,6 +1,5 @@
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 #include "engine/data/value.h"
 
@@ -72,18 +71,17 @@ public:
     }
 
 private:
-    /// A record or list not yet closed, with the name of its next member and the names it already has.
+    /// A record or list not yet closed, with the name of its next member.
     struct Pending {
         Value value;
         std::string name;
-        std::unordered_set<std::string> names;
     };
 
     bool Open(Value container) {
         if (int(open.size()) >= kMaxDepth) {
             throw DataError("nested too deeply");
         }
-        open.push_back({std::move(container), {}, {}});
+        open.push_back({std::move(container), {}});
         return true;
     }
 
@@ -98,8 +96,6 @@ private:
             result = std::move(value);
         } else if (Pending& parent = open.back(); parent.value.GetKind() == Value::Kind::List) {
             parent.value.Push(std::move(value));
-        } else if (parent.names.insert(parent.name).second) {
-            parent.value.Append(std::move(parent.name), std::move(value));
         } else {
             // A repeated name keeps its first place and takes the last value, as it always has.
             parent.value.Set(parent.name, std::move(value));

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 Value::Value() = default;
 Value::Value(bool value) : kind(Kind::Bool), whole(value) {}
@@ -17,7 +19,12 @@ Value::Value(Value&&) noexcept = default;
 Value& Value::operator=(const Value&) = default;
 Value& Value::operator=(Value&&) noexcept = default;
 Value::~Value() = default;
-bool Value::operator==(const Value& other) const = default;
+
+bool Value::operator==(const Value& other) const {
+    // The index follows from the members.
+    return kind == other.kind && whole == other.whole && real == other.real && text == other.text &&
+           items == other.items && members == other.members;
+}
 
 Value::Value(float value) : kind(Kind::Real) {
     // By way of its shortest digits, so that 0.1f is written 0.1.
@@ -76,26 +83,80 @@ const std::vector<Value::Member>& Value::Members() const {
     return members;
 }
 
-const Value* Value::Find(std::string_view name) const {
-    for (const Member& member : members) {
-        if (member.name == name) {
-            return &member.value;
+namespace {
+
+/// Below this many members a record is searched from the start, which is quicker than hashing.
+constexpr size_t kIndexedFrom = 16;
+
+size_t HashOf(std::string_view name) {
+    return std::hash<std::string_view>()(name);
+}
+
+} // namespace
+
+ptrdiff_t Value::Place(std::string_view name) const {
+    if (index.empty()) {
+        for (size_t place = 0; place < members.size(); ++place) {
+            if (members[place].name == name) {
+                return ptrdiff_t(place);
+            }
+        }
+        return -1;
+    }
+    const size_t mask = index.size() - 1;
+    for (size_t slot = HashOf(name) & mask;; slot = (slot + 1) & mask) {
+        if (index[slot] == 0) {
+            return -1;
+        }
+        if (members[index[slot] - 1].name == name) {
+            return ptrdiff_t(index[slot] - 1);
         }
     }
-    return nullptr;
+}
+
+void Value::Index(size_t place) {
+    if (members.size() < kIndexedFrom) {
+        return;
+    }
+    if (members.size() * 2 > index.size()) {
+        // Grown past half full, or not yet made: laid out anew from every member.
+        index.assign(std::bit_ceil(members.size() * 4), 0);
+        for (size_t each = 0; each < members.size(); ++each) {
+            const size_t mask = index.size() - 1;
+            size_t slot = HashOf(members[each].name) & mask;
+            while (index[slot] != 0) {
+                slot = (slot + 1) & mask;
+            }
+            index[slot] = uint32_t(each + 1);
+        }
+        return;
+    }
+    const size_t mask = index.size() - 1;
+    size_t slot = HashOf(members[place].name) & mask;
+    while (index[slot] != 0) {
+        slot = (slot + 1) & mask;
+    }
+    index[slot] = uint32_t(place + 1);
+}
+
+Value& Value::Add(std::string name, Value value) {
+    kind = Kind::Record;
+    members.emplace_back(std::move(name), std::move(value));
+    Index(members.size() - 1);
+    return members.back().value;
+}
+
+const Value* Value::Find(std::string_view name) const {
+    const ptrdiff_t place = Place(name);
+    return place < 0 ? nullptr : &members[size_t(place)].value;
 }
 
 Value& Value::Set(std::string_view name, Value value) {
     kind = Kind::Record;
-    if (const Value* existing = Find(name)) {
-        return const_cast<Value&>(*existing) = std::move(value);
+    if (const ptrdiff_t place = Place(name); place >= 0) {
+        return members[size_t(place)].value = std::move(value);
     }
-    return members.emplace_back(std::string(name), std::move(value)).value;
-}
-
-Value& Value::Append(std::string name, Value value) {
-    kind = Kind::Record;
-    return members.emplace_back(std::move(name), std::move(value)).value;
+    return Add(std::string(name), std::move(value));
 }
 
 Value& Value::Push(Value value) {

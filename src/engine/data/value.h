@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -50,12 +51,11 @@ public:
     const std::vector<Value>& Items() const;
     const std::vector<Member>& Members() const;
 
-    /// Null when this is no record or lacks the member.
+    /// Null when this is no record or lacks the member. A record of many members finds it by its index, so that
+    /// reading or merging a document costs no more than its size.
     const Value* Find(std::string_view name) const;
     /// Adds or replaces a member, making this a record.
     Value& Set(std::string_view name, Value value);
-    /// Adds a member that the caller knows to be new, without looking for it.
-    Value& Append(std::string name, Value value);
     /// Appends an item, making this a list.
     Value& Push(Value value);
 
@@ -63,6 +63,10 @@ public:
 
 private:
     void Expect(Kind wanted) const;
+    /// The place of the member in `members`, or -1.
+    ptrdiff_t Place(std::string_view name) const;
+    Value& Add(std::string name, Value value);
+    void Index(size_t place);
 
     Kind kind = Kind::Null;
     int64_t whole = 0;
@@ -70,6 +74,9 @@ private:
     std::string text;
     std::vector<Value> items;
     std::vector<Member> members;
+    /// Once a record has more than a few members: an open-addressed table of their places plus one, 0 where free,
+    /// at most half full.
+    std::vector<uint32_t> index;
 };
 
 struct Value::Member {
