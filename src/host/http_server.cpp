@@ -8,18 +8,24 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <unordered_map>
 
 #include "host/tree.h"
 
 namespace host {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr size_t kLargestHead = 16 * 1024;
 constexpr size_t kLargestBody = 1024 * 1024;
-constexpr int kIdleMilliseconds = 30'000;
+/// A kept connection may wait this long for its next request.
+constexpr auto kIdle = std::chrono::seconds(30);
+/// From a request's first byte to the last of its body.
+constexpr auto kWholeRequest = std::chrono::seconds(10);
 constexpr int kPollMilliseconds = 200;
-/// More at once are turned away, so that a flood of connections cannot take every thread.
-constexpr int kMostConnections = 512;
+/// Connections served at once, each on a thread.
+constexpr size_t kPlaces = 512;
 
 struct Request {
     std::string method;
@@ -48,6 +54,10 @@ const char* Reason(int status) {
             return "Not Found";
         case 405:
             return "Method Not Allowed";
+        case 408:
+            return "Request Timeout";
+        case 409:
+            return "Conflict";
         case 413:
             return "Content Too Large";
         default:
@@ -102,6 +112,8 @@ int StatusOf(Outcome outcome) {
             return 403;
         case Outcome::Invalid:
             return 400;
+        case Outcome::Taken:
+            return 409;
         default:
             return 503;
     }
@@ -148,6 +160,9 @@ Response Answer(Host& host, const Request& request) {
         outcome = host.Set(*uid, *path, request.body);
     } else if (request.method == "PATCH") {
         outcome = host.Update(*uid, *path, request.body);
+        if (outcome == Outcome::Taken) {
+            return {409, R"({"error":"this identity already has a contest entry, and may write only that one"})"};
+        }
     } else if (request.method == "DELETE") {
         outcome = host.Remove(*uid, *path);
     } else {
@@ -196,7 +211,13 @@ HttpServer::~HttpServer() {
     stopping = true;
     acceptor.join();
     close(listener);
-    while (serving > 0) {
+    for (;;) {
+        {
+            const std::lock_guard hold(placesLock);
+            if (places.empty()) {
+                break;
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
@@ -207,54 +228,121 @@ void HttpServer::Accept() {
         if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
             continue;
         }
-        const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        const int client = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
         if (client < 0) {
             continue;
         }
-        if (serving >= kMostConnections) {
+        std::unique_lock taking(placesLock);
+        const auto place = TakePlace(client, peer.sin_addr.s_addr);
+        const bool taken = place != places.end();
+        taking.unlock();
+        if (!taken) {
             SendAll(client, "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             close(client);
             continue;
         }
         const int yes = 1;
         setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        ++serving;
-        std::thread([this, client] {
-            Serve(client);
+        // Nor can a client that reads no answer keep its place.
+        const timeval sending{std::chrono::seconds(kWholeRequest).count(), 0};
+        setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &sending, sizeof sending);
+        std::thread([this, client, place] {
+            Serve(client, place);
+            {
+                const std::lock_guard hold(placesLock);
+                places.erase(place);
+            }
             close(client);
-            --serving;
         }).detach();
     }
 }
 
-void HttpServer::Serve(int client) {
-    std::string buffer;
-    int idle = 0;
-    while (!stopping) {
-        const size_t headEnd = buffer.find("\r\n\r\n");
-        if (headEnd == std::string::npos) {
-            if (buffer.size() > kLargestHead) {
-                SendAll(client, "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-                return;
-            }
-            pollfd waiting{client, POLLIN, 0};
-            if (poll(&waiting, 1, kPollMilliseconds) <= 0) {
-                idle += kPollMilliseconds;
-                if (idle >= kIdleMilliseconds) {
-                    return;
-                }
+std::list<HttpServer::Place>::iterator HttpServer::TakePlace(int client, uint32_t address) {
+    std::unordered_map<uint32_t, size_t> held;
+    size_t open = 0;
+    for (const Place& place : places) {
+        if (!place.dropped) {
+            ++held[place.address];
+            ++open;
+        }
+    }
+    if (open >= kPlaces) {
+        // Of the address that holds the most, the one that has waited longest; a newcomer of that address counts too.
+        ++held[address];
+        auto victim = places.end();
+        for (auto place = places.begin(); place != places.end(); ++place) {
+            if (place->dropped || place->answering) {
                 continue;
             }
-            char bytes[8192];
-            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
-            if (count <= 0) {
+            if (victim == places.end() || held[place->address] > held[victim->address] ||
+                (held[place->address] == held[victim->address] && place->since < victim->since)) {
+                victim = place;
+            }
+        }
+        if (victim == places.end()) {
+            return places.end();
+        }
+        victim->dropped = true;
+        // Its thread sees the end of the connection at once, and gives up the place.
+        shutdown(victim->client, SHUT_RDWR);
+    }
+    return places.insert(places.end(), {client, address, Clock::now(), false, false});
+}
+
+void HttpServer::SetAnswering(std::list<Place>::iterator place, bool answering) {
+    const std::lock_guard hold(placesLock);
+    place->answering = answering;
+    place->since = Clock::now();
+}
+
+void HttpServer::Serve(int client, std::list<Place>::iterator place) {
+    std::string buffer;
+    // Until the first byte of a request, the connection may idle; from then on the whole request has a deadline.
+    Clock::time_point deadline = Clock::now() + kIdle;
+    bool begun = false;
+    const auto receive = [&]() {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            if (begun) {
+                SendAll(client, "HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            }
+            return false;
+        }
+        pollfd waiting{client, POLLIN, 0};
+        if (poll(&waiting, 1, int(std::min<int64_t>(left, kPollMilliseconds))) <= 0) {
+            return true;
+        }
+        char bytes[8192];
+        const ssize_t count = recv(client, bytes, sizeof bytes, 0);
+        if (count <= 0) {
+            return false;
+        }
+        if (!std::exchange(begun, true)) {
+            deadline = Clock::now() + kWholeRequest;
+        }
+        buffer.append(bytes, size_t(count));
+        return true;
+    };
+    while (!stopping) {
+        if (!begun && !buffer.empty()) {
+            // The next request came with the last one.
+            begun = true;
+            deadline = Clock::now() + kWholeRequest;
+        }
+        const size_t headEnd = buffer.find("\r\n\r\n");
+        if ((headEnd == std::string::npos && buffer.size() > kLargestHead) ||
+            (headEnd != std::string::npos && headEnd + 4 > kLargestHead)) {
+            SendAll(client, "HTTP/1.1 413 Content Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            return;
+        }
+        if (headEnd == std::string::npos) {
+            if (!receive()) {
                 return;
             }
-            idle = 0;
-            buffer.append(bytes, size_t(count));
             continue;
         }
-
         Request request;
         size_t contentLength = 0;
         bool malformed = false;
@@ -298,20 +386,17 @@ void HttpServer::Serve(int client) {
             return;
         }
         while (buffer.size() < headEnd + 4 + contentLength && !stopping) {
-            pollfd waiting{client, POLLIN, 0};
-            if (poll(&waiting, 1, kIdleMilliseconds) <= 0) {
+            if (!receive()) {
                 return;
             }
-            char bytes[8192];
-            const ssize_t count = recv(client, bytes, sizeof bytes, 0);
-            if (count <= 0) {
-                return;
-            }
-            buffer.append(bytes, size_t(count));
+        }
+        if (stopping) {
+            return;
         }
         request.body = buffer.substr(headEnd + 4, contentLength);
         buffer.erase(0, headEnd + 4 + contentLength);
 
+        SetAnswering(place, true);
         Response response;
         try {
             response = Answer(host, request);
@@ -325,6 +410,9 @@ void HttpServer::Serve(int client) {
         if (!SendAll(client, reply) || !request.keepAlive) {
             return;
         }
+        SetAnswering(place, false);
+        begun = false;
+        deadline = Clock::now() + kIdle;
     }
 }
 
