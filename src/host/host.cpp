@@ -176,6 +176,11 @@ Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, Lea
         }
         impl->contestStartMs = start;
         impl->contestEndMs = end;
+        // Earlier hosts kept every contest entry in one document, whose writes grew slower with the board.
+        if (const std::optional<std::string> entries = transaction.Get("users")) {
+            transaction.Erase("users");
+            tree.Set({"users"}, Json::parse(*entries));
+        }
     });
 }
 
@@ -304,8 +309,17 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
             return Outcome::Denied;
         }
         return impl->Transact([&](Tree& tree) {
+            // An identity has one entry, its device's: the first it writes.
+            const Path entryPath = {"entryOf", uid};
+            const Json entry = tree.Get(entryPath);
+            if (!entry.is_null() && entry != keys[1]) {
+                return Outcome::Taken;
+            }
             if (!Claim(tree, keys[1], uid)) {
                 return Outcome::Denied;
+            }
+            if (entry.is_null()) {
+                tree.Set(entryPath, keys[1]);
             }
             tree.Update(keys, *value);
             if (rules.OnEntryChanged(tree, keys[1], tree.Get(keys))) {

@@ -50,8 +50,8 @@ struct ContestSettings {
     int rivalBest = 3000;
 };
 
-/// What the host answers a client.
-enum class Outcome { Ok, Denied, Invalid, Failed };
+/// What the host answers a client. Taken: the identity already has another contest entry.
+enum class Outcome { Ok, Denied, Invalid, Failed, Taken };
 
 /// A value read from the tree.
 struct Read {

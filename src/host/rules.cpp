@@ -26,7 +26,7 @@ bool IsClientPlayerId(const Json& id) {
 const Layout& TreeLayout() {
     static const Layout layout({"newUsers/*", "newJoin/*", "removeUsers/*", "removeTestUsers/*",
                                 "leagues/*/playerGroupMap/*", "leagues/*/groups/*", "leagues/*/Legends/Top",
-                                "sessions/*", "identities/*", "hostState/*"});
+                                "sessions/*", "identities/*", "hostState/*", "users/*", "entryOf/*"});
     return layout;
 }
 
@@ -35,7 +35,10 @@ bool IsValidName(const Json& name) {
         return false;
     }
     const std::string& text = name.get_ref<const std::string&>();
-    return !text.empty() && Letters(text) <= kLongestName;
+    // No control character, such as a NUL that would cut the name short wherever it is shown.
+    const bool printable = std::ranges::none_of(
+        text, [](char letter) { return static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f; });
+    return !text.empty() && printable && Letters(text) <= kLongestName;
 }
 
 bool IsWholeNumber(const Json& value, int64_t least) {

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <chrono>
 #include <set>
 
+#include "host/host_parts.h"
 #include "host_fixture.h"
 
 namespace {
@@ -63,6 +66,8 @@ TEST_P(ContestHostTest, OnlyTheOwnerWritesTheKeysOfItsEntryAndNobodyReadsThemAll
         {"a key of no entry", {{"points", 5}}},
         {"a name of 21 letters", {{"name", "abcdefghijklmnopqrstu"}}},
         {"an empty name", {{"name", ""}}},
+        {"a name holding a NUL", {{"name", std::string("Mesa\0Motel", 10)}}},
+        {"a name holding an escape", {{"name", "Mesa\x1b[2J"}}},
         {"a platform that is no text", {{"OS", 1}}},
         {"nothing", Json::object()},
         {"no object", Json::array({1})},
@@ -71,6 +76,8 @@ TEST_P(ContestHostTest, OnlyTheOwnerWritesTheKeysOfItsEntryAndNobodyReadsThemAll
         EXPECT_EQ(Host().Update(owner, "users/dev1", update.dump()), Outcome::Invalid) << what;
     }
     EXPECT_EQ(Host().Update(owner, "users/~c1", Json{{"score", 1}}.dump()), Outcome::Invalid) << "a rival's id";
+    EXPECT_EQ(Host().Update(owner, "users/dev3", Json{{"score", 1}}.dump()), Outcome::Taken) << "a second entry";
+    EXPECT_EQ(Read(owner, "users/dev3"), Json());
     EXPECT_EQ(Read(owner, "users/dev1/score"), 40);
 
     EXPECT_EQ(Host().Get(owner, "users").outcome, Outcome::Denied);
@@ -167,3 +174,42 @@ TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
 }
 
 } // namespace
+
+TEST_P(ContestHostTest, AWriteCostsTheSameOnABoardOfTwentyThousandEntriesAsOnAnEmptyOne) {
+    const auto writes = [this](const std::string& device) {
+        std::vector<double> took;
+        for (int score = 1; score <= 61; ++score) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(Score(device, score), Outcome::Ok);
+            took.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::nth_element(took, took.begin() + 30);
+        return took[30];
+    };
+    Enter("first", {{"name", "First"}, {"score", 0}});
+    const double atStart = writes("first");
+
+    // The entries go in at once, as twenty thousand players would have left them.
+    Json entries = Json::object();
+    for (int i = 0; i < 20'000; ++i) {
+        entries["dev" + std::to_string(i)] = {{"name", "Player " + std::to_string(i)}, {"score", i % 500}, {"OS", "A"}};
+    }
+    host::OpenStorage(databaseAddress)->Transact([&](host::Transaction& transaction) {
+        host::Tree(transaction, host::TreeLayout()).Set({"users"}, entries);
+    });
+    Enter("last", {{"name", "Last"}, {"score", 0}});
+    const double atEnd = writes("last");
+    // Within twice, give or take a millisecond that a busy machine may add to any write.
+    EXPECT_LT(atEnd, 2 * atStart + 0.001) << "a write took " << atStart * 1000 << " ms at the start";
+    EXPECT_EQ(Read(uids["last"], "users/dev19999/score"), 19'999 % 500);
+}
+
+TEST_P(ContestHostTest, TheEntriesThatAnEarlierHostKeptInOneDocumentAreTakenOverAtTheStart) {
+    host::OpenStorage(databaseAddress)->Transact([](host::Transaction& transaction) {
+        transaction.Put("users", R"({"dev1": {"name": "Old Motel", "score": 7}, "dev2": {"name": "Older"}})");
+    });
+    Reopen();
+    const std::string reader = Host().SignInAnonymously().uid;
+    EXPECT_EQ(Read(reader, "users/dev1"), (Json{{"name", "Old Motel"}, {"score", 7}}));
+    EXPECT_EQ(Read(reader, "users/dev2/name"), "Older");
+}
