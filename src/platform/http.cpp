@@ -8,14 +8,21 @@
 
 namespace {
 
-constexpr size_t kLargestBodyBytes = 16 * 1024 * 1024;
+/// A server that sends the game round in circles is left after this many redirects, not at the time-out.
+constexpr long kMostRedirects = 5;
+
+/// Where a transfer's body goes, and how much of it may come.
+struct Sink {
+    std::string* body;
+    size_t largest;
+};
 
 size_t Receive(char* bytes, size_t, size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBodyBytes) {
+    const Sink& sink = *static_cast<Sink*>(target);
+    if (sink.body->size() + count > sink.largest) {
         return 0;
     }
-    body.append(bytes, count);
+    sink.body->append(bytes, count);
     return count;
 }
 
@@ -30,15 +37,17 @@ Http::Body Fetch(const std::string& url, int timeoutSeconds, std::atomic<bool>* 
         return std::nullopt;
     }
     std::string body;
+    Sink sink{&body, Http::kLargestBodyBytes};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, abandoned);
@@ -86,6 +95,7 @@ Http::Answer Exchange(const Http::Request& request, std::atomic<bool>* abandoned
     }
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerOwner(headers, curl_slist_free_all);
     Http::Response response;
+    Sink sink{&response.body, request.largestBody};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -97,7 +107,7 @@ Http::Answer Exchange(const Http::Request& request, std::atomic<bool>* abandoned
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, Discard);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopWhenAbandoned);

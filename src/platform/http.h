@@ -10,8 +10,9 @@
 /// Fetches http, https and file addresses without holding up the frame.
 class Http {
 public:
-    /// The body, or nothing after an error or a time-out.
+    /// The body, or nothing after an error, a time-out or more than this many bytes.
     using Body = std::optional<std::string>;
+    static constexpr size_t kLargestBodyBytes = 16 * 1024 * 1024;
 
     /// A call with a method, a body and header lines such as "Authorization: Bearer ...".
     struct Request {
@@ -20,6 +21,8 @@ public:
         std::string body;
         std::vector<std::string> headers;
         int timeoutSeconds = 10;
+        /// A longer answer is none.
+        size_t largestBody = kLargestBodyBytes;
     };
     /// What the server answered, whatever its status.
     struct Response {

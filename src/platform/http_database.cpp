@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kTimeoutSeconds = 15;
+/// What the host lays over the configuration is a few values; anything much larger is no such answer.
+constexpr size_t kLargestOverlayBytes = 64 * 1024;
+constexpr size_t kMostOverlayMembers = 64;
 constexpr long kUnknownIdentity = 401;
 
 double NowMs() {
@@ -125,17 +128,22 @@ public:
 
     Reply<std::optional<std::string>> ConfigurationOverlay() override {
         Reply<std::optional<std::string>> reply;
-        Await(http.Send({.url = address + "/contest", .timeoutSeconds = kTimeoutSeconds}),
-              [reply](const Http::Answer& got) {
-                  std::optional<std::string> overlay;
-                  try {
-                      if (got && got->status == 200 && Value::Parse(got->body).GetKind() == Value::Kind::Record) {
-                          overlay = got->body;
-                      }
-                  } catch (const DataError&) {
-                  }
-                  reply.Give(overlay);
-              });
+        Await(
+            http.Send(
+                {.url = address + "/contest", .timeoutSeconds = kTimeoutSeconds, .largestBody = kLargestOverlayBytes}),
+            [reply](const Http::Answer& got) {
+                std::optional<std::string> overlay;
+                try {
+                    if (got && got->status == 200) {
+                        const Value laid = Value::Parse(got->body);
+                        if (laid.GetKind() == Value::Kind::Record && laid.Members().size() <= kMostOverlayMembers) {
+                            overlay = got->body;
+                        }
+                    }
+                } catch (const DataError&) {
+                }
+                reply.Give(overlay);
+            });
         return reply;
     }
 

@@ -1,8 +1,10 @@
+#include <chrono>
 #include <thread>
 
 #include "host/http_server.h"
 #include "host_fixture.h"
 #include "platform/realtime_database.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -110,6 +112,25 @@ TEST_F(HttpDatabaseTest, ReadsFailWithoutAnIdentityOrAHost) {
     EXPECT_FALSE(Wait(*database, database->SignInAnonymously()));
     EXPECT_FALSE(Wait(*database, database->GetValue(".info/serverTimeOffset")).ok);
     EXPECT_FALSE(Wait(*database, database->ConfigurationOverlay()));
+}
+
+TEST_F(HttpDatabaseTest, AContestAnswerPastItsBoundsLaysNothingOverTheConfiguration) {
+    std::string huge = "{";
+    for (int i = 0; i < 300'000; ++i) {
+        huge += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":" + std::to_string(i);
+    }
+    std::string wide = "{\"tournamentEnabled\":true";
+    for (int i = 0; i < 100; ++i) {
+        wide += ",\"m" + std::to_string(i) + "\":1";
+    }
+    for (const std::string& answer : {huge + "}", wide + "}"}) {
+        const LoopbackServer hostile{{"/contest", {answer}}};
+        const auto database =
+            MakeHttpDatabase(http, hostile.Url("/"), std::filesystem::path(folder.Path()) / "hostile");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Wait(*database, database->ConfigurationOverlay())) << answer.size() << " bytes";
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -10,12 +11,20 @@
 
 namespace {
 
-/// Set by a hang-up or quit signal. A signal handler may touch nothing else, so this one flag is shared.
+/// Set by a stop, hang-up or quit signal. A signal handler may touch little else, so this one flag is shared.
 volatile std::sig_atomic_t hungUp = 0;
+/// How long a frame may keep the loop from taking a signal to stop.
+constexpr unsigned kSecondsToTakeAStop = 1;
 
-/// SDL turns SIGINT and SIGTERM into a close; a closed terminal or Ctrl+\ should end the game as kindly.
-void OnHangUp(int) {
+/// A stop, a closed terminal or Ctrl+\ ends the game as kindly as its window's close. Should the frame under way not
+/// end in time, whatever it is doing, the alarm ends the process: the save on disk is whole at every moment.
+void OnStop(int) {
     hungUp = 1;
+    alarm(kSecondsToTakeAStop);
+}
+
+void OnStopTooLate(int) {
+    _exit(128 + SIGTERM);
 }
 
 using Type = InputEvent::Type;
@@ -98,8 +107,14 @@ Window::Window(const Options& options) {
         GiveUp("OpenGL ES 3 is not available");
     }
     SDL_SetWindowMinimumSize(window, kLeastWidth, kLeastHeight);
-    std::signal(SIGHUP, OnHangUp);
-    std::signal(SIGQUIT, OnHangUp);
+    std::signal(SIGALRM, OnStopTooLate);
+    std::signal(SIGHUP, OnStop);
+    std::signal(SIGQUIT, OnStop);
+    if (!options.offscreen) {
+        // In place of SDL's own, which only queue a close for the next frame.
+        std::signal(SIGINT, OnStop);
+        std::signal(SIGTERM, OnStop);
+    }
     SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
     SDL_StopTextInput();
 }
@@ -145,7 +160,11 @@ void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         Handle(event);
     }
-    closed |= hungUp != 0;
+    if (hungUp != 0 && !closed) {
+        // Taken in time: the game closes as its window does.
+        alarm(0);
+        closed = true;
+    }
     Screen::SetSize(Size());
 }
 

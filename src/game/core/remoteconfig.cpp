@@ -126,14 +126,20 @@ Routine Remoteconfig::InitializeWithTimeout(float timeoutSeconds) {
     const Reply<std::optional<std::string>> overlay = Services::Current().database->ConfigurationOverlay();
     co_await Until([&] { return (fetch.Ready() && overlay.Ready()) || Time::RealNow() > deadline; });
     const Http::Body body = fetch.Ready() ? fetch.Get() : std::nullopt;
-    std::optional<Value> values = ParseConfiguration(body);
-    if (values && overlay.Ready()) {
-        if (const std::optional<Value> laid = ParseConfiguration(overlay.Get())) {
-            for (const Value::Member& member : laid->Members()) {
-                values->Set(member.name, member.value);
+    const std::optional<std::string> laidText = overlay.Ready() ? overlay.Get() : std::nullopt;
+    // Off the frame: the configuration comes from outside, and may be large.
+    const auto read = [body, laidText] {
+        std::optional<Value> values = ParseConfiguration(body);
+        if (values && laidText) {
+            if (const std::optional<Value> laid = ParseConfiguration(laidText)) {
+                for (const Value::Member& member : laid->Members()) {
+                    values->Set(member.name, member.value);
+                }
             }
         }
-    }
+        return values;
+    };
+    const std::optional<Value> values = co_await OnWorker(read);
     isFetched = values.has_value();
     if (values) {
         OnDataFetched(*values);
