@@ -105,6 +105,7 @@ TEST(PlayMapDownload, AShopThatAnswersBadlyIsToldAndTheMotelPlaysOn) {
         if (std::string_view(shop) == "/sum") {
             player.Picture("map_download_failed");
         }
+        EXPECT_TRUE(player.Wait(3).Reads("Beach failed to download. Please try again.")) << "long enough to read";
         EXPECT_TRUE(player.Sees("BeachCard/Download")) << "the badge offers the download again";
         EXPECT_FALSE(IsDownloaded(1));
         EXPECT_FALSE(Files().Exists(fs::path(player.DataFolder()) / "content/Beach.pack"));
@@ -127,6 +128,7 @@ TEST(PlayMapDownload, ADamagedDownloadIsToldInTheMenuAndDownloadedAgain) {
     Files().Replace(cached, Files().Read(cached) + "damage");
 
     player.Press("Play").WaitToRead("Beach failed to load. Please try again.", 10);
+    EXPECT_TRUE(player.Wait(3).Reads("Beach failed to load. Please try again.")) << "long enough to read";
     EXPECT_EQ(Scene::CurrentName(), "Menu");
     EXPECT_FALSE(GameManager::instance->IsLoadingActive());
     EXPECT_TRUE(player.Sees("BeachCard/Download"));

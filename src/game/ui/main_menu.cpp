@@ -18,7 +18,9 @@
 
 namespace {
 
-constexpr float kResponseSeconds = 2;
+/// Long enough to read a failure's two sentences.
+constexpr float kResponseSeconds = 4;
+constexpr std::string_view kHideResponse = "HideResponse";
 constexpr int kHighestTier = 3;
 constexpr int kMemoryForHigherTiersMb = 2600;
 constexpr int kTestGroups = 5;
@@ -153,7 +155,10 @@ void MainMenu::OrvikGameLink() {
 void MainMenu::DisplayResponseText(std::string_view msg) {
     rvResponseContianer->SetActive(true);
     Localize(rvResponseText, msg);
-    After(kResponseSeconds, [this] { rvResponseContianer->SetActive(false); });
+    // Each answer gets its full time: the hide of an earlier one would cut a newer one short.
+    CancelCalls(kHideResponse);
+    AfterReal(
+        kResponseSeconds, [this] { rvResponseContianer->SetActive(false); }, kHideResponse);
 }
 
 // The first-run choice of graphics.
