@@ -6,14 +6,20 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <limits>
+#include <thread>
 
 #include "engine/data/value.h"
+#include "game/base/employee_types.h"
+#include "game/core/all_game_data.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/serialization_manager.h"
 #include "game/core/translation_table.h"
+#include "game/fuel_wash/gas_station_data.h"
 #include "game/progression/special_event_manager.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
+#include "support/loopback_server.h"
 #include "support/run_managers.h"
 #include "support/temp_folder.h"
 
@@ -31,15 +37,62 @@ std::string RecordOfMembers(int count) {
 
 } // namespace
 
-TEST(Json, ARecordOfManyMembersTakesLinearTime) {
+TEST(Json, ARecordOfManyMembersIsReadMergedAndSearchedInLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     const Value record = Value::Parse(RecordOfMembers(200'000));
     const std::string again = record.Json();
+    // Laid over a record that has some of its members already, as the configuration is.
+    Value merged = Value::Parse(R"({"m7": "old", "kept": true})");
+    for (const Value::Member& member : record.Members()) {
+        merged.Set(member.name, member.value);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(record.Members().size(), 200'000u);
     EXPECT_EQ(record.Members().back().value.AsInt(), 199'999);
     EXPECT_EQ(Value::Parse(again), record);
+    ASSERT_EQ(merged.Members().size(), 200'001u);
+    EXPECT_EQ(merged.Members()[0].name, "m7");
+    EXPECT_EQ(merged.Find("m7")->AsInt(), 7);
+    EXPECT_EQ(merged.Find("m199999")->AsInt(), 199'999);
+    EXPECT_TRUE(merged.Find("kept")->AsBool());
+    EXPECT_EQ(merged.Find("m200000"), nullptr);
     EXPECT_LT(seconds, 2.0);
+}
+
+TEST(Files, PreferencesOfManyMembersLoadInLinearTime) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "preferences.json";
+    Files().Write(file, RecordOfMembers(200'000));
+    const auto start = std::chrono::steady_clock::now();
+    Preferences settings(file, fs::path(folder.Path()) / "Damaged");
+    settings.SetInt("Language", 2);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_FALSE(settings.WasDamaged());
+    EXPECT_EQ(settings.GetInt("m123456"), 123'456);
+    EXPECT_EQ(settings.GetInt("Language"), 2);
+}
+
+TEST(Saving, EveryMalformedTextCostsOnlyTheRecordThatHoldsIt) {
+    AllGameData whole;
+    whole.Set("Desert", "Before", R"({"cash": 1})");
+    whole.Set("Desert", "Damaged", R"({"name": "Motel", "level": 22})");
+    whole.Set("Desert", "After", R"({"name": "Pair \ud83d\ude00"})");
+    const std::string text = whole.Json();
+    // Stray and overlong bytes, a cut sequence, a surrogate, a character past the last, and an escape of half a pair.
+    for (const std::string_view malformed : {"\xff", "\xc0\xaf", "\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                             "\xe0\x80\x80", "\\ud800", "\\udfff", "\\ud800\\u0041"}) {
+        std::string damaged = text;
+        damaged.insert(damaged.find("Motel"), malformed);
+        bool mended = false;
+        const AllGameData store = AllGameData::ParseTolerant(damaged, mended);
+        EXPECT_TRUE(mended) << malformed;
+        EXPECT_EQ(*store.Find("Desert", "Before"), R"({"cash": 1})") << malformed;
+        EXPECT_EQ(*store.Find("Desert", "After"), *whole.Find("Desert", "After")) << malformed;
+        EXPECT_THROW(Value::Parse(*store.Find("Desert", "Damaged")), DataError) << malformed;
+    }
+    bool mended = true;
+    EXPECT_EQ(AllGameData::ParseTolerant(text, mended).Json(), text);
+    EXPECT_FALSE(mended);
 }
 
 TEST(Json, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
@@ -108,6 +161,58 @@ TEST(Saving, AFailedWriteLeavesNoPartFileAndIsReportedAtLeaving) {
     EXPECT_TRUE(fs::exists(file));
 }
 
+TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
+    const Value workers = Value::Parse(R"({"savedEmployees": [
+        {"employeeId": 2, "workPointIndex": 4294967296, "remDutyTime": 30},
+        {"employeeId": 3, "departmentID": 1e30, "isPermanent": true}]})");
+    EmplayeesSaveData saved;
+    const std::vector<std::string> kept = Archive::ReadSaved(workers, saved);
+    ASSERT_EQ(saved.savedEmployees.size(), 2u);
+    EXPECT_EQ(saved.savedEmployees[0].employeeId, 2);
+    EXPECT_EQ(saved.savedEmployees[0].workPointIndex, 0);
+    EXPECT_EQ(saved.savedEmployees[0].remDutyTime, 30);
+    EXPECT_EQ(saved.savedEmployees[1].employeeId, 3);
+    EXPECT_EQ(saved.savedEmployees[1].departmentID, 0);
+    EXPECT_TRUE(saved.savedEmployees[1].isPermanent);
+    EXPECT_EQ(kept, (std::vector<std::string>{"savedEmployees[0].workPointIndex", "savedEmployees[1].departmentID"}));
+    // Read anywhere else, such a number refuses the whole.
+    EXPECT_THROW(Archive::Read(workers, saved), DataError);
+
+    // The numbers that sales and orders are paid by have ranges of their own.
+    for (const Value& price : {Value(std::numeric_limits<int64_t>::min()), Value(1e30), Value(-0.5), Value(1e5)}) {
+        Value station = Value::Parse(R"({"reserveGas": 120, "maxReserve": 500})");
+        station.Set("gasPrice", price);
+        GasStationData data;
+        EXPECT_EQ(Archive::ReadSaved(station, data), std::vector<std::string>{"gasPrice"}) << price.Json();
+        EXPECT_EQ(data.gasPrice, 2);
+        EXPECT_EQ(data.reserveGas, 120);
+    }
+    GasStationData data;
+    EXPECT_TRUE(Archive::ReadSaved(Value::Parse(R"({"gasPrice": 3.5, "inDeliveryFuel": -1e30})"), data) ==
+                std::vector<std::string>{"inDeliveryFuel"});
+    EXPECT_EQ(data.gasPrice, 3.5f);
+}
+
+TEST(Saving, ADamagedFileIsKeptAsideAndAnEmptyOneBesideItIsNot) {
+    Player player = PlayRunManagers();
+    const fs::path file = SerializationManager::GetFullPath("Damages");
+    Files().CreateFolder(file.parent_path());
+    Files().Write(file, "not a record stream");
+    Files().Write(WithSuffix(file, ".bak"), "");
+    const SerializationManager::LoadResult result = SerializationManager::Load(
+        "Damages", [](const BinaryObject&) {}, SerializationManager::IfDamaged::SetAside);
+    EXPECT_TRUE(result.foundDamage);
+    EXPECT_FALSE(result.damageInTheWay);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(SerializationManager::DamagedFolder())) {
+        kept.push_back(Files().Read(entry.path()));
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{"not a record stream"});
+    EXPECT_FALSE(fs::exists(WithSuffix(file, ".bak")));
+    EXPECT_TRUE(SerializationManager::KeepDamagedText("Nothing", ""));
+    EXPECT_EQ(std::distance(fs::directory_iterator(SerializationManager::DamagedFolder()), {}), 1);
+}
+
 TEST(Translations, AHeaderOfEndlessLanguagesIsRefusedAndOnlyOfferedOnesAreKept) {
     std::string wide = "English";
     for (int i = 0; i < 16'000; ++i) {
@@ -157,4 +262,23 @@ TEST(Files, AnAddressOfAPipeAnswersAtOnceWithNothing) {
     const Reply<Http::Body> plain = Services::Current().http.Get(FileUrl(fs::path(folder.Path()) / "plain file"), 5);
     player.Wait(0.1f);
     EXPECT_EQ(plain.Get(), "{}");
+}
+
+TEST(Files, AnAddressThatRedirectsOnAndOnIsLeftAfterAFewRedirects) {
+    Player player = PlayRunManagers();
+    const LoopbackServer server{
+        {"/r0", {"", "302 Found\r\nLocation: /r1"}}, {"/r1", {"", "302 Found\r\nLocation: /r2"}},
+        {"/r2", {"", "302 Found\r\nLocation: /r3"}}, {"/r3", {"", "302 Found\r\nLocation: /r4"}},
+        {"/r4", {"", "302 Found\r\nLocation: /r5"}}, {"/r5", {"", "302 Found\r\nLocation: /r6"}},
+        {"/r6", {"", "302 Found\r\nLocation: /r7"}}, {"/r7", {"landed"}}};
+    const Reply<Http::Body> far = Services::Current().http.Get(server.Url("/r0"), 5);
+    const Reply<Http::Body> near = Services::Current().http.Get(server.Url("/r4"), 5);
+    // The answers come in real time, however fast the game's runs.
+    for (int i = 0; i < 500 && !(far.Ready() && near.Ready()); ++i) {
+        player.Wait(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(far.Ready() && near.Ready());
+    EXPECT_FALSE(far.Get()) << "seven redirects are too many";
+    EXPECT_EQ(near.Get(), "landed");
 }

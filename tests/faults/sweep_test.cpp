@@ -19,6 +19,7 @@
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
 #include "game/core/translation_table.h"
+#include "game/fuel_wash/gas_station_data.h"
 #include "game/progression/special_event_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
@@ -76,7 +77,7 @@ public:
         const int changes = random.Range(1, 4);
         for (int i = 0; i < changes && !text.empty(); ++i) {
             const size_t at = size_t(random.Range(0, int(text.size())));
-            switch (random.Range(0, 6)) {
+            switch (random.Range(0, 8)) {
                 case 0:
                     text[at] = char(text[at] ^ (1 << random.Range(0, 8)));
                     break;
@@ -92,6 +93,12 @@ public:
                 case 4:
                     ReplaceNumber(text, at);
                     break;
+                case 5:
+                    text.insert(at, kMalformed[size_t(random.Range(0, int(std::size(kMalformed))))]);
+                    break;
+                case 6:
+                    Widen(text, at);
+                    break;
                 default:
                     text.erase(at, size_t(random.Range(1, 16)));
                     break;
@@ -101,10 +108,29 @@ public:
     }
 
 private:
+    /// Text that is no UTF-8, or escapes of half a pair, as disks and hands leave them.
+    static constexpr std::string_view kMalformed[] = {
+        "\xff", "\xc0\xaf", "\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\\ud800", "\\udc00"};
+
+    /// Fills the next record with up to 50,000 members of its own.
+    void Widen(std::string& text, size_t from) {
+        const size_t open = text.find('{', from);
+        if (open == std::string::npos) {
+            return;
+        }
+        std::string members;
+        for (int i = random.Range(1, 50'000); i > 0; --i) {
+            members += "\"w" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        }
+        text.insert(open + 1, members);
+    }
+
     /// Puts a number at its limit in place of the next number in the text.
     void ReplaceNumber(std::string& text, size_t from) {
-        static constexpr std::string_view kExtremes[] = {"2147483647", "-2147483648", "-1", "99999999999999999999",
-                                                         "1e308",      "-0",          "6",  "4294967296"};
+        static constexpr std::string_view kExtremes[] = {
+            "2147483647", "-2147483648", "-1",         "99999999999999999999", "1e308",
+            "-0",         "6",           "4294967296", "-9223372036854775808", "9223372036854775807",
+            "1e30",       "-1e30"};
         const size_t start = text.find_first_of("0123456789", from);
         if (start == std::string::npos) {
             return;
@@ -156,7 +182,8 @@ template <class Record>
 void ReadRecord(const AllGameData& store, std::string_view key, const std::string& name) {
     if (const std::string* text = store.Find(key, name)) {
         try {
-            FromJson<Record>(*text);
+            Record record;
+            Archive::ReadSaved(Value::Parse(*text), record);
         } catch (const DataError&) {
         }
     }
@@ -168,9 +195,11 @@ void ReadSave(std::string_view bytes) {
         // The records must outlive the text found in them.
         const auto records = ReadBinaryRecords(bytes);
         const Value* text = records.value.Find("gameData");
-        const AllGameData store = AllGameData::Parse(text ? text->AsString() : "");
+        bool mended = false;
+        const AllGameData store = AllGameData::ParseTolerant(text ? text->AsString() : "", mended);
         ReadRecord<PlayerData>(store, kProfileKey, PlayerData::kRecordName);
         ReadRecord<GameData>(store, "Desert", GameData::kRecordName);
+        ReadRecord<GasStationData>(store, "Desert", GasStationData::kFileName);
         for (int room = 0; room < kMostRooms; ++room) {
             ReadRecord<RoomSaveable>(store, "Desert", RoomSaveable::FileName(room));
         }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "game/core/all_game_data.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_data.h"
 #include "game/core/serialization_manager.h"
+#include "game/fuel_wash/gas_station_manager.h"
 #include "game/progression/level_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
@@ -87,16 +89,20 @@ TEST(PlayFaults, BytesThatAreNotTextCostOnlyTheRecordThatHoldsThem) {
     Player player = Player::FromSave(AtLevelFour());
     const fs::path file = SaveFile(player);
     player.Close();
-    // The save's own writer never writes such bytes, so they go straight into the file's text.
-    std::string store = ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString();
-    store.insert(store.find("roomStatus", store.find("\"_RoomData_0\"")), "\xc3(");
-    Files().Write(file, WriteBinaryWrapper("ServicesData", "gameData", store));
+    // A cut sequence, a surrogate, a character past the last, and the escape of half a pair.
+    for (const std::string_view malformed : {"\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\\ud800"}) {
+        // The save's own writer never writes such bytes, so they go straight into the file's text.
+        std::string store = ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString();
+        store.insert(store.find("roomStatus", store.find("\"_RoomData_0\"")), malformed);
+        Files().Write(file, WriteBinaryWrapper("ServicesData", "gameData", store));
 
-    player.Launch();
-    EXPECT_TRUE(player.Reads("A part of your saved game could not be read and starts afresh"));
-    player.Press("DamagedSave/Continue");
-    EXPECT_EQ(Record().playerLevel, 4);
-    EXPECT_EQ(Record().playerCash, 4321);
+        player.Launch();
+        EXPECT_TRUE(player.Reads("A part of your saved game could not be read and starts afresh")) << malformed;
+        player.Press("DamagedSave/Continue");
+        EXPECT_EQ(Record().playerLevel, 4) << malformed;
+        EXPECT_EQ(Record().playerCash, 4321) << malformed;
+        player.Close();
+    }
     EXPECT_TRUE(fs::exists(fs::path(player.DataFolder()) / "Damaged"));
 }
 
@@ -111,4 +117,17 @@ TEST(PlayFaults, ASaveLargerThanAnyRealOneIsSetAsideUnread) {
     player.Launch();
     EXPECT_TRUE(player.Reads("It is kept in the Damaged folder"));
     EXPECT_EQ(fs::file_size(fs::path(player.DataFolder()) / "Damaged" / file.filename()), kLargestSaveBytes + 1);
+}
+
+TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
+    for (const Value& price : {Value(std::numeric_limits<int64_t>::min()), Value(1e30)}) {
+        PreparedSave save = AtLevelFour();
+        save.Set(GasStationData::kFileName, "gasPrice", price).Set(GasStationData::kFileName, "reserveGas", 321);
+        Player player = Player::FromSave(save);
+        EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh"))
+            << price.Json();
+        player.Press("DamagedSave/Continue");
+        EXPECT_EQ(GasStationManager::instance->gasData->gasPrice, 2);
+        EXPECT_EQ(GasStationManager::instance->gasData->reserveGas, 321);
+    }
 }

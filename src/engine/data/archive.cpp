@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
 
 using Kind = Value::Kind;
@@ -16,9 +17,14 @@ void Archive::Transfer(bool& value) {
 
 void Archive::Transfer(int& value) {
     int64_t wide = value;
+    const size_t keptBefore = kept ? kept->size() : 0;
     Transfer(wide);
+    if (kept && kept->size() != keptBefore) {
+        return;
+    }
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
-        Refuse("is out of range");
+        OutOfRange();
+        return;
     }
     if (IsReading()) {
         value = int(wide);
@@ -28,7 +34,14 @@ void Archive::Transfer(int& value) {
 void Archive::Transfer(int64_t& value) {
     if (!IsReading()) {
         *target = value;
-    } else if ((!strict && source->GetKind() == Kind::Real) || Holds(Kind::Int, "a whole number")) {
+    } else if (!strict && source->GetKind() == Kind::Real) {
+        const double real = source->AsReal();
+        if (!(std::abs(real) < 9e18)) {
+            OutOfRange();
+            return;
+        }
+        value = source->AsInt();
+    } else if (Holds(Kind::Int, "a whole number")) {
         value = source->AsInt();
     }
 }
@@ -144,6 +157,7 @@ std::optional<Archive> Archive::Member(std::string_view field) {
     member.parent = this;
     member.name = field;
     member.strict = strict;
+    member.kept = kept;
     return member;
 }
 
@@ -152,6 +166,7 @@ Archive Archive::Item(size_t at) {
     item.parent = this;
     item.index = at;
     item.strict = strict;
+    item.kept = kept;
     return item;
 }
 
@@ -197,6 +212,13 @@ std::string Archive::Path() const {
     const std::string above = parent->Path();
     return name.empty() ? fmt::format("{}[{}]", above, index)
                         : fmt::format("{}{}{}", above, above.empty() ? "" : ".", name);
+}
+
+void Archive::OutOfRange() const {
+    if (!kept) {
+        Refuse("is out of range");
+    }
+    kept->push_back(Path());
 }
 
 void Archive::Refuse(std::string_view why) const {

@@ -32,6 +32,21 @@ public:
         }
     }
 
+    /// A number that must lie within [least, most] when read, as one that money is computed from. Any other is out of
+    /// range, like a whole number too large for its field.
+    template <class T>
+    void operator()(std::string_view name, T& field, T least, T most) {
+        if (std::optional<Archive> member = Member(name)) {
+            T read = field;
+            member->Transfer(read);
+            if (IsReading() && !(read >= least && read <= most)) {
+                member->OutOfRange();
+                return;
+            }
+            field = read;
+        }
+    }
+
     /// An enumeration that authored files spell out; `names` are those of its values from 0 on.
     template <class Enum>
     void Named(std::string_view name, Enum& field, std::initializer_list<std::string_view> names) {
@@ -53,6 +68,17 @@ public:
         Archive archive(&value, nullptr);
         archive.strict = strict;
         archive.Transfer(record);
+    }
+
+    /// Reads a saved record, in which a number out of range leaves its field as it was instead of refusing the whole
+    /// record; gives the paths of those fields. Throws DataError for any other damage.
+    template <class T>
+    static std::vector<std::string> ReadSaved(const Value& value, T& record) {
+        std::vector<std::string> keptFields;
+        Archive archive(&value, nullptr);
+        archive.kept = &keptFields;
+        archive.Transfer(record);
+        return keptFields;
     }
 
 private:
@@ -148,6 +174,8 @@ private:
     bool Holds(Value::Kind kind, std::string_view what) const;
     std::string Path() const;
     [[noreturn]] void Refuse(std::string_view why) const;
+    /// Refuses the number, or notes it where a saved record is read; the caller then leaves the field alone.
+    void OutOfRange() const;
 
     const Value* source;
     Value* target;
@@ -156,6 +184,7 @@ private:
     size_t index = 0;
     bool strict = false;
     std::vector<const Value*> membersRead;
+    std::vector<std::string>* kept = nullptr;
 };
 
 template <class T>

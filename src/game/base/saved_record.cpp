@@ -1,5 +1,7 @@
 #include "game/base/saved_record.h"
 
+#include <fmt/ranges.h>
+
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/play_services_manager.h"
@@ -38,18 +40,29 @@ void Records::Fetch(const std::string& name, const std::string& key, const Reade
     if (!text) {
         return;
     }
+    std::vector<std::string> kept;
     try {
-        read(Value::Parse(*text));
+        kept = read(Value::Parse(*text));
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
-        if (SerializationManager::KeepDamagedText(key + "." + name, *text)) {
-            PlayServicesManager::instance->ReportDamage(
-                "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
-        } else {
-            PlayServicesManager::instance->ProtectUnreadSave(
-                "A part of your saved game could not be read, nor copied to the Damaged folder. To protect it, "
-                "nothing will be saved on this device.");
-        }
+        KeepAside(name, key, *text, "A part of your saved game could not be read and starts afresh.");
+        return;
+    }
+    if (!kept.empty()) {
+        Log::Error(fmt::format("The record {} of {} holds numbers out of range, which start afresh: {}", name, key,
+                               fmt::join(kept, ", ")));
+        KeepAside(name, key, *text, "A few numbers of your saved game were out of range and start afresh.");
+    }
+}
+
+void Records::KeepAside(const std::string& name, const std::string& key, const std::string& text,
+                        std::string_view what) {
+    if (SerializationManager::KeepDamagedText(key + "." + name, text)) {
+        PlayServicesManager::instance->ReportDamage(fmt::format("{} It is kept in the Damaged folder.", what));
+    } else {
+        PlayServicesManager::instance->ProtectUnreadSave(
+            "A part of your saved game could not be read, nor copied to the Damaged folder. To protect it, nothing "
+            "will be saved on this device.");
     }
 }
 
@@ -58,6 +71,7 @@ void Records::FetchOldFile(const std::string& name, const Value& fresh, const Re
         if (old.className.empty()) {
             throw DataError("the file holds no record");
         }
+        // Its numbers out of range keep their fields' values, like those of the store's records.
         read(WithMissingAsZero(old.value, fresh));
     };
     SerializationManager::Load(name, take);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/data/archive.h"
 #include "engine/scene/ref.h"
@@ -17,12 +18,16 @@ enum class OldFile { None, OnDesert };
 /// The part of SavedRecord that does not depend on the record's type.
 namespace Records {
 
-/// Fills a record from data, throwing DataError when it does not fit.
-using Reader = std::function<void(const Value&)>;
+/// Fills a record from data, throwing DataError when it does not fit; gives the fields whose numbers were out of range
+/// and kept their values.
+using Reader = std::function<std::vector<std::string>(const Value&)>;
 
 /// The key of the selected map's records.
 std::string MapKey();
 void Fetch(const std::string& name, const std::string& key, const Reader& read);
+/// Copies a damaged record's text to the Damaged folder and tells the player `what` happened, or, where it cannot be
+/// copied, protects the save from being written.
+void KeepAside(const std::string& name, const std::string& key, const std::string& text, std::string_view what);
 void FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
 void Store(const std::string& name, const std::string& key, const Value& record);
 bool IsOnDesert();
@@ -32,14 +37,16 @@ template <class T>
 Reader Into(std::optional<T>& found) {
     return [&found](const Value& value) {
         T record;
-        Archive::Read(value, record);
+        std::vector<std::string> kept = Archive::ReadSaved(value, record);
         found = std::move(record);
+        return kept;
     };
 }
 
 } // namespace Records
 
-/// A record of the loaded save. One that cannot be read is copied aside and counts as missing.
+/// A record of the loaded save. One that cannot be read is copied aside and counts as missing; one whose numbers are
+/// out of range is copied aside too, but keeps its other fields.
 template <class T>
 std::optional<T> FetchRecord(const std::string& name, const std::string& key = Records::MapKey()) {
     std::optional<T> found;

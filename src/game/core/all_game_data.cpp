@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/data/archive.h"
 #include "game/base/game_types.h"
@@ -52,7 +53,8 @@ AllGameData FromFlatForm(const Value& records) {
     return store;
 }
 
-/// The length of the UTF-8 sequence at `at`, or 0 where none begins.
+/// The length of the UTF-8 sequence at `at`, or 0 where none begins: a sequence is the shortest form of a character
+/// up to U+10FFFF that is no surrogate.
 size_t SequenceLength(std::string_view text, size_t at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
@@ -64,6 +66,13 @@ size_t SequenceLength(std::string_view text, size_t at) {
     if (length == 0 || at + length > text.size()) {
         return 0;
     }
+    // The second byte's range is narrower after these leads: the rest would be too long a form (E0, F0), a surrogate
+    // (ED) or past the last character (F4).
+    const unsigned char second = byte(at + 1);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second >= 0xa0) || (lead == 0xf0 && second < 0x90) ||
+        (lead == 0xf4 && second >= 0x90)) {
+        return 0;
+    }
     for (size_t i = at + 1; i < at + length; ++i) {
         if ((byte(i) & 0xc0) != 0x80) {
             return 0;
@@ -72,13 +81,45 @@ size_t SequenceLength(std::string_view text, size_t at) {
     return length;
 }
 
-/// Each byte that begins no UTF-8 sequence becomes an escaped control character: within a record's text it makes that
-/// record unreadable, and so damaged, without touching the records around it.
-std::string MarkInvalidBytes(std::string_view text, bool& marked) {
+/// The surrogate that the escape at `at` ("\\uD800") stands for, or 0 where it stands for none.
+unsigned SurrogateEscape(std::string_view text, size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u') {
+        return 0;
+    }
+    unsigned code = 0;
+    for (size_t i = at + 2; i < at + 6; ++i) {
+        const char digit = char(std::tolower(static_cast<unsigned char>(text[i])));
+        if (!std::isxdigit(static_cast<unsigned char>(digit))) {
+            return 0;
+        }
+        code = code * 16 + unsigned(digit <= '9' ? digit - '0' : digit - 'a' + 10);
+    }
+    return code >= 0xd800 && code < 0xe000 ? code : 0;
+}
+
+/// Each byte that begins no UTF-8 sequence, and each escape of a surrogate that is not half of a pair, becomes an
+/// escaped control character: within a record's text it makes that record unreadable, and so damaged, without
+/// touching the records around it.
+std::string MarkInvalidText(std::string_view text, bool& marked) {
     std::string out;
     out.reserve(text.size());
     for (size_t at = 0; at < text.size();) {
-        if (const size_t length = SequenceLength(text, at)) {
+        if (text[at] == '\\' && at + 1 < text.size()) {
+            // An escape: a pair of surrogates stands for one character, and a lone one for none.
+            const unsigned high = SurrogateEscape(text, at);
+            const unsigned low = high ? SurrogateEscape(text, at + 6) : 0;
+            if (high >= 0xd800 && high < 0xdc00 && low >= 0xdc00) {
+                out.append(text.substr(at, 12));
+                at += 12;
+            } else if (high) {
+                out += "\\u0001";
+                marked = true;
+                at += 6;
+            } else {
+                out.append(text.substr(at, 2));
+                at += 2;
+            }
+        } else if (const size_t length = SequenceLength(text, at)) {
             out.append(text.substr(at, length));
             at += length;
         } else {
@@ -98,7 +139,7 @@ AllGameData AllGameData::ParseTolerant(std::string_view json, bool& mended) {
         return Parse(json);
     } catch (const DataError&) {
         bool marked = false;
-        const std::string markedText = MarkInvalidBytes(json, marked);
+        const std::string markedText = MarkInvalidText(json, marked);
         if (!marked) {
             throw;
         }

@@ -9,7 +9,8 @@ class AllGameData {
 public:
     /// Reads the current form or the flat one of old versions. Throws DataError for anything else.
     static AllGameData Parse(std::string_view json);
-    /// The same, but bytes that are not UTF-8 damage only the records that hold them; `mended` tells whether any did.
+    /// The same, but bytes that are not UTF-8, and escapes of lone surrogates, damage only the records that hold them;
+    /// `mended` tells whether any did.
     static AllGameData ParseTolerant(std::string_view json, bool& mended);
     std::string Json() const;
 

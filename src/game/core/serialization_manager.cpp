@@ -34,6 +34,12 @@ bool Attempt(const std::string& failure, const std::function<void()>& work) {
 
 bool SetAside(const fs::path& path) {
     return Attempt("Cannot set aside " + path.string(), [&] {
+        // An empty file holds nothing to keep.
+        std::error_code error;
+        if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) {
+            Disk().Remove(path);
+            return;
+        }
         const fs::path stem = SerializationManager::DamagedFolder() / path.filename();
         fs::path target = stem;
         for (int copy = 2; Disk().Exists(target); ++copy) {
@@ -129,6 +135,9 @@ fs::path SerializationManager::DamagedFolder() {
 }
 
 bool SerializationManager::KeepDamagedText(std::string_view name, std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
     const auto lock = Lock();
     // Named by its content, so that meeting the same damage again makes no second copy.
     const fs::path path = DamagedFolder() / fmt::format("{}.{:x}.json", name, std::hash<std::string_view>()(text));

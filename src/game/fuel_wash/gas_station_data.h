@@ -13,6 +13,9 @@ class Object;
 /// The gas station's save record, one per map.
 struct GasStationData {
     static constexpr const char* kFileName = "_GasData";
+    /// Far above any tank and any price per litre the station has.
+    static constexpr float kMostLitres = 1e6f;
+    static constexpr float kHighestPrice = 100;
 
     float maxReserve = 500;
     float reserveGas = 0;
@@ -37,11 +40,12 @@ struct GasStationData {
     bool IsOrderPending() const { return inDeliveryFuel > 0; }
 
     void Fields(Archive& archive) {
-        archive("maxReserve", maxReserve);
-        archive("reserveGas", reserveGas);
-        archive("inDeliveryFuel", inDeliveryFuel);
-        archive("gasPrice", gasPrice);
-        archive("gasPurchasingPrice", gasPurchasingPrice);
+        // Sales and orders are paid by these, so a damaged one must never reach the cash.
+        archive("maxReserve", maxReserve, 0.0f, kMostLitres);
+        archive("reserveGas", reserveGas, 0.0f, kMostLitres);
+        archive("inDeliveryFuel", inDeliveryFuel, 0.0f, kMostLitres);
+        archive("gasPrice", gasPrice, 0.0f, kHighestPrice);
+        archive("gasPurchasingPrice", gasPurchasingPrice, 0.0f, kHighestPrice);
         archive("servedCustomers", servedCustomers);
         archive("fuelMachinesRv", fuelMachinesRv);
         archive("activeFillingPointsIndex", activeFillingPointsIndex);
