@@ -183,26 +183,31 @@ std::string AllGameData::Json() const {
 }
 
 const std::string* AllGameData::Find(std::string_view key, std::string_view name) const {
-    const auto entry = std::ranges::find(keys, key, &EnvSpecificData::key);
-    if (entry == keys.end()) {
+    const auto entry = keyPlaces.find(std::string(key));
+    if (entry == keyPlaces.end()) {
         return nullptr;
     }
-    const auto record = std::ranges::find(entry->data, name, &Record::name);
-    return record == entry->data.end() ? nullptr : &record->text;
+    const EnvSpecificData& records = keys[entry->second];
+    const auto place = records.places.find(std::string(name));
+    return place == records.places.end() ? nullptr : &records.data[place->second].text;
 }
 
 void AllGameData::Set(std::string_view key, std::string_view name, std::string text) {
-    std::vector<Record>& records = Ensure(key).data;
-    const auto record = std::ranges::find(records, name, &Record::name);
-    if (record == records.end()) {
-        records.push_back({std::string(name), std::move(text)});
+    EnvSpecificData& entry = Ensure(key);
+    const auto [place, isNew] = entry.places.try_emplace(std::string(name), entry.data.size());
+    if (isNew) {
+        entry.data.push_back({std::string(name), std::move(text)});
     } else {
-        record->text = std::move(text);
+        entry.data[place->second].text = std::move(text);
     }
 }
 
 void AllGameData::Remove(std::string_view key) {
     std::erase_if(keys, [key](const EnvSpecificData& entry) { return entry.key == key; });
+    keyPlaces.clear();
+    for (size_t place = 0; place < keys.size(); ++place) {
+        keyPlaces.emplace(keys[place].key, place);
+    }
 }
 
 void AllGameData::Merge(const AllGameData& newer) {
@@ -214,6 +219,6 @@ void AllGameData::Merge(const AllGameData& newer) {
 }
 
 AllGameData::EnvSpecificData& AllGameData::Ensure(std::string_view key) {
-    const auto entry = std::ranges::find(keys, key, &EnvSpecificData::key);
-    return entry != keys.end() ? *entry : keys.emplace_back(EnvSpecificData{.key = std::string(key)});
+    const auto [place, isNew] = keyPlaces.try_emplace(std::string(key), keys.size());
+    return isNew ? keys.emplace_back(EnvSpecificData{.key = std::string(key)}) : keys[place->second];
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 /// The whole save: the JSON text of every record, by store key and record name, in the order they were added.
@@ -30,9 +31,12 @@ private:
     struct EnvSpecificData {
         std::string key;
         std::vector<Record> data;
+        /// Where each record lies in `data`, so that a store of many records reads in time linear in its size.
+        std::unordered_map<std::string, size_t> places;
     };
 
     EnvSpecificData& Ensure(std::string_view key);
 
     std::vector<EnvSpecificData> keys;
+    std::unordered_map<std::string, size_t> keyPlaces;
 };
