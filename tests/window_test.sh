@@ -43,7 +43,13 @@ mv "$work/output" "$work/first"
 refused "already running" "$program" --data-dir "$work/data"
 mv "$work/first" "$work/output"
 
+# A stop signal ends the game, saved, within a second.
 kill -TERM "$game"
+for _ in $(seq 20); do
+  kill -0 "$game" 2>/dev/null || break
+  sleep 0.05
+done
+! kill -0 "$game" 2>/dev/null || fail "the game still ran a second after SIGTERM"
 wait "$game" || fail "closing gave status $?"
 game=
 ! grep -q '^failure:' "$work/output" || fail "the game reported a failure"

@@ -27,6 +27,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Under the address checks everything runs a few times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 std::string RecordOfMembers(int count) {
     std::string json = "{";
     for (int i = 0; i < count; ++i) {
@@ -56,7 +63,7 @@ TEST(Json, ARecordOfManyMembersIsReadMergedAndSearchedInLinearTime) {
     EXPECT_EQ(merged.Find("m199999")->AsInt(), 199'999);
     EXPECT_TRUE(merged.Find("kept")->AsBool());
     EXPECT_EQ(merged.Find("m200000"), nullptr);
-    EXPECT_LT(seconds, 2.0);
+    EXPECT_LT(seconds, 2.0 * kSlowdown);
 }
 
 TEST(Files, PreferencesOfManyMembersLoadInLinearTime) {
@@ -66,7 +73,7 @@ TEST(Files, PreferencesOfManyMembersLoadInLinearTime) {
     const auto start = std::chrono::steady_clock::now();
     Preferences settings(file, fs::path(folder.Path()) / "Damaged");
     settings.SetInt("Language", 2);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0 * kSlowdown);
     EXPECT_FALSE(settings.WasDamaged());
     EXPECT_EQ(settings.GetInt("m123456"), 123'456);
     EXPECT_EQ(settings.GetInt("Language"), 2);

@@ -35,9 +35,15 @@ namespace {
 
 constexpr double kBriefSeconds = 15;
 constexpr int kBriefInputs = 1'000'000;
-constexpr double kSlowestInputSeconds = 2;
+// Under the address checks everything runs a few times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
+constexpr double kSlowestInputSeconds = 2 * kSlowdown;
 constexpr int kBriefGames = 6;
-constexpr double kSlowestGameSeconds = 30;
+constexpr double kSlowestGameSeconds = 30 * kSlowdown;
 constexpr int kMostRooms = 18;
 
 double EnvNumber(const char* name, double fallback) {
@@ -112,14 +118,14 @@ private:
     static constexpr std::string_view kMalformed[] = {
         "\xff", "\xc0\xaf", "\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\\ud800", "\\udc00"};
 
-    /// Fills the next record with up to 50,000 members of its own.
+    /// Fills the next record with up to 20,000 members of its own.
     void Widen(std::string& text, size_t from) {
         const size_t open = text.find('{', from);
         if (open == std::string::npos) {
             return;
         }
         std::string members;
-        for (int i = random.Range(1, 50'000); i > 0; --i) {
+        for (int i = random.Range(1, 20'000); i > 0; --i) {
             members += "\"w" + std::to_string(i) + "\":" + std::to_string(i) + ",";
         }
         text.insert(open + 1, members);

@@ -124,9 +124,10 @@ TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
         PreparedSave save = AtLevelFour();
         save.Set(GasStationData::kFileName, "gasPrice", price).Set(GasStationData::kFileName, "reserveGas", 321);
         Player player = Player::FromSave(save);
-        EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh"))
+        EXPECT_TRUE(
+            player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"))
             << price.Json();
-        player.Press("DamagedSave/Continue");
+        player.Picture("faults_number_out_of_range").Press("DamagedSave/Continue");
         EXPECT_EQ(GasStationManager::instance->gasData->gasPrice, 2);
         EXPECT_EQ(GasStationManager::instance->gasData->reserveGas, 321);
     }

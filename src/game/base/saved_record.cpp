@@ -45,20 +45,23 @@ void Records::Fetch(const std::string& name, const std::string& key, const Reade
         kept = read(Value::Parse(*text));
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
-        KeepAside(name, key, *text, "A part of your saved game could not be read and starts afresh.");
+        KeepAside(name, key, *text,
+                  "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
         return;
     }
     if (!kept.empty()) {
         Log::Error(fmt::format("The record {} of {} holds numbers out of range, which start afresh: {}", name, key,
                                fmt::join(kept, ", ")));
-        KeepAside(name, key, *text, "A few numbers of your saved game were out of range and start afresh.");
+        KeepAside(name, key, *text,
+                  "A few numbers of your saved game were out of range and start afresh; the rest plays on. A copy "
+                  "is kept in the Damaged folder.");
     }
 }
 
 void Records::KeepAside(const std::string& name, const std::string& key, const std::string& text,
                         std::string_view what) {
     if (SerializationManager::KeepDamagedText(key + "." + name, text)) {
-        PlayServicesManager::instance->ReportDamage(fmt::format("{} It is kept in the Damaged folder.", what));
+        PlayServicesManager::instance->ReportDamage(what);
     } else {
         PlayServicesManager::instance->ProtectUnreadSave(
             "A part of your saved game could not be read, nor copied to the Damaged folder. To protect it, nothing "

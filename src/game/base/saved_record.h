@@ -25,7 +25,7 @@ using Reader = std::function<std::vector<std::string>(const Value&)>;
 /// The key of the selected map's records.
 std::string MapKey();
 void Fetch(const std::string& name, const std::string& key, const Reader& read);
-/// Copies a damaged record's text to the Damaged folder and tells the player `what` happened, or, where it cannot be
+/// Copies a damaged record's text to the Damaged folder and tells the player so in `what`, or, where it cannot be
 /// copied, protects the save from being written.
 void KeepAside(const std::string& name, const std::string& key, const std::string& text, std::string_view what);
 void FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
