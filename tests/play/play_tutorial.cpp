@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/environment/paint_panels.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/paint_brush_tool.h"
@@ -82,6 +83,34 @@ TEST_P(PlayTutorial, ItsPaintIsNotSpentOnTheRoomNextDoor) {
     // Put away, it must be found again.
     player.Tap(Key::Q).Wait(1);
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
+}
+
+TEST(PlayPaintLesson, AfterAClickOnAWallLookingAlongTheOthersPaintsThem) {
+    Player player = NewGame("desert");
+    Novice novice(player);
+    novice.PlayUntil("the wall paint in the hand", [] {
+        return Novice::TutorialTask() == "Room_2/R2Place_Paint_0_4" && ToolsManager::instance->HeldPaintBrush();
+    });
+    const Room& room = *RoomManager::instance->rooms.at(1);
+    const auto bareWalls = [&room] {
+        return std::ranges::count_if(room.roomProperties.wall->Children(), [](const Object* panel) {
+            const Ref<PaintPanel> wall = panel->Get<PaintPanel>();
+            return wall && wall->itemId < 0;
+        });
+    };
+    player.WalkTo(room.GetObject().Find("Middle")->Position());
+    // As a stranger does: a click on one wall, and on the next.
+    for (int wall = 0; wall < 2; ++wall) {
+        player.AimAt(room.roomProperties.wall->Child(wall).Position() + kUp * 1.2f).Click().Wait(0.5f);
+    }
+    EXPECT_TRUE(ToolsManager::instance->isAutoUse) << "a second click does not switch the brush off";
+    for (int step = 0; step < 36 && bareWalls() > 0 && ToolsManager::instance->HeldPaintBrush(); ++step) {
+        player.Turn(10).Wait(0.3f);
+        if (bareWalls() == 1) {
+            player.Picture("tutorial_last_bare_wall");
+        }
+    }
+    EXPECT_EQ(bareWalls(), 0);
 }
 
 TEST(PlayOrderingLesson, FurnitureTakenUpBeforeTheDeliveryLeavesItPlayable) {

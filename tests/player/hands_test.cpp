@@ -228,6 +228,29 @@ TEST(Doors, ALockedOneOpensOnlyForShoppers) {
     EXPECT_TRUE(door.isOpen);
 }
 
+TEST(Doors, ARoomThatIsNotBoughtStaysShutToWhoeverWalksIntoIt) {
+    Player player = Owning({});
+    const auto walkInto = [&player](const char* zonePath) {
+        const Object& zone = player.Find(zonePath);
+        const float feet = player.Position().y;
+        for (const float before : {1.5f, 0.0f}) {
+            const Vec3 place = zone.Position() - zone.Forward() * before;
+            player.TryWalkTo({place.x, feet, place.z});
+        }
+        player.Wait(1);
+    };
+    DoorOpen& door = *player.Find("Room103/Door").Get<DoorOpen>();
+    // Even left unlocked, as a stray guest or a cleaner might leave it.
+    door.isLock = false;
+    door.OnCustomerOpenDoorStore();
+    door.OnCustomerOpenDoor();
+    walkInto("Room103/DoorZone");
+    EXPECT_FALSE(door.isOpen);
+    // A room that is bought opens to the player who walks in.
+    walkInto("Room102/DoorZone");
+    EXPECT_TRUE(player.Find("Room102/Door").Get<DoorOpen>()->isOpen);
+}
+
 TEST(Doors, AWindowScalesItsPaneAndASlidingUpDoorTurnsItsLeaf) {
     Player player = Owning({});
     const auto add = [](auto setUp) -> DoorOpen& {

@@ -146,9 +146,9 @@ void BuildHolidayEvent(MapSite& map, Object& managers) {
     open.SetActive(false);
     OnPress(open, [&screen] { screen.OnDisplayEventPanel(); });
     screen.eventBtn = open.GetObject();
-    // What the daily rewards have brought, in sight without opening the panel. It hangs below the button's right half,
-    // clear of the key label of the button beneath.
-    Object& gifts = kit::Card(open.GetObject(), "Gifts", at::BottomRight(0, -20, 54, 24), theme::kWell, 12);
+    // What the daily rewards have brought, in sight without opening the panel. It sits on the button's upper right
+    // corner, like a badge, and rises no further than the gap above: below, it lay on the button beneath.
+    Object& gifts = kit::Card(open.GetObject(), "Gifts", at::TopRight(-8, -8, 54, 24), theme::kWell, 12);
     gifts.Get<UiRect>()->ignoreLayout = true;
     screen.eventBtnCurrencyText = AddAmount(gifts, Place::Fill(), 14);
     screen.rewardTimers.push_back(open.GetObject().Find("Label")->Get<Text>());

@@ -100,14 +100,25 @@ void DoorOpen::PlayDoorSound(bool open) {
     sounds.PlayInGameSound(own.empty() ? shared : own);
 }
 
+bool DoorOpen::LeadsToPlayersOwn() const {
+    if (doorRoomId < 0 || !RoomManager::instance) {
+        return true;
+    }
+    const std::vector<Ref<Room>>& rooms = RoomManager::instance->rooms;
+    return doorRoomId >= std::ssize(rooms) || rooms[size_t(doorRoomId)]->IsPurchased();
+}
+
 void DoorOpen::OnCustomerOpenDoor() {
-    if (!isLock) {
+    if (!isLock && LeadsToPlayersOwn()) {
         InteractWithDoor(true);
     }
 }
 
+/// A shopper goes home through a guest's locked door, but never into a room that nobody has bought.
 void DoorOpen::OnCustomerOpenDoorStore() {
-    InteractWithDoor(true);
+    if (LeadsToPlayersOwn()) {
+        InteractWithDoor(true);
+    }
 }
 
 void DoorOpen::OnCustomerCloseDoor() {
@@ -115,7 +126,7 @@ void DoorOpen::OnCustomerCloseDoor() {
 }
 
 void DoorOpen::OnPlayerEnterTrigger(bool open) {
-    if (!open || !isLock) {
+    if (!open || (!isLock && LeadsToPlayersOwn())) {
         InteractWithDoor(open);
         PlayDoorSound(open);
     }

@@ -34,7 +34,10 @@ public:
     /// Shoppers get in even when the door is locked.
     void OnCustomerOpenDoorStore();
     void OnCustomerCloseDoor();
+    /// Walking into a door opens it only where the way is the player's; elsewhere it opens when used, or not at all.
     void OnPlayerEnterTrigger(bool open);
+    /// Into no room, or into a room that the player has bought.
+    bool LeadsToPlayersOwn() const;
 
     void OnHoverItems() override;
     void OnInteract() override;

@@ -2,9 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/business/paint_tile.h"
 #include "game/environment/paint_box.h"
+#include "game/environment/paint_panels.h"
 #include "game/motel/room.h"
 #include "game/player/paint_brush_tool.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/player/tools_manager.h"
 
@@ -114,7 +117,11 @@ void PaintBrushTool::OnHidePaintBrush() {
 
 void PaintBrushTool::PerformAction() {
     if (KeepIfLoaded()) {
-        ToolsManager::instance->SetAutoUseButton(!ToolsManager::instance->isAutoUse);
+        // A click on a surface paints it and leaves the brush painting what the player looks along next, as the lesson
+        // says: a click on the next surface must not switch that off again. A click elsewhere switches it.
+        const Ref<InteractableObjects> aimed = PlayerInteraction::instance->currentInteractingObj;
+        const bool isOnSurface = aimed && (aimed.As<PaintPanel>() || aimed.As<PaintTile>());
+        ToolsManager::instance->SetAutoUseButton(isOnSurface || !ToolsManager::instance->isAutoUse);
         ReportUse();
     }
 }

@@ -21,10 +21,12 @@
 #include "game/core/localization.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/layers.h"
+#include "game/player/player_interaction.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_targets.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
@@ -256,6 +258,13 @@ Vec3 PointerPosition(const Object& target, Vec3 eye) {
     return {centre.x, bounds.max.y, centre.z};
 }
 
+/// The box of the label that names what is aimed at.
+Ref<UiRect> HoverLabel() {
+    const Ref<UIController> hud = UIController::instance;
+    const Ref<Object> box = hud && hud->messages ? hud->messages->hoverItemNameText->GetObject().Parent() : nullptr;
+    return box ? box->Get<UiRect>() : nullptr;
+}
+
 /// Whether a wall stands between the eye and the pointer, which would hide the pointer.
 bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
     const float distance = Distance(eye, point);
@@ -264,13 +273,13 @@ bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
     return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
 }
 
-/// The marker's place, moved beside the instruction where that would hide it. Above or below, it would hide the label
-/// of what is aimed at.
-Vec2 ClearOf(const UiRect& instruction, Vec2 at) {
-    if (!instruction.GetObject().IsActive()) {
+/// The marker's place, moved beside the words where it would hide them: the instruction, or the label of what is aimed
+/// at. Above or below the instruction, it would hide that label.
+Vec2 ClearOf(const UiRect& words, Vec2 at) {
+    if (!words.GetObject().IsActiveInScene()) {
         return at;
     }
-    const Rect box = instruction.ScreenRect();
+    const Rect box = words.ScreenRect();
     const float room = kMarkerRoom * Canvas::ScreenScale();
     if (at.x < box.min.x - room || at.x > box.max.x + room || at.y < box.min.y - room || at.y > box.max.y + room) {
         return at;
@@ -505,7 +514,11 @@ void TutorialGuide::ShowPointer() {
     }
     const Vec3 point = PointerPosition(*pointedObject, camera->Position());
     const float distance = Distance(point, camera->Position());
-    targetPointer->SetActive(true);
+    // Once the crosshair is on the thing itself, the pointer has led the player there, and would only hide it, as it
+    // hides a narrow strip of bare wall.
+    const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
+    const bool isAimedAt = aim && aim->interactingObj && aim->interactingObj->IsWithin(*pointedObject);
+    targetPointer->SetActive(!isAimedAt);
     targetPointer->SetPosition(point);
     targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
     ShowScreenMarker(point, LeadTowards(point, camera->Position()));
@@ -592,7 +605,11 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead) const {
     if (isOutOfView) {
         offset /= overshoot;
     }
-    screenMarker->MoveToScreenPoint(ClearOf(*overlayInstructionCntnr, middle + offset));
+    Vec2 at = ClearOf(*overlayInstructionCntnr, middle + offset);
+    if (const Ref<UiRect> label = HoverLabel()) {
+        at = ClearOf(*label, at);
+    }
+    screenMarker->MoveToScreenPoint(at);
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
     // In the player's language and script, as an Arabic reader would have the unit.
     screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(lead.distance)));
