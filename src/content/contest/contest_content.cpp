@@ -20,6 +20,7 @@
 #include "game/player/vehicle_types.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/shopper.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -150,9 +151,12 @@ void BuildChallengeRow(Object& object) {
 
 void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& layer) {
     const kit::DialogParts dialog =
-        kit::Dialog(layer, "ContestPromoPanel", "Champions Trophy", {900, 600}, {.icon = "🏆"});
+        kit::Dialog(layer, "ContestPromoPanel", "Champions Trophy", {900, 600}, {.icon = "🏆", .unrequested = true});
     dialog.close->onClick.Connect(&screen, [&screen] { screen.OnClosePromoPanel(); });
     screen.contestPromoPanel = dialog.object;
+    // The contest's button opens it too.
+    auto& promotion = *dialog.object.Get<UnrequestedCard>();
+    promotion.unrequested = promotion.usuallyUnrequested = false;
     Object& body = dialog.body;
     kit::Label(body, "Invitation", "Compete with motels everywhere: complete challenges to earn trophy points.",
                Place::Top(56), {.color = theme::kMuted});

@@ -57,8 +57,8 @@ void BuildComputerButton(MapSite& map, ExternalThemeManager& themes) {
 }
 
 void BuildPromo(MapSite& map, ExternalThemeManager& themes) {
-    const kit::DialogParts promo =
-        kit::Dialog(map.dialogs, "ThemePromo", "New looks for your motel", {520, 300}, {.icon = kThemesIcon});
+    const kit::DialogParts promo = kit::Dialog(map.dialogs, "ThemePromo", "New looks for your motel", {520, 300},
+                                               {.icon = kThemesIcon, .unrequested = true});
     themes.themePromoPanel = promo.object;
     kit::Label(promo.body, "Explanation", "Paint the motel's front and light its signs in a theme of your choice.",
                Place::Top(80), {.color = theme::kMuted});

@@ -20,6 +20,7 @@
 #include "game/core/player_data_manager.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -127,7 +128,11 @@ void ContestManager::CheckToDisplayContestPromo() {
         return;
     }
     isPromoDisplayed = true;
-    ContestUIManager::instance->OnDisplayContestScreen();
+    OfferCard(*ContestUIManager::instance->contestPromoPanel, [this] {
+        if (!savedData.isContestJoined) {
+            ContestUIManager::instance->OnDisplayContestScreen();
+        }
+    });
 }
 
 bool ContestManager::IsTournamentRunning() {

@@ -11,6 +11,7 @@
 #include "game/core/internet_connectivity.h"
 #include "game/progression/special_event_manager.h"
 #include "game/themes/external_theme_catalogue.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -97,8 +98,12 @@ void ExternalThemeManager::UpdateThemeBtnUI() {
     if (PlayerLevel() == kPromoLevel && Prefs().GetInt(kPromoKey) != 1 && !promo) {
         promo = Start([](ExternalThemeManager* self) -> Routine {
             co_await Seconds(kPromoDelaySeconds);
-            SetShown(self->themePromoPanel, true);
-            Prefs().SetInt(kPromoKey, 1);
+            if (self->themePromoPanel) {
+                OfferCard(*self->themePromoPanel, [self] {
+                    SetShown(self->themePromoPanel, true);
+                    Prefs().SetInt(kPromoKey, 1);
+                });
+            }
         }(this));
     }
 }
