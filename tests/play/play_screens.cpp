@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/player_data.h"
+#include "game/core/wallet.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/ship_panels.h"
 #include "game/goods/delivery_truck_manager.h"
@@ -284,6 +285,18 @@ TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
         }
     }
     EXPECT_EQ(met, (std::vector<std::string>{"WelcomeBack", "DailyReward", "LeagueJoinPanel"}));
+    EXPECT_TRUE(watch.Faults().empty());
+}
+
+TEST(PlayScreens, ALevelUpPutsACardThatNobodyAskedForAsideUntilItCloses) {
+    Player player = Begin(PastTheTutorial().Set("_gameData", "mapXP", 359).Set("_gameData", "motelCustomerServed", 9));
+    ScreenWatch watch(player);
+    watch.Keep(0.1f);
+    player.WaitToSee("DailyReward", 30);
+    GrantXp(1);
+    player.WaitToSee("LevelUp", 5).Frames(2);
+    EXPECT_FALSE(player.Sees("DailyReward"));
+    player.WaitToSee("LevelUp/Continue", 5).Press("LevelUp/Continue").WaitToSee("DailyReward", 5);
     EXPECT_TRUE(watch.Faults().empty());
 }
 

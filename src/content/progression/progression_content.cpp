@@ -12,6 +12,7 @@
 #include "game/progression/level_manager.h"
 #include "game/progression/level_up_ui_manager.h"
 #include "game/progression/upcoming_collider.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/small_motions.h"
 
 namespace {
@@ -41,6 +42,7 @@ void BuildLevels(MapSite& map, Object& managers) {
     auto& screen = managers.Add<LevelUpUiManager>();
     const kit::DialogParts dialog = kit::Dialog(map.dialogs, "LevelUp", "Level Up!", {520, 470}, {.closable = false});
     screen.levelUpPanel = dialog.object;
+    map.Find<PopUpQueue>().screensOverCards.push_back(dialog.object);
     kit::Rays(dialog.body, at::Top(0, -40, 220, 220));
     kit::Icon(dialog.body, "Star", theme::kXpIcon, at::Top(0, 14, 112, 112));
     screen.currentLevelupText =

@@ -65,7 +65,7 @@ void BuildUi(MapSite& map) {
     BuildRewardPanels(site);
     BuildSystemPanels(site);
     BuildMessages(site);
-    cards.keyedScreens = {hud.pcClickPanel, hud.systemPanels->pausePanel};
+    cards.screensOverCards = {hud.pcClickPanel, hud.systemPanels->pausePanel};
 }
 
 Object& GlassStack(Object& parent, std::string_view name, Place place, Margins padding, float spacing) {

@@ -51,7 +51,7 @@ void PopUpQueue::OnUpdate() {
     if (game && game->loadingScreen && game->loadingScreen->IsShown()) {
         return;
     }
-    PutAsideUnderKeyedScreens();
+    PutAsideUnderScreens();
     // One card follows another at once; only a screen that the player used holds the next one back a moment.
     if (IsCardUp()) {
         return;
@@ -69,10 +69,10 @@ void PopUpQueue::OnUpdate() {
     next.show();
 }
 
-void PopUpQueue::PutAsideUnderKeyedScreens() {
-    const bool isKeyedScreenOpen = std::ranges::any_of(
-        keyedScreens, [](const Ref<Object>& screen) { return screen && screen->IsActiveInScene(); });
-    if (!isKeyedScreenOpen) {
+void PopUpQueue::PutAsideUnderScreens() {
+    const bool isScreenOpen = std::ranges::any_of(
+        screensOverCards, [](const Ref<Object>& screen) { return screen && screen->IsActiveInScene(); });
+    if (!isScreenOpen) {
         return;
     }
     const std::vector<UnrequestedCard*> cards = Roster<UnrequestedCard>::All();

@@ -28,9 +28,10 @@ public:
 
     /// Off on the menu, whose cards wait only for each other.
     bool waitsForOpenScreens = true;
-    /// The screens that the HUD's keys open, such as the computer on Tab and the pause panel on Esc. A card leaves the
-    /// keys to the HUD, and one of these opened over it puts it aside until the screen closes.
-    std::vector<Ref<Object>> keyedScreens;
+    /// The screens that may open over a card: those of the HUD's keys, such as the computer on Tab and the pause panel
+    /// on Esc, which a card leaves to the HUD, and the level-up, which a sale may bring. One of these opened over a
+    /// card puts it aside until the screen closes.
+    std::vector<Ref<Object>> screensOverCards;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -46,7 +47,7 @@ public:
     bool IsScreenOpen() const;
 
 private:
-    void PutAsideUnderKeyedScreens();
+    void PutAsideUnderScreens();
 
     struct Waiting {
         Ref<UnrequestedCard> card;
