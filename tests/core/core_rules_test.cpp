@@ -108,6 +108,68 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
     }
 }
 
+TEST(Translations, NoShippedTextCarriesAKnownMisspelling) {
+    const char* const misspellings[] = {"Passanger",      "Pessenger",   "Aded",        "Expesnion",
+                                        "Laundary",       "Nozel",       "SuperMarket", "Streak of Day-",
+                                        "2 CCTV camera ", "Instrucions", "Restocekr",   "Purcahse"};
+    std::vector<std::string> files = Assets::List("translations", ".tsv");
+    files.push_back("motel/words.tsv");
+    for (const std::string& file : files) {
+        for (const std::string& line : Split(Assets::ReadText(file), '\n')) {
+            for (const std::string& english : Split(line, '\t')) {
+                for (const char* misspelling : misspellings) {
+                    EXPECT_FALSE(Contains(english, misspelling)) << file << ": " << line;
+                }
+                // Only the first two columns, the English and the motel's, are ours to spell.
+                if (!file.starts_with("motel/")) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
+    Player player = PlayRunManagers();
+    LocalizationManager::instance->InitializeLocalization();
+    player.WaitUntil("the table", [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return !LocalizationManager::instance->GetLanguagesList().empty();
+    });
+    const struct {
+        const char* english;
+        const char* atMotel;
+        const char* atMotelInSpanish;
+    } cases[] = {
+        {"Tap To Serve Passengers!", "Tap To Serve Customers!", "¡Toca para atender a los clientes!"},
+        {"Cruise Cabins", "Motel Rooms", "Habitaciones del motel"},
+        {"Free stash of cash arrived on outer deck!", "Free stash of cash arrived outside the motel!",
+         "¡Ha llegado dinero gratis fuera del motel!"},
+        {"This Cabin Will Unlock At Level 3", "This Room Will Unlock At Level 3",
+         "Esta habitación se desbloquea en el nivel 3"},
+        {"Get Bed and place it in Cabin", "Get Bed and place it in the Room",
+         "Consigue y coloca en la habitación: Cama"},
+        // An item's name is no place.
+        {"Cabin Boards", "Cabin Boards", "Tablas de cabaña"},
+    };
+    for (const auto& [english, atMotel, inSpanish] : cases) {
+        GameManager::instance->SetCurrentSelectedEnv(GameEnvironment::Beach);
+        LocalizationManager::instance->OnUpdateLocalization(0);
+        EXPECT_EQ(Translate(english), english) << "on the ship";
+        GameManager::instance->SetCurrentSelectedEnv(GameEnvironment::Desert);
+        EXPECT_EQ(Translate(english), atMotel);
+        LocalizationManager::instance->OnUpdateLocalization(1);
+        EXPECT_EQ(Translate(english), inSpanish);
+    }
+    // Every motel text has its own row in each language.
+    for (const std::string& line : Split(Assets::ReadText("motel/words.tsv"), '\n')) {
+        const std::vector<std::string> cells = Split(line, '\t');
+        if (cells.size() == 2 && cells[0] != "Ship") {
+            EXPECT_NE(Translate(cells[1]), cells[1]) << line;
+        }
+    }
+}
+
 TEST(Translations, AFailedFetchFallsBackOnTheLastDownloadOrSaysSo) {
     // A downloaded table comes before the shipped ones; its languages that the game does not offer are dropped.
     const LoopbackServer server{{"/table.tsv", {"English\tFrench\tSpanish\nSettings\tRéglages\tConfiguración"}}};

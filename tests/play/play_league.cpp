@@ -287,6 +287,11 @@ TEST(PlayLeague, EveryLeagueScreenIsReadableInEveryLanguage) {
         };
         player.Press("LeagueButton").Wait(1);
         look("table");
+        // The countdown's units are words of the language, and a name keeps the figures that its player typed.
+        EXPECT_EQ(player.TextOf("LeaguePanel/Countdown").find("d:") == std::string::npos, language == 2);
+        for (const Object* name : player.Find("LeaguePanel").FindAll("Name")) {
+            EXPECT_TRUE(name->Get<Text>()->westernDigits) << name->Path();
+        }
         player.Press("InfoButton");
         look("rules");
         player.Press("PointsTab");

@@ -192,7 +192,7 @@ TEST_P(PlayRooms, TwoRoomsArePreparedLetCleanedAndLetAgain) {
     WaitForGuestAtDesk(player);
     EXPECT_TRUE(player.Reads("48 Hours"));
     player.Picture(Shot("desk")).Press("Give206");
-    EXPECT_EQ(player.Toast(), "Cabin is Locked");
+    EXPECT_EQ(player.Toast(), IsShip() ? "Cabin is Locked" : "Room is Locked") << "each map says its own word";
     // 4.5 % of what the room cost, less a fifth, for a day and a half.
     EXPECT_EQ(CheckIn(player, 101), int(1684 * 0.054));
     EXPECT_EQ(CheckIn(player, 102), int(860 * 0.054));
@@ -328,9 +328,9 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
     Player player = Begin(save);
 
     player.WalkTo("Room104/LockBoard").Click();
-    EXPECT_TRUE(player.Reads("This Cabin Will Unlock At Level 2"));
+    EXPECT_TRUE(player.Reads("This Room Will Unlock At Level 2"));
     player.WalkTo(InRoom(2, {-1.5f, 0, -3})).Wait(2).AimAt("Room103/LockBoard").Picture("rooms_lock_board").Click();
-    EXPECT_EQ(player.Toast(), "Cabin Unlocked!");
+    EXPECT_EQ(player.Toast(), "Room Unlocked!");
     EXPECT_EQ(Record().playerCash, 20000 - 800);
     EnterRoom(player, 2);
 
@@ -481,7 +481,7 @@ TEST(PlayRoomsOnDesert, ADirtyRoomIsNotReadyWithoutItsBedAndStillDirtyWithIt) {
     CleanByHand(player, 0);
     EXPECT_EQ(RoomAt(0).GetRoomStatus(), RoomStatus::Ready);
     player.Press("AreaProgress").Wait(1).Picture("rooms_checklist");
-    EXPECT_TRUE(player.Reads("Remove Trash From Cabin 3/3"));
+    EXPECT_TRUE(player.Reads("Remove Trash From Room 3/3"));
 }
 
 TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {

@@ -105,7 +105,7 @@ TEST(PlayScreens, TheComputerRefusesANewPlayer) {
     player.WalkTo("ComputerDesk");
     EXPECT_EQ(player.TextOf("HoverLabel"), "Tap to Open Game Store!");
     player.Click();
-    EXPECT_EQ(player.Toast(), "Follow Tutorial Instrucions!");
+    EXPECT_EQ(player.Toast(), "Follow Tutorial Instructions!");
     EXPECT_FALSE(player.Sees("Computer"));
 }
 
@@ -344,7 +344,7 @@ TEST(PlayScreens, ARoomAndANameAreKept) {
     player.Press("Cabin103/Buy");
     EXPECT_EQ(Cash(), before - price);
     player.Press("Cabin106/Buy");
-    EXPECT_TRUE(player.TextOf("PopUp").starts_with("This Cabin Will Unlock At Level"));
+    EXPECT_TRUE(player.TextOf("PopUp").starts_with("This Room Will Unlock At Level"));
 
     player.Press("TabHome").Press("Home/SuperStoreSwitch");
     EXPECT_FALSE(GameController::instance->gameData.superStoreOpenStatus) << "it has not been bought";
@@ -466,6 +466,12 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             AddToCart(player, "Single Bed", 2);
             AddToCart(player, "Canopy Bed");
             picture("shop");
+            // A language that reads from the right lays the computer and the pause out from the right.
+            const bool fromTheRight = language == 2;
+            const auto isRightOf = [&](const char* a, const char* b) { return onScreen(a).min.x > onScreen(b).min.x; };
+            EXPECT_EQ(isRightOf("Computer/Sidebar", "Computer/Pages"), fromTheRight);
+            EXPECT_EQ(isRightOf("ShopFloor/Aisles", "ShopFloor/Cart"), fromTheRight);
+            EXPECT_EQ(isRightOf("Categories/Content/Furniture", "Categories/Content/Paint"), fromTheRight);
             player.Press("Cart/Checkout");
             EXPECT_TRUE(player.CanPress("CheckoutPanel/Order"));
             UIController::instance->DisplayInstructions("Select Bigger truck for delivery!");
@@ -478,6 +484,9 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             picture("bank_offer");
             player.Press("BankOffer/Close").Tap(Key::Escape).WaitToSee("PausePanel");
             picture("pause");
+            EXPECT_EQ(isRightOf("PausePanel/Resume", "PausePanel/Home"), fromTheRight);
+            EXPECT_EQ(isRightOf("PausePanel/Keys/List/Control/Cap", "PausePanel/Keys/List/Control/Meaning"),
+                      fromTheRight);
             player.Press("PausePanel/Home").WaitToSee("BeachCard").Wait(1);
             picture("menu");
             if (language == 2) {

@@ -159,6 +159,17 @@ TEST(PlayStaff, AVideoWhoseWorkplaceWasTakenMeanwhileIsNotAnnouncedAsAHire) {
     EXPECT_EQ(EmployeeManager::Instance->GetDeptEmployeesCount(EmployeeType::Receptionist), 1);
 }
 
+TEST(PlayStaff, TheHiringTabOffersNoWorkerWhoIsHiredForGood) {
+    Player player = Begin(SaveWith(0).Set("_gameData", "motelOpenStatus", true));
+    EmployeeManager::Instance->SpawnPermanentEmployee(EmployeeType::Receptionist);
+    const int forGood = EmployeeManager::Instance->GetPermanentHiringEmployeeData(EmployeeType::Receptionist)->employeeId;
+    OpenManagement(player, "HiringTab", EmployeeType::Receptionist).Wait(0.5f).Picture("staff_hired_for_good");
+    const std::string card = fmt::format("Candidate{}/Hire", forGood);
+    EXPECT_EQ(player.TextOf(card + "/Label"), "Hired for good");
+    EXPECT_FALSE(player.CanPress(card));
+    EXPECT_TRUE(player.CanPress("Candidate0/Hire")) << "the others are still for hire";
+}
+
 TEST(PlayStaff, ARestockerWhoLeftIsHiredAgainAndOneIsKeptForTheSession) {
     PreparedSave save = SaveWith(0).Set("_gameData", "superStoreOpenStatus", true);
     Employ(save, {.employeeType = EmployeeType::StoreRestocker, .remDutyTime = 8});
@@ -371,14 +382,14 @@ TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {
     player.Wait(0.5f);
     EXPECT_NE(player.GetEngine().Capture().At(800, 360), first);
 
-    player.Press("SuperMarket Btn").Press("CctvPurchase/Watch").Wait(7).Restart();
+    player.Press("Supermarket Btn").Press("CctvPurchase/Watch").Wait(7).Restart();
     player.Press("ComputerButton").Press("Computer/TabCctv");
     EXPECT_TRUE(player.Sees("Reception_Panel/Monitor"));
     EXPECT_TRUE(player.Sees("Lobby/CctvCamera"));
-    player.Press("SuperMarket Btn");
+    player.Press("Supermarket Btn");
     EXPECT_EQ(player.TextOf("CctvPurchase/Videos"), "1");
     player.Press("CctvPurchase/Watch").Wait(7);
-    EXPECT_TRUE(player.Sees("SuperMarket_Panel/Monitor"));
+    EXPECT_TRUE(player.Sees("Supermarket_Panel/Monitor"));
     player.Press("CloseComputer");
     EXPECT_FALSE(GameController::instance->cctvMainCam->IsRunning());
 }

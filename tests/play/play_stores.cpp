@@ -368,7 +368,7 @@ TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
     AddOldSupermarket(save, 30);
     Player player = Begin(save);
     const StoreRack& rack = *SuperStoreManager::instance->storeRacks.at(0);
-    player.Tap(Key::Tab).Press("Computer/TabCctv").Press("SuperMarket Btn").Press("CctvPurchase/Buy").Wait(1);
+    player.Tap(Key::Tab).Press("Computer/TabCctv").Press("Supermarket Btn").Press("CctvPurchase/Buy").Wait(1);
     player.Picture("stores_cameras");
     player.Press("Computer/CloseComputer").WalkTo(rack.shelves[0]).Wait(1);
     EXPECT_TRUE(rack.shelves[0]->placersContainer->IsActive());

@@ -312,7 +312,7 @@ TEST(Vehicles, OwnedTrolleysReplaceTheOfferAndRefuseFullHands) {
     for (int i = 0; i < 3; ++i) {
         Playervehiclemanager::Instance->SpawnNewVehicle(VehicleType::Trolly);
     }
-    EXPECT_EQ(player.Toast(), "Cannot Purcahse more vehicle");
+    EXPECT_EQ(player.Toast(), "Cannot Purchase More Vehicles");
 
     player.Restart();
     EXPECT_EQ(Scene::Root().FindAll("OwnTrolley").size(), 2u);

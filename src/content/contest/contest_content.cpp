@@ -121,7 +121,7 @@ void FillLeaderboardRow(Object& object) {
     Object& avatar = AddRect(object, "Avatar", at::Left(72, 0, 48, 48));
     kit::Disc(avatar, "Back", Place::Fill(), theme::kWell);
     row.avatarImg = kit::Icon(avatar, "Picture", Sprite(), Place::Fill(5));
-    row.nameText = kit::Readout(object, "Name", "", Place::Fill({134, 0, 170, 0}), {.align = Anchor::kLeft});
+    row.nameText = kit::NameReadout(object, "Name", Place::Fill({134, 0, 170, 0}), {.align = Anchor::kLeft});
     Object& points = AddRect(object, "Points", at::Right(12, 0, 150, kRowHeight));
     kit::Icon(points, "Icon", "🏆", at::Left(0, 0, 30, 30));
     row.pointsText =

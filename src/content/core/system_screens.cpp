@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/graphics_quality.h"
 #include "game/core/internet_connectivity.h"
+#include "game/core/localization.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/settings_panel.h"
 #include "game/core/sound_controller.h"
@@ -126,6 +127,8 @@ void AddSettings(Object& managers, Object& canvas, GameManager& game) {
 
     const kit::DialogParts dialog = kit::Dialog(canvas, "SettingsPanel", "Settings", {600, 524}, {.icon = "⚙️"});
     settings.SettingPanel = dialog.object;
+    // Beside the pause panel it keeps to the side that the pause leaves it.
+    dialog.object.Add<ReadingDirection>();
     settings.card = dialog.card.Get<UiRect>();
     settings.closeBtn = dialog.close->GetObject();
     Object& list = kit::Column(dialog.body, "Lines", Place::Fill(), 8);

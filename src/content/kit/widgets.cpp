@@ -133,6 +133,12 @@ Text& Readout(Object& parent, std::string_view name, std::string_view words, Pla
     return text;
 }
 
+Text& NameReadout(Object& parent, std::string_view name, Place place, TextStyle style) {
+    Text& text = Readout(parent, name, "", place, style);
+    text.westernDigits = true;
+    return text;
+}
+
 Object& Row(Object& parent, std::string_view name, Place place, float spacing, Vec2 align) {
     Object& row = AddRect(parent, name, place);
     row.Add<Layout>(Layout::Kind::Row, spacing).align = align;

@@ -48,6 +48,8 @@ struct TextStyle {
 Text& Label(Object& parent, std::string_view name, std::string_view english, Place place, TextStyle style = {});
 /// A number or a name, on one line and exactly as it is set.
 Text& Readout(Object& parent, std::string_view name, std::string_view text, Place place, TextStyle style = {});
+/// A name that a player chose, with its figures as they were typed in any language.
+Text& NameReadout(Object& parent, std::string_view name, Place place, TextStyle style = {});
 
 // Layouts. They skip hidden children; size those with Place::Sized or Place::Flex.
 

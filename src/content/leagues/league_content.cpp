@@ -59,7 +59,7 @@ void BuildTableRow(Object& object) {
     Object& avatar = AddRect(object, "Avatar", at::Left(70, 0, 46, 46));
     kit::Icon(avatar, "Picture", Sprite(), Place::Fill(4));
     AddRect(object, "Ring", at::Left(70, 0, 46, 46)).Add<Image>(Color::Hex(0xffffff), Sprite::Circle(0.12f));
-    kit::Readout(object, "Name", "", Place::Fill({130, 0, 170, 0}), {.align = Anchor::kLeft});
+    kit::NameReadout(object, "Name", Place::Fill({130, 0, 170, 0}), {.align = Anchor::kLeft});
     Object& points = AddRect(object, "Points", at::Right(12, 0, 150, kRowHeight));
     kit::Icon(points, "Icon", Sprite(), at::Left(0, 0, 30, 30));
     kit::Readout(points, "Count", "", Place::Fill({36, 0, 0, 0}), {.color = theme::kGold, .align = Anchor::kRight});
@@ -85,7 +85,7 @@ LeagueUIManager::TopPlayersDisplay AddTopPlace(Object& parent, int place) {
     Object& card = kit::Card(parent, fmt::format("Top{}", place + 1), Place::Flex(), theme::kRow);
     kit::Icon(card, "Medal", kHeaders[place], at::TopLeft(8, 8, 34, 34));
     const Portrait portrait = AddPortrait(card, "Portrait", at::Top(0, 12, 84, 84));
-    Text& name = kit::Readout(card, "Name", "", Place::Top(30, 102, 8));
+    Text& name = kit::NameReadout(card, "Name", Place::Top(30, 102, 8));
     Object& points = kit::Row(card, "Points", Place::Top(32, 134, 8), 6);
     Image& icon = kit::Icon(points, "Icon", Sprite(), Place::Sized(26, 26));
     Text& count = kit::Readout(points, "Count", "", Place::Sized(110, 30), {.color = theme::kGold});
@@ -129,8 +129,6 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
                {.size = theme::kSmallSize, .color = theme::kMuted});
     screen.groupResultTimer =
         kit::Readout(head, "Countdown", "", at::Right(240, -14, 200, 34), {.size = 24, .color = theme::kGold});
-    // Its units are letters, so its figures are written as theirs.
-    screen.groupResultTimer->westernDigits = true;
     Button& info = kit::IconButton(head, "InfoButton", "ℹ️", at::Right(124, 0, 56, 56));
     OnPress(info, [&screen] { screen.OnEnableInfoPanel(true); });
     Button& legendsButton = kit::IconButton(head, "LegendsButton", "👑", at::Right(56, 0, 56, 56));
@@ -164,7 +162,7 @@ void BuildLeaguePanel(LeagueUIManager& screen, LegendUIManager& legends, Object&
     const Portrait portrait = AddPortrait(own, "Portrait", at::Left(76, 0, 58, 58));
     screen.playerAvtr = portrait.avatar;
     screen.playerAvtrBorder = portrait.ring;
-    screen.playerName = kit::Readout(own, "Name", "", Place::Fill({146, 0, 200, 0}), {.align = Anchor::kLeft});
+    screen.playerName = kit::NameReadout(own, "Name", Place::Fill({146, 0, 200, 0}), {.align = Anchor::kLeft});
     screen.playerLeaguePointIcon = kit::Icon(own, "Icon", Sprite(), at::Right(150, 0, 34, 34));
     screen.leaguePointText = kit::Readout(own, "Points", "0", at::Right(12, 0, 130, 50),
                                           {.size = 26, .color = theme::kGold, .align = Anchor::kRight});
@@ -315,7 +313,7 @@ void BuildLegendsPanel(LegendUIManager& legends, LeagueUIManager& screen, Object
     legends.playerRank = kit::Readout(own, "Rank", "--", at::Left(10, 0, 70, 60), {.size = 26, .color = theme::kGold});
     const Portrait portrait = AddPortrait(own, "Portrait", at::Left(86, 0, 58, 58));
     legends.playerAvatar = portrait.avatar;
-    legends.playerName = kit::Readout(own, "Name", "", Place::Fill({156, 0, 200, 0}), {.align = Anchor::kLeft});
+    legends.playerName = kit::NameReadout(own, "Name", Place::Fill({156, 0, 200, 0}), {.align = Anchor::kLeft});
     kit::Icon(own, "Icon", "👑", at::Right(150, 0, 34, 34));
     legends.playerPointsText = kit::Readout(own, "Points", "0", at::Right(12, 0, 130, 50),
                                             {.size = 26, .color = theme::kGold, .align = Anchor::kRight});

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/motel/decor_collection.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
@@ -134,7 +135,8 @@ void BuildOffers(Room& room) {
     Object& shell = room.GetObject();
     Room::RoomProperties& properties = room.roomProperties;
     const kit::LockBoardParts board =
-        kit::LockBoard(shell, {{kDoorX, 0, -0.5f}, 180}, fmt::format("Cabin {}", properties.roomDisplayNumber));
+        kit::LockBoard(shell, {{kDoorX, 0, -0.5f}, 180},
+                       fmt::format("{} {}", IsOnBeach() ? "Cabin" : "Room", properties.roomDisplayNumber));
     board.object.Add<RoomUnlockCollider>().roomIndex = properties.roomNumber;
     // The mesh is built while the board stands, and must lead into the room once it has gone.
     for (Collider* collider : board.object.GetAllInChildren<Collider>(Search::All)) {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/base/game_types.h"
 #include "game/business/business_table.h"
+#include "game/core/localization.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/money_out_panel.h"
@@ -87,6 +88,7 @@ void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
 void BuildFrame(const HudSite& site, PcPanel& pc) {
     UIController& hud = site.hud;
     Object& screen = Hidden(AddRect(site.map.computer, "Computer"));
+    screen.Add<ReadingDirection>();
     screen.Add<Image>(Color{0, 0, 0, 0}).blocksPresses = true;
     screen.Add<FreeCursor>();
     hud.pcClickPanel = screen;
@@ -121,6 +123,9 @@ struct BusinessPlan {
     std::string_view explanation;
     Sprite picture;
     Color sky;
+    /// What the switch says in either position.
+    std::string_view opened = "Open";
+    std::string_view closed = "Closed";
 };
 
 /// A business's card on the home page. Returns its switch; the card is that switch's parent.
@@ -143,9 +148,9 @@ Toggle& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
                       .pivot = Anchor::kRight,
                       .offset = {-14, 0},
                       .size = {200, 36}};
-    kit::Label(*toggle.onLook, "State", "Open", words,
+    kit::Label(*toggle.onLook, "State", plan.opened, words,
                {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
-    kit::Label(*toggle.offLook, "State", "Closed", words,
+    kit::Label(*toggle.offLook, "State", plan.closed, words,
                {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
     kit::Card(card, "SwitchPlate", Place::Top(56, 268, 10), theme::kWell).SetSiblingIndex(0);
     return toggle;
@@ -226,12 +231,17 @@ void BuildHome(const HudSite& site, Object& page) {
     for (const BusinessRow* entry : rows) {
         const BusinessRow& row = *entry;
         const bool isMotel = row.kind == BusinessKind::Reception;
-        const std::string_view title = isMotel && aboard ? "Your ship" : row.wording.cardTitle;
+        // The ship's reception lets passengers board; those already aboard stay whatever it says.
+        const bool isShip = isMotel && aboard;
+        const std::string_view title = isShip ? "Your ship" : row.wording.cardTitle;
+        const std::string_view explanation =
+            isShip ? "Passengers board in harbour and check in to your ready cabins." : row.wording.cardText;
         const Sprite picture = isMotel                   ? MapMiniature(aboard)
                                : row.cardPicture.empty() ? Sprite()
                                                          : kit::Picture(row.cardPicture);
         Toggle& toggle =
-            AddBusinessCard(cards.content, {row.key, title, row.wording.cardText, picture, Color::Hex(row.cardSky)});
+            AddBusinessCard(cards.content, {row.key, title, explanation, picture, Color::Hex(row.cardSky),
+                                            isShip ? "Boarding" : "Open", isShip ? "Not boarding" : "Closed"});
         toggle.onChanged.Connect(&switches, [&switches, kind = row.kind](bool) { switches.OnPressOpen(kind); });
         switches.toggles[int(row.kind)] = toggle;
         switches.cards[int(row.kind)] = toggle.GetObject().Parent();

@@ -1,6 +1,7 @@
 // Pause, and the panels that say what is missing.
 
 #include "content/ui/hud_site.h"
+#include "game/core/localization.h"
 #include "game/ui/system_panels.h"
 #include "platform/services.h"
 
@@ -44,6 +45,8 @@ constexpr KeyHint kKeyHints[] = {
     {"G", "Decor"},
     {"L", "Skip a delivery"},
     {"7 / 8", "Dirt, nozzle", false, true},
+    {"7", "Halls", true},
+    {"0 / .", "Guard, recover"},
     {"Enter", "Watch"},
     {"K / J", "Rewards, holiday"},
     {"U / 9", "League, contest"},
@@ -55,7 +58,7 @@ constexpr KeyHint kKeyHints[] = {
 
 void BuildControlsList(Object& body, bool isAboard) {
     Object& well = kit::Card(body, "Keys", Place::Fill({.bottom = 70}), theme::kWell);
-    Object& list = kit::Grid(well, "List", Place::Fill(12), {280, 26}, 6);
+    Object& list = kit::Grid(well, "List", Place::Fill(12), {280, 24}, 5);
     for (const KeyHint& hint : kKeyHints) {
         if ((hint.onlyAboard && !isAboard) || (hint.onlyAshore && isAboard)) {
             continue;
@@ -73,6 +76,7 @@ Object& BuildPause(const HudSite& site, SystemPanels& panels) {
     const kit::DialogParts dialog =
         kit::Dialog(site.map.system, "PausePanel", "Paused", {640, 524}, {.closable = false});
     dialog.card.Get<UiRect>()->place.offset.x = -308;
+    dialog.object.Add<ReadingDirection>();
     BuildControlsList(dialog.body, site.map.isBeach);
 
     Object& buttons = kit::Row(dialog.body, "Buttons", Place::Bottom(54), 14);

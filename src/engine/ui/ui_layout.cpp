@@ -297,7 +297,7 @@ Affine UiSlot::ToParent() const {
     return toParent;
 }
 
-std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size) {
+std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size, bool mirrored) {
     std::vector<UiSlot> slots = ActiveChildren(parent);
     for (UiSlot& slot : slots) {
         if (!parent.layout || !IsLaidOut(slot.parts)) {
@@ -318,7 +318,20 @@ std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size) {
             ArrangeLine(parent, inner, LaidOut(slots));
         }
     }
+    if (mirrored) {
+        for (UiSlot& slot : slots) {
+            slot.rect = {{size.x - slot.rect.max.x, slot.rect.min.y}, {size.x - slot.rect.min.x, slot.rect.max.y}};
+        }
+    }
     return slots;
+}
+
+bool IsMirrored(const Object& object) {
+    if (const Ref<UiRect> rect = object.Get<UiRect>(); rect && rect->mirrored) {
+        return true;
+    }
+    const Ref<Object> parent = object.Parent();
+    return parent && IsMirrored(*parent);
 }
 
 float ContentOverflow(const UiParts& view, Vec2 size) {
@@ -344,8 +357,9 @@ UiPlacement Locate(Object& object) {
     }
     const UiPlacement outer = Locate(*parent);
     UiSlot own{parts, Anchored(parts, outer.size)};
-    if (const UiParts parentParts(*parent); parentParts.layout || parentParts.scroll) {
-        for (const UiSlot& slot : ArrangeChildren(parentParts, outer.size)) {
+    const bool mirrored = IsMirrored(*parent);
+    if (const UiParts parentParts(*parent); parentParts.layout || parentParts.scroll || mirrored) {
+        for (const UiSlot& slot : ArrangeChildren(parentParts, outer.size, mirrored)) {
             if (slot.parts.object == &object) {
                 own = slot;
             }

@@ -47,8 +47,11 @@ struct UiSlot {
     Affine ToParent() const;
 };
 
-/// Places the active children of an object of this size, in order.
-std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size);
+/// Places the active children of an object of this size, in order; `mirrored` as `UiRect::mirrored`, which the caller
+/// works out since it is inherited.
+std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size, bool mirrored = false);
+/// Whether the object lies inside a mirrored rectangle, or is one.
+bool IsMirrored(const Object& object);
 /// How much of a scroll view's content lies beyond its end, when it has this size and is not scrolled.
 float ContentOverflow(const UiParts& view, Vec2 size);
 

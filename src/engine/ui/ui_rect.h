@@ -57,6 +57,9 @@ public:
     Place place;
     /// Placed by its anchors even inside a layout.
     bool ignoreLayout = false;
+    /// Everything in it lies as in a mirror, right for left, and its texts keep to the other side: the way a language
+    /// that reads from the right lays a panel out. Letters and pictures are not turned.
+    bool mirrored = false;
 
     // These lay the canvas out first, so they are right even just after a change.
     /// In canvas units.

@@ -87,6 +87,7 @@ void UiTree::Add(UiNode node) {
     if (purpose == Purpose::Look) {
         ApplyLook(node);
     }
+    node.mirrored = node.mirrored || (node.parts.rect && node.parts.rect->mirrored);
     const size_t index = nodes.size();
     nodes.push_back(node);
 
@@ -95,7 +96,7 @@ void UiTree::Add(UiNode node) {
         node.clip = Intersection(node.clip, own.toCanvas.Around(own.size));
     }
     if (node.parts.object->ChildCount() > 0) {
-        for (const UiSlot& slot : ArrangeChildren(node.parts, own.size)) {
+        for (const UiSlot& slot : ArrangeChildren(node.parts, own.size, node.mirrored)) {
             node.parts = slot.parts;
             node.placement = {slot.rect.Size(), own.toCanvas * slot.ToParent()};
             Add(node);

@@ -17,6 +17,8 @@ struct UiNode {
     /// The state of the button that it is part of.
     bool highlighted = false;
     bool greyed = false;
+    /// It lies in a mirrored rectangle, or is one.
+    bool mirrored = false;
     /// Just past the last node below it.
     size_t end = 0;
 

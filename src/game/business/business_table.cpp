@@ -100,7 +100,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .openFlag = &GameData::superStoreOpenStatus,
         .startOrder = 20,
         .loadingText = "Loading Super Store Data",
-        .cameraPage = "SuperMarket",
+        .cameraPage = "Supermarket",
         .keepsSnowOut = true,
         .tutorialArea = "SuperStore",
         .wording = {"Super Store", "Supermarket", "Guests buy what you put on the racks.", "Super Store Opened!",

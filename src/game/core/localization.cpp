@@ -3,6 +3,7 @@
 #include "engine/data/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_manager.h"
 #include "game/core/localization_manager.h"
 #include "game/core/serialization_manager.h"
 #include "platform/services.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kTimeoutSeconds = 60;
 constexpr const char* kCacheName = "Localization";
+constexpr const char* kMotelWords = "motel/words.tsv";
+constexpr int kMotelColumn = 1;
 
 } // namespace
 
@@ -33,6 +36,13 @@ std::string Apart(std::string_view part) {
     return fmt::format("{}{}{}", kMark, part, kMark);
 }
 
+void ReadingDirection::Apply() {
+    const bool fromTheRight = LocalizationManager::instance && LocalizationManager::instance->ReadsFromTheRight();
+    if (const Ref<UiRect> rect = Get<UiRect>()) {
+        rect->mirrored = fromTheRight;
+    }
+}
+
 void LocalizeText::UpdateText(std::string_view english) {
     textToDisplay = english;
     isInitialized = true;
@@ -48,6 +58,7 @@ void LocalizeText::OnUpdateLanguage() {
 void LocalizationManager::OnCreate() {
     instance = this;
     Text::numerals = Numerals::Western;
+    motelWords.Add(Assets::ReadText(kMotelWords));
 }
 
 void LocalizationManager::InitializeLocalization() {
@@ -103,7 +114,22 @@ void LocalizationManager::OnUpdateLocalization(int selectedLanguage) {
 }
 
 std::string LocalizationManager::LocalizeText(std::string_view english) const {
-    return table.Translate(english, curSelectedLanguage);
+    const std::string words = InTheMapsWords(english);
+    if (words == english) {
+        return table.Translate(english, curSelectedLanguage);
+    }
+    // A language that lacks the motel's own row still says it, in the ship's words.
+    const std::string translated = table.Translate(words, curSelectedLanguage);
+    return curSelectedLanguage == 0 || translated != words ? translated : table.Translate(english, curSelectedLanguage);
+}
+
+std::string LocalizationManager::InTheMapsWords(std::string_view english) const {
+    const Ref<GameManager> game = GameManager::instance;
+    const bool atMotel = game && game->GetSelectedEnvEnum() == GameEnvironment::Desert;
+    if (!atMotel || !motelWords.Knows(english)) {
+        return std::string(english);
+    }
+    return motelWords.Translate(english, kMotelColumn);
 }
 
 void LocalizationManager::UpdateAllTexts() {
@@ -111,5 +137,8 @@ void LocalizationManager::UpdateAllTexts() {
     Text::numerals = table.IsRightToLeft(curSelectedLanguage) ? Numerals::EasternArabic : Numerals::Western;
     for (auto* text : Scene::FindAll<::LocalizeText>(Search::All)) {
         text->OnUpdateLanguage();
+    }
+    for (auto* panel : Scene::FindAll<ReadingDirection>(Search::All)) {
+        panel->Apply();
     }
 }

@@ -18,6 +18,16 @@ std::string Translate(std::string_view english);
 /// part would otherwise run on into the figures around it and read with them from the left.
 std::string Apart(std::string_view part);
 
+/// Lays its panel out from the right, as in a mirror, while the player's language reads from the right.
+class ReadingDirection : public Component {
+public:
+    using Cloneable = void;
+
+    void Apply();
+
+    void OnCreate() override { Apply(); }
+};
+
 /// Keeps the Text on its object translated. Until it is given a source, the text as authored is the source.
 class LocalizeText : public Component {
 public:

@@ -31,7 +31,12 @@ private:
     bool SortLanguagesData(const std::string& text);
     void UpdateAllTexts();
 
+    /// The English of the texts as the motel says them, where the ship's words would not fit it.
+    std::string InTheMapsWords(std::string_view english) const;
+
     TranslationTable table;
+    /// The ship's words in the first column, the motel's in the second.
+    TranslationTable motelWords;
     int curSelectedLanguage = 0;
     bool isFetched = false;
     RoutineHandle fetch;

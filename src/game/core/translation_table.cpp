@@ -130,6 +130,13 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
     return translation.empty() ? std::string(english) : translation;
 }
 
+bool TranslationTable::Knows(std::string_view english) const {
+    const std::string plain = WithoutHighlights(english);
+    return rows.contains(KeyOf(plain)) || std::ranges::any_of(patterns, [&](const Pattern& pattern) {
+               return Fillings(Trim(plain), pattern.words).has_value();
+           });
+}
+
 std::string TranslationTable::TranslateComposed(const std::string& english, int language) const {
     if (const size_t end = english.find('\n'); end != std::string::npos) {
         return Translate(english.substr(0, end), language) + '\n' + Translate(english.substr(end + 1), language);

@@ -23,6 +23,8 @@ public:
     /// Case and stray spaces only decide between rows that differ in nothing else. Without a row or with an empty cell,
     /// the text stays English.
     std::string Translate(std::string_view english, int language) const;
+    /// Whether a row, or a row with places, stands for the text.
+    bool Knows(std::string_view english) const;
 
 private:
     struct Pattern {

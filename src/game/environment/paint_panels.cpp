@@ -61,6 +61,16 @@ constexpr PaintPanel::Kind kCeiling{2,
                                     "R2_CeilPaint_",
                                     &Room::SetCeilingItemId};
 
+/// Names the paint in hand as well as the one that the surface takes, so that neither is taken for the other.
+std::string OtherPaintRefusal(const PaintBrushTool& brush, const PaintPanel::Kind& surface) {
+    for (const PaintPanel::Kind* kind : {&kWalls, &kFloor, &kCeiling}) {
+        if (brush.mainId == CategoryName::Paint && brush.subCatIdOfPaint == kind->paintSubCategory) {
+            return fmt::format("This is {} Paint: use {} Paint here", kind->name, surface.name);
+        }
+    }
+    return fmt::format("This is not {} Paint", surface.name);
+}
+
 void PlayPaintSound() {
     SoundController::instance->PlayInGameSound(SoundController::instance->paintCompleteSound);
 }
@@ -159,7 +169,8 @@ bool PaintPanel::Accepts(const PaintBrushTool& brush) const {
 std::string PaintPanel::Refusal() const {
     const Ref<PaintBrushTool> brush = ToolsManager::instance->HeldPaintBrush();
     if (!brush) {
-        return HeldTool() ? "Pick brush to paint" : "Pick relevant tool to paint";
+        // Without paint in hand the player is after something else, such as the dust, unless the surface is bare.
+        return itemId >= 0 ? "" : kind.needsBrush;
     }
     if (brush->paintCount <= 0) {
         return "Paint is empty, buy a new one";
@@ -168,7 +179,7 @@ std::string PaintPanel::Refusal() const {
         return "Go Inside Room To Paint";
     }
     if (!Accepts(*brush)) {
-        return "This is not " + itemName + " Paint";
+        return OtherPaintRefusal(*brush, kind);
     }
     if (IsSavedForTutorialRoom()) {
         return kSavedForTutorialRoom;
@@ -193,7 +204,9 @@ void PaintPanel::OnInteract() {
         Toast(refusal);
         return;
     }
-    ApplyColor(*ToolsManager::instance->HeldPaintBrush());
+    if (const Ref<PaintBrushTool> brush = ToolsManager::instance->HeldPaintBrush()) {
+        ApplyColor(*brush);
+    }
 }
 
 void PaintPanel::ApplyColor(PaintBrushTool& brush) {

@@ -41,7 +41,7 @@ void FuelMachine::OnHoverItems() {
     } else if (Station().IsNozelAttachedToVehicle(connectedFillingPointIndex)) {
         OfferInteraction("Start Fueling");
     } else if (IsHoldingNozel()) {
-        OfferInteraction("Tap To Place Fuel Nozel!", HoverInstructionType::Warning);
+        OfferInteraction("Tap To Place Fuel Nozzle!", HoverInstructionType::Warning);
     } else {
         OfferInteraction("Tap to pick up the fuel pump nozzle");
     }
@@ -225,11 +225,11 @@ void FuelMachine::DisableFuelAttendantRV() {
 void FuelMachineNozelPoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
     if (!held) {
-        UIController::instance->DisplayHoverObjectName("Fuel Nozel Point", true, HoverInstructionType::Unknown);
+        UIController::instance->DisplayHoverObjectName("Fuel Nozzle Point", true, HoverInstructionType::Unknown);
     } else if (held->name == FuelNozel::kName) {
-        OfferInteraction("Tap To Place Fuel Nozel!", HoverInstructionType::Warning);
+        OfferInteraction("Tap To Place Fuel Nozzle!", HoverInstructionType::Warning);
     } else {
-        OfferInteraction("Fuel Nozel Point!");
+        OfferInteraction("Fuel Nozzle Point!");
     }
 }
 
@@ -237,7 +237,7 @@ void FuelMachineNozelPoint::OnInteract() {
     const Ref<Object> held = HeldItem();
     const Ref<FuelNozel> nozel = held && held->name == FuelNozel::kName ? held->Get<FuelNozel>() : nullptr;
     if (!nozel) {
-        UIController::instance->DisplayInstructions("Get Fuel Nozel To Place It Back");
+        UIController::instance->DisplayInstructions("Get Fuel Nozzle To Place It Back");
         return;
     }
     PlayHandSound(nozelSound);

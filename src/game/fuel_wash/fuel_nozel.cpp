@@ -21,7 +21,7 @@ void FuelNozel::OnHoverItems() {
     if (!isUnlocked) {
         OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
     } else if (!HeldItem() && !HeldTool()) {
-        OfferInteraction("Tap To Pick Fuel Nozel");
+        OfferInteraction("Tap To Pick Fuel Nozzle");
     }
 }
 
@@ -74,7 +74,7 @@ void FuelNozel::OnUpdate() {
         hose->points = {from, middle, to};
     }
     if (fuelNozelSelected && fuelMachine && Distance(Position(), fuelMachine->Position()) >= nozelPipeLength) {
-        UIController::instance->DisplayInstructions("Nozel Pipe Limit Reached! Nozel Placed Back!");
+        UIController::instance->DisplayInstructions("Nozzle Pipe Limit Reached! Nozzle Placed Back!");
         PutBack();
     }
 }

@@ -267,20 +267,20 @@ std::string GasStationManager::GetCurrentProgressText() const {
         if (!vehicle.IsRequiredFuelDelivered()) {
             return "Check Fuel Machine For Required Fuel Delivery";
         }
-        return nozelInCar ? "Tap On Fuel Machine To Stop Fueling" : "Tap On Fuel Machine To Place Fuel Nozel Back";
+        return nozelInCar ? "Tap On Fuel Machine To Stop Fueling" : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
     if (gasData->reserveGas <= 0) {
         return {};
     }
     if (nozel.fuelNozelSelected) {
-        return vehicle.IsVehicleAtStation() ? "Tap On Vehicle Fuel Point To Attach Nozel To Vehicle"
-                                            : "Tap On Fuel Machine To Place Fuel Nozel Back";
+        return vehicle.IsVehicleAtStation() ? "Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle"
+                                            : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
     if (vehicle.IsRequiredFuelDelivered()) {
-        return nozelInCar ? "Tap On Fuel Nozel To Eject Nozel From Vehicle"
-                          : "Tap On Fuel Machine To Place Fuel Nozel Back";
+        return nozelInCar ? "Tap On Fuel Nozzle To Eject Nozzle From Vehicle"
+                          : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
-    return nozelInCar ? "Tap On Fuel Machine To Start Fueling" : "Tap On Fuel Machine To Pick Nozel";
+    return nozelInCar ? "Tap On Fuel Machine To Start Fueling" : "Tap On Fuel Machine To Pick Nozzle";
 }
 
 void GasStationManager::SetFuelToDoubleEarning(float seconds) {

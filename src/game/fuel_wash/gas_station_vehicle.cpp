@@ -280,7 +280,7 @@ void VehicleFuelPoint::OnHoverItems() {
     if (!held) {
         UIController::instance->DisplayHoverObjectName("Vehicle Fuel Point", true, HoverInstructionType::Unknown);
     } else if (held->name == FuelNozel::kName) {
-        OfferInteraction("Tap To Place Fuel Nozel!", HoverInstructionType::Warning);
+        OfferInteraction("Tap To Place Fuel Nozzle!", HoverInstructionType::Warning);
     } else {
         OfferInteraction("Vehicle Fuel Point!", HoverInstructionType::General);
     }
@@ -290,7 +290,7 @@ void VehicleFuelPoint::OnInteract() {
     const Ref<Object> held = HeldItem();
     const Ref<FuelNozel> nozel = held && held->name == FuelNozel::kName ? held->Get<FuelNozel>() : nullptr;
     if (!nozel) {
-        UIController::instance->DisplayInstructions("Get Fuel Nozel From Fuel Machine");
+        UIController::instance->DisplayInstructions("Get Fuel Nozzle From Fuel Machine");
         return;
     }
     PlaceNozelToFuelPoint(*nozel);

@@ -9,6 +9,7 @@
 #include "engine/scene/time.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
 #include "game/leagues/league_connection_manager.h"
 #include "game/leagues/league_manager.h"
 #include "game/leagues/league_ui_manager.h"
@@ -102,7 +103,9 @@ void LeagueManager::SetTimeUntilNextResult() {
 
 std::string LeagueManager::CountdownText(double secondsLeft) {
     const auto left = int64_t(std::max(0.0, secondsLeft));
-    return fmt::format("{:02}d:{:02}h:{:02}m:{:02}s", left / kDaySeconds, left / 3600 % 24, left / 60 % 60, left % 60);
+    // The units are words of the player's language, and the figures are written as its own.
+    return Translate(
+        fmt::format("{:02}d:{:02}h:{:02}m:{:02}s", left / kDaySeconds, left / 3600 % 24, left / 60 % 60, left % 60));
 }
 
 void LeagueManager::OnUpdate() {

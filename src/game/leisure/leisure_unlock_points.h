@@ -18,7 +18,7 @@ private:
 
 class LaundryUnlockCollider : public LeisureUnlockCollider {
 public:
-    LaundryUnlockCollider() : LeisureUnlockCollider("Unlock Laundry!", "Complete First Voyage to unlock Laundary!") {}
+    LaundryUnlockCollider() : LeisureUnlockCollider("Unlock Laundry!", "Complete First Voyage to unlock Laundry!") {}
 };
 
 class GymUnlockCollider : public LeisureUnlockCollider {

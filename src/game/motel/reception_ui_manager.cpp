@@ -46,7 +46,7 @@ Routine ReceptionUIManager::InitializeRoomManagement() {
             co_await NextFrame();
         }
     }
-    ShowDeclinePrice("Free Decline Left");
+    ShowDeclinePrice(freeDeclineLeft == 1 ? "Free Decline Left" : "Free Declines Left");
 }
 
 void ReceptionUIManager::UpdateRoomImageAndState(int roomId) {

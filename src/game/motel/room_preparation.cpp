@@ -66,7 +66,7 @@ std::vector<AreaProgressTask> Room::ProgressTasks() const {
                 {fmt::format("ItemPlace{}", k), ItemTaskText(k), roomProperties.roomPlacedItems[k].itemId >= 0});
         }
     }
-    tasks.push_back({"OpenSuperStore", "Serve Passangers at Reception", IsSupermarketBought()});
+    tasks.push_back({"OpenSuperStore", "Serve Passengers at Reception", IsSupermarketBought()});
     tasks.push_back({"ServeRoom", "Serve this Cabin To Customers", false});
     return tasks;
 }

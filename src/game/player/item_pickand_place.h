@@ -107,6 +107,10 @@ public:
     std::vector<Ref<Collider>> placableTriggerColliders;
     /// The door passages it stands in, which must be kept clear.
     std::vector<Ref<Collider>> doorPassages;
+    /// Whether the spot under it, at the last move, is one that it may stand on.
+    bool isOverPlacableSurface = false;
+    /// The reason last told during this placement.
+    std::string_view explainedRefusal;
     /// The area volumes it is in, the last entered last.
     std::vector<Ref<Collider>> areaTriggers;
     bool isPreviewingItem = false;
@@ -183,8 +187,10 @@ public:
     /// The area volume it entered last; empty when it is in none.
     Ref<TriggerArea> LastArea() const;
     bool IsLastArea(AreaType type) const;
-    /// What the player is told when the spot it floats on is refused.
+    /// What the player is told when the spot it floats on is refused: what is in the way, or where it must go.
     std::string_view RefusalWords() const;
+    /// Tells the player what keeps it red over a spot it could stand on, once for each new reason.
+    void ExplainRefusal();
 
     // Its colliders and body.
     void SetOwnColliders(bool enabled, bool trigger = false);

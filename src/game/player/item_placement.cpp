@@ -4,13 +4,28 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
+#include "game/player/door_open.h"
 #include "game/player/item_pickand_place.h"
+#include "game/player/layers.h"
 #include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/player/trigger_area.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
+
+/// The player's capsule and whatever hangs from it, the camera and the hands among them.
+bool IsPartOfPlayer(const Object& object) {
+    if (object.tag == tags::kPlayer) {
+        return true;
+    }
+    for (Ref<Object> at = object.Parent(); at; at = at->Parent()) {
+        if (at->tag == tags::kPlayer) {
+            return true;
+        }
+    }
+    return false;
+}
 
 constexpr float kFollowRate = 15;
 constexpr float kTurnRate = 2;
@@ -50,6 +65,7 @@ void ItemPickandPlace::MakeGhost() {
 void ItemPickandPlace::OnStartItemPlacement() {
     isObjectInteracting = true;
     canPlaceObject = false;
+    explainedRefusal = {};
     MakeGhost();
     invalidTriggeredColliders.clear();
     placableTriggerColliders.clear();
@@ -78,14 +94,16 @@ void ItemPickandPlace::RepositionObject(const std::vector<PlacementRayHitData>& 
     const Object& view = PlayerInteraction::instance->GetObject();
     Vec3 target = view.Position() + view.Forward() * initialplayerDistance;
     canPlaceObject = false;
+    isOverPlacableSurface = false;
     if (!hits.empty()) {
         const Collider& surface = *hits.front().hitCollider;
-        const bool isPlacable = Lists(placableTags, surface);
-        if (isPlacable || Lists(validTags, surface)) {
+        isOverPlacableSurface = Lists(placableTags, surface);
+        if (isOverPlacableSurface || Lists(validTags, surface)) {
             target = hits.front().hitPoint;
         }
-        canPlaceObject = isPlacable && invalidTriggeredColliders.empty() && doorPassages.empty();
+        canPlaceObject = isOverPlacableSurface && invalidTriggeredColliders.empty() && doorPassages.empty();
     }
+    ExplainRefusal();
 
     Vec3 position = smoothMovement ? Lerp(Position(), target, kFollowRate * Time::Delta()) : target;
     if (canPlaceObject) {
@@ -205,7 +223,38 @@ Ref<TriggerArea> ItemPickandPlace::LastArea() const {
 }
 
 std::string_view ItemPickandPlace::RefusalWords() const {
-    return doorPassages.empty() ? "Selected Place Is Occupied" : "Keep The Doorway Clear!";
+    if (!doorPassages.empty()) {
+        return "Keep The Doorway Clear!";
+    }
+    const auto isBlockedBy = [this](auto&& test) {
+        return std::ranges::any_of(invalidTriggeredColliders,
+                                   [&](const Ref<Collider>& other) { return other && test(other->GetObject()); });
+    };
+    if (isBlockedBy([](const Object& object) { return IsPartOfPlayer(object); })) {
+        return "Step Back: It Overlaps You";
+    }
+    if (isBlockedBy([](const Object& object) { return bool(object.GetInParent<DoorOpen>()); })) {
+        return "Keep Clear Of The Door's Swing";
+    }
+    if (!invalidTriggeredColliders.empty()) {
+        return "Selected Place Is Occupied";
+    }
+    if (!isOverPlacableSurface) {
+        return std::ranges::count(placableTags, tags::kBedTop) ? "Aim At A Bed" : "Aim At A Free Spot On The Floor";
+    }
+    return "Selected Place Is Occupied";
+}
+
+void ItemPickandPlace::ExplainRefusal() {
+    // A spot off the floor shows itself; what is in the way may not, so that is told, once for each obstacle.
+    if (canPlaceObject || !isOverPlacableSurface) {
+        return;
+    }
+    const std::string_view refusal = RefusalWords();
+    if (refusal != explainedRefusal) {
+        explainedRefusal = refusal;
+        Instruct(refusal);
+    }
 }
 
 bool ItemPickandPlace::IsLastArea(AreaType type) const {

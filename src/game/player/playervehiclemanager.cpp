@@ -54,7 +54,7 @@ void Playervehiclemanager::SpawnNewVehicle(VehicleType type) {
     const SavedVehicle granted{type, GetSpawnPointIndex(type)};
     const Ref<PlayerVechicle> vehicle = SpawnOwned(granted);
     if (!vehicle) {
-        Toast("Cannot Purcahse more vehicle");
+        Toast("Cannot Purchase More Vehicles");
         return;
     }
     saveData->savedVehicles.push_back(granted);

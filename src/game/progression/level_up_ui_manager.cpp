@@ -52,7 +52,7 @@ void LevelUpUiManager::HideLevelUpPanel() {
 
 void LevelUpUiManager::OnDoubleLevelUpReward() {
     const auto payAgain = [this] {
-        Toast("2x Reward Has been Aded");
+        Toast("2x Reward Has Been Added");
         PayReward();
         HideLevelUpPanel();
     };

@@ -198,7 +198,7 @@ void SpecialEventUIManager::DisplayDailyEarnedReward() {
     const int day = event.savedData->rewardStreakCounter;
     event.OnRewardEarned();
     rewardCountText->text = std::to_string(event.eventRemoteData->RewardOfDay(day));
-    Localize(rewardStreakText, fmt::format("Collect Your Daily Reward For Your Streak of Day-{}", day));
+    Localize(rewardStreakText, fmt::format("Collect Your Daily Reward For Day {} Of Your Streak", day));
     rewardPanel->SetActive(true);
     SoundController::instance->PlayInGameSound("sparkle");
     ShowStreak();

@@ -48,10 +48,10 @@ public:
 
 class SuperMarketExpensionUnlockCollider : public ExpansionUnlockCollider {
 public:
-    SuperMarketExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Super Store Expesnion!") {}
+    SuperMarketExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Super Store Expansion!") {}
 };
 
 class ClothStoreExpensionUnlockCollider : public ExpansionUnlockCollider {
 public:
-    ClothStoreExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Cloth Store Expesnion!") {}
+    ClothStoreExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Cloth Store Expansion!") {}
 };

@@ -147,8 +147,11 @@ void CctvUIManager::ActivatePurchasePanel() {
     const CctvSite site = SiteOf(business);
     const std::string name = DecideBusinessName(business);
     Localize(purchasePanelTitleText, name + " CCTV Camera");
-    Localize(purchasePanelDesText,
-             fmt::format("Purchase {} CCTV camera for the {} to enhance security", site.cameras.size(), name));
+    Localize(
+        purchasePanelDesText,
+        fmt::format(fmt::runtime(site.cameras.size() == 1 ? "Purchase {} CCTV camera for the {} to enhance security"
+                                                          : "Purchase {} CCTV cameras for the {} to enhance security"),
+                    site.cameras.size(), name));
     purchaseBtnPriceText->text = std::to_string(site.cctvInstallationCost);
     UpdateTotalRVText(business);
     CurrentPage().tab.storePanel->SetActive(false);

@@ -117,7 +117,7 @@ void BusinessSwitches::SwitchMotel() {
     }
     if (game.gameData.motelOpenStatus) {
         game.OnOpenMotel(false);
-        Toast("Motel is Closed");
+        Toast(IsOnBeach() ? "Boarding is Closed" : "Motel is Closed");
         GameManager::CallFireBase("MotelClosed", "open");
         return;
     }
@@ -128,7 +128,7 @@ void BusinessSwitches::SwitchMotel() {
     }
     const bool isBeingTaught = !IsTutorialDone("Open_Motel");
     game.OnOpenMotel(true);
-    Toast("Motel is Opened");
+    Toast(IsOnBeach() ? "Boarding is Open" : "Motel is Opened");
     GameManager::CallFireBase("MotelOpened", "open");
     CompleteOpeningTask("Open_Motel", "R1_OpenMotel", "MotelToggle");
     if (isBeingTaught) {

@@ -167,7 +167,7 @@ void HandControls::PlaceDynamicItem() {
 
 void HandControls::OnPressToolButton() {
     if (!IsTutorialDone("Open_Motel")) {
-        Toast("Follow Tutorial Instrucions!");
+        Toast("Follow Tutorial Instructions!");
         return;
     }
     PlayClick();

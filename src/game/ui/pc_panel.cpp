@@ -136,7 +136,7 @@ bool OpenStoreOfBusinessAround() {
 void UIController::OnPressPC() {
     GameManager::CallGoogleAnalytic("store_click");
     if (!IsTutorialDone("Room_2")) {
-        DisplayInstructions("Follow Tutorial Instrucions!");
+        DisplayInstructions("Follow Tutorial Instructions!");
         return;
     }
     pc->Open();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/room.h"
@@ -33,7 +34,7 @@ Routine UpgradesUIManager::InitializeMotelUpgrade() {
         UpgradeCard& card = *upgrdBtnRef.Spawn(cardGrid).Get<UpgradeCard>();
         card.GetObject().name = fmt::format("Cabin{}", room.roomDisplayNumber);
         card.picture->sprite = room.displayImg;
-        Localize(card.nameText, fmt::format("Cabin {}", room.roomDisplayNumber));
+        Localize(card.nameText, fmt::format("{} {}", IsOnBeach() ? "Cabin" : "Room", room.roomDisplayNumber));
         card.buyButton->Get<Button>()->onClick.Connect(this, [this, i] { OnUpgradeBtnPressed(i); });
         cards.push_back(card);
         if (cards.size() % kCardsPerFrame == 0) {

@@ -185,8 +185,8 @@ void UiPainter::PaintText(const Text& text) {
     const Inks inks = text.look ? Inks{text.look->face, text.look->outline, text.look->outlineWidth}
                                 : Inks{text.color, text.outlineColor, text.outlineWidth};
     TextBlock& block = text.Block();
-    const TextBlock::Fitted& fitted =
-        block.Fit({node->placement.size, text.size, text.align, text.wrap, text.shrinkToFit});
+    const Vec2 align = node->mirrored ? Vec2(1 - text.align.x, text.align.y) : text.align;
+    const TextBlock::Fitted& fitted = block.Fit({node->placement.size, text.size, align, text.wrap, text.shrinkToFit});
     if (text.caret >= 0 && text.selectionStart >= 0 && text.selectionStart != text.caret) {
         const float from = block.OffsetOf(std::min(text.caret, text.selectionStart));
         const float to = block.OffsetOf(std::max(text.caret, text.selectionStart));
@@ -234,10 +234,14 @@ void UiPainter::PaintScrollBar(const ScrollView& view) {
     const float track = view.horizontal ? size.x : size.y;
     const float length = std::max(kShortestScrollBar, track * track / (track + overflow));
     const float start = (track - length) * view.Scrolled(overflow) / overflow;
-    PaintRounded(view.horizontal
-                     ? Rect{{start, 1}, {start + length, 1 + kScrollBarWidth}}
-                     : Rect{{size.x - 1 - kScrollBarWidth, track - start - length}, {size.x - 1, track - start}},
-                 view.barColor);
+    Rect bar = view.horizontal
+                   ? Rect{{start, 1}, {start + length, 1 + kScrollBarWidth}}
+                   : Rect{{size.x - 1 - kScrollBarWidth, track - start - length}, {size.x - 1, track - start}};
+    // In a mirrored panel the bar keeps to the side that the content leaves it.
+    if (node->mirrored) {
+        bar = {{size.x - bar.max.x, bar.min.y}, {size.x - bar.min.x, bar.max.y}};
+    }
+    PaintRounded(bar, view.barColor);
 }
 
 void UiPainter::PaintRounded(const Rect& rect, Color color) {
