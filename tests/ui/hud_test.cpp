@@ -68,6 +68,15 @@ TEST_P(Keys, AreSharedOnlyByButtonsThatTakeTurnsAndThePausePanelListsThem) {
     }
 }
 
+TEST(MiniInventory, EscClosesTheBarBeforeItPauses) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    player.Tap(Key::I).WaitToSee("MiniInventory", 2);
+    player.Tap(Key::Escape).Wait(1);
+    EXPECT_FALSE(player.Sees("MiniInventory"));
+    EXPECT_FALSE(player.Sees("PausePanel"));
+    player.Tap(Key::Escape).WaitToSee("PausePanel");
+}
+
 INSTANTIATE_TEST_SUITE_P(OnBothMaps, Keys, testing::Values("desert_after_tutorial", "beach_after_tutorial"),
                          [](const auto& test) { return test.param; });
 

@@ -219,7 +219,8 @@ void BuildComputer(MapSite& map, CinemaPanels& panels) {
 
 /// Opens the halls' cameras; it shows while the player is in the bought cinema.
 void BuildCctvButton(MapSite& map) {
-    Button& button = kit::HudButton(Dock(map, HudDock::Actions), "CinemaCctvButton", "📹", "Halls").button;
+    // The ship has no car wash, whose dirt key it takes.
+    Button& button = kit::HudButton(Dock(map, HudDock::Actions), "CinemaCctvButton", "📹", "Halls", Key::Digit7).button;
     button.GetObject().SetActive(false);
     CctvViewPanel& view = *map.Find<UIController>().cctvView;
     button.onClick.Connect(&view, [&view] {

@@ -133,8 +133,10 @@ void BuildStrip(MapSite& map, InventoryUIManager& manager) {
         kit::HudButton(strip, "OpenInventory", "🎒", "All", Key::I, at::Right(46, 0, kMiniCellSize, kMiniCellSize))
             .button;
     OnPress(all, manager, &InventoryUIManager::DisplayInventoryPanel);
-    OnPress(kit::IconButton(strip, "CloseMiniInventory", "×", at::TopRight(8, 7, 31, 31)), manager,
-            &InventoryUIManager::HideMiniInventory);
+    Button& close = kit::IconButton(strip, "CloseMiniInventory", "×", at::TopRight(8, 7, 31, 31));
+    // Esc closes the bar before it pauses the game.
+    kit::BindKey(close, Key::Escape);
+    OnPress(close, manager, &InventoryUIManager::HideMiniInventory);
     Button& pin = kit::IconButton(strip, "Pin", "📌", at::BottomRight(8, 7, 31, 31));
     OnPress(pin, manager, &InventoryUIManager::PinInventoryOnScreen);
     manager.pinOnScreenImg = pin.Get<Image>();

@@ -40,8 +40,8 @@ OfferCard WithDescription(OfferCard card) {
 }
 
 Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string_view pictogram, std::string_view label,
-                         void (OfferPanels::*watch)()) {
-    Button& button = kit::HudButton(Dock(site.map, HudDock::Offers), name, pictogram, label).button;
+                         Key key, void (OfferPanels::*watch)()) {
+    Button& button = kit::HudButton(Dock(site.map, HudDock::Offers), name, pictogram, label, key).button;
     button.Get<Image>()->color = theme::kVideo;
     kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 22, 22));
     kit::Pulses(button.GetObject());
@@ -141,10 +141,10 @@ void BuildOfferPanels(const HudSite& site) {
     offers.gameBoostersRVPanel =
         WithDescription(AddOfferCard(site, "BoosterOffer", theme::kXpIcon, &OfferPanels::OnPressWatchRVGameBooster));
 
-    site.hud.thiefBusterBtn =
-        AddRobberyButton(site, "GuardButton", "👮", "Guard", &OfferPanels::OnPressThiefBusterRVMonetization);
-    site.hud.recoverTheftMoneyBtn =
-        AddRobberyButton(site, "RecoverButton", "💰", "Recover", &OfferPanels::OnPressTheftMoneyRecoverRVMonetization);
+    site.hud.thiefBusterBtn = AddRobberyButton(site, "GuardButton", "👮", "Guard", Key::Digit0,
+                                               &OfferPanels::OnPressThiefBusterRVMonetization);
+    site.hud.recoverTheftMoneyBtn = AddRobberyButton(site, "RecoverButton", "💰", "Recover", Key::Period,
+                                                     &OfferPanels::OnPressTheftMoneyRecoverRVMonetization);
 }
 
 void BuildRewardPanels(const HudSite& site) {

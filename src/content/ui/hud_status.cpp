@@ -78,6 +78,7 @@ void BuildPauseButton(const HudSite& site) {
     }
     kit::BindKey(pause, Key::Escape);
     pause.onClick.Connect(&site.hud, &UIController::OnPressPause);
+    site.hud.pauseButton = pause;
 }
 
 Slide& MakeSlide(Object& card, Vec2 away) {

@@ -1,5 +1,6 @@
 // The inventory's strip on the HUD, and taking an item out.
 
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
@@ -13,6 +14,7 @@
 #include "game/player/surroundings.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ void InventoryUIManager::CallAttentionToOpenBtn() {
 
 bool InventoryUIManager::RefusesToOpenStrip(bool tutorialAllows) {
     if (!tutorialAllows) {
-        Toast("Follow Tutorial Instrucions!");
+        Toast("Follow Tutorial Instructions!");
         return true;
     }
     if (IsHandFull()) {
@@ -107,6 +109,10 @@ void InventoryUIManager::HideMiniInventory() {
 void InventoryUIManager::EnableMiniInventory(bool enable) {
     if (miniInventoryPanel->IsActive() != enable) {
         miniInventoryPanel->SetActive(enable);
+        // The pause button lies above the bar, and would otherwise take the Esc that closes it.
+        if (const Ref<Control> pause = UIController::instance->pauseButton) {
+            pause->keys = enable ? std::vector<Key>() : std::vector<Key>{Key::Escape};
+        }
         inventoryOpenBtn->SetActive(!enable && IsTutorialDone("Room_2", "R2Place_Paint_0_4", "R2_WallPaint_S0"));
     }
 }
@@ -164,7 +170,7 @@ Routine InventoryUIManager::TakeOut(Ref<Object> item) {
         co_return;
     }
     if (const auto stock = item->Get<IStockerOccupyHandler>(); stock && stock->IsItemOccupiedByStocker()) {
-        Toast("Restocekr Has Picked This Item!");
+        Toast("Restocker Has Picked This Item!");
         co_return;
     }
     if (HeldTool() && !IsHoldingTool(tools::kPaintBrush)) {

@@ -38,6 +38,7 @@ bool IsForVideo(const EmployeeData& profile) {
 
 void EmployeeDisplayButton::SetItemUI(const EmployeeData& emp, int requiredLevel) {
     empIndex = emp.employeeId;
+    department = emp.employeeType;
     reqLevel = requiredLevel;
     Localize(empTypeTxt, emp.DisplayName());
     Localize(empDescTxt, emp.empDescription);
@@ -50,15 +51,25 @@ void EmployeeDisplayButton::SetItemUI(const EmployeeData& emp, int requiredLevel
     displayImg->sprite = emp.displayImg;
     Localize(lockLevTxt, fmt::format("Unlocks At Level {}", reqLevel));
     cashIconImg->sprite = IsForVideo(emp) ? rvIcon : cashIcon;
-    Localize(priceTxt, IsForVideo(emp) ? "FREE (1-Day)" : std::to_string(int(emp.hiringCosts[0].price)));
+    price = IsForVideo(emp) ? "FREE (1-Day)" : std::to_string(int(emp.hiringCosts[0].price));
     if (IsForVideo(emp)) {
         employeeHireBtn->Get<Image>()->color = rvColor;
     }
     UpdateItemUI();
 }
 
+bool EmployeeDisplayButton::IsHiredForGood() const {
+    const EmployeeManager& staff = *EmployeeManager::Instance;
+    const EmployeeData* permanent = staff.GetPermanentHiringEmployeeData(department);
+    return permanent && permanent->employeeId == empIndex && staff.isPermanentEmployexist(department);
+}
+
 void EmployeeDisplayButton::UpdateItemUI() {
     lockImg->SetActive(PlayerLevel() < reqLevel);
+    // The one who works here for good is no candidate.
+    const bool isHiredForGood = IsHiredForGood();
+    employeeHireBtn->Get<Control>()->interactable = !isHiredForGood;
+    Localize(priceTxt, isHiredForGood ? "Hired for good" : price);
 }
 
 void EmployeeDisplayButton::OnActionPressed() {
@@ -117,6 +128,12 @@ const EmployeeData& HiringStaffUIManager::ChosenProfile() const {
 
 void HiringStaffUIManager::OnpurchaseEmployee(int index) {
     PlayClick();
+    const EmployeeData* permanent = EmployeeManager::Instance->GetPermanentHiringEmployeeData(CurrentKind());
+    if (permanent && permanent->employeeId == index &&
+        EmployeeManager::Instance->isPermanentEmployexist(CurrentKind())) {
+        Respond("This worker is already hired for good!");
+        return;
+    }
     purchasingEmployeeId = index;
     if (IsForVideo(ChosenProfile())) {
         PurchaseEmployeeOnRV();

@@ -29,13 +29,17 @@ public:
     Color rvColor;
 
     void SetItemUI(const EmployeeData& emp, int reqLevel);
-    /// Refreshes the lock.
+    /// Refreshes the lock, and marks the one who is hired for good.
     void UpdateItemUI();
+    bool IsHiredForGood() const;
     void OnActionPressed();
 
 private:
     int empIndex = 0;
     int reqLevel = 0;
+    EmployeeType department{};
+    /// The price as shown before any mark.
+    std::string price;
 };
 
 /// The computer's hiring tab: a card for each profile, hired for cash by the day or for a video.

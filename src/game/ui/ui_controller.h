@@ -13,6 +13,7 @@ class BankCloseOffer;
 class BusinessSwitches;
 class CctvViewPanel;
 class CheckoutPanel;
+class Control;
 class HandControls;
 class HudDrawers;
 class HudMessages;
@@ -178,6 +179,8 @@ public:
     // What other systems show, hide or fill themselves.
 
     Ref<Object> fpsModePanel;
+    /// Esc pauses through it, unless a bar below it, such as the inventory's, takes Esc to close.
+    Ref<Control> pauseButton;
     Ref<Object> leagueBtn;
     Ref<Object> contestBtn;
     Ref<Object> pcClickPanel;
