@@ -109,6 +109,10 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
     EXPECT_EQ(player.TextOf("ContestPromoPanel/Remaining/Count"), "3");
     player.Press("JoinWithCash").WaitToSee("ContestPreReqPanel").Picture("contest_prerequisites");
     EXPECT_FALSE(Contest().savedData.isContestJoined);
+    const std::vector<int> unmet = Contest().UnmetPreReqs();
+    for (int i = 0; i < ContestManager::kPreReqCount; ++i) {
+        EXPECT_EQ(player.Sees(fmt::format("PreReq{}/Met", i)), !std::ranges::count(unmet, i)) << "line " << i;
+    }
     player.Press("PreReqOkButton").Press("ContestPromoPanel/Close");
 
     // One guard and one cleaner are short of what the contest asks.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kDaySeconds = 24 * 60;
 constexpr float kNightfall = 18 * 60;
+constexpr float kDawn = 6 * 60;
 
 struct View {
     const char* name;
@@ -104,16 +105,22 @@ TEST_P(PlayWorld, NightFallsAtSixAndARestartKeepsTheTime) {
     EXPECT_EQ(Lighting::Current().glow, 1);
 }
 
-TEST_P(PlayWorld, MidnightBeginsTheNextDay) {
-    Player player = Player::FromSave(GetParam().SaveAt(kDaySeconds - 10));
-    const int day = GameController::instance->gameData.currentDay;
-    player.WaitUntil("dawn", [] { return !EnvironmentManager::instance->IsNight(); });
-    EXPECT_EQ(GameController::instance->gameData.currentDay, day + 1);
-    EXPECT_LT(GameController::instance->gameData.currentTime, 0.1f);
+TEST_P(PlayWorld, MidnightBeginsTheNextDayAndTheNightLastsTillSix) {
+    {
+        Player player = Player::FromSave(GetParam().SaveAt(kDaySeconds - 10));
+        const int day = GameController::instance->gameData.currentDay;
+        player.WaitUntil("midnight", [&] { return GameController::instance->gameData.currentDay == day + 1; });
+        EXPECT_LT(GameController::instance->gameData.currentTime, 0.1f);
+        EXPECT_TRUE(EnvironmentManager::instance->IsNight()) << "the small hours are dark";
+    }
+    Player morning = Player::FromSave(GetParam().SaveAt(kDawn - 10));
+    EXPECT_TRUE(EnvironmentManager::instance->IsNight());
+    morning.WaitUntil("dawn", [] { return !EnvironmentManager::instance->IsNight(); });
+    EXPECT_NEAR(GameController::instance->gameData.currentTime, kDawn, 0.1f);
 }
 
 TEST_P(PlayWorld, EveryViewStaysWithinTheBudgetByDayAndNight) {
-    for (const auto& [hour, time] : {std::pair{"day", 0.0f}, {"night", kNightfall + 1}}) {
+    for (const auto& [hour, time] : {std::pair{"day", GameData::kStartingTime}, {"night", kNightfall + 1}}) {
         Player player = Player::FromSave(GetParam().SaveAt(time));
         player.Frames(2);
         for (const View& view : GetParam().views) {

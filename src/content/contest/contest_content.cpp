@@ -206,7 +206,9 @@ void BuildPreReqs(ContestUIManager& screen, Object& layer) {
         Object& mark = AddRect(line, "Mark", at::Left(0, 0, 40, 40));
         mark.Add<Image>(theme::kText, Sprite::Circle(0.5f));
         kit::Icon(mark, "Icon", kPreReqIcons[i], Place::Fill(7));
-        kit::Label(line, "Words", kPreReqs[i], Place::Fill({52, 0, 0, 0}), {.align = Anchor::kLeft});
+        kit::Label(line, "Words", kPreReqs[i], Place::Fill({52, 0, 48, 0}), {.align = Anchor::kLeft});
+        // Shown on a line that the player's business already meets.
+        kit::Icon(line, "Met", "✅", at::Right(0, 0, 36, 36)).GetObject().SetActive(false);
         screen.preReqFields.push_back(line);
     }
     Button& ok = kit::TextButton(body, "PreReqOkButton", "OK", at::Bottom(0, 0, 200, theme::kButtonHeight));

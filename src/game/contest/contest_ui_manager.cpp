@@ -197,6 +197,9 @@ void ContestUIManager::DisplayPreReqPanel(const std::vector<int>& inCompleteTask
                 icon->color = unmet ? kUnmetIcon : kMet;
             }
         }
+        if (const Ref<Object> met = line.Find("Met")) {
+            met->SetActive(!unmet);
+        }
     }
 }
 

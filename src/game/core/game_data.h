@@ -11,10 +11,12 @@ struct GameData {
     static constexpr const char* kDefaultName = "Miravelle";
     static constexpr int kStartingCash = 10000;
     static constexpr int kStartingBlitz = 50;
+    /// A new game begins at eight in the morning, in daylight; the clock counts a game minute a second.
+    static constexpr float kStartingTime = 8 * 60;
 
     int currentDay = 1;
     int tutorialBuild = 0;
-    float currentTime = 0;
+    float currentTime = kStartingTime;
     std::string motelName = kDefaultName;
     int playerCash = kStartingCash;
     int playerBlitz = kStartingBlitz;

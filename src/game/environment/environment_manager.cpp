@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kDaySet = 0;
 constexpr int kNightSet = 1;
+/// The parts of the day, as the clock reads them: night from six in the evening to six in the morning.
 constexpr float kNightfall = 0.75f;
+constexpr float kDawn = 0.25f;
 constexpr float kTwilightSeconds = 5;
 constexpr Color kDayWater = Color::Hex(0x165480);
 constexpr Color kNightWater = Color::Hex(0x181119);
@@ -60,7 +62,8 @@ void EnvironmentManager::UpdateGameTime() {
         data.currentTime = 0;
         ++data.currentDay;
     }
-    UpdateTimeSpan(data.currentTime > kNightfall * dayLength ? CurrentTimeSpan::Night : CurrentTimeSpan::Day);
+    const bool isDark = data.currentTime > kNightfall * dayLength || data.currentTime < kDawn * dayLength;
+    UpdateTimeSpan(isDark ? CurrentTimeSpan::Night : CurrentTimeSpan::Day);
     UIController::instance->UpdateGameTime(data.currentTime, data.currentDay);
     if (std::exchange(themeApplyStatus, 0) != 0) {
         data.currentTime = kNightfall * dayLength;

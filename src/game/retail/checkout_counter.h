@@ -68,6 +68,10 @@ public:
 
     virtual void AcceptWishList(Shopper& shopper);
     Ref<Shopper> CustomerAtCounter() const { return customer; }
+    /// What the till has billed this shopper, in cents, once every item is scanned; 0 otherwise.
+    int BilledCents(const Shopper& shopper) const {
+        return customer.Get() == &shopper && cashCounterState != CashCounter::CollectingItem ? totalBill : 0;
+    }
     /// Empty once everything has been scanned.
     Ref<CartItem> NextItemToScan() const;
     /// The items laid out on the counter, scanned or not.

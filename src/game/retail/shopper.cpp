@@ -129,9 +129,12 @@ void Shopper::Settle(bool isCashier) {
 
     Store& store = *counter->store;
     const ProductList bought = std::exchange(customerWishList, {});
-    int cents = 0;
-    for (const Product& product : bought) {
-        cents += Till::Cents(product->sellingPrice);
+    // A shopper pays what the till showed; one who never reached a full bill pays for the list.
+    int cents = counter->BilledCents(*this);
+    if (cents == 0) {
+        for (const Product& product : bought) {
+            cents += Till::Cents(product->sellingPrice);
+        }
     }
     cents = store.Boosted(cents);
     // The cash has no cents, so the takings are rounded up; the pop-up shows the bill's whole dollars.
