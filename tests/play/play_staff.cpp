@@ -162,7 +162,8 @@ TEST(PlayStaff, AVideoWhoseWorkplaceWasTakenMeanwhileIsNotAnnouncedAsAHire) {
 TEST(PlayStaff, TheHiringTabOffersNoWorkerWhoIsHiredForGood) {
     Player player = Begin(SaveWith(0).Set("_gameData", "motelOpenStatus", true));
     EmployeeManager::Instance->SpawnPermanentEmployee(EmployeeType::Receptionist);
-    const int forGood = EmployeeManager::Instance->GetPermanentHiringEmployeeData(EmployeeType::Receptionist)->employeeId;
+    const int forGood =
+        EmployeeManager::Instance->GetPermanentHiringEmployeeData(EmployeeType::Receptionist)->employeeId;
     OpenManagement(player, "HiringTab", EmployeeType::Receptionist).Wait(0.5f).Picture("staff_hired_for_good");
     const std::string card = fmt::format("Candidate{}/Hire", forGood);
     EXPECT_EQ(player.TextOf(card + "/Label"), "Hired for good");
