@@ -51,6 +51,30 @@ TEST_F(Interface, ARowSharesItsRoomAndSkipsHiddenChildren) {
     EXPECT_EQ(RectOf(rest).max, Vec2(990, 290));
 }
 
+TEST_F(Interface, AMirroredPanelLaysItselfOutFromTheRightAndItsSliderFollows) {
+    Object& panel = AddRect(screen, "Panel", Place::At(Anchor::kBottomLeft, {100, 100}, {400, 100}));
+    Object& row = AddRect(panel, "Row", Place::Top(50));
+    row.Add<Layout>(Layout::Kind::Row, 10);
+    Object& first = AddRect(row, "First", Place::Sized(80, 0));
+    Object& second = AddRect(row, "Second", Place::Sized(80, 0));
+    Object& corner = AddRect(panel, "Corner", Place::At(Anchor::kBottomLeft, {0, 0}, {40, 40}));
+    Object& track = AddRect(panel, "Track", Place::At(Anchor::kBottomRight, {-50, 0}, {200, 20}));
+    Slider& slider = track.Add<Slider>();
+    slider.handle = AddRect(track, "Handle", Place::Sized(10, 10)).Get<UiRect>();
+    const Rect trackBefore = RectOf(track);
+
+    panel.Get<UiRect>()->mirrored = true;
+    EXPECT_GT(RectOf(first).min.x, RectOf(second).min.x) << "the row reads from the right";
+    EXPECT_EQ(RectOf(corner).max.x, 500) << "what stood at the left edge stands at the right";
+    EXPECT_EQ(RectOf(track).min.x, 100 + 500 - trackBefore.max.x);
+    // Pressed near its left end, which now stands for its top, the slider is nearly full.
+    const Vec2 press{RectOf(track).min.x + 20, RectOf(track).Center().y};
+    MoveTo(press);
+    Tap(Key::MouseLeft);
+    EXPECT_NEAR(slider.GetValue(), 0.9f, 0.01f);
+    EXPECT_NEAR(RectOf(slider.handle->GetObject()).Center().x, press.x, 1) << "the handle is where it was pressed";
+}
+
 TEST_F(Interface, WhateverLiesOnTopTakesPressesAndKeys) {
     Button& button = AddCountedButton(screen, Place::Sized(200, 60));
     button.keys = {Key::E};

@@ -69,9 +69,11 @@ void Slider::OnPointerDown(const PointerEvent& event) {
 }
 
 void Slider::OnPointerDrag(const PointerEvent& event) {
-    const UiPlacement track = Locate(handle ? *handle->GetObject().Parent() : GetObject());
-    SetValue(Lerp(minValue, maxValue, InverseLerp(0, track.size.x, track.toCanvas.Undo(event.position).x)),
-             Notify::Yes);
+    Object& trackObject = handle ? *handle->GetObject().Parent() : GetObject();
+    const UiPlacement track = Locate(trackObject);
+    const float along = InverseLerp(0, track.size.x, track.toCanvas.Undo(event.position).x);
+    // In a mirrored panel the handle and the fill lie mirrored too, and the value grows to the left.
+    SetValue(Lerp(minValue, maxValue, IsMirrored(trackObject) ? 1 - along : along), Notify::Yes);
 }
 
 float ScrollView::Overflow() const {

@@ -220,7 +220,8 @@ std::vector<AreaProgressTask> SuperStoreManager::ProgressTasks() const {
          IsDustCleared()},
         {"OrderRack", "Use Store to order racks and place them in Supermarket", !storeRacks.empty()},
         {"OrderItems", "Use Store to order products and place them in Racks", !IsOutOfItems()},
-        {"OpenStore", "Open Superstore from Store", IsBusinessOpend()},
+        // Once done, the line says what is so, rather than what to do.
+        {"OpenStore", IsBusinessOpend() ? "Superstore is Open" : "Open Superstore from Store", IsBusinessOpend()},
         {"ServeCustomer", "Serve Customers at Superstore", false},
     };
 }
