@@ -96,8 +96,10 @@ TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     const int xp = Record().mapXP;
     TakeFirstItem(player);
 
-    player.AimAt(InRoom(player, {3.2f, 0, 5})).Wait(0.6f).Picture(Shot("chair_in_wall")).Click();
-    EXPECT_EQ(player.Toast(), "Selected Place Is Occupied");
+    player.AimAt(InRoom(player, {3.2f, 0, 5})).Wait(0.6f).Picture(Shot("chair_in_wall"));
+    EXPECT_EQ(player.Toast(), "Too Close To The Wall") << "a red item says why before it is clicked";
+    player.Click();
+    EXPECT_EQ(player.Toast(), "Too Close To The Wall");
     player.AimAt(InRoom(player, {1, 0, 5})).Tap(Key::R).Wait(0.8f).Click().Wait(1).Picture(Shot("chair_placed"));
     EXPECT_NEAR(player.Find("Wooden Chair").WorldEuler().y, kTurnedOnce, 0.1f);
     EXPECT_EQ(Record().mapXP, xp + kChairPrice / 2);

@@ -236,6 +236,12 @@ std::string_view ItemPickandPlace::RefusalWords() const {
     if (isBlockedBy([](const Object& object) { return bool(object.GetInParent<DoorOpen>()); })) {
         return "Keep Clear Of The Door's Swing";
     }
+    if (isBlockedBy([](const Object& object) { return object.tag == tags::kWall || object.tag == tags::kRoomWall; })) {
+        return "Too Close To The Wall";
+    }
+    if (isBlockedBy([](const Object& object) { return object.tag == tags::kFurniture; })) {
+        return "Another Piece Of Furniture Is There";
+    }
     if (!invalidTriggeredColliders.empty()) {
         return "Selected Place Is Occupied";
     }
