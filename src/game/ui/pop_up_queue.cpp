@@ -35,9 +35,13 @@ bool PopUpQueue::IsCardUp() {
 }
 
 bool PopUpQueue::IsScreenOpen() const {
+    if (!waitsForOpenScreens) {
+        return false;
+    }
     const Ref<GameTutorialManager> tutorial = GameTutorialManager::instance;
-    return waitsForOpenScreens && (Scene::Find<FreeCursor>() || (tutorial && tutorial->IsAnyActiveTutorial() ==
-                                                                                 GameTutorialManager::Priority::High));
+    const bool isLessonLeading = tutorial && tutorial->IsAnyActiveTutorial() == GameTutorialManager::Priority::High;
+    // Every screen that wants a press keeps the cursor free.
+    return !Roster<FreeCursor>::All().empty() || isLessonLeading;
 }
 
 bool PopUpQueue::IsScreenBusy() const {
