@@ -17,6 +17,7 @@
 #include "game/core/translation_table.h"
 #include "game/fuel_wash/gas_station_data.h"
 #include "game/progression/special_event_manager.h"
+#include "game/staff/theif_manager.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "support/loopback_server.h"
@@ -194,6 +195,11 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
         EXPECT_EQ(data.gasPrice, 2);
         EXPECT_EQ(data.reserveGas, 120);
     }
+    DroppedMoneyData sacks;
+    EXPECT_EQ(Archive::ReadSaved(Value::Parse(R"({"sacks": [{"amount": -2000000000}, {"amount": 70}]})"), sacks),
+              std::vector<std::string>{"sacks[0].amount"});
+    EXPECT_EQ(sacks.sacks[0].amount, 0);
+    EXPECT_EQ(sacks.sacks[1].amount, 70);
     GasStationData data;
     EXPECT_TRUE(Archive::ReadSaved(Value::Parse(R"({"gasPrice": 3.5, "inDeliveryFuel": -1e30})"), data) ==
                 std::vector<std::string>{"inDeliveryFuel"});

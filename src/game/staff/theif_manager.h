@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -28,7 +29,8 @@ struct DroppedMoney {
     Vec3 position{0};
 
     void Fields(Archive& archive) {
-        archive("amount", amount);
+        // Picked up into the cash, so it is never less than nothing.
+        archive("amount", amount, 0, std::numeric_limits<int>::max());
         archive("position", position);
     }
 };
