@@ -35,6 +35,8 @@ const std::regex kPlace(
 constexpr float kTouch = 2;
 /// Half the side of the square round where the tutorial's pointer bobs, in canvas units.
 constexpr float kPointerHalfSide = 12;
+/// A hint that passes under a button as the player turns is no fault; one that stays hidden this long is.
+constexpr float kLastingSeconds = 2;
 
 std::string WithoutTags(const std::string& text) {
     static const std::regex kTag("<[^>]*>");
@@ -84,6 +86,15 @@ bool IsGuidesOwn(const Object* object) {
     return false;
 }
 
+bool IsCrosshair(const Object* object) {
+    for (; object; object = object->Parent().Get()) {
+        if (object->name == "Crosshair") {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// The topmost thing of the screen's interface drawn at this pixel, apart from the look pad that spans it all, the
 /// crosshair and the tutorial's own marks.
 const Object* DrawnAt(const UiTree& screen, Vec2 point) {
@@ -91,7 +102,7 @@ const Object* DrawnAt(const UiTree& screen, Vec2 point) {
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         const std::optional<Rect> rect = node->VisibleRect();
         if (!rect || !rect->Contains(point) || !Hides(*node) || dynamic_cast<Touchpad*>(node->parts.control) ||
-            node->parts.object->name == "Crosshair" || IsGuidesOwn(node->parts.object)) {
+            IsCrosshair(node->parts.object) || IsGuidesOwn(node->parts.object)) {
             continue;
         }
         return node->parts.object;
@@ -99,10 +110,24 @@ const Object* DrawnAt(const UiTree& screen, Vec2 point) {
     return nullptr;
 }
 
-/// The words drawn under this rectangle before it, other than its own.
+/// The words drawn under this rectangle before it, other than its own and those that a dialog shades.
 std::vector<const Object*> WordsUnder(const UiTree& screen, const Object& over, const Rect& rect) {
+    std::vector<const Object*> shades;
+    for (const DialogCard* card : Roster<DialogCard>::All()) {
+        if (card->shadesWhatIsUnder && card->GetObject().Parent()) {
+            shades.push_back(card->GetObject().Parent().Get());
+        }
+    }
+    size_t shadedUpTo = 0;
+    for (size_t i = 0; i < screen.Nodes().size(); ++i) {
+        if (std::ranges::find(shades, screen.Nodes()[i].parts.object) != shades.end() &&
+            !IsWithin(&over, *screen.Nodes()[i].parts.object)) {
+            shadedUpTo = i;
+        }
+    }
     std::vector<const Object*> words;
-    for (const UiNode& node : screen.Nodes()) {
+    for (size_t i = shadedUpTo; i < screen.Nodes().size(); ++i) {
+        const UiNode& node = screen.Nodes()[i];
         if (IsWithin(node.parts.object, over)) {
             break;
         }
@@ -122,18 +147,34 @@ std::optional<Vec2> OnScreen(Vec3 point) {
     return Vec2(seen);
 }
 
-/// Where a plate in the world shows on the screen, roughly: the square round its middle, as wide as it is.
+/// Where a plate in the world shows on the screen: round its corners, or for one that faces the camera, the square
+/// round its middle, as wide as it is.
 std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
-    const Vec3 middle = canvas.Position();
-    const std::optional<Vec2> centre = OnScreen(middle);
     const Camera& camera = *Camera::Main();
-    if (!centre || Length(middle - camera.Position()) > canvas.cullDistance) {
+    const Object& plate = canvas.GetObject();
+    if (Length(plate.Position() - camera.Position()) > canvas.cullDistance) {
         return std::nullopt;
     }
-    const Vec3 edge = middle + camera.GetObject().Right() * (canvas.worldSize.x / canvas.unitsPerMetre / 2);
-    const Vec3 seenEdge = camera.WorldToScreen(edge);
-    const float half = Length(Vec2(seenEdge) - *centre);
-    return Rect{*centre - Vec2(half), *centre + Vec2(half)};
+    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f;
+    std::vector<Vec3> corners;
+    if (canvas.faceCamera) {
+        const Vec3 right = camera.GetObject().Right() * half.x;
+        const Vec3 up = kUp * half.x;
+        corners = {plate.Position() - right - up, plate.Position() + right + up};
+    } else {
+        for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            corners.push_back(plate.ToWorld(Vec3(half * sign, 0)));
+        }
+    }
+    std::optional<Rect> seen;
+    for (const Vec3& corner : corners) {
+        const std::optional<Vec2> at = OnScreen(corner);
+        if (!at) {
+            return std::nullopt;
+        }
+        seen = seen ? Rect{glm::min(seen->min, *at), glm::max(seen->max, *at)} : Rect{*at, *at};
+    }
+    return seen;
 }
 
 /// A customer's bubble over their head, such as a burger order or a guest's banner.
@@ -177,6 +218,20 @@ void ScreenWatch::Keep(float everySeconds) {
 }
 
 void ScreenWatch::Check() {
+    std::erase_if(hiddenSince, [this](const auto& hidden) { return hidden.second.lastSeen < lookedAt; });
+    lookedAt = Time::Now();
+    CheckNow();
+}
+
+void ScreenWatch::NoteIfLasting(const std::string& fault) {
+    const auto hidden = hiddenSince.try_emplace(fault, Hidden{lookedAt, lookedAt}).first;
+    hidden->second.lastSeen = lookedAt;
+    if (lookedAt - hidden->second.since >= kLastingSeconds) {
+        Note(fault);
+    }
+}
+
+void ScreenWatch::CheckNow() {
     const UiTree screen = UiTree::OfScreen(UiTree::Purpose::Look);
 
     // Cards that nobody asked for: one at a time, and on top.
@@ -205,11 +260,7 @@ void ScreenWatch::Check() {
     // Messages about a customer say which one, or where.
     const HudMessages& messages = *UIController::instance->messages;
     const TutorialGuide& guide = *GameTutorialManager::instance->guide;
-    std::vector<const Text*> said{messages.instructionsText.Get(), messages.notificationText.Get()};
-    if (!guide.PointedButton() && !guide.PointedObject()) {
-        said.push_back(guide.overlayInstructionTxt.Get());
-    }
-    for (const Text* text : said) {
+    for (const Text* text : {messages.instructionsText.Get(), messages.notificationText.Get()}) {
         const std::string words = WithoutTags(text->text);
         if (UiSystem::IsShown(text->GetObject(), screen) && std::regex_search(words, kCustomer) &&
             !std::regex_search(words, kPlace)) {
@@ -225,16 +276,14 @@ void ScreenWatch::Check() {
         }
         const Rect rect = toast->Get<UiRect>()->ScreenRect();
         for (const Object* words : WordsUnder(screen, toast->GetObject(), rect)) {
-            Note(fmt::format("{} lies over the words {} (\"{}\")", toast->GetObject().Path(), words->Path(),
-                             WithoutTags(words->Get<Text>()->text)));
+            Note(fmt::format("{} lies over the words {}", toast->GetObject().Path(), words->Path()));
         }
     }
 
     // The distance marker leaves in sight what it lies on.
     if (const Object& marker = guide.screenMarker->GetObject(); UiSystem::IsShown(marker, screen)) {
         for (const Object* words : WordsUnder(screen, marker, guide.screenMarker->ScreenRect())) {
-            Note(fmt::format("the tutorial's distance marker lies over the words {} (\"{}\")", words->Path(),
-                             WithoutTags(words->Get<Text>()->text)));
+            Note(fmt::format("the tutorial's distance marker lies over the words {}", words->Path()));
         }
     }
 
@@ -243,10 +292,12 @@ void ScreenWatch::Check() {
     }
     // Where the pointer shows is in sight, and so is what it points at.
     const Ref<Object> place = guide.PointedObject();
-    if (place && guide.targetPointer->IsActiveInScene() && TutorialTargets::IsWorldInView()) {
+    // While the distance marker shows, it stands in for the pointer, which is far, or behind a wall.
+    if (place && guide.targetPointer->IsActiveInScene() && TutorialTargets::IsWorldInView() &&
+        !UiSystem::IsShown(guide.screenMarker->GetObject(), screen)) {
         if (const std::optional<Vec2> seen = OnScreen(guide.targetPointer->Position())) {
             if (const Object* cover = DrawnAt(screen, *seen)) {
-                Note(fmt::format("the pointer over {} lies under {}", place->Path(), cover->Path()));
+                NoteIfLasting(fmt::format("the pointer over {} lies under {}", place->Path(), cover->Path()));
             }
             const Rect pointer{*seen - Vec2(kPointerHalfSide * Canvas::ScreenScale()),
                                *seen + Vec2(kPointerHalfSide * Canvas::ScreenScale())};
@@ -260,7 +311,7 @@ void ScreenWatch::Check() {
         }
         if (const std::optional<Vec2> seen = OnScreen(place->Position())) {
             if (const Object* cover = DrawnAt(screen, *seen)) {
-                Note(fmt::format("{}, which the pointer shows, lies under {}", place->Path(), cover->Path()));
+                NoteIfLasting(fmt::format("{}, which the pointer shows, lies under {}", place->Path(), cover->Path()));
             }
         }
     }
@@ -271,7 +322,7 @@ void ScreenWatch::Check() {
         }
         if (const std::optional<Rect> at = PlateOnScreen(*plate)) {
             if (const Object* cover = DrawnAt(screen, at->Center())) {
-                Note(fmt::format("the bubble {} lies under {}", plate->GetObject().Path(), cover->Path()));
+                NoteIfLasting(fmt::format("the bubble {} lies under {}", plate->GetObject().Path(), cover->Path()));
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 ///   is up, or lying behind another;
 /// - a toast or an instruction that speaks of a customer and names neither which one nor where;
 /// - a hint, a bubble or a toast that lies over what it points at or over what the player must read, or whose place
-///   lies under a panel: the tutorial's pointer, its distance marker, a customer's bubble, a toast.
+///   lies under a panel for two seconds running: the tutorial's pointer, its distance marker, a customer's bubble, a
+///   toast. Hidden places are seen only by `Keep`, which looks again and again.
 ///
 /// Each fault fails the test once, with what lay where and a picture, build/pictures/watch_<map>_<n>.png; the story
 /// plays on. Use it in a story as
@@ -38,7 +40,17 @@ public:
     const std::vector<std::string>& Faults() const { return faults; }
 
 private:
+    void CheckNow();
     void Note(const std::string& fault);
+    /// Notes what has been so at every look for a while.
+    void NoteIfLasting(const std::string& fault);
+
+    struct Hidden {
+        float since;
+        float lastSeen;
+    };
+    std::map<std::string, Hidden> hiddenSince;
+    float lookedAt = 0;
 
     Player& player;
     std::vector<std::string> faults;

@@ -252,7 +252,9 @@ Vec3 PointerPosition(const Object& target, Vec3 eye) {
     }
     const Bounds bounds = collider->WorldBounds();
     const Vec3 centre = bounds.Center();
-    if (bounds.Size().y > kTallTarget || bounds.min.y > eye.y + 1) {
+    // Before a tall thing, unless it carries words, such as a board its price, which the pointer would hide.
+    const bool hasWords = bool(target.GetInChildren<Canvas>());
+    if ((bounds.Size().y > kTallTarget && !hasWords) || bounds.min.y > eye.y + 1) {
         return MoveTowards(centre, eye, 0.9f) - kUp * 0.3f;
     }
     return {centre.x, bounds.max.y, centre.z};
