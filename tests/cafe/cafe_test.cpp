@@ -209,6 +209,26 @@ TEST(Cafe, ATrayPutDownWhileItsCustomerWalksToWaitIsFoundOnArrival) {
     EXPECT_EQ(customer.deliveryPoint, 1);
 }
 
+TEST(Cafe, WithEveryWaitingPlaceTakenOnlyThePlayerIsToldWhoToServeFirst) {
+    Player player = Player::FromSave(CafeSave());
+    CafeCustomerManager& customers = *CafeCustomerManager::instance;
+    for (size_t point = 0; point < customers.cafeWaitingPoint.size(); ++point) {
+        AtCounter(kVeggieBurger).customerName = fmt::format("Guest {}", point);
+        customers.OnAcceptCustomerInQueue(true);
+    }
+    ASSERT_EQ(customers.CheckAnyWaitingPointAvailable(), -1);
+    CafeCustomer& last = AtCounter(kVeggieBurger);
+    player.Wait(4);
+    customers.OnAcceptCustomerInQueue(false);
+    player.Frames();
+    EXPECT_FALSE(player.Reads("Every waiting place is taken")) << "a cashier's retry is no news to the player";
+    EXPECT_EQ(last.customerStatus, CafeCustomerStatus::AtCounter);
+    customers.OnAcceptCustomerInQueue(true);
+    player.Frames();
+    const std::string recipe = Cafe().GetRecipe(kVeggieBurger)->recipeName;
+    EXPECT_TRUE(player.Reads("first put Guest 0's " + recipe + " on the delivery counter"));
+}
+
 TEST(Cafe, ATrayRestoredOnTheCounterCanBePickedThrownAndTaken) {
     Player player = Player::FromSave(CafeSave());
     CafeDeliveryCounter& counter = *Cafe().cafeDeliveryCounter;

@@ -10,6 +10,7 @@
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_machine.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/wallet.h"
 #include "game/player/surroundings.h"
@@ -133,7 +134,10 @@ void CafeCustomer::OnUpdate() {
                     if (const Ref<Collider> body = Get<Collider>()) {
                         body->SetEnabled(false);
                     }
-                    Instruct("New Customer At Cafe Counter");
+                    // With a cashier at the counter, the newcomer is no news to the player.
+                    if (!CafeEmployeeManager::instance || !CafeEmployeeManager::instance->cashierAvlable) {
+                        Instruct("New Customer At Cafe Counter");
+                    }
                 }
                 if (customerStatus == CafeCustomerStatus::AtCounter) {
                     CafeCustomerManager::instance->RefreshCounterPanel();

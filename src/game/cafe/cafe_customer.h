@@ -142,6 +142,8 @@ public:
     void OnRejectCustomerInQueue();
     void OnRemoveCustomerFromQueue();
     int CheckAnyWaitingPointAvailable() const;
+    /// Why the customer at the counter cannot be taken on, naming the one who has waited longest.
+    std::string WaitingPlacesFull() const;
 
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);

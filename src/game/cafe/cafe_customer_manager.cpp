@@ -9,6 +9,7 @@
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/wallet.h"
 #include "game/goods/hands.h"
 #include "game/player/tool_action.h"
@@ -133,8 +134,11 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     if (slot < 0) {
         const int point = CheckAnyWaitingPointAvailable();
         if (point < 0) {
-            hud.EnableCafeAcceptCustomerBtn();
-            Instruct("First Serve The Waiting Customer!");
+            // A cashier just tries again later: only the player, who pressed the button, is told why.
+            if (canGiveXp) {
+                hud.EnableCafeAcceptCustomerBtn();
+                Instruct(WaitingPlacesFull());
+            }
             return;
         }
         hud.ResetDataInCafeCashCounterPanel();
@@ -156,6 +160,18 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     }
     customer->ShowRecipeOnCustomer();
     OnAcceptCustomer();
+}
+
+std::string CafeCustomerManager::WaitingPlacesFull() const {
+    for (const CounterPoint& point : cafeWaitingPoint) {
+        const Ref<CafeCustomer> waiting = point.queCustomerRef ? point.queCustomerRef->Get<CafeCustomer>() : nullptr;
+        if (const Recipe* recipe = waiting ? Cafe().GetRecipe(waiting->recipeID) : nullptr) {
+            return fmt::format(fmt::runtime(Translate("Every waiting place is taken: first put {}'s {} on the delivery "
+                                                      "counter")),
+                               waiting->customerName, Translate(recipe->recipeName));
+        }
+    }
+    return "Every waiting place is taken: first serve a waiting customer at the delivery counter";
 }
 
 void CafeCustomerManager::OnRejectCustomerInQueue() {
