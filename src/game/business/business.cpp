@@ -16,6 +16,7 @@ constexpr int kGroupDoublePrices = 3;
 constexpr int kGroupHalfPrices = 4;
 
 constexpr int kShoppersBeforeCameras = 5;
+constexpr float kGuidanceSeconds = 0.5f;
 
 int TestGroup() {
     return GameManager::instance->purchaseFlowABTestGroup;
@@ -42,6 +43,10 @@ void Business::OnUpdate() {
         for (DoubleEarningBoost& boost : boosters) {
             boost.Update(Time::Delta());
         }
+    }
+    if (gameStarted && isPlayerAround && (guidanceTimer -= Time::Delta()) <= 0) {
+        guidanceTimer = kGuidanceSeconds;
+        RefreshGuidance();
     }
 }
 

@@ -183,6 +183,9 @@ protected:
     virtual void ApplyPriceTestToParts();
     /// A price as the player's test group sees it.
     static int TestedPrice(int price);
+    /// Says again where the next customer waits, twice a second while the player is around: customers come and go
+    /// without a word to the line that guides the player.
+    virtual void RefreshGuidance() {}
 
     const BusinessWording& wording;
     bool gameStarted = false;
@@ -200,6 +203,7 @@ private:
     bool isPriceTestApplied = false;
     int earnedCash = 0;
     bool isPlayerAround = false;
+    float guidanceTimer = 0;
 };
 
 /// The businesses of the current map. Whoever deals with businesses in general asks here, and skips what is missing.

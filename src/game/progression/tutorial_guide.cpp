@@ -26,6 +26,7 @@
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_targets.h"
+#include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
@@ -506,6 +507,10 @@ void TutorialGuide::ShowPointer() {
     pointedObject = redirectTarget ? redirectTarget : StepTarget();
     if (!pointedObject) {
         pointedObject = extraTarget;
+    }
+    // Past the lessons, the line that says what the area needs next shows the place that it names.
+    if (!pointedObject && !step) {
+        pointedObject = UIController::instance->areaProgress->Place();
     }
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !pointedObject || !pointedObject->IsActiveInScene() || tutorialOverlayPanel->IsActive()) {

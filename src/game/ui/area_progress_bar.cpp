@@ -24,6 +24,7 @@ std::vector<AreaProgressTask> Shortened(std::vector<AreaProgressTask> tasks) {
 } // namespace
 
 void AreaProgressBar::Show(std::string_view headline, const std::vector<AreaProgressTask>& allTasks) {
+    place = nullptr;
     const std::vector<AreaProgressTask> tasks = Shortened(allTasks);
     areaProgressCntnr->SetActive(true);
     Localize(areaProgressText, headline);
@@ -44,8 +45,13 @@ void AreaProgressBar::Show(std::string_view headline, const std::vector<AreaProg
 }
 
 void AreaProgressBar::Hide() {
+    place = nullptr;
     Unfold(false);
     areaProgressCntnr->SetActive(false);
+}
+
+Ref<Object> AreaProgressBar::Place() const {
+    return areaProgressCntnr->IsActiveInScene() && place && place->IsActiveInScene() ? place : nullptr;
 }
 
 void AreaProgressBar::OnProgressBarPressed() {
@@ -68,13 +74,16 @@ void UIController::UpdateAreaProgressBar(int currentIndex, const std::vector<Are
     areaProgress->Show(tasks[currentIndex].taskText, tasks);
 }
 
-void UIController::UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks) {
+void UIController::UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks,
+                                         Ref<Object> place) {
     areaProgress->Show(instruction, tasks);
+    areaProgress->SetPlace(place);
 }
 
-void UIController::UpdateGameProgressText(bool enable, std::string_view progressText) {
+void UIController::UpdateGameProgressText(bool enable, std::string_view progressText, Ref<Object> place) {
     if (enable) {
         areaProgress->Show(progressText, {});
+        areaProgress->SetPlace(place);
     } else {
         areaProgress->Hide();
     }

@@ -13,6 +13,9 @@ class AreaProgressBar : public Component {
 public:
     void Show(std::string_view headline, const std::vector<AreaProgressTask>& allTasks);
     void Hide();
+    /// Where the headline sends the player, if it names a place, for the guide's marker; empty while the bar is down.
+    Ref<Object> Place() const;
+    void SetPlace(Ref<Object> where) { place = where; }
     void OnProgressBarPressed();
 
     Ref<Object> areaProgressCntnr;
@@ -28,6 +31,7 @@ public:
 private:
     void Unfold(bool unfold);
 
+    Ref<Object> place;
     bool areaProgressTasksDisplayed = false;
     bool hasTasks = false;
 };

@@ -128,8 +128,10 @@ public:
 
     /// Headed by the task at `currentIndex`; past the last one it hides the bar.
     void UpdateAreaProgressBar(int currentIndex, const std::vector<AreaProgressTask>& tasks);
-    void UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks);
-    void UpdateGameProgressText(bool enable, std::string_view progressText);
+    void UpdateAreaProgressBar(std::string_view instruction, const std::vector<AreaProgressTask>& tasks,
+                               Ref<Object> place = nullptr);
+    /// A line that names a place has the guide's marker over it, while no lesson points elsewhere.
+    void UpdateGameProgressText(bool enable, std::string_view progressText, Ref<Object> place = nullptr);
     /// Leaves the bar up until the tutorial's second room is done.
     void DisableProgressBar();
 
