@@ -179,6 +179,16 @@ void WasherEmployee::ResetServingCustomer() {
     servingVehicle = nullptr;
 }
 
+bool WasherEmployee::GiveWayToPlayer() {
+    if (!waterGun || !waterGun->employeeHaveGun || waterGun->IsInWorkersHand()) {
+        return !waterGun || !waterGun->employeeHaveGun;
+    }
+    ResetServingCustomer();
+    waterGun->employeeHaveGun = false;
+    PlaceGunBack();
+    return true;
+}
+
 void WasherEmployee::AwaitWork() {
     if (waterGun && waterGun->gunPicked) {
         return;

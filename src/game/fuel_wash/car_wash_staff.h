@@ -69,6 +69,9 @@ public:
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
     void ResetServingCustomer();
+    /// A washer on the way to the gun leaves the car to the player, who took the gun first. False once the gun is in
+    /// the washer's hand.
+    bool GiveWayToPlayer();
     void OnSuspension() override;
     void OnEndDuty() override;
 

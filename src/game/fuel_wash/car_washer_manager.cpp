@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/data/log.h"
+#include "engine/render/camera.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -19,6 +20,10 @@
 #include "platform/preferences.h"
 
 namespace {
+
+constexpr float kLeadSeconds = 0.5f;
+/// About the car wash's forecourt, where its bays are in sight.
+constexpr float kNearbyMetres = 14;
 
 constexpr int kCarsPerShed = 2;
 constexpr float kNoRoomDelay = 5;
@@ -128,6 +133,36 @@ void CarWasherManager::OnUpdate() {
     for (CarWashShed& shed : carWashShed) {
         shed.doubleEarning.Update(Time::Delta());
     }
+    if ((leadTimer -= Time::Delta()) <= 0) {
+        leadTimer = kLeadSeconds;
+        LeadToAWaitingCar();
+    }
+}
+
+void CarWasherManager::LeadToAWaitingCar() {
+    const Ref<Camera> eye = Camera::Main();
+    const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
+    Ref<Object> waiting;
+    for (const CarWashShed& shed : carWashShed) {
+        const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
+        const bool isFree =
+            shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
+        // The way in leads to what washes the car: the bay's gun, or its machine's lever.
+        if (!waiting && car && car->vehicleStatus == CarWasherVehicleStatus::Washing && isFree) {
+            waiting = shed.washerType == CarWasherType::Automatic
+                          ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
+                                                           : nullptr)
+                          : Ref<Object>(&shed.washerGun->GetObject());
+        }
+    }
+    const bool leads =
+        isNear && playerAtShedIndex < 0 && waiting && GameController::instance->gameData.carwasherOpenStatus;
+    if (leads) {
+        UIController::instance->UpdateGameProgressText(true, "A car waits in this bay: walk in to wash it", waiting);
+    } else if (std::exchange(isLeading, false) && playerAtShedIndex < 0) {
+        UIController::instance->DisableProgressBar();
+    }
+    isLeading = leads;
 }
 
 // Open and close.
@@ -251,10 +286,26 @@ void CarWasherManager::OnRemoveMopDust(int shedIndex) {
     }
 }
 
-void CarWasherManager::UpdateGameProgressText(std::string_view text) {
+void CarWasherManager::UpdateGameProgressText(std::string_view text, Ref<Object> place) {
     if (playerAtShedIndex >= 0) {
-        UIController::instance->UpdateGameProgressText(!text.empty(), text);
+        UIController::instance->UpdateGameProgressText(!text.empty(), text, place);
     }
+}
+
+Ref<Object> CarWasherManager::GuidancePlace(int index) const {
+    const CarWashShed& shed = carWashShed[index];
+    const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
+    if (!GameController::instance->gameData.carwasherOpenStatus || !car ||
+        car->vehicleStatus != CarWasherVehicleStatus::Washing) {
+        return nullptr;
+    }
+    if (shed.washerType == CarWasherType::Automatic) {
+        return shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject()) : nullptr;
+    }
+    if (!shed.washerGun || shed.washerGun->IsInWorkersHand()) {
+        return nullptr;
+    }
+    return shed.washerGun->gunPicked ? Ref<Object>(&car->GetObject()) : Ref<Object>(&shed.washerGun->GetObject());
 }
 
 std::string CarWasherManager::Guidance(int index) const {
@@ -275,6 +326,9 @@ std::string CarWasherManager::Guidance(int index) const {
             shed.autoMachineControlSwitch->HandleLeverOutline(true);
         }
         return "Use Control Switch To Start Automatic Washing Machine";
+    }
+    if (shed.washerGun && shed.washerGun->IsInWorkersHand()) {
+        return "Your car washer is washing this car";
     }
     if (shed.washerGun && shed.washerGun->gunPicked) {
         return "Point At Car & Tap To Wash";
@@ -318,11 +372,7 @@ void CarWasherManager::CheckCarWasherProgress(int shedIndex, bool isPreparing) {
         ShowCount(hud, "Clean Mop Dust", saved.mopTrashCounter, shed.totalMopTrash);
         computed = CarWasherStatus::NotReady;
     } else if (isPreparing) {
-        if (shed.carWashShedEmp) {
-            hud.DisableProgressBar();
-        } else {
-            UpdateGameProgressText(Guidance(shedIndex));
-        }
+        UpdateGameProgressText(Guidance(shedIndex), GuidancePlace(shedIndex));
         if (saved.shedStatus != CarWasherStatus::Ready) {
             hud.DisplayInstructions("Car Washer is Ready");
             // A shed that becomes ready gives its worker a place.

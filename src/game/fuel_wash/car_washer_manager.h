@@ -90,7 +90,7 @@ public:
     bool IsPlayerAtCarWasher() const { return playerAtShedIndex >= 0; }
     static bool IsTrashCleaned(int counter, int parentCount) { return counter >= parentCount; }
     bool IsGameStarted() const { return gameStarted; }
-    void UpdateGameProgressText(std::string_view text);
+    void UpdateGameProgressText(std::string_view text, Ref<Object> place = nullptr);
     void PlayWasherMusic();
     void StopWasherMusic();
     void PlaySoundForHappyCustomer();
@@ -160,8 +160,14 @@ private:
     void UnlockWorkplace(int index, bool unlocked);
     /// The guidance for a ready shed that the player stands in.
     std::string Guidance(int index) const;
+    /// What the guidance tells the player to use.
+    Ref<Object> GuidancePlace(int index) const;
     void AfterPurchase(int index);
+    /// Outside the bays, near enough to see them, the player is shown the bay where a car waits for a free gun.
+    void LeadToAWaitingCar();
 
     std::vector<int> noExpansions;
     bool isPriceTestApplied = false;
+    float leadTimer = 0;
+    bool isLeading = false;
 };

@@ -25,6 +25,8 @@ GasStationManager& Station() {
     return *GasStationManager::instance;
 }
 
+constexpr const char* kAttendantsNozel = "Your fuel attendant is filling this car";
+
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) {
         text->text = std::move(value);
@@ -36,6 +38,8 @@ void FuelMachine::OnHoverItems() {
     ShowOutline(GetObject(), true);
     if (!isUnlocked) {
         OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+    } else if (Station().GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
+        OfferInteraction(kAttendantsNozel, HoverInstructionType::Warning);
     } else if (isFueling) {
         OfferInteraction("Stop Fueling", HoverInstructionType::Warning);
     } else if (Station().IsNozelAttachedToVehicle(connectedFillingPointIndex)) {
@@ -73,6 +77,7 @@ void FuelMachine::OnInteract() {
     FuelNozel& nozel = *station.GetFuelFillingNozel(index);
     if (!station.IsNozelAttachedToVehicle(index)) {
         if (nozel.employeeHaveNozel) {
+            UIController::instance->DisplayInstructions(kAttendantsNozel);
             return;
         }
         if (nozel.fuelNozelSelected) {

@@ -130,6 +130,7 @@ void FuelNozel::EmployeePickNozel(Object& handPoint) {
     GetObject().SetLocalPosition({});
     GetObject().SetLocalRotation({});
     GetObject().SetLocalScale(1);
+    GasStationManager::instance->UpdateGameProgressText();
 }
 
 void FuelNozel::EmployeePlaceNozel(Ref<GasStationVehicle> vehicle) {
@@ -144,4 +145,5 @@ void FuelNozel::EmployeePlaceNozel(Ref<GasStationVehicle> vehicle) {
         target->PlaceNozelToFuelPoint(*this);
     }
     employeeHaveNozel = false;
+    GasStationManager::instance->UpdateGameProgressText();
 }

@@ -127,6 +127,7 @@ void GasStationManager::OnUpdate() {
     if (canSpawnVehicles && (spawnTimer -= delta) <= 0) {
         SpawnVehicle();
     }
+
     if (isFuelEarningDouble) {
         doubleEarningTimer -= delta;
         for (const Ref<Text>& text : doubleEarningTimerTxts) {
@@ -193,12 +194,14 @@ void GasStationManager::OnPlayerEnterGasStation(int index) {
 }
 
 void GasStationManager::OnPlayerExitGasStation(int index) {
+    // The pumps' areas overlap: a player who has walked on into the next one is still at the station.
+    if (index != interactingFillingPoint) {
+        return;
+    }
     isInFuelStationArea = false;
     SetPlayerAround(false, -1);
-    if (index == interactingFillingPoint) {
-        interactingFillingPoint = -1;
-        UIController::instance->DisableProgressBar();
-    }
+    interactingFillingPoint = -1;
+    UIController::instance->DisableProgressBar();
 }
 
 void GasStationManager::SetProgressTasks() {
@@ -241,10 +244,43 @@ void GasStationManager::UpdateGameProgressText() {
     }
     const std::string instruction = GetCurrentProgressText();
     if (instruction.empty()) {
-        hud.UpdateAreaProgressBar(3, progressTasks);
+        hud.UpdateAreaProgressBar(progressTasks[3].taskText, progressTasks, CurrentProgressPlace());
     } else {
-        hud.UpdateAreaProgressBar(instruction, progressTasks);
+        hud.UpdateAreaProgressBar(instruction, progressTasks, CurrentProgressPlace());
     }
+}
+
+Ref<Object> GasStationManager::CurrentProgressPlace() const {
+    const int index = interactingFillingPoint;
+    if (!IsValidIndex(index) || !fillingPoints[index].isActive || fillingPoints[index].fuelStopPoints.empty()) {
+        return nullptr;
+    }
+    const FillingPoint& point = fillingPoints[index];
+    const Ref<Object> car = point.fuelStopPoints[0].vehicle;
+    if (!car) {
+        // The marker leads on to a pump where a car waits.
+        for (const FillingPoint& other : fillingPoints) {
+            if (other.isActive && !other.fuelStopPoints.empty() && other.fuelStopPoints[0].vehicle &&
+                other.fuelMachine) {
+                return Ref<Object>(&other.fuelMachine->GetObject());
+            }
+        }
+        return nullptr;
+    }
+    if (!point.fuelNozel || point.fuelNozel->employeeHaveNozel || !point.fuelMachine) {
+        return nullptr;
+    }
+    // As the text says: the machine, the car's fuel cap or the nozzle in it; nothing while the car drives up.
+    const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
+    const FuelNozel& nozel = *point.fuelNozel;
+    const Ref<Object> machine(&point.fuelMachine->GetObject());
+    if (vehicle.isFueling || gasData->reserveGas <= 0) {
+        return machine;
+    }
+    if (nozel.fuelNozelSelected) {
+        return vehicle.IsVehicleAtStation() ? vehicle.activeFuelPoint : nullptr;
+    }
+    return vehicle.IsRequiredFuelDelivered() && vehicle.isNozelInjected ? Ref<Object>(&nozel.GetObject()) : machine;
 }
 
 std::string GasStationManager::GetCurrentProgressText() const {
@@ -262,6 +298,9 @@ std::string GasStationManager::GetCurrentProgressText() const {
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     const FuelNozel& nozel = *fillingPoints[index].fuelNozel;
+    if (nozel.employeeHaveNozel) {
+        return "Your fuel attendant is filling this car";
+    }
     const bool nozelInCar = vehicle.isNozelInjected;
     if (vehicle.isFueling) {
         if (!vehicle.IsRequiredFuelDelivered()) {
@@ -273,8 +312,9 @@ std::string GasStationManager::GetCurrentProgressText() const {
         return {};
     }
     if (nozel.fuelNozelSelected) {
+        // A car still driving up is waited for with the nozzle in hand.
         return vehicle.IsVehicleAtStation() ? "Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle"
-                                            : "Tap On Fuel Machine To Place Fuel Nozzle Back";
+                                            : "Wait For The Car To Stop At The Pump";
     }
     if (vehicle.IsRequiredFuelDelivered()) {
         return nozelInCar ? "Tap On Fuel Nozzle To Eject Nozzle From Vehicle"

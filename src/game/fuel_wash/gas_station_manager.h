@@ -99,6 +99,8 @@ public:
     void UpdateProgressTask(std::string_view taskId, std::string_view taskToReplace, bool isCompleted);
     void UpdateGameProgressText();
     std::string GetCurrentProgressText() const;
+    /// What that text tells the player to tap.
+    Ref<Object> CurrentProgressPlace() const;
 
     // Boosters.
     void SetFuelToDoubleEarning(float seconds);
@@ -179,6 +181,8 @@ public:
 private:
     Routine Load() override;
     void OnUnlocked(bool) override {}
+    /// Cars come and go at every pump, so the line for a player at one of them is looked at again.
+    void RefreshGuidance() override { UpdateGameProgressText(); }
     std::vector<int>& BoughtExpansions() override { return noExpansions; }
     void ApplyPriceTestToParts() override;
     /// The authored price as the player's test group sees it.

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
+#include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/player/surroundings.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr const char* kGunPickedOnce = "IsGunPicked";
 constexpr const char* kSwitchUsedOnce = "IsSwitchUsed";
 constexpr const char* kLeverState = "AnimationState";
+constexpr const char* kInWorkersHand = "Your car washer is washing with this gun";
 
 CarWasherManager& Wash() {
     return *CarWasherManager::instance;
@@ -26,8 +28,30 @@ bool HoldsThisGun(const WaterGun& gun) {
 }
 } // namespace
 
+bool WaterGun::IsInWorkersHand() const {
+    return employeeHaveGun && GetObject().Parent();
+}
+
+/// A washer on the way to the gun lets the player have it; one who holds it already keeps it.
+bool WaterGun::IsTakenByWorker() {
+    if (!employeeHaveGun) {
+        return false;
+    }
+    const Ref<Object> worker =
+        Wash().IsValidShed(gunShedIndex) ? Wash().carWashShed[gunShedIndex].carWashShedEmp : nullptr;
+    if (const Ref<WasherEmployee> washer = worker ? worker->Get<WasherEmployee>() : nullptr) {
+        return !washer->GiveWayToPlayer();
+    }
+    // A claim that no washer stands behind any more holds nothing back.
+    if (!IsInWorkersHand()) {
+        employeeHaveGun = false;
+    }
+    return employeeHaveGun;
+}
+
 void WaterGun::OnHoverItems() {
-    if (employeeHaveGun) {
+    if (IsInWorkersHand()) {
+        OfferInteraction(kInWorkersHand, HoverInstructionType::Warning);
         return;
     }
     UIController::instance->OnChangeInteraction(InteractType::Pick, true);
@@ -48,7 +72,8 @@ void WaterGun::EnableOutline(bool shown) {
 }
 
 void WaterGun::OnInteract() {
-    if (employeeHaveGun) {
+    if (IsTakenByWorker()) {
+        UIController::instance->DisplayInstructions(kInWorkersHand);
         return;
     }
     if (HeldItem() || HeldTool()) {
@@ -167,6 +192,7 @@ void WaterGun::EmployeePickGun(Object& handPoint) {
     GetObject().SetLocalRotation({});
     GetObject().SetLocalScale(1);
     Wash().PlayNozelSound();
+    Wash().CheckCarWasherProgress(gunShedIndex, true);
 }
 
 void WaterGun::EmployeePlaceGun(Ref<CarWasherVehicle> vehicle) {
@@ -179,7 +205,9 @@ void WaterGun::EmployeePlaceGun(Ref<CarWasherVehicle> vehicle) {
 
 void WaterGunNozlePoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
-    if (!held) {
+    if (!held && gun && gun->IsInWorkersHand()) {
+        OfferInteraction(kInWorkersHand, HoverInstructionType::Warning);
+    } else if (!held) {
         UIController::instance->DisplayHoverObjectName("Tap To Pick Washer Gun", true, HoverInstructionType::Unknown);
     } else if (held->name == WaterGun::kName) {
         OfferInteraction("Tap To Place Washer Gun!", HoverInstructionType::Warning);
@@ -190,6 +218,11 @@ void WaterGunNozlePoint::OnHoverItems() {
 
 void WaterGunNozlePoint::OnInteract() {
     const Ref<Object> held = HeldItem();
+    // The holder says that it gives the gun, and so it does.
+    if (!held && gun && !HeldTool()) {
+        gun->OnInteract();
+        return;
+    }
     if (!held) {
         return;
     }

@@ -49,7 +49,12 @@ public:
     void EmployeePickGun(Object& handPoint);
     void EmployeePlaceGun(Ref<CarWasherVehicle> vehicle);
     bool IsEmployeeHasGun() const { return employeeHaveGun; }
+    /// Not merely claimed by a washer on the way to it, but taken from the holder.
+    bool IsInWorkersHand() const;
     bool IsNozelSelected() const { return gunPicked; }
+
+private:
+    bool IsTakenByWorker();
 };
 
 /// The holder of a water gun.
