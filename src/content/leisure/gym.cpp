@@ -123,6 +123,7 @@ void AddReception(MapSite& map, GymManager& gym, Object& building) {
     Object& computer = kit::Prop(building, "gym_computer", kDesk.At(Vec3{0.85f, 1.03f, -0.1f}), {.yaw = kDesk.yaw});
     computer.Add<Outline>();
     auto& desk = computer.Add<GymReceptionComputer>();
+    gym.receptionComputer = computer;
     Object& eye = kit::Point(building, "ReceptionCamera", kDesk.At(Spot{{-0.2f, 2.1f, -1.05f}, 0}));
     eye.SetLocalEuler({18, kDesk.yaw, 0});
     eye.Add<Camera>().fieldOfView = 55;

@@ -359,7 +359,10 @@ void CafeCustomer::Pay(DelieveryCounterIndexData& slot) {
     const Recipe* recipe = Cafe().GetRecipe(recipeID);
     const int price = (recipe ? recipe->productSellingPrice : 0) * (Cafe().IsDoubleEarning() ? 2 : 1);
     ChangeCash(price);
-    Instruct(fmt::format("${} is Added!", price));
+    // Told only to a player in the cafe: elsewhere it would say nothing of where it came from.
+    if (Cafe().IsPlayerAround()) {
+        Instruct(fmt::format("${} is Added!", price));
+    }
     Cafe().OnCompleteServing(recipeID);
     GameObjectiveManager::instance->OnPerformTask(fmt::format("SrvSpcfcCafeOrdr_{}", recipeID));
     Cafe().ReportServed(price);

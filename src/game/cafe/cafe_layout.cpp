@@ -1,6 +1,7 @@
 // What stands in the cafe: its tables and machines, the must-place slots, and whether it is ready to open.
 
 #include "game/cafe/burger_machine.h"
+#include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_manager.h"
@@ -149,6 +150,7 @@ void CafeManager::CheckCafeProgress() {
     const int remaining = AnyRemainingItemToPlace();
     CafeStatus status = CafeStatus::Ready;
     std::string text;
+    Ref<Object> place;
     if (remaining >= 0) {
         const DynamicPlacedItems& slot = cafeProperties.cafePlacedItems[remaining];
         if (IsCafeCategory(slot)) {
@@ -159,19 +161,33 @@ void CafeManager::CheckCafeProgress() {
     } else if (isMissing) {
         CompleteTask("Prepare_Cafe");
         text = missingText;
+        place = BurgerMachinePlace();
         status = CafeStatus::NotReady;
     } else {
         CompleteTask("Stock_Cafe_Raw");
         EnableCafeDemandingPeople(false);
         GameObjectiveManager::instance->OnPerformTask("OpenCafe");
         text = ProgressText(true);
+        place = ProgressPlace();
     }
     if (Status() > CafeStatus::NotPurchased) {
         SetStatus(status);
     }
     if (IsPlayerAround() && IsPurchased()) {
-        UIController::instance->UpdateGameProgressText(!text.empty(), text);
+        UIController::instance->UpdateGameProgressText(!text.empty(), text, place);
     }
+}
+
+void CafeManager::RefreshGuidance() {
+    if (Status() == CafeStatus::Ready && IsPurchased()) {
+        UIController::instance->UpdateGameProgressText(true, ProgressText(true), ProgressPlace());
+    }
+}
+
+/// Whether somebody stands at the order counter while the player is elsewhere: the next customer to serve.
+bool CafeManager::IsAnyoneToTakeOn() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    return customers && customers->GetCustomerAtCounter() && !cafeCashCounter->IsPlayerAtCounter();
 }
 
 std::string CafeManager::ProgressText(bool) const {
@@ -179,11 +195,34 @@ std::string CafeManager::ProgressText(bool) const {
     if (!IsBusinessOpend()) {
         return "Switch On The Cafe";
     }
-    if (!customers || !customers->CheckWaitingCustomer()) {
+    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
         return "Serve Customers At The Counter";
     }
     return customers->SearchForRequiredProduct() ? "Place Prepared Product on Delivery Counter"
                                                  : "Prepare Required Product At Burger Machine";
+}
+
+Ref<Object> CafeManager::ProgressPlace() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!IsBusinessOpend()) {
+        return nullptr;
+    }
+    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
+        return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
+    }
+    if (customers->SearchForRequiredProduct()) {
+        return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
+    }
+    return BurgerMachinePlace();
+}
+
+Ref<Object> CafeManager::BurgerMachinePlace() const {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (machine && machine->cafeMachineCategory == CafeMachineCategory::BurgerMachine) {
+            return Ref<Object>(&machine->GetObject());
+        }
+    }
+    return nullptr;
 }
 
 std::pair<Ref<CafeFurniture>, int> CafeManager::FindFreeSpaceAvailableAtTable() {

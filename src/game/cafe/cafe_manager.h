@@ -168,6 +168,8 @@ protected:
     void OnUnlocked(bool paidCash) override;
     int* UnlockVideosWatched() override { return &cafeSaveableData->totalAdsWatchedForUnlockCafe; }
     std::vector<int>& BoughtExpansions() override { return noExpansions; }
+    /// Customers come to the counter and wait for their orders while the player looks on.
+    void RefreshGuidance() override;
 
 private:
     void SetStatus(CafeStatus status);
@@ -181,6 +183,10 @@ private:
     bool SetTileItemId(std::vector<int>& ids, int indicaterId, int itemId, int& paintedCount);
     void MakeTutorialCompleteCafe();
     std::string ProgressText(bool isReady) const;
+    /// Where the progress line sends the player.
+    Ref<Object> ProgressPlace() const;
+    Ref<Object> BurgerMachinePlace() const;
+    bool IsAnyoneToTakeOn() const;
 
     std::vector<int> noExpansions;
 };

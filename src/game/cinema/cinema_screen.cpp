@@ -5,6 +5,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "game/cinema/cinema_cctv.h"
+#include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/movies_manager.h"
@@ -297,6 +298,20 @@ void CinemaScreen::AboutCleanInstruction() {
     }
 }
 
+namespace {
+
+/// The first ticket counter where somebody stands waiting.
+Ref<Object> CounterWithACustomer() {
+    for (const Ref<CinemaCounter>& counter : CinemaCounterManager::Instance->cinemaCounters) {
+        if (counter && !counter->CounterQueue.empty() && counter->CounterQueue[0].queCustomerRef) {
+            return Ref<Object>(&counter->GetObject());
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void CinemaScreen::UpdateGameProgressBar(bool) {
     if (!isAround) {
         return;
@@ -310,7 +325,7 @@ void CinemaScreen::UpdateGameProgressBar(bool) {
         hud.UpdateGameProgressText(
             true, IsOpenAir() ? "No Session is Assigned to Open Air parking." : "No Session is Assigned to this Hall.");
     } else if (!IsOpenAir() && CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
-        hud.UpdateGameProgressText(true, "Serve customers at the counter.");
+        hud.UpdateGameProgressText(true, "Serve customers at the counter.", CounterWithACustomer());
     } else if (cleaningStaff) {
         return;
     } else if (cinemaScreenSaveable->trashPickedCounter >= screenProperties.removableTrashCount ||

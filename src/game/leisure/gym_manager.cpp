@@ -184,7 +184,7 @@ void GymManager::CheckGymProgress(bool isPreparingGym) {
     if (const int missing = AnyRemainingItemToPlace(); missing < 0) {
         if (isPreparingGym) {
             if (GameController::instance->gameData.gymOpenStatus && IsPlayerAround()) {
-                hud.UpdateGameProgressText(true, "Serve Customers At The Counter");
+                hud.UpdateGameProgressText(true, "Serve Customers At The Counter", receptionComputer);
             }
             const bool wasReady = std::exchange(record.isGymReady, true);
             if (!wasReady || IsPlayerAround()) {

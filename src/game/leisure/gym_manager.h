@@ -28,6 +28,8 @@ public:
     Ref<GymCustomerManager> gymCustomerManager;
     /// Shown while the receptionist stands at the counter.
     Ref<Object> receptionObstacle;
+    /// The reception's computer, where the player serves.
+    Ref<Object> receptionComputer;
     std::vector<Ref<Object>> askingGymCustomers;
     std::string paintToolSound = "paint";
     int inactiveCountofFloorTiles = 0;

@@ -73,6 +73,11 @@ bool LaundaryCustomerManager::CanServeCustomer() const {
     return customer && customer->AvailableAtCounter();
 }
 
+Ref<Object> LaundaryCustomerManager::CurrentCustomerObject() const {
+    const Ref<LaundaryCustomer> customer = CustomerAtCounter();
+    return customer ? Ref<Object>(&customer->GetObject()) : nullptr;
+}
+
 int LaundaryCustomerManager::GetCurrentCustomerOrderNum() const {
     const Ref<LaundaryCustomer> customer = CustomerAtCounter();
     return customer ? customer->customerOrderNumber : -1;

@@ -41,6 +41,8 @@ public:
     /// -1 while nobody stands at the desk.
     int GetCurrentCustomerOrderNum() const;
     void DeliverBucketToCustomerAtCounter(LaundaryBucket& bucket);
+    /// Who stands at the pick-up desk, for the guide's marker.
+    Ref<Object> CurrentCustomerObject() const;
 
 private:
     void SpawnLaundaryCustomer(int spot, class DirtyClothCounter& counter);

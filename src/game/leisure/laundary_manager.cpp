@@ -323,8 +323,8 @@ void LaundaryManager::CheckForCleanBuckets(LaundryWorker& receptionist, int cust
 
 // Progress.
 
-void LaundaryManager::ShowProgress(std::string_view line) {
-    UIController::instance->UpdateGameProgressText(true, line);
+void LaundaryManager::ShowProgress(std::string_view line, Ref<Object> place) {
+    UIController::instance->UpdateGameProgressText(true, line, place);
 }
 
 void LaundaryManager::CheckLaundaryProgress(bool isPreparingLaundary) {
@@ -357,32 +357,74 @@ bool LaundaryManager::CheckForRequiredMachinesPlaced() {
     return false;
 }
 
+// Past the first order, too, the line says what the next bucket needs, so that serving by hand can be found again.
+bool LaundaryManager::GuideTheBucketInHand() {
+    const Ref<Object> held = GameController::instance->currentPicketItem;
+    const Ref<LaundaryBucket> bucket = held ? held->Get<LaundaryBucket>() : nullptr;
+    if (!bucket) {
+        return false;
+    }
+    const auto freeMachine = [&](bool washer) {
+        const auto found = std::ranges::find_if(laundaryMachines, [washer](const Ref<LaundaryMachines>& machine) {
+            return machine->IsWasher() == washer && machine->currentStatus == LaundaryMachines::MachineStatus::Free &&
+                   !machine->isOccupied;
+        });
+        return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
+    };
+    const LaundaryCustomerManager& customers = *laundaryCustomerManager;
+    switch (bucket->currentStatus) {
+        case BucketStatus::Dirty:
+            ShowProgress("Get Bucket From Bucket Counter And Place In Washer", freeMachine(true));
+            return true;
+        case BucketStatus::Wet:
+            ShowProgress("Get Clean Clothes From Washer And Place In Dryer", freeMachine(false));
+            return true;
+        default:
+            break;
+    }
+    if (customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
+        ShowProgress("Pick up the basket & point and click on the customer to hand over",
+                     customers.CurrentCustomerObject());
+        return true;
+    }
+    const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
+    ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack",
+                 rack == cleanClothRacks.end() ? nullptr : Ref<Object>(&(*rack)->GetObject()));
+    return true;
+}
+
 void LaundaryManager::CheckForLaundaryTutorialInstructions() {
-    if (laundarySaveableData->laundaryTutorialValue > 0) {
-        UIController::instance->UpdateGameProgressText(false, "");
+    if (GuideTheBucketInHand()) {
         return;
     }
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        if (bucket->IsDry() && customers.GetCurrentCustomerOrderNum() == bucket->orderNumber &&
+        // One that a worker carries is on its way already.
+        if (bucket->IsDry() && !bucket->isOccupied && customers.GetCurrentCustomerOrderNum() == bucket->orderNumber &&
             customers.CanServeCustomer()) {
-            ShowProgress("Pick up the basket & point and click on the customer to hand over");
+            ShowProgress("Pick up the basket & point and click on the customer to hand over",
+                         Ref<Object>(&bucket->GetObject()));
             return;
         }
     }
     const auto finished = [](const Ref<LaundaryMachines>& machine) {
         return machine->currentStatus == LaundaryMachines::MachineStatus::TaskComplete;
     };
-    if (std::ranges::any_of(laundaryMachines, [&](const auto& m) { return finished(m) && !m->IsWasher(); })) {
-        ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack");
+    const auto firstOf = [&](auto matches) {
+        const auto found = std::ranges::find_if(laundaryMachines, matches);
+        return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
+    };
+    if (const Ref<Object> dryer = firstOf([&](const auto& m) { return finished(m) && !m->IsWasher(); })) {
+        ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack", dryer);
         return;
     }
-    if (std::ranges::any_of(laundaryMachines, finished)) {
-        ShowProgress("Get Clean Clothes From Washer And Place In Dryer");
+    if (const Ref<Object> washer = firstOf(finished)) {
+        ShowProgress("Get Clean Clothes From Washer And Place In Dryer", washer);
         return;
     }
-    if (std::ranges::any_of(dirtyClothCounters, &DirtyClothCounter::IsAnyBucketPlaced)) {
-        ShowProgress("Get Bucket From Bucket Counter And Place In Washer");
+    const auto counter = std::ranges::find_if(dirtyClothCounters, &DirtyClothCounter::IsAnyBucketPlaced);
+    if (counter != dirtyClothCounters.end()) {
+        ShowProgress("Get Bucket From Bucket Counter And Place In Washer", Ref<Object>(&(*counter)->GetObject()));
         return;
     }
     if (laundaryBuckets.empty()) {

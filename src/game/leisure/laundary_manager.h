@@ -116,10 +116,14 @@ protected:
     void OnUnlocked(bool paidCash) override;
     int* UnlockVideosWatched() override { return &laundarySaveableData->totalAdsWatchedForUnlockLaundry; }
     std::vector<int>& BoughtExpansions() override { return noExpansions; }
+    /// Buckets are picked up and machines finish while the player looks on.
+    void RefreshGuidance() override { CheckLaundaryProgress(false); }
 
 private:
     void CheckForLaundaryTutorialInstructions();
-    void ShowProgress(std::string_view line);
+    /// Where the bucket in the player's hand goes next, with the line that says so; false with empty hands.
+    bool GuideTheBucketInHand();
+    void ShowProgress(std::string_view line, Ref<Object> place = nullptr);
 
     std::vector<int> noExpansions;
 };

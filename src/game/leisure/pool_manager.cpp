@@ -297,6 +297,9 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
         candidate = LeisureStatus::Ready;
         if (!isPreparingPool) {
             hud.UpdateGameProgressText(false, "");
+        } else if (IsBusinessOpend()) {
+            // Nothing is pressed at the pool: the player is told so, rather than left looking for a way to serve.
+            show("Swimmers pay at the pool counter on their own");
         }
     }
     if (!IsPurchased()) {

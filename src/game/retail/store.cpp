@@ -229,5 +229,15 @@ void Store::UpdateGameProgressBar() {
     }
     const std::vector<AreaProgressTask> tasks = ProgressTasks();
     const auto next = std::ranges::find(tasks, false, &AreaProgressTask::isTaskComplete);
+    // Once only serving is left, the marker shows where a shopper waits to pay.
+    if (next != tasks.end() && next->taskId == "ServeCustomer" && !IsAtCounter()) {
+        for (const PosCounters& pos : posCounters) {
+            if (pos.isActive && pos.counter && pos.counter->CustomerAtCounter()) {
+                UIController::instance->UpdateAreaProgressBar(next->taskText, tasks,
+                                                              pos.counter->GetObject().Find("Stand"));
+                return;
+            }
+        }
+    }
     UIController::instance->UpdateAreaProgressBar(int(next - tasks.begin()), tasks);
 }

@@ -118,6 +118,8 @@ public:
     void UpdateGameProgressBar();
 
 protected:
+    /// Shoppers come to the counters whenever they are done, so the line is looked at again.
+    void RefreshGuidance() override { UpdateGameProgressBar(); }
     Store(BusinessKind kind, const StoreOptions& options);
 
     /// Everything of the load that follows the fetching of the record.
