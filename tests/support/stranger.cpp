@@ -10,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/fuel_wash/water_gun.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -22,6 +23,7 @@
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
+#include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/slide.h"
 #include "game/ui/toast_placement.h"
@@ -36,8 +38,10 @@ constexpr float kLongestStandstill = 10 * 60;
 constexpr float kBeat = 0.4f;
 constexpr float kStrokeSeconds = 1.2f;
 constexpr float kPlacingReach = 2.3f;
-constexpr const char* kLeaveButtons[] = {"HiringResponse/Close", "CloseComputer", "LeaveReception", "LeaveCounter",
-                                         "VoyageList/Close"};
+constexpr const char* kLeaveButtons[] = {"HiringResponse/Close", "CloseComputer",    "LeaveReception", "LeaveCounter",
+                                         "VoyageList/Close",     "LeaveCafeCounter", "LeaveMachine",   "Leave"};
+/// What a counter's panel offers to take a customer on, by the words on its button.
+constexpr const char* kTakeOn[] = {"Accept"};
 /// Where furniture fits in any room, seen from its door.
 constexpr Vec3 kFreePlaces[] = {{0.8f, 0, 1.2f},  {-2.7f, 0, 3.4f}, {0.8f, 0, 2.6f}, {0.6f, 0, 4.2f},
                                 {-1.3f, 0, 5.6f}, {-2.6f, 0, 1.8f}, {-0.6f, 0, 4.6f}};
@@ -49,6 +53,12 @@ constexpr ItemKey kChips{CategoryName::Products, 1, 0};
 constexpr Vec3 kSupermarketPlaces[] = {{-7, 0, 7.5f}, {-4.5f, 0, 7.5f}, {-2, 0, 7.5f}, {4.5f, 0, 7.5f},
                                        {7, 0, 7.5f},  {1.5f, 0, 7.5f},  {5.5f, 0, 5},  {3, 0, 5}};
 constexpr float kRackSpacing = 2.2f;
+/// From where fast travel lands, a few steps take the player inside.
+constexpr float kWalkInSeconds = 2;
+/// How long the spray rests on each part of a car.
+constexpr float kSweepSeconds = 0.15f;
+/// Further than what stands before a counter.
+constexpr float kElsewhere = 4;
 
 Ref<Object> Shown(std::string_view name) {
     const Ref<Object> object = TutorialTargets::FindObject(name);
@@ -174,6 +184,111 @@ void Stranger::PlayUntil(std::string_view goal, const std::function<bool()>& isR
         }
         player.Wait(kBeat);
     }
+}
+
+std::string Stranger::AreaLine() {
+    const AreaProgressBar& bar = *UIController::instance->areaProgress;
+    return bar.areaProgressCntnr->IsActiveInScene() ? WithoutTags(bar.areaProgressText->text) : "";
+}
+
+void Stranger::ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds) {
+    const float start = Time::Now();
+    // The place is on one of the panel's floors.
+    player.Tap(Key::M).Wait(0.4f);
+    const std::string button = "FastTravelPanel/" + place;
+    for (Object* floor : player.Find("FastTravelPanel/Floors").Children()) {
+        if (player.CanPress(button)) {
+            break;
+        }
+        player.Press(*floor).Wait(kBeat);
+    }
+    player.Press(button).Wait(1);
+    // The travel lands at the door, and a person walks in, opening it if it is shut.
+    if (player.Reads("Door")) {
+        player.Click().Wait(kBeat);
+    }
+    player.HoldKey(Key::W, kWalkInSeconds).Wait(kBeat);
+    while (!isServed()) {
+        if (Time::Now() - start > budgetSeconds) {
+            player.Fail(fmt::format("cannot serve by hand at the {} within {:.0f} minutes: the area says \"{}\"", place,
+                                    budgetSeconds / 60, AreaLine()));
+        }
+        try {
+            const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+            if (std::getenv("VELLORAN_TRACE")) {
+                fmt::print("{:6.1f} s  area \"{}\" points at {}\n", Time::Now(), AreaLine(),
+                           guide.PointedObject() ? guide.PointedObject()->Path() : "nothing");
+            }
+            LookForCovers();
+            if (novice.DismissPopUp()) {
+            } else if (Store::PlayersCounter()) {
+                ServeShoppers();
+            } else if (!IsOnFoot()) {
+                // A counter or machine that offers nothing while the marker leads elsewhere is left.
+                const Ref<Object> pointed = guide.PointedObject();
+                if (!ServeAtCounter() && pointed &&
+                    Distance(pointed->Position(), Camera::Main()->Position()) > kElsewhere) {
+                    ClosePanel();
+                }
+            } else if (const Ref<Object> pointed = guide.PointedObject()) {
+                // What the line says to wait for, or to look at, is only gone up to.
+                const std::string line = AreaLine();
+                if (line == "Point At Car & Tap To Wash") {
+                    WashTheCar(*pointed);
+                    continue;
+                }
+                player.WalkTo(pointed);
+                if (!line.starts_with("Wait") && !line.starts_with("Check")) {
+                    player.Click().Wait(kStrokeSeconds);
+                }
+            }
+        } catch (Interrupted) {
+            player.Frames();
+        }
+        player.Wait(kBeat);
+    }
+    if (!IsOnFoot()) {
+        ClosePanel();
+    }
+}
+
+void Stranger::WashTheCar(Object& car) {
+    const Ref<Object> held = GameController::instance->currentPicketItem;
+    const Ref<WaterGun> gun = held ? held->Get<WaterGun>() : nullptr;
+    if (!gun) {
+        return;
+    }
+    // The spray shows while it is on.
+    if (!gun->isGunOn) {
+        player.WalkTo(car, 3.0f).Click().Wait(kBeat);
+    }
+    // From each side in turn, from the front to the back, low and high.
+    const Vec3 sides[] = {{1.9f, 0, 0}, {-1.9f, 0, 0.5f}, {0, 0, -3.3f}, {1.9f, 0, 1.8f}, {-1.9f, 0, -1.8f}};
+    for (const Vec3& side : sides) {
+        if (!gun->isGunOn || !car.IsActiveInScene()) {
+            return;
+        }
+        player.TryWalkTo(car.ToWorld(side), 0.5f);
+        for (float along = 2; along >= -2; along -= 0.5f) {
+            for (const float height : {0.5f, 1.0f, 1.4f}) {
+                const float across = side.x > 1 ? 0.8f : side.x < -1 ? -0.8f : 0;
+                player.AimAt(car.ToWorld({across * (height < 1.3f ? 1 : 0.5f), height, side.z > 3 ? 2 : along}))
+                    .Wait(kSweepSeconds);
+            }
+        }
+    }
+}
+
+bool Stranger::ServeAtCounter() {
+    for (const char* words : kTakeOn) {
+        for (const std::string& text : player.ScreenTexts()) {
+            if (text == words) {
+                player.PressText(words).Wait(kBeat);
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Stranger::LookForCovers() {

@@ -19,6 +19,12 @@ public:
     /// What the game asks for now: the tutorial's words, or the open lines of the task panel.
     std::string Instruction() const;
 
+    /// Goes to a place by the fast-travel panel and serves there by hand, as the area's line and the guide's marker
+    /// say, and as the counter's panel offers, until the business counts a customer served.
+    void ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds);
+    /// The line that says what the area around the player needs next; empty while there is none.
+    static std::string AreaLine();
+
     /// Each time that a note of the game, such as the tutorial's words or a toast, lay over the button that the hand
     /// pointed at or the place that the pointer showed, or the hand lay over a note. A picture of each is taken.
     const std::vector<std::string>& Covers() const { return covers; }
@@ -33,6 +39,10 @@ private:
     bool Follow(const std::string& line);
 
     bool ClosePanel();
+    /// Takes on the customer that the counter's panel shows; false while it shows none.
+    bool ServeAtCounter();
+    /// With the gun in hand: the spray on, and swept over every side of the car.
+    void WashTheCar(Object& car);
     bool OpenBusiness(const std::string& name);
     bool PrepareRoom(int displayNumber);
     bool CheckInAGuest();

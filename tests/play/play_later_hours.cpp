@@ -1,0 +1,143 @@
+// The later hours as a stranger plays them: on a grown game with every business and staff at every post, each business
+// serves a customer by hand to somebody who does only what the screen shows.
+
+#include <gtest/gtest.h>
+
+#include "game/business/business.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "game/leisure/gym_reception.h"
+#include "game/leisure/laundary_bucket.h"
+#include "game/player/surroundings.h"
+#include "game/retail/store.h"
+#include "support/grown_game.h"
+#include "support/story.h"
+#include "support/stranger.h"
+
+namespace {
+
+constexpr float kMinute = 60;
+
+using Check = std::function<bool()>;
+
+/// At the gym's counter, whose receptionist then rests, every customer let in is the player's.
+Check ServedAtTheGymCounter(const Business& gym) {
+    return [&gym, served = -1]() mutable {
+        const Ref<GymReceptionComputer> counter = Scene::Find<GymReceptionComputer>();
+        if (served < 0 && counter && counter->isAtCounter) {
+            served = gym.ServedCustomerCount();
+        }
+        return served >= 0 && gym.ServedCustomerCount() > served;
+    };
+}
+
+/// At a store's counter, whose cashier then rests, every shopper who pays is the player's.
+Check ServedAtTheStoreCounter(const Business& business) {
+    const auto& store = static_cast<const Store&>(business);
+    return [&store, served = -1]() mutable {
+        if (served < 0 && store.IsAtCounter()) {
+            served = store.ServedCustomerCount();
+        }
+        return served >= 0 && store.ServedCustomerCount() > served;
+    };
+}
+
+/// A dry bucket in the player's hand is handed to its customer, who pays.
+Check HandedOverByHand(const Business& laundry) {
+    return [&laundry, served = -1]() mutable {
+        const Ref<Object> held = HeldItem();
+        const Ref<LaundaryBucket> bucket = held ? held->Get<LaundaryBucket>() : nullptr;
+        if (bucket && bucket->IsDry()) {
+            served = laundry.ServedCustomerCount();
+        }
+        return served >= 0 && !bucket && laundry.ServedCustomerCount() > served;
+    };
+}
+
+/// Nothing is pressed at the pool: its line says so, and a swimmer pays at its counter.
+Check PaidOnTheirOwn(const Business& pool) {
+    return [&pool, earned = -1]() mutable {
+        if (earned < 0 && Stranger::AreaLine().find("on their own") != std::string::npos) {
+            earned = pool.EarnedCash();
+        }
+        return earned >= 0 && pool.EarnedCash() > earned;
+    };
+}
+
+/// The car at the pump whose nozzle the player took is filled and paid for.
+Check FilledByHand(const Business& business) {
+    const auto& station = static_cast<const GasStationManager&>(business);
+    return [&station, car = Ref<GasStationVehicle>(), served = 0]() mutable {
+        const Ref<Object> held = HeldItem();
+        if (const Ref<FuelNozel> nozel = held ? held->Get<FuelNozel>() : nullptr; nozel && !car) {
+            if (const Ref<GasStationVehicle> waiting = station.GetFillingFuelVehicle(nozel->fillingPointIndex)) {
+                car = waiting;
+                served = station.ServedCustomerCount();
+            }
+        }
+        return car && station.ServedCustomerCount() > served && car->IsRequiredFuelDelivered() &&
+               !car->IsVehicleAtStation();
+    };
+}
+
+/// The car in the bay of the gun in the player's hand is washed and paid for.
+Check WashedByHand(const Business& business) {
+    const auto& wash = static_cast<const CarWasherManager&>(business);
+    return [&wash, car = Ref<CarWasherVehicle>(), served = 0]() mutable {
+        const Ref<Object> held = HeldItem();
+        if (const Ref<WaterGun> gun = held ? held->Get<WaterGun>() : nullptr; gun && !car) {
+            if (const Ref<CarWasherVehicle> waiting = wash.GetCarInShed(gun->gunShedIndex)) {
+                car = waiting;
+                served = wash.ServedCustomerCount();
+            }
+        }
+        return car && car->isCompleted && wash.ServedCustomerCount() > served;
+    };
+}
+
+struct Visit {
+    /// As the fast-travel panel names it.
+    const char* place;
+    BusinessKind kind;
+    /// Game time for getting there and serving.
+    float budget;
+    Check (*servedByHand)(const Business&);
+};
+
+const Visit kDesert[] = {{"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
+                         {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
+                         {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
+                         {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
+                         {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand},
+                         {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand}};
+const Visit kBeach[] = {{"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
+                        {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
+                        {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
+                        {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand}};
+
+class PlayLaterHours : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlayLaterHours, EveryBusinessServesACustomerByHandToAStranger) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Stranger stranger(player);
+    const std::span<const Visit> visits =
+        GetParam() == "Beach" ? std::span<const Visit>(kBeach) : std::span<const Visit>(kDesert);
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.place);
+        const Business& business = *Businesses::Find(visit.kind);
+        stranger.ServeByHand(visit.place, visit.servedByHand(business), visit.budget);
+        player.Picture(fmt::format("later_{}_{}", GetParam(), visit.place));
+    }
+    for (const std::string& cover : stranger.Covers()) {
+        ADD_FAILURE() << cover;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayLaterHours, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
