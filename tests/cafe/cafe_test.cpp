@@ -221,12 +221,12 @@ TEST(Cafe, WithEveryWaitingPlaceTakenOnlyThePlayerIsToldWhoToServeFirst) {
     player.Wait(4);
     customers.OnAcceptCustomerInQueue(false);
     player.Frames();
-    EXPECT_FALSE(player.Reads("Every waiting place is taken")) << "a cashier's retry is no news to the player";
+    EXPECT_FALSE(player.Reads("First Serve The Waiting Customer!")) << "a cashier's retry is no news to the player";
     EXPECT_EQ(last.customerStatus, CafeCustomerStatus::AtCounter);
     customers.OnAcceptCustomerInQueue(true);
     player.Frames();
     const std::string recipe = Cafe().GetRecipe(kVeggieBurger)->recipeName;
-    EXPECT_TRUE(player.Reads("first put Guest 0's " + recipe + " on the delivery counter"));
+    EXPECT_TRUE(player.Reads("First Serve The Waiting Customer! Put Guest 0's " + recipe + " on the delivery counter"));
 }
 
 TEST(Cafe, ATrayRestoredOnTheCounterCanBePickedThrownAndTaken) {

@@ -166,12 +166,13 @@ std::string CafeCustomerManager::WaitingPlacesFull() const {
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> waiting = point.queCustomerRef ? point.queCustomerRef->Get<CafeCustomer>() : nullptr;
         if (const Recipe* recipe = waiting ? Cafe().GetRecipe(waiting->recipeID) : nullptr) {
-            return fmt::format(fmt::runtime(Translate("Every waiting place is taken: first put {}'s {} on the delivery "
-                                                      "counter")),
-                               waiting->customerName, Translate(recipe->recipeName));
+            return Translate("First Serve The Waiting Customer!") + " " +
+                   fmt::format(fmt::runtime(Translate("Put {}'s {} on the delivery counter")), waiting->customerName,
+                               Translate(recipe->recipeName));
         }
     }
-    return "Every waiting place is taken: first serve a waiting customer at the delivery counter";
+    return Translate("First Serve The Waiting Customer!") + " " +
+           Translate("Put the order of a waiting customer on the delivery counter");
 }
 
 void CafeCustomerManager::OnRejectCustomerInQueue() {
