@@ -59,7 +59,7 @@ void GoHome(Player& player) {
 
 TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
     Player player = Player::New({.waitForMap = false});
-    player.WaitToRead("Loading Cabins Data").Picture("boot_loading").WaitForMap();
+    player.WaitToRead("Loading Rooms Data").Picture("boot_loading").WaitForMap();
     EXPECT_EQ(Scene::CurrentName(), "Desert");
     EXPECT_TRUE(PlayServicesManager::instance->playerName.starts_with("Guest_"));
     EXPECT_EQ(Record().playerCash, 10000);
