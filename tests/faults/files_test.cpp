@@ -15,8 +15,10 @@
 #include "game/core/play_services_manager.h"
 #include "game/core/serialization_manager.h"
 #include "game/core/translation_table.h"
+#include "game/cruise/voyage_manager.h"
 #include "game/fuel_wash/gas_station_data.h"
 #include "game/progression/special_event_manager.h"
+#include "game/retail/store_records.h"
 #include "game/staff/theif_manager.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
@@ -204,6 +206,27 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
     EXPECT_TRUE(Archive::ReadSaved(Value::Parse(R"({"gasPrice": 3.5, "inDeliveryFuel": -1e30})"), data) ==
                 std::vector<std::string>{"inDeliveryFuel"});
     EXPECT_EQ(data.gasPrice, 3.5f);
+
+    // Nor can a shelf price, or what a voyage has taken, drain it.
+    for (const Value& absurd : {Value(1e30), Value(-1e30), Value(-0.5), Value(std::numeric_limits<int64_t>::min())}) {
+        SuperStoreSavableData store;
+        const Value shelves = Value::Parse(R"({"placedItems": [{"itemId": 4, "sellingPrice": )" + absurd.Json() +
+                                           R"(}, {"itemId": 5, "sellingPrice": 31.6}]})");
+        EXPECT_EQ(Archive::ReadSaved(shelves, store), std::vector<std::string>{"placedItems[0].sellingPrice"})
+            << absurd.Json();
+        ASSERT_EQ(store.placedItems.size(), 2u);
+        EXPECT_EQ(store.placedItems[0]->sellingPrice, 0);
+        EXPECT_EQ(store.placedItems[0]->itemId, 4);
+        EXPECT_EQ(store.placedItems[1]->sellingPrice, 31.6f);
+    }
+    for (const Value& absurd : {Value(1e30), Value(-1), Value(std::numeric_limits<int64_t>::min())}) {
+        VoyageSavableData voyage;
+        Value takings = Value::Parse(R"({"superstoreEarnings": 340})");
+        takings.Set("cabinEarnings", absurd);
+        EXPECT_EQ(Archive::ReadSaved(takings, voyage), std::vector<std::string>{"cabinEarnings"}) << absurd.Json();
+        EXPECT_EQ(voyage.cabinEarnings, 0);
+        EXPECT_EQ(voyage.superstoreEarnings, 340);
+    }
 }
 
 TEST(Saving, ADamagedFileIsKeptAsideAndAnEmptyOneBesideItIsNot) {

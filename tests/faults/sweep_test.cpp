@@ -19,8 +19,10 @@
 #include "game/core/game_data.h"
 #include "game/core/player_data.h"
 #include "game/core/translation_table.h"
+#include "game/cruise/voyage_manager.h"
 #include "game/fuel_wash/gas_station_data.h"
 #include "game/progression/special_event_manager.h"
+#include "game/retail/store_records.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
@@ -213,6 +215,40 @@ void ReadSave(std::string_view bytes) {
     }
 }
 
+template <class Record>
+std::optional<Record> ReadSavedText(const Value& value) {
+    try {
+        Record record;
+        Archive::ReadSaved(value, record);
+        return record;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+/// Reads a text as the records the cash is paid from: however damaged, no number they pay by is out of its range.
+void ExpectPaymentsInRange(const std::string& text) {
+    std::optional<Value> value;
+    try {
+        value = Value::Parse(text);
+    } catch (const DataError&) {
+        return;
+    }
+    if (const auto store = ReadSavedText<SuperStoreSavableData>(*value)) {
+        for (const Product& product : store->placedItems) {
+            EXPECT_TRUE(!product ||
+                        (product->sellingPrice >= 0 && product->sellingPrice <= SuperStoreItems::kHighestPrice))
+                << text;
+        }
+    }
+    if (const auto voyage = ReadSavedText<VoyageSavableData>(*value)) {
+        EXPECT_GE(std::min(voyage->cabinEarnings, voyage->superstoreEarnings), 0) << text;
+    }
+    if (const auto station = ReadSavedText<GasStationData>(*value)) {
+        EXPECT_TRUE(station->gasPrice >= 0 && station->gasPrice <= GasStationData::kHighestPrice) << text;
+    }
+}
+
 } // namespace
 
 TEST(Sweep, DamagedSavesAreReadOrRefusedAsDamage) {
@@ -240,6 +276,7 @@ TEST(Sweep, DamagedRecordsAreReadOrRefusedAsDamage) {
             FromJson<EventRemoteData>(text).Check();
         } catch (const DataError&) {
         }
+        ExpectPaymentsInRange(text);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "game/cruise/voyage_manager.h"
 
+#include <limits>
+
 #include "engine/audio/audio_source.h"
 #include "game/business/business.h"
 #include "game/cruise/cruise_manager.h"
@@ -28,8 +30,9 @@ float SignedNoise(float row, float speed) {
 
 void VoyageSavableData::Fields(Archive& archive) {
     archive("cruiseState", cruiseState);
-    archive("cabinEarnings", cabinEarnings);
-    archive("superstoreEarnings", superstoreEarnings);
+    // Paid into the cash when the voyage ends, so never less than nothing.
+    archive("cabinEarnings", cabinEarnings, 0, std::numeric_limits<int>::max());
+    archive("superstoreEarnings", superstoreEarnings, 0, std::numeric_limits<int>::max());
     archive("totalVoyageStarted", totalVoyageStarted);
 }
 

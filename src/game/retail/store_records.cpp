@@ -21,7 +21,8 @@ void SuperStoreItems::Fields(Archive& archive) {
     archive("rackId", rackId);
     archive("shelfId", shelfId);
     archive("rackPlaceId", rackPlaceId);
-    archive("sellingPrice", sellingPrice);
+    // The shopper pays this, so a damaged one must never reach the cash.
+    archive("sellingPrice", sellingPrice, 0.0f, kHighestPrice);
 }
 
 void StoreRacksData::Fields(Archive& archive) {

@@ -10,6 +10,9 @@
 
 /// One product standing in a slot of a rack, in either store.
 struct SuperStoreItems {
+    /// Far above the dearest product of the catalogue, and still a whole number of cents.
+    static constexpr float kHighestPrice = 10'000;
+
     int catId = 0;
     int subCatId = 0;
     int itemId = 0;
