@@ -253,7 +253,7 @@ TEST(PlayLastPieces, GymGoersTellTheirAnimatorsWhichExerciseTheyDo) {
     }
     player.PictureFrom("last_pieces_gym", plot.At(Vec3{4, 2.8f, 0.6f}), plot.At(Vec3{-1, 0.6f, 4.6f}));
     const std::map<int, std::string> states = {
-        {0, "Treadmill"}, {1, "SitBenchPress"}, {2, "PullDown"}, {4, "BicepCurl"}};
+        {0, "JogTreadmill"}, {1, "SitBenchPress"}, {2, "PullDown"}, {4, "BicepCurl"}};
     for (const GymMachineInSave& machine : kGymMachines) {
         const auto& [number, state] = seen.at(machine.itemId);
         if (machine.exercise >= 0) {

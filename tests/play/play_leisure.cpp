@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/progression/progression_tables.h"
+#include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -9,6 +10,7 @@
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_machine.h"
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
@@ -235,6 +237,37 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
         "the customer leaves", [&] { return customer->customerStatus == GymCustomerStatus::Leaving; }, 100);
 }
 
+/// Waits for a customer to run on the treadmill, and sees it run on the spot on the belt, not stand inside the machine.
+void WatchTreadmillRunner(Player& player) {
+    Ref<GymCustomer> runner;
+    player.WaitUntil(
+        "a customer runs on the treadmill",
+        [&] {
+            for (const Ref<GymCustomer>& customer : GymCustomerManager::instance->customersList) {
+                if (customer && customer->customerStatus == GymCustomerStatus::DoingExcercise &&
+                    dynamic_cast<TreadmillMachine*>(customer->currentMachine.Get())) {
+                    runner = customer;
+                }
+            }
+            return bool(runner);
+        },
+        600);
+    player.Wait(1);
+    ASSERT_TRUE(runner && runner->customerStatus == GymCustomerStatus::DoingExcercise);
+    const Object& treadmill = runner->currentMachine->GetObject();
+    // The belt's top, and half of its width and length, as the model draws it.
+    constexpr float kBeltTop = 0.185f;
+    constexpr Vec3 kBeltHalf{0.3f, 0, 0.75f};
+    const Vec3 feet = treadmill.ToLocal(runner->Position());
+    EXPECT_NEAR(feet.y, kBeltTop, 0.02f) << "the runner's feet are not on the belt";
+    EXPECT_LE(std::abs(feet.x), kBeltHalf.x);
+    EXPECT_LE(std::abs(feet.z), kBeltHalf.z);
+    // Its legs run though it goes nowhere.
+    EXPECT_EQ(runner->GetObject().Find("Stride")->Get<Animator>()->State(), "Run") << "the runner stands on the belt";
+    player.PictureFrom(MapPicture("gym_treadmill"), treadmill.ToWorld({1.8f, 1.9f, 1.6f}),
+                       treadmill.ToWorld({0, 0.9f, 0}));
+}
+
 /// Buys the pool, drains it, sets out its loungers, buys its counter and fills it.
 PoolManager& SetUpPool(Player& player) {
     Order(player, {kLounger, kLounger, kLounger, kLounger});
@@ -362,6 +395,7 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     const int served = gym.ServedCustomerCount();
     player.WaitUntil(
         "the receptionist signs a customer in", [&] { return gym.ServedCustomerCount() > served; }, 120);
+    WatchTreadmillRunner(player);
 
     // A customer back for another visit is waited for like a new one.
     GymCustomerManager& customers = *gym.gymCustomerManager;

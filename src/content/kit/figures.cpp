@@ -63,10 +63,15 @@ public:
         if (sits || speed < kSlowestWalk) {
             state = sits ? "Sit" : "Stand";
         }
+        // A gesture that begins with "Jog" runs on the spot, as on a treadmill's belt: at a run's slowest pace.
+        const bool jogs = gesture.starts_with("Jog");
+        if (jogs) {
+            state = "Run";
+        }
         if (legs->State() != state) {
             legs->CrossFade(state, 0.15f);
         }
-        legs->speed = speed / (runs ? kRunStride : kWalkStride);
+        legs->speed = jogs ? kSlowestRun / kRunStride : speed / (runs ? kRunStride : kWalkStride);
     }
 
 private:

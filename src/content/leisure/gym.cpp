@@ -44,7 +44,8 @@ constexpr Vec3 kLitter[] = {{-2.4f, 0, 2.6f}, {1.6f, 0, 5.8f}};
 constexpr Vec3 kDust[] = {{-0.8f, 0, 4.4f}, {2.8f, 0, 1.6f}};
 
 /// How each exercise looks: the number that the machines give "ExcerciseType", the state, the gesture it borrows and
-/// whether a closing move ends it. The bench press's state begins with "Sit", which seats the legs.
+/// whether a closing move ends it. The bench press's state begins with "Sit", which seats the legs, and the treadmill's
+/// with "Jog", which runs them on the spot.
 struct ExerciseLook {
     int number;
     const char* state;
@@ -52,8 +53,8 @@ struct ExerciseLook {
     bool endsWithMove;
 };
 constexpr ExerciseLook kExerciseLooks[] = {
-    {0, "SitBenchPress", "Sit", true}, {1, "PullDown", "Cheer", true}, {2, "BicyleCrunch", "Dance2", true},
-    {3, "BicepCurl", "Work", false},   {4, "Treadmill", "Run", false}, {5, "Squat", "Cheer", false},
+    {0, "SitBenchPress", "Sit", true}, {1, "PullDown", "Cheer", true},    {2, "BicyleCrunch", "Dance2", true},
+    {3, "BicepCurl", "Work", false},   {4, "JogTreadmill", "Run", false}, {5, "Squat", "Cheer", false},
     {6, "Burpee", "Dance1", false},
 };
 
