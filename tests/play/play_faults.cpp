@@ -11,8 +11,11 @@
 #include "game/core/serialization_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/progression/level_manager.h"
+#include "game/staff/employee.h"
+#include "game/staff/employee_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
+#include "support/belongings.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -131,4 +134,18 @@ TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
         EXPECT_EQ(GasStationManager::instance->gasData->gasPrice, 2);
         EXPECT_EQ(GasStationManager::instance->gasData->reserveGas, 321);
     }
+}
+
+TEST(PlayFaults, AWorkersDutySavedFarBelowNothingIsRenewedOnceInsteadOfEveryFrame) {
+    PreparedSave save = AtLevelFour();
+    save.Set(GameData::kRecordName, "playerBlitz", 500);
+    Employ(save, {.employeeType = EmployeeType::Cleaner, .remDutyTime = -1e30f, .canAutoHire = true});
+    Player player = Player::FromSave(save);
+    EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"));
+    player.Press("DamagedSave/Continue").Wait(5);
+    const Ref<Employee> cleaner = EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(EmployeeType::Cleaner, 0);
+    ASSERT_TRUE(cleaner);
+    // A day's wage of a cleaner, paid once.
+    EXPECT_EQ(Record().playerCash, 4321 - 120);
+    EXPECT_GT(cleaner->savableData.remDutyTime, 0);
 }

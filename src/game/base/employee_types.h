@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,8 @@ struct EmployeeSavableData {
         archive("employeeId", employeeId);
         archive("employeeState", employeeState);
         archive("workPointIndex", workPointIndex);
-        archive("remDutyTime", remDutyTime);
+        // A duty that has run out is renewed for a day's wage; one far below nothing would be renewed every frame.
+        archive("remDutyTime", remDutyTime, -1.0f, std::numeric_limits<float>::max());
         archive("departmentID", departmentID);
         archive("isPermanent", isPermanent);
         archive("canAutoHire", canAutoHire);
