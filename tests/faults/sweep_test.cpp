@@ -13,6 +13,7 @@
 
 #include "engine/data/assets.h"
 #include "engine/math/random.h"
+#include "game/base/employee_types.h"
 #include "game/base/motel_types.h"
 #include "game/core/all_game_data.h"
 #include "game/core/game_controller.h"
@@ -243,6 +244,11 @@ void ExpectPaymentsInRange(const std::string& text) {
     }
     if (const auto voyage = ReadSavedText<VoyageSavableData>(*value)) {
         EXPECT_GE(std::min(voyage->cabinEarnings, voyage->superstoreEarnings), 0) << text;
+    }
+    if (const auto workers = ReadSavedText<EmplayeesSaveData>(*value)) {
+        for (const EmployeeSavableData& worker : workers->savedEmployees) {
+            EXPECT_GE(worker.remDutyTime, -1) << text;
+        }
     }
     if (const auto station = ReadSavedText<GasStationData>(*value)) {
         EXPECT_TRUE(station->gasPrice >= 0 && station->gasPrice <= GasStationData::kHighestPrice) << text;
