@@ -1,5 +1,6 @@
 // The ship's second ticket counter and its roped-off halls bought, the gym's exercises as its customers' animator sees
-// them, and the cafe's copy of the supermarket checkout serving a shopper: played through the test player's input.
+// them, the cafe's copy of the supermarket checkout serving a shopper, and a cafe extra bought and placed: played
+// through the test player's input.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,13 @@
 #include "engine/ui/graphic.h"
 #include "game/business/business.h"
 #include "game/cafe/cafe_cash_counter_manager.h"
+#include "game/cafe/cafe_manager.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
+#include "game/goods/hands.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_machine.h"
 #include "game/leisure/gym_manager.h"
@@ -33,7 +37,9 @@
 #include "game/retail/store_records.h"
 #include "game/retail/super_store_manager.h"
 #include "game/retail/till.h"
+#include "game/ui/ui_controller.h"
 #include "support/belongings.h"
+#include "support/errands.h"
 #include "support/story.h"
 
 namespace {
@@ -404,4 +410,51 @@ TEST(PlayLastPieces, TheCafesCheckoutServesAShopperOnACounterOfItsOwn) {
     EXPECT_TRUE(cafe.CashierRequestForCartItems().empty());
     EXPECT_EQ(Record().mapXP, xp);
     EXPECT_EQ(cafe.totalCustomersServed, servedByPlayer);
+}
+
+TEST(PlayLastPieces, ACafeExtraPlacedForTheFirstTimeReportsItsTaskOnce) {
+    constexpr ItemKey kMenuBoard{CategoryName::Cafe, cafe_items::kExtras, 1};
+    const std::string task = fmt::format("PlaceSpcfc_Cafe_{}_{}", kMenuBoard.subCatId, kMenuBoard.itemId);
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 8).Set(GameData::kRecordName, "playerCash", 20000);
+    Player player = Player::FromSave(save);
+    player.Tap(Key::Tab).Press("Computer/TabShop");
+    player.Press(UIController::instance->FetchStoreDynamicBtns({"Cafe"}));
+    player.Press(UIController::instance->FetchStoreDynamicBtns({"Cafe", std::to_string(kMenuBoard.subCatId)}));
+    player.Wait(0.5f).Picture("last_pieces_cafe_extras_in_shop");
+    for (const char* extra : {"Condiment Stand", "Chalk Menu Board", "Herb Planter"}) {
+        EXPECT_TRUE(player.Sees(fmt::format("Shop/{}/AddToCart", extra))) << extra;
+    }
+    player.Press("Computer/CloseComputer");
+    Order(player, {kMenuBoard});
+    player.WalkTo("Cafe/LockBoard", 4).Click();
+    ASSERT_TRUE(CafeManager::instance->IsPurchased());
+    ClearAway(player, "Cafe/Litter");
+    ClearAway(player, "Cafe/DustPatches");
+    player.WaitUntil(
+        "the order is delivered", [] { return InInventory(kMenuBoard) == 1; }, 120);
+
+    // The running objective is given a task that counts the report, with room for a second one that must not come.
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    ASSERT_TRUE(objectives.GetCurrentRunningObjective());
+    objectives.currentObjective->objectiveTasks.push_back({.taskId = task, .requiredAmount = 2});
+    objectives.objectiveData->currentObjectiveTasks.push_back({.taskId = task});
+    const auto reports = [&] { return objectives.objectiveData->FindTask(task)->taskCount; };
+    const int xp = Record().mapXP;
+    const int price = GameManager::instance->GetItem(kMenuBoard)->itemPrice;
+    TakeOut(player, kMenuBoard);
+    PutDown(player, "Cafe", {-5, 0, 3.5f});
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(Record().mapXP, xp + price / 2);
+    EXPECT_EQ(InInventory(kMenuBoard), 0);
+    const Object& cafe = CafeManager::instance->GetObject();
+    player.PictureFrom("last_pieces_cafe_extra_placed", cafe.ToWorld({-5, 1.5f, 1}), cafe.ToWorld({-5, 0.5f, 3.5f}));
+
+    // Moved to another spot, it is the same board: no second report and no more XP.
+    player.AimAt("Chalk Menu Board").Hold(1.15f);
+    ASSERT_TRUE(HeldItem());
+    PutDown(player, "Cafe", {-4, 0, 3.5f});
+    EXPECT_EQ(reports(), 1);
+    EXPECT_EQ(Record().mapXP, xp + price / 2);
+    EXPECT_TRUE(CafeManager::instance->sittingTables.empty()) << "an extra seats nobody";
 }

@@ -1,4 +1,4 @@
-// What the cafe sells and makes: its tables, machines and ingredient packs, and the recipes' burgers.
+// What the cafe sells and makes: its tables, extras, machines and ingredient packs, and the recipes' burgers.
 
 #include "content/cafe/cafe_content.h"
 #include "content/kit/markers.h"
@@ -236,6 +236,7 @@ void DressCafeItem(ItemData& item) {
     const std::string model = item.model;
     switch (item.subCatID) {
         case cafe_items::kFurniture:
+        case cafe_items::kExtras:
             item.itemPrefab = {item.itemName, [model](Object& object) { BuildTable(object, model); }};
             break;
         case cafe_items::kMachines:

@@ -72,7 +72,9 @@ bool CafeFurniture::IsInItsArea() const {
 
 void CafeFurniture::ReportPlacedInArea() const {
     GameManager::CallFireBase(fmt::format("ItmPlcdCafe__{}_{}_{}", int(mainCat), SubCatId, itemId));
-    GameObjectiveManager::instance->OnPerformTask("cafefurniture");
+    if (IsSittingTable()) {
+        GameObjectiveManager::instance->OnPerformTask("cafefurniture");
+    }
 }
 
 int CafeFurniture::RegisterNew() {
@@ -83,10 +85,16 @@ int CafeFurniture::RegisterNew() {
 }
 
 void CafeFurniture::RegisterSaved() {
+    if (!IsSittingTable()) {
+        return;
+    }
     CafeManager::instance->OnPlaceItemInCafe(GetObject(), mainCat, SubCatId, itemId);
 }
 
 void CafeFurniture::Unregister() {
+    if (!IsSittingTable()) {
+        return;
+    }
     CafeManager::instance->OnRemoveItem(GetObject(), mainCat, SubCatId, itemId);
 }
 

@@ -5,7 +5,8 @@
 #include "game/cafe/cafe_records.h"
 #include "game/goods/rack.h"
 
-/// A cafe table with its seats. It cannot be picked up or sold while a customer sits at it.
+/// A cafe table with its seats. It cannot be picked up or sold while a customer sits at it. The cafe's extras are
+/// furniture with no seats, which only dress the place: the cafe keeps no list of them.
 class CafeFurniture : public Rack {
 public:
     std::vector<CafeFurnitureProperty> cafeFurnitureProperties;
@@ -23,6 +24,7 @@ public:
     void SellItem() override;
 
 protected:
+    bool IsSittingTable() const { return SubCatId == cafe_items::kFurniture; }
     bool IsInItsArea() const override;
     void ReportPlacedInArea() const override;
     int RegisterNew() override;

@@ -19,10 +19,12 @@ enum class ItemStage { Raw, Cooked };
 
 enum class CafeMachineCategory { None, BurgerMachine, GrillMachine, FryerMachine };
 
-/// The cafe's catalogue: tables and floor paints, machines and ceiling paints, and the ingredients.
+/// The cafe's catalogue: tables and floor paints, machines and ceiling paints, the extras, and the ingredients.
 namespace cafe_items {
 constexpr int kFurniture = 0;
 constexpr int kMachines = 1;
+/// Pieces that only dress the cafe: they stand on its floor like a table with no seats.
+constexpr int kExtras = 3;
 constexpr int kIngredients = 4;
 /// The paints share the tables' and the machines' sub-categories, under ids of their own.
 constexpr int kFloorPaint = kFurniture;
