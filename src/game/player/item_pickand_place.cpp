@@ -2,6 +2,7 @@
 
 #include "game/player/item_pickand_place.h"
 
+#include "game/cafe/cafe_records.h"
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
@@ -16,8 +17,6 @@
 
 namespace {
 constexpr float kResaleShare = 0.15f;
-/// The cafe's extras, each of which objectives may name on its own.
-constexpr int kCafeExtrasSubCategory = 3;
 } // namespace
 
 void ItemPickandPlace::SetIdentity(const ItemData& item) {
@@ -108,7 +107,8 @@ void ItemPickandPlace::RewardXps() {
     if (mainCat == CategoryName::Furniture || mainCat == CategoryName::Gym || mainCat == CategoryName::Pool) {
         GameObjectiveManager::instance->OnPerformTask(fmt::format("PlaceAny_{}_{}", NameOf(mainCat), SubCatId));
     }
-    if (mainCat == CategoryName::Cafe && SubCatId == kCafeExtrasSubCategory) {
+    // Objectives may name each of the cafe's extras on its own.
+    if (mainCat == CategoryName::Cafe && SubCatId == cafe_items::kExtras) {
         GameObjectiveManager::instance->OnPerformTask(
             fmt::format("PlaceSpcfc_{}_{}_{}", NameOf(mainCat), SubCatId, itemId));
     }
