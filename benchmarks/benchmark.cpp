@@ -1,13 +1,18 @@
 // Plays a grown save of each map, with every business bought and busy, along a fixed walk and inside each business,
 // and prints the worse map's figures and each business's; then the views where players felt the game slow down, and
-// what the surfaces that change cost. With --views, --surfaces, --drawing or --hours, only those.
+// what the surfaces that change cost. With --views, --surfaces, --drawing, --launch or --hours, only those; --hours
+// may be followed by a count of hours and a map. --pictures FOLDER takes pictures of every view of the world, and
+// --compare FOLDER FOLDER compares two such folders, pixel by pixel.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <stb/stb_image.h>
+
 #include <chrono>
+#include <filesystem>
 
 #include "content/kit/plots.h"
 #include "content/scenes/scenes.h"
@@ -260,13 +265,13 @@ Figures Measure(const std::string& map, const MapPlots& plots, bool rules = true
     return figures;
 }
 
-/// Game seconds a second, undrawn, for each of ten game hours of a busy game.
-std::vector<double> MeasureHours(const std::string& map) {
+/// Game seconds a second, undrawn, for each of some game hours of a busy game.
+std::vector<double> MeasureHours(const std::string& map, int count) {
     constexpr float kHour = 3600;
     Player player = GrownGame(map, WithoutInterstitials(), true);
     Novice(player.Wait(6)).Settle();
     std::vector<double> hours;
-    for (int hour = 0; hour < 10; ++hour) {
+    for (int hour = 0; hour < count; ++hour) {
         const Clock::time_point start = Clock::now();
         const float before = Time::Now();
         player.Wait(kHour);
@@ -280,7 +285,8 @@ void Print(const std::string& map, const std::vector<double>& hours) {
     for (const double speedup : hours) {
         fmt::print(" {:.0f}", speedup);
     }
-    fmt::print("\n{}_sim_speedup_min {:.1f}\n", ToLower(map), std::ranges::min(hours));
+    fmt::print("\n{0}_sim_speedup_min {1:.1f}\n{0}_sim_speedup_mean {2:.1f}\n", ToLower(map), std::ranges::min(hours),
+               std::accumulate(hours.begin(), hours.end(), 0.0) / double(hours.size()));
 }
 
 void Print(std::FILE* stream, const Figures& figures) {
@@ -409,6 +415,88 @@ void Print(const Views& views) {
                views.lobby);
 }
 
+/// Where players look from in the world, the same as the world's story does, by map.
+struct WorldView {
+    const char* name;
+    Vec3 eye;
+    Vec3 lookAt;
+};
+const std::pair<const char*, std::vector<WorldView>> kWorldViews[] = {
+    {"desert",
+     {{"outside", {42, 4, -30.5f}, {0, 5, -2}},
+      {"start", {3, 1.8f, -18}, {3, 4, 0}},
+      {"walkway", {-47, 1.8f, -2.6f}, {0, 2, -3}},
+      {"gallery", {-14, 5.8f, -2}, {20, 4, -30}},
+      {"hall", {1, 1.8f, -3}, {2, 2, 8}},
+      {"lobby", {16, 1.8f, 1}, {14, 1.5f, 10}}}},
+    {"beach",
+     {{"outside", {100, 27, 52}, {18, 26, 0}},
+      {"far_corner", {68, 19.8f, -62}, {0, 24, -5}},
+      {"quay", {-14, 19.8f, -46}, {8, 25, -17}},
+      {"walkway", {-47, 22.8f, -15.5f}, {0, 23, -16}},
+      {"sun_deck", {-4, 34.8f, 15}, {-34, 35, 2}},
+      {"hall", {2.5f, 22.8f, -16}, {1, 23, 0}},
+      {"lobby", {16, 22.8f, -12}, {14, 22.5f, -3}}}}};
+
+/// Pictures of every view of the world by day and by night at each quality, into `folder`, to compare builds by.
+void TakePictures(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    // Where the test player keeps its pictures, beside this program.
+    const std::filesystem::path taken = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
+    for (const auto& [map, views] : kWorldViews) {
+        for (const auto& [hour, time] : {std::pair{"day", 0.0f}, {"night", 18 * 60 + 1.0f}}) {
+            Player player =
+                Player::FromSave(PreparedSave::Named(std::string(map) + "_after_tutorial").Set("_gameData", "currentTime", time));
+            player.Frames(2);
+            for (const WorldView& view : views) {
+                for (int quality = 0; quality <= 2; ++quality) {
+                    const std::string name = fmt::format("{}_{}_{}_{}", map, view.name, hour, quality);
+                    Graphics::CurrentSettings().quality = quality;
+                    player.PictureFrom(name, view.eye, view.lookAt);
+                    std::filesystem::rename(taken / (name + ".png"), folder / (name + ".png"));
+                }
+            }
+        }
+    }
+}
+
+/// For each picture in both folders, how many of its pixels differ and by how much at most, in any channel.
+int ComparePictures(const std::filesystem::path& ours, const std::filesystem::path& theirs) {
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ours)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    int changed = 0;
+    for (const std::filesystem::path& name : names) {
+        int width[2]{}, height[2]{}, channels = 0;
+        std::unique_ptr<uint8_t, void (*)(void*)> pixels[2] = {
+            {stbi_load((ours / name).c_str(), &width[0], &height[0], &channels, 4), stbi_image_free},
+            {stbi_load((theirs / name).c_str(), &width[1], &height[1], &channels, 4), stbi_image_free}};
+        if (!pixels[0] || !pixels[1] || width[0] != width[1] || height[0] != height[1]) {
+            fmt::print("{} {}\n", name.stem().string(), pixels[1] ? "differs in size" : "is missing");
+            ++changed;
+            continue;
+        }
+        int differing = 0;
+        int most = 0;
+        for (size_t pixel = 0; pixel < size_t(width[0]) * size_t(height[0]); ++pixel) {
+            int largest = 0;
+            for (size_t channel = 0; channel < 3; ++channel) {
+                largest = std::max(largest, std::abs(pixels[0].get()[4 * pixel + channel] -
+                                                     pixels[1].get()[4 * pixel + channel]));
+            }
+            differing += largest > 0;
+            most = std::max(most, largest);
+        }
+        changed += differing > 0;
+        fmt::print("{} {:.3f}% of pixels differ, by at most {}\n", name.stem().string(),
+                   100.0 * differing / (double(width[0]) * height[0]), most);
+    }
+    fmt::print("{} of {} pictures differ\n", changed, names.size());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -433,11 +521,32 @@ int main(int argc, char** argv) try {
         }
         return 0;
     }
-    if (only == "--hours") {
+    if (only == "--launch") {
         for (const std::string map : {"Desert", "Beach"}) {
-            Print(map, MeasureHours(map));
+            Figures figures;
+            Player player = GrownGame(map, WithoutInterstitials(), true);
+            Novice(player.Wait(6)).Settle();
+            MeasureLaunch(player.Close(), figures);
+            fmt::print("{}_launch_seconds {:.2f}\n", ToLower(map), figures.launchSeconds);
         }
         return 0;
+    }
+    if (only == "--hours") {
+        // A count of hours, and one map, may follow.
+        const int count = argc > 2 ? std::stoi(argv[2]) : 10;
+        for (const std::string map : {"Desert", "Beach"}) {
+            if (argc <= 3 || ToLower(map) == ToLower(argv[3])) {
+                Print(map, MeasureHours(map, count));
+            }
+        }
+        return 0;
+    }
+    if (only == "--pictures" && argc > 2) {
+        TakePictures(argv[2]);
+        return 0;
+    }
+    if (only == "--compare" && argc > 3) {
+        return ComparePictures(argv[2], argv[3]);
     }
     if (argc > 1) {
         LaunchAsThePlayerDoes(argv[1]);
@@ -454,7 +563,7 @@ int main(int argc, char** argv) try {
     Print(MeasureViews());
     Print(MeasureSurfaces());
     for (const std::string map : {"Desert", "Beach"}) {
-        Print(map, MeasureHours(map));
+        Print(map, MeasureHours(map, 10));
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

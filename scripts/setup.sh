@@ -52,7 +52,9 @@ cannot_install() {
 build() {
   local testing=OFF
   [ ! -e /usr/include/gtest/gtest.h ] || testing=ON
-  if [ ! -e "$build_dir/build.ninja" ] || ! grep -qx "BUILD_TESTING:BOOL=$testing" "$build_dir/CMakeCache.txt"; then
+  # Prepared anew, too, when the presets have changed since, so that their options reach an existing build.
+  if [ ! -e "$build_dir/build.ninja" ] || ! grep -qx "BUILD_TESTING:BOOL=$testing" "$build_dir/CMakeCache.txt" ||
+    [ "$root/CMakePresets.json" -nt "$build_dir/CMakeCache.txt" ]; then
     echo "Preparing the build; the first one takes a few minutes." >&2
     cmake -S "$root" --preset "$preset" -DBUILD_TESTING:BOOL=$testing --log-level=WARNING >/dev/null
   fi

@@ -43,8 +43,11 @@ struct Engine::Systems {
 
 namespace {
 /// While work spread over frames keeps the player waiting, the picture, which only shows how far it has come, is
-/// redrawn at most this often: in software a frame's drawing costs more than the work it waits for.
+/// redrawn at most this often, and only when it has changed: in software a frame's drawing costs more than the work
+/// it waits for.
 constexpr std::chrono::milliseconds kHurriedRedraw{50};
+/// An unchanged picture is still redrawn this often, in case the window lost it.
+constexpr std::chrono::seconds kUnchangedRedraw{1};
 } // namespace
 
 Engine::Engine(EngineOptions options) {
@@ -105,7 +108,10 @@ void Engine::Step(float seconds) {
     const Ref<Camera> camera = Camera::Main();
     systems->mixer.Update(seconds, camera ? camera->GetObject().GetPose() : Pose());
     const auto now = std::chrono::steady_clock::now();
-    if (systems->window && (!Graphics::CurrentSettings().hurry || now - systems->lastDrawn >= kHurriedRedraw)) {
+    const auto sinceDrawn = now - systems->lastDrawn;
+    if (systems->window &&
+        (!Graphics::CurrentSettings().hurry || sinceDrawn >= kUnchangedRedraw ||
+         (sinceDrawn >= kHurriedRedraw && !systems->renderer->WouldRepeatLastFrame()))) {
         systems->lastDrawn = now;
         Animator::PoseAllForDrawing();
         Guarded("drawing", [&] { systems->renderer->DrawFrame(); });

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/input/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 
 namespace {
@@ -77,6 +79,31 @@ TEST_F(Drawing, TheInterfaceShowsModelsAndOtherCamerasAndKeepsToItsMasks) {
 } // namespace
 
 namespace {
+
+TEST(LoadingPicture, IsRedrawnOnlyWhenItChangesOrTheWorldShows) {
+    Engine engine{{.width = 320, .height = 180}};
+    const Window window({.width = 320, .height = 180, .offscreen = true});
+    const std::unique_ptr<Renderer> renderer = Renderer::OpenGl();
+    Scene::Create("Camera").Add<Camera>();
+    Object& panel = AddRect(AddCanvas(Scene::Root(), "Loading"), "Panel");
+    panel.Add<Image>(Color{0.2f, 0.3f, 0.4f});
+    Text& words = AddRect(panel, "Words", Place::Sized(200, 40)).Add<Text>("Loading 10%");
+    EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "nothing was drawn yet";
+    renderer->DrawFrame();
+    EXPECT_TRUE(renderer->WouldRepeatLastFrame());
+
+    words.text = "Loading 40%";
+    EXPECT_FALSE(renderer->WouldRepeatLastFrame());
+    renderer->DrawFrame();
+    EXPECT_TRUE(renderer->WouldRepeatLastFrame());
+
+    Graphics::PrepareWorld();
+    EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "the world behind is still to be drawn unseen";
+    renderer->DrawFrame();
+    panel.SetActive(false);
+    renderer->DrawFrame();
+    EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "the world shows, and may have moved";
+}
 
 TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {
     Engine engine{{.width = 320, .height = 180}};

@@ -17,6 +17,9 @@ public:
 
     /// Camera targets, then the world, then the interface, at Screen::Size.
     virtual void DrawFrame() = 0;
+    /// Whether a frame drawn now would show just what the window shows already: the world hidden behind the same
+    /// interface, and nothing to be drawn unseen.
+    virtual bool WouldRepeatLastFrame() { return false; }
     /// Draws a frame into a picture.
     virtual Pixels Capture() = 0;
 };

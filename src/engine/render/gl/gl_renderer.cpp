@@ -53,6 +53,23 @@ public:
 
     void DrawFrame() override { Draw(kWindow, false); }
 
+    bool WouldRepeatLastFrame() override {
+        const GraphicsState& state = GraphicsState::Current();
+        if (!lastShown || state.worldToPrepare || !state.shadersToWarm.empty() || lastShown->size != ScreenPixels()) {
+            return false;
+        }
+        const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
+        if ((Camera::Main() && !UiPainter::HidesTheWorld(interface)) ||
+            std::ranges::any_of(Roster<Camera>::All(), [](const Camera* camera) {
+                return camera->target && (!camera->onRequest || camera->redraw);
+            })) {
+            return false;
+        }
+        DrawList list;
+        painter.Paint(interface, {}, list);
+        return ShownPicture(list) == *lastShown;
+    }
+
     Pixels Capture() override {
         const RenderTarget& picture = Fitted(still, ScreenPixels());
         Draw(picture.framebuffer, true);
@@ -94,6 +111,38 @@ private:
         DrawList list;
         painter.Paint(interface, {}, list);
         flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
+        lastShown.reset();
+        if (!isStill && !camera) {
+            lastShown = ShownPicture(list);
+        }
+    }
+
+    /// What an interface that hides the world shows: its triangles, and the textures they read as they stand.
+    struct Picture {
+        glm::ivec2 size;
+        std::vector<uint8_t> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<std::pair<DrawList::Batch, uint64_t>> batches;
+
+        bool operator==(const Picture& other) const {
+            return size == other.size && vertices == other.vertices && indices == other.indices &&
+                   std::ranges::equal(batches, other.batches, [](const auto& a, const auto& b) {
+                       return a.first.source == b.first.source && a.first.indexCount == b.first.indexCount &&
+                              a.second == b.second;
+                   });
+        }
+    };
+
+    static Picture ShownPicture(const DrawList& list) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(list.vertices.data());
+        Picture picture{ScreenPixels(),
+                        {bytes, bytes + list.vertices.size() * sizeof(DrawList::Vertex)},
+                        list.indices,
+                        {}};
+        for (const DrawList::Batch& batch : list.batches) {
+            picture.batches.emplace_back(batch, batch.source.texture ? batch.source.texture->ChangeCount() : 0);
+        }
+        return picture;
     }
 
     /// Those that have targets, and then the main one, if any, for the framebuffer.
@@ -168,6 +217,8 @@ private:
     std::optional<RenderTarget> multisampled;
     std::optional<RenderTarget> worldPicture;
     std::optional<RenderTarget> still;
+    /// The last frame in the window, while it showed only the interface.
+    std::optional<Picture> lastShown;
 };
 
 } // namespace

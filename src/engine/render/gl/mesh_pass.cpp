@@ -41,11 +41,58 @@ bool ShareADraw(const DrawItem& a, const DrawItem& b) {
 }
 
 /// Hidden pixels cost next to nothing, so small things come first, then scenery from the smallest to the ground.
-auto SolidOrder(const DrawItem& item) {
+/// Within those, draws with the same state stay together.
+auto SolidState(const DrawItem& item) {
     const int stage = item.material->blend == Material::Blend::Opaque ? item.material->decal : 2;
     const float scenerySize = item.ranges.empty() ? 0 : item.size;
-    return std::tuple(stage, scenerySize, !item.renderer->joints.empty(), item.material, item.mesh, item.mirrored,
-                      item.distance);
+    return std::tuple(stage, scenerySize, !item.renderer->joints.empty(), item.material);
+}
+
+/// How near its nearest part may come to the eye.
+float NearEdge(const DrawItem& item) {
+    return item.distance - item.size / 2;
+}
+
+/// Into the order of SolidState; the states' groups, and the draws within each, each from the nearest to the
+/// farthest, so that the depth test turns away what the nearer ones hide before it is shaded.
+void SortFrontToBack(std::span<DrawItem> items) {
+    struct Key {
+        size_t item;
+        float groupNear;
+        float drawNear;
+    };
+    std::ranges::sort(items, {}, [](const DrawItem& item) {
+        return std::tuple_cat(SolidState(item), std::tuple(item.mesh, item.mirrored, item.distance));
+    });
+    std::vector<Key> keys(items.size());
+    for (size_t first = 0, end = 0; first < items.size(); first = end) {
+        const auto state = SolidState(items[first]);
+        float groupNear = NearEdge(items[first]);
+        while (end < items.size() && SolidState(items[end]) == state) {
+            groupNear = std::min(groupNear, NearEdge(items[end++]));
+        }
+        for (size_t draw = first, next = first; draw < end; draw = next) {
+            float drawNear = NearEdge(items[draw]);
+            while (next < end && ShareADraw(items[draw], items[next])) {
+                drawNear = std::min(drawNear, NearEdge(items[next++]));
+            }
+            next = std::max(next, draw + 1);
+            for (size_t item = draw; item < next; ++item) {
+                keys[item] = {item, groupNear, drawNear};
+            }
+        }
+    }
+    std::ranges::stable_sort(keys, {}, [&](const Key& key) {
+        const auto [stage, scenerySize, jointed, material] = SolidState(items[key.item]);
+        return std::tuple(stage, scenerySize, jointed, key.groupNear, material, key.drawNear, items[key.item].mesh,
+                          items[key.item].mirrored);
+    });
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (const Key& key : keys) {
+        sorted.push_back(std::move(items[key.item]));
+    }
+    std::ranges::move(sorted, items.begin());
 }
 
 void SetJoints(const MeshRenderer& renderer, Program& program) {
@@ -89,7 +136,7 @@ void MeshPass::Begin(const View& view, const Lighting& lighting, const SunShadow
 
 void MeshPass::DrawSolid(std::vector<DrawItem>& items) {
     const auto solid = std::ranges::partition(items, IsSeenThrough);
-    std::ranges::sort(solid, {}, SolidOrder);
+    SortFrontToBack(solid);
     DrawInOrder(solid);
     items.erase(solid.begin(), solid.end());
 }
