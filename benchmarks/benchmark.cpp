@@ -4,12 +4,11 @@
 // may be followed by a count of hours and a map. --pictures FOLDER takes pictures of every view of the world, and
 // --compare FOLDER FOLDER compares two such folders, pixel by pixel.
 
+#include <stb/stb_image.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <stb/stb_image.h>
 
 #include <chrono>
 #include <filesystem>
@@ -64,17 +63,26 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// Into the lobby and both stores, to a room on each floor and back, with a look all round at every stop.
-void TakeTheWalk(Player& player, const MapPlots& plots) {
+/// A look all round, in 45 frames.
+void LookRound(Player& player) {
+    for (int step = 0; step < 45; ++step) {
+        player.Turn(8);
+    }
+}
+
+/// Into the lobby and both stores, to a room on each floor and back, with a look all round at every stop. `looking`
+/// hears when each look begins and ends.
+void TakeTheWalk(
+    Player& player, const MapPlots& plots, const std::function<void(bool)>& looking = [](bool) {}) {
     const std::vector<Vec3> stops = {
         plots.Get(PlotId::Lobby).At(Vec3(1, 0, 4)),      plots.Get(PlotId::Supermarket).At(Vec3(0, 0, 3.5f)),
         plots.Get(PlotId::ClothStore).At(Vec3(0, 0, 4)), plots.rooms.front().Doorstep().position,
         plots.rooms.back().Doorstep().position,          plots.Get(PlotId::Lobby).Doorstep().position};
     for (const Vec3& stop : stops) {
         player.WalkTo(stop, 1);
-        for (int step = 0; step < 45; ++step) {
-            player.Turn(8);
-        }
+        looking(true);
+        LookRound(player);
+        looking(false);
     }
 }
 
@@ -141,15 +149,25 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
     GameController::instance->SetDefaultPlayerCamSetting();
     Graphics::CurrentSettings().quality = 0;
     player.Wait(3);
+    // Only the looks round are drawn in full and counted: the walks between them only take the player there, drawn as
+    // seldom as under the loading panel, so that a round takes minutes on a busy machine rather than most of an hour.
     std::vector<double> frames;
     Clock::time_point last = Clock::now();
+    const auto looking = [&](bool looks) {
+        Graphics::CurrentSettings().hurry = !looks;
+        last = Clock::now();
+    };
     player.GetOptions().afterFrame = [&] {
         Graphics::CurrentSettings().renderScale = 1;
+        if (Graphics::CurrentSettings().hurry) {
+            return;
+        }
         frames.push_back(SecondsSince(std::exchange(last, Clock::now())));
         figures.drawsMax = std::max(figures.drawsMax, Graphics::LastFrame().draws);
         figures.trianglesMax = std::max(figures.trianglesMax, Graphics::LastFrame().triangles);
     };
-    TakeTheWalk(player, plots);
+    looking(false);
+    TakeTheWalk(player, plots, looking);
 
     for (const PlotId id : kNewBusinesses) {
         const Plot* plot = plots.Find(id);
@@ -162,13 +180,14 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
         }
         player.WalkTo(*inside, 1);
         const size_t before = frames.size();
-        for (int step = 0; step < 45; ++step) {
-            player.Turn(8);
-        }
+        looking(true);
+        LookRound(player);
+        looking(false);
         const double seconds = std::accumulate(frames.begin() + std::ptrdiff_t(before), frames.end(), 0.0);
         figures.businessFps.emplace_back(plot->name, double(frames.size() - before) / seconds);
     }
     player.GetOptions().afterFrame = {};
+    Graphics::CurrentSettings().hurry = false;
 
     std::ranges::sort(frames);
     figures.fps = double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
@@ -421,22 +440,21 @@ struct WorldView {
     Vec3 eye;
     Vec3 lookAt;
 };
-const std::pair<const char*, std::vector<WorldView>> kWorldViews[] = {
-    {"desert",
-     {{"outside", {42, 4, -30.5f}, {0, 5, -2}},
-      {"start", {3, 1.8f, -18}, {3, 4, 0}},
-      {"walkway", {-47, 1.8f, -2.6f}, {0, 2, -3}},
-      {"gallery", {-14, 5.8f, -2}, {20, 4, -30}},
-      {"hall", {1, 1.8f, -3}, {2, 2, 8}},
-      {"lobby", {16, 1.8f, 1}, {14, 1.5f, 10}}}},
-    {"beach",
-     {{"outside", {100, 27, 52}, {18, 26, 0}},
-      {"far_corner", {68, 19.8f, -62}, {0, 24, -5}},
-      {"quay", {-14, 19.8f, -46}, {8, 25, -17}},
-      {"walkway", {-47, 22.8f, -15.5f}, {0, 23, -16}},
-      {"sun_deck", {-4, 34.8f, 15}, {-34, 35, 2}},
-      {"hall", {2.5f, 22.8f, -16}, {1, 23, 0}},
-      {"lobby", {16, 22.8f, -12}, {14, 22.5f, -3}}}}};
+const std::pair<const char*, std::vector<WorldView>> kWorldViews[] = {{"desert",
+                                                                       {{"outside", {42, 4, -30.5f}, {0, 5, -2}},
+                                                                        {"start", {3, 1.8f, -18}, {3, 4, 0}},
+                                                                        {"walkway", {-47, 1.8f, -2.6f}, {0, 2, -3}},
+                                                                        {"gallery", {-14, 5.8f, -2}, {20, 4, -30}},
+                                                                        {"hall", {1, 1.8f, -3}, {2, 2, 8}},
+                                                                        {"lobby", {16, 1.8f, 1}, {14, 1.5f, 10}}}},
+                                                                      {"beach",
+                                                                       {{"outside", {100, 27, 52}, {18, 26, 0}},
+                                                                        {"far_corner", {68, 19.8f, -62}, {0, 24, -5}},
+                                                                        {"quay", {-14, 19.8f, -46}, {8, 25, -17}},
+                                                                        {"walkway", {-47, 22.8f, -15.5f}, {0, 23, -16}},
+                                                                        {"sun_deck", {-4, 34.8f, 15}, {-34, 35, 2}},
+                                                                        {"hall", {2.5f, 22.8f, -16}, {1, 23, 0}},
+                                                                        {"lobby", {16, 22.8f, -12}, {14, 22.5f, -3}}}}};
 
 /// Pictures of every view of the world by day and by night at each quality, into `folder`, to compare builds by.
 void TakePictures(const std::filesystem::path& folder) {
@@ -445,8 +463,8 @@ void TakePictures(const std::filesystem::path& folder) {
     const std::filesystem::path taken = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
     for (const auto& [map, views] : kWorldViews) {
         for (const auto& [hour, time] : {std::pair{"day", 0.0f}, {"night", 18 * 60 + 1.0f}}) {
-            Player player =
-                Player::FromSave(PreparedSave::Named(std::string(map) + "_after_tutorial").Set("_gameData", "currentTime", time));
+            Player player = Player::FromSave(
+                PreparedSave::Named(std::string(map) + "_after_tutorial").Set("_gameData", "currentTime", time));
             player.Frames(2);
             for (const WorldView& view : views) {
                 for (int quality = 0; quality <= 2; ++quality) {
@@ -464,7 +482,9 @@ void TakePictures(const std::filesystem::path& folder) {
 int ComparePictures(const std::filesystem::path& ours, const std::filesystem::path& theirs) {
     std::vector<std::filesystem::path> names;
     for (const auto& entry : std::filesystem::directory_iterator(ours)) {
-        names.push_back(entry.path().filename());
+        if (entry.is_regular_file()) {
+            names.push_back(entry.path().filename());
+        }
     }
     std::ranges::sort(names);
     int changed = 0;
@@ -480,18 +500,36 @@ int ComparePictures(const std::filesystem::path& ours, const std::filesystem::pa
         }
         int differing = 0;
         int most = 0;
+        // Ours dimmed, with the pixels that differ in magenta, to find them by.
+        Pixels where{width[0], height[0], std::vector<uint8_t>(4 * size_t(width[0]) * size_t(height[0]))};
         for (size_t pixel = 0; pixel < size_t(width[0]) * size_t(height[0]); ++pixel) {
             int largest = 0;
             for (size_t channel = 0; channel < 3; ++channel) {
-                largest = std::max(largest, std::abs(pixels[0].get()[4 * pixel + channel] -
-                                                     pixels[1].get()[4 * pixel + channel]));
+                largest = std::max(
+                    largest, std::abs(pixels[0].get()[4 * pixel + channel] - pixels[1].get()[4 * pixel + channel]));
+                where.bytes[4 * pixel + channel] = pixels[0].get()[4 * pixel + channel] / 3;
             }
+            if (largest > 0) {
+                where.bytes[4 * pixel] = where.bytes[4 * pixel + 2] = 255;
+            }
+            where.bytes[4 * pixel + 3] = 255;
             differing += largest > 0;
             most = std::max(most, largest);
         }
-        changed += differing > 0;
-        fmt::print("{} {:.3f}% of pixels differ, by at most {}\n", name.stem().string(),
-                   100.0 * differing / (double(width[0]) * height[0]), most);
+        fmt::print("{} {} pixels differ, by at most {}\n", name.stem().string(), differing, most);
+        if (differing > 0) {
+            ++changed;
+            std::filesystem::create_directories(ours / "changes");
+            // Its rows are top first, as the file's are.
+            std::vector<uint8_t> flipped(where.bytes.size());
+            const size_t row = 4 * size_t(where.width);
+            for (size_t y = 0; y < size_t(where.height); ++y) {
+                std::copy_n(where.bytes.begin() + std::ptrdiff_t(y * row), row,
+                            flipped.begin() + std::ptrdiff_t((size_t(where.height) - 1 - y) * row));
+            }
+            where.bytes = std::move(flipped);
+            where.WritePng(ours / "changes" / name);
+        }
     }
     fmt::print("{} of {} pictures differ\n", changed, names.size());
     return 0;

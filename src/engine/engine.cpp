@@ -109,9 +109,8 @@ void Engine::Step(float seconds) {
     systems->mixer.Update(seconds, camera ? camera->GetObject().GetPose() : Pose());
     const auto now = std::chrono::steady_clock::now();
     const auto sinceDrawn = now - systems->lastDrawn;
-    if (systems->window &&
-        (!Graphics::CurrentSettings().hurry || sinceDrawn >= kUnchangedRedraw ||
-         (sinceDrawn >= kHurriedRedraw && !systems->renderer->WouldRepeatLastFrame()))) {
+    if (systems->window && (!Graphics::CurrentSettings().hurry || sinceDrawn >= kUnchangedRedraw ||
+                            (sinceDrawn >= kHurriedRedraw && !systems->renderer->WouldRepeatLastFrame()))) {
         systems->lastDrawn = now;
         Animator::PoseAllForDrawing();
         Guarded("drawing", [&] { systems->renderer->DrawFrame(); });

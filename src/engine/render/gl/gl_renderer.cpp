@@ -135,10 +135,8 @@ private:
 
     static Picture ShownPicture(const DrawList& list) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(list.vertices.data());
-        Picture picture{ScreenPixels(),
-                        {bytes, bytes + list.vertices.size() * sizeof(DrawList::Vertex)},
-                        list.indices,
-                        {}};
+        Picture picture{
+            ScreenPixels(), {bytes, bytes + list.vertices.size() * sizeof(DrawList::Vertex)}, list.indices, {}};
         for (const DrawList::Batch& batch : list.batches) {
             picture.batches.emplace_back(batch, batch.source.texture ? batch.source.texture->ChangeCount() : 0);
         }
