@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "content/kit/plots.h"
 #include "game/cafe/burger_machine.h"
@@ -19,6 +20,7 @@
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/notification_manager.h"
 #include "support/belongings.h"
 #include "support/story.h"
 
@@ -103,6 +105,17 @@ CafeCustomer& AtCounter(int recipe) {
     return customer;
 }
 
+/// A customer who has ordered and queues behind the counter.
+CafeCustomer& Ordered(int recipe) {
+    CafeCustomerManager& customers = *CafeCustomerManager::instance;
+    CafeCustomer& customer =
+        *customers.customersPool.Take(0, customers.counterQueue.slots[1].queuePoint->GetPose()).Get<CafeCustomer>();
+    customers.customersList.emplace_back(customer);
+    customer.recipeID = recipe;
+    customer.customerStatus = CafeCustomerStatus::InQueue;
+    return customer;
+}
+
 FinalProduct Product(int recipe, int machine = kBurgerMachineId, int slot = -1) {
     return std::make_shared<FinalProductSaved>(FinalProductSaved{machine, recipe, slot, false});
 }
@@ -184,6 +197,32 @@ TEST(Cafe, TheChefTakesAGrillOnlyWhenItCanGivePatties) {
         Player player = Player::FromSave(CafeSave("desert_after_tutorial", raw));
         EXPECT_EQ(bool(Grill().MachineHasRequiredIngredientsOrFinalProducts()), offered) << raw << " raw patties";
     }
+}
+
+TEST(Cafe, TakesNoOrderThatItsStockCannotMakeAndSaysWhatToOrder) {
+    // Buns for two burgers, and no patty for the burgers that take one.
+    Player player = Player::FromSave(CafeSave("desert_after_tutorial", 0, 4));
+    std::set<int> offered;
+    for (int draw = 0; draw < 20; ++draw) {
+        offered.insert(Cafe().GetCustomerOrderOfRecipe());
+    }
+    EXPECT_EQ(offered, (std::set<int>{0, 1}));
+    CafeCustomer& first = Ordered(kVeggieBurger);
+    Ordered(kVeggieBurger);
+    EXPECT_EQ(Cafe().GetCustomerOrderOfRecipe(), -1) << "the buns left are promised";
+    EXPECT_EQ(Cafe().LackingIngredients(), (std::vector<std::string>{"Buns", "Patties"}));
+
+    Cafe().ReportStock(false);
+    player.Frames();
+    EXPECT_EQ(player.Toast(), "Cafe Is Out Of Buns, Patties. Order More From PC!");
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 1);
+    Cafe().ReportStock(false);
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 1) << "told once";
+
+    first.customerStatus = CafeCustomerStatus::Leaving;
+    EXPECT_GE(Cafe().GetCustomerOrderOfRecipe(), 0) << "a customer who left gives back what was promised";
+    Cafe().ReportStock(true);
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 0);
 }
 
 TEST(Cafe, ACustomerSentToACounterTrayIsPromisedNoOther) {

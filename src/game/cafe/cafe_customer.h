@@ -158,7 +158,7 @@ public:
 
 private:
     void SpawnNewCustomer();
-    void SpawnCustomer();
+    void SpawnCustomer(int recipe);
     /// Gives prepared trays on the machines of this kind to the waiting customers who ordered them.
     void AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines);
     void OnAcceptCustomer();

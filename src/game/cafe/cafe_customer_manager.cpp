@@ -62,7 +62,13 @@ void CafeCustomerManager::SpawnNewCustomer() {
         spawningTimer += kRetrySeconds;
         return;
     }
-    SpawnCustomer();
+    const int recipe = Cafe().GetCustomerOrderOfRecipe();
+    Cafe().ReportStock(recipe >= 0);
+    if (recipe < 0) {
+        spawningTimer += kRetrySeconds;
+        return;
+    }
+    SpawnCustomer(recipe);
     spawnedPrefabIndex = (spawnedPrefabIndex + 1) % std::max(1, customersPool.TemplateCount());
     ++spawnedCustomerIndex;
     const float delay = appproxCustomerSpawnDelay;
@@ -71,8 +77,7 @@ void CafeCustomerManager::SpawnNewCustomer() {
                         : Random::Range(std::max(0.0f, delay - kSpawnSpread), delay + kSpawnSpread);
 }
 
-void CafeCustomerManager::SpawnCustomer() {
-    const int recipe = Cafe().GetCustomerOrderOfRecipe();
+void CafeCustomerManager::SpawnCustomer(int recipe) {
     const int slot = counterQueue.FirstFree();
     const Object& start = *customerSpawnPoints.at(size_t(Random::Range(0, int(customerSpawnPoints.size()))));
     CafeCustomer& customer = *customersPool.Take(spawnedPrefabIndex, start.GetPose()).Get<CafeCustomer>();

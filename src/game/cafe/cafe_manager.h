@@ -129,8 +129,13 @@ public:
     void AddMachineRecipes(const std::vector<int>& recipes);
     void RemoveMachineRecipes(const std::vector<int>& recipes);
     bool IsRecipeMachineAvailable() const { return !cafeDeliverableRecipes.empty(); }
-    /// A new customer's recipe, or -1.
+    /// A new customer's recipe, or -1. It is one that the machines hold the ingredients of, over and above what the
+    /// orders already taken will use, so that no customer waits for an order that cannot be made.
     int GetCustomerOrderOfRecipe() const;
+    /// What no order can be taken for want of, such as "Buns"; empty while some order can be.
+    std::vector<std::string> LackingIngredients() const;
+    /// Tells the player once what to order when the cafe can take no order, and takes the notice down once it can.
+    void ReportStock(bool canTakeOrders);
     const Recipe* GetRecipe(int recipeId) const;
     void OnAddFinalProduct(const FinalProduct& item);
     /// A customer took it: one more served customer.

@@ -1,5 +1,9 @@
 // Where the cafe's orders go: what customers may order, the prepared products, and which machine makes what.
 
+#include <fmt/ranges.h>
+
+#include <map>
+
 #include "engine/math/random.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
@@ -9,12 +13,69 @@
 #include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
+#include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/ui/notification_manager.h"
 
 namespace {
 
 constexpr int kFirstCustomers = 5;
+constexpr std::string_view kStockOut = "CFStockOut";
+
+/// An ingredient by what it is, whatever its stage: a raw patty on the grill is a patty for a burger.
+using Ingredient = std::pair<int, int>;
+using Stock = std::map<Ingredient, int>;
+
+Ingredient Of(const RecipeIngredient& ingredient) {
+    return {ingredient.subCategoryID, ingredient.itemID};
+}
+
+/// Whether the customer's order is still to be made: it has neither a tray of its own nor one on its way to it. A
+/// customer who waits counts, whatever its order's state says, so that the stock is never promised twice.
+bool AwaitsItsOrder(const CafeCustomer& customer) {
+    return customer.customerStatus <= CafeCustomerStatus::Waiting && !customer.makedProductRef &&
+           !customer.isAquiredByEmployee;
+}
+
+/// What the machines hold, less what the customers who have ordered and have nothing made yet will take.
+Stock UnpromisedStock(const CafeManager& cafe) {
+    Stock stock;
+    for (const Ref<CafeMachine>& machine : cafe.cafeMachines) {
+        for (const CafeMachineContainer& container : machine->machineContainers) {
+            if (!container.placeableItemIdsInContainer.empty()) {
+                const PlaceableItemIdInContainer& held = container.First();
+                stock[{held.placableSubCatIds, held.itemId}] += container.placedItemsCount;
+            }
+        }
+    }
+    for (const Ref<CafeCustomer>& customer : CafeCustomerManager::instance->customersList) {
+        const Recipe* recipe = cafe.GetRecipe(customer->recipeID);
+        if (!recipe || !AwaitsItsOrder(*customer)) {
+            continue;
+        }
+        for (const RecipeIngredient& ingredient : recipe->requiredIngredients) {
+            --stock[Of(ingredient)];
+        }
+    }
+    return stock;
+}
+
+/// The ingredients of the recipe that the stock is short of, each once.
+std::vector<Ingredient> Shortage(const Stock& stock, const Recipe& recipe) {
+    Stock needed;
+    for (const RecipeIngredient& ingredient : recipe.requiredIngredients) {
+        ++needed[Of(ingredient)];
+    }
+    std::vector<Ingredient> lacking;
+    for (const auto& [ingredient, count] : needed) {
+        const auto held = stock.find(ingredient);
+        if (held == stock.end() || held->second < count) {
+            lacking.push_back(ingredient);
+        }
+    }
+    return lacking;
+}
 
 template <class T>
 void EraseFirst(std::vector<T>& list, const T& item) {
@@ -43,11 +104,65 @@ int CafeManager::GetCustomerOrderOfRecipe() const {
     if (cafeMachines.empty() || cafeDeliverableRecipes.empty()) {
         return -1;
     }
+    const Stock stock = UnpromisedStock(*this);
+    std::vector<int> makeable;
+    for (const int recipe : cafeDeliverableRecipes) {
+        if (GetRecipe(recipe) && Shortage(stock, *GetRecipe(recipe)).empty()) {
+            makeable.push_back(recipe);
+        }
+    }
+    if (makeable.empty()) {
+        return -1;
+    }
+    // The first customers order the two simplest recipes, while the cafe has them.
     if (cafeSaveableData->totalServedCustomers < kFirstCustomers &&
         cafeProperties.totalSpawnedCustomers < kFirstCustomers) {
-        return Random::Range(0, 2);
+        std::vector<int> simplest;
+        std::ranges::copy_if(makeable, std::back_inserter(simplest), [](int recipe) { return recipe < 2; });
+        if (!simplest.empty()) {
+            return Random::Pick(simplest);
+        }
     }
-    return Random::Pick(cafeDeliverableRecipes);
+    return Random::Pick(makeable);
+}
+
+std::vector<std::string> CafeManager::LackingIngredients() const {
+    const Stock stock = UnpromisedStock(*this);
+    std::vector<std::string> names;
+    for (const int id : cafeDeliverableRecipes) {
+        const Recipe* recipe = GetRecipe(id);
+        if (!recipe) {
+            continue;
+        }
+        const std::vector<Ingredient> lacking = Shortage(stock, *recipe);
+        if (lacking.empty()) {
+            return {};
+        }
+        for (const Ingredient& ingredient : lacking) {
+            const auto pipeline = std::ranges::find_if(processingPipelines, [&](const ProcessingPipeline& each) {
+                return Ingredient{each.subCategoryID, each.itemID} == ingredient;
+            });
+            const auto named = std::ranges::find(recipe->requiredIngredients, ingredient, Of);
+            const std::string name =
+                pipeline != processingPipelines.end() ? pipeline->processName : named->ingredientName;
+            if (std::ranges::count(names, name) == 0) {
+                names.push_back(name);
+            }
+        }
+    }
+    return names;
+}
+
+void CafeManager::ReportStock(bool canTakeOrders) {
+    // The notice is saved, so it is what tells whether the player has been told.
+    NotificationManager& notices = *NotificationManager::instance;
+    const bool isTold = notices.GetNotificationCount(kStockOut) > 0;
+    if (canTakeOrders && isTold) {
+        notices.OnRemoveNotification(kStockOut, NotificationManager::kAll);
+    } else if (!canTakeOrders && !isTold) {
+        Toast(fmt::format("Cafe Is Out Of {}. Order More From PC!", fmt::join(LackingIngredients(), ", ")));
+        notices.OnOverrideNotification(kStockOut, 1);
+    }
 }
 
 const Recipe* CafeManager::GetRecipe(int recipeId) const {
