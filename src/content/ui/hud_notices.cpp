@@ -64,14 +64,19 @@ void BuildNoticeLine(Object& line) {
 }
 
 void BuildNotifications(const HudSite& site) {
-    site.Add<NotificationManager>().gameNotifications = {
+    std::vector<GameNotification> notices = {
         {"RFVoyage", "The ship is ready to sail", 5, Sprite::Pictogram("🚢")},
         {"RmDrty", site.map.isBeach ? "A cabin needs cleaning" : "A room needs cleaning", 4, Sprite::Pictogram("🧹")},
         {"SPSStockOut", "The supermarket is out of stock", 3, Sprite::Pictogram("🛒")},
         {"CLSStockOut", "The clothing store is out of stock", 2, Sprite::Pictogram("👕")},
+        {"CFStockOut", "The cafe is out of ingredients", 2, Sprite::Pictogram("🍔")},
         {"RmEmty", site.map.isBeach ? "A cabin is ready for a guest" : "A room is ready for a guest", 1,
          Sprite::Pictogram("🛏️")},
     };
+    if (!site.map.isBeach) {
+        notices.push_back({"GSStockOut", "The gas station is out of fuel", 2, Sprite::Pictogram("⛽")});
+    }
+    site.Add<NotificationManager>().gameNotifications = std::move(notices);
 
     auto& board = site.Add<NotificationUIManager>();
     Object& plate = AddPlate(site.noticeColumn, "Notifications");
