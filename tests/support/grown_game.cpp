@@ -2,6 +2,7 @@
 
 #include "content/kit/figures.h"
 #include "content/kit/plots.h"
+#include "content/progression/progression_tables.h"
 #include "game/base/motel_types.h"
 #include "game/business/business_table.h"
 #include "game/cafe/cafe_machine.h"
@@ -19,6 +20,7 @@
 #include "game/leisure/leisure_status.h"
 #include "game/leisure/pool_records.h"
 #include "game/player/items_saving_manager.h"
+#include "game/progression/objective_types.h"
 #include "game/progression/tutorial_types.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_rack.h"
@@ -174,6 +176,17 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
     }
 
     if (save.map == "Beach") {
+        // A ship with every business has sailed every voyage but the last, and is at sea on it.
+        save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& progress) {
+            const std::vector<GameObjective> objectives = LoadObjectives(true);
+            progress.completedObjectiveIds.clear();
+            for (auto done = objectives.begin(); done != objectives.end() - 1; ++done) {
+                progress.completedObjectiveIds.push_back({done->objectiveId});
+            }
+            progress.sequentialObjectiveIndex = int(objectives.size()) - 2;
+            progress.currentObjectiveId = objectives.back().objectiveId;
+            progress.currentObjectiveTasks.clear();
+        });
         save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
             cinema.isCinemaPurchased = cinema.openStatus = cinema.projectorPlayInstructionisDisplayed = true;
         });
