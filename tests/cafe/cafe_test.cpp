@@ -225,6 +225,16 @@ TEST(Cafe, TakesNoOrderThatItsStockCannotMakeAndSaysWhatToOrder) {
     EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 0);
 }
 
+TEST(Cafe, ACustomerWhosePromisedTrayWentToAnotherIsOwedOneAgain) {
+    Player player = Player::FromSave(CafeSave());
+    CafeCustomer& customer = Ordered(kVeggieBurger);
+    customer.customerStatus = CafeCustomerStatus::Waiting;
+    // Its tray was made and then taken by another customer with the same order.
+    customer.orderState = OrderState::Maked;
+    EXPECT_EQ(CafeCustomerManager::instance->FindCurrentRecipe(CafeMachineCategory::BurgerMachine), kVeggieBurger);
+    EXPECT_EQ(customer.orderState, OrderState::Waiting);
+}
+
 TEST(Cafe, ACustomerSentToACounterTrayIsPromisedNoOther) {
     Player player = Player::FromSave(CafeSave());
     Cafe().cafeDeliveryCounter->OnSpawnSavedData(Product(kVeggieBurger, kBurgerMachineId, 0));

@@ -245,6 +245,14 @@ void CafeCustomerManager::CheckForFinalProduct(CafeCustomer& customer) {
 }
 
 void CafeCustomerManager::AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines) {
+    // A tray promised to a waiting customer may have gone to another with the same order: the first is owed one again,
+    // or it would wait for ever, with nobody making its order.
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        if (customer->IsWaiting() && customer->orderState == OrderState::Maked && !customer->makedProductRef &&
+            !customer->isAquiredByEmployee && !customer->movingToDeliveryCounter) {
+            customer->orderState = OrderState::Waiting;
+        }
+    }
     for (const Ref<CafeMachine>& machine : machines) {
         for (const ProductPlacer& placer : machine->finalProductPlacer) {
             const Ref<CafeTray> tray = TrayOn(placer);
