@@ -1,0 +1,146 @@
+// A grown game with every business, left to its hired staff for four game hours: every business that is open earns in
+// each hour, or the game says why it does not: the business has told what it ran out of and what to order, and its
+// notice stays on the HUD, or, on the ship, the voyage list says what keeps the ship in port. The player does one
+// thing: on the ship, starts each voyage from the voyage list once it may sail. VELLORAN_WATCH=1 has it watch the
+// screen as well.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "game/business/business.h"
+#include "game/business/business_table.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
+#include "game/ui/notification_manager.h"
+#include "support/grown_game.h"
+#include "support/novice.h"
+#include "support/screen_watch.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr float kMinute = 60;
+constexpr int kHours = 4;
+/// Game seconds between looks at the screen: often enough to catch a message, which stays up for three.
+constexpr float kWatchEvery = 2;
+
+/// The notice on the HUD by which a business says what it has run out of.
+std::string_view StockOutNotice(BusinessKind kind) {
+    switch (kind) {
+        case BusinessKind::SuperStore:
+            return "SPSStockOut";
+        case BusinessKind::ClothStore:
+            return "CLSStockOut";
+        case BusinessKind::Cafe:
+            return "CFStockOut";
+        case BusinessKind::GasStation:
+            return "GSStockOut";
+        default:
+            return {};
+    }
+}
+
+/// Whether the game says why the business takes nothing: it has run out and its notice is up, or the ship, which its
+/// businesses go with, is held in port and the voyage list says by what.
+bool SaysWhy(BusinessKind kind) {
+    const std::string_view notice = StockOutNotice(kind);
+    if (!notice.empty() && NotificationManager::instance->GetNotificationCount(notice) > 0 &&
+        NotificationManager::instance->GetGameNotification(notice)) {
+        return true;
+    }
+    return CruiseManager::instance && !CruiseManager::IsOnVoyage() &&
+           !GameObjectiveUIManager::VoyageCondition().empty();
+}
+
+/// What a business has taken: the motel's rooms are let by the reception, which counts its guests instead.
+int Takings(const Business& business) {
+    return business.kind == BusinessKind::Reception ? Record().motelCustomerServed : business.EarnedCash();
+}
+
+/// The cafe's customers who wait for their order, by the number of their visit.
+std::set<int> WaitingAtTheCafe() {
+    std::set<int> waiting;
+    if (const Ref<CafeCustomerManager> cafe = CafeCustomerManager::instance) {
+        for (const Ref<CafeCustomer>& customer : cafe->customersList) {
+            if (customer->IsWaiting()) {
+                waiting.insert(customer->customerID);
+            }
+        }
+    }
+    return waiting;
+}
+
+/// Starts the next voyage once the voyage list offers it.
+void SailWhenReady(Player& player) {
+    const Ref<CruiseManager> cruise = CruiseManager::instance;
+    if (!cruise || cruise->cruiseState != CruiseState::Boarding ||
+        !GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
+        return;
+    }
+    player.Tap(Key::N).Wait(1).Press("StartVoyage").Wait(1);
+}
+
+class PlayLaterHoursStaff : public testing::TestWithParam<std::string> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, PlayLaterHoursStaff, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+TEST_P(PlayLaterHoursStaff, EveryOpenBusinessEarnsEachHourOrSaysWhatToOrder) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    // Stacked cards, messages that name no customer or place, and hints over what they point at, as the hours go by.
+    ScreenWatch watch(player);
+    if (Setting("VELLORAN_WATCH", 0)) {
+        watch.Keep(kWatchEvery);
+    }
+    int voyages = 0;
+    std::set<int> waitedAtTheCafe;
+    for (int hour = 1; hour <= kHours && !HasFailure(); ++hour) {
+        std::map<const Business*, int> before;
+        std::map<const Business*, bool> wasOpen;
+        for (const Business* business : Businesses::All()) {
+            before[business] = Takings(*business);
+        }
+        for (int minute = 0; minute < 60; ++minute) {
+            const bool wasAtSea = CruiseManager::IsOnVoyage();
+            player.Wait(kMinute);
+            novice.Settle();
+            SailWhenReady(player);
+            voyages += !wasAtSea && CruiseManager::IsOnVoyage();
+            for (const Business* business : Businesses::All()) {
+                wasOpen[business] = wasOpen[business] || business->IsBusinessOpend();
+            }
+        }
+        for (const Business* business : Businesses::All()) {
+            // The storage room only keeps boxes.
+            if (business->kind == BusinessKind::StorageRoom || !wasOpen[business]) {
+                continue;
+            }
+            const int earned = Takings(*business) - before[business];
+            EXPECT_TRUE(earned > 0 || SaysWhy(business->kind))
+                << GetParam() << ", hour " << hour << ": " << RowOf(business->kind).key
+                << " was open, earned nothing, and nothing says why";
+        }
+        // An order that cannot be made would keep its customer, and the queue behind it, there for ever.
+        const std::set<int> waiting = WaitingAtTheCafe();
+        for (const int customer : waiting) {
+            EXPECT_FALSE(waitedAtTheCafe.contains(customer))
+                << GetParam() << ", hour " << hour << ": cafe customer " << customer << " has waited an hour";
+        }
+        waitedAtTheCafe = waiting;
+    }
+    if (CruiseManager::instance) {
+        // The grown ship's supermarket has stock for a few voyages; then the list says to restock it.
+        EXPECT_GE(voyages, 2) << "the ship sails again and again";
+    }
+    if (HasFailure()) {
+        player.Picture("later_hours_staff_" + GetParam());
+    }
+}
