@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <set>
 
@@ -38,7 +39,42 @@ Json Board(std::vector<Ranked> ranked, size_t rows) {
     return board;
 }
 
+const Path kTermPath = {"hostState", "contest"};
+
+/// Takes the points off every entry; the names, avatars and platforms stay.
+void ClearScores(Tree& tree) {
+    for (const std::string& id : tree.Keys({"users"})) {
+        Json entry = tree.Get({"users", id});
+        if (entry.is_object() && entry.contains("score")) {
+            entry.erase("score");
+            tree.Set({"users", id}, entry);
+        }
+    }
+}
+
 } // namespace
+
+std::string ContestDate(int64_t ms) {
+    const auto seconds = std::time_t(ms / 1000);
+    std::tm date{};
+    gmtime_r(&seconds, &date);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &date);
+    return text;
+}
+
+std::optional<ContestTerm> ReadContestTerm(Tree& tree) {
+    const Json state = tree.Get(kTermPath);
+    if (!state.is_object() || !state.value("startedAt", Json()).is_number_integer() ||
+        !state.value("endsAt", Json()).is_number_integer()) {
+        return std::nullopt;
+    }
+    return ContestTerm{state["startedAt"].get<int64_t>(), state["endsAt"].get<int64_t>()};
+}
+
+void WriteContestTerm(Tree& tree, const ContestTerm& term) {
+    tree.Set(kTermPath, Json{{"startedAt", term.startMs}, {"endsAt", term.endMs}});
+}
 
 bool Contest::IsValidEntryUpdate(const Json& update) const {
     if (!update.is_object() || update.empty()) {
@@ -137,6 +173,19 @@ void Contest::Rank(Tree& tree) const {
     if (board != tree.Get(topPath)) {
         tree.Set(topPath, board);
     }
+}
+
+ContestTerm Contest::Close(Tree& tree) const {
+    // The rivals end where they would have been at the end, whenever the host comes to close it.
+    const Contest atEnd(settings, endMs, {startMs, endMs});
+    atEnd.Rank(tree);
+    const Json board = tree.Get({"top_users"});
+    if (board.is_object() && !board.empty()) {
+        tree.Set({"past_top_users", ContestDate(endMs)}, board);
+    }
+    tree.Remove({"top_users"});
+    ClearScores(tree);
+    return {endMs, endMs + int64_t(settings.weeks) * kWeekSeconds * 1000};
 }
 
 } // namespace host

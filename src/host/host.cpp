@@ -70,8 +70,10 @@ bool IsReadable(const Path& path, const LeagueSettings& settings) {
     if (path.empty()) {
         return false;
     }
-    // The contest's leaderboard, one player's entry at a time, and the server's clock; never every entry at once.
-    if ((path[0] == "top_users" || path[0] == "serverTimeCheck") || (path[0] == "users" && path.size() >= 2)) {
+    // The contest's leaderboard, one player's entry at a time, an ended tournament's leaderboard, and the server's
+    // clock; never every entry at once.
+    if ((path[0] == "top_users" || path[0] == "serverTimeCheck") ||
+        ((path[0] == "users" || path[0] == "past_top_users") && path.size() >= 2)) {
         return true;
     }
     if (path.size() == 2 && (path[0] == "removeUsers" || path[0] == "removeTestUsers")) {
@@ -112,8 +114,8 @@ std::optional<Json> ParseJson(const std::string& text) {
 
 struct Host::Impl {
     std::unique_ptr<Storage> storage;
-    int64_t contestStartMs = 0;
-    int64_t contestEndMs = 0;
+    /// The end of the tournament now running, as this host last saw it; the leading host moves it at each end.
+    std::atomic<int64_t> contestEndMs = 0;
     int64_t lastContestRank = 0;
     std::mutex sessionLock;
     std::unordered_map<std::string, std::string> sessions;
@@ -124,7 +126,6 @@ struct Host::Impl {
     std::optional<int64_t> closedUpTo;
     /// A request came in since the last turn; the first turn looks at what came in before the host started.
     std::atomic<bool> asked = true;
-    bool contestFrozen = false;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -159,23 +160,19 @@ Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, Lea
                 tree.Set({"hostState", league, "closedWeek"}, Week());
             }
         }
-        // The tournament starts with the host's first start; an end given to the host moves it.
-        const Path statePath = {"hostState", "contest"};
-        Json state = tree.Get(statePath);
-        if (!state.is_object()) {
-            state = Json::object();
+        // The first tournament starts with the host's first start; an end given to the host moves the one now running.
+        const std::optional<ContestTerm> kept = ReadContestTerm(tree);
+        // In whole seconds, as the dates that name the tournaments are written.
+        const int64_t start = this->clock() / 1000 * 1000;
+        ContestTerm term =
+            kept.value_or(ContestTerm{start, start + int64_t(this->contest.weeks) * kWeekSeconds * 1000});
+        if (this->contest.endMs > term.startMs) {
+            term.endMs = this->contest.endMs;
         }
-        const int64_t start = state.value("startedAt", this->clock());
-        const int64_t end = this->contest.endMs > 0
-                                ? this->contest.endMs
-                                : state.value("endsAt", start + int64_t(this->contest.weeks) * kWeekSeconds * 1000);
-        if (state.value("startedAt", Json()) != start || state.value("endsAt", Json()) != end) {
-            state["startedAt"] = start;
-            state["endsAt"] = end;
-            tree.Set(statePath, state);
+        if (!kept || kept->endMs != term.endMs) {
+            WriteContestTerm(tree, term);
         }
-        impl->contestStartMs = start;
-        impl->contestEndMs = end;
+        impl->contestEndMs = term.endMs;
         // Earlier hosts kept every contest entry in one document, whose writes grew slower with the board.
         if (const std::optional<std::string> entries = transaction.Get("users")) {
             transaction.Erase("users");
@@ -301,14 +298,17 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
     if (!uid.empty() && keys.size() == 2 && keys[0] == "users") {
         // A contest entry: only its owner changes it, and only while the tournament runs, so that the leaderboard
         // that stands at its end is the one its players had.
-        const Contest rules(contest, clock(), impl->contestStartMs, impl->contestEndMs);
-        if (!rules.IsValidEntryUpdate(*value) || keys[1][0] == kRivalMark) {
+        const Contest checks(contest, clock(), {});
+        if (!checks.IsValidEntryUpdate(*value) || keys[1][0] == kRivalMark) {
             return Outcome::Invalid;
         }
-        if (!rules.IsRunning()) {
-            return Outcome::Denied;
-        }
         return impl->Transact([&](Tree& tree) {
+            // Another host on the same database may have started the next tournament.
+            const std::optional<ContestTerm> term = ReadContestTerm(tree);
+            const Contest rules(contest, clock(), term.value_or(ContestTerm{}));
+            if (!term || !rules.IsRunning()) {
+                return Outcome::Denied;
+            }
             // An identity has one entry, its device's: the first it writes.
             const Path entryPath = {"entryOf", uid};
             const Json entry = tree.Get(entryPath);
@@ -396,48 +396,61 @@ int64_t Host::ContestEndMs() const {
 }
 
 std::string Host::ContestConfiguration() const {
-    const bool running = clock() < impl->contestEndMs;
-    const auto endSeconds = std::time_t(impl->contestEndMs / 1000);
-    std::tm end{};
-    gmtime_r(&endSeconds, &end);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", &end);
+    int64_t endMs = impl->contestEndMs;
+    try {
+        impl->storage->Transact([&](Transaction& transaction) {
+            Tree tree(transaction, TreeLayout());
+            if (const std::optional<ContestTerm> term = ReadContestTerm(tree)) {
+                endMs = term->endMs;
+            }
+        });
+    } catch (const std::exception&) {
+        // What this host saw last will do.
+    }
+    const bool running = clock() < endMs;
+    // Once the next tournament runs, each player's result of the last one is on its own board: the running one
+    // never gives prizes.
     return Json{{"tournamentEnabled", running},
-                {"rewardDelivered", !running},
-                {"tournament_end_date", date},
+                {"rewardDelivered", false},
+                {"tournament_end_date", ContestDate(endMs)},
                 {"rTDBRecordLimit", contest.rows}}
         .dump();
 }
 
 void Host::RunContest() {
     const int64_t now = clock();
-    const Contest rules(contest, now, impl->contestStartMs, impl->contestEndMs);
     const bool rivalsDue = contest.rivals > 0 && now - impl->lastContestRank >= kRivalPlayMs;
-    bool ended = false;
+    int closed = 0;
+    ContestTerm running;
     const Outcome ranked = impl->Transact([&](Tree& tree) {
-        if (tree.Get({"hostState", "contestFrozen"}) == true) {
-            impl->contestFrozen = true;
-            return Outcome::Ok;
+        running = ReadContestTerm(tree).value_or(ContestTerm{now, now});
+        // A host that was away closes each tournament it missed, the first with the points its players had.
+        while (now >= running.endMs) {
+            running = Contest(contest, now, running).Close(tree);
+            ++closed;
+        }
+        // Earlier hosts froze the first tournament for good.
+        if (tree.Exists({"hostState", "contestFrozen"})) {
+            tree.Remove({"hostState", "contestFrozen"});
         }
         const bool asked = tree.Get({"hostState", "contestRank"}) == true;
-        // The last ranking, at the end, is the one that stays.
-        if (asked || rivalsDue || !rules.IsRunning()) {
-            rules.Rank(tree);
+        if (closed > 0) {
+            WriteContestTerm(tree, running);
+        }
+        if (asked || rivalsDue || closed > 0) {
+            Contest(contest, now, running).Rank(tree);
             tree.Remove({"hostState", "contestRank"});
             impl->lastContestRank = now;
-        }
-        if (!rules.IsRunning()) {
-            tree.Set({"hostState", "contestFrozen"}, true);
-            ended = true;
         }
         return Outcome::Ok;
     });
     impl->asked = impl->asked || ranked != Outcome::Ok;
-    if (ended) {
-        impl->contestFrozen = true;
-        if (log) {
-            log("contest: the tournament ended; its leaderboard stands");
-        }
+    if (ranked == Outcome::Ok) {
+        impl->contestEndMs = running.endMs;
+    }
+    if (ranked == Outcome::Ok && closed > 0 && log) {
+        log("contest: " + std::to_string(closed) + " tournament(s) ended; their leaderboards are kept, and the next " +
+            "one runs");
     }
 }
 
@@ -511,11 +524,9 @@ bool Host::HasWorkDue() const {
     if (settings.rivals > 0) {
         due = impl->lastRivalPlay + kRivalPlayMs;
     }
-    if (!impl->contestFrozen) {
-        due = std::min(due, impl->contestEndMs);
-        if (contest.rivals > 0) {
-            due = std::min(due, impl->lastContestRank + kRivalPlayMs);
-        }
+    due = std::min(due, impl->contestEndMs.load());
+    if (contest.rivals > 0) {
+        due = std::min(due, impl->lastContestRank + kRivalPlayMs);
     }
     return now >= due;
 }

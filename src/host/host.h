@@ -34,10 +34,12 @@ struct LeagueSettings {
     std::vector<int> rivalWeeklyPoints = {150, 4000, 40000};
 };
 
-/// How the trophy contest is run: one tournament, whose leaderboard "top_users" the host keeps from the entries under
-/// "users" while it runs, and freezes at its end.
+/// How the trophy contest is run: one tournament after another, each of `weeks`. While one runs the host keeps its
+/// leaderboard "top_users" from the entries under "users". At its end the host keeps that leaderboard as it stands
+/// under "past_top_users" / the end in milliseconds, takes the points off every entry and starts the next.
 struct ContestSettings {
-    /// The end, in milliseconds since 1970 (UTC); 0 for `weeks` after the host's first start.
+    /// The end of the tournament now running, in milliseconds since 1970 (UTC); 0 for `weeks` after the host's first
+    /// start. An end that lies before the start of the tournament now running is one that has passed, and is ignored.
     int64_t endMs = 0;
     int weeks = 3;
     /// How many of the best entries "top_users" holds.
@@ -96,10 +98,11 @@ public:
     bool HasWorkDue() const;
 
     const LeagueSettings& Settings() const { return settings; }
-    /// When the tournament ends, in milliseconds since 1970.
+    /// When the tournament now running ends, in milliseconds since 1970.
     int64_t ContestEndMs() const;
-    /// What the game's configuration must say of the tournament, as a JSON object laid over it: "tournamentEnabled",
-    /// "rewardDelivered", "tournament_end_date" and "rTDBRecordLimit".
+    /// What the game's configuration must say of the tournament now running, as a JSON object laid over it:
+    /// "tournamentEnabled", "rewardDelivered", "tournament_end_date" and "rTDBRecordLimit". Between a tournament's end
+    /// and the turn that starts the next, it says that none runs.
     std::string ContestConfiguration() const;
     /// Hears what the host has to tell its operator, such as each week it closed.
     std::function<void(const std::string&)> log;

@@ -2,6 +2,7 @@
 
 // What the host's files share among themselves.
 
+#include <optional>
 #include <string>
 
 #include "host/host.h"
@@ -52,11 +53,23 @@ private:
     const int64_t week;
 };
 
+/// A tournament of the contest: from its start to its end, in milliseconds since 1970.
+struct ContestTerm {
+    int64_t startMs = 0;
+    int64_t endMs = 0;
+};
+
+/// A tournament's end as the configuration and "past_top_users" write it: "2027-01-31T12:00:00Z".
+std::string ContestDate(int64_t ms);
+/// The tournament now running, as the host keeps it; nothing before the host's first start.
+std::optional<ContestTerm> ReadContestTerm(Tree& tree);
+void WriteContestTerm(Tree& tree, const ContestTerm& term);
+
 /// The trophy contest's own rules, run by the host alone. Rivals' points grow evenly from the start to the end.
 class Contest {
 public:
-    Contest(const ContestSettings& settings, int64_t nowMs, int64_t startMs, int64_t endMs)
-        : settings(settings), nowMs(nowMs), startMs(startMs), endMs(endMs) {}
+    Contest(const ContestSettings& settings, int64_t nowMs, const ContestTerm& term)
+        : settings(settings), nowMs(nowMs), startMs(term.startMs), endMs(term.endMs) {}
 
     bool IsRunning() const { return nowMs < endMs; }
     /// Whether the keys may be set on a player's entry now.
@@ -66,6 +79,10 @@ public:
     bool OnEntryChanged(Tree& tree, const std::string& id, const Json& entry) const;
     /// Ranks every entry and the rivals into "top_users".
     void Rank(Tree& tree) const;
+    /// Ends this tournament: ranks it as it stands at its end, keeps that leaderboard under "past_top_users" / its
+    /// end's date, and takes every entry's points off, so that the next starts from nothing. Returns the next
+    /// tournament.
+    ContestTerm Close(Tree& tree) const;
 
 private:
     Json Rivals() const;

@@ -26,9 +26,10 @@ protected:
     }
 
     /// The leaderboard's ids, best first.
-    std::vector<std::string> Board() {
+    std::vector<std::string> Board() { return Ids(Read(uids.begin()->second, "top_users")); }
+
+    static std::vector<std::string> Ids(const Json& board) {
         std::vector<std::pair<int64_t, std::string>> rows;
-        const Json board = Read(uids.begin()->second, "top_users");
         for (const auto& [id, row] : board.items()) {
             rows.emplace_back(-row["score"].get<int64_t>(), id);
         }
@@ -94,7 +95,7 @@ TEST_P(ContestHostTest, OnlyTheOwnerWritesTheKeysOfItsEntryAndNobodyReadsThemAll
     EXPECT_EQ(Read(owner, "serverTimeCheck"), now);
 }
 
-TEST_P(ContestHostTest, TheLeaderboardHoldsTheBestWhileTheTournamentRunsAndStandsAfterItsEnd) {
+TEST_P(ContestHostTest, TheLeaderboardHoldsTheBestWhileATournamentRunsAndIsKeptAtItsEndAsTheNextStarts) {
     contest.rows = 3;
     Reopen();
     const int64_t end = now + int64_t(contest.weeks) * 7 * kDayMs;
@@ -122,19 +123,41 @@ TEST_P(ContestHostTest, TheLeaderboardHoldsTheBestWhileTheTournamentRunsAndStand
     ASSERT_EQ(Score("dev1", 45), Outcome::Ok);
     EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev1", "dev5"}));
 
-    // At the end the board stands: it takes no more scores, nor names.
+    // At the end the board takes no more scores, nor names, until the host has started the next tournament.
     now = end;
+    EXPECT_EQ(Configuration()["tournamentEnabled"], false);
     EXPECT_EQ(Score("dev4", 100), Outcome::Denied);
     EXPECT_EQ(Host().Update(uids["dev2"], "users/dev2", Json{{"name", "Renamed"}}.dump()), Outcome::Denied);
     Host().Work();
-    now += 30 * kDayMs;
+    const int64_t next = end + int64_t(contest.weeks) * 7 * kDayMs;
+    EXPECT_EQ(Configuration(), (Json{{"tournamentEnabled", true},
+                                     {"rewardDelivered", false},
+                                     {"tournament_end_date", "2027-02-03T10:00:00Z"},
+                                     {"rTDBRecordLimit", 3}}));
+    EXPECT_EQ(Host().ContestEndMs(), next);
+    const std::string reader = uids["dev0"];
+    EXPECT_EQ(Ids(Read(reader, "past_top_users/2027-01-13T10:00:00Z")),
+              (std::vector<std::string>{"dev2", "dev1", "dev5"}))
+        << "the ended tournament's board is kept as it stood";
+    EXPECT_EQ(Read(reader, "past_top_users/2027-01-13T10:00:00Z/dev2/name"), "dev2");
+    EXPECT_FALSE(Host().Get(reader, "top_users").exists) << "nobody has points in the next one yet";
+    EXPECT_EQ(Read(reader, "users/dev2"), (Json{{"name", "dev2"}, {"profileIndex", 1}, {"OS", "A"}}))
+        << "the points are taken off, the rest stays";
+    EXPECT_EQ(Host().Get(reader, "past_top_users").outcome, Outcome::Denied) << "one ended board at a time";
+    ASSERT_EQ(Score("dev4", 100), Outcome::Ok);
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev4"}));
+
+    // A host that was away closes each tournament it missed, the first with its players' points; an end given to it
+    // that has passed is no longer the end of the one running.
+    now = next + 2 * int64_t(contest.weeks) * 7 * kDayMs + kDayMs;
+    contest.endMs = end;
     Reopen();
     Host().Work();
-    EXPECT_EQ(Board(), (std::vector<std::string>{"dev2", "dev1", "dev5"}));
-    EXPECT_EQ(Read(uids["dev2"], "top_users/dev2/name"), "dev2");
-    EXPECT_EQ(Configuration()["tournamentEnabled"], false);
-    EXPECT_EQ(Configuration()["rewardDelivered"], true);
-    EXPECT_EQ(Configuration()["tournament_end_date"], "2027-01-13T10:00:00Z") << "the end is kept across a restart";
+    EXPECT_EQ(Ids(Read(reader, "past_top_users/2027-02-03T10:00:00Z")), (std::vector<std::string>{"dev4"}));
+    EXPECT_FALSE(Host().Get(reader, "past_top_users/2027-02-24T10:00:00Z").exists)
+        << "nobody played the one the host missed";
+    EXPECT_EQ(Configuration()["tournament_end_date"], "2027-04-07T10:00:00Z");
+    EXPECT_EQ(Configuration()["tournamentEnabled"], true);
 }
 
 TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
@@ -145,32 +168,38 @@ TEST_P(ContestHostTest, RivalsGainTheirPointsEvenlyUpToTheEnd) {
     Reopen();
     Enter("dev1", {{"name", "Mesa Motel"}, {"profileIndex", 0}, {"score", 700}});
     Host().Work();
-    const auto scores = [&] {
+    const auto scores = [&](const std::string& path) {
         std::vector<int64_t> listed;
-        const Json board = Read(uids["dev1"], "top_users");
+        const Json board = Read(uids["dev1"], path);
         for (const auto& [id, row] : board.items()) {
             listed.push_back(row["score"].get<int64_t>());
         }
         std::ranges::sort(listed, std::greater());
         return listed;
     };
-    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 50, 41, 31})) << "with a head start";
+    const auto names = [&](const std::string& path) {
+        std::set<std::string> named;
+        const Json board = Read(uids["dev1"], path);
+        for (const auto& [id, row] : board.items()) {
+            named.insert(row["name"].get<std::string>());
+            EXPECT_LT(row["profileIndex"].get<int>(), contest.avatars) << id;
+        }
+        return named;
+    };
+    EXPECT_EQ(scores("top_users"), (std::vector<int64_t>{700, 50, 41, 31})) << "with a head start";
     now += 5 * kDayMs;
     Host().Work();
-    EXPECT_EQ(scores(), (std::vector<int64_t>{700, 525, 425, 326}));
+    EXPECT_EQ(scores("top_users"), (std::vector<int64_t>{700, 525, 425, 326}));
+
+    // A day after the end: the rivals stopped at the end, and start again with the next tournament.
     now += 6 * kDayMs;
     Host().Work();
-    EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620}));
-    std::set<std::string> names;
-    const Json board = Read(uids["dev1"], "top_users");
-    for (const auto& [id, row] : board.items()) {
-        names.insert(row["name"].get<std::string>());
-        EXPECT_LT(row["profileIndex"].get<int>(), contest.avatars) << id;
-    }
-    EXPECT_EQ(names.size(), 4u) << "every rival has a name of its own";
-    now += 6 * kDayMs;
-    Host().Work();
-    EXPECT_EQ(scores(), (std::vector<int64_t>{1000, 810, 700, 620})) << "rivals stop at the end too";
+    const std::string ended = "past_top_users/2027-01-02T10:00:00Z";
+    EXPECT_EQ(scores(ended), (std::vector<int64_t>{1000, 810, 700, 620}));
+    EXPECT_EQ(names(ended).size(), 4u) << "every rival has a name of its own";
+    EXPECT_EQ(scores("top_users"), (std::vector<int64_t>{95, 77, 59, 41}));
+    EXPECT_EQ(names("top_users").size(), 4u);
+    EXPECT_NE(names("top_users"), names(ended)) << "each tournament has its own rivals";
 }
 
 } // namespace

@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
     host::ContestSettings contest;
     std::string contestEnd;
     app.add_option("--contest-end", contestEnd,
-                   "When the contest's tournament ends, as 2027-01-31T12:00:00Z; by default some weeks after the "
-                   "host's first start");
-    app.add_option("--contest-weeks", contest.weeks, "Weeks the tournament runs from the host's first start")
+                   "When the contest's tournament now running ends, as 2027-01-31T12:00:00Z; by default some weeks "
+                   "after its start. The next one starts at once");
+    app.add_option("--contest-weeks", contest.weeks, "Weeks each of the contest's tournaments runs")
         ->capture_default_str()
         ->check(CLI::Range(1, 52));
     app.add_option("--contest-rows", contest.rows, "Players on the contest's leaderboard")
