@@ -201,6 +201,43 @@ TEST(ContestPrizes, EachPlaceOfTheFirstThreeGetsItsOwnPrizeAndNoneAfter) {
     EXPECT_FALSE(contest.IsEligibalForRewardWithOutadedGameVersion());
 }
 
+TEST(ContestPrizes, ARecordOfATournamentThatTheNextHasFollowedIsJudgedOnceThenMadeNew) {
+    const struct {
+        const char* what;
+        const char* endDate;
+        bool judged;
+        bool stillJoined;
+    } cases[] = {
+        {"kept before tournaments followed each other, and judged", "", true, false},
+        {"kept before tournaments followed each other, not judged", "", false, true},
+        {"of a tournament that ended, not judged", "2020-01-01T00:00:00Z", false, false},
+        {"of a tournament that ended, judged", "2020-01-01T00:00:00Z", true, false},
+        {"of a tournament that ends after the one running", "2999-01-01T00:00:00Z", false, true},
+    };
+    for (const auto [what, endDate, judged, stillJoined] : cases) {
+        SCOPED_TRACE(what);
+        PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+        save.Set(ContestSavableData::kFileName, "isContestJoined", true)
+            .Set(ContestSavableData::kFileName, "contestPoints", 900)
+            .Set(ContestSavableData::kFileName, "watchedAdsCount", 3)
+            .Set(ContestSavableData::kFileName, "resultReceived", judged)
+            .Set(ContestSavableData::kFileName, "tournamentEndDate", std::string(endDate));
+        Player player = Begin(save);
+        player.Wait(2);
+        const ContestSavableData& record = Contest().savedData;
+        EXPECT_EQ(record.isContestJoined, stillJoined);
+        EXPECT_EQ(record.contestPoints, stillJoined ? 900 : 0);
+        EXPECT_EQ(Contest().GetRemainingRVs(), stillJoined ? 0 : 3);
+        if (stillJoined && !*endDate) {
+            EXPECT_EQ(record.tournamentEndDate, GameManager::instance->tournament_end_date) << "the one running";
+        }
+        EXPECT_FALSE(player.Sees("ContestWinnerPanel")) << "the host kept no board with the player on it";
+        EXPECT_TRUE(player.Sees("ContestButton"));
+        player.Restart();
+        EXPECT_EQ(Contest().savedData.isContestJoined, stillJoined) << "kept";
+    }
+}
+
 TEST(ContestPrizes, AnOutdatedGameIsToldOnlyOfAVersionItCanCompare) {
     Player player = Motel(1000, {}, true);
     EndWithPlayerAt(-1);

@@ -11,6 +11,7 @@
 #include "game/contest/challenges_manager.h"
 #include "game/contest/contest_client.h"
 #include "game/contest/contest_manager.h"
+#include "game/contest/contest_records.h"
 #include "game/contest/contest_ui_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -78,6 +79,15 @@ Player OpenedLeisure(const std::string& map = "Desert") {
     player.Restart();
     DismissGreetings(player);
     return player;
+}
+
+/// Takes what the end of a voyage hands out, as a player would.
+void CollectRewards(Player& player) {
+    for (int i = 0; i < 3 && player.Eventually([&] { return player.Sees("RewardPanel"); }, 2); ++i) {
+        player.WaitUntil(
+            "the reward can be taken", [&] { return player.CanPress("RewardPanel/Next"); }, 10);
+        player.Press("RewardPanel/Next");
+    }
 }
 
 void Hire(Player& player, EmployeeType kind) {
@@ -170,6 +180,7 @@ TEST(PlayContest, AMotelJoinsEarnsTrophyPointsFromAContestGuestAndReadsTheLeader
 TEST(PlayContest, OnTheShipAPassengerWithTheRosetteCountsOnceTheShipHasJoined) {
     Player player = OpenedLeisure("Beach");
     ASSERT_TRUE(CruiseManager::IsOnVoyage());
+    EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), "Bound for Italy") << "the ship's own voyage";
     ASSERT_TRUE(player.Sees("ContestButton"));
     Hire(player, EmployeeType::SecurityGuard);
     Hire(player, EmployeeType::Cleaner);
@@ -196,6 +207,8 @@ TEST(PlayContest, OnTheShipAPassengerWithTheRosetteCountsOnceTheShipHasJoined) {
             break;
         }
     }
+    // The ship has reached Italy, which is the voyage's objective done.
+    CollectRewards(player);
     player.Press("ContestButton").WaitToRead("Check in guests who wear the trophy rosette");
     EXPECT_TRUE(player.Reads("(1 / 2)"));
     player.Picture("contest_ship_challenges");
@@ -244,8 +257,9 @@ TEST(PlayContest, AfterTheEndATopThreeMotelGetsItsPrizeOnceAndAFourthNothing) {
         EXPECT_EQ(winner.TextOf("ContestWinnerPanel/PrizeText"), "$25,000 and no more ads");
         EXPECT_GE(Cash(), cash + 25000);
         EXPECT_TRUE(PlayerDataManager::instance->playerData.isRemoveAdPurchase);
-        EXPECT_TRUE(Contest().savedData.resultReceived);
-        EXPECT_FALSE(GameManager::instance->tournamentEnabled);
+        EXPECT_TRUE(GameManager::instance->tournamentEnabled) << "the next tournament runs";
+        EXPECT_FALSE(Contest().savedData.isContestJoined) << "free to join it";
+        EXPECT_EQ(Contest().GetContestPoints(), 0);
         winner.Press("WinnerOkButton");
 
         const int paid = Cash();
@@ -254,23 +268,46 @@ TEST(PlayContest, AfterTheEndATopThreeMotelGetsItsPrizeOnceAndAFourthNothing) {
         winner.Wait(10);
         EXPECT_FALSE(winner.Sees("ContestWinnerPanel")) << "the prize is given once";
         EXPECT_LT(Cash(), paid + 25000);
-        EXPECT_TRUE(winner.Sees("ContestButton")) << "a player who joined still finds the contest";
-        winner.Press("ContestButton").WaitToSee("ContestHomePanel").Wait(0.5f).Picture("contest_ended");
-        EXPECT_EQ(winner.TextOf("ContestHomePanel/EndsLabel"), "The contest ended on");
-        EXPECT_FALSE(winner.TextOf("ContestHomePanel/EndDate").empty());
-        winner.Press("ContestHomePanel/Close");
+        ASSERT_TRUE(winner.Sees("ContestButton"));
+        winner.Press("ContestButton").WaitToSee("ContestPromoPanel").Wait(0.5f).Picture("contest_next");
+        winner.Press("ContestPromoPanel/Close");
     }
 
     // The best rivals reach about 3000, 2930 and 2850 by the end.
     Player fourth = ComeBackAfterTheEnd(2800, cash);
-    fourth.WaitUntil(
-        "the result is judged", [] { return Contest().savedData.resultReceived; }, 60);
-    DismissGreetings(fourth);
+    fourth.WaitToRead("The Last Contest Has Ended: Join The Next One!", 60);
+    fourth.Picture("contest_fourth");
     EXPECT_FALSE(fourth.Sees("ContestWinnerPanel"));
     EXPECT_LT(Cash(), cash + 5000) << "no prize";
-    fourth.Press("ContestButton").Press("LeaderboardTab").WaitToSee("ContestRow", 15);
-    EXPECT_EQ(fourth.TextOf("ContestHomePanel/PlayerBar/Place"), "4");
-    fourth.Picture("contest_fourth");
+    EXPECT_FALSE(Contest().savedData.isContestJoined);
+}
+
+TEST(PlayContest, AGrownMotelPastTheFirstTournamentJoinsTheNextOneWithItsKey) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    const std::optional<int64_t> firstEnd = ParseContestDate(GameManager::instance->tournament_end_date);
+    player.Restart(4 * kWeek);
+    DismissGreetings(player);
+    ASSERT_EQ(Record().playerLevel, 22);
+    ASSERT_TRUE(GameManager::instance->tournamentEnabled) << "the next tournament runs";
+    EXPECT_GT(ParseContestDate(GameManager::instance->tournament_end_date), firstEnd);
+    EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), "A Legend of the Highway") << "the motel's last objective";
+    player.Picture("contest_grown_hud");
+
+    // The contest offers itself once; its key brings it back.
+    if (player.Eventually([&] { return player.Sees("ContestPromoPanel"); }, 5)) {
+        player.Press("ContestPromoPanel/Close");
+    }
+    Hire(player, EmployeeType::SecurityGuard);
+    Hire(player, EmployeeType::Cleaner);
+    player.Tap(Key::Digit9).WaitToSee("ContestPromoPanel", 2);
+    player.Press("JoinWithCash")
+        .WaitToSee("AvatarSelectionPanel")
+        .Press("ContinueButton")
+        .WaitToSee("ContestHomePanel");
+    EXPECT_TRUE(Contest().savedData.isContestJoined);
+    EXPECT_EQ(Contest().savedData.tournamentEndDate, GameManager::instance->tournament_end_date);
+    EXPECT_EQ(player.TextOf("ContestHomePanel/EndsLabel"), "Ends on");
+    player.Wait(0.5f).Picture("contest_grown_joined");
 }
 
 TEST(PlayContest, WithTheHostDownTheLeaderboardSaysSoAndPlayGoesOn) {

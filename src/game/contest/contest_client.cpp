@@ -223,6 +223,38 @@ Routine FirebaseRealTimeDB::AwaitTopUsers(Reply<DatabaseValue> reply) {
     ListUpdated = true;
 }
 
+void FirebaseRealTimeDB::RetrievePastTopUsers(int64_t endMs,
+                                              OwnedCall<std::optional<std::vector<TopUsersData>>> callback) {
+    if (!IsAuthorized) {
+        callback(std::nullopt);
+        return;
+    }
+    Start(AwaitPastTopUsers(Database().GetValue("past_top_users/" + FormatContestDate(endMs)), std::move(callback)));
+}
+
+Routine FirebaseRealTimeDB::AwaitPastTopUsers(Reply<DatabaseValue> reply,
+                                              OwnedCall<std::optional<std::vector<TopUsersData>>> callback) {
+    const DatabaseValue value = co_await Await(reply);
+    if (!value.ok) {
+        Log::Error(fmt::format("Error retrieving the last leaderboard: {}", kFailure));
+        callback(std::nullopt);
+        co_return;
+    }
+    std::vector<TopUsersData> rows;
+    if (value.exists) {
+        try {
+            rows = ParseTopUsers(Value::Parse(value.json));
+        } catch (const DataError& error) {
+            Log::Error(std::string("Error retrieving the last leaderboard: ") + error.what());
+            callback(std::nullopt);
+            co_return;
+        }
+    }
+    SortByScore(rows);
+    Log::Info(fmt::format("Last Leaderboard Fetched: {0} players.", rows.size()));
+    callback(std::move(rows));
+}
+
 Routine FirebaseRealTimeDB::WaitForDBQueryResponse() {
     float waited = 0;
     while (!ListUpdated) {

@@ -85,6 +85,10 @@ public:
 
     /// -1 not signed in, 2 a read is under way, 1 cooling down, 0 a read has started.
     int RetrieveTopUsers();
+    /// Reads the leaderboard that the tournament ending then was left with, which the host keeps under
+    /// "past_top_users" / its end as "yyyy-MM-ddTHH:mm:ssZ", and hands it over highest score first: empty when the
+    /// host kept none, nothing when it could not be read or before the sign-in.
+    void RetrievePastTopUsers(int64_t endMs, OwnedCall<std::optional<std::vector<TopUsersData>>> callback);
     const std::string& GetUserId() const { return userId; }
     static std::string GenerateDeviceId();
 
@@ -117,6 +121,7 @@ private:
     Routine WaitForDBQueryResponse();
     Routine AwaitSignIn(Reply<std::optional<std::string>> reply);
     Routine AwaitTopUsers(Reply<DatabaseValue> reply);
+    Routine AwaitPastTopUsers(Reply<DatabaseValue> reply, OwnedCall<std::optional<std::vector<TopUsersData>>> callback);
     Routine AwaitUserExists(std::string id, Reply<DatabaseValue> reply, OwnedCall<bool> callback);
     Routine AwaitUserCount(Reply<DatabaseValue> reply, OwnedCall<int> callback);
     Routine AwaitProfileIndex(std::string id, Reply<DatabaseValue> reply);

@@ -34,6 +34,12 @@ FirebaseRealTimeDB* Database() {
     return FirebaseRealTimeDB::instance.Get();
 }
 
+/// The end of the tournament now running, going by the configuration; nothing when none runs or it names no end.
+std::optional<int64_t> RunningTournamentEnd() {
+    const GameManager& game = *GameManager::instance;
+    return game.tournamentEnabled ? ParseContestDate(game.tournament_end_date) : std::nullopt;
+}
+
 const std::string& MotelName() {
     return GameController::instance->gameData.motelName;
 }
@@ -80,7 +86,8 @@ void ContestManager::OnFirstFrame() {
         database->freshLeaderboardDelivered.Connect(this, [this] { OnFreshLeaderboard(); });
         // Each sign-in writes the whole entry, so that what changed before it still reaches the leaderboard.
         database->SetProfileSource(this, [this]() -> std::optional<UserData> {
-            if (!IsContestJoined()) {
+            // The points of an ended tournament are not the next one's.
+            if (!IsContestJoined() || HasTournamentMovedOn()) {
                 return std::nullopt;
             }
             return UserData{MotelName(), savedData.contestPoints, PlayerDataManager::instance->playerData.avatarIndex};
@@ -116,7 +123,14 @@ Routine ContestManager::InitializeContestData() {
     }
     isDataInitialized = true;
     playerId = FirebaseRealTimeDB::GenerateDeviceId();
-    if (savedData.isContestJoined && !savedData.resultReceived && Database()) {
+    // A record kept before tournaments followed each other, joined and not judged, belongs to the one running now.
+    if (savedData.isContestJoined && !savedData.resultReceived && savedData.tournamentEndDate.empty() &&
+        RunningTournamentEnd()) {
+        savedData.tournamentEndDate = GameManager::instance->tournament_end_date;
+    }
+    if (HasTournamentMovedOn()) {
+        FinishEndedTournament();
+    } else if (savedData.isContestJoined && !savedData.resultReceived && Database()) {
         Database()->InitializeDataBaseAndAuth({this, [this] { DiableLoader(); }});
     }
     GameController::instance->AddSavingAction(this, [this](bool leaving) { SaveContestData(leaving); });
@@ -141,6 +155,16 @@ bool ContestManager::IsTournamentRunning() {
 
 bool ContestManager::IsContestOffered() const {
     return isDataInitialized && (IsTournamentRunning() || savedData.isContestJoined);
+}
+
+bool ContestManager::HasTournamentMovedOn() const {
+    const std::optional<int64_t> running = RunningTournamentEnd();
+    if (!savedData.isContestJoined || !running) {
+        return false;
+    }
+    const std::optional<int64_t> joined = ParseContestDate(savedData.tournamentEndDate);
+    // A record without an end that was judged belongs to a tournament long over.
+    return joined ? *joined < *running : savedData.resultReceived;
 }
 
 // Joining.
@@ -233,6 +257,7 @@ void ContestManager::OnContestRVFailed(const std::string& msg) {
 
 void ContestManager::Join(std::string_view event) {
     savedData.isContestJoined = true;
+    savedData.tournamentEndDate = GameManager::instance->tournament_end_date;
     GameManager::CallFireBase(event);
     if (Database()) {
         Database()->InsertOrUpdateProfile(playerId, MotelName());
@@ -247,7 +272,7 @@ void ContestManager::UpdateContestPoints(int points) {
     savedData.contestPoints += points;
     Toast(fmt::format("{} Trophy Points Added", points));
     ContestUIManager::instance->OnUpdateContestPointsText(savedData.contestPoints);
-    if (IsTournamentRunning() && !isCheckingUserExistance && Database()) {
+    if (IsTournamentRunning() && !HasTournamentMovedOn() && !isCheckingUserExistance && Database()) {
         Database()->InsertOrUpdateScore(playerId, savedData.contestPoints);
     }
 }
@@ -307,8 +332,17 @@ void ContestManager::CheckForTournamentEnd() {
     if (!savedData.isContestJoined || savedData.resultReceived || game.tournamentEnabled || !game.rewardDelivered) {
         return;
     }
+    Judge(Database() ? Database()->topUsers : std::vector<TopUsersData>());
+    // The result and the prize are kept together, so that a restart can neither lose nor repeat them.
+    GameController::instance->SaveData(false);
+}
+
+void ContestManager::Judge(const std::vector<TopUsersData>& board) {
     savedData.resultReceived = true;
-    const int place = isOnTopThree(playerId);
+    if (board.empty()) {
+        Log::Info("No user in Database");
+    }
+    const int place = PlaceAmongFirstThree(board, playerId);
     if (place >= 0 && place < int(winnerPrizes.size())) {
         ContestUIManager::instance->DisplayWinnerPanel(winnerPrizes[place]);
         GrantPrize(winnerPrizes[place]);
@@ -316,7 +350,47 @@ void ContestManager::CheckForTournamentEnd() {
         Log::Info(
             fmt::format("Should Deliver Reward But Reward is not availabe in reward list for position ==={}", place));
     }
-    // The result and the prize are kept together, so that a restart can neither lose nor repeat them.
+}
+
+void ContestManager::FinishEndedTournament() {
+    const std::optional<int64_t> end = ParseContestDate(savedData.tournamentEndDate);
+    if (savedData.resultReceived || !end) {
+        MakeRecordNew();
+        return;
+    }
+    if (!Database()) {
+        return;
+    }
+    Database()->InitializeDataBaseAndAuth(
+        {this, [this, end] {
+             ContestUIManager::instance->OnAuthenticationComplete();
+             Database()->RetrievePastTopUsers(*end, {this, &ContestManager::OnPastLeaderboard});
+         }});
+}
+
+void ContestManager::OnPastLeaderboard(std::optional<std::vector<TopUsersData>> board) {
+    // With the host away the result waits for the next visit, and so does the next tournament.
+    if (!board || !HasTournamentMovedOn()) {
+        return;
+    }
+    const bool prized = PlaceAmongFirstThree(*board, playerId) >= 0;
+    if (!savedData.resultReceived) {
+        Judge(*board);
+    }
+    MakeRecordNew();
+    if (!prized) {
+        Toast("The Last Contest Has Ended: Join The Next One!");
+    }
+}
+
+void ContestManager::MakeRecordNew() {
+    savedData = ContestSavableData{.osInfoSent = savedData.osInfoSent};
+    if (ContestUIManager::instance) {
+        ContestUIManager::instance->OnUpdateContestPointsText(0);
+        ContestUIManager::instance->OnUpdateRvCountText(GetRemainingRVs());
+    }
+    UIController::instance->EnableContestBtn(IsContestOffered());
+    // Kept at once with the result and the prize of the tournament that ended, if it was judged just now.
     GameController::instance->SaveData(false);
 }
 
@@ -361,9 +435,13 @@ int ContestManager::isOnTopThree(const std::string& userId) const {
         Log::Info("No user in Database");
         return -1;
     }
-    const int count = std::min(3, int(database->topUsers.size()));
+    return PlaceAmongFirstThree(database->topUsers, userId);
+}
+
+int ContestManager::PlaceAmongFirstThree(const std::vector<TopUsersData>& board, const std::string& userId) {
+    const int count = std::min(3, int(board.size()));
     for (int i = 0; i < count; ++i) {
-        if (database->topUsers[i].id == userId) {
+        if (board[i].id == userId) {
             return i;
         }
     }

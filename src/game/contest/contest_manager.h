@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/base/ads_types.h"
+#include "game/contest/contest_records.h"
 
 /// The map's contest record: whether the player has joined the trophy contest, and what they have earned in it.
 struct ContestSavableData {
@@ -19,6 +21,9 @@ struct ContestSavableData {
     int contestPoints = 0;
     /// The end of the tournament has been judged for this record, whether a prize was due or not.
     bool resultReceived = false;
+    /// The end of the tournament joined, "yyyy-MM-ddTHH:mm:ssZ" as the configuration gave it; empty in records kept
+    /// before tournaments followed each other.
+    std::string tournamentEndDate;
 
     void Fields(Archive& archive) {
         archive("isContestJoined", isContestJoined);
@@ -26,6 +31,7 @@ struct ContestSavableData {
         archive("watchedAdsCount", watchedAdsCount);
         archive("contestPoints", contestPoints);
         archive("resultReceived", resultReceived);
+        archive("tournamentEndDate", tournamentEndDate);
     }
 };
 
@@ -82,6 +88,8 @@ public:
     static bool IsTournamentRunning();
     /// Whether the HUD offers the contest: while the tournament runs, or to one who has joined.
     bool IsContestOffered() const;
+    /// Whether the record belongs to a tournament that has ended, now that the configuration names a later one.
+    bool HasTournamentMovedOn() const;
 
     // The contest's online profile.
     void OnUpdateMotelName();
@@ -100,6 +108,8 @@ public:
     void CheckForTournamentEnd();
     /// 0 to 2 among the first three of the leaderboard, else -1.
     int isOnTopThree(const std::string& userId) const;
+    /// The same on a leaderboard sorted highest score first.
+    static int PlaceAmongFirstThree(const std::vector<TopUsersData>& board, const std::string& userId);
     bool IsEligibalForRewardWithOutadedGameVersion() const;
     bool IsOnOutdatedVersion() const;
     /// The end date as the player's calendar shows it, "dd MMM yyyy"; empty when the configuration has none.
@@ -112,5 +122,12 @@ private:
     void Join(std::string_view event);
     /// A read brought the leaderboard in time: the end of the tournament can be judged on it.
     void OnFreshLeaderboard();
+    /// Marks the result received and hands out the prize of the player's place on the board, kept by a save at once.
+    void Judge(const std::vector<TopUsersData>& board);
     void GrantPrize(const ContestWinPirze& prize) const;
+    /// A record of a tournament that the next has followed: judged on its last leaderboard, if it was not, then made
+    /// new, so that the player can join the one now running.
+    void FinishEndedTournament();
+    void OnPastLeaderboard(std::optional<std::vector<TopUsersData>> board);
+    void MakeRecordNew();
 };
