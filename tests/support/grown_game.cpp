@@ -85,6 +85,25 @@ void HireEverybody(PreparedSave& save) {
     }
 }
 
+/// The objectives as a player's stand by the time the game has grown: each one before `current` completed, in order.
+void CompleteObjectivesBefore(PreparedSave& save, std::string_view current) {
+    const std::vector<GameObjective> objectives = LoadObjectives(save.map == "Beach");
+    const auto at =
+        current.empty() ? objectives.end() - 1 : std::ranges::find(objectives, current, &GameObjective::objectiveId);
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& progress) {
+        progress.completedObjectiveIds.clear();
+        for (auto done = objectives.begin(); done != at; ++done) {
+            progress.completedObjectiveIds.push_back({done->objectiveId});
+        }
+        progress.sequentialObjectiveIndex = int(at - objectives.begin()) - 1;
+        progress.currentObjectiveId = at->objectiveId;
+        progress.currentObjectiveTasks.clear();
+    });
+}
+
+/// The ship's voyage under way when it has every cabin and both stores, and no cinema yet.
+constexpr std::string_view kGrownVoyage = "Objective_22";
+
 PreparedSave GrownSave(const std::string& map) {
     const MapPlots& plots = map == "Beach" ? BeachPlots() : DesertPlots();
     PreparedSave save = PreparedSave::Named(ToLower(map) + "_after_tutorial");
@@ -115,6 +134,9 @@ PreparedSave GrownSave(const std::string& map) {
         save.Set("_CruiseData", "cruiseState", int(CruiseState::Voyage))
             .Set("_CruiseData", "remainingSeconds", kLongEnough);
     }
+    // The motel has done every objective but the last, which goes on for good; the ship is at sea on the voyage that
+    // comes before its cinema.
+    CompleteObjectivesBefore(save, map == "Beach" ? kGrownVoyage : "");
     return save;
 }
 
@@ -177,16 +199,7 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
 
     if (save.map == "Beach") {
         // A ship with every business has sailed every voyage but the last, and is at sea on it.
-        save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& progress) {
-            const std::vector<GameObjective> objectives = LoadObjectives(true);
-            progress.completedObjectiveIds.clear();
-            for (auto done = objectives.begin(); done != objectives.end() - 1; ++done) {
-                progress.completedObjectiveIds.push_back({done->objectiveId});
-            }
-            progress.sequentialObjectiveIndex = int(objectives.size()) - 2;
-            progress.currentObjectiveId = objectives.back().objectiveId;
-            progress.currentObjectiveTasks.clear();
-        });
+        CompleteObjectivesBefore(save, "");
         save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
             cinema.isCinemaPurchased = cinema.openStatus = cinema.projectorPlayInstructionisDisplayed = true;
         });
