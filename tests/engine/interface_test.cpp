@@ -120,6 +120,39 @@ TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);
 }
 
+
+TEST_F(Interface, AMirroredRowGoesOnToTheLeftUnderTheDragAndTheWheel) {
+    Object& panel = AddRect(screen, "Panel", Place::Sized(300, 100));
+    panel.Get<UiRect>()->mirrored = true;
+    Object& strip = AddRect(panel, "Strip", Place::Fill(0));
+    strip.Add<Mask>();
+    Object& tabs = AddRect(strip, "Tabs", Place::Left(0));
+    tabs.Add<Layout>(Layout::Kind::Row).fitWidth = true;
+    ScrollView& view = strip.Add<ScrollView>();
+    view.content = tabs.Get<UiRect>();
+    view.horizontal = true;
+    for (int i = 0; i < 4; ++i) {
+        AddCountedButton(tabs, Place::Sized(150, 0));
+    }
+    ASSERT_LT(RectOf(tabs.Child(3)).max.x, RectOf(strip).min.x) << "the last tab waits off the left edge";
+
+    // Pulled to the right, the tabs on the left come into view.
+    const Vec2 middle = RectOf(strip).Center();
+    MoveTo(middle);
+    Down(Key::MouseLeft);
+    MoveTo(middle + Vec2(150, 0));
+    Up(Key::MouseLeft);
+    EXPECT_FLOAT_EQ(view.Fraction(), 0.5f);
+    EXPECT_EQ(clicks, 0);
+
+    MoveTo(middle);
+    Send({{.type = InputEvent::Type::Wheel, .position = middle, .delta = {0, -2}}});
+    EXPECT_FLOAT_EQ(view.Fraction(), 1) << "the wheel rolls on towards the row's end";
+    view.SetFraction(0);
+    view.CenterOn(*tabs.Child(3).Get<UiRect>());
+    Click(tabs.Child(3));
+    EXPECT_EQ(clicks, 1);
+}
 TEST_F(Interface, TypingTakesTheKeysFromTheSticksAndButtons) {
     Joystick& stick = AddRect(screen, "Stick", Place::Left(300)).Add<Joystick>();
     AddCountedButton(screen, Place::Right(100)).keys = {Key::W};

@@ -97,7 +97,14 @@ void ScrollView::ScrollBy(float distance) {
 void ScrollView::CenterOn(const UiRect& item) {
     const UiPlacement view = Locate(GetObject());
     const Vec2 fromMiddle = view.toCanvas.Undo(item.ScreenRect().Center()) - view.size * 0.5f;
-    ScrollBy(horizontal ? fromMiddle.x : -fromMiddle.y);
+    ScrollBy(TowardsEnd(fromMiddle));
+}
+
+float ScrollView::TowardsEnd(Vec2 move) const {
+    if (!horizontal) {
+        return -move.y;
+    }
+    return IsMirrored(GetObject()) ? -move.x : move.x;
 }
 
 void FreeCursor::OnEnable() {

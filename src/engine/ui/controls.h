@@ -192,6 +192,8 @@ public:
     void ScrollBy(float distance);
     /// How far it is scrolled when this much does not fit.
     float Scrolled(float overflow) const { return std::min(scrolled, overflow); }
+    /// How far towards the end a move across the screen takes it: to the left in a mirrored row, which ends there.
+    float TowardsEnd(Vec2 move) const;
 
 private:
     float scrolled = 0;

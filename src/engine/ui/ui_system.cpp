@@ -232,8 +232,7 @@ void UiSystem::PointerMove(int pointerId, Vec2 position) {
         press.event.position = position;
         StartScrollingIfDragged(press);
         if (press.list) {
-            const float towardsEnd = press.list->horizontal ? press.event.delta.x : -press.event.delta.y;
-            press.list->ScrollBy(towardsEnd * press.scrollPerPixel);
+            press.list->ScrollBy(press.list->TowardsEnd(press.event.delta) * press.scrollPerPixel);
         }
         for (const Ref<Control>& control : press.controls) {
             if (control) {
@@ -281,7 +280,9 @@ void UiSystem::Wheel(const InputEvent& event) {
         return;
     }
     if (const Ref<ScrollView> list = ScrollableAround(HitTest(event.position), std::nullopt)) {
-        list->ScrollBy((event.delta.x - event.delta.y) * kWheelStep);
+        // A wheel tilted to the side follows the row's way; rolled towards the reader, it goes on down or along.
+        const float tilted = list->horizontal ? list->TowardsEnd({event.delta.x, 0}) : event.delta.x;
+        list->ScrollBy((tilted - event.delta.y) * kWheelStep);
     }
 }
 
