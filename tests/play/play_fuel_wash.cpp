@@ -16,6 +16,8 @@
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
 #include "game/player/surroundings.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/progression/level_manager.h"
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
@@ -177,6 +179,12 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
 
     player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch").Press("Computer/CloseComputer");
     EXPECT_TRUE(Record().carwasherOpenStatus);
+    // Until a car comes, the marker shows the bay where it will stop.
+    if (!wash.GetCarInShed(0)) {
+        EXPECT_TRUE(player.Reads("Wait For Car To Reach At Washer!"));
+        const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
+        EXPECT_TRUE(marked && marked->Path().ends_with("Shed0/WashPath/Point1")) << (marked ? marked->Path() : "");
+    }
     player.WaitUntil(
         "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
     CarWasherVehicle& car = *wash.GetCarInShed(0);

@@ -295,9 +295,14 @@ void CarWasherManager::UpdateGameProgressText(std::string_view text, Ref<Object>
 Ref<Object> CarWasherManager::GuidancePlace(int index) const {
     const CarWashShed& shed = carWashShed[index];
     const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
-    if (!GameController::instance->gameData.carwasherOpenStatus || !car ||
-        car->vehicleStatus != CarWasherVehicleStatus::Washing) {
+    if (!GameController::instance->gameData.carwasherOpenStatus) {
         return nullptr;
+    }
+    // The car is waited for where it stops to be washed: the end of its way into the bay.
+    if (!car || car->vehicleStatus != CarWasherVehicleStatus::Washing) {
+        return shed.washPoints && shed.washPoints->ChildCount() > 0
+                   ? Ref<Object>(&shed.washPoints->Child(shed.washPoints->ChildCount() - 1))
+                   : nullptr;
     }
     if (shed.washerType == CarWasherType::Automatic) {
         return shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject()) : nullptr;
