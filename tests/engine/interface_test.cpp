@@ -120,7 +120,6 @@ TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);
 }
 
-
 TEST_F(Interface, AMirroredRowGoesOnToTheLeftUnderTheDragAndTheWheel) {
     Object& panel = AddRect(screen, "Panel", Place::Sized(300, 100));
     panel.Get<UiRect>()->mirrored = true;

@@ -259,7 +259,7 @@ TEST(PlayLastPieces, GymGoersTellTheirAnimatorsWhichExerciseTheyDo) {
     }
     player.PictureFrom("last_pieces_gym", plot.At(Vec3{4, 2.8f, 0.6f}), plot.At(Vec3{-1, 0.6f, 4.6f}));
     const std::map<int, std::string> states = {
-        {0, "JogTreadmill"}, {1, "SitBenchPress"}, {2, "PullDown"}, {4, "BicepCurl"}};
+        {0, "JogTreadmill"}, {1, "LieBenchPress"}, {2, "PullDown"}, {4, "BicepCurl"}};
     for (const GymMachineInSave& machine : kGymMachines) {
         const auto& [number, state] = seen.at(machine.itemId);
         if (machine.exercise >= 0) {
@@ -275,7 +275,7 @@ TEST(PlayLastPieces, GymGoersTellTheirAnimatorsWhichExerciseTheyDo) {
         for (const Ref<GymMachine>& machine : GymMachineManager::instance->gymMachines) {
             for (const GymMachinePoint& point : machine->exercisePoints) {
                 if (point.customerReference &&
-                    point.customerReference->GetObject().Get<Animator>()->State() == "SitBenchPressEnd") {
+                    point.customerReference->GetObject().Get<Animator>()->State() == "LieBenchPressEnd") {
                     return point.customerReference->GetObject().Get<Animator>()->GetInteger(
                                GymCustomer::kExerciseEndParameter) == 1;
                 }

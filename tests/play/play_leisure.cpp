@@ -237,23 +237,32 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
         "the customer leaves", [&] { return customer->customerStatus == GymCustomerStatus::Leaving; }, 100);
 }
 
-/// Waits for a customer to run on the treadmill, and sees it run on the spot on the belt, not stand inside the machine.
-void WatchTreadmillRunner(Player& player) {
-    Ref<GymCustomer> runner;
+/// Waits for a customer to train on a machine of this kind.
+template <class Machine>
+Ref<GymCustomer> CustomerTrainingOn(Player& player, std::string_view what) {
+    Ref<GymCustomer> found;
     player.WaitUntil(
-        "a customer runs on the treadmill",
+        what,
         [&] {
             for (const Ref<GymCustomer>& customer : GymCustomerManager::instance->customersList) {
                 if (customer && customer->customerStatus == GymCustomerStatus::DoingExcercise &&
-                    dynamic_cast<TreadmillMachine*>(customer->currentMachine.Get())) {
-                    runner = customer;
+                    dynamic_cast<Machine*>(customer->currentMachine.Get())) {
+                    found = customer;
                 }
             }
-            return bool(runner);
+            return bool(found);
         },
         600);
     player.Wait(1);
-    ASSERT_TRUE(runner && runner->customerStatus == GymCustomerStatus::DoingExcercise);
+    if (!found || found->customerStatus != GymCustomerStatus::DoingExcercise) {
+        player.Fail(fmt::format("{}, but not for a second", what));
+    }
+    return found;
+}
+
+/// Waits for a customer to run on the treadmill, and sees it run on the spot on the belt, not stand inside the machine.
+void WatchTreadmillRunner(Player& player) {
+    const Ref<GymCustomer> runner = CustomerTrainingOn<TreadmillMachine>(player, "a customer runs on the treadmill");
     const Object& treadmill = runner->currentMachine->GetObject();
     // The belt's top, and half of its width and length, as the model draws it.
     constexpr float kBeltTop = 0.185f;
@@ -266,6 +275,39 @@ void WatchTreadmillRunner(Player& player) {
     EXPECT_EQ(runner->GetObject().Find("Stride")->Get<Animator>()->State(), "Run") << "the runner stands on the belt";
     player.PictureFrom(MapPicture("gym_treadmill"), treadmill.ToWorld({1.8f, 1.9f, 1.6f}),
                        treadmill.ToWorld({0, 0.9f, 0}));
+}
+
+/// Waits for a customer on the bench press, and sees it lie on the pad with its head under the rack, pressing a bar
+/// held across its hands.
+void WatchBenchPresser(Player& player) {
+    const Ref<GymCustomer> lifter = CustomerTrainingOn<BenchPressMachine>(player, "a customer lifts on the bench");
+    const Object& bench = lifter->currentMachine->GetObject();
+    const Object& figure = lifter->GetObject();
+    // The pad's top and its ends along the bench, and the uprights' distance from its middle, as the model draws them;
+    // and how far the crown is from the neck and the hips' joint above the back.
+    constexpr float kPadTop = 0.52f;
+    constexpr float kPadBack = -0.3f;
+    constexpr float kPadFront = 0.9f;
+    constexpr float kUprights = 0.5f;
+    constexpr float kHeadHeight = 0.35f;
+    constexpr float kHipsDepth = 0.12f;
+    const Object& neck = *figure.Find("Head");
+    const Vec3 head = bench.ToLocal(neck.Position());
+    const Vec3 crown = bench.ToLocal(neck.Position() + neck.Up() * kHeadHeight);
+    const Vec3 hips = bench.ToLocal(figure.Find("Hips")->Position());
+    EXPECT_LT(std::abs(head.x), kUprights);
+    EXPECT_GT(head.z, kPadBack) << "the neck is off the pad";
+    EXPECT_GT(crown.z, kPadBack - kHeadHeight) << "the head sticks out behind the rack";
+    EXPECT_LT(head.z, hips.z) << "the lifter lies the wrong way round";
+    EXPECT_LT(hips.z, kPadFront) << "the hips are off the pad";
+    EXPECT_NEAR(hips.y - kHipsDepth, kPadTop, 0.05f) << "the lifter does not lie on the pad";
+    EXPECT_EQ(figure.Find("Stride")->Get<Animator>()->State(), "Lie");
+    // The bar lies across the bench, above the chest.
+    const auto bar = figure.Find("Bar");
+    ASSERT_TRUE(bar);
+    EXPECT_GT(std::abs(Dot(bar->Right(), bench.Right())), 0.95f) << "the bar is not held across";
+    EXPECT_GT(bench.ToLocal(bar->Position()).y, hips.y);
+    player.PictureFrom(MapPicture("gym_bench_press"), bench.ToWorld({0.6f, 1.6f, 2.6f}), bench.ToWorld({0, 0.6f, 0}));
 }
 
 /// Buys the pool, drains it, sets out its loungers, buys its counter and fills it.
@@ -396,6 +438,7 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     player.WaitUntil(
         "the receptionist signs a customer in", [&] { return gym.ServedCustomerCount() > served; }, 120);
     WatchTreadmillRunner(player);
+    WatchBenchPresser(player);
 
     // A customer back for another visit is waited for like a new one.
     GymCustomerManager& customers = *gym.gymCustomerManager;

@@ -71,6 +71,10 @@ std::vector<Clip> WorkClips() {
     return {
         strike,
         Loop("Carry", 2, {Pitch("ArmL", {-35}), Pitch("ArmR", {-35}), Pitch("ElbowL", {-50}), Pitch("ElbowR", {-50})}),
+        // From the chest to arms straight out before the figure, and back: on its back, a bar pressed up.
+        Loop("Press", 1.6f,
+             {Pitch("ArmL", {-20, -90}), Pitch("ArmR", {-20, -90}), Pitch("ElbowL", {-130, 0}),
+              Pitch("ElbowR", {-130, 0})}),
         Loop("Work", 0.8f,
              {Pitch("ArmL", {-25, -45}), Pitch("ArmR", {-45, -25}), Pitch("ElbowL", {-65, -40}),
               Pitch("ElbowR", {-40, -65}), Pitch("Chest", {6}), Pitch("Head", {10})}),
@@ -176,6 +180,9 @@ AnimationGraph MakeGaits() {
     AnimationGraph graph{{Once("Stand", 1, {}), Once("Sit", 1,
                                                      {Lift("", {-0.36f}), Pitch("LegL", {-86}), Pitch("LegR", {-86}),
                                                       Pitch("KneeL", {86}), Pitch("KneeR", {86})})}};
+    // On its back along a bench: the thighs on it, and the shins hanging down from its end.
+    graph.clips.push_back(
+        Once("Lie", 1, {Pitch("LegL", {15}), Pitch("LegR", {15}), Pitch("KneeL", {75}), Pitch("KneeR", {75})}));
     AddStride(graph, "Walk", 30, 48, 0.04f);
     AddStride(graph, "Run", 48, 85, 0.07f);
     return graph;

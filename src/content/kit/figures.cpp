@@ -63,6 +63,10 @@ public:
         if (sits || speed < kSlowestWalk) {
             state = sits ? "Sit" : "Stand";
         }
+        // A gesture that begins with "Lie" is made on the back, as on a bench.
+        if (gesture.starts_with("Lie")) {
+            state = "Lie";
+        }
         // A gesture that begins with "Jog" runs on the spot, as on a treadmill's belt: at a run's slowest pace.
         const bool jogs = gesture.starts_with("Jog");
         if (jogs) {

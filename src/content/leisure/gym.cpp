@@ -40,12 +40,14 @@ constexpr Spot kDesk{{5.6f, 0, 3.6f}, -90};
 constexpr Spot kQueueFront{{4.55f, 0, 3.6f}, 90};
 constexpr float kExpansionsFrom = 7.6f;
 constexpr float kTileSize = 2;
+/// How far apart a figure's hands are, as its skeleton has them.
+constexpr float kHandsApart = 0.56f;
 constexpr Vec3 kLitter[] = {{-2.4f, 0, 2.6f}, {1.6f, 0, 5.8f}};
 constexpr Vec3 kDust[] = {{-0.8f, 0, 4.4f}, {2.8f, 0, 1.6f}};
 
 /// How each exercise looks: the number that the machines give "ExcerciseType", the state, the gesture it borrows and
-/// whether a closing move ends it. The bench press's state begins with "Sit", which seats the legs, and the treadmill's
-/// with "Jog", which runs them on the spot.
+/// whether a closing move ends it. The bench press's state begins with "Lie", which lays the legs along the bench with
+/// the shins hanging from its end, and the treadmill's with "Jog", which runs them on the spot.
 struct ExerciseLook {
     int number;
     const char* state;
@@ -53,8 +55,8 @@ struct ExerciseLook {
     bool endsWithMove;
 };
 constexpr ExerciseLook kExerciseLooks[] = {
-    {0, "SitBenchPress", "Sit", true}, {1, "PullDown", "Cheer", true},    {2, "BicyleCrunch", "Dance2", true},
-    {3, "BicepCurl", "Work", false},   {4, "JogTreadmill", "Run", false}, {5, "Squat", "Cheer", false},
+    {0, "LieBenchPress", "Press", true}, {1, "PullDown", "Cheer", true},    {2, "BicyleCrunch", "Dance2", true},
+    {3, "BicepCurl", "Work", false},     {4, "JogTreadmill", "Run", false}, {5, "Squat", "Cheer", false},
     {6, "Burpee", "Dance1", false},
 };
 
@@ -176,14 +178,15 @@ void AddCustomers(MapSite& map, GymManager& gym, Object& building, const Plot& p
                  customer.customerGymCloth = kit::FigureMesh(gymLook);
                  customer.leftHandDumbellPos = person.Find("LeftHand");
                  customer.rightHandDumbellPos = person.Find("RightHand");
-                 customer.benchPressBarParent = person.Find("Carry");
+                 customer.benchPressBarParent = person.Find("RightHand");
              }});
     }
     AddChangingBooths(customers, building);
     auto& machines = building.Add<GymMachineManager>();
     machines.dumbelPrefab = {"Dumbbell", [](Object& object) { kit::Dress(object, "gym_dumbbell"); }};
+    // Held in the right hand, its middle between the two hands.
     machines.benchPressBar = {"Bar", [](Object& object) {
-                                  object.SetLocalEuler({0, 90, 0});
+                                  object.SetLocalPosition({-kHandsApart / 2, 0, 0});
                                   kit::Dress(object, "gym_bench_bar");
                               }};
 }
