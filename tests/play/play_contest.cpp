@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/saved_record.h"
@@ -234,14 +235,20 @@ PreparedSave Joined(int points, int language = 0) {
     return save;
 }
 
-/// Plays from the save until the host has the player's points, then comes back after the tournament.
-Player ComeBackAfterTheEnd(int points, int& cashBefore) {
+/// Plays from the save until the host has the player's points.
+Player OnTheLeaderboard(int points) {
     Player player = Begin(Joined(points));
     player.WaitUntil("the leaderboard has the player", [] {
         const FirebaseRealTimeDB& database = *FirebaseRealTimeDB::instance;
         return std::ranges::any_of(database.topUsers,
                                    [](const TopUsersData& row) { return row.id == Contest().playerId; });
     });
+    return player;
+}
+
+/// Plays until the host has the player's points, then comes back after the tournament.
+Player ComeBackAfterTheEnd(int points, int& cashBefore) {
+    Player player = OnTheLeaderboard(points);
     cashBefore = Cash();
     player.Restart(3 * kWeek + 3600);
     return player;
@@ -280,6 +287,20 @@ TEST(PlayContest, AfterTheEndATopThreeMotelGetsItsPrizeOnceAndAFourthNothing) {
     EXPECT_FALSE(fourth.Sees("ContestWinnerPanel"));
     EXPECT_LT(Cash(), cash + 5000) << "no prize";
     EXPECT_FALSE(Contest().savedData.isContestJoined);
+}
+
+TEST(PlayContest, OneWhoPlaysOnThroughTheEndGetsThePrizeAndTheNextTournamentWithoutARestart) {
+    Player player = OnTheLeaderboard(5000);
+    const std::string firstEnd = GameManager::instance->tournament_end_date;
+    player.Restart(double(*ParseContestDate(firstEnd)) / 1000 - Time::Utc() - 60);
+    DismissGreetings(player);
+    ASSERT_TRUE(ContestManager::IsTournamentRunning()) << "a minute before the end";
+    player.WaitToSee("ContestWinnerPanel", 180);
+    EXPECT_NE(GameManager::instance->tournament_end_date, firstEnd) << "the next one runs";
+    EXPECT_TRUE(ContestManager::IsTournamentRunning());
+    EXPECT_FALSE(Contest().savedData.isContestJoined) << "free to join it";
+    player.Press("WinnerOkButton");
+    EXPECT_TRUE(player.Sees("ContestButton"));
 }
 
 TEST(PlayContest, AGrownMotelPastTheFirstTournamentJoinsTheNextOneWithItsKey) {

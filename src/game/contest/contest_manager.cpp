@@ -4,6 +4,7 @@
 
 #include "engine/data/assets.h"
 #include "engine/data/format.h"
+#include "engine/data/value.h"
 #include "engine/scene/time.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/ads/rewarded_video.h"
@@ -22,6 +23,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ namespace {
 constexpr const char* kOsLetter = "A";
 constexpr int kGuardsNeeded = 2;
 constexpr int kCleanersNeeded = 2;
+constexpr float kEndWatchSeconds = 30;
 
 FirebaseRealTimeDB* Database() {
     return FirebaseRealTimeDB::instance.Get();
@@ -135,6 +138,46 @@ Routine ContestManager::InitializeContestData() {
     }
     GameController::instance->AddSavingAction(this, [this](bool leaving) { SaveContestData(leaving); });
     UIController::instance->EnableContestBtn(IsContestOffered());
+    Every(
+        kEndWatchSeconds, kEndWatchSeconds, [this] { WatchForTheEnd(); }, "WatchForTheEnd");
+}
+
+void ContestManager::WatchForTheEnd() {
+    const GameManager& game = *GameManager::instance;
+    const std::optional<int64_t> end = ParseContestDate(game.tournament_end_date);
+    const bool concerned = game.tournamentEnabled || savedData.isContestJoined;
+    if (askingWhatRuns || !concerned || !end || int64_t(Time::Utc() * 1000) < *end) {
+        return;
+    }
+    Start(AskWhatRunsNow());
+}
+
+Routine ContestManager::AskWhatRunsNow() {
+    askingWhatRuns = true;
+    const std::optional<std::string> overlay = co_await Await(Services::Current().database->ConfigurationOverlay());
+    askingWhatRuns = false;
+    std::optional<Value> values;
+    try {
+        values = Value::Parse(overlay.value_or(""));
+    } catch (const DataError&) {
+        co_return;
+    }
+    // The host's word on its tournament, laid over the configuration as at the start.
+    GameManager& game = *GameManager::instance;
+    const Value* enabled = values->Find("tournamentEnabled");
+    const Value* delivered = values->Find("rewardDelivered");
+    const Value* end = values->Find("tournament_end_date");
+    if (!enabled || enabled->GetKind() != Value::Kind::Bool || !delivered ||
+        delivered->GetKind() != Value::Kind::Bool || !end || end->GetKind() != Value::Kind::String) {
+        co_return;
+    }
+    game.tournamentEnabled = enabled->AsBool();
+    game.rewardDelivered = delivered->AsBool();
+    game.tournament_end_date = end->AsString();
+    if (HasTournamentMovedOn()) {
+        FinishEndedTournament();
+    }
+    UIController::instance->EnableContestBtn(IsContestOffered());
 }
 
 void ContestManager::CheckToDisplayContestPromo() {
@@ -150,7 +193,9 @@ void ContestManager::CheckToDisplayContestPromo() {
 }
 
 bool ContestManager::IsTournamentRunning() {
-    return GameManager::instance->tournamentEnabled;
+    // A session that outlives the end learns of it by the clock before the host has said what runs next.
+    const std::optional<int64_t> end = RunningTournamentEnd();
+    return GameManager::instance->tournamentEnabled && (!end || int64_t(Time::Utc() * 1000) < *end);
 }
 
 bool ContestManager::IsContestOffered() const {

@@ -84,7 +84,7 @@ public:
     void UpdateContestPoints(int points);
     int GetContestPoints() const { return savedData.contestPoints; }
     bool IsContestJoined() const { return isDataInitialized && savedData.isContestJoined; }
-    /// Whether the tournament runs now, going by the configuration.
+    /// Whether the tournament runs now, going by the configuration and the clock.
     static bool IsTournamentRunning();
     /// Whether the HUD offers the contest: while the tournament runs, or to one who has joined.
     bool IsContestOffered() const;
@@ -130,4 +130,10 @@ private:
     void FinishEndedTournament();
     void OnPastLeaderboard(std::optional<std::vector<TopUsersData>> board);
     void MakeRecordNew();
+    /// Once the tournament that the configuration names has ended by the clock, asks the host which runs now, so that
+    /// a player who plays on through the end has the result and the next tournament without a restart.
+    void WatchForTheEnd();
+    Routine AskWhatRunsNow();
+
+    bool askingWhatRuns = false;
 };
