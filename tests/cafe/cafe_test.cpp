@@ -19,6 +19,7 @@
 #include "game/player/items_saving_manager.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
 #include "support/belongings.h"
@@ -433,4 +434,27 @@ TEST(Cafe, TheComputerOpensInTheCafeOnThePageItNeedsNext) {
     ASSERT_FALSE(Cafe().IsBusinessOpend());
     player.Tap(Key::Tab).Wait(0.5f);
     EXPECT_TRUE(player.Reads("Your businesses"));
+}
+
+TEST(Cafe, BehindTheCounterAnOrderTakenLeavesNothingOfItAndTheLineLeadsOn) {
+    Player player = Player::FromSave(CafeSave());
+    Cafe().SetOpen(true);
+    CafeCustomerManager::instance->startSpawning = false;
+    player.WalkTo("Cafe/OrderCounter").Click().Wait(2);
+    ASSERT_TRUE(Cafe().cafeCashCounter->IsPlayerAtCounter());
+    AtCounter(kVeggieBurger);
+    CafeCustomerManager::instance->RefreshCounterPanel();
+    player.Wait(1);
+    EXPECT_TRUE(player.Sees("CafeCounterPanel/Order/Ingredients"));
+    EXPECT_FALSE(player.Sees("CafeMachineProgress")) << "while somebody orders, the order is all the panel shows";
+    player.PressText("Accept").Wait(1);
+    EXPECT_FALSE(player.Sees("CafeCounterPanel/Order/Ingredients")) << "no picture of the order taken stays behind";
+    EXPECT_FALSE(player.Sees("CafeCounterPanel/Order/ProductCard"));
+    EXPECT_TRUE(player.Reads("Prepare Required Product At Burger Machine"));
+    EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject().Get(), &Burgers().GetObject());
+    Burgers().isChefOccupyMachine = true;
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Wait While Your Chef Prepares The Order")) << "the chef's machine is not the player's";
+    player.Press("LeaveCafeCounter").Wait(2);
+    EXPECT_FALSE(player.Sees("CafeMachineProgress"));
 }

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/business/business.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_tray.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -43,6 +47,37 @@ Check ServedAtTheStoreCounter(const Business& business) {
             served = store.ServedCustomerCount();
         }
         return served >= 0 && store.ServedCustomerCount() > served;
+    };
+}
+
+/// A customer whose order the player took at the order counter, whose cashier then rests, or whose tray the player
+/// carried, takes its order from the delivery counter and pays.
+Check ServedAtTheCafeByHand(const Business& business) {
+    const auto& cafe = static_cast<const CafeManager&>(business);
+    return [&cafe, customer = Ref<CafeCustomer>(), atCounter = Ref<CafeCustomer>(), served = 0]() mutable {
+        const CafeCustomerManager& customers = *CafeCustomerManager::instance;
+        const auto take = [&](const Ref<CafeCustomer>& taken) {
+            customer = taken;
+            served = cafe.ServedCustomerCount();
+        };
+        if (cafe.cafeCashCounter->IsPlayerAtCounter() && !customer) {
+            if (atCounter && atCounter->customerStatus != CafeCustomerStatus::AtCounter) {
+                take(atCounter);
+            } else {
+                atCounter = customers.GetCustomerAtCounter();
+            }
+        }
+        const Ref<Object> held = HeldItem();
+        if (const Ref<CafeTray> tray = held ? held->Get<CafeTray>() : nullptr;
+            tray && tray->assignedCustomerRef && tray->assignedCustomerRef != customer) {
+            take(tray->assignedCustomerRef);
+        }
+        // It pays as it takes its order, and then sits down or leaves.
+        const bool isGone =
+            customer && std::ranges::find(customers.customersList, customer) == customers.customersList.end();
+        const bool hasTaken = customer && (customer->customerStatus == CafeCustomerStatus::MoveToTable ||
+                                           customer->customerStatus == CafeCustomerStatus::Leaving || isGone);
+        return hasTaken && cafe.ServedCustomerCount() > served;
     };
 }
 
@@ -108,13 +143,15 @@ struct Visit {
     Check (*servedByHand)(const Business&);
 };
 
-const Visit kDesert[] = {{"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
+const Visit kDesert[] = {{"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
+                         {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
                          {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
                          {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
                          {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
                          {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand},
                          {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand}};
-const Visit kBeach[] = {{"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
+const Visit kBeach[] = {{"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
+                        {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
                         {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
                         {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
                         {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand}};

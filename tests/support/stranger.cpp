@@ -224,11 +224,16 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
             } else if (Store::PlayersCounter()) {
                 ServeShoppers();
             } else if (!IsOnFoot()) {
-                // A counter or machine that offers nothing while the marker leads elsewhere is left.
+                // A counter or machine that offers nothing while the marker leads elsewhere is left; in a machine's
+                // view, what the marker shows is tapped.
                 const Ref<Object> pointed = guide.PointedObject();
-                if (!ServeAtCounter() && pointed &&
-                    Distance(pointed->Position(), Camera::Main()->Position()) > kElsewhere) {
+                const bool isElsewhere =
+                    pointed && Distance(pointed->Position(), Camera::Main()->Position()) > kElsewhere;
+                if (ServeAtCounter()) {
+                } else if (isElsewhere) {
                     ClosePanel();
+                } else if (pointed && player.Reads("to take it") && IsInSight(*pointed)) {
+                    player.ClickOn(pointed).Wait(kBeat);
                 }
             } else if (const Ref<Object> pointed = guide.PointedObject()) {
                 // What the line says to wait for, or to look at, is only gone up to.
@@ -240,6 +245,10 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
                 player.WalkTo(pointed);
                 if (!line.starts_with("Wait") && !line.starts_with("Check")) {
                     player.Click().Wait(kStrokeSeconds);
+                }
+                // A machine offers its close view by a button of the HUD.
+                if (player.CanPress("CookButton")) {
+                    player.Press("CookButton").Wait(1);
                 }
             }
         } catch (Interrupted) {
@@ -280,6 +289,11 @@ void Stranger::WashTheCar(Object& car) {
 }
 
 bool Stranger::ServeAtCounter() {
+    // Told to serve somebody else first, or that nobody is there, it does not press again.
+    if (player.Reads("First Serve The Waiting Customer!") || player.Reads("No Customer available!") ||
+        player.Reads("No Passenger available!")) {
+        return false;
+    }
     for (const char* words : kTakeOn) {
         for (const std::string& text : player.ScreenTexts()) {
             if (text == words) {

@@ -1,6 +1,7 @@
 #include "game/cafe/burger_machine.h"
 
 #include "engine/physics/collider.h"
+#include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
@@ -85,8 +86,9 @@ void BurgerMachine::EnableAlreadyRecipeUIItem() {
 void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
     const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
     if (!recipe) {
-        Hud().UpdateCafeMachineProgressText(
-            true, CheckOrdersAtMachine() ? "Place order at delivery counter" : "Prepare recipe");
+        const bool isMade = CheckOrdersAtMachine();
+        Hud().UpdateCafeMachineProgressText(true, isMade ? "Place order at delivery counter" : "Prepare recipe",
+                                            isMade ? DeliveryCounter() : nullptr);
         return;
     }
     if (ingredientIndex < 0 || ingredientIndex >= int(recipe->requiredIngredients.size())) {
@@ -97,16 +99,23 @@ void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
         return candidate.First().itemId == ingredient.itemID;
     });
     std::string text;
+    Ref<Object> place;
     if (container == machineContainers.end()) {
         text = "";
     } else if (container->placedItemsCount > 0) {
         text = "Tap on the " + ingredient.ingredientName + " to take it";
+        place = container->containerParent->Parent()->Find("Tap");
     } else if (ingredient.itemStageValue == int(ItemStage::Cooked)) {
         text = CheckForDependentMachineInstruction(cafe_items::kCookedPattyRecipe);
     } else {
         text = "Order Some " + ingredient.ingredientName + " from Store";
     }
-    Hud().UpdateCafeMachineProgressText(true, text);
+    Hud().UpdateCafeMachineProgressText(true, text, place);
+}
+
+Ref<Object> BurgerMachine::DeliveryCounter() {
+    const Ref<CafeDeliveryCounter> counter = Cafe().cafeDeliveryCounter;
+    return counter ? Ref<Object>(&counter->GetObject()) : nullptr;
 }
 
 bool BurgerMachine::CheckOrdersAtMachine() const {
@@ -193,8 +202,9 @@ Routine BurgerMachine::StackPiece(Ref<Object> piece, Pose target, int containerI
 void BurgerMachine::UpdateCurrentOrderUI() {
     const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
     if (!recipe) {
-        Hud().UpdateCafeMachineProgressText(true,
-                                            IsMachineEmpty() ? "Prepare recipe" : "Place order at delivery counter");
+        const bool isMade = !IsMachineEmpty();
+        Hud().UpdateCafeMachineProgressText(true, isMade ? "Place order at delivery counter" : "Prepare recipe",
+                                            isMade ? DeliveryCounter() : nullptr);
         return;
     }
     const int length = int(recipe->requiredIngredients.size());

@@ -28,6 +28,8 @@ public:
     void EnableCurrentRecipeOrderUI();
     void UpdateIngredientInstruction(int ingredientIndex);
     bool CheckOrdersAtMachine() const;
+    /// Where a made order goes.
+    static Ref<Object> DeliveryCounter();
     std::string CheckForDependentMachineInstruction(int recipeId) const;
 
 private:

@@ -56,6 +56,7 @@ void CafeCashCounter::OnCompleteEnterToCounter() {
     CafeHud::instance->EnableCafeCashCounterUIPanel(true);
     UIController::instance->EnableCashContainers(true);
     CafeCustomerManager::instance->RefreshCounterPanel();
+    CafeManager::instance->CheckCafeProgress();
 }
 
 void CafeCashCounter::LeaveCounter() {
@@ -67,6 +68,7 @@ void CafeCashCounter::OnCompleteLeaveToCounter() {
     Controlsmanager::instance->ActivateControls(true, Controlsmanager::kWalkingSpeed);
     UIController::instance->EnableFPSPanel(true, true);
     isPlayerAtCounter = false;
+    CafeHud::instance->UpdateCafeMachineProgressText(false, "");
     SendCashier(true);
 }
 

@@ -4,6 +4,8 @@
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/core/sound_controller.h"
+#include "game/ui/area_progress_bar.h"
+#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -54,8 +56,7 @@ void CafeHud::SetDataInCashCounterPanel(const CafeCustomer& customer) {
     orderCategoryText->text = NameOf(customer.cafeCustomerCategory);
     priceText->text = fmt::format("${}", recipe->productSellingPrice);
     productImage->sprite = recipe->finalProductSprite;
-    productImage->SetActive(true);
-    counterIngredientImages.front()->GetObject().Parent()->SetActive(true);
+    ShowOrder(true);
     ShowIngredients(counterIngredientImages, *recipe);
     EnableCafeAcceptCustomerBtn();
     EnableCafeRejectCustomerBtn();
@@ -65,8 +66,15 @@ void CafeHud::ResetDataInCafeCashCounterPanel() {
     for (const Ref<Text>& text : {customerNameText, recipeNameText, orderCategoryText, priceText}) {
         text->text = "";
     }
-    productImage->SetActive(false);
-    counterIngredientImages.front()->GetObject().Parent()->SetActive(false);
+    ShowOrder(false);
+}
+
+/// The product's picture and the row of ingredients, each on its card, which go with them: an empty card would look
+/// like an order whose picture is missing.
+void CafeHud::ShowOrder(bool shown) {
+    Show(productImage->GetObject().Parent(), shown);
+    productImage->SetActive(shown);
+    Show(counterIngredientImages.front()->GetObject().Parent()->Parent(), shown);
 }
 
 void CafeHud::EnableCafeAcceptCustomerBtn() {
@@ -128,7 +136,8 @@ void CafeHud::OnWrongRecipeResetPlacedProductUI() {
     }
 }
 
-void CafeHud::UpdateCafeMachineProgressText(bool shown, std::string_view text) {
+void CafeHud::UpdateCafeMachineProgressText(bool shown, std::string_view text, Ref<Object> place) {
+    UIController::instance->areaProgress->SetViewPlace(shown ? place : nullptr);
     machineProgressText->text = std::string(text);
     // The text stands on a card of its own, which comes and goes with it.
     Show(machineProgressText->GetObject().Parent(), shown && !text.empty());

@@ -53,7 +53,11 @@ public:
     void DisableCurrentRecipeUI();
     void OnCorrectlyItemPlaced(int position);
     void OnWrongRecipeResetPlacedProductUI();
-    void UpdateCafeMachineProgressText(bool shown, std::string_view text);
+    /// The line of a close view, a machine's or the order counter's, with the marker on the place that it names.
+    void UpdateCafeMachineProgressText(bool shown, std::string_view text, Ref<Object> place = nullptr);
     void OnLeaveMachine();
     void OnMachineInteract();
+
+private:
+    void ShowOrder(bool shown);
 };

@@ -4,7 +4,10 @@
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_tray.h"
+#include "game/core/game_controller.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
@@ -175,13 +178,29 @@ void CafeManager::CheckCafeProgress() {
     }
     if (IsPlayerAround() && IsPurchased()) {
         UIController::instance->UpdateGameProgressText(!text.empty(), text, place);
+        GuideAtCounter(text, place);
     }
 }
 
 void CafeManager::RefreshGuidance() {
     if (Status() == CafeStatus::Ready && IsPurchased()) {
-        UIController::instance->UpdateGameProgressText(true, ProgressText(true), ProgressPlace());
+        const std::string text = ProgressText(true);
+        const Ref<Object> place = ProgressPlace();
+        UIController::instance->UpdateGameProgressText(true, text, place);
+        GuideAtCounter(text, place);
     }
+}
+
+/// Behind the order counter the HUD's line is hidden with the rest of the first-person panel. Once nobody stands there
+/// to order, the counter's view shows the line itself, and the marker leads on to the place that it names.
+void CafeManager::GuideAtCounter(std::string_view text, Ref<Object> place) const {
+    if (!cafeCashCounter || !cafeCashCounter->IsPlayerAtCounter() || !CafeHud::instance) {
+        return;
+    }
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    const bool isOrdering = customers && customers->GetCustomerAtCounter();
+    const bool isHere = place.Get() == &cafeCashCounter->GetObject();
+    CafeHud::instance->UpdateCafeMachineProgressText(!isOrdering && !text.empty(), text, isHere ? nullptr : place);
 }
 
 /// Whether somebody stands at the order counter while the player is elsewhere: the next customer to serve.
@@ -198,8 +217,14 @@ std::string CafeManager::ProgressText(bool) const {
     if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
         return "Serve Customers At The Counter";
     }
-    return customers->SearchForRequiredProduct() ? "Place Prepared Product on Delivery Counter"
-                                                 : "Prepare Required Product At Burger Machine";
+    if (customers->SearchForRequiredProduct()) {
+        return "Place Prepared Product on Delivery Counter";
+    }
+    // The chef's machine is not the player's to use until the chef is done with it.
+    const Ref<Object> machine = BurgerMachinePlace();
+    const Ref<CafeMachine> burgers = machine ? machine->Get<CafeMachine>() : nullptr;
+    return burgers && burgers->isChefOccupyMachine ? "Wait While Your Chef Prepares The Order"
+                                                   : "Prepare Required Product At Burger Machine";
 }
 
 Ref<Object> CafeManager::ProgressPlace() const {
@@ -211,9 +236,30 @@ Ref<Object> CafeManager::ProgressPlace() const {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
     }
     if (customers->SearchForRequiredProduct()) {
-        return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
+        return HeldTray() || !MadeTray() ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : MadeTray();
     }
     return BurgerMachinePlace();
+}
+
+/// A tray that the player carries.
+bool CafeManager::HeldTray() {
+    const Ref<Object> held = GameController::instance->currentPicketItem;
+    return held && held->Get<CafeTray>();
+}
+
+/// A made order still on its machine, to be taken to the delivery counter.
+Ref<Object> CafeManager::MadeTray() const {
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        for (const ProductPlacer& placer : machine->finalProductPlacer) {
+            // One that a waiter has claimed is not the player's to take.
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            if (tray && tray->canPick && !placer->isOccupied && !placer->isPicked && placer->finalProductProps &&
+                placer->finalProductProps->delieveryCounterID < 0) {
+                return placer->placedItemRef;
+            }
+        }
+    }
+    return nullptr;
 }
 
 Ref<Object> CafeManager::BurgerMachinePlace() const {

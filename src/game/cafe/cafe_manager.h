@@ -192,6 +192,9 @@ private:
     Ref<Object> ProgressPlace() const;
     Ref<Object> BurgerMachinePlace() const;
     bool IsAnyoneToTakeOn() const;
+    void GuideAtCounter(std::string_view text, Ref<Object> place) const;
+    static bool HeldTray();
+    Ref<Object> MadeTray() const;
 
     std::vector<int> noExpansions;
 };

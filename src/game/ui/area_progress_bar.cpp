@@ -51,6 +51,9 @@ void AreaProgressBar::Hide() {
 }
 
 Ref<Object> AreaProgressBar::Place() const {
+    if (viewPlace && viewPlace->IsActiveInScene()) {
+        return viewPlace;
+    }
     return areaProgressCntnr->IsActiveInScene() && place && place->IsActiveInScene() ? place : nullptr;
 }
 

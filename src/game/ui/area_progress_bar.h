@@ -14,8 +14,10 @@ public:
     void Show(std::string_view headline, const std::vector<AreaProgressTask>& allTasks);
     void Hide();
     /// Where the headline sends the player, if it names a place, for the guide's marker; empty while the bar is down.
+    /// A close view with a line of its own, such as a machine's, names its place instead while it is shown.
     Ref<Object> Place() const;
     void SetPlace(Ref<Object> where) { place = where; }
+    void SetViewPlace(Ref<Object> where) { viewPlace = where; }
     void OnProgressBarPressed();
 
     Ref<Object> areaProgressCntnr;
@@ -32,6 +34,7 @@ private:
     void Unfold(bool unfold);
 
     Ref<Object> place;
+    Ref<Object> viewPlace;
     bool areaProgressTasksDisplayed = false;
     bool hasTasks = false;
 };
