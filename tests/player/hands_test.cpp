@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/environment/paint_box.h"
 #include "game/environment/paint_panels.h"
+#include "game/leisure/gym_manager.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/player/charactercontroller.h"
 #include "game/player/controlsmanager.h"
@@ -228,17 +229,20 @@ TEST(Doors, ALockedOneOpensOnlyForShoppers) {
     EXPECT_TRUE(door.isOpen);
 }
 
+/// Walks up to a door and into its zone, from the side that its zone faces away from.
+void WalkInto(Player& player, const char* zonePath) {
+    const Object& zone = player.Find(zonePath);
+    const float feet = player.Position().y;
+    for (const float before : {1.5f, 0.0f}) {
+        const Vec3 place = zone.Position() - zone.Forward() * before;
+        player.TryWalkTo({place.x, feet, place.z});
+    }
+    player.Wait(1);
+}
+
 TEST(Doors, ARoomThatIsNotBoughtStaysShutToWhoeverWalksIntoIt) {
     Player player = Owning({});
-    const auto walkInto = [&player](const char* zonePath) {
-        const Object& zone = player.Find(zonePath);
-        const float feet = player.Position().y;
-        for (const float before : {1.5f, 0.0f}) {
-            const Vec3 place = zone.Position() - zone.Forward() * before;
-            player.TryWalkTo({place.x, feet, place.z});
-        }
-        player.Wait(1);
-    };
+    const auto walkInto = [&player](const char* zonePath) { WalkInto(player, zonePath); };
     DoorOpen& door = *player.Find("Room103/Door").Get<DoorOpen>();
     // Even left unlocked, as a stray guest or a cleaner might leave it.
     door.isLock = false;
@@ -249,6 +253,26 @@ TEST(Doors, ARoomThatIsNotBoughtStaysShutToWhoeverWalksIntoIt) {
     // A room that is bought opens to the player who walks in.
     walkInto("Room102/DoorZone");
     EXPECT_TRUE(player.Find("Room102/Door").Get<DoorOpen>()->isOpen);
+}
+
+TEST(Doors, ABusinessThatIsNotBoughtStaysShutToThePlayerUntilItIs) {
+    Player player = Owning({});
+    GymManager& gym = *GymManager::instance;
+    const DoorOpen& door = *gym.doors.at(0);
+    ASSERT_FALSE(gym.IsPurchased());
+    WalkInto(player, "Gym/DoorZone");
+    EXPECT_FALSE(door.isOpen) << "the door of a gym nobody has bought opened";
+
+    GameData& data = GameController::instance->gameData;
+    data.playerCash = 100000;
+    data.playerLevel = gym.requiredLevel;
+    ASSERT_TRUE(gym.Purchase());
+    // Once the player has left, the way in is the player's own and opens to a walk.
+    player.TryWalkTo(player.Find("Gym/DoorZone").ToWorld({0, 0, -4}));
+    player.Wait(2);
+    EXPECT_FALSE(door.isOpen);
+    WalkInto(player, "Gym/DoorZone");
+    EXPECT_TRUE(door.isOpen);
 }
 
 TEST(Doors, AWindowScalesItsPaneAndASlidingUpDoorTurnsItsLeaf) {
