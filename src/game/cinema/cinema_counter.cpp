@@ -397,7 +397,7 @@ void CanteenComputer::OnInteract() {
 }
 
 void CinemaCruiseCounter::OnHoverItems() {
-    OfferInteraction("Crusie Cinema Counter");
+    OfferInteraction("Cruise Cinema Counter");
     ShowOutline(GetObject(), true);
 }
 

@@ -55,7 +55,7 @@ std::string_view BankRefusal() {
         return "Leave Counter to access bank!";
     }
     if (CruiseDrivingSimulation::Instance && CruiseDrivingSimulation::Instance->drivingCruise) {
-        return "Leave Crusie Driving to access bank!";
+        return "Leave Cruise Driving to access bank!";
     }
     return {};
 }
