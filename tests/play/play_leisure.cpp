@@ -330,7 +330,7 @@ PoolManager& SetUpPool(Player& player) {
         TakeOut(player, kLounger);
         PutDown(player, "Pool", place);
     }
-    EXPECT_TRUE(player.Reads("Pruchase Pool Counter"));
+    EXPECT_TRUE(player.Reads("Purchase Pool Counter"));
     const int cash = Cash();
     player.WalkTo("Pool/PoolCounter").Click();
     EXPECT_EQ(Cash(), cash - pool.counterPrice);

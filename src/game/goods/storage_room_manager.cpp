@@ -16,7 +16,7 @@ constexpr BusinessWording kWording{
     .unlockFirst = "Unlock Storage Room First!",
     .tooEarlyEvent = "StRmUnlkBfLev",
     .noCashEvent = "NoCshStRm",
-    .expansion = {.levelRefusal = "Storage expension Will Unlock At Level ",
+    .expansion = {.levelRefusal = "Storage Expansion Will Unlock At Level ",
                   .unlocked = "Storage Room Expansion Unlocked!",
                   .tooEarlyEvent = "STRmExpUnlkBfLev_",
                   .noCashEvent = "NoCshSTrmExpMchn_",

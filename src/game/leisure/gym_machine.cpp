@@ -248,7 +248,7 @@ void GymMachine::OnHoverItems() {
 
 void GymMachine::OnInteract() {
     if (IsCurrentlyInUse()) {
-        Instruct("Machine is currenly in use");
+        Instruct("Machine is Currently In Use");
         return;
     }
     Rack::OnInteract();

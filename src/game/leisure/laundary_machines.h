@@ -91,6 +91,6 @@ protected:
 class LaundaryDryerMachine : public LaundaryMachines {
 protected:
     std::string_view DoneText() const override { return "CLOTHES DRIED"; }
-    std::string_view WrongBucketText() const override { return "Cannot Place In This Bucket In Dryer!"; }
+    std::string_view WrongBucketText() const override { return "Cannot Place This Bucket In Dryer!"; }
     std::string_view StartedEvent() const override { return "dryerstarted"; }
 };

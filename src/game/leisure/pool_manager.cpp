@@ -289,7 +289,7 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
         const DynamicPlacedItems& slot = poolPlacedItems.items[missing];
         show("Now Place " + SubCategoryName(slot.mainCat, slot.subCatId));
     } else if (!record.isCounterBuy) {
-        show("Pruchase Pool Counter");
+        show("Purchase Pool Counter");
     } else if (Water() == PoolWaterStatus::Empty) {
         show("Fill Water In The Pool");
         waterFillPump->PlayTriggerAnim(true);

@@ -30,8 +30,8 @@ struct StoreOptions {
 };
 
 constexpr ExpansionWording kStoreExpansionWording{
-    .levelRefusal = "Super Market expension Will Unlock At Level ",
-    .unlocked = "Super Market expension Unlocked!",
+    .levelRefusal = "Supermarket Expansion Will Unlock At Level ",
+    .unlocked = "Supermarket Expansion Unlocked!",
     .tooEarlyEvent = "SSexpUnlkBfLev_",
     .noCashEvent = "NoCshSSexpMchn_",
     .boughtEvent = "Sexp_",
