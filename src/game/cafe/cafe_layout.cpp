@@ -183,12 +183,18 @@ void CafeManager::CheckCafeProgress() {
 }
 
 void CafeManager::RefreshGuidance() {
-    if (Status() == CafeStatus::Ready && IsPurchased()) {
-        const std::string text = ProgressText(true);
-        const Ref<Object> place = ProgressPlace();
-        UIController::instance->UpdateGameProgressText(true, text, place);
-        GuideAtCounter(text, place);
+    if (Status() != CafeStatus::Ready || !IsPurchased()) {
+        return;
     }
+    std::string text = ProgressText(true);
+    Ref<Object> place = ProgressPlace();
+    // An ingredient that the chef or the player has used the last of is told at once: what to put in the machine.
+    if (const auto [isMissing, missingText] = IsAnyProductPlacedInBurgerMachine();
+        isMissing && text == "Prepare Required Product At Burger Machine") {
+        text = missingText;
+    }
+    UIController::instance->UpdateGameProgressText(true, text, place);
+    GuideAtCounter(text, place);
 }
 
 /// Behind the order counter the HUD's line is hidden with the rest of the first-person panel. Once nobody stands there
