@@ -24,6 +24,7 @@
 #include "game/ui/notification_manager.h"
 #include "support/belongings.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -457,4 +458,26 @@ TEST(Cafe, BehindTheCounterAnOrderTakenLeavesNothingOfItAndTheLineLeadsOn) {
     EXPECT_TRUE(player.Reads("Wait While Your Chef Prepares The Order")) << "the chef's machine is not the player's";
     player.Press("LeaveCafeCounter").Wait(2);
     EXPECT_FALSE(player.Sees("CafeMachineProgress"));
+}
+
+TEST(Cafe, AStrangerTakesAnOrderCooksItAndCarriesItsTrayAsTheCafeShows) {
+    Player player = Player::FromSave(CafeSave());
+    Cafe().SetOpen(true);
+    Stranger stranger(player);
+    bool isCarried = false;
+    int served = 0;
+    stranger.ServeByHand(
+        "Cafe",
+        [&] {
+            const Ref<Object> held = HeldItem();
+            if (held && held->Get<CafeTray>()) {
+                isCarried = true;
+                served = Cafe().ServedCustomerCount();
+            }
+            return isCarried && !held && Cafe().ServedCustomerCount() > served;
+        },
+        5 * 60);
+    for (const std::string& cover : stranger.Covers()) {
+        ADD_FAILURE() << cover;
+    }
 }
