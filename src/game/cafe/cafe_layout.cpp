@@ -242,7 +242,11 @@ Ref<Object> CafeManager::ProgressPlace() const {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
     }
     if (customers->SearchForRequiredProduct()) {
-        return HeldTray() || !MadeTray() ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : MadeTray();
+        // A made tray is fetched first, unless one is in the player's hands already.
+        if (const Ref<Object> made = HeldTray() ? nullptr : MadeTray()) {
+            return made;
+        }
+        return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
     }
     return BurgerMachinePlace();
 }
