@@ -104,13 +104,23 @@ void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
         text = "";
     } else if (container->placedItemsCount > 0) {
         text = "Tap on the " + ingredient.ingredientName + " to take it";
-        place = container->containerParent->Parent()->Find("Tap");
+        place = TopPiece(*container);
     } else if (ingredient.itemStageValue == int(ItemStage::Cooked)) {
         text = CheckForDependentMachineInstruction(cafe_items::kCookedPattyRecipe);
     } else {
         text = "Order Some " + ingredient.ingredientName + " from Store";
     }
     Hud().UpdateCafeMachineProgressText(true, text, place);
+}
+
+/// The piece that lies on top of what a tap on the container takes from, for the marker to stand on.
+Ref<Object> BurgerMachine::TopPiece(const CafeMachineContainer& container) {
+    for (auto placer = container.itemPlacers.rbegin(); placer != container.itemPlacers.rend(); ++placer) {
+        if (placer->isOccupied && !placer->isPicked && placer->placedItemRef) {
+            return placer->placedItemRef;
+        }
+    }
+    return nullptr;
 }
 
 Ref<Object> BurgerMachine::DeliveryCounter() {

@@ -30,6 +30,7 @@ public:
     bool CheckOrdersAtMachine() const;
     /// Where a made order goes.
     static Ref<Object> DeliveryCounter();
+    static Ref<Object> TopPiece(const CafeMachineContainer& container);
     std::string CheckForDependentMachineInstruction(int recipeId) const;
 
 private:
