@@ -348,16 +348,20 @@ TEST(Cafe, AChefCooksPattiesOnTheGrillForAnOrderThatNeedsThem) {
     PreparedSave save = CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray);
     EmployForGood(save, EmployeeType::CafeChef, 0);
     Player player = Player::FromSave(save);
+    ASSERT_FALSE(Cafe().IsPlayerAround());
     CafeCustomer& customer = AtCounter(kClassicBurger);
     CafeCustomerManager::instance->OnAcceptCustomerInQueue(false);
+    bool isTold = false;
     player.WaitUntil(
         "a classic burger stands on the burger machine",
-        [] {
+        [&] {
+            isTold = isTold || player.Reads("Patties Cooked") || player.Reads("Order prepared");
             return std::ranges::any_of(Burgers().finalProductPlacer, [](const ProductPlacer& placer) {
                 return placer->finalProductProps->recipeId == kClassicBurger;
             });
         },
         180);
+    EXPECT_FALSE(isTold) << "the chef's cooking is no news to a player outside the cafe";
     EXPECT_EQ(Burgers().machineContainers[4].placedItemsCount, GrillMachine::kPattiesToATray - 1)
         << "the six patties went into the burger machine, and one is on the burger";
     EXPECT_TRUE(Grill().IsMachineEmpty());

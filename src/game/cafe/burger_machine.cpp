@@ -248,7 +248,7 @@ void BurgerMachine::CheckRecipe() {
             return;
         }
     }
-    Instruct("Wrong Recipe");
+    ReportCooking("Wrong Recipe");
     Hud().OnWrongRecipeResetPlacedProductUI();
     ResetPlacedStackedIngredients();
     if (!ChefAtWork()) {
@@ -282,7 +282,7 @@ void BurgerMachine::MakeProduct(int recipeId) {
         placer->isOccupied = false;
     }));
     OnIngredientUsedRemoveSaveItem();
-    Instruct("Order prepared, place at delivery counter");
+    ReportCooking("Order prepared, place at delivery counter");
     currentRecipeOrder = -1;
     Hud().DisableCurrentRecipeUI();
     if (!ChefAtWork()) {

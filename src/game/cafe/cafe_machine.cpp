@@ -55,6 +55,12 @@ void CafeMachineCamera::OnUpdate() {
     }
 }
 
+void CafeMachine::ReportCooking(std::string_view text) const {
+    if (!isChefOccupyMachine || Cafe().IsPlayerAround()) {
+        Instruct(text);
+    }
+}
+
 bool CafeMachine::CanPickItem() {
     return !IsOccupiedByEmployee() && !userAtMachine && Rack::CanPickItem();
 }

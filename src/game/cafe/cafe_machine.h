@@ -122,6 +122,9 @@ protected:
     /// Slides a product from the machine to where it is set down, and calls `arrived` there.
     Routine MoveItemSmoothly(Ref<Object> item, Pose target, float duration, std::function<void(Object&)> arrived);
     float placingProductDuration = 0.45f;
+    /// Says what became of a stack. A chef's work is told only to a player in the cafe, who sees it done: elsewhere
+    /// it would name nothing that the player can see or needs to do.
+    void ReportCooking(std::string_view text) const;
 
 private:
     void OnCompleteLeaveToCounter();

@@ -254,7 +254,7 @@ void GrillMachine::MovePattiesOnceCooked() {
     After(
         kClickResetDelay, [this] { isButtonClicked = false; }, kCookSteps);
     if (matchedPattyCount == 0 || matchedPattyCount != PlaceableItemsLimitInGrillMachine()) {
-        Instruct("Wrong Recipe");
+        ReportCooking("Wrong Recipe");
         ResetPlacedStackedIngredients();
         // A chef that waited for this cook gives up; the grill is no longer its.
         if (const Ref<CafeChef> chef = currentChefRef) {
@@ -287,7 +287,7 @@ void GrillMachine::MovePattiesOnceCooked() {
         patty.spawnObj->Destroy();
     }
     stackedIngredients.clear();
-    Instruct("Patties Cooked, Now Place In Burger Machine");
+    ReportCooking("Patties Cooked, Now Place In Burger Machine");
     if (isChefOccupyMachine) {
         After(
             kChefPickDelay, [this] { PickPattyByChefWithDelay(); }, kCookSteps);
