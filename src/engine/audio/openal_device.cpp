@@ -87,12 +87,16 @@ public:
         alSourcef(voice, AL_GAIN, mix.gain);
         alSourcef(voice, AL_PITCH, mix.pitch);
         alSource3f(voice, AL_POSITION, mix.pan, 0, -1);
-        if (const auto wait = waiting.find(voice); wait != waiting.end()) {
-            const float late = std::chrono::duration<float>(Clock::now() - wait->second.since).count() * mix.pitch;
-            if (!Fill(voice, *wait->second.recipe, late)) {
+        if (const auto found = waiting.find(voice); found != waiting.end()) {
+            // The sound's own time, which stands still while it is paused, as the mixer's does.
+            Waiting& waited = found->second;
+            const Clock::time_point now = Clock::now();
+            const float passed = std::chrono::duration<float>(now - std::exchange(waited.seen, now)).count();
+            waited.late += mix.paused ? 0 : passed * mix.pitch;
+            if (!Fill(voice, *waited.recipe, waited.late)) {
                 return;
             }
-            waiting.erase(wait);
+            waiting.erase(found);
         }
         ALint state = 0;
         alGetSourcei(voice, AL_SOURCE_STATE, &state);
@@ -116,7 +120,9 @@ private:
     /// A voice whose samples are still being made.
     struct Waiting {
         const SoundRecipe* recipe;
-        Clock::time_point since;
+        Clock::time_point seen;
+        /// How far into the sound it would be by now.
+        float late = 0;
     };
 
     /// Gives the voice its samples once they are made, `late` seconds into the sound, so that a loop that waited for
