@@ -100,7 +100,9 @@ TEST_P(PlayHands, AChairIsPlacedMovedKeptAndSold) {
     EXPECT_EQ(player.Toast(), "Too Close To The Wall") << "a red item says why before it is clicked";
     player.Click();
     EXPECT_EQ(player.Toast(), "Too Close To The Wall");
-    player.AimAt(InRoom(player, {1, 0, 5})).Tap(Key::R).Wait(0.8f).Click().Wait(1).Picture(Shot("chair_placed"));
+    player.AimAt(InRoom(player, {1, 0, 5})).Wait(0.6f);
+    EXPECT_EQ(player.Toast(), "") << "the refusal stays up over a spot that is free";
+    player.Tap(Key::R).Wait(0.8f).Click().Wait(1).Picture(Shot("chair_placed"));
     EXPECT_NEAR(player.Find("Wooden Chair").WorldEuler().y, kTurnedOnce, 0.1f);
     EXPECT_EQ(Record().mapXP, xp + kChairPrice / 2);
     EXPECT_EQ(InInventory(kChair), 0);

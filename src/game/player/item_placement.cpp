@@ -252,7 +252,11 @@ std::string_view ItemPickandPlace::RefusalWords() const {
 }
 
 void ItemPickandPlace::ExplainRefusal() {
-    // A spot off the floor shows itself; what is in the way may not, so that is told, once for each obstacle.
+    // A spot off the floor shows itself; what is in the way may not, so that is told, once for each obstacle, and
+    // taken back as soon as the spot is free.
+    if (canPlaceObject && !explainedRefusal.empty()) {
+        UIController::instance->WithdrawInstruction(std::exchange(explainedRefusal, {}));
+    }
     if (canPlaceObject || !isOverPlacableSurface) {
         return;
     }

@@ -29,6 +29,13 @@ void UIController::DisplayInstructions(std::string_view instruction, int maxLeve
         kInstructionSeconds, [this] { messages->TurnOffInstruction(); }, kHideInstruction);
 }
 
+void UIController::WithdrawInstruction(std::string_view instruction) {
+    if (BoxOf(messages->instructionsText).IsActive() && messages->instructionsText->text == Translate(instruction)) {
+        CancelCalls(kHideInstruction);
+        messages->TurnOffInstruction();
+    }
+}
+
 void HudMessages::TurnOffInstruction() {
     Localize(instructionsText, "");
     BoxOf(instructionsText).SetActive(false);

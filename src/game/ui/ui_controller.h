@@ -47,6 +47,8 @@ public:
 
     /// A toast for three seconds; not shown to a player above `maxLevelToShow`, unless that is 0.
     void DisplayInstructions(std::string_view instruction, int maxLevelToShow = 0);
+    /// Takes that toast down at once, if it is the one showing: what it said no longer holds.
+    void WithdrawInstruction(std::string_view instruction);
     void DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type);
     /// Dropped while another is showing.
     void EnablePopupNotification(std::string_view msg, float waitTime);
