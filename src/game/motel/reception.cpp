@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room_manager.h"
 
@@ -31,6 +32,13 @@ void Reception::Open(bool open) {
     if (CustomerManager::instance) {
         CustomerManager::instance->StartBoarding(open);
         RoomManager::instance->UpdateCurrentRoomProgressStatus();
+    }
+}
+
+void Reception::RefreshGuidance() {
+    // The lessons write their own lines in the lobby.
+    if (IsTutorialDone("Serve_MotelCustomer")) {
+        RoomManager::instance->UpdateReceptionAreaProgress(true);
     }
 }
 

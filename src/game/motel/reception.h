@@ -32,6 +32,10 @@ public:
     void OnFirstFrame() override;
     void OnUpdate() override;
 
+protected:
+    /// Guests come and go, and the ship's state changes, without a word to the reception's line.
+    void RefreshGuidance() override;
+
 private:
     Routine Load() override { co_return; }
     std::vector<int>& BoughtExpansions() override { return noExpansions; }

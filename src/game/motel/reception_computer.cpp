@@ -4,7 +4,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/motel/customer_manager.h"
+#include "game/motel/reception.h"
 #include "game/motel/reception_ui_manager.h"
+#include "game/motel/room_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee.h"
@@ -25,6 +27,13 @@ void SendReceptionist(Employeestate state) {
 void OfferToServe(Object& aimedAt) {
     OfferInteraction("Tap To Serve Passengers!");
     ShowOutline(aimedAt, true);
+}
+
+/// The line marks the desk only for a player in front of it.
+void ShowReceptionLine() {
+    if (Reception::instance && Reception::instance->IsPlayerAround()) {
+        RoomManager::instance->UpdateReceptionAreaProgress(true);
+    }
 }
 
 /// The tutorial keeps the player from the desk until its first guest stands there.
@@ -85,6 +94,7 @@ void ReceptionComputer::PlayerEntersCounter() {
         ReceptionUIManager::Instance->EnableReceptionRoomManagementPanel();
         UIController::instance->EnableCashContainers(true);
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer", "Motel_Reception_Mode", kServeArea);
+        ShowReceptionLine();
     });
 }
 
@@ -99,5 +109,6 @@ void ReceptionComputer::PlayerLeavesCounter() {
         UIController::instance->EnableFPSPanel(true, true);
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer_Complete", "Reception_Leave", kServeArea);
         SendReceptionist(Employeestate::MovingToWorkPlace);
+        ShowReceptionLine();
     });
 }

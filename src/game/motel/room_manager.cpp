@@ -7,6 +7,9 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
+#include "game/motel/reception.h"
+#include "game/motel/reception_computer.h"
+#include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_decor_ui_manager.h"
@@ -288,11 +291,37 @@ void RoomManager::DisplayEmptyRoomNotification() {
     Recount(kEmptyRoomNotice, CountIn(rooms, RoomStatus::Ready), EmployeeType::Receptionist);
 }
 
+namespace {
+
+/// On the ship, passengers come to the reception only while it boards.
+std::string_view WhyNoPassengerComes() {
+    const CruiseManager* cruise = CruiseManager::instance.Get();
+    if (!cruise || cruise->cruiseState == CruiseState::Boarding) {
+        return {};
+    }
+    return cruise->cruiseState == CruiseState::Voyage ? "Passengers come aboard after this voyage, here at reception"
+                                                      : "Passengers come aboard once every cabin is clean";
+}
+
+} // namespace
+
 void RoomManager::UpdateReceptionAreaProgress(bool enable) {
-    if (enable) {
-        UIController::instance->UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
+    if (Reception::instance) {
+        Reception::instance->SetPlayerAround(enable);
+    }
+    UIController& hud = *UIController::instance;
+    const ReceptionComputer& desk = *ReceptionUIManager::Instance->receptionComputer;
+    if (!enable) {
+        hud.DisableProgressBar();
+    } else if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
+        hud.UpdateAreaProgressBar(why, {});
+    } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
+        hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
+    } else if (!IsAnyRoomReady()) {
+        hud.UpdateAreaProgressBar("Every cabin is taken: the passenger waits for one to be cleaned", {});
     } else {
-        UIController::instance->DisableProgressBar();
+        // The desk is where the next guest waits, and what the player taps.
+        hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {}, desk.GetObject());
     }
 }
 
