@@ -102,6 +102,7 @@ void CinemaCounter::OnCompleteEnterToCounter() {
     if (customer) {
         tickets.MovieNameForSeatBookingTrext->text =
             customer->_seatId + " " + MoviesManager::instance->GetMovieTitle(customer->movieCatId, customer->movieId);
+        tickets.AnimateCustomerHallPrefab(customer->sessionId);
     }
 }
 
@@ -251,6 +252,15 @@ void CinemaCounterManager::InitializeCinemaCounterManager() {
 
 CinemaCounter* CinemaCounterManager::Counter(int id) const {
     return id >= 0 && id < int(cinemaCounters.size()) ? cinemaCounters[id].Get() : nullptr;
+}
+
+Ref<Object> CinemaCounterManager::CounterWithACustomer() const {
+    for (const Ref<CinemaCounter>& counter : cinemaCounters) {
+        if (counter && !counter->CounterQueue.empty() && counter->CounterQueue[0].queCustomerRef) {
+            return Ref<Object>(&counter->GetObject());
+        }
+    }
+    return nullptr;
 }
 
 void CinemaCounterManager::LeaveCinemaCounter(int counterId) {

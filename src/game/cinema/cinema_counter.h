@@ -120,6 +120,8 @@ public:
     bool IsDataInitialized() const { return isDataInitialized; }
     CinemaCounter* Counter(int id) const;
     CinemaCounter* PlayerCounter() const { return Counter(playerAtCounterId); }
+    /// The first counter where somebody stands waiting, as the place that the guidance marks.
+    Ref<Object> CounterWithACustomer() const;
 
     void LeaveCinemaCounter(int counterId);
     void AcceptCustomerWishList(int counterId, CinemaCustomer& customer);

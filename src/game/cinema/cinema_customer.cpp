@@ -195,6 +195,7 @@ void CinemaCustomer::ArriveInQueue() {
         tickets.MovieNameForSeatBookingTrext->text =
             _seatId + " " + MoviesManager::instance->GetMovieTitle(movieCatId, movieId);
         tickets.MovieNameInSeatBookingScreen->text = Translate("Chose Correct Seat");
+        tickets.AnimateCustomerHallPrefab(sessionId);
     }
     if (counter) {
         counter->SetCustomerOrderOnCounterCanvas();

@@ -29,8 +29,8 @@ constexpr BusinessWording kWording{
 
 constexpr const char* kArea = "Cinema";
 
-void Progress(std::string_view text) {
-    UIController::instance->UpdateGameProgressText(true, text);
+void Progress(std::string_view text, Ref<Object> place = nullptr) {
+    UIController::instance->UpdateGameProgressText(true, text, place);
 }
 
 void HideProgress() {
@@ -214,6 +214,14 @@ void CinemaManager::UpdateAroundCinemaHallTrigger(bool isAround) {
     UpdateGameProgressBar(isAround);
 }
 
+void CinemaManager::RefreshGuidance() {
+    // Inside a hall, the hall's own line is the one to read.
+    const auto inHall = [](const Ref<CinemaScreen>& screen) { return screen && screen->isAround; };
+    if (isAroundCinemaMainHall && std::ranges::none_of(availableScreens, inHall)) {
+        UpdateGameProgressBar(true);
+    }
+}
+
 void CinemaManager::UpdateAroundGalleryTrigger(bool isAround) {
     isAroundCinemaMainHall = isAround;
     if (!isAround) {
@@ -256,7 +264,10 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
         Progress("Purchase Movies From Your Computer!");
     } else if (SessionsManager::instance->isAnySessionAvailable()) {
         if (CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
-            Progress("Serve customers at the counter.");
+            Progress("Serve customers at the counter.", CinemaCounterManager::Instance->CounterWithACustomer());
+        } else if (!CruiseManager::IsOnVoyage()) {
+            // Customers come only while the ship is under way.
+            Progress("Start a voyage: passengers then queue at the ticket counter. Serve them there.");
         } else {
             HideProgress();
         }

@@ -62,6 +62,10 @@ public:
     CinemaScreen* Screen(int index) const;
     CinemaScreen* OpenAirScreen() const;
 
+protected:
+    /// Customers reach the counter without a word to the line, so it is looked at again while the player is inside.
+    void RefreshGuidance() override;
+
 private:
     Routine Load() override;
     void OnUnlocked(bool paidCash) override;

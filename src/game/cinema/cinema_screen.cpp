@@ -298,20 +298,6 @@ void CinemaScreen::AboutCleanInstruction() {
     }
 }
 
-namespace {
-
-/// The first ticket counter where somebody stands waiting.
-Ref<Object> CounterWithACustomer() {
-    for (const Ref<CinemaCounter>& counter : CinemaCounterManager::Instance->cinemaCounters) {
-        if (counter && !counter->CounterQueue.empty() && counter->CounterQueue[0].queCustomerRef) {
-            return Ref<Object>(&counter->GetObject());
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void CinemaScreen::UpdateGameProgressBar(bool) {
     if (!isAround) {
         return;
@@ -325,7 +311,8 @@ void CinemaScreen::UpdateGameProgressBar(bool) {
         hud.UpdateGameProgressText(
             true, IsOpenAir() ? "No Session is Assigned to Open Air parking." : "No Session is Assigned to this Hall.");
     } else if (!IsOpenAir() && CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
-        hud.UpdateGameProgressText(true, "Serve customers at the counter.", CounterWithACustomer());
+        hud.UpdateGameProgressText(true, "Serve customers at the counter.",
+                                   CinemaCounterManager::Instance->CounterWithACustomer());
     } else if (cleaningStaff) {
         return;
     } else if (cinemaScreenSaveable->trashPickedCounter >= screenProperties.removableTrashCount ||

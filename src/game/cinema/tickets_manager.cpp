@@ -307,6 +307,24 @@ void TicketsManager::AniamteSeatButton() {
     }
 }
 
+void TicketsManager::AnimateCustomerHallPrefab(int sessionId) {
+    ResetAllSessionsAnimatorAndScale();
+    if (!content) {
+        return;
+    }
+    for (Object* entry : content->Children()) {
+        // A list filled anew this frame still holds the old entries, switched off until they go.
+        const Ref<Moviemetacontainer> meta = entry->IsActive() ? entry->Get<Moviemetacontainer>() : nullptr;
+        if (meta && meta->sessionId == sessionId) {
+            if (const Ref<Object> mark = entry->Find("Highlight")) {
+                mark->SetActive(true);
+            }
+            return;
+        }
+    }
+    Log::Info(fmt::format("First Customer did not get a hall {}", sessionId));
+}
+
 void TicketsManager::ResetAllSessionsAnimatorAndScale() {
     if (!content) {
         return;

@@ -84,6 +84,8 @@ public:
     bool OnCustomerAcceptAtCounterByCashier(const std::string& seatId, int sessionId, int screenId,
                                             CinemaCustomer& customer);
     void AniamteSeatButton();
+    /// Lights the entry of the session that the customer asks for, so that the player sees which hall to pick.
+    void AnimateCustomerHallPrefab(int sessionId);
     void ResetAllSessionsAnimatorAndScale();
     /// Every seat button back to its plain look.
     void ResetSeatButtons();
