@@ -8,6 +8,7 @@
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/cinema/cinema_counter.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -16,6 +17,8 @@
 #include "game/fuel_wash/water_gun.h"
 #include "game/leisure/gym_reception.h"
 #include "game/leisure/laundary_bucket.h"
+#include "game/motel/customer_manager.h"
+#include "game/motel/reception_computer.h"
 #include "game/player/surroundings.h"
 #include "game/retail/store.h"
 #include "support/grown_game.h"
@@ -78,6 +81,28 @@ Check ServedAtTheCafeByHand(const Business& business) {
         const bool hasTaken = customer && (customer->customerStatus == CafeCustomerStatus::MoveToTable ||
                                            customer->customerStatus == CafeCustomerStatus::Leaving || isGone);
         return hasTaken && cafe.ServedCustomerCount() > served;
+    };
+}
+
+/// Behind the reception desk, whose receptionist then rests, every guest given a room is the player's.
+Check CheckedInByHand(const Business&) {
+    return [served = -1]() mutable {
+        const Ref<ReceptionComputer> desk = Scene::Find<ReceptionComputer>();
+        const int given = CustomerManager::instance->totalAllotedCustomers;
+        if (served < 0 && desk && desk->isAtReception) {
+            served = given;
+        }
+        return served >= 0 && given > served;
+    };
+}
+
+/// At a ticket window, whose cashier then rests, every ticket sold is the player's.
+Check SoldAtTheTicketWindow(const Business& cinema) {
+    return [&cinema, served = -1]() mutable {
+        if (served < 0 && CinemaCounterManager::Instance->PlayerCounter()) {
+            served = cinema.ServedCustomerCount();
+        }
+        return served >= 0 && cinema.ServedCustomerCount() > served;
     };
 }
 
@@ -149,12 +174,19 @@ const Visit kDesert[] = {{"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCa
                          {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
                          {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
                          {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand},
-                         {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand}};
-const Visit kBeach[] = {{"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
+                         {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand},
+                         {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter},
+                         // With every room taken, the next guest may wait at the desk for one to be cleaned.
+                         {"Lobby", BusinessKind::Reception, 10 * kMinute, CheckedInByHand}};
+// Tickets sell only at sea, and passengers check in only once the voyage is over.
+const Visit kBeach[] = {{"Cinema", BusinessKind::Cinema, 4 * kMinute, SoldAtTheTicketWindow},
+                        {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
                         {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
+                        {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter},
                         {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
                         {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
-                        {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand}};
+                        {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
+                        {"Lobby", BusinessKind::Reception, 15 * kMinute, CheckedInByHand}};
 
 class PlayLaterHours : public testing::TestWithParam<std::string> {};
 

@@ -271,7 +271,9 @@ bool Novice::CleanARoom() {
 
 bool Novice::CheckInAGuest() {
     const Ref<Room> room = RoomManager::instance->GetEmptyRoom();
-    if (!room || !CustomerManager::instance->GetCustomerAtCounter() || CustomerManager::instance->receptionist) {
+    // The receptionist serves, unless the player has taken the desk, where the marker leads to a waiting guest.
+    if (!room || !CustomerManager::instance->GetCustomerAtCounter() ||
+        (CustomerManager::instance->receptionist && IsOnFoot())) {
         return false;
     }
     if (IsOnFoot()) {

@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "game/base/item_data.h"
+#include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
@@ -20,7 +21,9 @@
 #include "game/progression/objective_row.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_targets.h"
+#include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
+#include "game/retail/shopper.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
 #include "game/ui/area_progress_bar.h"
@@ -223,6 +226,10 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
             if (novice.DismissPopUp()) {
             } else if (Store::PlayersCounter()) {
                 ServeShoppers();
+            } else if (player.Sees("ReceptionPanel")) {
+                GiveAReadyRoom();
+            } else if (player.Sees("TicketCounterPanel")) {
+                SellTheLitTicket();
             } else if (!IsOnFoot()) {
                 // A counter or machine that offers nothing while the marker leads elsewhere is left; in a machine's
                 // view, what the marker shows is tapped.
@@ -301,6 +308,44 @@ bool Stranger::ServeAtCounter() {
                 return true;
             }
         }
+    }
+    return false;
+}
+
+bool Stranger::GiveAReadyRoom() {
+    if (!player.Reads("Pick a")) {
+        return false;
+    }
+    for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
+        if (room->IsActive() && player.TextOf(*room->Find("State")) == "Ready") {
+            player.Press(*room).Wait(kBeat);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Stranger::SellTheLitTicket() {
+    const TicketsManager& tickets = *TicketsManager::instance;
+    const auto lit = [this](const Object& list) -> Object* {
+        for (Object* entry : list.Children()) {
+            if (const Ref<Object> mark = entry->Find("Highlight"); mark && mark->IsActive() && player.Sees(*entry)) {
+                return entry;
+            }
+        }
+        return nullptr;
+    };
+    if (player.Sees(tickets.sessionsSeatsPanel)) {
+        Object* seat = lit(*tickets.seatsButtons.front()->GetObject().Parent());
+        if (!seat) {
+            return false;
+        }
+        player.Press(*seat).Wait(kBeat).Press("SessionsSeatsPanel/ConfirmSeat").Wait(kBeat);
+        return true;
+    }
+    if (Object* session = lit(*tickets.content)) {
+        player.Press(*session).Wait(kBeat);
+        return true;
     }
     return false;
 }
@@ -405,6 +450,10 @@ void Stranger::FollowTaskPanel() {
         player.WalkTo("ReceptionDesk");
         return;
     }
+    // The marker may have led to the reception desk, whose panel offers the rooms.
+    if (player.Sees("ReceptionPanel") && CheckInAGuest()) {
+        return;
+    }
     if (ClosePanel() || !IsOnFoot()) {
         return;
     }
@@ -504,7 +553,8 @@ bool Stranger::PrepareRoom(int displayNumber) {
 
 bool Stranger::CheckInAGuest() {
     const CustomerManager& guests = *CustomerManager::instance;
-    if (guests.receptionist) {
+    // The receptionist serves, unless the player has taken the desk, where the marker leads to a waiting guest.
+    if (guests.receptionist && IsOnFoot()) {
         return false;
     }
     if (!guests.GetCustomerAtCounter() || !RoomManager::instance->GetEmptyRoom()) {
@@ -548,14 +598,20 @@ bool Stranger::CleanARoom() {
 
 bool Stranger::ServeShoppers() {
     SuperStoreManager& store = *SuperStoreManager::instance;
-    if (Store::PlayersCounter()) {
-        if (const Ref<Object> key = Shown("@StoreCustomerBilling"); key && player.CanPress(key)) {
+    // At either store's counter, the same steps: the goods, the keys that the till asks for, the payment offered.
+    if (const Ref<CheckoutCounter> counter = Store::PlayersCounter()) {
+        const Ref<Shopper> shopper = counter->CustomerAtCounter();
+        const Ref<CartItem> item = counter->NextItemToScan();
+        const Ref<Object> payment = !shopper                           ? nullptr
+                                    : shopper->paymentCard->IsActive() ? shopper->paymentCard
+                                                                       : shopper->paymentCash;
+        if (const Ref<Object> key = counter->GetExpectedButtonToInteract(); key && player.CanPress(key)) {
             player.Press(key).Wait(kBeat);
-        } else if (const Ref<Object> item = Shown("@StoreCustomerItem")) {
+        } else if (item && item->GetObject().IsActiveInScene()) {
             player.ClickOn(item);
-        } else if (const Ref<Object> payment = Shown("@StoreCustomerPayment")) {
+        } else if (payment && payment->IsActiveInScene()) {
             player.ClickOn(payment);
-        } else if (!Store::PlayersCounter()->CustomerAtCounter()) {
+        } else if (!shopper) {
             return ClosePanel();
         }
         return true;

@@ -41,6 +41,12 @@ private:
     bool ClosePanel();
     /// Takes on the customer that the counter's panel shows; false while it shows none.
     bool ServeAtCounter();
+    /// Behind the reception desk: gives the guest at the desk a room whose button reads "Ready"; false while there is
+    /// no guest or no such room.
+    bool GiveAReadyRoom();
+    /// At a ticket window: picks the session that the list lights, then the seat that the map lights, and confirms.
+    /// False while nothing is lit.
+    bool SellTheLitTicket();
     /// With the gun in hand: the spray on, and swept over every side of the car.
     void WashTheCar(Object& car);
     bool OpenBusiness(const std::string& name);
