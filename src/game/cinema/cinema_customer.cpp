@@ -128,7 +128,7 @@ void CinemaCustomer::OnUpdate() {
             if (distance <= kExitReach) {
                 CinemaCustomerManager::Instance->RemoveCustomersFromActiveList(*this);
                 if (isThief) {
-                    Toast("Thief easaped!");
+                    Toast("Thief escaped!");
                 }
                 GetObject().Destroy();
             }

@@ -81,7 +81,7 @@ void ProjectorScreen::OnInteract() {
     }
     const Ref<Object> tool = GameController::instance->currentPickedTool;
     if (tool && tool->name == tools::kHammer) {
-        Say("Aready fixed!");
+        Say("Already fixed!");
         return;
     }
     if (!CinemaManager::instance->isCinemaHallCleaned()) {

@@ -260,11 +260,11 @@ void SessionsManager::OnDeleteSession() {
     const Sessions* session = Find(selectedSessionId);
     CinemaScreen* screen = CinemaManager::instance->Screen(selectedSessionId);
     if (!session || !screen) {
-        Say("This Sesssion is empty!");
+        Say("This Session is empty!");
         return;
     }
     if (screen->screenProperties.projector->inUse) {
-        Say("This Sesssion is in playing wait for it to finish!");
+        Say("This Session is playing, wait for it to finish!");
         return;
     }
     if (TicketsManager::instance->GetTotalTicketSoldAgainstSession(selectedSessionId) > 0) {

@@ -94,7 +94,7 @@ void LostItemPassenger::OnInteract() {
 }
 
 void ConfusedPessanger::OnHoverItems() {
-    OfferInteraction(isResolved ? "Pessanger" : customerName, HoverInstructionType::Unknown);
+    OfferInteraction(isResolved ? "Passenger" : customerName, HoverInstructionType::Unknown);
 }
 
 void ConfusedPessanger::OnInteract() {

@@ -40,7 +40,7 @@ public:
 /// Asks the way, and offers four answers.
 class ConfusedPessanger : public TroubledPassenger {
 public:
-    ConfusedPessanger() { customerName = "Confused Pessanger"; }
+    ConfusedPessanger() { customerName = "Confused Passenger"; }
 
     void VerifyAnswer(std::string_view answer);
 

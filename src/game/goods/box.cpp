@@ -75,7 +75,7 @@ std::string Box::PickRefusal() const {
         return "Close Preview Mode First!";
     }
     if (!tutorial.IsAreaTutorialComplete("Room_1_Decor")) {
-        return "FollowTutorial Instrucitons!";
+        return "Follow Tutorial Instructions!";
     }
     const auto expected = std::ranges::find_if(kSecondRoomPaints, [&](const std::string& key) {
         return !tutorial.IsAreaTutorialComplete("Room_2", "R2BoxPick_" + key);

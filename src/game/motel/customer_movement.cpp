@@ -190,7 +190,7 @@ void CustomerMovement::AssignRoomReceptionist() {
     if (!room) {
         return;
     }
-    AssignRoom(*room, "Place furniture/decore item in a Cabin bfore selling ticket!");
+    AssignRoom(*room, "Place furniture/decor item in a Cabin before selling ticket!");
     if (assignedRoom && room->roomProperties.roomNumber == 0) {
         GameTutorialManager::instance->OnSubTaskComplete("Motel_Customer_Complete", "Reception_Leave", kServeArea);
     }

@@ -152,7 +152,7 @@ void CheckoutCounter::ConfirmCardAmount() {
     const std::optional<double> typed = Till::ParseAmount(cardPaymentAmount);
     if (!typed) {
         cardPaymentAmount = "0";
-        Toast("Some Error Occured! Please Try Again!");
+        Toast("Some Error Occurred! Please Try Again!");
         return;
     }
     const double dollarsOff = std::abs(*typed - double(totalBill) / Till::kDollar);

@@ -181,7 +181,7 @@ void UIController::OnClickToolsButton(std::string_view toolName) {
     hands->toolOpenPanel->SetActive(false);
     if (const Ref<Object> carried = GameController::instance->currentPicketItem) {
         const Ref<ItemPickandPlace> item = CarriedItem();
-        DisplayInstructions((item ? item->itemName : carried->name) + " alreay picked");
+        DisplayInstructions((item ? item->itemName : carried->name) + " already picked");
         hands->DisableAllToolsInStart();
         return;
     }
