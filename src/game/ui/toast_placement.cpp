@@ -43,12 +43,21 @@ std::optional<Rect> Shown(const UiRect& rect) {
             });
         return empty ? std::nullopt : std::optional(rect.ScreenRect());
     }
+    // The column is laid out once for all it holds, rather than once for each of them. What it does not lay out, such
+    // as a notice on its way out, lies where its own anchors put it.
+    Object& column = rect.GetObject();
+    const UiPlacement outer = Locate(column);
+    const std::vector<UiSlot> slots = ArrangeChildren(UiParts(column), outer.size, IsMirrored(column));
+    auto slot = slots.begin();
     std::optional<Rect> shown;
-    for (const Object* child : toast.Children()) {
+    for (const Object* child : toast.ChildrenInPlace()) {
+        const bool laidOut = slot != slots.end() && slot->parts.object == child;
         if (child->IsActive() && !fadedOut(*child)) {
-            const Rect at = child->Get<UiRect>()->ScreenRect();
+            const Rect at = laidOut ? (outer.toCanvas * slot->ToParent()).Around(slot->rect.Size())
+                                    : child->Get<UiRect>()->ScreenRect();
             shown = shown ? Rect{glm::min(shown->min, at.min), glm::max(shown->max, at.max)} : at;
         }
+        slot += laidOut ? 1 : 0;
     }
     return shown;
 }
@@ -103,6 +112,46 @@ std::vector<Rect> Taken(const std::vector<const Object*>& cards) {
     return taken;
 }
 
+/// Where the cards lie, shown or not. Finding out which of them are shown takes a layout of their screens.
+std::optional<std::vector<Rect>> CardBounds(const std::vector<const Object*>& cards) {
+    std::vector<Rect> bounds;
+    for (const Object* card : cards) {
+        const Ref<UiRect> rect = card->Get<UiRect>();
+        if (!rect) {
+            return std::nullopt;
+        }
+        bounds.push_back(rect->ScreenRect());
+    }
+    return bounds;
+}
+
+struct Standing {
+    const ClearOfDialogs* toast;
+    Rect home;
+};
+
+/// Whether each toast from the top down to `toast` stands at home clear of the window's edges, of every card, shown or
+/// not, and of the toasts above it. Then none of them moves, whichever of the cards are shown.
+template <class Inside>
+bool StaysHome(const std::vector<Standing>& toasts, const ClearOfDialogs* toast,
+               const std::optional<std::vector<Rect>>& cards, const Inside& isInside) {
+    if (!cards) {
+        return false;
+    }
+    for (auto standing = toasts.begin(); standing != toasts.end(); ++standing) {
+        const Rect& at = standing->home;
+        const auto meets = [&](const Rect& other) { return Overlap(at, other); };
+        if (!isInside(at) || std::ranges::any_of(*cards, meets) ||
+            std::any_of(toasts.begin(), standing, [&](const Standing& above) { return meets(above.home); })) {
+            return false;
+        }
+        if (standing->toast == toast) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void DialogCard::OnEnable() {
@@ -151,17 +200,8 @@ void ClearOfDialogs::OnLateUpdate() {
         return;
     }
     ThisFrame& shared = ThisFrame::Now();
-    auto cardsTaken = std::ranges::find(shared.taken, cards, &decltype(shared.taken)::value_type::first);
-    if (cardsTaken == shared.taken.end()) {
-        cardsTaken = shared.taken.insert(cardsTaken, {cards, Taken(cards)});
-    }
-    std::vector<Rect> taken = cardsTaken->second;
     // Its own place is looked at afresh, since it may have been put elsewhere since the others looked.
     shared.homes[this] = ownHome;
-    struct Standing {
-        const ClearOfDialogs* toast;
-        Rect home;
-    };
     std::vector<Standing> toasts;
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
         if (toast != this && !(amongToasts && toast->amongToasts)) {
@@ -180,6 +220,20 @@ void ClearOfDialogs::OnLateUpdate() {
     std::ranges::sort(toasts, [](const Standing& a, const Standing& b) { return a.home.max.y > b.home.max.y; });
     const float gap = kGap * Canvas::ScreenScale();
     const float edge = kEdge * Canvas::ScreenScale();
+    const auto isInside = [&](const Rect& at) {
+        // A pixel to spare, for the rounding of a toast that fits exactly.
+        return at.min.y >= edge - 1 && at.max.y <= Screen::Size().y - edge + 1;
+    };
+    if (StaysHome(toasts, this, CardBounds(cards), isInside)) {
+        rect.place.offset = home;
+        movedTo.reset();
+        return;
+    }
+    auto cardsTaken = std::ranges::find(shared.taken, cards, &decltype(shared.taken)::value_type::first);
+    if (cardsTaken == shared.taken.end()) {
+        cardsTaken = shared.taken.insert(cardsTaken, {cards, Taken(cards)});
+    }
+    std::vector<Rect> taken = cardsTaken->second;
     for (const Standing& standing : toasts) {
         const Rect& at = standing.home;
         std::vector<float> shifts{0};
@@ -190,8 +244,7 @@ void ClearOfDialogs::OnLateUpdate() {
         std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
         const auto isClear = [&](float shift) {
             const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
-            // A pixel to spare, for the rounding of a toast that fits exactly.
-            return moved.min.y >= edge - 1 && moved.max.y <= Screen::Size().y - edge + 1 &&
+            return isInside(moved) &&
                    std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(moved, other); });
         };
         const auto clear = std::ranges::find_if(shifts, isClear);
