@@ -7,19 +7,16 @@
 
 #include "engine/scene/cloning.h"
 
+std::vector<RefSlot> RefBase::table(1);
+
 namespace {
 
-struct Slot {
-    Entity* entity = nullptr;
-    uint32_t generation = 0;
-};
-
-// Slot 0 stays empty. The table outlives every engine, so a static Ref from an earlier run reads as empty.
-std::vector<Slot> table(1);
 std::vector<uint32_t> freeSlots;
 Cloning* cloning = nullptr;
 
-uint32_t TakeSlot() {
+} // namespace
+
+uint32_t RefBase::TakeSlot() {
     if (freeSlots.empty()) {
         table.emplace_back();
         return uint32_t(table.size() - 1);
@@ -29,18 +26,16 @@ uint32_t TakeSlot() {
     return slot;
 }
 
-} // namespace
-
-Entity::Entity() : slot(TakeSlot()) {
-    table[slot].entity = this;
+Entity::Entity() : slot(RefBase::TakeSlot()) {
+    RefBase::table[slot].entity = this;
 }
 
-Entity::Entity(const Entity& other) : slot(cloning ? cloning->slots.at(other.slot) : TakeSlot()) {
-    table[slot].entity = this;
+Entity::Entity(const Entity& other) : slot(cloning ? cloning->slots.at(other.slot) : RefBase::TakeSlot()) {
+    RefBase::table[slot].entity = this;
 }
 
 Entity::~Entity() {
-    table[slot] = {nullptr, table[slot].generation + 1};
+    RefBase::table[slot] = {nullptr, RefBase::table[slot].generation + 1};
     freeSlots.push_back(slot);
 }
 
@@ -59,15 +54,7 @@ RefBase::RefBase(const RefBase& other) : slot(other.slot), generation(other.gene
     }
 }
 
-void* RefBase::Address() const {
-    const Slot& target = table[slot];
-    return target.entity && target.generation == generation ? reinterpret_cast<char*>(target.entity) + offset : nullptr;
-}
-
-void* RefBase::AddressOrThrow(const char* signature) const {
-    if (void* address = Address()) {
-        return address;
-    }
+void* RefBase::ThrowEmpty(const char* signature) {
     std::string_view type = signature;
     type = type.substr(type.rfind('=') + 2);
     throw EmptyRefError(fmt::format("used an empty Ref<{}>", type.substr(0, type.size() - 1)));
@@ -103,7 +90,7 @@ Object& Cloning::CopyNodes(const Object& original) {
     copy.localScale = original.localScale;
     slots[original.slot] = copy.slot;
     for (const Component* component : original.components) {
-        slots[component->slot] = TakeSlot();
+        slots[component->slot] = RefBase::TakeSlot();
     }
     for (const Object* child : original.children) {
         CopyNodes(*child).Link(copy);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 /// Anything that a Ref can point at: objects and components.
 class Entity {
@@ -26,6 +27,12 @@ public:
     using std::logic_error::logic_error;
 };
 
+/// Where each slot's entity lives, and how often the slot was given up. Slot 0 stays empty.
+struct RefSlot {
+    Entity* entity = nullptr;
+    uint32_t generation = 0;
+};
+
 /// The part of Ref that does not depend on its type.
 class RefBase {
 public:
@@ -38,11 +45,26 @@ public:
 
 protected:
     RefBase(const Entity* entity, const void* address);
-    void* Address() const;
+    /// Inline, since nearly every step of the game follows a Ref.
+    void* Address() const {
+        const RefSlot& target = table[slot];
+        return target.entity && target.generation == generation ? reinterpret_cast<char*>(target.entity) + offset
+                                                                : nullptr;
+    }
     /// `signature` names the Ref's type in the error.
-    void* AddressOrThrow(const char* signature) const;
+    void* AddressOrThrow(const char* signature) const {
+        void* address = Address();
+        return address ? address : ThrowEmpty(signature);
+    }
 
 private:
+    friend class Entity;
+    friend class Cloning;
+    // The table outlives every engine, so a static Ref from an earlier run reads as empty.
+    static std::vector<RefSlot> table;
+    static uint32_t TakeSlot();
+    [[noreturn]] static void* ThrowEmpty(const char* signature);
+
     uint32_t slot = 0;
     uint32_t generation = 0;
     int32_t offset = 0;
