@@ -300,6 +300,7 @@ void PhysicsWorld::Part(ColliderProxy& a, ColliderProxy& b) {
     std::erase(a.touching, &b);
     std::erase(b.touching, &a);
     overlaps.erase(std::minmax(a.serial, b.serial));
+    staying.reset();
 }
 
 /// Only colliders that moved or changed are looked at; all other pairs stay as they were.
@@ -326,14 +327,19 @@ void PhysicsWorld::ReportTriggers() {
                 proxy.touching.push_back(other);
                 other->touching.push_back(&proxy);
                 entered.emplace_back(collider, other->collider);
+                staying.reset();
             }
         }
     }
-    std::vector<Pair> staying;
-    staying.reserve(overlaps.size());
-    for (const auto& [key, pair] : overlaps) {
-        staying.push_back(pair);
+    if (!staying) {
+        staying.emplace();
+        staying->reserve(overlaps.size());
+        for (const auto& [key, pair] : overlaps) {
+            staying->push_back(pair);
+        }
     }
+    // As they are now: what is told may end an overlap or begin one.
+    const std::vector<Pair> stayingNow = *staying;
 
     for (const Pair& pair : left) {
         Tell(pair, &Component::OnTriggerExit);
@@ -341,7 +347,7 @@ void PhysicsWorld::ReportTriggers() {
     for (const Pair& pair : entered) {
         Tell(pair, &Component::OnTriggerEnter);
     }
-    for (const Pair& pair : staying) {
+    for (const Pair& pair : stayingNow) {
         Tell(pair, &Component::OnTriggerStay);
     }
 }

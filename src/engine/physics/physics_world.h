@@ -147,6 +147,8 @@ private:
     std::vector<Ref<Collider>> triggerChecks;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
+    /// The pairs of `overlaps` in its order, until it changes.
+    std::optional<std::vector<Pair>> staying;
     // The triggers and the movers on their own, so that a mover that is no trigger looks only among the triggers, and a
     // trigger that is no mover only among the movers.
     btDbvt triggerTree;
