@@ -206,7 +206,8 @@ void CinemaCustomer::ArriveInQueue() {
 }
 
 void CinemaCustomer::DisplayCustomerAtCounterMessage() {
-    if (customerStatus == CinemaCustomerStatus::AtCounter) {
+    // Only a player in the cinema knows which counter is meant.
+    if (customerStatus == CinemaCustomerStatus::AtCounter && CinemaManager::instance->IsPlayerAround()) {
         Toast("New customer has arrived at the counter.");
     }
 }

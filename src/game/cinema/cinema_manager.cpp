@@ -256,8 +256,11 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
         return;
     }
     if (const int waiting = GetcustomerwaitingScreenId(); waiting >= 0) {
-        Progress(availableScreens[waiting]->IsOpenAir() ? "Customers are waiting in Open-Air Cinema Parking"
-                                                        : "Customers are waiting in Hall");
+        // They wait for the projector, which is what the player may start.
+        const CinemaScreen& screen = *availableScreens[waiting];
+        Progress(
+            screen.IsOpenAir() ? "Customers are waiting in Open-Air Cinema Parking" : "Customers are waiting in Hall",
+            screen.screenProperties.projector ? &screen.screenProperties.projector->GetObject() : nullptr);
     } else if (!isFirstScreenUnlocked()) {
         Progress("Unlock Cinema Hall");
     } else if (!MoviesManager::instance->isAnyMoviePurchased()) {

@@ -319,6 +319,7 @@ void TicketsManager::AnimateCustomerHallPrefab(int sessionId) {
             if (const Ref<Object> mark = entry->Find("Highlight")) {
                 mark->SetActive(true);
             }
+            Log::Info("Automating hall");
             return;
         }
     }
