@@ -39,6 +39,14 @@ struct Engine::Systems {
     UiSystem ui;
     Stage stage;
     std::chrono::steady_clock::time_point lastDrawn;
+    /// A frame has been drawn that the window does not show yet.
+    bool isFrameWaiting = false;
+
+    void ShowWaitingFrame() {
+        if (std::exchange(isFrameWaiting, false)) {
+            window->Present();
+        }
+    }
 };
 
 namespace {
@@ -86,7 +94,13 @@ void Engine::Run() {
         if (const int rate = Graphics::CurrentSettings().targetFrameRate;
             rate > 0 && !Graphics::CurrentSettings().hurry) {
             // A little short, so that a display of the same rate sets the pace.
-            std::this_thread::sleep_until(now + std::chrono::duration<float>(0.97f / float(rate)));
+            const Clock::time_point due =
+                now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(0.97f / float(rate)));
+            if (Clock::now() < due) {
+                // With time to spare, the frame is not kept back for the next one's updates.
+                systems->ShowWaitingFrame();
+                std::this_thread::sleep_until(due);
+            }
         }
     }
 }
@@ -113,8 +127,11 @@ void Engine::Step(float seconds) {
                             (sinceDrawn >= kHurriedRedraw && !systems->renderer->WouldRepeatLastFrame()))) {
         systems->lastDrawn = now;
         Animator::PoseAllForDrawing();
-        Guarded("drawing", [&] { systems->renderer->DrawFrame(); });
-        systems->window->Present();
+        // The frame before is shown only now, once this one's updates have run beside its rasterising.
+        Guarded("drawing", [&] { systems->renderer->DrawFrame([&] { systems->ShowWaitingFrame(); }); });
+        systems->isFrameWaiting = true;
+    } else {
+        systems->ShowWaitingFrame();
     }
 
     stage.scheduler.RunEndOfFrame();

@@ -89,20 +89,52 @@ TEST(LoadingPicture, IsRedrawnOnlyWhenItChangesOrTheWorldShows) {
     panel.Add<Image>(Color{0.2f, 0.3f, 0.4f});
     Text& words = AddRect(panel, "Words", Place::Sized(200, 40)).Add<Text>("Loading 10%");
     EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "nothing was drawn yet";
-    renderer->DrawFrame();
+    renderer->DrawFrame([] {});
     EXPECT_TRUE(renderer->WouldRepeatLastFrame());
 
     words.text = "Loading 40%";
     EXPECT_FALSE(renderer->WouldRepeatLastFrame());
-    renderer->DrawFrame();
+    renderer->DrawFrame([] {});
     EXPECT_TRUE(renderer->WouldRepeatLastFrame());
 
     Graphics::PrepareWorld();
     EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "the world behind is still to be drawn unseen";
-    renderer->DrawFrame();
+    renderer->DrawFrame([] {});
     panel.SetActive(false);
-    renderer->DrawFrame();
+    renderer->DrawFrame([] {});
     EXPECT_FALSE(renderer->WouldRepeatLastFrame()) << "the world shows, and may have moved";
+}
+
+TEST(Frames, TheOneBeforeIsShownOnceBeforeAnythingIsDrawnIntoTheWindow) {
+    Engine engine{{.width = 320, .height = 180}};
+    const Window window({.width = 320, .height = 180, .offscreen = true});
+    const std::unique_ptr<Renderer> renderer = Renderer::OpenGl();
+    Scene::Create("Camera").Add<Camera>();
+    auto crate = std::make_shared<Mesh>();
+    crate->AddBox({}, Vec3(0.2f), kRed);
+    Scene::Root().AddChild("Crate", {0, 0, 3}).Add<MeshRenderer>(std::move(crate));
+    Object& panel = AddRect(AddCanvas(Scene::Root(), "Loading"), "Panel");
+    panel.Add<Image>(Color{0.2f, 0.3f, 0.4f});
+    panel.SetActive(false);
+    // At the lowest quality the world is drawn straight into the window.
+    const int quality = std::exchange(Graphics::CurrentSettings().quality, 0);
+
+    int shown = 0;
+    const auto drawAndCount = [&] {
+        shown = 0;
+        renderer->DrawFrame([&] {
+            ++shown;
+            EXPECT_EQ(Graphics::LastFrame().draws, 0);
+        });
+        EXPECT_GT(Graphics::LastFrame().draws, 0);
+        return shown;
+    };
+    EXPECT_EQ(drawAndCount(), 1) << "the world shows";
+    panel.SetActive(true);
+    EXPECT_EQ(drawAndCount(), 1) << "the interface hides the world";
+    Graphics::PrepareWorld();
+    EXPECT_EQ(drawAndCount(), 1) << "the world is drawn unseen behind it";
+    Graphics::CurrentSettings().quality = quality;
 }
 
 TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {

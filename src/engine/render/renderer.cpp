@@ -6,7 +6,7 @@ namespace {
 
 class BlankRenderer : public Renderer {
 public:
-    void DrawFrame() override {}
+    void DrawFrame(const std::function<void()>& showLast) override { showLast(); }
     Pixels Capture() override { return {}; }
 };
 

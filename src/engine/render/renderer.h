@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -15,8 +16,10 @@ public:
 
     virtual ~Renderer() = default;
 
-    /// Camera targets, then the world, then the interface, at Screen::Size.
-    virtual void DrawFrame() = 0;
+    /// Camera targets, then the world, then the interface, at Screen::Size. `showLast` puts the frame drawn before on
+    /// the window: it is called once, before anything is drawn there, so that in software the rasterisers finish that
+    /// frame while the main thread prepares this one.
+    virtual void DrawFrame(const std::function<void()>& showLast) = 0;
     /// Whether a frame drawn now would show just what the window shows already: the world hidden behind the same
     /// interface, and nothing to be drawn unseen.
     virtual bool WouldRepeatLastFrame() { return false; }

@@ -51,7 +51,16 @@ public:
 
     ~GlRenderer() override { GraphicsState::Current().device = {}; }
 
-    void DrawFrame() override { Draw(kWindow, false); }
+    void DrawFrame(const std::function<void()>& showLast) override {
+        bool shown = false;
+        Draw(kWindow, false, [&] {
+            if (!std::exchange(shown, true)) {
+                showLast();
+            }
+        });
+        // The rasterisers start on it now rather than when it is shown, after the next frame's updates.
+        glFlush();
+    }
 
     bool WouldRepeatLastFrame() override {
         const GraphicsState& state = GraphicsState::Current();
@@ -72,7 +81,7 @@ public:
 
     Pixels Capture() override {
         const RenderTarget& picture = Fitted(still, ScreenPixels());
-        Draw(picture.framebuffer, true);
+        Draw(picture.framebuffer, true, [] {});
         Pixels pixels{picture.size.x, picture.size.y,
                       std::vector<uint8_t>(size_t(4) * picture.size.x * picture.size.y)};
         glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
@@ -80,8 +89,9 @@ public:
     }
 
 private:
-    /// A still has no later frames to catch up in.
-    void Draw(GLuint framebuffer, bool isStill) {
+    /// A still has no later frames to catch up in. `beforeTarget` is called before anything is drawn into the
+    /// framebuffer.
+    void Draw(GLuint framebuffer, bool isStill, const std::function<void()>& beforeTarget) {
         GraphicsState::Current().frame = {};
         store.BeginFrame();
         for (const ShaderVariant& variant : std::exchange(GraphicsState::Current().shadersToWarm, {})) {
@@ -92,14 +102,17 @@ private:
         const Ref<Camera> main = Camera::Main();
         const bool hidden = UiPainter::HidesTheWorld(interface);
         const Ref<Camera> camera = hidden ? nullptr : main;
+        DrawList list;
+        painter.Paint(interface, {}, list);
         // Drawn unseen, it counts for nothing.
         if (std::exchange(GraphicsState::Current().worldToPrepare, false) && hidden && main) {
-            DrawCameras(main, framebuffer, isStill);
+            DrawCameras(main, framebuffer, isStill, beforeTarget);
             GraphicsState::Current().frame = {};
         } else {
-            DrawCameras(camera, framebuffer, isStill);
+            DrawCameras(camera, framebuffer, isStill, beforeTarget);
         }
 
+        beforeTarget();
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, ScreenPixels().x, ScreenPixels().y);
         if (camera) {
@@ -108,8 +121,6 @@ private:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        DrawList list;
-        painter.Paint(interface, {}, list);
         flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
         lastShown.reset();
         if (!isStill && !camera) {
@@ -144,7 +155,7 @@ private:
     }
 
     /// Those that have targets, and then the main one, if any, for the framebuffer.
-    void DrawCameras(Ref<Camera> main, GLuint framebuffer, bool isStill) {
+    void DrawCameras(Ref<Camera> main, GLuint framebuffer, bool isStill, const std::function<void()>& beforeTarget) {
         std::vector<Camera*> watchers = Roster<Camera>::All();
         std::erase_if(watchers,
                       [](const Camera* camera) { return !camera->target || (camera->onRequest && !camera->redraw); });
@@ -161,22 +172,18 @@ private:
             watcher->redraw = false;
         }
         if (main) {
-            DrawWorld(*main, framebuffer);
+            DrawWorld(*main, framebuffer, beforeTarget);
         }
     }
 
-    void DrawWorld(const Camera& camera, GLuint framebuffer) {
+    void DrawWorld(const Camera& camera, GLuint framebuffer, const std::function<void()>& beforeTarget) {
         const float scale = std::clamp(Graphics::CurrentSettings().renderScale, kLeastRenderScale, 1.0f);
         const glm::ivec2 size = glm::max(glm::ivec2(Screen::Size() * scale), 1);
         if (!IsMultisampled() && !IsSmoothed() && size == ScreenPixels()) {
             // A picture of its own would only be copied over the frame unchanged: a pass over every pixel, which
             // software pays for in full. What the world leaves uncovered shows its fog, as it would in the picture.
             worldPicture.reset();
-            const Color ground = camera.background.value_or(Lighting::Current().fogColor);
-            glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-            glClearColor(ground.r, ground.g, ground.b, 1);
-            glClear(GL_COLOR_BUFFER_BIT);
-            world.Draw(camera, framebuffer, size, shadows);
+            world.Draw(camera, framebuffer, size, shadows, beforeTarget, true);
             return;
         }
         const RenderTarget& picture = Fitted(worldPicture, size);

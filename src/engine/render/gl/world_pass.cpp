@@ -37,31 +37,35 @@ Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
 WorldPass::WorldPass(GpuStore& store, UiPainter& painter, FlatPass& flat)
     : painter(painter), flat(flat), visible(store), meshes(store), skyPass(store), particleSheet(MakeParticleSheet()) {}
 
-void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows) {
+void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows,
+                     const std::function<void()>& beforeTarget, bool clearsColor) {
+    View view(camera, size);
+    view.layers = camera.layers & ~camera.overlayLayers;
+    std::vector<DrawItem> items = visible.Collect(view);
+    if (beforeTarget) {
+        beforeTarget();
+    }
+
     const Lighting& lighting = Lighting::Current();
     const Color ground = camera.background.value_or(lighting.fogColor);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDepthMask(GL_TRUE);
     glClearColor(ground.r, ground.g, ground.b, 1);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (camera.background ? GL_COLOR_BUFFER_BIT : 0));
-
-    View view(camera, size);
-    view.layers = camera.layers & ~camera.overlayLayers;
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (camera.background || clearsColor ? GL_COLOR_BUFFER_BIT : 0));
     meshes.Begin(view, lighting, &shadows);
-    DrawLayers(view, camera.background ? nullptr : &lighting);
+    DrawLayers(view, std::move(items), camera.background ? nullptr : &lighting);
 
     if (camera.overlayLayers != 0) {
         // Squeezed into the nearest sliver of depth, they lie over everything without the cost of a second clearing.
         view.layers = camera.overlayLayers;
         glDepthRangef(0, 0.05f);
-        DrawLayers(view, nullptr);
+        DrawLayers(view, visible.Collect(view), nullptr);
         glDepthRangef(0, 1);
     }
 }
 
-void WorldPass::DrawLayers(const View& view, const Lighting* sky) {
-    std::vector<DrawItem> items = visible.Collect(view);
+void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const Lighting* sky) {
     meshes.DrawSolid(items);
     // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
     // is drawn only over the part of the picture that the walls leave open.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/render/gl/flat_pass.h"
 #include "engine/render/gl/sky_pass.h"
@@ -13,11 +15,14 @@ public:
     void Draw(const Camera& camera, const RenderTarget& target, const SunShadows& shadows) {
         Draw(camera, target.framebuffer, target.size, shadows);
     }
-    /// Into a framebuffer of that size, which has depth and stencil.
-    void Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows);
+    /// Into a framebuffer of that size, which has depth and stencil. What it shows is found before `beforeTarget` is
+    /// called and the framebuffer is first touched. Its colour is cleared where the camera has a background, or
+    /// everywhere with `clearsColor`.
+    void Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows,
+              const std::function<void()>& beforeTarget = {}, bool clearsColor = false);
 
 private:
-    void DrawLayers(const View& view, const Lighting* sky);
+    void DrawLayers(const View& view, std::vector<DrawItem> items, const Lighting* sky);
     void DrawOutlines(const View& view);
     /// Those that walls hide, or else those that are seen through walls.
     DrawList PaintCanvases(const View& view, bool seenThroughWalls);
