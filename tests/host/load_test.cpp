@@ -204,7 +204,9 @@ void RunLoad(const std::string& kind, const std::vector<std::string>& databases)
         for (int i = thread; i < kPlayers; i += kThreads) {
             Player& player = players[size_t(i)];
             client.token = player.token;
-            for (int attempt = 0; attempt < 200 && player.group.empty(); ++attempt) {
+            // Placing waits for the host's next round, which a machine busy with other work can hold back for a while.
+            const auto giveUp = Clock::now() + std::chrono::seconds(30);
+            while (player.group.empty() && Clock::now() < giveUp) {
                 if (client.Call("GET", "/db/leagues/Earning/playerGroupMap/" + player.id, "", answer) == 200) {
                     const Json read = Json::parse(answer);
                     if (read["exists"]) {
