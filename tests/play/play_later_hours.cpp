@@ -1,5 +1,5 @@
 // The later hours as a stranger plays them: on a grown game with every business and staff at every post, each business
-// serves a customer by hand to somebody who does only what the screen shows.
+// serves a customer by hand to somebody who does only what the screen shows, and sees nothing that misleads them.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@
 #include "game/player/surroundings.h"
 #include "game/retail/store.h"
 #include "support/grown_game.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 #include "support/stranger.h"
 
@@ -193,6 +194,9 @@ class PlayLaterHours : public testing::TestWithParam<std::string> {};
 TEST_P(PlayLaterHours, EveryBusinessServesACustomerByHandToAStranger) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     Stranger stranger(player);
+    // Stacked cards, messages that name no customer or place, and hints over what they point at, while serving.
+    ScreenWatch watch(player);
+    watch.Keep();
     const std::span<const Visit> visits =
         GetParam() == "Beach" ? std::span<const Visit>(kBeach) : std::span<const Visit>(kDesert);
     for (const Visit& visit : visits) {

@@ -1,8 +1,8 @@
 // A grown game with every business, left to its hired staff for four game hours: every business that is open earns in
 // each hour, or the game says why it does not: the business has told what it ran out of and what to order, and its
 // notice stays on the HUD, or, on the ship, the voyage list says what keeps the ship in port. The player does one
-// thing: on the ship, starts each voyage from the voyage list once it may sail. VELLORAN_WATCH=1 has it watch the
-// screen as well.
+// thing: on the ship, starts each voyage from the voyage list once it may sail. Meanwhile it watches the screen as the
+// player would see it.
 
 #include <gtest/gtest.h>
 
@@ -97,9 +97,7 @@ TEST_P(PlayLaterHoursStaff, EveryOpenBusinessEarnsEachHourOrSaysWhatToOrder) {
     novice.Settle();
     // Stacked cards, messages that name no customer or place, and hints over what they point at, as the hours go by.
     ScreenWatch watch(player);
-    if (Setting("VELLORAN_WATCH", 0)) {
-        watch.Keep(kWatchEvery);
-    }
+    watch.Keep(kWatchEvery);
     int voyages = 0;
     std::set<int> waitedAtTheCafe;
     for (int hour = 1; hour <= kHours && !HasFailure(); ++hour) {

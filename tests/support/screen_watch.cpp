@@ -35,6 +35,9 @@ const std::regex kPlace(
 constexpr float kTouch = 2;
 /// Half the side of the square round where the tutorial's pointer bobs, in canvas units.
 constexpr float kPointerHalfSide = 12;
+/// Across a bubble on the screen, in canvas units, below which it is too small to read: far off, a bubble shows only
+/// where to go, and the HUD hides no words of it.
+constexpr float kReadableBubble = 20;
 /// A hint that passes under a button as the player turns is no fault; one that stays hidden this long is.
 constexpr float kLastingSeconds = 2;
 
@@ -183,11 +186,13 @@ bool IsBubble(const Canvas& canvas) {
     return canvas.inWorld && canvas.faceCamera && name.find("Bubble") != std::string::npos;
 }
 
-std::string MapName() {
-    if (!UIController::instance) {
-        return "menu";
-    }
-    return CruiseManager::instance ? "beach" : "desert";
+/// What the pictures of a story's faults are named after: the story, which several run at once, and the map.
+std::string PictureName() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string story = test ? fmt::format("{}_{}", test->test_suite_name(), test->name()) : "watch";
+    story = std::regex_replace(story, std::regex("[^A-Za-z0-9]+"), "_");
+    const char* map = !UIController::instance ? "menu" : CruiseManager::instance ? "beach" : "desert";
+    return fmt::format("watch_{}_{}", story, map);
 }
 
 } // namespace
@@ -253,7 +258,7 @@ void ScreenWatch::CheckNow() {
         }
     }
 
-    if (!UIController::instance || !GameTutorialManager::instance || !Camera::Main()) {
+    if (!UIController::instance || !GameTutorialManager::instance) {
         return; // On the menu, or before the map has started.
     }
 
@@ -287,8 +292,8 @@ void ScreenWatch::CheckNow() {
         }
     }
 
-    if (!IsOnFoot()) {
-        return; // A panel covers the world on purpose.
+    if (!IsOnFoot() || !Camera::Main()) {
+        return; // A panel covers the world on purpose, or the world is not drawn.
     }
     // Where the pointer shows is in sight, and so is what it points at.
     const Ref<Object> place = guide.PointedObject();
@@ -320,7 +325,8 @@ void ScreenWatch::CheckNow() {
         if (!IsBubble(*plate) || !plate->GetObject().IsActiveInScene()) {
             continue;
         }
-        if (const std::optional<Rect> at = PlateOnScreen(*plate)) {
+        const std::optional<Rect> at = PlateOnScreen(*plate);
+        if (at && at->Size().x >= kReadableBubble * Canvas::ScreenScale()) {
             if (const Object* cover = DrawnAt(screen, at->Center())) {
                 NoteIfLasting(fmt::format("the bubble {} lies under {}", plate->GetObject().Path(), cover->Path()));
             }
@@ -333,7 +339,7 @@ void ScreenWatch::Note(const std::string& fault) {
         return;
     }
     faults.push_back(fault);
-    const std::string picture = fmt::format("watch_{}_{}", MapName(), faults.size());
+    const std::string picture = fmt::format("{}_{}", PictureName(), faults.size());
     player.Picture(picture);
     ADD_FAILURE() << fault << " (build/pictures/" << picture << ".png)";
 }

@@ -15,8 +15,8 @@
 ///   lies under a panel for two seconds running: the tutorial's pointer, its distance marker, a customer's bubble, a
 ///   toast. Hidden places are seen only by `Keep`, which looks again and again.
 ///
-/// Each fault fails the test once, with what lay where and a picture, build/pictures/watch_<map>_<n>.png; the story
-/// plays on. Use it in a story as
+/// Each fault fails the test once, with what lay where and a picture, build/pictures/watch_<story>_<map>_<n>.png; the
+/// story plays on. Use it in a story as
 ///
 ///     ScreenWatch watch(player);
 ///     watch.Keep();          // looks twice a second from now on, as the player plays

@@ -1,19 +1,24 @@
 // What holds across the whole HUD, and the panels that no story opens.
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "content/kit/widgets.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_rect.h"
 #include "game/retail/counter_panel.h"
 #include "game/ui/cctv_view_panel.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/tabbed_page.h"
 #include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "support/player.h"
+#include "support/screen_watch.h"
 
 namespace {
 
@@ -147,6 +152,98 @@ TEST(Toast, ANewerMessageKeepsItsFullTime) {
     UIController::instance->DisplayInstructions("Tool In Hand Already!");
     EXPECT_EQ(player.Wait(1).Toast(), "Tool In Hand Already!");
     EXPECT_EQ(player.Wait(2.2f).Toast(), "");
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// A long message goes on two lines between the objectives and the notices, and one that a card pushes aside leaves the
+// clock in sight.
+TEST(Toast, KeepsBetweenThePanelsAtTheSidesAndClearOfTheClock) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    UIController::instance->DisplayInstructions("Congratulations! You have saved your motel from theft.");
+    // Where the amount that the cash changed by shows.
+    UIController::instance->statusBar->CashTextAnimation->text->GetObject().SetActive(true);
+    player.Frames(2);
+    const auto rectOf = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+    const Rect toast = rectOf("ToastBox");
+    EXPECT_GT(toast.Size().y, 60) << "on two lines";
+    for (const char* side : {"Objectives/Panel", "Notices", "CashChange", "Clock"}) {
+        EXPECT_FALSE(Overlap(toast, rectOf(side))) << side;
+    }
+
+    Object& card = kit::Card(*UIController::instance->fpsModePanel, "Card", at::Top(0, 150, 600, 200));
+    card.Add<DialogCard>();
+    player.Frames(2);
+    EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Card")));
+    EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Clock")));
+}
+
+// Over the computer a message shows in its header, clear of the page's headings and prices.
+TEST(Toast, ShowsInTheComputersHeader) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    player.Tap(Key::Tab).Press("TabUpgrades");
+    UIController::instance->DisplayInstructions("Congratulations! You have saved your motel from theft.");
+    player.Frames(2);
+    const Rect toast = player.Find("ToastBox").Get<UiRect>()->ScreenRect();
+    EXPECT_FALSE(Overlap(toast, player.Find("Computer/Pages").Get<UiRect>()->ScreenRect()));
+    for (const char* header : {"Computer/Header/BusinessName", "Computer/Header/FundsBox"}) {
+        EXPECT_FALSE(Overlap(toast, player.Find(header).Get<UiRect>()->ScreenRect())) << header;
+    }
+}
+
+// The watch fails a story on a toast over words, and on nothing once the toast is clear.
+TEST(ScreenWatch, SeesAToastOverWords) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    ScreenWatch watch(player);
+    const auto faultsSeen = [&watch] {
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            watch.Check();
+        }
+        return failures.size() > 0 ? std::string(failures.GetTestPartResult(0).message()) : "";
+    };
+    UIController::instance->DisplayInstructions("Drop Item");
+    player.Frames(2);
+    EXPECT_EQ(faultsSeen(), "");
+    // Put by hand over words of the HUD that nothing keeps it clear of.
+    const Text& words =
+        kit::Label(*UIController::instance->fpsModePanel, "Words", "Reception", at::Center(0, 0, 200, 40));
+    player.Find("ToastBox").Get<UiRect>()->MoveToScreenPoint(words.Get<UiRect>()->ScreenRect().Center());
+    player.Frames(2);
+    const std::string seen = faultsSeen();
+    EXPECT_NE(seen.find("ToastBox lies over the words"), std::string::npos) << seen;
+    EXPECT_NE(seen.find("FirstPerson/Words"), std::string::npos) << seen;
+}
+
+// A bubble over something far off steps from under a part of the HUD that the player must see, by little, and goes
+// back once the part has gone.
+TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    const Camera& camera = *Camera::Main();
+    const Object& eye = camera.GetObject();
+    Object& bubble = AddWorldCanvas(Scene::Create("Far"), "Bubble",
+                                    eye.Position() + eye.Forward() * 20.0f + eye.Right() * 4.0f, {0.8f, 0.8f});
+    bubble.Get<Canvas>()->faceCamera = true;
+    bubble.Add<ClearOfHud>();
+    const Vec2 home(camera.WorldToScreen(bubble.Position()));
+    Object& part = kit::Card(*UIController::instance->fpsModePanel, "Part", at::Center(0, 0, 120, 120));
+    part.Get<UiRect>()->MoveToScreenPoint(home);
+    part.Add<KeptInSight>();
+    const auto seen = [&] {
+        const Vec2 at(camera.WorldToScreen(player.Frames(2).Find("Far/Bubble").Position()));
+        const float half = 0.4f * (camera.WorldToScreen(bubble.Position() + eye.Right()).x - at.x);
+        return Rect{at - half, at + half};
+    };
+    const Rect moved = seen();
+    const Rect covered = part.Get<UiRect>()->ScreenRect();
+    EXPECT_FALSE(Overlap(moved, covered));
+    EXPECT_LT(Length(moved.Center() - home), covered.Size().x) << "to the nearest side";
+    part.SetActive(false);
+    EXPECT_LT(Length(seen().Center() - home), 1);
 }
 
 TEST(HoverLabel, AHintWithoutAPictureLeavesTheIconAsItWas) {

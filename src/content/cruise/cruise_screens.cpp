@@ -7,6 +7,7 @@
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void BuildDial(MapSite& map, Object& managers) {
     auto& screen = managers.Add<VoyageUIManager>();
     Object& dial = kit::Card(map.hud, "VoyageDial", at::Top(0, 72, 280, 60), theme::kGlass);
     dial.SetActive(false);
+    dial.Add<KeptInSight>();
     screen.CruiseNavigatorParent = dial;
 
     BuildInstrument(screen, AddRect(dial, "Instrument", at::Left(6, 0, 52, 52)));

@@ -19,6 +19,7 @@
 #include "game/cruise/npc_manager.h"
 #include "game/cruise/party_manager.h"
 #include "game/ui/small_motions.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ Object& AddBubble(Object& parent, std::string_view pictogram, float height) {
     Canvas& canvas = *bubble.Get<Canvas>();
     canvas.faceCamera = canvas.seenThroughWalls = true;
     canvas.cullDistance = kBubbleRange;
+    bubble.Add<ClearOfHud>();
     kit::Disc(bubble, "Rim", Place::Fill(), theme::kAccent);
     kit::Disc(bubble, "Face", Place::Fill(10), theme::kPaper);
     kit::Icon(bubble, "Sign", pictogram, Place::Fill(30));

@@ -14,6 +14,7 @@
 #include "game/progression/objective_row.h"
 #include "game/ui/center_scaled_scroller_content.h"
 #include "game/ui/slide.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void BuildTaskPanel(MapSite& map, Object& managers, GameObjectiveUIManager& scre
     screen.objectiveCntnrAnim->away = {-kPanelWidth - 2 * theme::kEdge, 0};
 
     Object& panel = kit::Card(slider, "Panel", at::TopLeft(0, 0, kPanelWidth, 100), theme::kGlass);
+    panel.Add<KeptInSight>();
     panel.Add<Layout>(Layout::Kind::Column, 6.0f, Margins{14, 10, 12, 12}).fitHeight = true;
     screen.objectiveHeading =
         kit::Label(panel, "Heading", "", Place::Sized(0, 26), {.color = theme::kGold, .align = Anchor::kLeft});

@@ -46,6 +46,11 @@ void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
     Object& marker = AddRect(screen, "Marker", Place::Sized(54, 54));
     marker.SetActive(false);
     guide.screenMarker = marker.Get<UiRect>();
+    marker.Add<KeptInSight>();
+    Object& pointed = AddRect(screen, "PointedPlace", Place::Sized(0, 0));
+    pointed.Add<KeptInSight>();
+    pointed.SetActive(false);
+    guide.pointedPlace = pointed.Get<UiRect>();
     guide.screenMarkerArrow = AddRect(marker, "Turn");
     AddRect(*guide.screenMarkerArrow, "Tip", at::Center(33, 0, 22, 30))
         .Add<Image>(theme::kGold, Sprite::Polygon({{0, 0}, {1, 0.5f}, {0, 1}}));

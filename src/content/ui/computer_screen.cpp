@@ -11,6 +11,7 @@
 #include "game/ui/money_out_panel.h"
 #include "game/ui/other_games_promo.h"
 #include "game/ui/pc_panel.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/upgrades_ui_manager.h"
 #include "platform/services.h"
 
@@ -75,7 +76,8 @@ void BuildHeader(const HudSite& site, Object& screen, PcPanel& pc) {
     AddRect(header, "Line", Place::Bottom(3)).Add<Image>(theme::kAccent);
     kit::Icon(header, "Logo", site.map.isBeach ? "🛳️" : "🌵", at::Left(18, 1, 38, 38));
     pc.businessName =
-        kit::Readout(header, "BusinessName", "", at::Left(68, 1, 520, 44), {.size = 28, .align = Anchor::kLeft});
+        // Short of the middle, where a toast shows: a long name shrinks to fit.
+        kit::Readout(header, "BusinessName", "", at::Left(68, 1, 330, 44), {.size = 28, .align = Anchor::kLeft});
     pc.cashText = AddHeaderPurse(header, "Funds", theme::kCashIcon, at::Right(220, 1, 190, 40));
     pc.blitzText = AddHeaderPurse(header, "BlitzFunds", theme::kBlitzIcon, at::Right(80, 1, 130, 40));
 
@@ -103,6 +105,8 @@ void BuildFrame(const HudSite& site, PcPanel& pc) {
     BuildHeader(site, screen, pc);
 
     Object& pages = AddRect(screen, "Pages", Place::Fill({kSidebarWidth + 14, kHeaderHeight + 14, 14, 14}));
+    // A short toast shows in the header, clear of the page.
+    pages.Add<DialogCard>().coversTheHud = true;
     for (const TabPlan& plan : kTabs) {
         Button& button =
             kit::TabButton(sidebar, std::string("Tab") + plan.name, plan.label, Place::Sized(0, 54), plan.pictogram);

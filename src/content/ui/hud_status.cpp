@@ -12,6 +12,9 @@ namespace {
 constexpr float kBarHeight = 48;
 constexpr float kQuestWidth = 330;
 constexpr Color kLossText = Color::Hex(0xff9484);
+/// The widest a toast grows: between the objectives on the left and the notices on the right, and clear of the
+/// amount that the cash changed by, on the narrowest canvas.
+constexpr float kWidestToast = 456;
 
 AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
     // Above the computer and the dialogs, where most things are bought.
@@ -19,6 +22,7 @@ AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
     text.outlineWidth = 3;
     text.outlineColor = theme::kWell;
     kit::PopsIn(Hidden(text));
+    text.GetObject().Add<KeptInSight>().overDialogs = true;
     auto& popUp = site.Add<AmountPopUp>();
     popUp.text = text;
     return popUp;
@@ -26,6 +30,7 @@ AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
 
 void BuildLevel(const HudSite& site, StatusBar& bar) {
     Object& level = AddRect(site.map.hud, "Level", at::TopLeft(theme::kEdge, theme::kEdge, 290, kBarHeight));
+    level.Add<KeptInSight>();
     kit::Card(level, "Plate", Place::Fill({20, 4, 0, 4}), theme::kGlass, 20);
     bar.xpBar = kit::Bar(level, "XpBar", at::Left(62, 0, 216, 22), theme::kAccent);
     bar.XPText = kit::Readout(level, "Xp", "", at::Left(62, 0, 216, 22), {.size = 15});
@@ -43,6 +48,7 @@ void BuildLevel(const HudSite& site, StatusBar& bar) {
 
 void BuildClock(const HudSite& site, StatusBar& bar) {
     Object& clock = kit::Card(site.map.hud, "Clock", at::Top(0, theme::kEdge, 150, kBarHeight), theme::kGlass, 20);
+    clock.Add<KeptInSight>();
     bar.timeDisplay = kit::Readout(clock, "Time", "", Place::Top(26, 3), {.size = 22});
     bar.dayDisplay = kit::Label(clock, "Day", "", Place::Bottom(18, 4), {.size = 14, .color = theme::kMuted});
 }
@@ -50,6 +56,7 @@ void BuildClock(const HudSite& site, StatusBar& bar) {
 /// A counter that leads to the bank. Returns its figure.
 Text& AddPurse(Object& parent, std::string_view name, const char* icon, Place place, Color color) {
     Object& purse = kit::Card(parent, std::string(name) + "Container", place, theme::kGlass, 20);
+    purse.Add<KeptInSight>();
     kit::Icon(purse, "Icon", icon, at::Left(10, 0, 30, 30));
     Object& plus = kit::Disc(purse, "Plus", at::Right(10, 0, 24, 24), color).GetObject();
     kit::Readout(plus, "Sign", "+", Place::Fill({.bottom = 2}), {.size = 20});
@@ -145,6 +152,7 @@ Text& AddNotice(const HudSite& site, std::string_view name, float fromTop, Color
     Object& box = *text.GetObject().Parent();
     box.Get<Layout>()->padding = {24, 9, 24, 9};
     box.Get<Layout>()->fitHeight = true;
+    box.Get<ClearOfDialogs>()->widest = kWidestToast;
     kit::PopsIn(box);
     return text;
 }

@@ -144,6 +144,8 @@ public:
     int CheckAnyWaitingPointAvailable() const;
     /// Why the customer at the counter cannot be taken on, naming the one who has waited longest.
     std::string WaitingPlacesFull() const;
+    /// Why a press at the order counter did nothing: nobody waits there.
+    static std::string NobodyAtTheCounter();
 
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);

@@ -131,8 +131,11 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     CafeHud& hud = *CafeHud::instance;
     const Ref<CafeCustomer> customer = GetCustomerAtCounter();
     if (!customer) {
-        Instruct("No Passenger available!");
-        hud.EnableCafeAcceptCustomerBtn();
+        // A cashier whose customer went meanwhile just waits for the next.
+        if (canGiveXp) {
+            Instruct(NobodyAtTheCounter());
+            hud.EnableCafeAcceptCustomerBtn();
+        }
         return;
     }
     const int slot = Cafe().cafeDeliveryCounter->IsMatchRecipe(customer->recipeID);
@@ -167,6 +170,10 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     OnAcceptCustomer();
 }
 
+std::string CafeCustomerManager::NobodyAtTheCounter() {
+    return Translate("No Passenger available!") + " " + Translate("Nobody waits at the cafe's order counter");
+}
+
 std::string CafeCustomerManager::WaitingPlacesFull() const {
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> waiting = point.queCustomerRef ? point.queCustomerRef->Get<CafeCustomer>() : nullptr;
@@ -185,7 +192,7 @@ void CafeCustomerManager::OnRejectCustomerInQueue() {
     hud.ResetDataInCafeCashCounterPanel();
     const Ref<CafeCustomer> customer = GetCustomerAtCounter();
     if (!customer) {
-        Instruct("No Passenger available!");
+        Instruct(NobodyAtTheCounter());
         hud.EnableCafeRejectCustomerBtn();
         return;
     }

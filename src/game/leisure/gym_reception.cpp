@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
@@ -119,7 +120,7 @@ void GymReceptionUI::CustomerAccept(bool accept) {
     ResetDataGymReceptionPanel();
     const Ref<GymCustomer> customer = GymCustomerManager::instance->GetCustomerAtCounter();
     if (!customer) {
-        Instruct("No Passenger available!");
+        Instruct(Translate("No Passenger available!") + " " + Translate("Nobody waits at the gym counter"));
     } else if (!accept) {
         customer->OnRejectGymRequest();
     } else if (const Ref<GymMachine> machine = GymMachineManager::instance->GetFreeMachine(*customer)) {

@@ -98,7 +98,7 @@ void ReceptionUIManager::OnSelectRoom(int roomId) {
     if (room.GetRoomStatus() != RoomStatus::Ready) {
         Tell(kRefusals.at(int(room.GetRoomStatus())));
     } else if (!guest) {
-        Tell("No Passenger available!");
+        Tell(Translate("No Passenger available!") + " " + Translate("Nobody waits at the reception desk"));
     } else {
         guest->AssignRoomFromReception(room);
     }

@@ -53,6 +53,8 @@ constexpr Vec2 kCounterPlace{0.5f, 0.86f};
 
 // In metres.
 constexpr float kTallTarget = 2.2f;
+/// Between the words that a thing carries and the pointer above them, in metres.
+constexpr float kClearOfWords = 0.2f;
 constexpr float kFullSizeDistance = 5;
 constexpr float kMarkerDistance = 7;
 /// The way round a wall is looked for again this often, as the player walks it.
@@ -245,7 +247,19 @@ Rect Beside(const Rect& rect, Vec2 side, Vec2 half, float gap) {
 
 constexpr Vec2 kSides[] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
 
-/// Just above a small thing; before the middle of a wall or anything else that is tall.
+/// The top of the words that a thing carries in the world, such as a board's price or a machine's display.
+std::optional<float> TopOfWords(const Object& target) {
+    std::optional<float> top;
+    for (const Canvas* plate : target.GetAllInChildren<Canvas>()) {
+        if (plate->inWorld) {
+            const float plateTop = plate->GetObject().Position().y + plate->worldSize.y / plate->unitsPerMetre / 2;
+            top = std::max(top.value_or(plateTop), plateTop);
+        }
+    }
+    return top;
+}
+
+/// Just above a small thing and the words it carries; before the middle of a wall or anything else that is tall.
 Vec3 PointerPosition(const Object& target, Vec3 eye) {
     const Ref<Collider> collider = target.Get<Collider>();
     if (!collider || !collider->IsRunning()) {
@@ -254,11 +268,11 @@ Vec3 PointerPosition(const Object& target, Vec3 eye) {
     const Bounds bounds = collider->WorldBounds();
     const Vec3 centre = bounds.Center();
     // Before a tall thing, unless it carries words, such as a board its price, which the pointer would hide.
-    const bool hasWords = bool(target.GetInChildren<Canvas>());
-    if ((bounds.Size().y > kTallTarget && !hasWords) || bounds.min.y > eye.y + 1) {
+    const std::optional<float> words = TopOfWords(target);
+    if ((bounds.Size().y > kTallTarget && !words) || bounds.min.y > eye.y + 1) {
         return MoveTowards(centre, eye, 0.9f) - kUp * 0.3f;
     }
-    return {centre.x, bounds.max.y, centre.z};
+    return {centre.x, std::max(bounds.max.y, words.value_or(bounds.max.y) + kClearOfWords), centre.z};
 }
 
 /// The box of the label that names what is aimed at.
@@ -345,6 +359,7 @@ void TutorialGuide::OnLateUpdate() {
     }
     ShowHand();
     ShowPointer();
+    MarkPointedPlace();
     PlaceInstruction();
 }
 
@@ -501,6 +516,15 @@ std::optional<Rect> TutorialGuide::PointedPlace() const {
         return std::nullopt;
     }
     return Rect{Vec2(seen) - half, Vec2(seen) + half};
+}
+
+void TutorialGuide::MarkPointedPlace() {
+    const std::optional<Rect> shown = TutorialTargets::IsWorldInView() ? PointedPlace() : std::nullopt;
+    pointedPlace->GetObject().SetActive(shown.has_value());
+    if (shown) {
+        pointedPlace->place.size = shown->Size() / Canvas::ScreenScale();
+        pointedPlace->MoveToScreenPoint(shown->Center());
+    }
 }
 
 void TutorialGuide::ShowPointer() {

@@ -34,6 +34,8 @@ public:
     Ref<UiRect> screenMarker;
     Ref<Object> screenMarkerArrow;
     Ref<Text> screenMarkerDistance;
+    /// Shows nothing, and lies round where the pointer shows, so that the toasts leave that in sight.
+    Ref<UiRect> pointedPlace;
 
     void OnLateUpdate() override;
 
@@ -60,6 +62,7 @@ private:
     /// Round where the pointer stands on the screen, while it shows.
     std::optional<Rect> PointedPlace() const;
     void ShowPointer();
+    void MarkPointedPlace();
     Ref<Object> StepTarget();
     /// Where the marker stands, and how far the player has to go.
     struct Lead {

@@ -6,6 +6,7 @@
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
@@ -29,6 +30,8 @@ constexpr size_t kCardsPerFrame = 5;
 struct VoyageHold {
     std::string_view refusal;
     std::string_view condition;
+    /// The refusal names no place, so the line follows it and says where.
+    bool saysWhereAfter = false;
 };
 
 /// Empty when the ship can leave.
@@ -37,7 +40,7 @@ VoyageHold FindVoyageHold() {
         return {"Get inside the cruise to start the voyage!", "Go aboard the ship"};
     }
     if (CustomerManager::instance->IsCustomerAtCounter()) {
-        return {"Serve all Passengers before starting a voyage!", "Check in the passengers at the reception"};
+        return {"Serve all Passengers before starting a voyage!", "Check in the passengers at the reception", true};
     }
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
@@ -130,8 +133,9 @@ std::string_view GameObjectiveUIManager::VoyageCondition() {
 }
 
 void GameObjectiveUIManager::OnVoyageStartClicked() {
-    if (const std::string_view refusal = FindVoyageHold().refusal; !refusal.empty()) {
-        Toast(refusal);
+    if (const VoyageHold hold = FindVoyageHold(); !hold.refusal.empty()) {
+        Toast(hold.saysWhereAfter ? Translate(hold.refusal) + " " + Translate(hold.condition)
+                                  : std::string(hold.refusal));
         return;
     }
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;

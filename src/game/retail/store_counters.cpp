@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -22,7 +23,7 @@ void OfferFurtherTutorials() {
 
 bool CashCounterManager::PlayerEntersCounter() {
     if (!CustomerAtCounter()) {
-        Toast("No Customer to Serve!");
+        Toast(Translate("No Customer to Serve!") + " " + Translate("Nobody waits at this checkout"));
         return false;
     }
     if (!CheckoutCounter::PlayerEntersCounter()) {

@@ -1,9 +1,11 @@
 #include "game/ui/toast_placement.h"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
@@ -164,6 +166,88 @@ void DialogCard::OnDisable() {
     ThisFrame::Forget();
 }
 
+void KeptInSight::OnEnable() {
+    Roster<KeptInSight>::Join(this);
+    ThisFrame::Forget();
+}
+
+void KeptInSight::OnDisable() {
+    Roster<KeptInSight>::Leave(this);
+    ThisFrame::Forget();
+}
+
+void ClearOfHud::OnEnable() {
+    home = GetObject().LocalPosition();
+    movedTo.reset();
+}
+
+void ClearOfHud::OnLateUpdate() {
+    Object& bubble = GetObject();
+    if (movedTo && bubble.LocalPosition() != *movedTo) {
+        home = bubble.LocalPosition(); // Whoever moved it last chose its place.
+    }
+    bubble.SetLocalPosition(home);
+    movedTo.reset();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> canvas = Get<Canvas>();
+    if (!camera || !canvas) {
+        return;
+    }
+    const Vec3 at = bubble.Position();
+    const Vec3 seen = camera->WorldToScreen(at);
+    if (seen.z <= 0 || seen.z > canvas->cullDistance) {
+        return;
+    }
+    // Window pixels to a metre across the view and up it, where the bubble is.
+    const Object& eye = camera->GetObject();
+    const float across = Length(Vec2(camera->WorldToScreen(at + eye.Right())) - Vec2(seen));
+    const float up = Length(Vec2(camera->WorldToScreen(at + eye.Up())) - Vec2(seen));
+    if (across <= 0 || up <= 0) {
+        return;
+    }
+    const Vec2 half = Vec2(canvas->worldSize.x / canvas->unitsPerMetre / 2 * across);
+    Rect shown{Vec2(seen) - half, Vec2(seen) + half};
+    const Rect window{{}, Screen::Size()};
+    if (!Overlap(shown, window)) {
+        return;
+    }
+    std::vector<Rect> taken;
+    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
+        taken.push_back(part->Get<UiRect>()->ScreenRect());
+    }
+    // The least step to a side of each part that it lies under, a few times over for parts side by side.
+    const float gap = kGap * Canvas::ScreenScale();
+    Vec2 step{};
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto under = std::ranges::find_if(taken, [&](const Rect& part) { return Overlap(shown, part); });
+        if (under == taken.end()) {
+            break;
+        }
+        const Vec2 sides[] = {{under->max.x + gap - shown.min.x, 0},
+                              {under->min.x - gap - shown.max.x, 0},
+                              {0, under->max.y + gap - shown.min.y},
+                              {0, under->min.y - gap - shown.max.y}};
+        std::optional<Vec2> least;
+        for (const Vec2& side : sides) {
+            const Rect moved{shown.min + side, shown.max + side};
+            const bool inWindow =
+                moved.min.x >= 0 && moved.min.y >= 0 && moved.max.x <= window.max.x && moved.max.y <= window.max.y;
+            if (inWindow && (!least || Length(side) < Length(*least))) {
+                least = side;
+            }
+        }
+        if (!least) {
+            break;
+        }
+        step += *least;
+        shown = {shown.min + *least, shown.max + *least};
+    }
+    if (step != Vec2(0)) {
+        bubble.SetPosition(at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up));
+        movedTo = bubble.LocalPosition();
+    }
+}
+
 void ClearOfDialogs::OnEnable() {
     Roster<ClearOfDialogs>::Join(this);
     ThisFrame::Forget();
@@ -179,7 +263,32 @@ void ClearOfDialogs::OnDisable() {
     }
 }
 
+void ClearOfDialogs::KeepWithin(float width) {
+    const Ref<Text> text = GetObject().GetInChildren<Text>();
+    const Ref<Layout> layout = Get<Layout>();
+    if (!text || !layout) {
+        return;
+    }
+    const float room = width - layout->padding.left - layout->padding.right;
+    text->wrap = true;
+    // Measured on one line, as long as its words are.
+    const float oneLine = text->PreferredSize().x;
+    UiRect& words = *text->Get<UiRect>();
+    const float wrapped = width > 0 && oneLine > room ? room : 0;
+    if (words.place.size.x != wrapped) {
+        words.place.size.x = wrapped;
+        ThisFrame::Forget();
+    }
+}
+
 void ClearOfDialogs::OnLateUpdate() {
+    // The HUD, its readouts and the panels at its sides are out of sight while a dialog or a screen covers it; over a
+    // screen, whose header has a toast in its middle, the toast keeps its width, and over a dialog it may take all.
+    const bool isShaded = std::ranges::any_of(Roster<DialogCard>::All(), &DialogCard::shadesWhatIsUnder);
+    const bool isHudInSight = !isShaded && std::ranges::none_of(Roster<DialogCard>::All(), &DialogCard::coversTheHud);
+    if (widest > 0) {
+        KeepWithin(isShaded ? 0 : widest);
+    }
     UiRect& rect = *Get<UiRect>();
     if (!movedTo || rect.place.offset != *movedTo) {
         home = rect.place.offset; // Whoever moved it last chose its place.
@@ -187,13 +296,21 @@ void ClearOfDialogs::OnLateUpdate() {
 
     // What lies under the toasts lies under the dialogs too, whose backdrop shades it.
     std::vector<const Object*> cards;
+    // What a toast leaves in sight only where it can: a screen under a dialog, and the HUD's readouts.
+    std::vector<const Object*> yielding;
     for (const DialogCard* card : Roster<DialogCard>::All()) {
         if (amongToasts || !card->shadesWhatIsUnder) {
-            cards.push_back(&card->GetObject());
+            (card->coversTheHud ? yielding : cards).push_back(&card->GetObject());
+        }
+    }
+    for (const KeptInSight* readout : Roster<KeptInSight>::All()) {
+        if (amongToasts && (isHudInSight || readout->overDialogs)) {
+            yielding.push_back(&readout->GetObject());
         }
     }
     // Something that shows nothing is in nobody's way, nor anything in its.
-    const std::optional<Rect> ownHome = cards.empty() && !amongToasts ? std::nullopt : AtHome(rect, home);
+    const bool inNobodysWay = cards.empty() && yielding.empty() && !amongToasts;
+    const std::optional<Rect> ownHome = inNobodysWay ? std::nullopt : AtHome(rect, home);
     if (!ownHome) {
         rect.place.offset = home;
         movedTo.reset();
@@ -216,7 +333,8 @@ void ClearOfDialogs::OnLateUpdate() {
         }
     }
     // From the top of the window down, as they stand at home, each takes the nearest place up or down that is clear of
-    // the cards and of the toasts before it; one that finds none stays at home.
+    // the cards and of the toasts before it; one that finds none keeps clear of the dialogs' cards and those toasts,
+    // then of those toasts alone, or else stays at home.
     std::ranges::sort(toasts, [](const Standing& a, const Standing& b) { return a.home.max.y > b.home.max.y; });
     const float gap = kGap * Canvas::ScreenScale();
     const float edge = kEdge * Canvas::ScreenScale();
@@ -224,31 +342,46 @@ void ClearOfDialogs::OnLateUpdate() {
         // A pixel to spare, for the rounding of a toast that fits exactly.
         return at.min.y >= edge - 1 && at.max.y <= Screen::Size().y - edge + 1;
     };
-    if (StaysHome(toasts, this, CardBounds(cards), isInside)) {
+    std::vector<const Object*> everyCard = cards;
+    everyCard.insert(everyCard.end(), yielding.begin(), yielding.end());
+    if (StaysHome(toasts, this, CardBounds(everyCard), isInside)) {
         rect.place.offset = home;
         movedTo.reset();
         return;
     }
-    auto cardsTaken = std::ranges::find(shared.taken, cards, &decltype(shared.taken)::value_type::first);
-    if (cardsTaken == shared.taken.end()) {
-        cardsTaken = shared.taken.insert(cardsTaken, {cards, Taken(cards)});
-    }
-    std::vector<Rect> taken = cardsTaken->second;
+    const auto takenBy = [&shared](const std::vector<const Object*>& these) -> const std::vector<Rect>& {
+        auto known = std::ranges::find(shared.taken, these, &decltype(shared.taken)::value_type::first);
+        if (known == shared.taken.end()) {
+            known = shared.taken.insert(known, {these, Taken(these)});
+        }
+        return known->second;
+    };
+    const std::vector<Rect> firm = takenBy(cards);
+    std::vector<Rect> taken = firm;
+    std::ranges::copy(takenBy(yielding), std::back_inserter(taken));
+    const size_t cardCount = taken.size();
     for (const Standing& standing : toasts) {
         const Rect& at = standing.home;
-        std::vector<float> shifts{0};
-        for (const Rect& other : taken) {
-            shifts.push_back(other.max.y + gap - at.min.y);
-            shifts.push_back(other.min.y - gap - at.max.y);
-        }
-        std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
-        const auto isClear = [&](float shift) {
-            const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
-            return isInside(moved) &&
-                   std::ranges::none_of(taken, [&](const Rect& other) { return Overlap(moved, other); });
+        const auto nearestClear = [&](std::span<const Rect> others) -> std::optional<float> {
+            std::vector<float> shifts{0};
+            for (const Rect& other : others) {
+                shifts.push_back(other.max.y + gap - at.min.y);
+                shifts.push_back(other.min.y - gap - at.max.y);
+            }
+            std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+            const auto isClear = [&](float shift) {
+                const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
+                return isInside(moved) &&
+                       std::ranges::none_of(others, [&](const Rect& other) { return Overlap(moved, other); });
+            };
+            const auto clear = std::ranges::find_if(shifts, isClear);
+            return clear == shifts.end() ? std::nullopt : std::optional(*clear);
         };
-        const auto clear = std::ranges::find_if(shifts, isClear);
-        const float shift = clear == shifts.end() ? 0 : *clear;
+        const std::span<const Rect> placed = std::span(taken).subspan(cardCount);
+        std::vector<Rect> firmAndPlaced = firm;
+        firmAndPlaced.insert(firmAndPlaced.end(), placed.begin(), placed.end());
+        const float shift =
+            nearestClear(taken).value_or(nearestClear(firmAndPlaced).value_or(nearestClear(placed).value_or(0)));
         taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
         if (standing.toast == this) {
             rect.place.offset = home + Vec2(0, shift) / Canvas::ScreenScale();

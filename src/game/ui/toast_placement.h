@@ -10,9 +10,37 @@ class DialogCard : public Component {
 public:
     /// Its dialog shades all that is drawn under it, which then need not keep clear of it.
     bool shadesWhatIsUnder = false;
+    /// It is part of a screen that covers the HUD, such as the computer's pages, so that the HUD's readouts are out
+    /// of sight.
+    bool coversTheHud = false;
 
     void OnEnable() override;
     void OnDisable() override;
+};
+
+/// Marks a part of the HUD that the player must see, such as the clock or a dock of buttons: the toasts leave it in
+/// sight while no dialog shades it, and a bubble in the world steps out from under it.
+class KeptInSight : public Component {
+public:
+    /// It lies over the dialogs, as the amount that the cash changed by does, so that they never shade it.
+    bool overDialogs = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// A bubble in the world over a person or a thing, seen from afar, that steps aside from under the parts of the HUD
+/// kept in sight, by as little as it can, so that the player sees where it is.
+class ClearOfHud : public Component {
+public:
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    /// Its local position as it was put.
+    Vec3 home;
+    /// Where it was moved to, while it is out of its place.
+    std::optional<Vec3> movedTo;
 };
 
 /// Keeps a toast where it was put, until a dialog's card or an earlier toast lies there. Then it takes the nearest
@@ -23,12 +51,19 @@ public:
     /// Off for what lies under the toasts and the dialogs, such as the HUD's notices: it keeps clear of the cards
     /// alone, and of no dialog's card, since the dialog shades it; the toasts pass over it.
     bool amongToasts = true;
+    /// In canvas units: a toast's words that would be wider go on more lines, so that it keeps between the panels at
+    /// the sides of the HUD, or in the middle of a screen's header; not while a dialog shades them. Nothing for no
+    /// limit.
+    float widest = 0;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
+    /// Wraps its words at this width; on one line for 0.
+    void KeepWithin(float width);
+
     /// Its offset as it was put.
     Vec2 home;
     /// The offset it was moved to, while it is out of its place.
