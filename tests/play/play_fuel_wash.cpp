@@ -20,6 +20,7 @@
 #include "game/progression/level_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/staff/employee_manager.h"
+#include "support/belongings.h"
 #include "support/errands.h"
 #include "support/story.h"
 
@@ -402,4 +403,45 @@ TEST(PlayFuelWash, ACarAtTheSecondPumpOffersItsOtherSide) {
     EXPECT_TRUE(car.activeFuelPoint->IsActive());
     player.Wait(1).PictureFrom("fuel_car_at_pump1", station.GetObject().ToWorld({3, 3, 14}),
                                station.GetObject().ToWorld({-3, 0.8f, 9}));
+}
+
+TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
+    PreparedSave save = BoughtStation(300);
+    save.Set(GameData::kRecordName, "playerLevel", 5);
+    EmployForGood(save, EmployeeType::FuelAttendants, 0);
+    Player player = Begin(save);
+    GasStationManager& station = Station();
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    FuelMachine& attended = *station.fillingPoints[0].fuelMachine;
+    player.WalkTo(attended).WaitUntil(
+        "the attendant's car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Your fuel attendants serve every car"));
+    EXPECT_EQ(guide.PointedObject(), nullptr) << "nothing is the player's to serve";
+
+    // With a pump of the player's own, the line and the marker go on to it, whatever the attendant holds.
+    FuelMachine& free = *station.fillingPoints[1].fuelMachine;
+    player.WalkTo(free).Click();
+    ASSERT_TRUE(station.isFillingPointActive(1));
+    // Cars take the first pump's lane before the second's; a busy hour fills it.
+    while (!station.fillingPoints[1].fuelStopPoints[0].vehicle) {
+        station.SpawnVehicle();
+        player.Wait(0.5f);
+    }
+    player.WaitUntil(
+        "a car waits at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 60);
+    // Coming back to the attendant's pump from the road.
+    player.WalkTo(station.GetObject().ToWorld({0, 0, -30})).WalkTo(attended);
+    ASSERT_EQ(station.interactingFillingPoint, 0);
+    for (int beat = 0; beat < 20; ++beat) {
+        player.Wait(0.5f);
+        if (station.GetFillingFuelVehicle(0)) {
+            EXPECT_EQ(station.GetCurrentProgressText(), "Your fuel attendant is filling this car");
+        }
+        EXPECT_EQ(guide.PointedObject(), Ref<Object>(&free.GetObject()))
+            << "never the attendant's machine or nozzle: " << station.GetCurrentProgressText();
+    }
+    player.Picture("fuel_line_past_attendant");
+    player.WalkTo(free).Click();
+    EXPECT_TRUE(station.fillingPoints[1].fuelNozel->IsNozelSelected()) << "the free pump's nozzle is the player's";
 }

@@ -31,6 +31,23 @@ const BusinessWording kWording{
     .expansion = {},
 };
 
+/// The car at the front of the pump's lane, or none.
+Ref<Object> FrontCar(const FillingPoint& point) {
+    return point.isActive && !point.fuelStopPoints.empty() ? point.fuelStopPoints[0].vehicle : nullptr;
+}
+
+/// Its attendant serves the pump's cars and handles its nozzle, unless the player already has the nozzle in hand.
+bool IsAttended(const FillingPoint& point) {
+    using enum Employeestate;
+    const Ref<FuelAttendant> attendant =
+        point.fuelStationEmployee ? point.fuelStationEmployee->Get<FuelAttendant>() : nullptr;
+    if (!attendant || attendant->IsSuspended() || (point.fuelNozel && point.fuelNozel->fuelNozelSelected)) {
+        return false;
+    }
+    const Employeestate state = attendant->employeestate;
+    return state != MovingToRestingPlace && state != Rest && state != Leaving;
+}
+
 } // namespace
 
 GasStationManager::GasStationManager() : Business(BusinessKind::GasStation, kWording) {
@@ -250,22 +267,36 @@ void GasStationManager::UpdateGameProgressText() {
     }
 }
 
+Ref<Object> GasStationManager::FreePumpWithACar() const {
+    for (const FillingPoint& point : fillingPoints) {
+        if (FrontCar(point) && !IsAttended(point) && point.fuelMachine) {
+            return Ref<Object>(&point.fuelMachine->GetObject());
+        }
+    }
+    return nullptr;
+}
+
+bool GasStationManager::AreAllPumpsAttended() const {
+    bool anyActive = false;
+    for (const FillingPoint& point : fillingPoints) {
+        if (point.isActive && !IsAttended(point)) {
+            return false;
+        }
+        anyActive = anyActive || point.isActive;
+    }
+    return anyActive;
+}
+
 Ref<Object> GasStationManager::CurrentProgressPlace() const {
     const int index = interactingFillingPoint;
     if (!IsValidIndex(index) || !fillingPoints[index].isActive || fillingPoints[index].fuelStopPoints.empty()) {
         return nullptr;
     }
     const FillingPoint& point = fillingPoints[index];
-    const Ref<Object> car = point.fuelStopPoints[0].vehicle;
-    if (!car) {
-        // The marker leads on to a pump where a car waits.
-        for (const FillingPoint& other : fillingPoints) {
-            if (other.isActive && !other.fuelStopPoints.empty() && other.fuelStopPoints[0].vehicle &&
-                other.fuelMachine) {
-                return Ref<Object>(&other.fuelMachine->GetObject());
-            }
-        }
-        return nullptr;
+    const Ref<Object> car = FrontCar(point);
+    if (!car || IsAttended(point)) {
+        // The marker leads on to a pump where a car waits for the player, never to an attendant's nozzle.
+        return FreePumpWithACar();
     }
     if (!point.fuelNozel || point.fuelNozel->employeeHaveNozel || !point.fuelMachine) {
         return nullptr;
@@ -291,14 +322,17 @@ std::string GasStationManager::GetCurrentProgressText() const {
     if (!fillingPoints[index].isActive) {
         return "Unlock This Fuel Machine!";
     }
-    const Ref<Object> car =
-        fillingPoints[index].fuelStopPoints.empty() ? nullptr : fillingPoints[index].fuelStopPoints[0].vehicle;
+    const FillingPoint& point = fillingPoints[index];
+    const Ref<Object> car = FrontCar(point);
+    if (!FreePumpWithACar() && AreAllPumpsAttended()) {
+        return "Your fuel attendants serve every car";
+    }
     if (!car) {
         return {};
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
-    const FuelNozel& nozel = *fillingPoints[index].fuelNozel;
-    if (nozel.employeeHaveNozel) {
+    const FuelNozel& nozel = *point.fuelNozel;
+    if (nozel.employeeHaveNozel || IsAttended(point)) {
         return "Your fuel attendant is filling this car";
     }
     const bool nozelInCar = vehicle.isNozelInjected;

@@ -101,6 +101,10 @@ public:
     std::string GetCurrentProgressText() const;
     /// What that text tells the player to tap.
     Ref<Object> CurrentProgressPlace() const;
+    /// The machine of a pump with no attendant at work, where a car waits: the player's to serve.
+    Ref<Object> FreePumpWithACar() const;
+    /// Every bought pump has its attendant at work, so no car waits for the player.
+    bool AreAllPumpsAttended() const;
 
     // Boosters.
     void SetFuelToDoubleEarning(float seconds);
