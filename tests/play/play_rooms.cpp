@@ -18,6 +18,8 @@
 #include "game/player/door_open.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/placable_item.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/retail/super_store_manager.h"
 #include "platform/services.h"
 #include "support/belongings.h"
@@ -25,6 +27,7 @@
 #include "support/grown_game.h"
 #include "support/player.h"
 #include "support/story.h"
+#include "support/stranger.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -318,6 +321,52 @@ TEST(PlayRoomsOnShip, EveryPassengerLeavesAfterTheVoyageShoppersIncluded) {
     player.WaitUntil(
         "the cleaner has been on every deck", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 900);
     player.WaitUntil("boarding begins again", [&] { return guests.totalAllotedCustomers > 0; });
+}
+
+TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Edit<CruiseSavableData>("_CruiseData",
+                                 [](CruiseSavableData& cruise) { cruise.cruiseState = CruiseState::Maintenance; });
+    PrepareRoom(save, 0, RoomStatus::Dirty);
+    PrepareRoom(save, 1, RoomStatus::Dirty);
+    Player player = Begin(save);
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Object& lobby = player.Find("Lobby");
+    const auto pointedRoom = [&] {
+        for (const Ref<Room>& room : RoomManager::instance->rooms) {
+            if (room->Door && guide.PointedObject() == Ref<Object>(&room->Door->GetObject())) {
+                return room->roomProperties.roomNumber;
+            }
+        }
+        return -1;
+    };
+    player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
+    EXPECT_TRUE(player.Reads("Passengers come aboard once every cabin is clean"));
+    const int first = pointedRoom();
+    ASSERT_TRUE(first == 0 || first == 1) << "the marker is on a dirty cabin's door";
+    player.Picture("rooms_beach_dirty_cabin_marked");
+
+    CleanByHand(player, first);
+    ASSERT_EQ(RoomAt(first).GetRoomStatus(), RoomStatus::Ready);
+    player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
+    EXPECT_EQ(pointedRoom(), 1 - first) << "then on the one still dirty";
+    CleanByHand(player, 1 - first);
+    player.WaitUntil("boarding begins", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; });
+}
+
+TEST(PlayRoomsOnDesert, AClosedMotelsLobbySaysToOpenIt) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "motelOpenStatus", false);
+    PrepareRoom(save, 0);
+    Player player = Begin(save);
+    const Object& lobby = player.Find("Lobby");
+    player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
+    EXPECT_TRUE(player.Reads("Motel is Closed. Open the motel on the computer's home page."));
+    player.Picture("rooms_desert_closed_lobby");
+    OpenMotel(player);
+    ASSERT_TRUE(Record().motelOpenStatus);
+    player.Wait(2);
+    EXPECT_TRUE(player.Reads("Point and Tap on the Counter to Start Serving!")) << Stranger::AreaLine();
 }
 
 TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {

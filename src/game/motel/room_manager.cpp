@@ -13,6 +13,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_decor.h"
 #include "game/motel/room_decor_ui_manager.h"
+#include "game/player/door_open.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
@@ -293,6 +294,8 @@ void RoomManager::DisplayEmptyRoomNotification() {
 
 namespace {
 
+constexpr std::string_view kWaitForCleanCabins = "Passengers come aboard once every cabin is clean";
+
 /// On the ship, passengers come to the reception only while it boards.
 std::string_view WhyNoPassengerComes() {
     const CruiseManager* cruise = CruiseManager::instance.Get();
@@ -300,7 +303,25 @@ std::string_view WhyNoPassengerComes() {
         return {};
     }
     return cruise->cruiseState == CruiseState::Voyage ? "Passengers come aboard after this voyage, here at reception"
-                                                      : "Passengers come aboard once every cabin is clean";
+                                                      : kWaitForCleanCabins;
+}
+
+/// The door of the dirty room nearest the player that no cleaner has taken on.
+Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
+    const Vec3 player = Camera::Main()->Position();
+    Ref<Object> nearest;
+    float nearestDistance = 0;
+    for (const Ref<Room>& room : rooms) {
+        if (room->GetRoomStatus() != RoomStatus::Dirty || room->roomProperties.beingCleaned || !room->Door) {
+            continue;
+        }
+        const float distance = Distance(room->Door->GetObject().Position(), player);
+        if (!nearest || distance < nearestDistance) {
+            nearest = Ref<Object>(&room->Door->GetObject());
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace
@@ -314,11 +335,20 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (!enable) {
         hud.DisableProgressBar();
     } else if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
-        hud.UpdateAreaProgressBar(why, {});
+        hud.UpdateAreaProgressBar(why, {}, why == kWaitForCleanCabins ? DoorToClean(rooms) : nullptr);
+    } else if (!GameController::instance->gameData.motelOpenStatus &&
+               !CustomerManager::instance->GetCustomerAtCounter()) {
+        hud.UpdateAreaProgressBar(CruiseManager::instance
+                                      ? "Boarding is Closed. Open boarding on the computer's home page."
+                                      : "Motel is Closed. Open the motel on the computer's home page.",
+                                  {});
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
     } else if (!IsAnyRoomReady()) {
-        hud.UpdateAreaProgressBar("Every cabin is taken: the passenger waits for one to be cleaned", {});
+        hud.UpdateAreaProgressBar(CruiseManager::instance
+                                      ? "Every cabin is taken: the passenger waits for one to be cleaned"
+                                      : "Every room is taken: the customer waits for one to be cleaned",
+                                  {});
     } else {
         // The desk is where the next guest waits, and what the player taps.
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {}, desk.GetObject());
