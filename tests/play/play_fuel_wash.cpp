@@ -423,13 +423,9 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
     FuelMachine& free = *station.fillingPoints[1].fuelMachine;
     player.WalkTo(free).Click();
     ASSERT_TRUE(station.isFillingPointActive(1));
-    // Cars take the first pump's lane before the second's; a busy hour fills it.
-    while (!station.fillingPoints[1].fuelStopPoints[0].vehicle) {
-        station.SpawnVehicle();
-        player.Wait(0.5f);
-    }
+    // The next car drives up to the free pump rather than queue behind the attendant's.
     player.WaitUntil(
-        "a car waits at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 60);
+        "a car waits at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 120);
     // Coming back to the attendant's pump from the road.
     player.WalkTo(station.GetObject().ToWorld({0, 0, -30})).WalkTo(attended);
     ASSERT_EQ(station.interactingFillingPoint, 0);

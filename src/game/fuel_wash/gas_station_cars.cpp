@@ -1,5 +1,7 @@
 // The station's cars: where each is sent, how a lane closes up, and the fuel that flows into the car at the pump.
 
+#include <algorithm>
+
 #include "engine/data/log.h"
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/fuel_attendant.h"
@@ -34,14 +36,18 @@ Routine CloseUpLane(GasStationManager* station, int index) {
 } // namespace
 
 std::pair<int, int> GasStationManager::GetEmptyStopPoint() const {
-    for (int i = 0; i < int(fillingPoints.size()); ++i) {
-        const FillingPoint& point = fillingPoints[i];
-        if (!point.isActive || point.isUpdatingQueue) {
-            continue;
-        }
-        for (int stop = 0; stop < int(point.fuelStopPoints.size()); ++stop) {
-            if (!point.fuelStopPoints[stop].vehicle) {
-                return {i, stop};
+    // A free pump is driven up to before any car queues behind another.
+    for (const bool atPump : {true, false}) {
+        for (int i = 0; i < int(fillingPoints.size()); ++i) {
+            const FillingPoint& point = fillingPoints[i];
+            if (!point.isActive || point.isUpdatingQueue) {
+                continue;
+            }
+            const int stops = int(point.fuelStopPoints.size());
+            for (int stop = atPump ? 0 : 1; stop < (atPump ? std::min(stops, 1) : stops); ++stop) {
+                if (!point.fuelStopPoints[stop].vehicle) {
+                    return {i, stop};
+                }
             }
         }
     }

@@ -1,8 +1,11 @@
 #include "game/fuel_wash/gas_station_manager.h"
 
+#include <algorithm>
+
 #include "engine/data/format.h"
 #include "engine/data/log.h"
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -12,6 +15,7 @@
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -202,17 +206,46 @@ bool GasStationManager::CanOpenGasStation() {
     return false;
 }
 
+int GasStationManager::PumpAtHand() const {
+    // The pump whose nozzle is in the player's hand, wherever the player stands; else the nearest pump around.
+    const Ref<Object> held = HeldItem();
+    if (const Ref<FuelNozel> nozel = held ? held->Get<FuelNozel>() : nullptr; nozel && nozel->fuelNozelSelected) {
+        return nozel->fillingPointIndex;
+    }
+    const Ref<Camera> eye = Camera::Main();
+    int nearest = -1;
+    float nearestDistance = 0;
+    for (const int index : pumpsAround) {
+        const FillingPoint& point = fillingPoints[index];
+        const float distance = eye && point.fuelMachine ? Distance(point.fuelMachine->Position(), eye->Position()) : 0;
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = index;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 void GasStationManager::OnPlayerEnterGasStation(int index) {
-    interactingFillingPoint = index;
+    if (!IsValidIndex(index)) {
+        return;
+    }
+    if (std::ranges::find(pumpsAround, index) == pumpsAround.end()) {
+        pumpsAround.push_back(index);
+    }
+    interactingFillingPoint = PumpAtHand();
     isInFuelStationArea = true;
-    SetPlayerAround(true, index);
+    SetPlayerAround(true, interactingFillingPoint);
     GameManager::CallFireBase("PlayerEnterStation");
     UpdateGameProgressText();
 }
 
 void GasStationManager::OnPlayerExitGasStation(int index) {
+    std::erase(pumpsAround, index);
     // The pumps' areas overlap: a player who has walked on into the next one is still at the station.
-    if (index != interactingFillingPoint) {
+    if (!pumpsAround.empty()) {
+        interactingFillingPoint = PumpAtHand();
+        UpdateGameProgressText();
         return;
     }
     isInFuelStationArea = false;
@@ -242,9 +275,10 @@ void GasStationManager::UpdateProgressTask(std::string_view taskId, std::string_
 }
 
 void GasStationManager::UpdateGameProgressText() {
-    if (!isInFuelStationArea || interactingFillingPoint < 0) {
+    if (!isInFuelStationArea || pumpsAround.empty()) {
         return;
     }
+    interactingFillingPoint = PumpAtHand();
     UIController& hud = *UIController::instance;
     const GasStationData& data = *gasData;
     int step = -1;

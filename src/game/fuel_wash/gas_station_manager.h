@@ -56,7 +56,10 @@ public:
     int successFuelDeliverCount = 0;
     int failFuelDeliverCount = 0;
     int vehiclesInWait = 0;
+    /// The pump the hint bar speaks of: see PumpAtHand.
     int interactingFillingPoint = -1;
+    /// The pumps whose areas the player stands in; neighbouring areas overlap.
+    std::vector<int> pumpsAround;
     bool isInFuelStationArea = false;
     bool isFuelEarningDouble = false;
     float doubleEarningTimer = 0;
@@ -95,6 +98,8 @@ public:
     // The player at a filling point, and the hint bar.
     void OnPlayerEnterGasStation(int index);
     void OnPlayerExitGasStation(int index);
+    /// The pump whose nozzle the player holds, or else the nearest of the pumps around the player; -1 away from them.
+    int PumpAtHand() const;
     void SetProgressTasks();
     void UpdateProgressTask(std::string_view taskId, std::string_view taskToReplace, bool isCompleted);
     void UpdateGameProgressText();
