@@ -306,9 +306,10 @@ std::string_view WhyNoPassengerComes() {
                                                       : kWaitForCleanCabins;
 }
 
-/// The door of the dirty room nearest the player that no cleaner has taken on.
+/// The door of the dirty room nearest the player that no cleaner has taken on, or none.
 Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
-    const Vec3 player = Camera::Main()->Position();
+    const Ref<Camera> eye = Camera::Main();
+    const Vec3 player = eye ? eye->Position() : Vec3{};
     Ref<Object> nearest;
     float nearestDistance = 0;
     for (const Ref<Room>& room : rooms) {
@@ -335,7 +336,10 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (!enable) {
         hud.DisableProgressBar();
     } else if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
-        hud.UpdateAreaProgressBar(why, {}, why == kWaitForCleanCabins ? DoorToClean(rooms) : nullptr);
+        // Hired cleaners see to the cabins themselves; without them the player is shown the way.
+        const bool isPlayersToClean =
+            why == kWaitForCleanCabins && !EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
+        hud.UpdateAreaProgressBar(why, {}, isPlayersToClean ? DoorToClean(rooms) : nullptr);
     } else if (!GameController::instance->gameData.motelOpenStatus &&
                !CustomerManager::instance->GetCustomerAtCounter()) {
         hud.UpdateAreaProgressBar(CruiseManager::instance
