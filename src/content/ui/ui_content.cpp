@@ -68,6 +68,7 @@ void BuildUi(MapSite& map) {
     BuildSystemPanels(site);
     BuildMessages(site);
     cards.screensOverCards = {hud.pcClickPanel, hud.systemPanels->pausePanel};
+    cards.playersScreens = map.panels;
 }
 
 Object& GlassStack(Object& parent, std::string_view name, Place place, Margins padding, float spacing) {

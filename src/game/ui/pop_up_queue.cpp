@@ -73,12 +73,25 @@ void PopUpQueue::OnUpdate() {
     next.show();
 }
 
-void PopUpQueue::PutAsideUnderScreens() {
-    const bool isScreenOpen = std::ranges::any_of(
+bool PopUpQueue::IsPlayersScreenOpen() const {
+    const bool isListedOpen = std::ranges::any_of(
         screensOverCards, [](const Ref<Object>& screen) { return screen && screen->IsActiveInScene(); });
-    if (!isScreenOpen) {
+    if (isListedOpen || !playersScreens) {
+        return isListedOpen;
+    }
+    // Every such screen keeps the cursor free; a card's own panel is never one of them.
+    return std::ranges::any_of(Roster<FreeCursor>::All(), [this](const FreeCursor* screen) {
+        const Object& object = screen->GetObject();
+        return object.IsWithin(*playersScreens) && !object.GetInParent<UnrequestedCard>();
+    });
+}
+
+void PopUpQueue::PutAsideUnderScreens() {
+    if (!IsPlayersScreenOpen()) {
         return;
     }
+    // A card waits a moment after it closes, as after any screen.
+    screenSeenAt = Time::RealNow();
     const std::vector<UnrequestedCard*> cards = Roster<UnrequestedCard>::All();
     for (UnrequestedCard* card : cards) {
         if (!card->unrequested) {

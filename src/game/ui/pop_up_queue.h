@@ -32,6 +32,9 @@ public:
     /// on Esc, which a card leaves to the HUD, and the level-up, which a sale may bring. One of these opened over a
     /// card puts it aside until the screen closes.
     std::vector<Ref<Object>> screensOverCards;
+    /// The layer of the screens that the player opens from the HUD or in the world, such as fast travel, the tools
+    /// and a counter: any of them opened while a card is up puts the card aside in the same way.
+    Ref<Object> playersScreens;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -47,6 +50,7 @@ public:
     bool IsScreenOpen() const;
 
 private:
+    bool IsPlayersScreenOpen() const;
     void PutAsideUnderScreens();
 
     struct Waiting {
