@@ -159,7 +159,8 @@ void CinemaCounter::OnAcceptCustomerByCashier() {
             throw std::runtime_error("the customer's session no longer exists");
         }
         if (screen->GetCinemaScreenState() == ScreenState::Dirty) {
-            if (!screen->screenProperties.beingCleaned) {
+            // The cashier waits for the hall; the player hears of it only at the cinema, where it means something.
+            if (!screen->screenProperties.beingCleaned && CinemaManager::instance->IsPlayerAround()) {
                 Toast(screen->IsOpenAir() ? "Clean the Open-Air parking before selling tickets."
                                           : "Clean the hall before selling tickets.");
             }
