@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "content/kit/plots.h"
 #include "content/progression/progression_tables.h"
 #include "engine/physics/physics.h"
@@ -227,6 +229,28 @@ TEST(PlayStrangerCases, TheOtherMapsTutorialLeavesNoLessonOnAnUntouchedMap) {
     player.Wait(3);
     EXPECT_FALSE(player.Reads("shoppers will come")) << Everything(player);
     EXPECT_NE(Novice::TutorialTask(), "SuperStoreServe/CardCustomerServe");
+}
+
+TEST(PlayStrangerCases, TheLessonsNameARoomAsTheirMapDoes) {
+    // A room's number in words, such as "the walls of cabin 102" or "give them number <b>101</b>".
+    static const std::regex kNumbered(R"(([A-Za-z{}]+) (?:<b>)?[1-3]0[1-9]\b)");
+    for (const bool isBeach : {false, true}) {
+        // The ship's lessons come with its map.
+        const Player player = NewGame(isBeach ? "beach" : "desert");
+        for (const AreaTutorials& area : LoadTutorial(isBeach)) {
+            for (const TutorialTask& task : area.tutorialTasks) {
+                for (const TutorialSubTask& step : task.subTasks) {
+                    for (const std::string& words : {step.questInstruction, step.taskInstruction}) {
+                        for (std::sregex_iterator it(words.begin(), words.end(), kNumbered), end; it != end; ++it) {
+                            const std::string word = ToLower((*it)[1].str());
+                            EXPECT_TRUE(isBeach ? word == "cabin" : word != "cabin") << words;
+                        }
+                        EXPECT_EQ(words.find('{'), std::string::npos) << words;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(PlayStrangerCases, TheCheckoutChargesWhatTheCartShowsAndSaysWhatToTakeOut) {
