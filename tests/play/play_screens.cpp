@@ -281,6 +281,15 @@ TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
                 EXPECT_FALSE(player.Sees(card));
                 player.Press("CloseComputer").WaitToSee(card, 5);
             }
+            if (met.size() == 2) {
+                // So does any screen of the player's own, such as fast travel, which would open under the card.
+                player.Tap(Key::M).Frames(2);
+                EXPECT_TRUE(player.Sees("FastTravelPanel")) << "M behind " << card;
+                EXPECT_FALSE(player.Sees(card)) << "over fast travel";
+                player.Press("FastTravelPanel/Close").Wait(1);
+                EXPECT_FALSE(player.Sees(card)) << "as fast travel closes";
+                player.WaitToSee(card, 5);
+            }
             player.Press(close);
         }
     }
@@ -439,11 +448,13 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             EXPECT_EQ(Text::numerals, language == 2 ? Numerals::EasternArabic : Numerals::Western)
                 << "every figure is written alike, translated or not";
             picture("hud");
+            EXPECT_EQ(CoveredKeys(), std::vector<std::string>()) << "on the HUD";
             if (language == 2) {
                 EXPECT_EQ(Untranslated(), std::vector<std::string>()) << "on the map";
             }
             player.Tap(Key::T);
             picture("tools");
+            EXPECT_EQ(CoveredKeys(), std::vector<std::string>()) << "over the tools";
             const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
             const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
             const auto beside = [](const Rect& a, const Rect& b) { return a.max.x <= b.min.x || b.max.x <= a.min.x; };
@@ -454,6 +465,7 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             EXPECT_TRUE(apart(onScreen("SavingNotice"), onScreen("MiniInventory")) ||
                         beside(onScreen("SavingNotice"), onScreen("MiniInventory")))
                 << "the saving notice leaves the first slot in sight";
+            EXPECT_EQ(CoveredKeys(), std::vector<std::string>()) << "with the inventory's bar";
             player.Press("OpenInventory");
             picture("inventory");
             player.Tap(Key::Escape).Tap(Key::Tab);

@@ -10,6 +10,7 @@
 #include "game/player/tools_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -34,6 +35,15 @@ TEST_P(PlayTutorial, ANewPlayerIsLedThroughItAndTheNextTwoObjectives) {
     std::vector<std::string> tasks;
     novice.onNewTask = [&] {
         const std::string task = tasks.emplace_back(Novice::TutorialTask());
+        // The frame round the button that the hand is on leaves the keys of the buttons round it legible. The hand
+        // itself bobs as it points, and may touch the key of the button that it points at.
+        player.Frames(3);
+        std::vector<std::string> covered = CoveredKeys();
+        std::erase_if(covered, [](const std::string& key) {
+            const Ref<Object> pointed = GameTutorialManager::instance->guide->PointedButton();
+            return pointed && key.starts_with(pointed->Path() + "/Key under ") && key.ends_with("/Hand/Finger");
+        });
+        EXPECT_EQ(covered, std::vector<std::string>()) << task;
         if (task.ends_with("R1_Decor") || task.ends_with("R2_Inventory") || task.ends_with("Store_ItemOrder")) {
             player.Wait(1).Picture(fmt::format("tutorial_{}_{}", GetParam(), Split(task, '/').back()));
         }

@@ -19,3 +19,7 @@ GameData& Record();
 int Cash();
 /// Whether the last lesson is done that does not wait for something to happen.
 bool IsTutorialOver();
+
+/// The keys shown on buttons that a press can reach, which anything drawn over them hides, even in part: each as
+/// "its path under what covers it".
+std::vector<std::string> CoveredKeys();

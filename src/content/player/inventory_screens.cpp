@@ -12,6 +12,8 @@ constexpr Vec2 kCellSize{112, 128};
 constexpr float kCellGap = 8;
 constexpr int kMiniCells = 6;
 constexpr float kMiniCellSize = 62;
+/// Wide enough for the key on each cell's corner, which stands out over the gap.
+constexpr float kMiniCellGap = 10;
 
 /// Clicks, then calls the manager.
 template <class Call>
@@ -114,12 +116,13 @@ void BuildRowDialogs(MapSite& map, InventoryUIManager& manager) {
 
 void BuildStrip(MapSite& map, InventoryUIManager& manager) {
     Object& strip =
-        kit::FloatingCard(Dock(map, HudDock::Controls), "MiniInventory", at::Bottom(-140, 12, 528, 80), theme::kGlass);
+        kit::FloatingCard(Dock(map, HudDock::Controls), "MiniInventory", at::Bottom(-140, 12, 552, 80), theme::kGlass);
     strip.SetActive(false);
     kit::PopsIn(strip);
     manager.miniInventoryPanel = strip;
 
-    manager.miniInventoryCellsCntnr = kit::Row(strip, "Cells", Place::Left(kMiniCells * (kMiniCellSize + 6), 8), 6);
+    manager.miniInventoryCellsCntnr =
+        kit::Row(strip, "Cells", Place::Left(kMiniCells * (kMiniCellSize + kMiniCellGap), 8), kMiniCellGap);
     for (int index = 0; index < kMiniCells; ++index) {
         Object& cell = AddRect(*manager.miniInventoryCellsCntnr, fmt::format("MiniCell{}", index),
                                Place::Sized(kMiniCellSize, kMiniCellSize));

@@ -97,7 +97,8 @@ TutorialGuide& BuildGuide(MapSite& map, Object& managers, GameTutorialManager& t
     BuildScreenMarker(guide, screen);
 
     guide.tutorialOverlayPanel = AddRect(screen, "Overlay").Add<Image>();
-    guide.tutorialOverlayPanel->cutOutMargin = 9;
+    // Its hole is the frame round the button, which has its own margin.
+    guide.tutorialOverlayPanel->cutOutMargin = 0;
     guide.tutorialOverlayPanel->SetActive(false);
 
     guide.overlayTapPanel = AddRect(screen, "TapPanel");

@@ -74,7 +74,8 @@ void BuildPurses(const HudSite& site, StatusBar& bar) {
     bar.cashContainer->Get<Button>()->onClick.Connect(&site.hud, &UIController::OnPressCashContainer);
     bar.blitzContainer->Get<Button>()->onClick.Connect(&site.hud, &UIController::OnPressBlitzContainer);
     bar.CashTextAnimation = AddPopUp(site, "CashChange", at::TopRight(220, 56, 190, 32));
-    bar.BlitzTextAnimation = AddPopUp(site, "BlitzChange", at::TopRight(80, 56, 130, 32));
+    // Short of the key on the computer's button, below it.
+    bar.BlitzTextAnimation = AddPopUp(site, "BlitzChange", at::TopRight(96, 56, 114, 32));
 }
 
 void BuildPauseButton(const HudSite& site) {
@@ -136,6 +137,7 @@ void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
     Text& label = kit::Toast(site.firstPerson, "HoverLabel", at::Center(0, -92, 0, 40));
     Object& box = *label.GetObject().Parent();
     box.Get<ClearOfDialogs>()->SetEnabled(false); // It names what is aimed at, beside the crosshair.
+    box.Add<HoverLabelPlace>();
     box.Get<Layout>()->padding = {12, 0, 16, 0};
     messages.hoverIcon = kit::Icon(box, "Hint", Sprite(), Place::Sized(24, 24));
     messages.hoverIcon->GetObject().SetSiblingIndex(0);

@@ -37,8 +37,7 @@ namespace {
 constexpr float kOverlayAlpha = 0.6f;
 
 // In canvas units.
-/// Wide enough to take in the key cap on a button's corner.
-constexpr float kFrameMargin = 12;
+constexpr float kFrameMargin = 6;
 constexpr float kHandRoom = 92;
 constexpr float kScreenMargin = 16;
 /// Half the marker, with its arrow.
@@ -123,24 +122,6 @@ float Covered(const Rect& thing, const Rect& area) {
     return size.x * size.y > 0 ? common.x * common.y / (size.x * size.y) : 0;
 }
 
-/// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.
-std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera) {
-    const Object& plate = canvas.GetObject();
-    if (Distance(plate.Position(), camera.Position()) > canvas.cullDistance) {
-        return std::nullopt;
-    }
-    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f;
-    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
-        const Vec3 point = camera.WorldToScreen(plate.ToWorld(Vec3(corner, 0)));
-        if (point.z <= 0) {
-            return std::nullopt;
-        }
-        seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
-    }
-    return seen;
-}
-
 /// What the player can see on the screen, other than the guide and the pointed button: words and other buttons, which
 /// must not be hidden, and pictures, which should not be. Things under another panel are not seen; the touchpad under
 /// the HUD's buttons hides nothing.
@@ -152,8 +133,10 @@ public:
         std::unordered_set<const Object*> listed;
         for (const UiNode& node : screen.Nodes()) {
             const Object& object = *node.parts.object;
+            // Of the button itself, only its key is to be seen round the hand.
+            const bool isOfButton = button && object.IsWithin(*button) && !object.Parent()->name.starts_with("Key");
             if (listed.insert(&object).second && node.alpha > 0.01f && node.VisibleRect() && !object.IsWithin(guide) &&
-                !(button && object.IsWithin(*button))) {
+                !isOfButton) {
                 shown.push_back(&object);
             }
         }
@@ -169,6 +152,10 @@ public:
         add(1, [](Component* component) {
             const auto* text = dynamic_cast<const Text*>(component);
             return text && !text->text.empty();
+        });
+        // A button's key is small, and read whole or not at all: any of it hidden counts as a word.
+        add(kWhole, [](Component* component) {
+            return dynamic_cast<const Text*>(component) && component->GetObject().Parent()->name == "Key";
         });
         add(1, [](Component* component) { return dynamic_cast<const Button*>(component) != nullptr; });
         add(0.5f, [](Component* component) {
@@ -198,13 +185,15 @@ public:
         for (const Thing& thing : things) {
             const float share = Covered(thing.rect, area);
             if (share > 0 && IsSeen(thing)) {
-                hidden += thing.weight * share;
+                hidden += thing.weight == kWhole ? 1 : thing.weight * share;
             }
         }
         return hidden;
     }
 
 private:
+    /// The weight of a thing that counts whole once any of it is hidden.
+    static constexpr float kWhole = -1;
     struct Thing {
         const Object* object;
         Rect rect;
@@ -257,6 +246,62 @@ std::optional<float> TopOfWords(const Object& target) {
         }
     }
     return top;
+}
+
+/// The keys on the buttons of the screen: how far the pointed button's own reach past its edges, and where the others
+/// lie.
+struct Keys {
+    Rect ownReach{Vec2(0), Vec2(0)};
+    std::vector<Rect> others;
+};
+
+Keys KeysRound(const Object& button, const Rect& rect) {
+    constexpr std::string_view kKey = "Key";
+    Keys keys;
+    const UiTree screen = UiTree::OfScreen(UiTree::Purpose::Look);
+    for (const UiNode& node : screen.Nodes()) {
+        const Object& object = *node.parts.object;
+        if (object.name != kKey || node.alpha <= 0.01f || !node.VisibleRect()) {
+            continue;
+        }
+        const Rect key = object.Get<UiRect>()->ScreenRect();
+        if (object.Parent().Get() == &button) {
+            keys.ownReach = {glm::min(keys.ownReach.min, key.min - rect.min),
+                             glm::max(keys.ownReach.max, key.max - rect.max)};
+        } else {
+            keys.others.push_back(key);
+        }
+    }
+    return keys;
+}
+
+/// The frame round a button: it takes in the button's own key, and stops short of the keys of the buttons round it,
+/// which stay legible. A key lies on its button's corner, and so over the gap to the next one.
+Rect FrameAround(const Rect& rect, const Keys& keys, float margin) {
+    const Rect own{rect.min + keys.ownReach.min, rect.max + keys.ownReach.max};
+    Rect frame{own.min - margin, own.max + margin};
+    for (const Rect& key : keys.others) {
+        if (!Overlap(frame, key)) {
+            continue;
+        }
+        // The side that gives up least, and at most a margin's worth of the button or its key, which a key that
+        // stands out over the gap may lie on, above all while the button pulses.
+        const Rect pulled[] = {{frame.min, {std::max(own.max.x - margin, key.min.x), frame.max.y}},
+                               {{std::min(own.min.x + margin, key.max.x), frame.min.y}, frame.max},
+                               {frame.min, {frame.max.x, std::max(own.max.y - margin, key.min.y)}},
+                               {{frame.min.x, std::min(own.min.y + margin, key.max.y)}, frame.max}};
+        float largest = -1;
+        Rect best = frame;
+        for (const Rect& candidate : pulled) {
+            const Vec2 size = candidate.Size();
+            if (!Overlap(candidate, key) && size.x * size.y > largest) {
+                largest = size.x * size.y;
+                best = candidate;
+            }
+        }
+        frame = best;
+    }
+    return frame;
 }
 
 /// Just above a small thing and the words it carries; before the middle of a wall or anything else that is tall.
@@ -396,12 +441,14 @@ void TutorialGuide::ShowHand() {
     tutorialOverlayPanel->blocksPresses = false;
     const Ref<UiRect> target = pointedButton->Get<UiRect>();
     const Rect rect = target->ScreenRect();
-    tutorialOverlayPanel->cutOut = target;
-    cutOutObject->place.size = rect.Size() / Canvas::ScreenScale() + 2 * kFrameMargin;
-    cutOutObject->MoveToScreenPoint(rect.Center());
+    // The hole takes in the button's key, as the frame does.
+    tutorialOverlayPanel->cutOut = cutOutObject;
 
     // From the side where it hides least of what is around the button, and stays in sight.
     if (handPlacing.IsDue(pointedButton.Get(), rect, {})) {
+        Keys keys = KeysRound(*pointedButton, rect);
+        ownKeyReach = keys.ownReach;
+        otherKeys = std::move(keys.others);
         const Object& guide = *animHandObj->GetObject().Parent();
         const float size = animHandObj->place.size.y * Canvas::ScreenScale();
         const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
@@ -417,6 +464,10 @@ void TutorialGuide::ShowHand() {
             }
         }
     }
+    // In every frame, as the button pulses.
+    const Rect frame = FrameAround(rect, {ownKeyReach, otherKeys}, kFrameMargin * Canvas::ScreenScale());
+    cutOutObject->place.size = frame.Size() / Canvas::ScreenScale();
+    cutOutObject->MoveToScreenPoint(frame.Center());
     animHandObj->GetObject().SetLocalEuler({0, 0, std::atan2(handSide.y, handSide.x) * kRadToDeg + 90});
     animHandObj->MoveToScreenPoint(rect.Center() + handSide * rect.Size() / 2.0f);
     tutorialOverlayPanel->blocksPresses = true;
@@ -549,10 +600,14 @@ void TutorialGuide::ShowPointer() {
     // hides a narrow strip of bare wall.
     const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
     const bool isAimedAt = aim && aim->interactingObj && aim->interactingObj->IsWithin(*pointedObject);
-    targetPointer->SetActive(!isAimedAt);
     targetPointer->SetPosition(point);
     targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
-    ShowScreenMarker(point, LeadTowards(point, camera->Position()));
+    const Lead lead = LeadTowards(point, camera->Position());
+    // The pointer gives way to the marker where it would stand under the HUD's cards and buttons.
+    const Vec3 seen = camera->WorldToScreen(point + kUp * targetPointer->LocalScale().y / 2.0f);
+    const bool isUnderHud = lead.point == point && seen.z > 0 && IsUnderHud(Vec2(seen));
+    targetPointer->SetActive(!isAimedAt && !isUnderHud);
+    ShowScreenMarker(point, lead, isUnderHud);
     if (screenMarker->IsActive() && distance > kLongWalk) {
         TeachFastTravel();
     }
@@ -612,7 +667,7 @@ TutorialGuide::Lead TutorialGuide::LeadTowards(Vec3 point, Vec3 eye) {
     return next ? Lead{*next, length + Distance(Flat(eye), Flat(*next))} : Lead{point, Distance(point, eye)};
 }
 
-void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead) const {
+void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) const {
     const Camera& camera = *Camera::Main();
     const Vec3 point = lead.point;
     const bool isOnTheWay = point != target;
@@ -630,7 +685,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead) const {
     }
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     const bool isOutOfView = overshoot > 1;
-    const bool isHidden = isOutOfView || isOnTheWay || lead.distance > kMarkerDistance ||
+    const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
     screenMarker->SetActive(isHidden && TutorialTargets::IsWorldInView());
     if (isOutOfView) {
@@ -644,6 +699,18 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead) const {
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
     // In the player's language and script, as an Arabic reader would have the unit.
     screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(lead.distance)));
+}
+
+bool TutorialGuide::IsUnderHud(Vec2 point) const {
+    // Looked at a few times a second: it takes a look through the whole screen.
+    if (Time::RealNow() < hudLook.until && Distance(point, hudLook.at) <= kPlacingSlack * Canvas::ScreenScale()) {
+        return hudLook.isUnder;
+    }
+    const Ref<Object> over = UiSystem::HitTest(point);
+    const Object& guide = *screenMarker->GetObject().Parent();
+    const bool isUnder = over && !over->Get<Touchpad>() && !over->IsWithin(guide);
+    hudLook = {point, Time::RealNow() + kTargetSearchSeconds, isUnder};
+    return isUnder;
 }
 
 void TutorialTriggerDetecter::OnTriggerEnter(Collider& other) {

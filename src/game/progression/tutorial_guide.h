@@ -70,7 +70,10 @@ private:
         float distance;
     };
     Lead LeadTowards(Vec3 point, Vec3 eye);
-    void ShowScreenMarker(Vec3 target, Lead lead) const;
+    /// Stands in for the pointer, also where that would lie under the HUD.
+    void ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) const;
+    /// Whether a card or a button of the HUD lies at this point of the screen.
+    bool IsUnderHud(Vec2 point) const;
     void TeachFastTravel() const;
 
     const TutorialSubTask* step = nullptr;
@@ -89,6 +92,10 @@ private:
     float nextTargetSearch = 0;
     /// From the pointed button towards the hand, which lies on that side of it.
     Vec2 handSide{0, -1};
+    /// Round the pointed button, looked at when its hand is placed: how far its own key reaches past its edges, and
+    /// where the keys of the other buttons lie.
+    Rect ownKeyReach{Vec2(0), Vec2(0)};
+    std::vector<Rect> otherKeys;
 
     /// When a place chosen for the hand or the instruction is to be looked for again.
     struct Placing {
@@ -99,6 +106,12 @@ private:
         /// Whether to look again, and if so, from now on for this button at this place.
         bool IsDue(const Object* button, const Rect& rect, Vec2 size);
     };
+    struct HudLook {
+        Vec2 at{0};
+        float until = 0;
+        bool isUnder = false;
+    };
+    mutable HudLook hudLook;
     Placing handPlacing;
     mutable Placing instructionPlacing;
     mutable Vec2 instructionCentre{0};

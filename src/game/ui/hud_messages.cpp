@@ -1,8 +1,13 @@
 #include "game/ui/hud_messages.h"
 
+#include <limits>
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
+#include "game/player/player_interaction.h"
 #include "game/ui/slide.h"
 #include "game/ui/ui_controller.h"
 
@@ -137,5 +142,55 @@ Routine QuestCard::Play() {
         case Motion::GoingOut:
             questInstructionCntnr->SlideOut();
             break;
+    }
+}
+
+std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera) {
+    const Object& plate = canvas.GetObject();
+    if (Distance(plate.Position(), camera.Position()) > canvas.cullDistance) {
+        return std::nullopt;
+    }
+    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f;
+    Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+        const Vec3 point = camera.WorldToScreen(plate.ToWorld(Vec3(corner, 0)));
+        if (point.z <= 0) {
+            return std::nullopt;
+        }
+        seen = {glm::min(seen.min, Vec2(point)), glm::max(seen.max, Vec2(point))};
+    }
+    return seen;
+}
+
+void HoverLabelPlace::OnLateUpdate() {
+    constexpr float kGap = 8;
+    UiRect& rect = *GetObject().Get<UiRect>();
+    if (!home) {
+        home = rect.place.offset;
+    }
+    rect.place.offset = *home;
+    const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
+    const Ref<Object> aimed = aim ? aim->interactingObj : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> words = aimed ? aimed->GetInChildren<Canvas>() : nullptr;
+    const std::optional<Rect> seen = words && words->inWorld && camera ? OnScreen(*words, *camera) : std::nullopt;
+    if (!seen) {
+        return;
+    }
+    // Where it stands when put: as far below the middle of the screen as its offset says, the canvas's y being up.
+    const float scale = Canvas::ScreenScale();
+    const Vec2 half = rect.ScreenRect().Size() / 2.0f;
+    const Vec2 centre = Screen::Size() / 2.0f + Vec2(home->x, -home->y) * scale;
+    const bool isOver = centre.y + half.y > seen->min.y && centre.y - half.y < seen->max.y &&
+                        centre.x + half.x > seen->min.x && centre.x - half.x < seen->max.x;
+    if (!isOver) {
+        return;
+    }
+    const float below = seen->max.y + kGap * scale + half.y;
+    const float above = seen->min.y - kGap * scale - half.y;
+    if (below + half.y <= Screen::Size().y) {
+        rect.MoveToScreenPoint({centre.x, below});
+    } else if (above - half.y >= 0) {
+        rect.MoveToScreenPoint({centre.x, above});
     }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
 
+class Camera;
 class Image;
 class Slide;
 class Text;
@@ -56,4 +59,18 @@ public:
     Ref<Object> savingProgressMark;
     /// By SavingMsgType.
     std::vector<Sprite> savingNotificationImgs;
+};
+
+/// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.
+std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera);
+
+/// Keeps the label that names what is aimed at beside the crosshair, and off the words that the thing itself shows,
+/// such as a board's price: below them, or above where the screen has no room below.
+class HoverLabelPlace : public Component {
+public:
+    void OnLateUpdate() override;
+
+private:
+    /// Its offset as it was put.
+    std::optional<Vec2> home;
 };
