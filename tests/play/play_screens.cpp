@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "game/ads/welcomebackreward.h"
@@ -28,6 +29,7 @@
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
@@ -307,6 +309,28 @@ TEST(PlayScreens, ALevelUpPutsACardThatNobodyAskedForAsideUntilItCloses) {
     EXPECT_FALSE(player.Sees("DailyReward"));
     player.WaitToSee("LevelUp/Continue", 5).Press("LevelUp/Continue").WaitToSee("DailyReward", 5);
     EXPECT_TRUE(watch.Faults().empty());
+}
+
+TEST(PlayScreens, TheLabelOfWhatIsAimedAtLeavesABoardsWordsInSight) {
+    Player player = Begin(PastTheTutorial());
+    Object& board = player.Find("Cafe/LockBoard");
+    // Straight at the board's name and its price, as near as a player stands to click it and farther off.
+    for (const float reach : {1.6f, 3.0f}) {
+        for (const Canvas* words : board.GetAllInChildren<Canvas>()) {
+            player.WalkTo("Cafe/LockBoard", reach).AimAt(words->GetObject().Position()).Frames(3);
+            ASSERT_TRUE(player.Sees("HoverLabelBox"));
+            const Rect label = player.Find("HoverLabelBox").Get<UiRect>()->ScreenRect();
+            for (const Canvas* other : board.GetAllInChildren<Canvas>()) {
+                const std::optional<Rect> seen = OnScreen(*other, *Camera::Main());
+                ASSERT_TRUE(seen);
+                const bool isClear = label.max.y <= seen->min.y || seen->max.y <= label.min.y ||
+                                     label.max.x <= seen->min.x || seen->max.x <= label.min.x;
+                EXPECT_TRUE(isClear) << reach << " m from the board";
+            }
+            player.Picture(
+                fmt::format("screens_aimed_board_{}_{}", int(reach * 10), words->GetObject().SiblingIndex()));
+        }
+    }
 }
 
 TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {

@@ -172,25 +172,34 @@ void HoverLabelPlace::OnLateUpdate() {
     const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
     const Ref<Object> aimed = aim ? aim->interactingObj : nullptr;
     const Ref<Camera> camera = Camera::Main();
-    const Ref<Canvas> words = aimed ? aimed->GetInChildren<Canvas>() : nullptr;
-    const std::optional<Rect> seen = words && words->inWorld && camera ? OnScreen(*words, *camera) : std::nullopt;
+    if (!aimed || !camera) {
+        return;
+    }
+    // All of its words, such as a board's name and its price below.
+    std::optional<Rect> seen;
+    for (const Canvas* words : aimed->GetAllInChildren<Canvas>()) {
+        const std::optional<Rect> plate = words->inWorld ? OnScreen(*words, *camera) : std::nullopt;
+        if (plate) {
+            seen = seen ? Rect{glm::min(seen->min, plate->min), glm::max(seen->max, plate->max)} : *plate;
+        }
+    }
     if (!seen) {
         return;
     }
-    // Where it stands when put: as far below the middle of the screen as its offset says, the canvas's y being up.
+    // Where it stands when put, as far from the middle of the screen as its offset says; the screen's y is up.
     const float scale = Canvas::ScreenScale();
     const Vec2 half = rect.ScreenRect().Size() / 2.0f;
-    const Vec2 centre = Screen::Size() / 2.0f + Vec2(home->x, -home->y) * scale;
+    const Vec2 centre = Screen::Size() / 2.0f + *home * scale;
     const bool isOver = centre.y + half.y > seen->min.y && centre.y - half.y < seen->max.y &&
                         centre.x + half.x > seen->min.x && centre.x - half.x < seen->max.x;
     if (!isOver) {
         return;
     }
-    const float below = seen->max.y + kGap * scale + half.y;
-    const float above = seen->min.y - kGap * scale - half.y;
-    if (below + half.y <= Screen::Size().y) {
+    const float below = seen->min.y - kGap * scale - half.y;
+    const float above = seen->max.y + kGap * scale + half.y;
+    if (below - half.y >= 0) {
         rect.MoveToScreenPoint({centre.x, below});
-    } else if (above - half.y >= 0) {
+    } else if (above + half.y <= Screen::Size().y) {
         rect.MoveToScreenPoint({centre.x, above});
     }
 }
