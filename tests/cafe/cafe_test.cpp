@@ -343,6 +343,23 @@ TEST(Cafe, ARestockerWhosePackIsGoneLetsGoOfTheMachine) {
         "the restocker lets go of the machine", [] { return !Burgers().isStockerOccupyMachine; }, 5);
 }
 
+TEST(Cafe, ARestockerFillsTheMachineFromABoxInStockAndTheCafeIsReadyAgain) {
+    // The buns ran out; a box of them was ordered and waits in the inventory.
+    PreparedSave save = CafeSave("desert_after_tutorial", 0, 0);
+    AddItem(save, {.mainCatId = CategoryName::Cafe, .subCatId = 4, .itemId = 0, .isInBox = true, .itemCount = 10});
+    EmployForGood(save, EmployeeType::CafeRestocker, 0);
+    Player player = Player::FromSave(save);
+    // The player in the cafe sees it not ready for want of buns.
+    Cafe().SetPlayerAround(true);
+    Cafe().CheckCafeProgress();
+    ASSERT_FALSE(Cafe().IsReady());
+    player.WaitUntil(
+        "the restocker fills the burger machine with buns",
+        [] { return Burgers().machineContainers[0].placedItemsCount == 10; }, 90);
+    player.WaitUntil(
+        "the cafe is ready again", [] { return Cafe().IsReady(); }, 5);
+}
+
 TEST(Cafe, AChefCooksPattiesOnTheGrillForAnOrderThatNeedsThem) {
     constexpr int kClassicBurger = 2;
     PreparedSave save = CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray);

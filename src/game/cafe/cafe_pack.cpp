@@ -172,9 +172,8 @@ Routine CafeMachineItemDeliveryRack::PlaceItems(int containerId, Ref<CafeMachine
     if (PiecesLeft() == 0) {
         OnRemoveRack();
     }
-    if (!isStockerPlacingItems) {
-        Cafe().CheckCafeProgress();
-    }
+    // Whoever filled it, a cafe that had run out may be ready again.
+    Cafe().CheckCafeProgress();
 }
 
 void CafeMachineItemDeliveryRack::OnRemoveRack() {

@@ -24,6 +24,17 @@ struct Candidate {
     int stage = 0;
 };
 
+/// Ordered goods wait in the inventory, where the box is hidden: the restocker takes such a box from stock at its post,
+/// as the stores' restockers do. A pack counts only where it lies.
+bool IsInStock(const Object& object) {
+    const Ref<Box> box = object.Get<Box>();
+    return box && box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered;
+}
+
+bool CanBeFetched(const Object& object) {
+    return object.IsActiveInScene() || IsInStock(object);
+}
+
 Candidate AsCandidate(Object& object) {
     if (const Ref<CafeMachineItemDeliveryRack> pack = object.Get<CafeMachineItemDeliveryRack>()) {
         return {object, pack.Get(), pack->GetObjectItemStage()};
@@ -93,7 +104,7 @@ Routine CafeRestocker::GetDataForDelivery() {
     }
     int examined = 0;
     for (const Ref<Object>& object : candidates) {
-        if (!object || !object->IsActiveInScene()) {
+        if (!object || !CanBeFetched(*object)) {
             continue;
         }
         const Candidate candidate = AsCandidate(*object);
@@ -132,14 +143,16 @@ void CafeRestocker::Serve() {
             return;
         case State::MovingToPickItem: {
             // A sold pack or box is gone as much as a destroyed one.
-            if (!pickingItemRef || !pickingItemRef->IsActiveInScene() || !placingRackRef) {
+            if (!pickingItemRef || !CanBeFetched(*pickingItemRef) || !placingRackRef) {
                 Release();
                 ChangeEmployeeState(MovingToWorkPlace);
                 return;
             }
             SetWorkerToWalking();
-            if (Distance(Position(), pickingItemRef->Position()) > kPickUpReach) {
-                WalkTo(pickingItemRef->Position());
+            const Vec3 place =
+                pickingItemRef->IsActiveInScene() || !workPoint ? pickingItemRef->Position() : workPoint->Position();
+            if (Distance(Position(), place) > kPickUpReach) {
+                WalkTo(place);
                 return;
             }
             Ref<CafeMachineItemDeliveryRack> pack = pickingItemRef->Get<CafeMachineItemDeliveryRack>();
