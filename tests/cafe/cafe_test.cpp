@@ -227,6 +227,16 @@ TEST(Cafe, TakesNoOrderThatItsStockCannotMakeAndSaysWhatToOrder) {
     EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 0);
 }
 
+TEST(Cafe, WhatWaitsInStockIsNotToBeOrdered) {
+    PreparedSave save = CafeSave("desert_after_tutorial", 0, 0);
+    AddItem(save, {.mainCatId = CategoryName::Cafe, .subCatId = 4, .itemId = 0, .isInBox = true, .itemCount = 10});
+    Player player = Player::FromSave(save);
+    EXPECT_EQ(Cafe().GetCustomerOrderOfRecipe(), -1) << "no buns in the machine";
+    EXPECT_TRUE(Cafe().LackingIngredients().empty()) << "a box of buns is in the inventory";
+    Cafe().ReportStock(false);
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("CFStockOut"), 0);
+}
+
 TEST(Cafe, ACustomerWhosePromisedTrayWentToAnotherIsOwedOneAgain) {
     Player player = Player::FromSave(CafeSave());
     CafeCustomer& customer = Ordered(kVeggieBurger);

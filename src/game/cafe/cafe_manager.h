@@ -132,7 +132,8 @@ public:
     /// A new customer's recipe, or -1. It is one that the machines hold the ingredients of, over and above what the
     /// orders already taken will use, so that no customer waits for an order that cannot be made.
     int GetCustomerOrderOfRecipe() const;
-    /// What no order can be taken for want of, such as "Buns"; empty while some order can be.
+    /// What no order can be taken for want of, such as "Buns", and is to be ordered; empty while some order can be, or
+    /// will be once what waits in stock is put in the machines.
     std::vector<std::string> LackingIngredients() const;
     /// Tells the player once what to order when the cafe can take no order, and takes the notice down once it can.
     void ReportStock(bool canTakeOrders);

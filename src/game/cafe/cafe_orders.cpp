@@ -15,6 +15,8 @@
 #include "game/cafe/grill_machine.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
+#include "game/goods/box.h"
+#include "game/goods/box_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/ui/notification_manager.h"
 
@@ -77,6 +79,15 @@ std::vector<Ingredient> Shortage(const Stock& stock, const Recipe& recipe) {
     return lacking;
 }
 
+/// Whether a delivered box of the ingredient waits in stock, for the restocker or the player to put in a machine.
+bool IsInStock(const Ingredient& ingredient) {
+    return std::ranges::any_of(BoxManager::instance->spawnedBoxes, [&](const Ref<Box>& box) {
+        return box && box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered &&
+               box->GetObjectCategory() == CategoryName::Cafe &&
+               Ingredient{box->GetObjectSubCategory(), box->GetObjectItemID()} == ingredient;
+    });
+}
+
 template <class T>
 void EraseFirst(std::vector<T>& list, const T& item) {
     if (const auto found = std::ranges::find(list, item); found != list.end()) {
@@ -134,7 +145,9 @@ std::vector<std::string> CafeManager::LackingIngredients() const {
         if (!recipe) {
             continue;
         }
-        const std::vector<Ingredient> lacking = Shortage(stock, *recipe);
+        // What waits in stock is not to be ordered: the machines will have it once it is put in.
+        std::vector<Ingredient> lacking = Shortage(stock, *recipe);
+        std::erase_if(lacking, IsInStock);
         if (lacking.empty()) {
             return {};
         }
@@ -157,10 +170,15 @@ void CafeManager::ReportStock(bool canTakeOrders) {
     // The notice is saved, so it is what tells whether the player has been told.
     NotificationManager& notices = *NotificationManager::instance;
     const bool isTold = notices.GetNotificationCount(kStockOut) > 0;
-    if (canTakeOrders && isTold) {
-        notices.OnRemoveNotification(kStockOut, NotificationManager::kAll);
-    } else if (!canTakeOrders && !isTold) {
-        Toast(fmt::format("Cafe Is Out Of {}. Order More From PC!", fmt::join(LackingIngredients(), ", ")));
+    if (canTakeOrders) {
+        if (isTold) {
+            notices.OnRemoveNotification(kStockOut, NotificationManager::kAll);
+        }
+        return;
+    }
+    // While what is lacking waits in stock, there is nothing to order.
+    if (const std::vector<std::string> toOrder = LackingIngredients(); !isTold && !toOrder.empty()) {
+        Toast(fmt::format("Cafe Is Out Of {}. Order More From PC!", fmt::join(toOrder, ", ")));
         notices.OnOverrideNotification(kStockOut, 1);
     }
 }
