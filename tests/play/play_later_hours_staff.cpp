@@ -1,20 +1,24 @@
-// A grown game with every business, left to its hired staff for four game hours: every business that is open earns in
-// each hour, or the game says why it does not: the business has told what it ran out of and what to order, and its
-// notice stays on the HUD, or, on the ship, the voyage list says what keeps the ship in port. The player does one
-// thing: on the ship, starts each voyage from the voyage list once it may sail. Meanwhile it watches the screen as the
-// player would see it.
+// A grown game with every business, left to its hired staff for four game hours: with the stock that a grown player
+// has ordered, every business that is open earns in each hour, unless it has really run out: nothing it sells waits in
+// stock, and it has told what to order and its notice stays on the HUD. The player does one thing: on the ship, starts
+// each voyage from the voyage list once it may sail. Meanwhile it watches the screen as the player would see it.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_machine.h"
+#include "game/cafe/cafe_manager.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/goods/box.h"
+#include "game/goods/box_manager.h"
 #include "game/progression/game_objective_manager.h"
-#include "game/progression/game_objective_ui_manager.h"
 #include "game/ui/notification_manager.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
@@ -44,16 +48,51 @@ std::string_view StockOutNotice(BusinessKind kind) {
     }
 }
 
-/// Whether the game says why the business takes nothing: it has run out and its notice is up, or the ship, which its
-/// businesses go with, is held in port and the voyage list says by what.
-bool SaysWhy(BusinessKind kind) {
-    const std::string_view notice = StockOutNotice(kind);
-    if (!notice.empty() && NotificationManager::instance->GetNotificationCount(notice) > 0 &&
-        NotificationManager::instance->GetGameNotification(notice)) {
+/// The goods that a business sells from the stock its restocker fetches.
+std::optional<CategoryName> GoodsOf(BusinessKind kind) {
+    switch (kind) {
+        case BusinessKind::SuperStore:
+            return CategoryName::Products;
+        case BusinessKind::ClothStore:
+            return CategoryName::ClothStore;
+        case BusinessKind::Cafe:
+            return CategoryName::Cafe;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// Whether the box holds what the business has run out of. A store's restocker puts any of the store's goods on an
+/// emptied shelf; the cafe lacks the ingredients that none of its machines has left.
+bool IsWanted(BusinessKind kind, const Box& box) {
+    if (kind != BusinessKind::Cafe) {
         return true;
     }
-    return CruiseManager::instance && !CruiseManager::IsOnVoyage() &&
-           !GameObjectiveUIManager::VoyageCondition().empty();
+    return std::ranges::any_of(CafeManager::instance->cafeMachines, [&](const Ref<CafeMachine>& machine) {
+        const int container = machine->GetContainerID(int(CategoryName::Cafe), box.GetObjectSubCategory(),
+                                                      box.GetObjectItemID(), int(ItemStage::Raw));
+        return container >= 0 && machine->machineContainers[container].placedItemsCount == 0;
+    });
+}
+
+/// The boxes of ordered goods that wait in stock for the business's restocker to fetch, of what it has run out of.
+int WantedBoxesInStock(BusinessKind kind) {
+    const std::optional<CategoryName> goods = GoodsOf(kind);
+    return goods ? int(std::ranges::count_if(BoxManager::instance->spawnedBoxes,
+                                             [&](const Ref<Box>& box) {
+                                                 return box &&
+                                                        box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered &&
+                                                        box->GetObjectCategory() == *goods && IsWanted(kind, *box);
+                                             }))
+                 : 0;
+}
+
+/// Whether the business has really run out: it has told what to order, its notice stays up, and nothing that it lacks
+/// waits in stock.
+bool HasRunOut(BusinessKind kind) {
+    const std::string_view notice = StockOutNotice(kind);
+    return !notice.empty() && NotificationManager::instance->GetNotificationCount(notice) > 0 &&
+           NotificationManager::instance->GetGameNotification(notice) && WantedBoxesInStock(kind) == 0;
 }
 
 /// What a business has taken: the motel's rooms are let by the reception, which counts its guests instead.
@@ -122,9 +161,9 @@ TEST_P(PlayLaterHoursStaff, EveryOpenBusinessEarnsEachHourOrSaysWhatToOrder) {
                 continue;
             }
             const int earned = Takings(*business) - before[business];
-            EXPECT_TRUE(earned > 0 || SaysWhy(business->kind))
+            EXPECT_TRUE(earned > 0 || HasRunOut(business->kind))
                 << GetParam() << ", hour " << hour << ": " << RowOf(business->kind).key
-                << " was open, earned nothing, and nothing says why";
+                << " was open and earned nothing, although it has not run out of what it sells";
         }
         // An order that cannot be made would keep its customer, and the queue behind it, there for ever.
         const std::set<int> waiting = WaitingAtTheCafe();
@@ -135,8 +174,8 @@ TEST_P(PlayLaterHoursStaff, EveryOpenBusinessEarnsEachHourOrSaysWhatToOrder) {
         waitedAtTheCafe = waiting;
     }
     if (CruiseManager::instance) {
-        // The grown ship's supermarket has stock for a few voyages; then the list says to restock it.
-        EXPECT_GE(voyages, 2) << "the ship sails again and again";
+        // With its supermarket kept stocked, nothing holds the grown ship in port for long.
+        EXPECT_GE(voyages, kHours) << "the ship sails again and again";
     }
     if (HasFailure()) {
         player.Picture("later_hours_staff_" + GetParam());

@@ -1,5 +1,9 @@
 #include "support/grown_game.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "content/kit/figures.h"
 #include "content/kit/plots.h"
 #include "content/progression/progression_tables.h"
@@ -30,6 +34,13 @@
 namespace {
 
 constexpr float kLongEnough = 480;
+// What a grown player has ordered and keeps in stock: enough for the restockers to keep every business selling for
+// four hours and more.
+constexpr int kBoxesOfEachProduct = 32;
+constexpr int kBoxesOfEachGarment = 200;
+constexpr int kBurgersInStock = 900;
+constexpr int kLargestTank = 2;
+constexpr float kLargestTankLitres = 2000;
 constexpr double kSecondsPerDay = 24 * 3600;
 
 struct Placed {
@@ -210,7 +221,9 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
     }
     save.Edit<GasStationData>(GasStationData::kFileName, [](GasStationData& station) {
         station.activeFillingPointsIndex = {0, 1};
-        station.reserveGas = station.maxReserve;
+        // The largest tank, full.
+        station.currentTankCapacityLevel = kLargestTank;
+        station.maxReserve = station.reserveGas = kLargestTankLitres;
     });
     save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& wash) {
         wash.openStatus = true;
@@ -225,13 +238,25 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
     }
 }
 
+/// Delivered boxes that a grown player keeps in stock, as an order leaves them: in the inventory, for the restockers to
+/// fetch.
+void Order(const ItemData& item, int boxes) {
+    for (int box = 0; box < boxes; ++box) {
+        const std::shared_ptr<ItemSavingProps> record = ItemSavingProps::For(item);
+        record->isInBox = true;
+        ItemsSavingManager::instance->AddPurchasedItem(record, true);
+    }
+}
+
 /// Only the running game knows how many shelves and slots a rack has.
-void Stock(Store& store) {
+void Stock(Store& store, int boxesOfEach) {
+    std::set<const ItemData*> sold;
     for (const Ref<StoreRack>& rack : store.storeRacks) {
         for (const Ref<StoreRackShelf>& shelf : rack->shelves) {
             const int subCatId = rack->placableSubCatIds.at(shelf->shelfIndex % rack->placableSubCatIds.size());
             const ItemData& item =
                 *GameManager::instance->GetItem(rack->placableCategory, subCatId, shelf->shelfIndex % 4);
+            sold.insert(&item);
             for (int slot = 0; slot < shelf->GetTotalSlots(); ++slot) {
                 store.Record().placedItems.push_back(std::make_shared<SuperStoreItems>(SuperStoreItems{
                     int(rack->placableCategory), subCatId, item.itemID, rack->itemsSavingProps->itemUniqueId,
@@ -240,10 +265,14 @@ void Stock(Store& store) {
         }
     }
     store.Record().openStatus = true;
+    for (const ItemData* item : sold) {
+        Order(*item, boxesOfEach);
+    }
 }
 
-/// Fills every container of the cafe's machines with the first thing it takes.
-void Stock(CafeManager& cafe) {
+/// Fills every container of the cafe's machines with the first thing it takes, and keeps its raw ingredients in stock.
+void Stock(CafeManager& cafe, int burgersInStock) {
+    std::set<const ItemData*> stocked;
     for (const Ref<CafeMachine>& machine : cafe.cafeMachines) {
         for (int container = 0; container < int(machine->machineContainers.size()); ++container) {
             const CafeMachineContainer& held = machine->machineContainers[container];
@@ -255,7 +284,31 @@ void Stock(CafeManager& cafe) {
                     CafeItems{int(item.placableCategories), item.placableSubCatIds, item.itemId, machine->UniqueId(),
                               container, place, data ? float(data->itemSellingPrice) : 0, int(item.itemStage)}));
             }
+            if (data && item.itemStage == ItemStage::Raw) {
+                stocked.insert(data);
+            }
         }
+    }
+    // As many of each ingredient as the burgers that the stocked ingredients make take, on average.
+    std::map<const ItemData*, int> uses;
+    int burgers = 0;
+    for (const Recipe& recipe : cafe.allRecipes) {
+        const auto stockedAs = [&](const RecipeIngredient& ingredient) {
+            const auto found = std::ranges::find_if(stocked, [&](const ItemData* item) {
+                return item->subCatID == ingredient.subCategoryID && item->itemID == ingredient.itemID;
+            });
+            return found == stocked.end() ? nullptr : *found;
+        };
+        if (recipe.productSellingPrice <= 0 || !std::ranges::all_of(recipe.requiredIngredients, stockedAs)) {
+            continue;
+        }
+        ++burgers;
+        for (const RecipeIngredient& ingredient : recipe.requiredIngredients) {
+            ++uses[stockedAs(ingredient)];
+        }
+    }
+    for (const auto& [item, used] : uses) {
+        Order(*item, (burgersInStock * used / burgers + item->itemquantity - 1) / item->itemquantity);
     }
 }
 
@@ -267,10 +320,10 @@ Player GrownGame(const std::string& map, Player::Options options, bool everyBusi
         OpenEveryBusiness(save, map == "Beach" ? BeachPlots() : DesertPlots());
     }
     Player player = Player::FromSave(std::move(save), std::move(options));
-    Stock(*SuperStoreManager::instance);
-    Stock(*ClothStoreManager::instance);
+    Stock(*SuperStoreManager::instance, kBoxesOfEachProduct);
+    Stock(*ClothStoreManager::instance, kBoxesOfEachGarment);
     if (everyBusiness) {
-        Stock(*CafeManager::instance);
+        Stock(*CafeManager::instance, kBurgersInStock);
     }
     GameData& data = GameController::instance->gameData;
     data.superStoreOpenStatus = data.clothStoreOpenStatus = true;

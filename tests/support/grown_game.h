@@ -4,5 +4,6 @@
 
 /// A game some hours in, on "Desert" or "Beach": every room furnished and taken, both stores stocked and open, staff at
 /// every post, and the ship at sea. With every business, the map's other businesses too are bought, furnished,
-/// staffed and open.
+/// staffed and open. The boxes that a grown player has ordered wait in the inventory, enough for the restockers to
+/// keep the stores and the cafe selling for four hours.
 Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness = false);
