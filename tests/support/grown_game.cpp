@@ -244,7 +244,7 @@ void Order(const ItemData& item, int boxes) {
     for (int box = 0; box < boxes; ++box) {
         const std::shared_ptr<ItemSavingProps> record = ItemSavingProps::For(item);
         record->isInBox = true;
-        ItemsSavingManager::instance->AddPurchasedItem(record, true);
+        ItemsSavingManager::instance->AddPurchasedItem(record, false);
     }
 }
 
