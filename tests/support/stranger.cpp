@@ -249,7 +249,15 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
                     WashTheCar(*pointed);
                     continue;
                 }
-                player.WalkTo(pointed);
+                try {
+                    player.WalkTo(pointed);
+                } catch (const std::runtime_error&) {
+                    // What the marker showed was taken meanwhile, as a tray by a waiter: the marker is read again.
+                    if (guide.PointedObject() == pointed) {
+                        throw;
+                    }
+                    continue;
+                }
                 if (!line.starts_with("Wait") && !line.starts_with("Check")) {
                     player.Click().Wait(kStrokeSeconds);
                 }
