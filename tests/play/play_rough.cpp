@@ -404,9 +404,9 @@ std::vector<Moment> Moments() {
 }
 
 // The owner runs the place until goods are ordered: restarts while they are on their way lose none of them, and they
-// arrive.
+// arrive. What was ordered before has been sold, so that the owner orders soon.
 TEST_P(PlayRough, ARestartWhileGoodsAreOnTheirWayLosesNone) {
-    Player player = GrownGame(GetParam(), {.seed = seed}, true);
+    Player player = GrownGame(GetParam(), {.seed = seed}, true, OrderedStock::UsedUp);
     const auto trips = [] { return DeliveryTruckManager::instance->truckData->placedDeliveries; };
     const auto onTheWay = [&] { return !trips().empty() && !trips().front().deliveryReached; };
     {

@@ -314,16 +314,17 @@ void Stock(CafeManager& cafe, int burgersInStock) {
 
 } // namespace
 
-Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness) {
+Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness, OrderedStock stock) {
     PreparedSave save = GrownSave(map);
     if (everyBusiness) {
         OpenEveryBusiness(save, map == "Beach" ? BeachPlots() : DesertPlots());
     }
     Player player = Player::FromSave(std::move(save), std::move(options));
-    Stock(*SuperStoreManager::instance, kBoxesOfEachProduct);
-    Stock(*ClothStoreManager::instance, kBoxesOfEachGarment);
+    const bool isHeld = stock == OrderedStock::Held;
+    Stock(*SuperStoreManager::instance, isHeld ? kBoxesOfEachProduct : 0);
+    Stock(*ClothStoreManager::instance, isHeld ? kBoxesOfEachGarment : 0);
     if (everyBusiness) {
-        Stock(*CafeManager::instance, kBurgersInStock);
+        Stock(*CafeManager::instance, isHeld ? kBurgersInStock : 0);
     }
     GameData& data = GameController::instance->gameData;
     data.superStoreOpenStatus = data.clothStoreOpenStatus = true;
