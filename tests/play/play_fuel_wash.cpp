@@ -432,7 +432,8 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
     for (int beat = 0; beat < 20; ++beat) {
         player.Wait(0.5f);
         if (station.GetFillingFuelVehicle(0)) {
-            EXPECT_EQ(station.GetCurrentProgressText(), "Your fuel attendant is filling this car");
+            EXPECT_EQ(station.GetCurrentProgressText(),
+                      "Your fuel attendant is filling this car; a car waits for you at the marked pump");
         }
         EXPECT_EQ(guide.PointedObject(), Ref<Object>(&free.GetObject()))
             << "never the attendant's machine or nozzle: " << station.GetCurrentProgressText();

@@ -367,7 +367,8 @@ std::string GasStationManager::GetCurrentProgressText() const {
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     const FuelNozel& nozel = *point.fuelNozel;
     if (nozel.employeeHaveNozel || IsAttended(point)) {
-        return "Your fuel attendant is filling this car";
+        return FreePumpWithACar() ? "Your fuel attendant is filling this car; a car waits for you at the marked pump"
+                                  : "Your fuel attendant is filling this car";
     }
     const bool nozelInCar = vehicle.isNozelInjected;
     if (vehicle.isFueling) {
