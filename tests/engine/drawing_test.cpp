@@ -137,6 +137,37 @@ TEST(Frames, TheOneBeforeIsShownOnceBeforeAnythingIsDrawnIntoTheWindow) {
     Graphics::CurrentSettings().quality = quality;
 }
 
+TEST(Frames, WhatThePreparedWorldHoldsOutOfSightIsPaintedBeforeItIsFirstSeen) {
+    Engine engine{{.width = 320, .height = 180}};
+    const Window window({.width = 320, .height = 180, .offscreen = true});
+    const std::unique_ptr<Renderer> renderer = Renderer::OpenGl();
+    Object& eye = Scene::Create("Camera");
+    eye.Add<Camera>();
+    int painted = 0;
+    auto crate = std::make_shared<Mesh>();
+    crate->AddBox({}, Vec3(0.5f));
+    MeshRenderer& behind = Scene::Root().AddChild("Crate", {0, 0, -3}).Add<MeshRenderer>(std::move(crate));
+    behind.material = std::make_shared<Material>();
+    behind.material->texture = Texture::Painted(8, 8, [&](Vec2) {
+        ++painted;
+        return kRed;
+    });
+    Object& panel = AddRect(AddCanvas(Scene::Root(), "Loading"), "Panel");
+    panel.Add<Image>(Color{0.2f, 0.3f, 0.4f});
+
+    renderer->DrawFrame([] {});
+    EXPECT_EQ(painted, 0) << "a hidden world is not drawn";
+    Graphics::PrepareWorld();
+    renderer->DrawFrame([] {});
+    EXPECT_EQ(painted, 64) << "the crate behind the eye is made ready too";
+
+    panel.SetActive(false);
+    eye.SetLocalEuler({0, 180, 0});
+    renderer->DrawFrame([] {});
+    EXPECT_GT(Graphics::LastFrame().draws, kPresenting);
+    EXPECT_EQ(painted, 64) << "its texture is not painted again when it comes into view";
+}
+
 TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {
     Engine engine{{.width = 320, .height = 180}};
     Scene::Create("Camera").Add<Camera>().GetObject().SetPosition({0, 2, 0});

@@ -106,6 +106,8 @@ private:
         painter.Paint(interface, {}, list);
         // Drawn unseen, it counts for nothing.
         if (std::exchange(GraphicsState::Current().worldToPrepare, false) && hidden && main) {
+            beforeTarget();
+            world.Prepare(*main, framebuffer, ScreenPixels(), shadows);
             DrawCameras(main, framebuffer, isStill, beforeTarget);
             GraphicsState::Current().frame = {};
         } else {

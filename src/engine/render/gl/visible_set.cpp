@@ -66,6 +66,28 @@ std::vector<DrawItem> VisibleSet::Collect(const View& view) {
     return items;
 }
 
+std::vector<DrawItem> VisibleSet::CollectAll(const View& view) {
+    std::vector<DrawItem> items;
+    for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+        if (!renderer->mesh || !view.Shows(renderer->GetObject().Layer())) {
+            continue;
+        }
+        const Bounds bounds = renderer->WorldBounds();
+        if (const std::shared_ptr<const GpuScenery> scenery = store.SceneryOf(*renderer, bounds)) {
+            items.push_back({renderer,
+                             &MaterialOf(*renderer),
+                             &scenery->mesh,
+                             Instance(Mat4(1), renderer->tint, 0),
+                             {{0, scenery->mesh.indexCount}}});
+        } else {
+            items.push_back(WholeItem(*renderer, *store.MeshOf(renderer->mesh), 0));
+        }
+        items.back().distance = Distance(bounds.Center(), view.eye);
+        items.back().size = Length(bounds.Size());
+    }
+    return items;
+}
+
 void VisibleSet::FindCandidates(const View& view) {
     const float fewestPixels = kFewestPixels[std::clamp(Graphics::CurrentSettings().quality, 0, 2)];
     const float leastSizePerMetre = fewestPixels / 720 * 2 * view.halfView.y;

@@ -34,6 +34,8 @@ public:
     explicit VisibleSet(GpuStore& store) : store(store) {}
 
     std::vector<DrawItem> Collect(const View& view);
+    /// Everything on the view's layers, wherever it stands, whole: for having all of it on the graphics card at once.
+    std::vector<DrawItem> CollectAll(const View& view);
     /// Whether the walls of the view last collected hide a box.
     bool Hides(const Bounds& box) const { return walls.Hides(box); }
     /// Where those walls leave the picture open, as OcclusionBuffer::Uncovered.

@@ -35,7 +35,13 @@ Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
 } // namespace
 
 WorldPass::WorldPass(GpuStore& store, UiPainter& painter, FlatPass& flat)
-    : painter(painter), flat(flat), visible(store), meshes(store), skyPass(store), particleSheet(MakeParticleSheet()) {}
+    : store(store),
+      painter(painter),
+      flat(flat),
+      visible(store),
+      meshes(store),
+      skyPass(store),
+      particleSheet(MakeParticleSheet()) {}
 
 void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows,
                      const std::function<void()>& beforeTarget, bool clearsColor) {
@@ -63,6 +69,33 @@ void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, 
         DrawLayers(view, visible.Collect(view), nullptr);
         glDepthRangef(0, 1);
     }
+}
+
+void WorldPass::Prepare(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows) {
+    View view(camera, size);
+    std::vector<DrawItem> items = visible.CollectAll(view);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, 1, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    meshes.Begin(view, Lighting::Current(), &shadows);
+    meshes.DrawSolid(items);
+    skyPass.Draw(view, Lighting::Current());
+    meshes.DrawSeenThrough(items);
+    store.Bind(kColorUnit, particleSheet);
+
+    DrawList signs;
+    for (Canvas* canvas : Roster<Canvas>::All()) {
+        if (canvas->inWorld && view.Shows(canvas->GetObject().Layer())) {
+            // As the sign is seen face on, from as far as it is now.
+            const Mat4 toWorld = CanvasToWorld(*canvas, view);
+            const float pixelsPerUnit =
+                Length(Vec3(toWorld[1])) * view.PixelsPerMetre(Distance(canvas->Position(), view.eye));
+            painter.Paint(UiTree::OfWorldCanvas(*canvas), {toWorld, pixelsPerUnit}, signs);
+        }
+    }
+    flat.Draw(signs, view.viewProjection, FlatPass::Depth::Tested);
+    glViewport(0, 0, size.x, size.y);
 }
 
 void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const Lighting* sky) {

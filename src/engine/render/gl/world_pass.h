@@ -21,12 +21,17 @@ public:
     void Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows,
               const std::function<void()>& beforeTarget = {}, bool clearsColor = false);
 
+    /// Draws all that the camera could come to see into a single pixel of the framebuffer, so that its meshes,
+    /// textures, signs and shaders are ready before it is first seen. The pixel is left as it comes out.
+    void Prepare(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows);
+
 private:
     void DrawLayers(const View& view, std::vector<DrawItem> items, const Lighting* sky);
     void DrawOutlines(const View& view);
     /// Those that walls hide, or else those that are seen through walls.
     DrawList PaintCanvases(const View& view, bool seenThroughWalls);
 
+    GpuStore& store;
     UiPainter& painter;
     FlatPass& flat;
     VisibleSet visible;
