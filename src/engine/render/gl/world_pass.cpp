@@ -99,6 +99,11 @@ void WorldPass::Prepare(const Camera& camera, GLuint framebuffer, glm::ivec2 siz
 }
 
 void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const Lighting* sky) {
+    // Both kinds of sign are laid out first, so that the letters new to this frame reach the graphics card together,
+    // before this frame has drawn any: letters added to the picture that an earlier draw of the frame still reads
+    // would hold the frame up until that draw had been rasterised.
+    const DrawList signs = PaintCanvases(view, false);
+    const DrawList signsThroughWalls = PaintCanvases(view, true);
     meshes.DrawSolid(items);
     // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
     // is drawn only over the part of the picture that the walls leave open.
@@ -112,14 +117,13 @@ void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const 
         glDisable(GL_SCISSOR_TEST);
     }
     DrawOutlines(view);
-    flat.Draw(PaintCanvases(view, false), view.viewProjection,
-              items.empty() ? FlatPass::Depth::Tested : FlatPass::Depth::Written);
+    flat.Draw(signs, view.viewProjection, items.empty() ? FlatPass::Depth::Tested : FlatPass::Depth::Written);
     meshes.DrawSeenThrough(items);
 
     DrawList effects;
     AddEffects(view, particleSheet, effects);
     flat.Draw(effects, view.viewProjection, FlatPass::Depth::Tested);
-    flat.Draw(PaintCanvases(view, true), view.viewProjection, FlatPass::Depth::Ignored);
+    flat.Draw(signsThroughWalls, view.viewProjection, FlatPass::Depth::Ignored);
 }
 
 void WorldPass::DrawOutlines(const View& view) {
