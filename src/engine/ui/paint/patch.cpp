@@ -31,6 +31,7 @@ bool IsEar(std::span<const Vec2> outline, Vec2 before, Vec2 corner, Vec2 after, 
 void Patch::Clear() {
     points.clear();
     indices.clear();
+    shadedAcross = false;
 }
 
 void Patch::AddFan(std::span<const uint32_t> corners) {
@@ -75,10 +76,33 @@ void Patch::AddContours(const Rect& rect, float radius, float pixel, std::initia
         }
     }
     if (std::prev(contours.end())->coverage > 0) {
-        std::vector<uint32_t> innermost(count);
-        std::iota(innermost.begin(), innermost.end(), uint32_t(points.size()) - count);
-        AddFan(innermost);
+        AddFill(uint32_t(points.size()) - count, segments, rect.Size().x >= rect.Size().y);
     }
+}
+
+void Patch::AddFill(uint32_t first, int segments, bool wide) {
+    const auto count = uint32_t(4 * (segments + 1));
+    if (shadedAcross) {
+        std::vector<uint32_t> outline(count);
+        std::iota(outline.begin(), outline.end(), first);
+        AddFan(outline);
+        return;
+    }
+    // The arcs go anticlockwise from the right-hand end of the top right one. A tall shape is taken a quarter turn
+    // on, so that the strips below lie along its short sides.
+    const auto start = [&](int arc) { return first + uint32_t((arc + (wide ? 0 : 1)) % 4 * (segments + 1)); };
+    const auto end = [&](int arc) { return start(arc) + uint32_t(segments); };
+    for (int arc = 0; arc < 4; ++arc) {
+        for (uint32_t i = 2; i <= uint32_t(segments); ++i) {
+            indices.insert(indices.end(), {start(arc), start(arc) + i - 1, start(arc) + i});
+        }
+    }
+    // What the arcs' ends enclose: a strip at each short end, then the middle in two triangles.
+    AddFan(std::array{end(3), start(0), end(0)});
+    AddFan(std::array{start(3), end(3), end(0)});
+    AddFan(std::array{start(1), end(1), start(2)});
+    AddFan(std::array{start(1), start(2), end(2)});
+    AddFan(std::array{end(0), start(1), end(2), start(3)});
 }
 
 void Patch::AddRounded(const Rect& rect, float radius, float stroke, float pixel) {

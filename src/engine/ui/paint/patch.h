@@ -38,6 +38,10 @@ public:
 
     std::vector<Point> points;
     std::vector<uint32_t> indices;
+    /// Set when the colour will change across what is added next. The inside of a rounded shape is then a fan from
+    /// one corner, as broader triangles would blend its corners' colours a shade otherwise; an inside of one colour is
+    /// cut into a few broad triangles instead, as a long sliver costs software a pass over every block it crosses.
+    bool shadedAcross = false;
 
 private:
     /// One outline of a rounded rectangle, this far inside its edge.
@@ -49,4 +53,6 @@ private:
     /// Joins the contours, given from the outside in, and fills the last one unless it is clear.
     void AddContours(const Rect& rect, float radius, float pixel, std::initializer_list<Contour> contours);
     void AddFan(std::span<const uint32_t> corners);
+    /// Fills the contour of `count` points from `first`, of four arcs of `segments` each.
+    void AddFill(uint32_t first, int segments, bool wide);
 };

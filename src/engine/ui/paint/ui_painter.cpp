@@ -102,6 +102,7 @@ void UiPainter::PaintImage(const Image& image) {
     if (std::max(top.a, bottom.a) < kInvisible || image.fillAmount <= 0 || rect.max.x <= 0 || rect.max.y <= 0) {
         return;
     }
+    patch.shadedAcross = top != bottom;
     const DrawList::Source source = ShapeImage(image, rect);
     if (image.fillAmount < 1) {
         if (image.fill == Image::Fill::Radial) {
