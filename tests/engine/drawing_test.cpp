@@ -76,6 +76,36 @@ TEST_F(Drawing, TheInterfaceShowsModelsAndOtherCamerasAndKeepsToItsMasks) {
     EXPECT_EQ(Middle(), (Color{0, 1, 0}));
 }
 
+TEST_F(Drawing, TheInterfaceTakesADrawForEachLayerOfOneKindAndKeepsWhatLiesOnTop) {
+    Object& screen = AddCanvas(Scene::Root(), "Screen");
+    std::vector<Object*> cards;
+    for (int i = 0; i < 4; ++i) {
+        Object& card = AddRect(screen, "Card", Place::At(Anchor::kCenter, {(float(i) - 1.5f) * 280, 0}, {220, 160}));
+        card.Add<Image>(Color{0, 0, 1}, Sprite::Rounded(30));
+        AddRect(card, "Label").Add<Text>("MWM", 90, Color{1, 1, 1});
+        cards.push_back(&card);
+    }
+    // Over the second card's words.
+    Object& note = AddRect(*cards[1], "Note", Place::Sized(100, 80));
+    note.Add<Image>(Color{1, 0, 0});
+
+    const Pixels picture = engine.Capture();
+    const auto pixelsIn = [&](const Object& object) {
+        const Rect rect = object.Get<UiRect>()->ScreenRect();
+        std::vector<Color> pixels;
+        for (int y = CeilToInt(rect.min.y) + 1; y < int(rect.max.y) - 1; ++y) {
+            for (int x = CeilToInt(rect.min.x) + 1; x < int(rect.max.x) - 1; ++x) {
+                pixels.push_back(picture.At(x, y));
+            }
+        }
+        return pixels;
+    };
+    EXPECT_TRUE(std::ranges::all_of(pixelsIn(note), [](Color pixel) { return pixel == Color{1, 0, 0}; }));
+    EXPECT_TRUE(std::ranges::any_of(pixelsIn(*cards[0]), [](Color pixel) { return pixel.r > 0.9f && pixel.b > 0.9f; }));
+    // The cards, all words, and the note.
+    EXPECT_EQ(Graphics::LastFrame().draws, kPresenting + 3);
+}
+
 } // namespace
 
 namespace {

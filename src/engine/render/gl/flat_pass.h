@@ -18,6 +18,9 @@ public:
     FlatPass(GpuStore& store, GlyphAtlas& atlas);
 
     void Draw(const DrawList& list, const Mat4& toClip, Depth depth);
+    /// A list laid out in window pixels, over all that is drawn: the same picture, in as few draws as its overlaps
+    /// allow.
+    void DrawOverWindow(const DrawList& list, Vec2 windowSize);
 
 private:
     void UploadNewGlyphs();

@@ -1,5 +1,3 @@
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/data/format.h"
 #include "engine/render/gl/world_pass.h"
 #include "engine/render/graphics_state.h"
@@ -123,7 +121,7 @@ private:
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        flat.Draw(list, glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y), FlatPass::Depth::Ignored);
+        flat.DrawOverWindow(list, Screen::Size());
         lastShown.reset();
         if (!isStill && !camera) {
             lastShown = ShownPicture(list);
