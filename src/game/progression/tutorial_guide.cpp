@@ -277,7 +277,7 @@ void TutorialGuide::PlaceInstruction() const {
     // Over a panel that the step has nothing to do with, its words would only be in the way.
     const bool hasWords = step && !(step->taskInstruction.empty() && redirectWords.empty());
     // Asked only when there are words to show: the question looks through every screen.
-    const bool isInPlace = hasWords && (pointedButton || TutorialTargets::IsWorldInView());
+    const bool isInPlace = hasWords && (pointedButton || IsWorldInView());
     overlayInstructionCntnr->SetActive(hasWords && (isInPlace || step->enableScreenTap));
     if (!overlayInstructionCntnr->IsActive()) {
         return;
@@ -370,7 +370,10 @@ std::optional<Rect> TutorialGuide::PointedPlace() const {
 }
 
 void TutorialGuide::MarkPointedPlace() {
-    const std::optional<Rect> shown = TutorialTargets::IsWorldInView() ? PointedPlace() : std::nullopt;
+    std::optional<Rect> shown = PointedPlace();
+    if (shown && !IsWorldInView()) {
+        shown.reset();
+    }
     pointedPlace->GetObject().SetActive(shown.has_value());
     if (shown) {
         pointedPlace->place.size = shown->Size() / Canvas::ScreenScale();
@@ -487,7 +490,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) co
     const bool isOutOfView = overshoot > 1;
     const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
-    screenMarker->SetActive(isHidden && TutorialTargets::IsWorldInView());
+    screenMarker->SetActive(isHidden && IsWorldInView());
     if (isOutOfView) {
         offset /= overshoot;
     }
@@ -511,6 +514,16 @@ bool TutorialGuide::IsUnderHud(Vec2 point) const {
     const bool isUnder = over && !over->Get<Touchpad>() && !over->IsWithin(guide);
     hudLook = {point, Time::RealNow() + kTargetSearchSeconds, isUnder};
     return isUnder;
+}
+
+bool TutorialGuide::IsWorldInView() const {
+    // Looked at a few times a second, and at once when a panel opens or closes: it takes a look through the whole
+    // screen.
+    if (Time::RealNow() < worldLook.until && worldLook.revision == UiRect::Revision()) {
+        return worldLook.inView;
+    }
+    worldLook = {UiRect::Revision(), Time::RealNow() + kTargetSearchSeconds, TutorialTargets::IsWorldInView()};
+    return worldLook.inView;
 }
 
 void TutorialTriggerDetecter::OnTriggerEnter(Collider& other) {

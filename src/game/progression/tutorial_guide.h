@@ -74,6 +74,8 @@ private:
     void ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) const;
     /// Whether a card or a button of the HUD lies at this point of the screen.
     bool IsUnderHud(Vec2 point) const;
+    /// Whether the world, rather than a panel, lies in the middle of the screen.
+    bool IsWorldInView() const;
     void TeachFastTravel() const;
 
     const TutorialSubTask* step = nullptr;
@@ -112,6 +114,12 @@ private:
         bool isUnder = false;
     };
     mutable HudLook hudLook;
+    struct WorldLook {
+        unsigned revision = 0;
+        float until = 0;
+        bool inView = false;
+    };
+    mutable WorldLook worldLook;
     Placing handPlacing;
     mutable Placing instructionPlacing;
     mutable Vec2 instructionCentre{0};
