@@ -84,8 +84,13 @@ void UIController::EnableCashContainers(bool enable) {
 }
 
 void UIController::UpdateGameTime(float time, int day) {
-    Localize(statusBar->timeDisplay, FormatClock(time));
-    Localize(statusBar->dayDisplay, daysOfWeek[size_t(day) % std::size(daysOfWeek)]);
+    // Called in every frame; a change of language translates the shown words anew by itself.
+    if (const int minute = FloorToInt(time); std::exchange(statusBar->shownMinute, minute) != minute) {
+        Localize(statusBar->timeDisplay, FormatClock(time));
+    }
+    if (std::exchange(statusBar->shownDay, day) != day) {
+        Localize(statusBar->dayDisplay, daysOfWeek[size_t(day) % std::size(daysOfWeek)]);
+    }
 }
 
 std::string FormatClock(float secondsOfDay) {

@@ -37,6 +37,9 @@ public:
     Ref<Text> motelLevelText;
     Ref<Text> dayDisplay;
     Ref<Text> timeDisplay;
+    /// What the clock shows, so that it is translated anew only when the minute or the day turns.
+    int shownMinute = -1;
+    int shownDay = -1;
 
     Ref<AmountPopUp> CashTextAnimation;
     Ref<AmountPopUp> BlitzTextAnimation;
