@@ -23,11 +23,14 @@ int StoreRack::GetRemainingPlaceCount() const {
 }
 
 int StoreRack::RoomFor(ItemKey item) const {
+    if (!CanStockerPlaceItem(item.category, item.subCatId)) {
+        return 0;
+    }
     int room = 0;
     for (const Ref<StoreRackShelf>& shelf : shelves) {
         room += shelf->RoomFor(item);
     }
-    return CanStockerPlaceItem(item.category, item.subCatId) ? room : 0;
+    return room;
 }
 
 Ref<StoreRackShelf> StoreRack::ShelfFor(ItemKey item) const {

@@ -31,25 +31,25 @@ void StoreRestocker::OnSuspension() {
 }
 
 void StoreRestocker::LookForWork() {
-    for (const Ref<ProductTray>& tray : Store::Of(releatedBusiness)->storeDeliveredItems) {
-        if (tray && TryToClaim(*tray)) {
+    const Store& store = *Store::Of(releatedBusiness);
+    for (const Ref<ProductTray>& tray : store.storeDeliveredItems) {
+        if (tray && TryToClaim(store, *tray, *tray)) {
             return;
         }
     }
     for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
-        if (box && TryToClaim(*box)) {
+        if (box && TryToClaim(store, *box, *box)) {
             return;
         }
     }
 }
 
-bool StoreRestocker::TryToClaim(ItemPickandPlace& item) {
-    auto& stock = dynamic_cast<IStockerOccupyHandler&>(item);
+bool StoreRestocker::TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock) {
     if (!stock.CanStockerOccupyObject()) {
         return false;
     }
     const ItemKey key{stock.GetObjectCategory(), stock.GetObjectSubCategory(), stock.GetObjectItemID()};
-    for (const Ref<StoreRack>& rack : Store::Of(releatedBusiness)->storeRacks) {
+    for (const Ref<StoreRack>& rack : store.storeRacks) {
         // Nobody else fills a claimed rack, so the room counted here is still there on arrival.
         if (rack->CanStockerOccupyRack() && rack->RoomFor(key) >= std::max(1, stock.GetObjectsCount())) {
             stock.OnStockerOccupyObject();

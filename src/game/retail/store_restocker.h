@@ -3,7 +3,9 @@
 #include "game/base/area_types.h"
 #include "game/staff/employee.h"
 
+class IStockerOccupyHandler;
 class ItemPickandPlace;
+class Store;
 class StoreRack;
 
 /// Fetches a store's delivered products and puts them on a rack that has room for them all.
@@ -23,7 +25,8 @@ private:
 
     void LookForWork() override;
     void Serve() override;
-    bool TryToClaim(ItemPickandPlace& stock);
+    /// `item` and `stock` are one thing, seen as each.
+    bool TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock);
     void MoveToPickItem();
     void MoveToRack();
     /// Lets go of the rack, and puts down whatever is left of the stock.
