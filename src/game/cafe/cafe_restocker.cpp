@@ -91,23 +91,32 @@ void CafeRestocker::LookForWork() {
 Routine CafeRestocker::GetDataForDelivery() {
     co_await NextFrame();
     CafeManager& cafe = *CafeManager::instance;
-    std::vector<Ref<Object>> candidates;
+    // Each as what it is, so that none is looked up on its object again in the frames that the search takes.
+    struct Found {
+        Ref<Object> object;
+        Ref<CafeMachineItemDeliveryRack> pack;
+        Ref<Box> box;
+    };
+    std::vector<Found> found;
     for (const Ref<CafeMachineItemDeliveryRack>& pack : cafe.cafeDeliveredItems) {
         if (pack) {
-            candidates.push_back(pack->GetObject());
+            found.push_back({pack->GetObject(), pack, nullptr});
         }
     }
     for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
         if (box && box->GetObjectCategory() == CategoryName::Cafe) {
-            candidates.push_back(box->GetObject());
+            found.push_back({box->GetObject(), nullptr, box});
         }
     }
     int examined = 0;
-    for (const Ref<Object>& object : candidates) {
-        if (!object || !CanBeFetched(*object)) {
+    for (const Found& each : found) {
+        const bool isInStock = each.box && each.box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered;
+        if (!each.object || !(each.object->IsActiveInScene() || isInStock)) {
             continue;
         }
-        const Candidate candidate = AsCandidate(*object);
+        const Ref<Object>& object = each.object;
+        const Candidate candidate = each.pack ? Candidate{object, each.pack.Get(), each.pack->GetObjectItemStage()}
+                                              : Candidate{object, each.box.Get(), int(ItemStage::Raw)};
         if (!candidate.source || !candidate.source->CanStockerOccupyObject() ||
             candidate.source->GetObjectCategory() != CategoryName::Cafe) {
             continue;
