@@ -231,6 +231,7 @@ private:
     Vec3 localScale{1};
     mutable bool poseIsStale = true;
     mutable Quat worldRotation;
+    mutable Vec3 worldScale{1};
     mutable Mat4 worldMatrix;
 };
 

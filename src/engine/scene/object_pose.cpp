@@ -20,9 +20,11 @@ void Object::RefreshPose() const {
     }
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
+    worldScale = localScale;
     if (parent) {
         worldMatrix = parent->WorldMatrix() * worldMatrix;
         worldRotation = parent->worldRotation * worldRotation;
+        worldScale = parent->worldScale * worldScale;
     }
 }
 
@@ -77,7 +79,8 @@ Vec3 Object::WorldEuler() const {
 }
 
 Vec3 Object::WorldScale() const {
-    return parent ? parent->WorldScale() * localScale : localScale;
+    RefreshPose();
+    return worldScale;
 }
 
 Pose Object::GetPose() const {
