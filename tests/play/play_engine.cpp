@@ -439,6 +439,42 @@ TEST(PlayEngine, AMoverHearsEachTriggerItEntersEveryStepItStaysAndItsExit) {
     EXPECT_EQ(ballStays.stays, log.stays.at("Ball"));
 }
 
+/// Keeps its object moving by a centimetre to and fro, so that its colliders are looked at in every step.
+class Fidget : public Component {
+public:
+    void OnUpdate() override { GetObject().SetPosition(Position() + kRight * (std::exchange(way, -way) * 0.01f)); }
+
+private:
+    float way = 1;
+};
+
+TEST(PlayEngine, AMovingTriggerMeetsSceneryThatIsMovedToItAddedOrSwitchedBackOn) {
+    Player player = Player::InScene(BuildYard);
+    Object& root = Scene::Root();
+    Object& probe = root.AddChild("Probe", {-20, 1, 20});
+    probe.Add<SphereCollider>(0.5f).SetTrigger(true);
+    probe.Add<Body>(true);
+    probe.Add<Fidget>();
+    const TriggerLog& log = probe.Add<TriggerLog>();
+    Object& pillar = root.AddChild("Pillar", {-20, 1, 26});
+    Collider& pillarCollider = pillar.Add<BoxCollider>(Vec3(0.4f, 2, 0.4f));
+    player.Frames(10);
+
+    // From afar to the probe; switched off, which tells nothing, and on again; a crate put there; the pillar taken
+    // away.
+    pillar.SetPosition({-20, 1, 20.6f});
+    player.Frames(3);
+    pillarCollider.SetEnabled(false);
+    player.Frames(3);
+    pillarCollider.SetEnabled(true);
+    player.Frames(3);
+    root.AddChild("Crate", {-19.5f, 1, 20}).Add<BoxCollider>(Vec3(0.5f));
+    player.Frames(3);
+    pillar.SetPosition({-20, 1, 30});
+    player.Frames(3);
+    EXPECT_EQ(log.events, "+Pillar +Pillar +Crate -Pillar ");
+}
+
 TEST(PlayEngine, RaysCastTogetherHitWhatEachWouldHitAlone) {
     Player player = Player::InScene(BuildYard);
     Object& root = Scene::Root();

@@ -7,9 +7,11 @@ namespace {
 
 constexpr float kFriction = 0.8f;
 /// A leaf among the triggers or the movers is this much larger than its collider, so that most moves leave it be.
-constexpr float kLeafMargin = 0.1f;
+constexpr float kLeafMargin = 0.3f;
 /// For rounding: what is looked for is a little larger than the collider.
 constexpr float kLeafPadding = 0.01f;
+/// A moving trigger looks for what stands still this far round it, and again only once it has gone further.
+constexpr float kStillReach = 0.5f;
 
 PhysicsWorld* current = nullptr;
 
@@ -25,6 +27,7 @@ const Collider* ColliderOf(const btCollisionObject& object) {
     return proxy ? proxy->collider : static_cast<BodyProxy*>(object.getUserPointer())->colliders.front().Get();
 }
 
+/// What lies along a ray, by the room round each leaf: the ray is tested against each collider afterwards.
 struct Gather : btBroadphaseRayCallback {
     bool process(const btBroadphaseProxy* entry) override {
         if (ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject))) {
@@ -61,8 +64,41 @@ void KeepLeaf(btDbvt& tree, btDbvtNode*& leaf, bool wanted, const Bounds& bounds
     }
 }
 
+/// Whether Bullet's bounds of a collider, not only the room round its leaf, meet these.
+bool Meets(const ColliderProxy& proxy, const btVector3& min, const btVector3& max) {
+    const btBroadphaseProxy& entry = *proxy.object.getBroadphaseHandle();
+    return TestAabbAgainstAabb2(entry.m_aabbMin, entry.m_aabbMax, min, max);
+}
+
+/// What meets a box by its own bounds, not only by the room round it.
+struct GatherMeeting : btBroadphaseAabbCallback {
+    explicit GatherMeeting(const Bounds& bounds) : min(ToBullet(bounds.min)), max(ToBullet(bounds.max)) {}
+
+    bool process(const btBroadphaseProxy* entry) override {
+        ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject));
+        if (proxy && TestAabbAgainstAabb2(entry->m_aabbMin, entry->m_aabbMax, min, max)) {
+            found.push_back(proxy);
+        }
+        return true;
+    }
+
+    btVector3 min;
+    btVector3 max;
+    std::vector<ColliderProxy*> found;
+};
+
+/// The leaves whose colliders meet a volume, by their own bounds.
 struct Leaves : btDbvt::ICollide {
-    void Process(const btDbvtNode* leaf) override { found.push_back(static_cast<ColliderProxy*>(leaf->data)); }
+    explicit Leaves(const btDbvtVolume& volume) : volume(volume) {}
+
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+        if (Intersect(VolumeOf(proxy->bounds, kLeafPadding), volume)) {
+            found.push_back(proxy);
+        }
+    }
+
+    btDbvtVolume volume;
     std::vector<ColliderProxy*> found;
 };
 
@@ -133,6 +169,12 @@ void PhysicsWorld::Remove(Collider& collider) {
         Part(*proxy, *proxy->touching.back());
     }
     Unfile(*proxy);
+    if (proxy->isStill) {
+        DisturbStill(proxy->bounds);
+    }
+    if (proxy->stillReach) {
+        std::erase(stillKeepers, proxy.get());
+    }
     if (proxy->body) {
         Rebuild(*proxy->body);
     }
@@ -195,9 +237,10 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
 
 std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
     Sync();
-    Gather gather;
-    broadphase.aabbTest(ToBullet(bounds.min), ToBullet(bounds.max), gather);
-    return gather.Sorted();
+    GatherMeeting gather(bounds);
+    broadphase.aabbTest(gather.min, gather.max, gather);
+    std::ranges::sort(gather.found, {}, &ColliderProxy::serial);
+    return std::move(gather.found);
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float radius) {
@@ -274,9 +317,52 @@ bool PhysicsWorld::CanTrigger(const ColliderProxy& a, const ColliderProxy& b) co
 }
 
 void PhysicsWorld::File(ColliderProxy& proxy) {
-    const Bounds bounds = proxy.solid.GetBounds();
-    KeepLeaf(triggerTree, proxy.triggerLeaf, proxy.collider->IsTrigger(), bounds, &proxy);
-    KeepLeaf(moverTree, proxy.moverLeaf, proxy.isMover, bounds, &proxy);
+    if (proxy.isStill) {
+        DisturbStill(proxy.bounds);
+    }
+    proxy.bounds = proxy.solid.GetBounds();
+    proxy.isStill = !proxy.isMover;
+    if (proxy.isStill) {
+        DisturbStill(proxy.bounds);
+    }
+    KeepLeaf(triggerTree, proxy.triggerLeaf, proxy.collider->IsTrigger(), proxy.bounds, &proxy);
+    KeepLeaf(moverTree, proxy.moverLeaf, proxy.isMover, proxy.bounds, &proxy);
+}
+
+void PhysicsWorld::DisturbStill(const Bounds& bounds) {
+    for (ColliderProxy* keeper : stillKeepers) {
+        if (keeper->stillReach && keeper->stillReach->Intersects(bounds)) {
+            keeper->stillReach.reset();
+        }
+    }
+    std::erase_if(stillKeepers, [](const ColliderProxy* keeper) { return !keeper->stillReach; });
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::AroundMovingTrigger(ColliderProxy& proxy) {
+    const Bounds& bounds = proxy.bounds;
+    const Bounds& reach = proxy.stillReach.value_or(Bounds{});
+    if (!(reach.Contains(bounds.min) && reach.Contains(bounds.max))) {
+        const Bounds around{bounds.min - kStillReach, bounds.max + kStillReach};
+        std::vector<ColliderProxy*> still = Near(around);
+        // By its own bounds, so that whatever it keeps is let go when that moves or goes.
+        std::erase_if(still,
+                      [&](const ColliderProxy* other) { return !other->isStill || !other->bounds.Intersects(around); });
+        if (!proxy.stillReach) {
+            stillKeepers.push_back(&proxy);
+        }
+        proxy.stillReach = around;
+        proxy.stillNear = std::move(still);
+    }
+    const btVector3 min = ToBullet(bounds.min);
+    const btVector3 max = ToBullet(bounds.max);
+    Leaves leaves(VolumeOf(bounds, 0));
+    moverTree.collideTV(moverTree.m_root, leaves.volume, leaves);
+    std::vector<ColliderProxy*>& found = leaves.found;
+    std::erase_if(found, [&](const ColliderProxy* other) { return !Meets(*other, min, max); });
+    std::ranges::copy_if(proxy.stillNear, std::back_inserter(found),
+                         [&](const ColliderProxy* other) { return Meets(*other, min, max); });
+    std::ranges::sort(found, {}, &ColliderProxy::serial);
+    return std::move(found);
 }
 
 void PhysicsWorld::Unfile(ColliderProxy& proxy) {
@@ -285,13 +371,14 @@ void PhysicsWorld::Unfile(ColliderProxy& proxy) {
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::Candidates(ColliderProxy& proxy) {
-    const bool isTrigger = proxy.collider->IsTrigger();
-    if (isTrigger == proxy.isMover) {
-        return isTrigger ? Near(proxy.solid.GetBounds()) : std::vector<ColliderProxy*>();
+    if (proxy.collider->IsTrigger() && proxy.isMover) {
+        return AroundMovingTrigger(proxy);
     }
-    const btDbvt& among = isTrigger ? moverTree : triggerTree;
-    Leaves leaves;
-    among.collideTV(among.m_root, VolumeOf(proxy.solid.GetBounds(), kLeafPadding), leaves);
+    // A mover looks among the triggers; a trigger that stays, and scenery, which sets off only a trigger that moves,
+    // among the movers.
+    const btDbvt& among = proxy.isMover ? triggerTree : moverTree;
+    Leaves leaves(VolumeOf(proxy.bounds, kLeafPadding));
+    among.collideTV(among.m_root, leaves.volume, leaves);
     std::ranges::sort(leaves.found, {}, &ColliderProxy::serial);
     return std::move(leaves.found);
 }
@@ -332,14 +419,15 @@ void PhysicsWorld::ReportTriggers() {
         }
     }
     if (!staying) {
-        staying.emplace();
-        staying->reserve(overlaps.size());
+        auto pairs = std::make_shared<std::vector<Pair>>();
+        pairs->reserve(overlaps.size());
         for (const auto& [key, pair] : overlaps) {
-            staying->push_back(pair);
+            pairs->push_back(pair);
         }
+        staying = std::move(pairs);
     }
     // As they are now: what is told may end an overlap or begin one.
-    const std::vector<Pair> stayingNow = *staying;
+    const std::shared_ptr<const std::vector<Pair>> stayingNow = staying;
 
     for (const Pair& pair : left) {
         Tell(pair, &Component::OnTriggerExit);
@@ -347,7 +435,7 @@ void PhysicsWorld::ReportTriggers() {
     for (const Pair& pair : entered) {
         Tell(pair, &Component::OnTriggerEnter);
     }
-    for (const Pair& pair : stayingNow) {
+    for (const Pair& pair : *stayingNow) {
         Tell(pair, &Component::OnTriggerStay);
     }
 }

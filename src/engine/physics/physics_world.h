@@ -64,6 +64,14 @@ struct ColliderProxy : Probe {
     bool changed = true;
     bool needsTriggerCheck = false;
     std::vector<ColliderProxy*> touching;
+    /// Its solid's, as last filed.
+    Bounds bounds;
+    /// No mover, as last filed.
+    bool isStill = false;
+    /// For a trigger that moves: what stands still and meets `stillReach`, a room round it, kept until it leaves that
+    /// room or something still there comes, goes or moves.
+    std::optional<Bounds> stillReach;
+    std::vector<ColliderProxy*> stillNear;
     /// Its leaves among the triggers and among the movers, while it is one.
     btDbvtNode* triggerLeaf = nullptr;
     btDbvtNode* moverLeaf = nullptr;
@@ -130,6 +138,10 @@ private:
     void ReportTriggers();
     void File(ColliderProxy& proxy);
     void Unfile(ColliderProxy& proxy);
+    /// Something that is no mover came, went or moved within these bounds.
+    void DisturbStill(const Bounds& bounds);
+    /// What a trigger that moves could set off: everything that meets it, as `Near` finds it.
+    std::vector<ColliderProxy*> AroundMovingTrigger(ColliderProxy& proxy);
     /// The colliders whose bounds meet its own and that it could set off, or be set off by, oldest first.
     std::vector<ColliderProxy*> Candidates(ColliderProxy& proxy);
     bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const;
@@ -148,11 +160,13 @@ private:
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
     /// The pairs of `overlaps` in its order, until it changes.
-    std::optional<std::vector<Pair>> staying;
+    std::shared_ptr<const std::vector<Pair>> staying;
     // The triggers and the movers on their own, so that a mover that is no trigger looks only among the triggers, and a
-    // trigger that is no mover only among the movers.
+    // trigger that is no mover, or scenery, only among the movers.
     btDbvt triggerTree;
     btDbvt moverTree;
+    /// The moving triggers that keep what stands still round them.
+    std::vector<ColliderProxy*> stillKeepers;
     std::map<PairKey, Pair> contacts;
 };
 
