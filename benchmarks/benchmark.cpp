@@ -462,7 +462,7 @@ void TakePictures(const std::filesystem::path& folder) {
     // Where the test player keeps its pictures, beside this program.
     const std::filesystem::path taken = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
     for (const auto& [map, views] : kWorldViews) {
-        for (const auto& [hour, time] : {std::pair{"day", 0.0f}, {"night", 18 * 60 + 1.0f}}) {
+        for (const auto& [hour, time] : {std::pair{"day", 12 * 60.0f}, {"night", 18 * 60 + 1.0f}}) {
             Player player = Player::FromSave(
                 PreparedSave::Named(std::string(map) + "_after_tutorial").Set("_gameData", "currentTime", time));
             player.Frames(2);
