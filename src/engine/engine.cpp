@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/animation/animator.h"
@@ -20,12 +21,13 @@
 
 // In the order they are made; the stage comes last, so that the scene ends while everything else still stands.
 struct Engine::Systems {
-    explicit Systems(const EngineOptions& options)
+    /// The sound device opens meanwhile on a thread of its own: either can take a while.
+    Systems(const EngineOptions& options, std::future<std::unique_ptr<SoundDevice>> sound)
         : window(options.window ? std::make_unique<Window>(
                                       Window::Options{options.title, options.width, options.height, options.fullscreen})
                                 : nullptr),
           renderer(window ? Renderer::OpenGl() : Renderer::Blank()),
-          mixer(window ? SoundDevice::Open() : std::make_unique<SoundDevice>()),
+          mixer(sound.get()),
           stage(options.simulatedUtc) {}
 
     std::unique_ptr<Window> window;
@@ -63,7 +65,9 @@ Engine::Engine(EngineOptions options) {
     Random::Seed(options.seed);
     Graphics::CurrentSettings() = {};
     Screen::SetSize({options.width, options.height});
-    systems = std::make_unique<Systems>(options);
+    systems = std::make_unique<Systems>(
+        options, options.window ? std::async(std::launch::async, SoundDevice::Open)
+                                : std::async(std::launch::deferred, [] { return std::make_unique<SoundDevice>(); }));
     if (systems->window) {
         Screen::SetSize(systems->window->Size());
     }

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
+#include "engine/math/random.h"
 
 namespace {
 
@@ -145,6 +146,34 @@ TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewBeginsAndMarkedObjectsStay) {
     engine.Step();
     EXPECT_EQ(text, "disable destroy create enable ");
     EXPECT_TRUE(manager);
+}
+
+TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWere) {
+    const Ref<Object> manager = Scene::Create("Manager");
+    int builds = 0;
+    Scene::Register("Next", [&](Object& root) {
+        ++builds;
+        Random::Fraction();
+        root.AddChild("Lamp").Add<Diary>(text);
+        root.AddChild("Kept").OutliveScenes();
+    });
+    RandomStream expected = Random::Stream();
+    const int before = Scene::Everything().ChildCount();
+    Scene::Rehearse(0);
+    Scene::Rehearse(0);
+    engine.Step();
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(Scene::Everything().ChildCount(), before);
+    EXPECT_EQ(Random::Fraction(), expected.Fraction());
+    EXPECT_TRUE(manager->IsActive());
+
+    // The real load still builds it, and only the real one's objects outlive it.
+    Scene::Load(0);
+    engine.Step();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(text, "create enable ");
+    EXPECT_EQ(Scene::Everything().ChildCount(), before + 1);
 }
 
 TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {

@@ -29,6 +29,14 @@ void Seed(uint64_t seed) {
     stream = RandomStream(seed);
 }
 
+RandomStream Stream() {
+    return stream;
+}
+
+void Resume(RandomStream where) {
+    stream = where;
+}
+
 float Fraction() {
     return stream.Fraction();
 }

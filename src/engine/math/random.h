@@ -26,6 +26,9 @@ private:
 namespace Random {
 
 void Seed(uint64_t seed);
+/// Where the stream stands, to go back to once numbers drawn meanwhile are to count for nothing.
+RandomStream Stream();
+void Resume(RandomStream where);
 float Fraction();
 /// From `min` up to but without `max`; `min` when the range is empty.
 int Range(int min, int max);

@@ -18,6 +18,13 @@ void Load(int index) {
     Stage::Current().sceneToLoad = index;
 }
 
+void Rehearse(int index) {
+    if (index < 0 || index >= int(Stage::Current().scenes.size())) {
+        throw std::out_of_range("there is no scene " + std::to_string(index));
+    }
+    Stage::Current().RehearseScene(index);
+}
+
 int CurrentIndex() {
     return Stage::Current().sceneIndex;
 }

@@ -17,6 +17,10 @@ namespace Scene {
 void Register(std::string name, std::function<void(Object& root)> build);
 /// Replaces the current scene at the end of the frame.
 void Load(int index);
+/// Builds a scene now and throws it away unstarted, so that what its building makes once for good (models read,
+/// meshes made) is ready when it loads; for a wait that keeps the player waiting anyway. It draws no number from the
+/// game's random stream, and does nothing for a scene that has been built or rehearsed before.
+void Rehearse(int index);
 /// -1 before the first scene.
 int CurrentIndex();
 std::string CurrentName();

@@ -3,6 +3,8 @@
 #include <cxxabi.h>
 #include <fmt/core.h>
 
+#include "engine/math/random.h"
+
 namespace {
 
 /// A longer frame slows the game down instead of making it leap.
@@ -175,7 +177,7 @@ void Stage::Delete(Object& object) {
 }
 
 void Stage::KeepAcrossScenes(Object& object) {
-    if (root->IsActive()) {
+    if (root->IsActive() && !isRehearsing) {
         object.SetParent(*everything);
     } else {
         keptWhileBuilding.push_back(object);
@@ -188,6 +190,7 @@ void Stage::LoadScene(int index) {
         betweenScenes();
     }
     sceneIndex = index;
+    scenes[index].isFamiliar = true;
     root = everything->AddChild("");
     root->SetActive(false);
     Guarded("building " + scenes[index].name, [&] { scenes[index].build(*root); });
@@ -196,6 +199,29 @@ void Stage::LoadScene(int index) {
     }
     root->SetActive(true);
     sceneLoaded.Emit(index);
+}
+
+void Stage::RehearseScene(int index) {
+    SceneRecipe& recipe = scenes[index];
+    if (std::exchange(recipe.isFamiliar, true)) {
+        return;
+    }
+    const RandomStream numbers = Random::Stream();
+    isRehearsing = true;
+    Object& trial = everything->AddChild("");
+    trial.SetActive(false);
+    try {
+        recipe.build(trial);
+    } catch (...) {
+        // The real building meets the same failure and reports it.
+    }
+    keptWhileBuilding.clear();
+    Delete(trial);
+    if (betweenScenes) {
+        betweenScenes();
+    }
+    isRehearsing = false;
+    Random::Resume(numbers);
 }
 
 void Stage::Pause(bool paused) {

@@ -51,6 +51,8 @@ public:
     struct SceneRecipe {
         std::string name;
         std::function<void(Object&)> build;
+        /// Built or rehearsed in this run already.
+        bool isFamiliar = false;
     };
 
     Clock clock;
@@ -65,6 +67,9 @@ public:
     std::function<void()> betweenScenes;
     bool quitRequested = false;
     bool hasQuit = false;
+
+    /// See Scene::Rehearse.
+    void RehearseScene(int index);
 
 private:
     void Run(const std::vector<Component*>& list, void (Component::*callback)());
@@ -82,6 +87,7 @@ private:
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<Object>> keptWhileBuilding;
+    bool isRehearsing = false;
     double fixedBacklog = 0;
 };
 

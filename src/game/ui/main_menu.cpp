@@ -36,6 +36,15 @@ int CheckBeachModeXp() {
     return beach ? beach->mapXP : 0;
 }
 
+GameEnvironment LastMapPlayed() {
+    return Profile().lastSelectedEnv == 1 ? GameEnvironment::Beach : GameEnvironment::Desert;
+}
+
+bool ComesThroughDownload(GameEnvironment map) {
+    const auto& downloads = AddressableAssetsDownloadManager::instance;
+    return downloads && int(map) < int(downloads->maps.size()) && downloads->maps[int(map)].isAddressable;
+}
+
 } // namespace
 
 void MainMenu::OnCreate() {
@@ -80,14 +89,22 @@ void MainMenu::WaitForPlayer() {
     CheckPlayerAccountUpdate();
 }
 
+std::optional<int> MainMenu::SceneOpenedByBoot() const {
+    const GameEnvironment map = LastMapPlayed();
+    if (GameManager::instance->hasStartedMap || ComesThroughDownload(map)) {
+        return std::nullopt;
+    }
+    return SceneOf(map);
+}
+
 void MainMenu::OnPressPlay() {
     GameManager& game = *GameManager::instance;
-    const GameEnvironment map = Profile().lastSelectedEnv == 1 ? GameEnvironment::Beach : GameEnvironment::Desert;
+    const GameEnvironment map = LastMapPlayed();
     GameManager::CallFireBase(fmt::format("OnPlay_{}", int(map)), "Play");
     GameManager::CallFireBase("PlayPrsd", "Play");
     // A map that comes as content opens through its download; once it has come, it opens without a second press.
-    const auto& downloads = AddressableAssetsDownloadManager::instance;
-    if (downloads && int(map) < int(downloads->maps.size()) && downloads->maps[int(map)].isAddressable) {
+    if (ComesThroughDownload(map)) {
+        const auto& downloads = AddressableAssetsDownloadManager::instance;
         downloads->openWhenDownloaded = true;
         PlaySceneClicked(int(map));
         return;

@@ -36,6 +36,9 @@ public:
     void UpdateRVCashAmount(int amount);
 
     void OnPressPlay();
+    /// The scene that the end of the boot opens straight away, if it opens one: the last map played, unless the menu
+    /// waits for the player or the map comes through its download.
+    std::optional<int> SceneOpenedByBoot() const;
     void OnSelectEnv(int index);
     /// A map's card: selects the map, and starts its download when it still needs one.
     void OnPressMapCard(int index);

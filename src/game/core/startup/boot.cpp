@@ -1,5 +1,7 @@
 // GameManager's boot: from the menu's first frame to the hand-over to the menu.
 
+#include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/core/checkforupdate.h"
@@ -18,6 +20,19 @@
 namespace {
 /// A map should start with its configuration, but a slow server must not keep the player waiting for it.
 constexpr float kConfigurationPatienceSeconds = 5;
+
+/// Started as the league's start begins to wait, it builds the map that the boot goes on to open once for nothing, in
+/// the frame after, so that the models and meshes that building makes are ready when the player waits for the map.
+/// Without a window nobody waits.
+Routine RehearseOpenedMap() {
+    co_await NextFrame();
+    if (!Graphics::CurrentDevice().name.empty() && MainMenu::instance) {
+        if (const std::optional<int> scene = MainMenu::instance->SceneOpenedByBoot()) {
+            Scene::Rehearse(*scene);
+        }
+    }
+}
+
 } // namespace
 
 void GameManager::InitializeGameData() {
@@ -66,6 +81,9 @@ Routine GameManager::Boot() {
     settings->SetLocalizationDropdown();
     co_await NextFrame();
     if (const Ref<LeagueManager> league = LeagueManager::instance) {
+        if (!league->isDataInitialized) {
+            Start(RehearseOpenedMap());
+        }
         co_await league->InitializLeague();
         co_await NextFrame();
     }
