@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/engine.h"
 #include "engine/math/random.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 
 namespace {
 
@@ -156,6 +158,8 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
         Random::Fraction();
         root.AddChild("Lamp").Add<Diary>(text);
         root.AddChild("Kept").OutliveScenes();
+        root.AddChild("Floor", {0, -0.5f, 0}).Add<BoxCollider>(Vec3(10, 1, 10));
+        Navigation::Build(root, {{{-6, -1, -6}, {6, 3, 6}}, 0});
     });
     RandomStream expected = Random::Stream();
     const int before = Scene::Everything().ChildCount();
@@ -167,6 +171,7 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
     EXPECT_EQ(Scene::Everything().ChildCount(), before);
     EXPECT_EQ(Random::Fraction(), expected.Fraction());
     EXPECT_TRUE(manager->IsActive());
+    EXPECT_FALSE(Navigation::Sample({}, 1));
 
     // The real load still builds it, and only the real one's objects outlive it.
     Scene::Load(0);
@@ -174,6 +179,7 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(text, "create enable ");
     EXPECT_EQ(Scene::Everything().ChildCount(), before + 1);
+    EXPECT_TRUE(Navigation::Sample({}, 1));
 }
 
 TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {

@@ -2,6 +2,9 @@
 #include <recastnavigation/Recast.h>
 
 #include <atomic>
+#include <future>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "engine/navigation/nav_mesh.h"
@@ -160,17 +163,36 @@ NavLayers BuildLayers(const std::vector<Piece>& pieces, const Navigation::Area& 
 
 } // namespace
 
-std::shared_ptr<const NavLayers> NavLayers::Of(const Object& root, const Navigation::Area& area) {
+namespace {
+
+using Layers = std::shared_future<std::shared_ptr<const NavLayers>>;
+
+/// The layers of each scenery seen, worked out or being worked out.
+Layers LayersOf(const Object& root, const Navigation::Area& area, std::launch launch) {
     std::vector<Piece> pieces;
     for (const Collider* collider : root.GetAllInChildren<Collider>()) {
         if (collider->IsEnabled() && PhysicsSystem::IsScenery(*collider)) {
             pieces.push_back(PieceOf(*collider));
         }
     }
-    static std::map<size_t, std::shared_ptr<const NavLayers>> built;
-    std::shared_ptr<const NavLayers>& layers = built[Fingerprint(pieces, area)];
-    if (!layers) {
-        layers = std::make_shared<const NavLayers>(BuildLayers(pieces, area));
+    static std::mutex mutex;
+    static std::map<size_t, Layers> built;
+    const std::lock_guard lock(mutex);
+    Layers& layers = built[Fingerprint(pieces, area)];
+    if (!layers.valid()) {
+        layers = std::async(launch, [pieces = std::move(pieces), area] {
+                     return std::make_shared<const NavLayers>(BuildLayers(pieces, area));
+                 }).share();
     }
     return layers;
+}
+
+} // namespace
+
+std::shared_ptr<const NavLayers> NavLayers::Of(const Object& root, const Navigation::Area& area) {
+    return LayersOf(root, area, std::launch::deferred).get();
+}
+
+void NavLayers::Prepare(const Object& root, const Navigation::Area& area) {
+    LayersOf(root, area, std::launch::async);
 }

@@ -21,6 +21,8 @@ struct NavLayers {
 
     /// The same scenery gives the same layers without working them out again.
     static std::shared_ptr<const NavLayers> Of(const Object& root, const Navigation::Area& area);
+    /// Begins to work out the layers of that scenery on threads of their own, for a later `Of` to find.
+    static void Prepare(const Object& root, const Navigation::Area& area);
 };
 
 /// Polygons made from the layers, and made again where an obstacle comes or goes.

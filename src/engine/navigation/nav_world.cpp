@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_world.h"
 
 #include "engine/navigation/nav_mesh.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -132,6 +133,11 @@ void NavObstacle::OnMoved() {
 }
 
 void Navigation::Build(const Object& root, const Area& area) {
+    // A rehearsed scene is thrown away unstarted, and would take its mesh along; but its layers stay for the real one.
+    if (Stage::Current().IsRehearsing()) {
+        NavLayers::Prepare(root, area);
+        return;
+    }
     NavWorld::Current().SetMesh(std::make_unique<NavMesh>(NavLayers::Of(root, area)));
 }
 

@@ -70,6 +70,7 @@ public:
 
     /// See Scene::Rehearse.
     void RehearseScene(int index);
+    bool IsRehearsing() const { return isRehearsing; }
 
 private:
     void Run(const std::vector<Component*>& list, void (Component::*callback)());

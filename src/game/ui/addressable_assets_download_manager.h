@@ -53,6 +53,8 @@ public:
     void LoadSceneByIndex(int index);
     /// Whether the map must be downloaded before it can be played.
     bool NeedsDownload(int index) const;
+    /// Whether the map comes as content, built from a package of its own.
+    bool IsAddressable(int index) const { return index >= 0 && index < int(maps.size()) && maps[index].isAddressable; }
     bool IsDownloading() const { return isDownloading; }
 
     std::vector<MapInfo> maps;

@@ -42,7 +42,7 @@ GameEnvironment LastMapPlayed() {
 
 bool ComesThroughDownload(GameEnvironment map) {
     const auto& downloads = AddressableAssetsDownloadManager::instance;
-    return downloads && int(map) < int(downloads->maps.size()) && downloads->maps[int(map)].isAddressable;
+    return downloads && downloads->IsAddressable(int(map));
 }
 
 } // namespace
@@ -89,12 +89,14 @@ void MainMenu::WaitForPlayer() {
     CheckPlayerAccountUpdate();
 }
 
-std::optional<int> MainMenu::SceneOpenedByBoot() const {
+std::optional<GameEnvironment> MainMenu::MapOpenedByBoot() const {
     const GameEnvironment map = LastMapPlayed();
-    if (GameManager::instance->hasStartedMap || ComesThroughDownload(map)) {
+    const auto& downloads = AddressableAssetsDownloadManager::instance;
+    if (GameManager::instance->hasStartedMap ||
+        (ComesThroughDownload(map) && (!downloads->isDataInitialized || downloads->NeedsDownload(int(map))))) {
         return std::nullopt;
     }
-    return SceneOf(map);
+    return map;
 }
 
 void MainMenu::OnPressPlay() {

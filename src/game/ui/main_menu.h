@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class Text;
 class Toggle;
+enum class GameEnvironment;
 
 /// The card of one map.
 struct MenuEnvDisplay {
@@ -36,9 +38,9 @@ public:
     void UpdateRVCashAmount(int amount);
 
     void OnPressPlay();
-    /// The scene that the end of the boot opens straight away, if it opens one: the last map played, unless the menu
-    /// waits for the player or the map comes through its download.
-    std::optional<int> SceneOpenedByBoot() const;
+    /// The map that the end of the boot opens straight away, if it opens one: the last map played, unless the menu
+    /// waits for the player or the map has still to be downloaded.
+    std::optional<GameEnvironment> MapOpenedByBoot() const;
     void OnSelectEnv(int index);
     /// A map's card: selects the map, and starts its download when it still needs one.
     void OnPressMapCard(int index);

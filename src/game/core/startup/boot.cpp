@@ -15,22 +15,32 @@
 #include "game/core/restore_data_manager.h"
 #include "game/core/settings_panel.h"
 #include "game/leagues/league_manager.h"
+#include "game/ui/addressable_assets_download_manager.h"
 #include "game/ui/main_menu.h"
+#include "platform/services.h"
 
 namespace {
 /// A map should start with its configuration, but a slow server must not keep the player waiting for it.
 constexpr float kConfigurationPatienceSeconds = 5;
 
 /// Started as the league's start begins to wait, it builds the map that the boot goes on to open once for nothing, in
-/// the frame after, so that the models and meshes that building makes are ready when the player waits for the map.
-/// Without a window nobody waits.
+/// the frames after, so that the models and meshes that building makes are ready when the player waits for the map. A
+/// map that comes as content is built from its package, which is made ready first, as its opening does. Without a
+/// window nobody waits.
 Routine RehearseOpenedMap() {
     co_await NextFrame();
-    if (!Graphics::CurrentDevice().name.empty() && MainMenu::instance) {
-        if (const std::optional<int> scene = MainMenu::instance->SceneOpenedByBoot()) {
-            Scene::Rehearse(*scene);
-        }
+    const std::optional<GameEnvironment> map = Graphics::CurrentDevice().name.empty() || !MainMenu::instance
+                                                   ? std::nullopt
+                                                   : MainMenu::instance->MapOpenedByBoot();
+    if (!map) {
+        co_return;
     }
+    const Ref<AddressableAssetsDownloadManager> downloads = AddressableAssetsDownloadManager::instance;
+    if (downloads && downloads->IsAddressable(int(*map)) &&
+        !co_await Await(Services::Current().content.LoadScene(downloads->maps[size_t(*map)].sceneKey))) {
+        co_return;
+    }
+    Scene::Rehearse(SceneOf(*map));
 }
 
 } // namespace
