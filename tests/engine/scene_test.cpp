@@ -152,6 +152,11 @@ TEST_F(SceneTest, TheOldSceneEndsBeforeTheNewBeginsAndMarkedObjectsStay) {
 
 TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWere) {
     const Ref<Object> manager = Scene::Create("Manager");
+    // The current scene's own walkable ways, away from those of the rehearsed one.
+    const Vec3 yard(100, 0, 0);
+    Object& ground = Scene::Create("Yard");
+    ground.AddChild("Floor", yard + Vec3(0, -0.5f, 0)).Add<BoxCollider>(Vec3(10, 1, 10));
+    Navigation::Build(ground, {{yard + Vec3(-6, -1, -6), yard + Vec3(6, 3, 6)}, 0});
     int builds = 0;
     Scene::Register("Next", [&](Object& root) {
         ++builds;
@@ -172,6 +177,7 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
     EXPECT_EQ(Random::Fraction(), expected.Fraction());
     EXPECT_TRUE(manager->IsActive());
     EXPECT_FALSE(Navigation::Sample({}, 1));
+    EXPECT_TRUE(Navigation::Sample(yard, 1));
 
     // The real load still builds it, and only the real one's objects outlive it.
     Scene::Load(0);
@@ -180,6 +186,7 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
     EXPECT_EQ(text, "create enable ");
     EXPECT_EQ(Scene::Everything().ChildCount(), before + 1);
     EXPECT_TRUE(Navigation::Sample({}, 1));
+    EXPECT_FALSE(Navigation::Sample(yard, 1));
 }
 
 TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {

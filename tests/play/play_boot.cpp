@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "engine/math/random.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/play_services_manager.h"
@@ -73,6 +76,19 @@ TEST(PlayBoot, AFirstLaunchReachesTheMotelAndSavesByItself) {
     EXPECT_FALSE(fs::exists(SaveFolder(player)));
     player.WaitToRead("Saving Progress!", 6).WaitToRead("Progress Saved!", 1);
     EXPECT_EQ(SaveFiles(player), std::vector<std::string>{"AllGameData.meta"});
+}
+
+TEST(PlayBoot, TheMapBuiltForNothingInAWindowChangesNothingOfTheGame) {
+    // With a window, the boot builds the map that it opens once while the league's start waits, and throws it away;
+    // the game that follows is the one that starts without a window.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    const auto start = [](bool window) {
+        Player player = Player::FromSave(AtLevelFour(), {.window = window, .league = true});
+        return std::tuple{Scene::Everything().GetAllInChildren<Component>(Search::All).size(), Random::Fraction()};
+    };
+    EXPECT_EQ(start(true), start(false));
 }
 
 TEST(PlayBoot, AChangeMadeDuringTheSavingNoticeSurvivesClosingTheWindow) {

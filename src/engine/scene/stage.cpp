@@ -216,10 +216,8 @@ void Stage::RehearseScene(int index) {
         // The real building meets the same failure and reports it.
     }
     keptWhileBuilding.clear();
+    // Not a change of scene: what the current one has set up for itself, such as its walkable ways, stays.
     Delete(trial);
-    if (betweenScenes) {
-        betweenScenes();
-    }
     isRehearsing = false;
     Random::Resume(numbers);
 }
