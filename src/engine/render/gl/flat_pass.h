@@ -16,6 +16,7 @@ public:
     };
 
     FlatPass(GpuStore& store, GlyphAtlas& atlas);
+    ~FlatPass();
 
     void Draw(const DrawList& list, const Mat4& toClip, Depth depth);
     /// A list laid out in window pixels, over all that is drawn: the same picture, in as few draws as its overlaps
@@ -23,6 +24,8 @@ public:
     void DrawOverWindow(const DrawList& list, Vec2 windowSize);
 
 private:
+    class Regrouping;
+
     void UploadNewGlyphs();
     void DrawBatches(const DrawList& list, const Mat4& toClip, const std::string& features);
 
@@ -33,4 +36,5 @@ private:
     GlVertexArray array;
     GlBuffer vertices;
     GlBuffer indices;
+    std::unique_ptr<Regrouping> regrouping;
 };
