@@ -198,6 +198,37 @@ TEST(Frames, WhatThePreparedWorldHoldsOutOfSightIsPaintedBeforeItIsFirstSeen) {
     EXPECT_EQ(painted, 64) << "its texture is not painted again when it comes into view";
 }
 
+TEST(Frames, ALookPreparedBeforeAnythingWearsItIsPaintedInTheNextFrameAndOnlyThen) {
+    Engine engine{{.width = 320, .height = 180}};
+    const Window window({.width = 320, .height = 180, .offscreen = true});
+    const std::unique_ptr<Renderer> renderer = Renderer::OpenGl();
+    Scene::Create("Camera").Add<Camera>();
+    int painted = 0;
+    const auto counted = [&](int size) {
+        return Texture::Painted(size, size, [&](Vec2) {
+            ++painted;
+            return kRed;
+        });
+    };
+    auto dirt = std::make_shared<Material>();
+    dirt->texture = counted(4);
+    auto look = std::make_shared<Material>();
+    look->texture = counted(8);
+    look->overlay = dirt;
+    look->overlayMask = counted(2);
+
+    Graphics::PrepareLook(*look);
+    renderer->DrawFrame([] {});
+    EXPECT_EQ(painted, 64 + 16 + 4) << "its own texture, its overlay's and the mask";
+
+    auto crate = std::make_shared<Mesh>();
+    crate->AddBox({}, Vec3(0.5f));
+    Scene::Root().AddChild("Crate", {0, 0, 3}).Add<MeshRenderer>(std::move(crate), look);
+    renderer->DrawFrame([] {});
+    EXPECT_GT(Graphics::LastFrame().draws, kPresenting);
+    EXPECT_EQ(painted, 64 + 16 + 4) << "nothing is painted again when the first crate to wear it comes into view";
+}
+
 TEST(Sky, IsNotDrawnWhereTheWallsHideAllOfIt) {
     Engine engine{{.width = 320, .height = 180}};
     Scene::Create("Camera").Add<Camera>().GetObject().SetPosition({0, 2, 0});

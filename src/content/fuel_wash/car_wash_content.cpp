@@ -22,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects.h"
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -147,13 +148,18 @@ Particles::Style Spray(float rate) {
     return style;
 }
 
-void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_ptr<Texture>& dirt,
-                  const std::shared_ptr<const Pixels>& surface) {
-    const std::shared_ptr<const Mesh> mesh = WrappedMesh(look.model, look.paint);
+/// Each car wears a look of its own, as its dirt comes off it alone.
+std::shared_ptr<Material> WashCarLook() {
     auto material = std::make_shared<Material>();
     material->overlay = DirtLook();
     material->highlight = Color::Hex(0xfff36b);
-    car.Add<MeshRenderer>(mesh, material);
+    return material;
+}
+
+void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_ptr<Texture>& dirt,
+                  const std::shared_ptr<const Pixels>& surface) {
+    const std::shared_ptr<const Mesh> mesh = WrappedMesh(look.model, look.paint);
+    car.Add<MeshRenderer>(mesh, WashCarLook());
     kit::Shadow(car, {2.2f, 4.8f});
     car.Add<MeshCollider>(mesh);
     car.Add<BoxCollider>(kit::ModelBounds(look.model));
@@ -419,6 +425,10 @@ void BuildCarWash(MapSite& map, Object& managers) {
         properties.carsPool.templates.push_back({fmt::format("WashCar{}", id), [look, id, dirt, surface](Object& car) {
                                                      BuildWashCar(car, look, id, dirt, surface);
                                                  }});
+        // Cars drive up only later, and their dirt would be painted in the frame that first shows one.
+        Material dirty = *WashCarLook();
+        dirty.overlayMask = dirt;
+        Graphics::PrepareLook(dirty);
     }
     auto& music = plotObject.AddChild("Music", {0, 3, 8}).Add<AudioSource>("wash_music");
     music.channel = Audio::Channel::Music;

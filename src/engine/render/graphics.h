@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct Material;
+
 /// Settings and facts of the drawing as a whole.
 namespace Graphics {
 
@@ -34,5 +36,9 @@ FrameStats LastFrame();
 /// Has the next frame that is drawn also draw the main camera's view where the interface hides it, unseen, so that
 /// the meshes, textures and shaders it shows are on the graphics card before the player first sees it.
 void PrepareWorld();
+
+/// Has the next frame that is drawn put a look's shader and textures on the graphics card, for a look that only things
+/// made later will wear, so that the frame that first shows one of them does not make them.
+void PrepareLook(const Material& look);
 
 } // namespace Graphics

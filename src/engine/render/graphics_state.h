@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <set>
 
 #include "engine/render/graphics.h"
 #include "engine/render/shader_variants.h"
+
+class Texture;
 
 /// What Graphics tells, as the renderer writes it.
 struct GraphicsState {
@@ -13,5 +16,6 @@ struct GraphicsState {
     Graphics::Device device;
     Graphics::FrameStats frame;
     std::set<ShaderVariant> shadersToWarm;
+    std::set<std::weak_ptr<Texture>, std::owner_less<>> texturesToPrepare;
     bool worldToPrepare = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include "engine/render/graphics_state.h"
+#include "engine/render/material.h"
 
 namespace {
 
@@ -35,4 +36,16 @@ Graphics::FrameStats Graphics::LastFrame() {
 
 void Graphics::PrepareWorld() {
     GraphicsState::Current().worldToPrepare = true;
+}
+
+void Graphics::PrepareLook(const Material& look) {
+    WarmUpShader(MeshShaderVariant(look, false, true));
+    std::set<std::weak_ptr<Texture>, std::owner_less<>>& textures = GraphicsState::Current().texturesToPrepare;
+    std::erase_if(textures, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
+    for (const std::shared_ptr<Texture>& texture :
+         {look.texture, look.emissionTexture, look.overlayMask, look.overlay ? look.overlay->texture : nullptr}) {
+        if (texture) {
+            textures.insert(texture);
+        }
+    }
 }

@@ -62,7 +62,8 @@ public:
 
     bool WouldRepeatLastFrame() override {
         const GraphicsState& state = GraphicsState::Current();
-        if (!lastShown || state.worldToPrepare || !state.shadersToWarm.empty() || lastShown->size != ScreenPixels()) {
+        if (!lastShown || state.worldToPrepare || !state.shadersToWarm.empty() || !state.texturesToPrepare.empty() ||
+            lastShown->size != ScreenPixels()) {
             return false;
         }
         const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
@@ -94,6 +95,11 @@ private:
         store.BeginFrame();
         for (const ShaderVariant& variant : std::exchange(GraphicsState::Current().shadersToWarm, {})) {
             store.Use(variant.name, variant.defines);
+        }
+        for (const std::weak_ptr<Texture>& texture : std::exchange(GraphicsState::Current().texturesToPrepare, {})) {
+            if (const std::shared_ptr<Texture> kept = texture.lock()) {
+                store.Bind(kColorUnit, kept);
+            }
         }
         atlas.MakeRoom();
         const UiTree interface = UiTree::OfScreen(UiTree::Purpose::Look);
