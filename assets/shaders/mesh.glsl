@@ -1,10 +1,10 @@
-// A lit surface. Its features: TEXTURED, SPREAD or OVERLAY, EMISSIVE, SHADOWED, BLENDED, JOINTED.
+// A lit surface. Its features: TEXTURED, SPREAD or OVERLAY, EMISSIVE, SHADOWED, BLENDED, JOINTED, FOGGED.
 
 #include mesh_input
 
 uniform vec4 baseColor;
 uniform vec4 emission;
-uniform vec4 switches; // unlit, fogged, covers what is behind it
+uniform vec4 switches; // unlit, covers what is behind it
 uniform vec4 mapping;  // tiling, offset
 
 VARYING vec4 litColor;
@@ -54,7 +54,11 @@ void main() {
     vec3 light = mix(ambient + sun, vec3(1.08 - 0.08 * switches.x), shining);
 
     litColor = color * tint * vec4(light, 1.0);
-    surface = vec3(uv * mapping.xy + mapping.zw, (gl_Position.w * air.x + air.y) * switches.y);
+#ifdef FOGGED
+    surface = vec3(uv * mapping.xy + mapping.zw, gl_Position.w * air.x + air.y);
+#else
+    surface = vec3(uv * mapping.xy + mapping.zw, 0.0);
+#endif
 #ifdef SHADOWED
     float sunShare = dot(sun, vec3(1.0)) * (1.0 - shining) / max(dot(light, vec3(1.0)), 0.01);
     sunlight = vec4((worldToShadow * vec4(world + facing * kShadowLift, 1.0)).xyz, sunShare);
@@ -93,10 +97,14 @@ void main() {
 #ifdef SHADOWED
     shown *= 1.0 - (1.0 - texture(shadowMap, sunlight.xyz)) * sunlight.w * shadowTint.rgb;
 #endif
+#ifdef FOGGED
     float fog = clamp(surface.z, 0.0, 1.0);
+#else
+    const float fog = 0.0;
+#endif
 #ifdef BLENDED
     // What only adds light fades away in the fog, and takes none of its colour.
-    float cover = paint.a * switches.z;
+    float cover = paint.a * switches.y;
     result = vec4(mix(shown + glow * paint.a, fogColor.rgb * cover, fog), cover) * litColor.a;
 #else
     result = vec4(mix(shown + glow, fogColor.rgb, fog), 1.0);

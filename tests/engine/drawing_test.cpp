@@ -53,6 +53,23 @@ TEST_F(Drawing, RepeatsShareADrawAndWhatIsHiddenIsNotDrawn) {
     EXPECT_EQ(Middle().g, 0);
 }
 
+TEST_F(Drawing, OnlyWhatReachesIntoTheFogTakesItsColour) {
+    // Two, so that one draw shows both.
+    const auto block = Box(Vec3(40), kRed);
+    MeshRenderer& far = Put(block, {0, 2, 350});
+    Put(block, {80, 2, 350});
+    const Color fogged = Middle();
+    EXPECT_GT(fogged.g, 0.4f) << "far off, the fog's blue and green show";
+    far.material = std::make_shared<Material>(Material{.fog = false});
+    EXPECT_LT(Middle().g, 0.1f) << "a material without fog keeps its colour";
+
+    far.material = nullptr;
+    far.GetObject().SetPosition({0, 2, 40});
+    const Color near = Middle();
+    far.material = std::make_shared<Material>(Material{.fog = false});
+    EXPECT_EQ(Middle(), near) << "what is nearer than the fog begins shows as it would without it";
+}
+
 TEST_F(Drawing, ARoofShadesTheGroundUntilItIsGone) {
     Put(Box({40, 0.1f, 40}), {0, 0, 0});
     MeshRenderer& roof = Put(Box({30, 0.2f, 30}), {0, 4, 0});

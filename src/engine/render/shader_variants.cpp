@@ -3,7 +3,7 @@
 #include "engine/render/graphics_state.h"
 #include "engine/render/material.h"
 
-ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows) {
+ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows, bool reachesFog) {
     const bool blended = material.blend != Material::Blend::Opaque;
     const bool overlays = material.overlay && material.overlayMask;
     const bool spreads = !overlays && material.spread && material.spreadRadius > 0;
@@ -12,6 +12,7 @@ ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool has
                            : material.texture ? "TEXTURED"
                                               : "";
     features += material.emissionTexture ? " EMISSIVE" : "";
+    features += material.fog && reachesFog ? " FOGGED" : "";
     // An unlit surface, such as a playing screen, takes no light from the sun, so no shadow either.
     features += blended ? " BLENDED" : hasShadows && !material.unlit ? " SHADOWED" : "";
     return {"mesh", features + (jointed ? " JOINTED" : "")};

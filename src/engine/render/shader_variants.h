@@ -14,8 +14,8 @@ struct ShaderVariant {
     auto operator<=>(const ShaderVariant&) const = default;
 };
 
-/// The variant that draws a mesh.
-ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows);
+/// The variant that draws a mesh. Only what reaches as far as the fog begins needs to work it out.
+ShaderVariant MeshShaderVariant(const Material& material, bool jointed, bool hasShadows, bool reachesFog);
 
 /// Has the variant compiled at the start of the next frame that is drawn, rather than when it is first needed.
 void WarmUpShader(ShaderVariant variant);

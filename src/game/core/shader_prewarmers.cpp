@@ -19,7 +19,10 @@ SceneShaders FindSceneShaders() {
     for (const MeshRenderer* renderer : Scene::FindAll<MeshRenderer>(Search::All)) {
         const Material* material = renderer->material.get();
         found.materials.insert(material);
-        found.variants.insert(MeshShaderVariant(material ? *material : plain, !renderer->joints.empty(), true));
+        for (const bool reachesFog : {false, true}) {
+            found.variants.insert(
+                MeshShaderVariant(material ? *material : plain, !renderer->joints.empty(), true, reachesFog));
+        }
     }
     return found;
 }

@@ -128,6 +128,7 @@ void MeshPass::Begin(const View& view, const Lighting& lighting, const SunShadow
     Fill(GL_UNIFORM_BUFFER, frameUniforms, frame, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, kFrameBlock, frameUniforms);
     hasShadows = shadows != nullptr;
+    fogStart = lighting.fogStart;
     if (shadows) {
         BindTexture(kShadowUnit, shadows->DepthTexture());
     }
@@ -153,17 +154,22 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
     glEnable(GL_DEPTH_TEST);
 
     Program* program = nullptr;
+    bool wasJointed = false;
+    bool wasFogged = false;
     for (size_t first = 0, end = 1; first < items.size(); first = end++) {
         const DrawItem& item = items[first];
+        bool reachesFog = ReachesFog(item);
         while (end < items.size() && ShareADraw(item, items[end])) {
-            ++end;
+            reachesFog = ReachesFog(items[end++]) || reachesFog;
         }
         const bool jointed = !item.renderer->joints.empty();
-        if (!program || item.material != items[first - 1].material ||
-            jointed == items[first - 1].renderer->joints.empty()) {
-            const ShaderVariant variant = MeshShaderVariant(*item.material, jointed, hasShadows);
+        if (!program || item.material != items[first - 1].material || jointed != wasJointed ||
+            reachesFog != wasFogged) {
+            const ShaderVariant variant = MeshShaderVariant(*item.material, jointed, hasShadows, reachesFog);
             program = &store.Use(variant.name, variant.defines);
             Apply(*item.material, *program);
+            wasJointed = jointed;
+            wasFogged = reachesFog;
         }
         if (jointed) {
             SetJoints(*item.renderer, *program);
@@ -187,7 +193,7 @@ void MeshPass::Apply(const Material& material, Program& program) {
     glDepthMask(opaque);
     program.Set("baseColor", ToVec4(material.color));
     program.Set("emission", ToVec4(material.emission));
-    program.Set("switches", Vec4(material.unlit, material.fog, material.blend != Material::Blend::Additive, 0));
+    program.Set("switches", Vec4(material.unlit, material.blend != Material::Blend::Additive, 0, 0));
     program.Set("mapping", Mapping(material));
     if (material.emissionTexture) {
         store.Bind(kEmissionUnit, material.emissionTexture);
@@ -208,6 +214,11 @@ void MeshPass::Apply(const Material& material, Program& program) {
     } else if (material.texture) {
         store.Bind(kColorUnit, material.texture);
     }
+}
+
+bool MeshPass::ReachesFog(const DrawItem& item) const {
+    // The fog grows with the depth in the view, which is nowhere more than the distance.
+    return item.distance + item.size / 2 > fogStart;
 }
 
 void MeshPass::BindOrWhite(int unit, const std::shared_ptr<Texture>& texture) {

@@ -26,6 +26,7 @@ private:
     void DrawInOrder(std::span<const DrawItem> items);
     void Apply(const Material& material, Program& program);
     void BindOrWhite(int unit, const std::shared_ptr<Texture>& texture);
+    bool ReachesFog(const DrawItem& item) const;
 
     GpuStore& store;
     GlBuffer frameUniforms;
@@ -33,5 +34,6 @@ private:
     std::vector<Instance> instances;
     std::shared_ptr<Texture> white;
     bool hasShadows = false;
+    float fogStart = 0;
     Vec2 pixels;
 };
