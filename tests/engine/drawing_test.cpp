@@ -70,6 +70,18 @@ TEST_F(Drawing, OnlyWhatReachesIntoTheFogTakesItsColour) {
     EXPECT_EQ(Middle(), near) << "what is nearer than the fog begins shows as it would without it";
 }
 
+TEST_F(Drawing, SceneryTakesTheFogWhereItsFarthestPieceReachesIt) {
+    // One mesh, near at the side and far off in the middle: once it has stood still, it is scenery.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddBox({-12, 0, 20}, Vec3(6), kRed);
+    mesh->AddBox({0, 0, 350}, Vec3(40), kRed);
+    Put(mesh, {0, 2, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        engine.Step();
+    }
+    EXPECT_GT(Middle().g, 0.4f) << "its far part shows the fog's blue and green";
+}
+
 TEST_F(Drawing, ARoofShadesTheGroundUntilItIsGone) {
     Put(Box({40, 0.1f, 40}), {0, 0, 0});
     MeshRenderer& roof = Put(Box({30, 0.2f, 30}), {0, 4, 0});

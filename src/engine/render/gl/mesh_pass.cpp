@@ -218,7 +218,7 @@ void MeshPass::Apply(const Material& material, Program& program) {
 
 bool MeshPass::ReachesFog(const DrawItem& item) const {
     // The fog grows with the depth in the view, which is nowhere more than the distance.
-    return item.distance + item.size / 2 > fogStart;
+    return item.reach > fogStart;
 }
 
 void MeshPass::BindOrWhite(int unit, const std::shared_ptr<Texture>& texture) {

@@ -15,6 +15,22 @@ float DistanceTo(const Bounds& box, Vec3 point) {
     return glm::distance(glm::clamp(point, box.min, box.max), point);
 }
 
+/// The farthest from the eye that the pieces within the ranges reach, those that join two visible ones among them.
+float Reach(std::span<const Scenery::Piece> pieces, std::span<const IndexRange> ranges, Vec3 eye) {
+    float reach = 0;
+    size_t piece = 0;
+    for (const IndexRange& range : ranges) {
+        for (; piece < pieces.size() && pieces[piece].range.first < range.first + range.count; ++piece) {
+            if (pieces[piece].range.first >= range.first) {
+                const Vec3 farthest =
+                    glm::max(glm::abs(pieces[piece].bounds.min - eye), glm::abs(pieces[piece].bounds.max - eye));
+                reach = std::max(reach, Length(farthest));
+            }
+        }
+    }
+    return reach;
+}
+
 } // namespace
 
 const Material& MaterialOf(const MeshRenderer& renderer) {
@@ -52,8 +68,10 @@ std::vector<DrawItem> VisibleSet::Collect(const View& view) {
             if (ranges.empty()) {
                 continue;
             }
+            const float reach = Reach(candidate.scenery->pieces, ranges, view.eye);
             items.push_back({&renderer, &MaterialOf(renderer), &candidate.scenery->mesh,
                              Instance(Mat4(1), renderer.tint, 0), std::move(ranges)});
+            items.back().reach = reach;
         } else if (walls.Hides(candidate.bounds)) {
             continue;
         } else {
@@ -62,6 +80,9 @@ std::vector<DrawItem> VisibleSet::Collect(const View& view) {
         renderer.MarkDrawn();
         items.back().distance = Distance(center, view.eye);
         items.back().size = Length(candidate.bounds.Size());
+        if (!candidate.scenery) {
+            items.back().reach = items.back().distance + items.back().size / 2;
+        }
     }
     return items;
 }
@@ -84,6 +105,7 @@ std::vector<DrawItem> VisibleSet::CollectAll(const View& view) {
         }
         items.back().distance = Distance(bounds.Center(), view.eye);
         items.back().size = Length(bounds.Size());
+        items.back().reach = items.back().distance + items.back().size / 2;
     }
     return items;
 }

@@ -20,6 +20,8 @@ struct DrawItem {
     float distance = 0;
     /// Across its bounds.
     float size = 0;
+    /// How far from the eye what it draws may lie: for scenery, the farthest of the pieces it draws.
+    float reach = 0;
 };
 
 /// The renderer's material, or the plain one.

@@ -1,6 +1,8 @@
 #include "engine/render/gl/world_pass.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "engine/render/effect_shapes.h"
 #include "engine/scene/roster.h"
@@ -30,6 +32,16 @@ Mat4 CanvasToWorld(const Canvas& canvas, const View& view) {
     const Mat4 pose =
         canvas.faceCamera ? Compose(object.Position(), view.rotation, object.WorldScale()) : object.WorldMatrix();
     return pose * Compose({}, {}, Vec3(1 / canvas.unitsPerMetre));
+}
+
+/// The first of the items with each material, as drawn with or without joints.
+std::vector<DrawItem> OneOfEachLook(const std::vector<DrawItem>& items) {
+    std::set<std::pair<const Material*, bool>> seen;
+    std::vector<DrawItem> samples;
+    std::ranges::copy_if(items, std::back_inserter(samples), [&](const DrawItem& item) {
+        return seen.emplace(item.material, !item.renderer->joints.empty()).second;
+    });
+    return samples;
 }
 
 } // namespace
@@ -74,6 +86,7 @@ void WorldPass::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size, 
 void WorldPass::Prepare(const Camera& camera, GLuint framebuffer, glm::ivec2 size, const SunShadows& shadows) {
     View view(camera, size);
     std::vector<DrawItem> items = visible.CollectAll(view);
+    const std::vector<DrawItem> samples = OneOfEachLook(items);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, 1, 1);
     glDepthMask(GL_TRUE);
@@ -82,6 +95,19 @@ void WorldPass::Prepare(const Camera& camera, GLuint framebuffer, glm::ivec2 siz
     meshes.DrawSolid(items);
     skyPass.Draw(view, Lighting::Current());
     meshes.DrawSeenThrough(items);
+    // What works out the fog, and what goes without, are shaders of their own: each look needs both ready.
+    for (const float distance : {0.0f, std::numeric_limits<float>::max()}) {
+        std::vector<DrawItem> placed = samples;
+        for (DrawItem& sample : placed) {
+            sample.distance = distance;
+            sample.size = 0;
+            sample.reach = distance;
+            // Of scenery, a piece is enough.
+            sample.ranges.resize(std::min<size_t>(sample.ranges.size(), 1));
+        }
+        meshes.DrawSolid(placed);
+        meshes.DrawSeenThrough(placed);
+    }
     store.Bind(kColorUnit, particleSheet);
 
     DrawList signs;
