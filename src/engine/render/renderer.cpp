@@ -39,7 +39,9 @@ void Graphics::PrepareWorld() {
 }
 
 void Graphics::PrepareLook(const Material& look) {
-    WarmUpShader(MeshShaderVariant(look, false, true));
+    for (const bool reachesFog : {false, true}) {
+        WarmUpShader(MeshShaderVariant(look, false, true, reachesFog));
+    }
     std::set<std::weak_ptr<Texture>, std::owner_less<>>& textures = GraphicsState::Current().texturesToPrepare;
     std::erase_if(textures, [](const std::weak_ptr<Texture>& texture) { return texture.expired(); });
     for (const std::shared_ptr<Texture>& texture :
