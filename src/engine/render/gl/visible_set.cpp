@@ -15,7 +15,7 @@ float DistanceTo(const Bounds& box, Vec3 point) {
     return glm::distance(glm::clamp(point, box.min, box.max), point);
 }
 
-/// The farthest from the eye that the pieces within the ranges reach, those that join two visible ones among them.
+/// How far from the eye the pieces that the ranges draw reach, with those that a range joins between two seen ones.
 float Reach(std::span<const Scenery::Piece> pieces, std::span<const IndexRange> ranges, Vec3 eye) {
     float reach = 0;
     size_t piece = 0;
