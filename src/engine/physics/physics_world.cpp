@@ -221,6 +221,10 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
                 Rebuild(*body);
             }
         }
+        // Who hears that its overlaps stay may have changed with the body.
+        if (formerBody.Get() != proxy.body.Get() && !proxy.touching.empty()) {
+            staying.reset();
+        }
         proxy.isMover = IsMover(collider);
         const bool falls = proxy.body && !proxy.body->IsKinematic();
         const bool holdsBodies = !falls && !collider.IsTrigger();
@@ -418,16 +422,25 @@ void PhysicsWorld::ReportTriggers() {
             }
         }
     }
-    if (!staying) {
-        auto pairs = std::make_shared<std::vector<Pair>>();
+    if (!staying || stayingHearing != Object::HearingRevision()) {
+        const uint8_t stay = Component::TouchBit(&Component::OnTriggerStay);
+        const auto hears = [&](const Ref<Collider>& collider) {
+            if (!collider || !collider->proxy) {
+                return false;
+            }
+            const Body* body = collider->proxy->body.Get();
+            return collider->GetObject().MayHear(stay) || (body && body->GetObject().MayHear(stay));
+        };
+        auto pairs = std::make_shared<std::vector<StayingPair>>();
         pairs->reserve(overlaps.size());
         for (const auto& [key, pair] : overlaps) {
-            pairs->push_back(pair);
+            pairs->push_back({pair, hears(pair.first), hears(pair.second)});
         }
         staying = std::move(pairs);
+        stayingHearing = Object::HearingRevision();
     }
     // As they are now: what is told may end an overlap or begin one.
-    const std::shared_ptr<const std::vector<Pair>> stayingNow = staying;
+    const std::shared_ptr<const std::vector<StayingPair>> stayingNow = staying;
 
     for (const Pair& pair : left) {
         Tell(pair, &Component::OnTriggerExit);
@@ -435,12 +448,22 @@ void PhysicsWorld::ReportTriggers() {
     for (const Pair& pair : entered) {
         Tell(pair, &Component::OnTriggerEnter);
     }
-    for (const Pair& pair : *stayingNow) {
-        Tell(pair, &Component::OnTriggerStay);
+    TellStays(*stayingNow);
+}
+
+void PhysicsWorld::TellStays(const std::vector<StayingPair>& pairs) {
+    const unsigned hearing = Object::HearingRevision();
+    for (const StayingPair& staying : pairs) {
+        // A side that came to hear meanwhile is told too.
+        if (Object::HearingRevision() != hearing) {
+            Tell(staying.pair, &Component::OnTriggerStay);
+        } else if (staying.firstHears || staying.secondHears) {
+            Tell(staying.pair, &Component::OnTriggerStay, staying.firstHears, staying.secondHears);
+        }
     }
 }
 
-void PhysicsWorld::Tell(const Pair& pair, Callback callback) {
+void PhysicsWorld::Tell(const Pair& pair, Callback callback, bool toFirst, bool toSecond) {
     Collider* const first = pair.first.Get();
     Collider* const second = pair.second.Get();
     if (!first || !second || !first->proxy || !second->proxy) {
@@ -464,6 +487,11 @@ void PhysicsWorld::Tell(const Pair& pair, Callback callback) {
             tellObject(body->GetObject(), other);
         }
     };
-    tellSide(*first, *second);
-    tellSide(*second, *first);
+    const unsigned hearing = Object::HearingRevision();
+    if (toFirst) {
+        tellSide(*first, *second);
+    }
+    if (toSecond || Object::HearingRevision() != hearing) {
+        tellSide(*second, *first);
+    }
 }

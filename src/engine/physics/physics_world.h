@@ -90,6 +90,13 @@ struct BodyProxy {
     Vec3 lastAngularVelocity;
 };
 
+/// A pair of colliders that overlap, and whether anything on either side hears that they stay so.
+struct StayingPair {
+    std::pair<Ref<Collider>, Ref<Collider>> pair;
+    bool firstHears = false;
+    bool secondHears = false;
+};
+
 class PhysicsWorld {
 public:
     PhysicsWorld();
@@ -146,7 +153,9 @@ private:
     std::vector<ColliderProxy*> Candidates(ColliderProxy& proxy);
     bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const;
     void Part(ColliderProxy& a, ColliderProxy& b);
-    static void Tell(const Pair& pair, Callback callback);
+    /// Tells the sides that are asked to, when both colliders are still there.
+    static void Tell(const Pair& pair, Callback callback, bool toFirst = true, bool toSecond = true);
+    static void TellStays(const std::vector<StayingPair>& pairs);
 
     btDefaultCollisionConfiguration configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -159,8 +168,9 @@ private:
     std::vector<Ref<Collider>> triggerChecks;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
-    /// The pairs of `overlaps` in its order, until it changes.
-    std::shared_ptr<const std::vector<Pair>> staying;
+    /// The pairs of `overlaps` in its order, until it changes or an object comes to hear stays.
+    std::shared_ptr<const std::vector<StayingPair>> staying;
+    unsigned stayingHearing = 0;
     // The triggers and the movers on their own, so that a mover that is no trigger looks only among the triggers, and a
     // trigger that is no mover, or scenery, only among the movers.
     btDbvt triggerTree;

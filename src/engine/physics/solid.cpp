@@ -25,7 +25,11 @@ std::optional<Vec3> RoundOutOfBox(const Solid& round, const Solid& box) {
     Vec3 onBox;
     for (int i = 0; i < 4; ++i) {
         onBox = glm::clamp(onAxis, -box.halfSize, box.halfSize);
-        onAxis = NearestOnAxis(center, halfAxis, onBox);
+        const Vec3 next = NearestOnAxis(center, halfAxis, onBox);
+        // Once it stays put, so would it in every later round.
+        if (next == std::exchange(onAxis, next)) {
+            break;
+        }
     }
     onBox = glm::clamp(onAxis, -box.halfSize, box.halfSize);
     const float gap = Distance(onAxis, onBox);
@@ -48,7 +52,11 @@ std::optional<Vec3> RoundOutOfRound(const Solid& a, const Solid& b) {
     Vec3 onB;
     for (int i = 0; i < 3; ++i) {
         onB = NearestOnAxis(b.pose.position, b.HalfAxis(), onA);
-        onA = NearestOnAxis(a.pose.position, a.HalfAxis(), onB);
+        const Vec3 next = NearestOnAxis(a.pose.position, a.HalfAxis(), onB);
+        // Once it stays put, so would both in every later round.
+        if (next == std::exchange(onA, next)) {
+            break;
+        }
     }
     const float depth = a.Radius() + b.Radius() - Distance(onA, onB);
     if (depth <= 0) {

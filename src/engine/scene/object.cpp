@@ -231,7 +231,10 @@ std::string Object::Path() const {
 void Object::Attach(Component* component, const Component::Traits& traits) {
     component->object = this;
     component->traits = traits;
-    heard |= traits.touches;
+    if ((heard | traits.touches) != heard) {
+        heard |= traits.touches;
+        ++hearingRevision;
+    }
     components.push_back(component);
     component->Refresh();
 }

@@ -148,6 +148,8 @@ public:
     const std::vector<Component*>& Components() const { return components; }
     /// Whether a component that it has, or had, hears one of these callbacks (bits of Component::TouchBit).
     bool MayHear(uint8_t touchBits) const { return heard & touchBits; }
+    /// Changes whenever an object comes to hear a kind of callback that it did not.
+    static unsigned HearingRevision() { return hearingRevision; }
 
 private:
     friend class Component;
@@ -222,6 +224,7 @@ private:
     std::vector<Component*> components;
     int layer = 0;
     uint8_t heard = 0;
+    static inline unsigned hearingRevision = 0;
     bool active = true;
     bool activeInScene = false;
     bool doomed = false;

@@ -110,8 +110,12 @@ std::pair<float, float> Charactercontroller::EyesClearOfWalls(float height) cons
     // Facing a wall, the eyes lean back inside the body, so the wall never fills the view.
     const Vec3 eyes = feet + kUp * height;
     const Vec3 ahead = Normalized(Flat(GetObject().Forward()));
-    const float room = distance(eyes, ahead, kWallComfort);
-    const float behind = distance(eyes, -ahead, kMostLean + kBackRoom);
+    // Both ways at once, since they look among the same walls.
+    const Ray sideways[] = {{eyes, ahead}, {eyes, -ahead}};
+    const float most[] = {kWallComfort, kMostLean + kBackRoom};
+    const std::vector<std::optional<RayHit>> hits = PhysicsSystem::RaycastEachWhere(sideways, most, isSolid);
+    const float room = hits[0] ? hits[0]->distance : most[0];
+    const float behind = hits[1] ? hits[1]->distance : most[1];
     const float lean = std::clamp(kWallComfort - room, 0.0f, std::max(0.0f, behind - kBackRoom));
     return {height, std::min(lean, kMostLean)};
 }
