@@ -64,8 +64,16 @@ void KeepLeaf(btDbvt& tree, btDbvtNode*& leaf, bool wanted, const Bounds& bounds
     }
 }
 
+/// Moving triggers are looked for this much beyond their bounds, as Bullet's bounds of a shape are a little larger.
+constexpr float kMovingTriggerReach = 0.1f;
+
 /// Whether Bullet's bounds of a collider, not only the room round its leaf, meet these.
 bool Meets(const ColliderProxy& proxy, const btVector3& min, const btVector3& max) {
+    if (proxy.isMovingTrigger) {
+        const Bounds& bounds = proxy.bounds;
+        return TestAabbAgainstAabb2(ToBullet(bounds.min - kMovingTriggerReach),
+                                    ToBullet(bounds.max + kMovingTriggerReach), min, max);
+    }
     const btBroadphaseProxy& entry = *proxy.object.getBroadphaseHandle();
     return TestAabbAgainstAabb2(entry.m_aabbMin, entry.m_aabbMax, min, max);
 }
@@ -179,9 +187,41 @@ void PhysicsWorld::Remove(Collider& collider) {
         Rebuild(*proxy->body);
     }
     if (proxy->inWorld) {
-        world.removeCollisionObject(&proxy->object);
+        Leave(*proxy);
         if (!collider.IsTrigger()) {
             WakeBodiesNear(proxy->solid.GetBounds());
+        }
+    }
+}
+
+void PhysicsWorld::Enter(ColliderProxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    proxy.isMovingTrigger = proxy.isMover && collider.IsTrigger();
+    if (proxy.isMovingTrigger) {
+        movingTriggers.push_back(&proxy);
+    } else {
+        const bool falls = proxy.body && !proxy.body->IsKinematic();
+        const bool holdsBodies = !falls && !collider.IsTrigger();
+        world.addCollisionObject(&proxy.object, holdsBodies ? kFixedGroup : kQueryOnlyGroup,
+                                 holdsBodies ? kFallingGroup : 0);
+    }
+    proxy.inWorld = true;
+}
+
+void PhysicsWorld::Leave(ColliderProxy& proxy) {
+    if (proxy.isMovingTrigger) {
+        std::erase(movingTriggers, &proxy);
+    } else {
+        world.removeCollisionObject(&proxy.object);
+    }
+    proxy.inWorld = false;
+}
+
+void PhysicsWorld::AddMovingTriggers(const Bounds& bounds, std::vector<ColliderProxy*>& found) const {
+    for (ColliderProxy* proxy : movingTriggers) {
+        const Bounds& own = proxy->bounds;
+        if (Bounds{own.min - kMovingTriggerReach, own.max + kMovingTriggerReach}.Intersects(bounds)) {
+            found.push_back(proxy);
         }
     }
 }
@@ -207,13 +247,14 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     const Solid placed = Solid::Of(collider);
     const bool resized = placed.halfSize != proxy.solid.halfSize;
     if (proxy.inWorld && (proxy.changed || resized)) {
-        world.removeCollisionObject(&proxy.object);
-        proxy.inWorld = false;
+        Leave(proxy);
     }
     placed.IsMesh() ? PlaceMesh(proxy) : proxy.Set(placed);
 
     if (proxy.inWorld) {
-        world.updateSingleAabb(&proxy.object);
+        if (!proxy.isMovingTrigger) {
+            world.updateSingleAabb(&proxy.object);
+        }
     } else {
         const Ref<Body> formerBody = std::exchange(proxy.body, collider.AttachedBody());
         for (const Ref<Body>& body : {formerBody, proxy.body}) {
@@ -226,11 +267,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
             staying.reset();
         }
         proxy.isMover = IsMover(collider);
-        const bool falls = proxy.body && !proxy.body->IsKinematic();
-        const bool holdsBodies = !falls && !collider.IsTrigger();
-        world.addCollisionObject(&proxy.object, holdsBodies ? kFixedGroup : kQueryOnlyGroup,
-                                 holdsBodies ? kFallingGroup : 0);
-        proxy.inWorld = true;
+        Enter(proxy);
         proxy.changed = false;
     }
     File(proxy);
@@ -243,6 +280,7 @@ std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
     Sync();
     GatherMeeting gather(bounds);
     broadphase.aabbTest(gather.min, gather.max, gather);
+    AddMovingTriggers(bounds, gather.found);
     std::ranges::sort(gather.found, {}, &ColliderProxy::serial);
     return std::move(gather.found);
 }
@@ -255,8 +293,12 @@ std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float r
         gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
     }
     gather.m_lambda_max = distance;
-    broadphase.rayTest(ToBullet(ray.origin), ToBullet(ray.origin + ray.direction * distance), gather,
-                       ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
+    const Vec3 end = ray.origin + ray.direction * distance;
+    broadphase.rayTest(ToBullet(ray.origin), ToBullet(end), gather, ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
+    Bounds swept;
+    swept.Include(ray.origin);
+    swept.Include(end);
+    AddMovingTriggers({swept.min - radius, swept.max + radius}, gather.found);
     return gather.Sorted();
 }
 

@@ -59,7 +59,9 @@ struct ColliderProxy : Probe {
     Vec3 builtScale{0};
     Ref<Body> body;
     bool isMover = false;
+    /// Filed: in Bullet's world, or, for a trigger that moves, among the moving triggers.
     bool inWorld = false;
+    bool isMovingTrigger = false;
     bool moved = false;
     bool changed = true;
     bool needsTriggerCheck = false;
@@ -135,6 +137,10 @@ private:
 
     void Sync();
     void Sync(ColliderProxy& proxy);
+    void Enter(ColliderProxy& proxy);
+    void Leave(ColliderProxy& proxy);
+    /// The moving triggers whose bounds meet these, widened, in no order.
+    void AddMovingTriggers(const Bounds& bounds, std::vector<ColliderProxy*>& found) const;
     void WakeBodiesNear(const Bounds& bounds);
 
     void BuildBody(Body& body);
@@ -177,6 +183,9 @@ private:
     btDbvt moverTree;
     /// The moving triggers that keep what stands still round them.
     std::vector<ColliderProxy*> stillKeepers;
+    /// Triggers that move stay out of Bullet's world, which would be told of every step they take although only the
+    /// queries need them; these look among them by their bounds.
+    std::vector<ColliderProxy*> movingTriggers;
     std::map<PairKey, Pair> contacts;
 };
 
