@@ -475,6 +475,35 @@ TEST(PlayEngine, AMovingTriggerMeetsSceneryThatIsMovedToItAddedOrSwitchedBackOn)
     EXPECT_EQ(log.events, "+Pillar +Pillar +Crate -Pillar ");
 }
 
+TEST(PlayEngine, RaysOverlapsAndSphereCastsFindAMovingTriggerWhereItHasGone) {
+    Player player = Player::InScene(BuildYard);
+    Object& probe = Scene::Root().AddChild("Probe", {-20, 1, 20});
+    Collider& sphere = probe.Add<SphereCollider>(0.5f);
+    sphere.SetTrigger(true);
+    probe.Add<Body>(true);
+    player.Frames(2);
+    probe.SetPosition({-14, 1, 20});
+
+    const auto finds = [&](Vec3 at, Physics::Triggers triggers) {
+        const Ray down{at + kUp * 3.0f, -kUp};
+        const auto hit = Physics::Raycast(down, 5, Physics::kDefaultLayers, triggers);
+        const auto swept = Physics::SphereCast(down, 0.2f, 5, Physics::kDefaultLayers, triggers);
+        const auto near = Physics::OverlapSphere(at, 0.2f, Physics::kDefaultLayers, triggers);
+        return std::vector<bool>{hit && hit->collider.Get() == &sphere, swept && swept->collider.Get() == &sphere,
+                                 std::ranges::find(near, &sphere) != near.end()};
+    };
+    const struct {
+        Vec3 at;
+        Physics::Triggers triggers;
+        bool found;
+    } cases[] = {{{-14, 1, 20}, Physics::Triggers::Hit, true},
+                 {{-20, 1, 20}, Physics::Triggers::Hit, false},
+                 {{-14, 1, 20}, Physics::Triggers::Ignore, false}};
+    for (const auto& [at, triggers, found] : cases) {
+        EXPECT_EQ(finds(at, triggers), std::vector<bool>(3, found)) << at.x << (found ? " found" : " not found");
+    }
+}
+
 TEST(PlayEngine, RaysCastTogetherHitWhatEachWouldHitAlone) {
     Player player = Player::InScene(BuildYard);
     Object& root = Scene::Root();
