@@ -12,33 +12,6 @@ void Schedule(DelayedCall call, float seconds) {
 
 } // namespace
 
-Vec3 Component::Position() const {
-    return object->Position();
-}
-
-Quat Component::Rotation() const {
-    return object->Rotation();
-}
-
-void Component::SetActive(bool active) {
-    object->SetActive(active);
-}
-
-bool Component::IsActive() const {
-    return object->IsActive();
-}
-
-uint8_t Component::TouchBit(Touch callback) {
-    const Touch callbacks[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit,
-                               &Component::OnCollisionEnter, &Component::OnCollisionExit};
-    for (int i = 0; i < int(std::size(callbacks)); ++i) {
-        if (callback == callbacks[i]) {
-            return uint8_t(1 << i);
-        }
-    }
-    return 0;
-}
-
 void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && object) {
         Refresh();

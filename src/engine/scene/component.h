@@ -17,11 +17,11 @@ public:
 
     Object& GetObject() const { return *object; }
 
-    // Shorthands for the object's own methods.
-    Vec3 Position() const;
-    Quat Rotation() const;
-    void SetActive(bool active);
-    bool IsActive() const;
+    // Shorthands for the object's own methods, defined with Object.
+    inline Vec3 Position() const;
+    inline Quat Rotation() const;
+    inline void SetActive(bool active);
+    inline bool IsActive() const;
     template <class T>
     Ref<T> Get() const;
 
@@ -72,7 +72,16 @@ public:
 
     /// The trigger and collision callbacks above, each as one bit, in their order.
     using Touch = void (Component::*)(Collider&);
-    static uint8_t TouchBit(Touch callback);
+    static uint8_t TouchBit(Touch callback) {
+        const Touch callbacks[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay, &Component::OnTriggerExit,
+                                   &Component::OnCollisionEnter, &Component::OnCollisionExit};
+        for (int i = 0; i < int(std::size(callbacks)); ++i) {
+            if (callback == callbacks[i]) {
+                return uint8_t(1 << i);
+            }
+        }
+        return 0;
+    }
     /// Whether its class has its own callback of one of these kinds; the others need not be called.
     bool Hears(uint8_t touchBits) const { return traits.touches & touchBits; }
 

@@ -65,12 +65,6 @@ void Object::SetLayerOfTree(int value) {
     }
 }
 
-void Object::SetActive(bool value) {
-    if (std::exchange(active, value) != value) {
-        RefreshActivity();
-    }
-}
-
 void Object::RefreshActivity() {
     std::vector<Component*> changed;
     SpreadActivity(changed);

@@ -29,7 +29,12 @@ public:
     void SetLayer(int layer);
     void SetLayerOfTree(int layer);
 
-    void SetActive(bool active);
+    void SetActive(bool value) {
+        if (active != value) {
+            active = value;
+            RefreshActivity();
+        }
+    }
     /// Its own flag.
     bool IsActive() const { return active; }
     /// Active, as are all its parents.
@@ -79,12 +84,18 @@ public:
     void SetLocalScale(Vec3 scale);
     void SetLocalScale(float scale);
 
-    Vec3 Position() const;
-    Quat Rotation() const;
+    Vec3 Position() const { return WorldMatrix()[3]; }
+    Quat Rotation() const {
+        RefreshPose();
+        return worldRotation;
+    }
     Vec3 WorldEuler() const;
     Vec3 WorldScale() const;
     Pose GetPose() const;
-    const Mat4& WorldMatrix() const;
+    const Mat4& WorldMatrix() const {
+        RefreshPose();
+        return worldMatrix;
+    }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     void SetPose(Pose pose);
@@ -217,7 +228,12 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& changed);
     void MarkMoved();
-    void RefreshPose() const;
+    void RefreshPose() const {
+        if (poseIsStale) {
+            ComposePose();
+        }
+    }
+    void ComposePose() const;
 
     Object* parent = nullptr;
     std::vector<Object*> children;
@@ -241,6 +257,22 @@ private:
 template <class T>
 Ref<T> Component::Get() const {
     return object->Get<T>();
+}
+
+Vec3 Component::Position() const {
+    return object->Position();
+}
+
+Quat Component::Rotation() const {
+    return object->Rotation();
+}
+
+void Component::SetActive(bool active) {
+    object->SetActive(active);
+}
+
+bool Component::IsActive() const {
+    return object->IsActive();
 }
 
 /// How to make something while playing. Content gives the recipe; it fills an inactive object, so that all fields are

@@ -14,10 +14,8 @@ void Object::MarkMoved() {
     }
 }
 
-void Object::RefreshPose() const {
-    if (!std::exchange(poseIsStale, false)) {
-        return;
-    }
+void Object::ComposePose() const {
+    poseIsStale = false;
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     worldScale = localScale;
@@ -58,20 +56,6 @@ void Object::SetLocalScale(Vec3 scale) {
 
 void Object::SetLocalScale(float scale) {
     SetLocalScale(Vec3(scale));
-}
-
-const Mat4& Object::WorldMatrix() const {
-    RefreshPose();
-    return worldMatrix;
-}
-
-Vec3 Object::Position() const {
-    return WorldMatrix()[3];
-}
-
-Quat Object::Rotation() const {
-    RefreshPose();
-    return worldRotation;
 }
 
 Vec3 Object::WorldEuler() const {

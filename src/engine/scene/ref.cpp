@@ -47,8 +47,8 @@ RefBase::RefBase(const Entity* entity, const void* address) {
     }
 }
 
-RefBase::RefBase(const RefBase& other) : slot(other.slot), generation(other.generation), offset(other.offset) {
-    if (cloning && other && cloning->slots.contains(slot)) {
+void RefBase::PointIntoClone() {
+    if (*this && cloning->slots.contains(slot)) {
         slot = cloning->slots[slot];
         generation = table[slot].generation;
     }
@@ -62,10 +62,12 @@ void* RefBase::ThrowEmpty(const char* signature) {
 
 Cloning::Cloning() {
     cloning = this;
+    RefBase::isCloning = true;
 }
 
 Cloning::~Cloning() {
     cloning = nullptr;
+    RefBase::isCloning = false;
 }
 
 Object& Cloning::Copy(const Object& original) {

@@ -37,7 +37,11 @@ struct RefSlot {
 class RefBase {
 public:
     RefBase() = default;
-    RefBase(const RefBase& other);
+    RefBase(const RefBase& other) : slot(other.slot), generation(other.generation), offset(other.offset) {
+        if (isCloning) [[unlikely]] {
+            PointIntoClone();
+        }
+    }
     RefBase& operator=(const RefBase&) = default;
 
     explicit operator bool() const { return Address() != nullptr; }
@@ -62,6 +66,9 @@ private:
     friend class Cloning;
     // The table outlives every engine, so a static Ref from an earlier run reads as empty.
     static std::vector<RefSlot> table;
+    /// While a tree is copied, Refs copied with it point into the copy.
+    static inline bool isCloning = false;
+    void PointIntoClone();
     static uint32_t TakeSlot();
     [[noreturn]] static void* ThrowEmpty(const char* signature);
 

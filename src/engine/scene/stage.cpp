@@ -10,8 +10,6 @@ namespace {
 /// A longer frame slows the game down instead of making it leap.
 constexpr float kLongestFrame = 0.2f;
 
-Stage* current = nullptr;
-
 } // namespace
 
 void ReportFailureOf(const Component& component) {
@@ -36,15 +34,8 @@ Stage::~Stage() {
     current = nullptr;
 }
 
-bool Stage::Exists() {
-    return current != nullptr;
-}
-
-Stage& Stage::Current() {
-    if (!current) {
-        throw std::logic_error("there is no engine");
-    }
-    return *current;
+void Stage::ThrowNoEngine() {
+    throw std::logic_error("there is no engine");
 }
 
 void Stage::BeginFrame(float realSeconds) {

@@ -13,8 +13,13 @@ public:
     explicit Stage(std::optional<double> simulatedUtc);
     ~Stage();
 
-    static bool Exists();
-    static Stage& Current();
+    static bool Exists() { return current != nullptr; }
+    static Stage& Current() {
+        if (!current) [[unlikely]] {
+            ThrowNoEngine();
+        }
+        return *current;
+    }
 
     // The phases of a frame, in order.
     void BeginFrame(float realSeconds);
@@ -73,6 +78,9 @@ public:
     bool IsRehearsing() const { return isRehearsing; }
 
 private:
+    static inline Stage* current = nullptr;
+    [[noreturn]] static void ThrowNoEngine();
+
     void Run(const std::vector<Component*>& list, void (Component::*callback)());
     void DestroyDoomed();
     void Delete(Object& object);
