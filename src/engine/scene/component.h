@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/math/math.h"
 #include "engine/scene/ref.h"
@@ -123,3 +126,28 @@ private:
 
     friend struct Fiber;
 };
+
+/// What dynamic_cast<T*>(component) gives, without its search through the class tree each time: for each concrete
+/// class that it meets, the answer is the same every time, so each thread keeps the last few.
+template <class T>
+T* ComponentAs(Component* component) {
+    if (!component) {
+        return nullptr;
+    }
+    struct Known {
+        const std::type_info* type = nullptr;
+        /// From the component to the T in it; none when it has no T.
+        std::ptrdiff_t offset = 0;
+        bool isOne = false;
+    };
+    static thread_local std::array<Known, 16> known;
+    const std::type_info& type = typeid(*component);
+    Known& entry = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % known.size()];
+    if (entry.type != &type) {
+        T* found = dynamic_cast<T*>(component);
+        const auto* at = reinterpret_cast<const char*>(found);
+        entry = {&type, found ? at - reinterpret_cast<const char*>(component) : 0, found != nullptr};
+        return found;
+    }
+    return entry.isOne ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + entry.offset) : nullptr;
+}

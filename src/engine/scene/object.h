@@ -172,7 +172,7 @@ private:
 
     template <class T>
     static T* As(Component* component) {
-        return dynamic_cast<T*>(component);
+        return ComponentAs<T>(component);
     }
     template <class T>
     static bool Is(Component* component) {

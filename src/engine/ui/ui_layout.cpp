@@ -263,7 +263,7 @@ UiParts::UiParts(Object& object) : object(&object) {
         }
         Claim(component, type, scroll);
         masks = masks || &type == &typeid(Mask);
-        control = control ? control : dynamic_cast<Control*>(component);
+        control = control ? control : ComponentAs<Control>(component);
     }
 }
 

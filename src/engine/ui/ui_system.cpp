@@ -329,8 +329,8 @@ void UiSystem::Survey() {
 
     const UiTree tree = UiTree::OfScreen();
     for (const UiNode& node : tree.Nodes()) {
-        auto* touchpad = dynamic_cast<Touchpad*>(node.parts.control);
-        auto* stick = dynamic_cast<Joystick*>(node.parts.control);
+        auto* touchpad = ComponentAs<Touchpad>(node.parts.control);
+        auto* stick = ComponentAs<Joystick>(node.parts.control);
         if (touchpad) {
             touchpads.push_back(touchpad);
         } else if (stick && std::ranges::count(sticks, Ref<Joystick>(stick)) == 0) {

@@ -107,12 +107,12 @@ void UiTree::Add(UiNode node) {
 
 void UiTree::ApplyLook(UiNode& node) {
     if (Control* control = node.parts.control) {
-        const auto* stick = dynamic_cast<const Joystick*>(control);
-        const auto* button = dynamic_cast<const Button*>(control);
+        const auto* stick = ComponentAs<const Joystick>(control);
+        const auto* button = ComponentAs<const Button>(control);
         if (stick && !stick->alwaysShown && !Input::IsTouchMode()) {
             concealed.insert(concealed.end(), {stick->background.Get(), stick->handle.Get()});
         }
-        if (button ? button->showsState : dynamic_cast<Toggle*>(control) || dynamic_cast<Dropdown*>(control)) {
+        if (button ? button->showsState : ComponentAs<Toggle>(control) || ComponentAs<Dropdown>(control)) {
             node.greyed = node.greyed || !control->interactable;
             node.highlighted = control->interactable && control->IsHovered();
             if (control->IsPressed()) {
