@@ -33,6 +33,20 @@ int StoreRack::RoomFor(ItemKey item) const {
     return room;
 }
 
+bool StoreRack::HasRoomFor(ItemKey item, int count) const {
+    if (!CanStockerPlaceItem(item.category, item.subCatId)) {
+        return count <= 0;
+    }
+    int room = 0;
+    for (const Ref<StoreRackShelf>& shelf : shelves) {
+        if (room >= count) {
+            return true;
+        }
+        room += shelf->RoomFor(item);
+    }
+    return room >= count;
+}
+
 Ref<StoreRackShelf> StoreRack::ShelfFor(ItemKey item) const {
     Ref<StoreRackShelf> empty;
     for (const Ref<StoreRackShelf>& shelf : shelves) {

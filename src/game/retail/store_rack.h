@@ -76,6 +76,8 @@ public:
     int PlacedItemsCount() const override;
     /// How many more of this item all its shelves take.
     int RoomFor(ItemKey item) const;
+    /// Whether its shelves take at least `count` more of this item.
+    bool HasRoomFor(ItemKey item, int count) const;
     /// A shelf that already holds this item and has room, or else an empty one.
     Ref<StoreRackShelf> ShelfFor(ItemKey item) const;
 

@@ -38,8 +38,10 @@ std::string StoreRackShelf::ProductName() const {
 }
 
 int StoreRackShelf::RoomFor(ItemKey item) const {
-    const Product held = FirstProduct();
-    return !held || held->Key() == item ? GetAvailableSlotCount() : 0;
+    // The first product is looked at where it lies, rather than shared.
+    const auto held = std::ranges::find_if(shelfItemPlacers,
+                                           [](const RackItemPlacers& slot) { return slot.placedItemProps != nullptr; });
+    return held == shelfItemPlacers.end() || held->placedItemProps->Key() == item ? GetAvailableSlotCount() : 0;
 }
 
 int StoreRackShelf::GetAvailableSlotCount() const {

@@ -51,7 +51,7 @@ bool StoreRestocker::TryToClaim(const Store& store, ItemPickandPlace& item, ISto
     const ItemKey key{stock.GetObjectCategory(), stock.GetObjectSubCategory(), stock.GetObjectItemID()};
     for (const Ref<StoreRack>& rack : store.storeRacks) {
         // Nobody else fills a claimed rack, so the room counted here is still there on arrival.
-        if (rack->CanStockerOccupyRack() && rack->RoomFor(key) >= std::max(1, stock.GetObjectsCount())) {
+        if (rack->CanStockerOccupyRack() && rack->HasRoomFor(key, std::max(1, stock.GetObjectsCount()))) {
             stock.OnStockerOccupyObject();
             rack->OnStockerOccupyRack();
             pickingItemRef = item;
