@@ -50,37 +50,60 @@ public:
         constexpr float kRunStride = 2.6f;
         constexpr float kTeleportDistance = 1.5f;
 
-        const float moved = Length(Flat(Position() - std::exchange(lastPosition, Position())));
-        if (Time::Delta() <= 0 || moved > kTeleportDistance) {
+        const Vec3 position = Position();
+        const float moved = Length(Flat(position - std::exchange(lastPosition, position)));
+        const float seconds = Time::Delta();
+        if (seconds <= 0 || moved > kTeleportDistance) {
             return;
         }
-        speed = Lerp(speed, moved / Time::Delta(), 14 * Time::Delta());
-        const std::string_view gesture = gestures->State();
+        speed = Lerp(speed, moved / seconds, 14 * seconds);
+        const Gesture& gesture = Classify(gestures->State());
         const bool runs = speed > kSlowestRun;
-        const bool armsAreFree = gesture == "Idle" || gesture == "Walk" || gesture == "Run" || gesture == "Working";
-        std::string_view state = runs ? (armsAreFree ? "Run" : "RunBusy") : (armsAreFree ? "Walk" : "WalkBusy");
-        const bool sits = gesture.starts_with("Sit");
-        if (sits || speed < kSlowestWalk) {
-            state = sits ? "Sit" : "Stand";
+        std::string_view state =
+            runs ? (gesture.armsAreFree ? "Run" : "RunBusy") : (gesture.armsAreFree ? "Walk" : "WalkBusy");
+        if (gesture.sits || speed < kSlowestWalk) {
+            state = gesture.sits ? "Sit" : "Stand";
         }
-        // A gesture that begins with "Lie" is made on the back, as on a bench.
-        if (gesture.starts_with("Lie")) {
+        if (gesture.lies) {
             state = "Lie";
         }
-        // A gesture that begins with "Jog" runs on the spot, as on a treadmill's belt: at a run's slowest pace.
-        const bool jogs = gesture.starts_with("Jog");
-        if (jogs) {
+        if (gesture.jogs) {
             state = "Run";
         }
         if (legs->State() != state) {
             legs->CrossFade(state, 0.15f);
         }
-        legs->speed = jogs ? kSlowestRun / kRunStride : speed / (runs ? kRunStride : kWalkStride);
+        legs->speed = gesture.jogs ? kSlowestRun / kRunStride : speed / (runs ? kRunStride : kWalkStride);
     }
 
 private:
+    /// What the legs make of the arms' state.
+    struct Gesture {
+        bool armsAreFree = false;
+        bool sits = false;
+        /// On the back, as on a bench.
+        bool lies = false;
+        /// Running on the spot, as on a treadmill's belt: at a run's slowest pace.
+        bool jogs = false;
+    };
+
+    /// The states' names are the graph's own, so the last one is known by its address.
+    const Gesture& Classify(const std::string& name) {
+        if (&name != classified) {
+            const std::string_view gesture = name;
+            classified = &name;
+            known = {.armsAreFree = gesture == "Idle" || gesture == "Walk" || gesture == "Run" || gesture == "Working",
+                     .sits = gesture.starts_with("Sit"),
+                     .lies = gesture.starts_with("Lie"),
+                     .jogs = gesture.starts_with("Jog")};
+        }
+        return known;
+    }
+
     Vec3 lastPosition;
     float speed = 0;
+    const std::string* classified = nullptr;
+    Gesture known;
 };
 
 const std::vector<Look>& Looks() {
