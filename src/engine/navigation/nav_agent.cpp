@@ -206,10 +206,11 @@ Vec3 NavAgent::Advance(float distance) {
 Vec3 NavAgent::Sidestep(Vec3 at, Vec3 heading) const {
     const Vec3 right = Cross(kUp, heading);
     float shift = 0;
+    // Every figure looks at every other in every frame, so the products are worked out here rather than called for.
     for (const NavAgent* other : NavWorld::Current().agents) {
         const Vec3 offset = other->lastPosition - at;
-        const float ahead = Dot(offset, heading);
-        const float beside = Dot(offset, right);
+        const float ahead = glm::dot(offset, heading);
+        const float beside = glm::dot(offset, right);
         const float clearance = radius + other->radius;
         if (other == this || ahead < -clearance || ahead > kNoticeDistance || std::abs(beside) > clearance ||
             std::abs(offset.y) > 1) {
