@@ -72,6 +72,30 @@ Routine StopOwnRoutines(Diary& diary) {
     diary.Note("resumed");
 }
 
+/// Something that counts, which components share as an interface beside their class.
+struct Counter {
+    virtual ~Counter() = default;
+    int count = 0;
+};
+
+/// Counts its updates; the fragile one fails in every other.
+class Ticker : public Component, public Counter {
+public:
+    explicit Ticker(bool fragile = false) : fragile(fragile) {}
+    void OnUpdate() override {
+        if (++count % 2 == 1 && fragile) {
+            throw std::runtime_error("dropped a tick");
+        }
+    }
+    bool fragile;
+};
+
+/// The same interface, lying elsewhere in the class.
+class Tally : public Component, public Counter {
+public:
+    std::string padding = "moves Counter along";
+};
+
 Routine UseEmptyRef(Diary& diary) {
     co_await NextFrame();
     diary.inside->SetActive(false);
@@ -127,6 +151,31 @@ TEST_F(SceneTest, AFailureEndsOnlyItsOwnRoutine) {
     engine.Step();
     EXPECT_EQ(text, "survivor ");
     EXPECT_TRUE(reported.ends_with("on Diary: used an empty Ref<Object>")) << reported;
+}
+
+TEST_F(SceneTest, AFailedUpdateEndsOnlyItselfAndComesAgainNextFrame) {
+    int failures = 0;
+    const Log::Listener listener(
+        [&](Log::Level, std::string_view line) { failures += line.ends_with("on Fragile: dropped a tick"); });
+    Ticker& fragile = Scene::Create("Fragile").Add<Ticker>(true);
+    Ticker& steady = Scene::Create("Steady").Add<Ticker>();
+    engine.Step();
+    Run(4.0f / 60);
+    EXPECT_EQ(fragile.count, 5);
+    EXPECT_EQ(steady.count, 5);
+    EXPECT_EQ(failures, 3);
+}
+
+TEST_F(SceneTest, ComponentsAreFoundByInterfaceWhicheverClassesWereAskedBefore) {
+    Object& shelf = Scene::Create("Shelf");
+    Tally& tally = shelf.AddChild("Tally").Add<Tally>();
+    Ticker& ticker = shelf.AddChild("Ticker").Add<Ticker>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(tally.GetObject().Get<Counter>().Get(), static_cast<Counter*>(&tally));
+        EXPECT_EQ(ticker.GetObject().Get<Counter>().Get(), static_cast<Counter*>(&ticker));
+        EXPECT_FALSE(tally.GetObject().Get<Ticker>());
+        EXPECT_EQ(shelf.GetAllInChildren<Counter>().size(), 2u);
+    }
 }
 
 TEST_F(SceneTest, AClonePointsIntoItself) {

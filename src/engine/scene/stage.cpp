@@ -61,7 +61,7 @@ void Stage::RunFirstFrames() {
 void Stage::RunFixedSteps(const std::function<void()>& afterCallbacks) {
     const float frameDelta = std::exchange(clock.delta, Time::kFixedStep);
     for (; fixedBacklog >= Time::kFixedStep; fixedBacklog -= Time::kFixedStep) {
-        Run(fixedUpdates, &Component::OnFixedUpdate);
+        Run<&Component::OnFixedUpdate>(fixedUpdates);
         afterCallbacks();
     }
     clock.delta = frameDelta;
@@ -73,19 +73,29 @@ float Stage::FixedFraction() const {
 
 void Stage::RunUpdates() {
     RunFirstFrames();
-    Run(updates, &Component::OnUpdate);
+    Run<&Component::OnUpdate>(updates);
 }
 
 void Stage::RunLateUpdates() {
     RunFirstFrames();
-    Run(lateUpdates, &Component::OnLateUpdate);
+    Run<&Component::OnLateUpdate>(lateUpdates);
 }
 
-void Stage::Run(const std::vector<Component*>& list, void (Component::*callback)()) {
-    // By index, as callbacks add to the list.
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (list[i]->running && list[i]->started) {
-            CallGuarded(*list[i], callback);
+template <void (Component::*callback)()>
+void Stage::Run(const std::vector<Component*>& list) {
+    // By index, as callbacks add to the list. Each failure ends its own callback alone, as with CallGuarded, but the
+    // loop costs a try only when one is caught.
+    for (size_t i = 0; i < list.size();) {
+        try {
+            for (; i < list.size(); ++i) {
+                Component& component = *list[i];
+                if (component.running && component.started) {
+                    (component.*callback)();
+                }
+            }
+        } catch (...) {
+            ReportFailureOf(*list[i]);
+            ++i;
         }
     }
 }

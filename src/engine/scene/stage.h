@@ -81,7 +81,8 @@ private:
     static inline Stage* current = nullptr;
     [[noreturn]] static void ThrowNoEngine();
 
-    void Run(const std::vector<Component*>& list, void (Component::*callback)());
+    template <void (Component::*callback)()>
+    void Run(const std::vector<Component*>& list);
     void DestroyDoomed();
     void Delete(Object& object);
     void Retire(Component& component);
