@@ -32,26 +32,39 @@ void StoreRestocker::OnSuspension() {
 
 void StoreRestocker::LookForWork() {
     const Store& store = *Store::Of(releatedBusiness);
+    std::vector<TurnedAway> turnedAway;
     for (const Ref<ProductTray>& tray : store.storeDeliveredItems) {
-        if (tray && TryToClaim(store, *tray, *tray)) {
+        if (tray && TryToClaim(store, *tray, *tray, turnedAway)) {
             return;
         }
     }
     for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
-        if (box && TryToClaim(store, *box, *box)) {
+        if (box && TryToClaim(store, *box, *box, turnedAway)) {
             return;
         }
     }
 }
 
-bool StoreRestocker::TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock) {
+bool StoreRestocker::TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock,
+                                std::vector<TurnedAway>& turnedAway) {
     if (!stock.CanStockerOccupyObject()) {
         return false;
     }
     const ItemKey key{stock.GetObjectCategory(), stock.GetObjectSubCategory(), stock.GetObjectItemID()};
+    std::optional<int> wanted;
     for (const Ref<StoreRack>& rack : store.storeRacks) {
+        if (!rack->CanStockerOccupyRack()) {
+            continue;
+        }
+        if (!wanted) {
+            wanted = std::max(1, stock.GetObjectsCount());
+            const auto asFew = [&](const TurnedAway& other) { return other.key == key && other.count <= *wanted; };
+            if (std::ranges::any_of(turnedAway, asFew)) {
+                return false;
+            }
+        }
         // Nobody else fills a claimed rack, so the room counted here is still there on arrival.
-        if (rack->CanStockerOccupyRack() && rack->HasRoomFor(key, std::max(1, stock.GetObjectsCount()))) {
+        if (rack->HasRoomFor(key, *wanted)) {
             stock.OnStockerOccupyObject();
             rack->OnStockerOccupyRack();
             pickingItemRef = item;
@@ -60,6 +73,9 @@ bool StoreRestocker::TryToClaim(const Store& store, ItemPickandPlace& item, ISto
             ChangeEmployeeState(Employeestate::Serving);
             return true;
         }
+    }
+    if (wanted) {
+        turnedAway.push_back({key, *wanted});
     }
     return false;
 }

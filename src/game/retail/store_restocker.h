@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "game/base/area_types.h"
+#include "game/base/game_types.h"
 #include "game/staff/employee.h"
 
 class IStockerOccupyHandler;
@@ -25,8 +28,15 @@ private:
 
     void LookForWork() override;
     void Serve() override;
-    /// `item` and `stock` are one thing, seen as each.
-    bool TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock);
+    /// Stock of this kind, this many at least, for which no rack has room.
+    struct TurnedAway {
+        ItemKey key;
+        int count;
+    };
+    /// `item` and `stock` are one thing, seen as each. Nothing on the racks changes until a claim is made, so what was
+    /// turned away in the same look is not asked about again.
+    bool TryToClaim(const Store& store, ItemPickandPlace& item, IStockerOccupyHandler& stock,
+                    std::vector<TurnedAway>& turnedAway);
     void MoveToPickItem();
     void MoveToRack();
     /// Lets go of the rack, and puts down whatever is left of the stock.
