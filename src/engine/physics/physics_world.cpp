@@ -110,6 +110,24 @@ struct Leaves : btDbvt::ICollide {
     std::vector<ColliderProxy*> found;
 };
 
+/// The moving triggers whose bounds, widened as Bullet's would be, meet these. Each is a mover, so its leaf among the
+/// movers holds its bounds.
+struct MovingTriggersMeeting : btDbvt::ICollide {
+    MovingTriggersMeeting(const Bounds& bounds, std::vector<ColliderProxy*>& found) : bounds(bounds), found(found) {}
+
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+        const Bounds& own = proxy->bounds;
+        if (proxy->isMovingTrigger && proxy->inWorld &&
+            Bounds{own.min - kMovingTriggerReach, own.max + kMovingTriggerReach}.Intersects(bounds)) {
+            found.push_back(proxy);
+        }
+    }
+
+    const Bounds& bounds;
+    std::vector<ColliderProxy*>& found;
+};
+
 void PlaceMesh(ColliderProxy& proxy) {
     const Object& object = proxy.collider->GetObject();
     const Mesh& mesh = *proxy.collider->GetShape().mesh;
@@ -197,9 +215,9 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Enter(ColliderProxy& proxy) {
     const Collider& collider = *proxy.collider;
     proxy.isMovingTrigger = proxy.isMover && collider.IsTrigger();
-    if (proxy.isMovingTrigger) {
-        movingTriggers.push_back(&proxy);
-    } else {
+    // Triggers that move stay out of Bullet's world, which would be told of every step they take although only the
+    // queries need them; these find them among the movers.
+    if (!proxy.isMovingTrigger) {
         const bool falls = proxy.body && !proxy.body->IsKinematic();
         const bool holdsBodies = !falls && !collider.IsTrigger();
         world.addCollisionObject(&proxy.object, holdsBodies ? kFixedGroup : kQueryOnlyGroup,
@@ -209,21 +227,16 @@ void PhysicsWorld::Enter(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::Leave(ColliderProxy& proxy) {
-    if (proxy.isMovingTrigger) {
-        std::erase(movingTriggers, &proxy);
-    } else {
+    if (!proxy.isMovingTrigger) {
         world.removeCollisionObject(&proxy.object);
     }
     proxy.inWorld = false;
 }
 
 void PhysicsWorld::AddMovingTriggers(const Bounds& bounds, std::vector<ColliderProxy*>& found) const {
-    for (ColliderProxy* proxy : movingTriggers) {
-        const Bounds& own = proxy->bounds;
-        if (Bounds{own.min - kMovingTriggerReach, own.max + kMovingTriggerReach}.Intersects(bounds)) {
-            found.push_back(proxy);
-        }
-    }
+    // The leaves are looked through wider still, so that rounding never leaves one out.
+    MovingTriggersMeeting meeting(bounds, found);
+    moverTree.collideTV(moverTree.m_root, VolumeOf(bounds, 2 * kMovingTriggerReach), meeting);
 }
 
 void PhysicsWorld::Touch(Collider& collider, bool changed) {

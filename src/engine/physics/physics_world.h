@@ -183,9 +183,6 @@ private:
     btDbvt moverTree;
     /// The moving triggers that keep what stands still round them.
     std::vector<ColliderProxy*> stillKeepers;
-    /// Triggers that move stay out of Bullet's world, which would be told of every step they take although only the
-    /// queries need them; these look among them by their bounds.
-    std::vector<ColliderProxy*> movingTriggers;
     std::map<PairKey, Pair> contacts;
 };
 
