@@ -33,30 +33,6 @@ Bounds Bounds::Around(Vec3 center, Vec3 size) {
     return {center - size * 0.5f, center + size * 0.5f};
 }
 
-bool Bounds::IsEmpty() const {
-    return min.x > max.x;
-}
-
-Vec3 Bounds::Center() const {
-    return (min + max) * 0.5f;
-}
-
-Vec3 Bounds::Size() const {
-    return IsEmpty() ? Vec3() : max - min;
-}
-
-bool Bounds::Contains(Vec3 point) const {
-    return Intersects({point, point});
-}
-
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-}
-
-Vec3 Bounds::ClosestPoint(Vec3 point) const {
-    return glm::clamp(point, min, max);
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) {
         return *this;
@@ -64,19 +40,6 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     const Vec3 size = Size();
     return Around(matrix * Vec4(Center(), 1), glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y +
                                                   glm::abs(Vec3(matrix[2])) * size.z);
-}
-
-void Bounds::Include(Vec3 point) {
-    Include(Bounds{point, point});
-}
-
-void Bounds::Include(const Bounds& other) {
-    min = glm::min(min, other.min);
-    max = glm::max(max, other.max);
-}
-
-float Clamp01(float value) {
-    return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
 float Repeat(float value, float length) {
@@ -98,18 +61,6 @@ int FloorToInt(float value) {
 
 int CeilToInt(float value) {
     return int(std::ceil(value));
-}
-
-float Lerp(float from, float to, float t) {
-    return t >= 1 ? to : from + (to - from) * Clamp01(t);
-}
-
-Vec2 Lerp(Vec2 from, Vec2 to, float t) {
-    return t >= 1 ? to : from + (to - from) * Clamp01(t);
-}
-
-Vec3 Lerp(Vec3 from, Vec3 to, float t) {
-    return t >= 1 ? to : from + (to - from) * Clamp01(t);
 }
 
 Color Lerp(Color from, Color to, float t) {
@@ -152,46 +103,9 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
-float Length(Vec2 vector) {
-    return glm::length(vector);
-}
-
-float Length(Vec3 vector) {
-    return glm::length(vector);
-}
-
-float Distance(Vec2 a, Vec2 b) {
-    return Length(a - b);
-}
-
-float Distance(Vec3 a, Vec3 b) {
-    return Length(a - b);
-}
-
-float Dot(Vec3 a, Vec3 b) {
-    return glm::dot(a, b);
-}
-
-Vec3 Cross(Vec3 a, Vec3 b) {
-    return glm::cross(a, b);
-}
-
-Vec3 Normalized(Vec3 vector) {
-    const float length = Length(vector);
-    return length > 1e-12f ? vector / length : Vec3();
-}
-
-Vec3 ClampLength(Vec3 vector, float maxLength) {
-    return Length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
-}
-
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
     normal = Normalized(normal);
     return vector - normal * Dot(vector, normal);
-}
-
-Vec3 Flat(Vec3 vector) {
-    return {vector.x, 0, vector.z};
 }
 
 float Angle(Vec3 a, Vec3 b) {
@@ -245,10 +159,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
         return AngleAxis(180, Cross(from, std::abs(from.x) < 0.9f ? kRight : kUp));
     }
     return AngleAxis(Angle(from, to), Cross(from, to));
-}
-
-Quat Inverse(Quat rotation) {
-    return glm::conjugate(rotation);
 }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {

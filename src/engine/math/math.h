@@ -54,18 +54,27 @@ struct Bounds {
     Vec3 max{-1e30f};
 
     static Bounds Around(Vec3 center, Vec3 size);
-    bool IsEmpty() const;
-    Vec3 Center() const;
-    Vec3 Size() const;
-    bool Contains(Vec3 point) const;
-    bool Intersects(const Bounds& other) const;
-    Vec3 ClosestPoint(Vec3 point) const;
+    bool IsEmpty() const { return min.x > max.x; }
+    Vec3 Center() const { return (min + max) * 0.5f; }
+    Vec3 Size() const { return IsEmpty() ? Vec3() : max - min; }
+    bool Contains(Vec3 point) const { return Intersects({point, point}); }
+    bool Intersects(const Bounds& other) const {
+        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+    }
+    Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     Bounds Transformed(const Mat4& matrix) const;
-    void Include(Vec3 point);
-    void Include(const Bounds& other);
+    void Include(Vec3 point) { Include(Bounds{point, point}); }
+    void Include(const Bounds& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
 };
 
-float Clamp01(float value);
+// The smallest of these are inline, as the game works them out in nearly every step.
+
+inline float Clamp01(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
 /// Wraps into [0, length).
 float Repeat(float value, float length);
 float PingPong(float value, float length);
@@ -75,9 +84,15 @@ int FloorToInt(float value);
 int CeilToInt(float value);
 
 // Every interpolation clamps its fraction.
-float Lerp(float from, float to, float t);
-Vec2 Lerp(Vec2 from, Vec2 to, float t);
-Vec3 Lerp(Vec3 from, Vec3 to, float t);
+inline float Lerp(float from, float to, float t) {
+    return t >= 1 ? to : from + (to - from) * Clamp01(t);
+}
+inline Vec2 Lerp(Vec2 from, Vec2 to, float t) {
+    return t >= 1 ? to : from + (to - from) * Clamp01(t);
+}
+inline Vec3 Lerp(Vec3 from, Vec3 to, float t) {
+    return t >= 1 ? to : from + (to - from) * Clamp01(t);
+}
 Color Lerp(Color from, Color to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 float InverseLerp(float from, float to, float value);
@@ -91,18 +106,37 @@ float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
-float Length(Vec2 vector);
-float Length(Vec3 vector);
-float Distance(Vec2 a, Vec2 b);
-float Distance(Vec3 a, Vec3 b);
-float Dot(Vec3 a, Vec3 b);
-Vec3 Cross(Vec3 a, Vec3 b);
+inline float Length(Vec2 vector) {
+    return glm::length(vector);
+}
+inline float Length(Vec3 vector) {
+    return glm::length(vector);
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return Length(a - b);
+}
+inline float Distance(Vec3 a, Vec3 b) {
+    return Length(a - b);
+}
+inline float Dot(Vec3 a, Vec3 b) {
+    return glm::dot(a, b);
+}
+inline Vec3 Cross(Vec3 a, Vec3 b) {
+    return glm::cross(a, b);
+}
 /// Zero stays zero.
-Vec3 Normalized(Vec3 vector);
-Vec3 ClampLength(Vec3 vector, float maxLength);
+inline Vec3 Normalized(Vec3 vector) {
+    const float length = Length(vector);
+    return length > 1e-12f ? vector / length : Vec3();
+}
+inline Vec3 ClampLength(Vec3 vector, float maxLength) {
+    return Length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
+}
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 /// Drops the height.
-Vec3 Flat(Vec3 vector);
+inline Vec3 Flat(Vec3 vector) {
+    return {vector.x, 0, vector.z};
+}
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
 
@@ -114,7 +148,9 @@ Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);
 Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat FromToRotation(Vec3 from, Vec3 to);
-Quat Inverse(Quat rotation);
+inline Quat Inverse(Quat rotation) {
+    return glm::conjugate(rotation);
+}
 Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
 
 /// Smooth noise from 0 to 1.
