@@ -508,29 +508,34 @@ void PhysicsWorld::ReportTriggers() {
 
 void PhysicsWorld::TellStays(const std::vector<StayingPair>& pairs) {
     const unsigned hearing = Object::HearingRevision();
+    const uint8_t stay = Component::TouchBit(&Component::OnTriggerStay);
     for (const StayingPair& staying : pairs) {
         // A side that came to hear meanwhile is told too.
         if (Object::HearingRevision() != hearing) {
-            Tell(staying.pair, &Component::OnTriggerStay);
+            TellHearing(staying.pair, &Component::OnTriggerStay, stay, true, true);
         } else if (staying.firstHears || staying.secondHears) {
-            Tell(staying.pair, &Component::OnTriggerStay, staying.firstHears, staying.secondHears);
+            TellHearing(staying.pair, &Component::OnTriggerStay, stay, staying.firstHears, staying.secondHears);
         }
     }
 }
 
 void PhysicsWorld::Tell(const Pair& pair, Callback callback, bool toFirst, bool toSecond) {
+    TellHearing(pair, callback, Component::TouchBit(callback), toFirst, toSecond);
+}
+
+void PhysicsWorld::TellHearing(const Pair& pair, Callback callback, uint8_t heard, bool toFirst, bool toSecond) {
     Collider* const first = pair.first.Get();
     Collider* const second = pair.second.Get();
     if (!first || !second || !first->proxy || !second->proxy) {
         return;
     }
-    const uint8_t heard = Component::TouchBit(callback);
     const auto tellObject = [&](const Object& object, Collider& other) {
         if (!object.MayHear(heard)) {
             return;
         }
-        for (size_t i = 0; i < object.Components().size() && object.IsActiveInScene(); ++i) {
-            if (Component& component = *object.Components()[i]; component.Hears(heard)) {
+        const std::vector<Component*>& hearers = object.Hearers();
+        for (size_t i = 0; i < hearers.size() && object.IsActiveInScene(); ++i) {
+            if (Component& component = *hearers[i]; component.Hears(heard)) {
                 CallGuarded(component, callback, other);
             }
         }

@@ -161,6 +161,8 @@ private:
     void Part(ColliderProxy& a, ColliderProxy& b);
     /// Tells the sides that are asked to, when both colliders are still there.
     static void Tell(const Pair& pair, Callback callback, bool toFirst = true, bool toSecond = true);
+    /// The same, with the callback's bit of Component::TouchBit already worked out.
+    static void TellHearing(const Pair& pair, Callback callback, uint8_t heard, bool toFirst, bool toSecond);
     static void TellStays(const std::vector<StayingPair>& pairs);
 
     btDefaultCollisionConfiguration configuration;

@@ -49,6 +49,7 @@ Object::~Object() {
     for (const Object* child : children) {
         delete child;
     }
+    hearers.clear();
     for (const Component* component : std::exchange(components, {})) {
         delete component;
     }
@@ -230,6 +231,9 @@ void Object::Attach(Component* component, const Component::Traits& traits) {
         ++hearingRevision;
     }
     components.push_back(component);
+    if (traits.touches) {
+        hearers.push_back(component);
+    }
     component->Refresh();
 }
 

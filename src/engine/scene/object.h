@@ -157,6 +157,8 @@ public:
     /// For the engine's walks over the tree; they must not change it.
     const std::vector<Object*>& ChildrenInPlace() const { return children; }
     const std::vector<Component*>& Components() const { return components; }
+    /// Those of its components whose classes hear some trigger or collision, in the same order.
+    const std::vector<Component*>& Hearers() const { return hearers; }
     /// Whether a component that it has, or had, hears one of these callbacks (bits of Component::TouchBit).
     bool MayHear(uint8_t touchBits) const { return heard & touchBits; }
     /// Changes whenever an object comes to hear a kind of callback that it did not.
@@ -238,6 +240,7 @@ private:
     Object* parent = nullptr;
     std::vector<Object*> children;
     std::vector<Component*> components;
+    std::vector<Component*> hearers;
     int layer = 0;
     uint8_t heard = 0;
     static inline unsigned hearingRevision = 0;

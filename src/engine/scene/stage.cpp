@@ -145,6 +145,7 @@ void Stage::DestroyDoomed() {
                 Retire(*doomed);
                 DropStoppedFromLists();
                 std::erase(doomed->object->components, doomed);
+                std::erase(doomed->object->hearers, doomed);
                 delete doomed;
             }
         }
