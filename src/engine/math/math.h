@@ -59,7 +59,8 @@ struct Bounds {
     Vec3 Size() const { return IsEmpty() ? Vec3() : max - min; }
     bool Contains(Vec3 point) const { return Intersects({point, point}); }
     bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
+        return min.x <= other.max.x && min.y <= other.max.y && min.z <= other.max.z && other.min.x <= max.x &&
+               other.min.y <= max.y && other.min.z <= max.z;
     }
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
     Bounds Transformed(const Mat4& matrix) const;
