@@ -389,12 +389,16 @@ void PhysicsWorld::File(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::DisturbStill(const Bounds& bounds) {
+    bool disturbed = false;
     for (ColliderProxy* keeper : stillKeepers) {
         if (keeper->stillReach && keeper->stillReach->Intersects(bounds)) {
             keeper->stillReach.reset();
+            disturbed = true;
         }
     }
-    std::erase_if(stillKeepers, [](const ColliderProxy* keeper) { return !keeper->stillReach; });
+    if (disturbed) {
+        std::erase_if(stillKeepers, [](const ColliderProxy* keeper) { return !keeper->stillReach; });
+    }
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::AroundMovingTrigger(ColliderProxy& proxy) {
@@ -454,7 +458,10 @@ void PhysicsWorld::ReportTriggers() {
     Sync();
     std::vector<Pair> entered;
     std::vector<Pair> left;
-    for (const Ref<Collider>& collider : std::exchange(triggerChecks, {})) {
+    // Those that are checked now, in a list kept from step to step; what moves meanwhile is checked at the next step.
+    checking.clear();
+    checking.swap(triggerChecks);
+    for (const Ref<Collider>& collider : checking) {
         if (!collider || !collider->proxy || !std::exchange(collider->proxy->needsTriggerCheck, false)) {
             continue;
         }
@@ -462,10 +469,14 @@ void PhysicsWorld::ReportTriggers() {
         std::vector<ColliderProxy*> inside = Candidates(proxy);
         std::erase_if(inside,
                       [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
-        for (ColliderProxy* other : std::vector(proxy.touching)) {
-            if (std::ranges::find(inside, other) == inside.end()) {
-                Part(proxy, *other);
-                left.emplace_back(collider, other->collider);
+        const auto hasLeft = [&](const ColliderProxy* other) { return std::ranges::find(inside, other) == inside.end(); };
+        // Over a copy, as parting changes the list; mostly nothing has left, and no copy is needed.
+        if (std::ranges::any_of(proxy.touching, hasLeft)) {
+            for (ColliderProxy* other : std::vector(proxy.touching)) {
+                if (hasLeft(other)) {
+                    Part(proxy, *other);
+                    left.emplace_back(collider, other->collider);
+                }
             }
         }
         for (ColliderProxy* other : inside) {

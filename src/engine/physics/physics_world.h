@@ -174,6 +174,7 @@ private:
     uint64_t nextSerial = 1;
     std::vector<Ref<Collider>> moved;
     std::vector<Ref<Collider>> triggerChecks;
+    std::vector<Ref<Collider>> checking;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
     /// The pairs of `overlaps` in its order, until it changes or an object comes to hear stays.
