@@ -122,11 +122,9 @@ std::optional<float> NavAgent::FloorAhead(float standing) {
     const float clearance = kHighestStep + 2 * kStretchMargin;
     const Vec3 middle = from + toward * (length * 0.5f) + kUp * (kStretchMargin + clearance * 0.5f);
     const Vec3 size{2 * kStretchMargin, clearance, length + 2 * kStretchMargin};
-    for (const Collider* other :
-         Physics::OverlapBox(middle, size, LookRotation(toward), ~0u, Physics::Triggers::Ignore)) {
-        if (other != &box && PhysicsSystem::IsScenery(*other)) {
-            return hit->point.y;
-        }
+    const auto couldHide = [&](const Collider& other) { return &other != &box && PhysicsSystem::IsScenery(other); };
+    if (PhysicsSystem::OverlapsBoxWhere(middle, size, LookRotation(toward), couldHide)) {
+        return hit->point.y;
     }
     flat = {hit->collider, object.Position(), object.Rotation(), object.WorldScale(), corner, from,
             length,        hit->point.y};

@@ -33,7 +33,8 @@ std::vector<RayHit> HitsAlong(Ray ray, float distance, const PhysicsSystem::Filt
     return hits;
 }
 
-std::vector<Collider*> Overlap(const Solid& solid, const PhysicsSystem::Filter& filter) {
+/// With `firstOnly`, the search ends at the first collider found.
+std::vector<Collider*> Overlap(const Solid& solid, const PhysicsSystem::Filter& filter, bool firstOnly = false) {
     PhysicsWorld& world = PhysicsWorld::Current();
     Probe probe;
     probe.Set(solid);
@@ -41,6 +42,9 @@ std::vector<Collider*> Overlap(const Solid& solid, const PhysicsSystem::Filter& 
     for (ColliderProxy* proxy : world.Near(solid.GetBounds())) {
         if (filter(*proxy->collider) && world.Separation(probe, *proxy)) {
             found.push_back(proxy->collider);
+            if (firstOnly) {
+                break;
+            }
         }
     }
     return found;
@@ -105,6 +109,10 @@ std::vector<std::optional<RayHit>> PhysicsSystem::RaycastEachWhere(std::span<con
         }
     }
     return hits;
+}
+
+bool PhysicsSystem::OverlapsBoxWhere(Vec3 center, Vec3 size, Quat rotation, const Filter& filter) {
+    return !Overlap({Collider::Shape::Kind::Box, {center, rotation}, size * 0.5f}, filter, true).empty();
 }
 
 bool PhysicsSystem::IsScenery(const Collider& collider) {

@@ -22,6 +22,8 @@ public:
     /// What RaycastWhere gives for each ray; quicker for many short rays close together.
     static std::vector<std::optional<RayHit>> RaycastEachWhere(std::span<const Ray> rays,
                                                                std::span<const float> distances, const Filter& filter);
+    /// Whether a box meets any collider that passes the filter.
+    static bool OverlapsBoxWhere(Vec3 center, Vec3 size, Quat rotation, const Filter& filter);
     /// Solid, shaping navigation, and part of no body or figure.
     static bool IsScenery(const Collider& collider);
 
