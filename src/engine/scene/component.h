@@ -140,9 +140,10 @@ T* ComponentAs(Component* component) {
         std::ptrdiff_t offset = 0;
         bool isOne = false;
     };
-    static thread_local std::array<Known, 16> known;
+    // Room for the many classes met on the objects of an interface, spread by a multiplicative hash of the address.
+    static thread_local std::array<Known, 64> known;
     const std::type_info& type = typeid(*component);
-    Known& entry = known[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % known.size()];
+    Known& entry = known[(reinterpret_cast<std::uintptr_t>(&type) * 0x9E3779B97F4A7C15u) >> 58];
     if (entry.type != &type) {
         T* found = dynamic_cast<T*>(component);
         const auto* at = reinterpret_cast<const char*>(found);
