@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/type/text_block.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
 
 namespace {
 
@@ -94,6 +95,43 @@ TEST_F(Interface, WhateverLiesOnTopTakesPressesAndKeys) {
     Up(Key::E);
     EXPECT_FALSE(button.IsPressed());
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Interface, TheTreeForHitsLeavesOutOnlyWhatNoPressCouldReach) {
+    // A column of words with a button among them, beside a panel of words alone, under a blocking card in a
+    // corner; and a hidden button and another canvas, which neither tree lays out here.
+    Object& column = AddRect(screen, "Column", Place::At(Anchor::kBottomLeft, {50, 50}, {300, 400}));
+    column.Add<Layout>(Layout::Kind::Column, 10);
+    for (const char* name : {"Title", "Line"}) {
+        AddRect(column, name, Place::Sized(0, 40)).Add<Text>(name);
+    }
+    Object& box = AddRect(column, "Box", Place::Sized(0, 80));
+    AddRect(box, "Caption", Place::Fill(0)).Add<Text>("Caption");
+    AddCountedButton(box, Place::Sized(100, 40));
+    AddCountedButton(column, Place::Sized(0, 40)).SetActive(false);
+    Object& words = AddRect(screen, "Words", Place::At(Anchor::kBottomLeft, {400, 50}, {300, 400}));
+    AddRect(words, "More", Place::Fill(0)).Add<Text>("Nothing to press");
+    AddRect(screen, "Card", Place::At(Anchor::kBottomLeft, {0, 0}, {120, 120})).Add<Image>(Color()).blocksPresses =
+        true;
+    AddCanvas(column, "Inner");
+    engine.Step();
+
+    const UiTree all = UiTree::OfScreen();
+    const UiTree hits = UiTree::OfScreen(UiTree::Purpose::Hits);
+    EXPECT_LT(hits.Nodes().size(), all.Nodes().size());
+    EXPECT_TRUE(all.Find(words));
+    EXPECT_FALSE(hits.Find(words));
+    for (float x = 0; x < 800; x += 20) {
+        for (float y = 0; y < 500; y += 20) {
+            EXPECT_EQ(hits.HitTest({x, y}), all.HitTest({x, y})) << x << ", " << y;
+        }
+    }
+    for (const UiNode& node : all.Nodes()) {
+        if (node.parts.control) {
+            ASSERT_TRUE(hits.Find(*node.parts.object));
+            EXPECT_EQ(hits.ReachablePoint(*hits.Find(*node.parts.object)), all.ReachablePoint(node));
+        }
+    }
 }
 
 TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
@@ -221,7 +259,7 @@ TEST_F(Interface, TheCursorIsCapturedOnlyWhileTheViewCanTurn) {
     EXPECT_FALSE(Input::IsCursorCaptured());
     Up(Key::Ctrl);
     EXPECT_TRUE(Input::IsCursorCaptured());
-    AddRect(screen, "Panel").Add<Image>().blocksPresses = true;
+    AddRect(screen, "Panel").Add<Image>(Color()).blocksPresses = true;
     engine.Step();
     EXPECT_FALSE(Input::IsCursorCaptured());
 }

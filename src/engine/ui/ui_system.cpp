@@ -327,7 +327,7 @@ void UiSystem::Survey() {
     uncovered.clear();
     std::erase_if(sticks, [](const Ref<Joystick>& stick) { return !stick || !stick->IsHeld(); });
 
-    const UiTree tree = UiTree::OfScreen();
+    const UiTree tree = UiTree::OfScreen(UiTree::Purpose::Hits);
     for (const UiNode& node : tree.Nodes()) {
         auto* touchpad = ComponentAs<Touchpad>(node.parts.control);
         auto* stick = ComponentAs<Joystick>(node.parts.control);

@@ -76,10 +76,41 @@ UiTree UiTree::OfWorldCanvas(Canvas& canvas) {
 }
 
 void UiTree::AddCanvas(Canvas& canvas, const Rect& clip) {
-    Add({.parts = UiParts(canvas.GetObject()), .placement = PlaceCanvas(canvas), .clip = clip});
+    size_t at = kUnknown;
+    if (purpose == Purpose::Hits) {
+        holding.clear();
+        Hold(canvas.GetObject());
+        at = 0;
+    }
+    Add({.parts = UiParts(canvas.GetObject()), .placement = PlaceCanvas(canvas), .clip = clip}, at);
 }
 
-void UiTree::Add(UiNode node) {
+bool UiTree::Hold(const Object& object) {
+    const size_t at = holding.size();
+    holding.push_back({&object, false, 1});
+    bool pressable = false;
+    for (Component* component : object.Components()) {
+        if (component->IsEnabled()) {
+            // What UiParts would take of it: a blocking image or a control might take a press.
+            const Image* image = &typeid(*component) == &typeid(Image) ? static_cast<const Image*>(component) : nullptr;
+            pressable = pressable || (image && image->blocksPresses) || ComponentAs<Control>(component);
+        }
+    }
+    for (const Object* child : object.ChildrenInPlace()) {
+        // As ActiveChildren chooses them: another canvas is laid out on its own.
+        const auto isCanvas = [](const Component* component) {
+            return component->IsEnabled() && &typeid(*component) == &typeid(Canvas);
+        };
+        if (child->IsActive() && !child->IsBeingDestroyed() && std::ranges::none_of(child->Components(), isCanvas)) {
+            pressable = Hold(*child) || pressable;
+        }
+    }
+    holding[at].pressable = pressable;
+    holding[at].span = holding.size() - at;
+    return pressable;
+}
+
+void UiTree::Add(UiNode node, size_t at) {
     if (const Fade* fade = node.parts.fade) {
         node.alpha *= Clamp01(fade->alpha);
         node.takesPresses = node.takesPresses && fade->blocksPresses;
@@ -96,10 +127,18 @@ void UiTree::Add(UiNode node) {
         node.clip = Intersection(node.clip, own.toCanvas.Around(own.size));
     }
     if (node.parts.object->ChildCount() > 0) {
+        size_t next = at == kUnknown ? kUnknown : at + 1;
         for (const UiSlot& slot : ArrangeChildren(node.parts, own.size, node.mirrored)) {
+            // Should the entries ever disagree with the layout, the rest is added whole.
+            const bool isNext = next < holding.size() && holding[next].object == slot.parts.object;
+            const size_t child = isNext ? next : kUnknown;
+            next = isNext ? next + holding[next].span : kUnknown;
+            if (child != kUnknown && !holding[child].pressable) {
+                continue;
+            }
             node.parts = slot.parts;
             node.placement = {slot.rect.Size(), own.toCanvas * slot.ToParent()};
-            Add(node);
+            Add(node, child);
         }
     }
     nodes[index].end = nodes.size();

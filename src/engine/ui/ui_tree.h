@@ -30,7 +30,9 @@ struct UiNode {
 class UiTree {
 public:
     /// Only the look has the buttons' states: the place where a button takes presses does not shrink when pressed.
-    enum class Purpose { Presses, Look };
+    /// Hits leaves out what holds nothing that could take a press: its hit tests are the same, but it finds only the
+    /// controls, the images that block presses, and what holds them.
+    enum class Purpose { Presses, Look, Hits };
 
     static UiTree OfScreen(Purpose purpose = Purpose::Presses);
     /// Only the screen's canvases that hold one of these objects: what it finds of them is what the whole screen's
@@ -49,14 +51,29 @@ public:
 private:
     explicit UiTree(Purpose purpose) : purpose(purpose) {}
 
+    /// What a canvas's objects hold, in the order in which they are added, for Hits.
+    struct Holding {
+        const Object* object;
+        /// It, or something below it, might take a press.
+        bool pressable;
+        /// The entries of it and of what lies below it.
+        size_t span;
+    };
+    static constexpr size_t kUnknown = ~size_t(0);
+
     void AddCanvas(Canvas& canvas, const Rect& clip);
-    void Add(UiNode node);
+    /// `at` is its entry in `holding`, if it has one.
+    void Add(UiNode node, size_t at = kUnknown);
     void ApplyLook(UiNode& node);
+    /// Fills in `holding` for an object and what lies below it, as it will be laid out; returns whether it holds
+    /// anything that might take a press.
+    bool Hold(const Object& object);
 
     Purpose purpose;
     std::vector<UiNode> nodes;
     /// The parts of sticks that are not drawn without a finger.
     std::vector<const UiRect*> concealed;
+    std::vector<Holding> holding;
 };
 
 /// The hole of an image that has one, in window pixels.
