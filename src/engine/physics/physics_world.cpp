@@ -469,7 +469,9 @@ void PhysicsWorld::ReportTriggers() {
         std::vector<ColliderProxy*> inside = Candidates(proxy);
         std::erase_if(inside,
                       [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
-        const auto hasLeft = [&](const ColliderProxy* other) { return std::ranges::find(inside, other) == inside.end(); };
+        const auto hasLeft = [&](const ColliderProxy* other) {
+            return std::ranges::find(inside, other) == inside.end();
+        };
         // Over a copy, as parting changes the list; mostly nothing has left, and no copy is needed.
         if (std::ranges::any_of(proxy.touching, hasLeft)) {
             for (ColliderProxy* other : std::vector(proxy.touching)) {
