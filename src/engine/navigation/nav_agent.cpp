@@ -24,8 +24,10 @@ constexpr float kShortestStretch = 0.2f;
 constexpr float kStretchMargin = 0.02f;
 
 std::optional<RayHit> HitUnder(Vec3 point, float below) {
-    return PhysicsSystem::RaycastWhere({point + kUp * kHighestStep, -kUp}, kHighestStep + below,
-                                       PhysicsSystem::IsScenery);
+    // A ray this short is answered sooner among the colliders round it than by a walk along it through the whole map.
+    const Ray down[] = {{point + kUp * kHighestStep, -kUp}};
+    const float distance[] = {kHighestStep + below};
+    return PhysicsSystem::RaycastEachWhere(down, distance, PhysicsSystem::IsScenery)[0];
 }
 
 std::optional<float> FloorUnder(Vec3 point, float below) {
