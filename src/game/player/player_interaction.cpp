@@ -106,7 +106,10 @@ std::vector<PlacementRayHitData> PlayerInteraction::GetItemPlacementColliders() 
 }
 
 std::optional<PlacementRayHitData> PlayerInteraction::Raycast(float length, uint32_t mask) const {
-    if (const auto hit = Physics::Raycast({Position(), GetObject().Forward()}, length, mask)) {
+    // A ray this short is answered sooner among the colliders round it than by a walk along it through the whole map.
+    const Ray aim[] = {{Position(), GetObject().Forward()}};
+    const float reach[] = {length};
+    if (const auto hit = Physics::RaycastEach(aim, reach, mask)[0]) {
         return PlacementRayHitData{hit->point, hit->collider};
     }
     return std::nullopt;
