@@ -99,23 +99,24 @@ std::pair<float, float> Charactercontroller::EyesClearOfWalls(float height) cons
                (layer &
                 (layers::Bit(layers::kPlayer) | layers::Bit(layers::kFigure) | layers::Bit(layers::kIgnoreRay))) == 0;
     };
-    const auto distance = [&](Vec3 from, Vec3 direction, float most) {
-        const std::optional<RayHit> hit = PhysicsSystem::RaycastWhere({from, direction}, most, isSolid);
-        return hit ? hit->distance : most;
-    };
     const Vec3 feet = GetObject().Position();
-    // The eyes stay below whatever hangs over the head, but never drop below the middle of the body.
-    const float above = distance(feet + kUp * (height / 2), kUp, height / 2 + kHeadroom);
-    height = std::min(height, std::max(height / 2, height / 2 + above - kHeadroom));
-    // Facing a wall, the eyes lean back inside the body, so the wall never fills the view.
-    const Vec3 eyes = feet + kUp * height;
     const Vec3 ahead = Normalized(Flat(GetObject().Forward()));
-    // Both ways at once, since they look among the same walls.
-    const Ray sideways[] = {{eyes, ahead}, {eyes, -ahead}};
-    const float most[] = {kWallComfort, kMostLean + kBackRoom};
-    const std::vector<std::optional<RayHit>> hits = PhysicsSystem::RaycastEachWhere(sideways, most, isSolid);
-    const float room = hits[0] ? hits[0]->distance : most[0];
-    const float behind = hits[1] ? hits[1]->distance : most[1];
+    // The eyes stay below whatever hangs over the head, but never drop below the middle of the body. Facing a wall,
+    // they lean back inside the body, so the wall never fills the view. Seldom does anything hang low enough to lower
+    // them, so the walls ahead and behind are looked for in the same search as the room overhead, from the eyes as they
+    // stand, and once more only when the eyes drop.
+    const Ray rays[] = {{feet + kUp * (height / 2), kUp}, {feet + kUp * height, ahead}, {feet + kUp * height, -ahead}};
+    const float most[] = {height / 2 + kHeadroom, kWallComfort, kMostLean + kBackRoom};
+    std::vector<std::optional<RayHit>> hits = PhysicsSystem::RaycastEachWhere(rays, most, isSolid);
+    const float above = hits[0] ? hits[0]->distance : most[0];
+    if (const float lowered = std::min(height, std::max(height / 2, height / 2 + above - kHeadroom));
+        lowered != height) {
+        height = lowered;
+        const Ray walls[] = {{feet + kUp * height, ahead}, {feet + kUp * height, -ahead}};
+        std::ranges::copy(PhysicsSystem::RaycastEachWhere(walls, std::span(most).last(2), isSolid), hits.begin() + 1);
+    }
+    const float room = hits[1] ? hits[1]->distance : most[1];
+    const float behind = hits[2] ? hits[2]->distance : most[2];
     const float lean = std::clamp(kWallComfort - room, 0.0f, std::max(0.0f, behind - kBackRoom));
     return {height, std::min(lean, kMostLean)};
 }
