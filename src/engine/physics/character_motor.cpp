@@ -156,11 +156,13 @@ std::optional<Vec3> CharacterMotor::FindPush(float lift, float height) const {
 /// The highest walkable ground under the feet, between these distances above and below them.
 std::optional<RayHit> CharacterMotor::FindGround(float above, float below) const {
     const auto isBlocking = [this](const Collider& collider) { return IsBlockedBy(collider); };
-    std::vector<Ray> rays;
-    for (const Vec3& offset : {Vec3(), kRight, -kRight, kForward, -kForward}) {
-        rays.push_back({position + offset * (Radius() * kFootprint) + kUp * above, -kUp});
+    const Vec3 offsets[] = {Vec3(), kRight, -kRight, kForward, -kForward};
+    std::array<Ray, std::size(offsets)> rays;
+    std::array<float, std::size(offsets)> distances;
+    for (size_t i = 0; i < rays.size(); ++i) {
+        rays[i] = {position + offsets[i] * (Radius() * kFootprint) + kUp * above, -kUp};
+        distances[i] = above + below;
     }
-    const std::vector<float> distances(rays.size(), above + below);
     std::optional<RayHit> highest;
     for (const std::optional<RayHit>& hit : PhysicsSystem::RaycastEachWhere(rays, distances, isBlocking)) {
         if (hit && IsWalkable(hit->normal) && (!highest || hit->point.y > highest->point.y + 1e-4f)) {
