@@ -264,12 +264,16 @@ void NavAgent::OnUpdate() {
         }
         shown = onLine + swerve;
     }
+    // Its turn is worked out before it moves, and its pose read only after both, so that its parts are told once that
+    // they have moved and its pose is worked out once.
+    const bool turns = updateRotation && heading != Vec3();
+    const Quat facing = turns ? RotateTowards(Rotation(), LookRotation(heading), angularSpeed * seconds) : Quat();
     GetObject().SetPosition(shown);
+    if (turns) {
+        GetObject().SetRotation(facing);
+    }
     lastPosition = Position();
     velocity = (shown - start) / seconds;
-    if (updateRotation && heading != Vec3()) {
-        GetObject().SetRotation(RotateTowards(Rotation(), LookRotation(heading), angularSpeed * seconds));
-    }
     if (corners.empty()) {
         ResetPath();
     }
