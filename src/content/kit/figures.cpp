@@ -70,8 +70,12 @@ public:
         if (gesture.jogs) {
             state = "Run";
         }
-        if (legs->State() != state) {
-            legs->CrossFade(state, 0.15f);
+        if (const std::string& shown = legs->State(); &shown != matchedState || state.data() != matchedName) {
+            if (shown != state) {
+                legs->CrossFade(state, 0.15f);
+            }
+            matchedState = &legs->State();
+            matchedName = state.data();
         }
         legs->speed = gesture.jogs ? kSlowestRun / kRunStride : speed / (runs ? kRunStride : kWalkStride);
     }
@@ -103,6 +107,10 @@ private:
     Vec3 lastPosition;
     float speed = 0;
     const std::string* classified = nullptr;
+    /// The legs' state and the name last found to be its own. Neither name ever changes, so while the legs stay in
+    /// that state and that name is wanted, there is nothing to compare.
+    const std::string* matchedState = nullptr;
+    const char* matchedName = nullptr;
     Gesture known;
 };
 
