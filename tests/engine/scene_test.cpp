@@ -256,6 +256,17 @@ TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {
     EXPECT_FALSE(creak.IsPlaying());
 }
 
+TEST_F(SceneTest, AStateThatHasLongHadNothingToDoFiresTheEventsOfTheClipThatReplacesItsOwn) {
+    Object& door = Scene::Create("Door");
+    Animator& animator =
+        door.Add<Animator>(AnimationGraph{{{"Shut", 1, true}, {"Knock", 0.5f, true, {}, {{0.25f, "knock"}}}}});
+    animator.onEvent.Connect(&door, [&](const std::string& event) { text += event; });
+    Run(1);
+    animator.OverrideClip("Shut", "Knock");
+    Run(0.4f);
+    EXPECT_EQ(text, "knock");
+}
+
 TEST_F(SceneTest, TransitionsFollowParametersAndClipEndsFrameByFrame) {
     Object& figure = Scene::Create("Figure");
     Animator& animator = figure.Add<Animator>(AnimationGraph{

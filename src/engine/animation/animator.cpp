@@ -176,19 +176,27 @@ void Animator::PoseAllForDrawing() {
 }
 
 void Animator::Advance(float seconds) {
-    FollowTransitions();
+    const bool onlyTheClock = quiet && !needsFullLook;
+    if (!onlyTheClock) {
+        FollowTransitions();
+    }
     const float before = time;
     time += seconds * speed;
     fadeElapsed += seconds;
     if (!cosmetic) {
         ApplyPose();
     }
-    FireEvents(before, time);
+    if (!onlyTheClock) {
+        FireEvents(before, time);
+        quiet = !needsFullLook && CurrentClip().events.empty() &&
+                (graph->transitions.empty() || onClipEnd[named[state]].empty());
+    }
 }
 
 void Animator::FollowTransitions() {
     const std::vector<AnimationGraph::Transition>& transitions = graph->transitions;
     if (transitions.empty()) {
+        needsFullLook = false;
         return;
     }
     if (routes.empty()) {

@@ -96,6 +96,9 @@ private:
     /// those on a clip's end, before where the last full look stopped, need another look.
     bool needsFullLook = true;
     size_t lookedUpTo = 0;
+    /// The state has no events and no transitions at its clip's end, so that until the state, a parameter or a clip
+    /// changes, a step only moves its clock.
+    bool quiet = false;
     bool bound = false;
     bool settled = false;
     int state = 0;
