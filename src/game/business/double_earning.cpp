@@ -38,13 +38,26 @@ void DoubleEarningBoost::Update(float seconds) {
         doubleEarningState = DoubleEarning::NotValid;
     }
 
+    const TagLook look = IsRunning()                                                  ? TagLook::Running
+                         : isOffered && doubleEarningState == DoubleEarning::NotValid ? TagLook::Offer
+                                                                                      : TagLook::Hidden;
+    // A running boost's countdown changes every frame.
+    if (look == shownLook && look != TagLook::Running && tags.size() == toldTags) {
+        return;
+    }
+    shownLook = look;
+    toldTags = tags.size();
     for (const Ref<DoubleEarningTag>& tag : tags) {
-        if (IsRunning()) {
-            tag->ShowTimeLeft(remDoubleEarningTime);
-        } else if (isOffered && doubleEarningState == DoubleEarning::NotValid) {
-            tag->ShowOffer();
-        } else {
-            tag->SetActive(false);
+        switch (look) {
+            case TagLook::Running:
+                tag->ShowTimeLeft(remDoubleEarningTime);
+                break;
+            case TagLook::Offer:
+                tag->ShowOffer();
+                break;
+            default:
+                tag->SetActive(false);
+                break;
         }
     }
 }

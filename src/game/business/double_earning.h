@@ -37,4 +37,11 @@ struct DoubleEarningBoost {
     void Begin(float extraSeconds = 0);
     /// Counts down, and keeps the tags in step.
     void Update(float seconds);
+
+    enum class TagLook { Unknown, Hidden, Offer, Running };
+
+    /// What the tags were last told to show. Nothing else shows or hides them, so a look that holds needs no telling:
+    /// a business with a standing offer would otherwise reach into each of its tags every frame.
+    TagLook shownLook = TagLook::Unknown;
+    size_t toldTags = 0;
 };
