@@ -382,6 +382,43 @@ TEST(PlayEngine, AMeshIsInATriggerFromTouchingItUntilItIsWhollyOut) {
     }
 }
 
+TEST(PlayEngine, ABallThatWandersRoundAMeshIsInItsTriggerWhereverAnOverlapFindsIt) {
+    Player player = Player::InScene(BuildYard);
+    // A car of three blocks, one of them tilted, so that the ball meets faces, edges and corners at many slants.
+    const auto mesh = std::make_shared<Mesh>();
+    Mesh block;
+    block.AddBox({}, {1, 1, 1});
+    mesh->Append(block, Compose({0, 0.5f, 0}, {}, {2, 1, 4.5f}));
+    mesh->Append(block, Compose({0, 1.3f, -0.4f}, Euler({25, 10, 0}), {1.6f, 0.6f, 2.2f}));
+    mesh->Append(block, Compose({0.9f, 0.3f, 1.8f}, Euler({0, 40, 15}), {0.5f, 0.5f, 0.5f}));
+    // Up in the air, where nothing else is.
+    Object& car = Scene::Root().AddChild("Car", {20, 8, 20}, {0, 20, 0});
+    Collider& body = car.Add<MeshCollider>(mesh);
+    Object& ball = Scene::Root().AddChild("Ball", {20, 8, 14});
+    ball.Add<SphereCollider>(0.35f).SetTrigger(true);
+    ball.Add<Body>(true);
+    const TriggerCount& count = ball.Add<TriggerCount>();
+    player.Frames(2);
+
+    // Mostly a few centimetres at a time, so that it stays in touch with the same faces, and now and then a jump.
+    RandomStream random(11);
+    Vec3 at = ball.Position();
+    int inside = 0;
+    for (int step = 0; step < 600; ++step) {
+        at = step % 20 == 0
+                 ? Vec3(random.Range(18.0f, 22.0f), random.Range(7.7f, 10.2f), random.Range(17.0f, 23.0f))
+                 : at + Vec3(random.Range(-0.06f, 0.06f), random.Range(-0.06f, 0.06f), random.Range(-0.06f, 0.06f));
+        ball.SetPosition(at);
+        player.Frames(2);
+        const auto near = Physics::OverlapSphere(at, 0.35f);
+        const bool found = std::ranges::find(near, &body) != near.end();
+        ASSERT_EQ(count.entered - count.left, found ? 1 : 0) << "step " << step;
+        inside += found;
+    }
+    EXPECT_GT(inside, 100);
+    EXPECT_LT(inside, 500);
+}
+
 /// Writes down the triggers its object's colliders enter and leave, and counts the steps they stay in each.
 class TriggerLog : public Component {
 public:

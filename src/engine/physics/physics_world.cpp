@@ -140,6 +140,7 @@ void PlaceMesh(ColliderProxy& proxy) {
         }
         proxy.shape = std::make_unique<btBvhTriangleMeshShape>(proxy.triangles.get(), true);
         proxy.object.setCollisionShape(proxy.shape.get());
+        proxy.lastMet.clear();
     }
     proxy.solid = Solid::Of(*proxy.collider);
     proxy.object.setWorldTransform(ToBullet(object.GetPose()));

@@ -50,6 +50,13 @@ struct Probe {
     void Set(const Solid& placed);
 };
 
+/// A triangle of a mesh, as Bullet hands it to a test: in the mesh's space, with its place in the mesh.
+struct MeshTriangle {
+    btVector3 corners[3];
+    int part = 0;
+    int index = 0;
+};
+
 /// An enabled collider's stand-in.
 struct ColliderProxy : Probe {
     Collider* collider = nullptr;
@@ -57,6 +64,9 @@ struct ColliderProxy : Probe {
     uint64_t serial = 0;
     std::unique_ptr<btTriangleMesh> triangles;
     Vec3 builtScale{0};
+    /// For a mesh: by the serial of each collider found inside it, the triangle it was last found inside, which is
+    /// tried first when the two are next tested.
+    std::vector<std::pair<uint64_t, MeshTriangle>> lastMet;
     Ref<Body> body;
     bool isMover = false;
     /// Filed: in Bullet's world, or, for a trigger that moves, among the moving triggers.
@@ -123,6 +133,8 @@ public:
     std::optional<Vec3> Separation(Probe& a, Probe& b);
     /// Whether they overlap: the same answer as a separation, sooner.
     bool Overlaps(ColliderProxy& a, ColliderProxy& b);
+    /// The same for a mesh and a collider that is none.
+    bool MeetsMesh(ColliderProxy& a, ColliderProxy& b);
 
     static bool IsMover(const Collider& collider);
     bool Ignores(const Collider& a, const Collider& b) const;

@@ -1,3 +1,5 @@
+#include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
+
 #include "engine/physics/physics_world.h"
 #include "engine/render/mesh.h"
 
@@ -181,6 +183,36 @@ struct DeepestContact : btCollisionWorld::ContactResultCallback {
     std::optional<Vec3> push;
 };
 
+/// Hears whether Bullet finds the shape inside a triangle, as a separation would: by a contact of negative distance.
+struct MeetingResult : btManifoldResult {
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override { met |= depth < 0; }
+
+    bool met = false;
+};
+
+/// Bullet's own test of each triangle near the shape, which stops testing once the shape is inside one. Each triangle
+/// is tested on its own, so the answer is the same whichever is tried first and however many are skipped after.
+struct TrianglesMet : btConvexTriangleCallback {
+    TrianglesMet(btDispatcher* dispatcher, const btCollisionObjectWrapper* first,
+                 const btCollisionObjectWrapper* second, bool swapped, MeetingResult& result)
+        : btConvexTriangleCallback(dispatcher, first, second, swapped), result(result) {}
+
+    void processTriangle(btVector3* corners, int part, int index) override {
+        if (result.met) {
+            return;
+        }
+        btConvexTriangleCallback::processTriangle(corners, part, index);
+        if (result.met) {
+            met = {{corners[0], corners[1], corners[2]}, part, index};
+        }
+    }
+
+    MeetingResult& result;
+    MeshTriangle met;
+};
+
 } // namespace
 
 Solid Solid::Of(const Collider& collider) {
@@ -246,8 +278,49 @@ bool PhysicsWorld::Overlaps(ColliderProxy& a, ColliderProxy& b) {
         if (other.IsBox() && HasCornerInBox(mesh, other)) {
             return true;
         }
+        return MeetsMesh(a, b);
     }
     return Separation(a, b).has_value();
+}
+
+bool PhysicsWorld::MeetsMesh(ColliderProxy& a, ColliderProxy& b) {
+    // As Bullet tests a pair, but for the triangles, which stop at the first that the shape is inside.
+    const btCollisionObjectWrapper first(nullptr, a.object.getCollisionShape(), &a.object, a.object.getWorldTransform(),
+                                         -1, -1);
+    const btCollisionObjectWrapper second(nullptr, b.object.getCollisionShape(), &b.object,
+                                          b.object.getWorldTransform(), -1, -1);
+    const bool swapped = a.solid.IsMesh();
+    ColliderProxy& mesh = swapped ? a : b;
+    const uint64_t other = swapped ? b.serial : a.serial;
+    const btCollisionObjectWrapper& convex = swapped ? second : first;
+    const btCollisionObjectWrapper& triangles = swapped ? first : second;
+    const auto& concave = static_cast<const btConcaveShape&>(*mesh.shape);
+
+    MeetingResult result(&first, &second);
+    TrianglesMet walk(dispatcher.get(), &first, &second, swapped, result);
+    result.setPersistentManifold(walk.m_manifoldPtr);
+    walk.setTimeStepAndCounters(concave.getMargin(), world.getDispatchInfo(), &convex, &triangles, &result);
+    walk.m_manifoldPtr->setBodies(convex.getCollisionObject(), triangles.getCollisionObject());
+    const auto known = std::ranges::find(mesh.lastMet, other, &std::pair<uint64_t, MeshTriangle>::first);
+    if (known != mesh.lastMet.end()) {
+        MeshTriangle triangle = known->second;
+        walk.processTriangle(triangle.corners, triangle.part, triangle.index);
+    }
+    if (!result.met) {
+        concave.processAllTriangles(&walk, walk.getAabbMin(), walk.getAabbMax());
+    }
+    walk.clearWrapperData();
+
+    if (!result.met) {
+        if (known != mesh.lastMet.end()) {
+            mesh.lastMet.erase(known);
+        }
+    } else if (known != mesh.lastMet.end()) {
+        known->second = walk.met;
+    } else {
+        mesh.lastMet.emplace_back(other, walk.met);
+    }
+    return result.met;
 }
 
 std::optional<RayHit> Intersect(ColliderProxy& proxy, Ray ray, float distance) {
