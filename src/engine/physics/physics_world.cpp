@@ -128,24 +128,6 @@ struct MovingTriggersMeeting : btDbvt::ICollide {
     std::vector<ColliderProxy*>& found;
 };
 
-void PlaceMesh(ColliderProxy& proxy) {
-    const Object& object = proxy.collider->GetObject();
-    const Mesh& mesh = *proxy.collider->GetShape().mesh;
-    if (const Vec3 scale = object.WorldScale(); !proxy.shape || scale != proxy.builtScale) {
-        proxy.builtScale = scale;
-        proxy.triangles = std::make_unique<btTriangleMesh>();
-        const auto corner = [&](size_t i) { return ToBullet(mesh.vertices[mesh.indices[i]].position * scale); };
-        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            proxy.triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
-        }
-        proxy.shape = std::make_unique<btBvhTriangleMeshShape>(proxy.triangles.get(), true);
-        proxy.object.setCollisionShape(proxy.shape.get());
-        proxy.lastMet.clear();
-    }
-    proxy.solid = Solid::Of(*proxy.collider);
-    proxy.object.setWorldTransform(ToBullet(object.GetPose()));
-}
-
 } // namespace
 
 struct PhysicsWorld::Dispatcher : btCollisionDispatcher {
@@ -254,6 +236,37 @@ void PhysicsWorld::Sync() {
         }
     }
     moved.clear();
+}
+
+void PhysicsWorld::PlaceMesh(ColliderProxy& proxy) {
+    const Object& object = proxy.collider->GetObject();
+    if (const Vec3 scale = object.WorldScale(); !proxy.shape || scale != proxy.builtScale) {
+        proxy.builtScale = scale;
+        const std::shared_ptr<BuiltMesh> built = BuildMesh(proxy.collider->GetShape().mesh, scale);
+        proxy.shape = std::shared_ptr<btCollisionShape>(built, built->shape.get());
+        proxy.object.setCollisionShape(proxy.shape.get());
+        proxy.lastMet.clear();
+    }
+    proxy.solid = Solid::Of(*proxy.collider);
+    proxy.object.setWorldTransform(ToBullet(object.GetPose()));
+}
+
+std::shared_ptr<BuiltMesh> PhysicsWorld::BuildMesh(const std::shared_ptr<const Mesh>& mesh, Vec3 scale) {
+    const std::pair<const Mesh*, std::array<float, 3>> key{mesh.get(), {scale.x, scale.y, scale.z}};
+    // One that is gone may have left its address to this one.
+    if (const auto known = builtMeshes.find(key); known != builtMeshes.end() && known->second->mesh.lock() == mesh) {
+        return known->second;
+    }
+    std::erase_if(builtMeshes, [](const auto& entry) { return entry.second->mesh.expired(); });
+    auto built = std::make_shared<BuiltMesh>();
+    built->mesh = mesh;
+    const auto corner = [&](size_t i) { return ToBullet(mesh->vertices[mesh->indices[i]].position * scale); };
+    for (size_t i = 0; i + 2 < mesh->indices.size(); i += 3) {
+        built->triangles.addTriangle(corner(i), corner(i + 1), corner(i + 2));
+    }
+    built->shape = std::make_unique<btBvhTriangleMeshShape>(&built->triangles, true);
+    builtMeshes[key] = built;
+    return built;
 }
 
 void PhysicsWorld::Sync(ColliderProxy& proxy) {

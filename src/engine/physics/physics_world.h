@@ -44,7 +44,8 @@ struct Solid {
 /// A solid that Bullet can test.
 struct Probe {
     Solid solid;
-    std::unique_ptr<btCollisionShape> shape;
+    /// A mesh's is shared with every other collider of the same mesh and scale.
+    std::shared_ptr<btCollisionShape> shape;
     btCollisionObject object;
 
     void Set(const Solid& placed);
@@ -62,7 +63,6 @@ struct ColliderProxy : Probe {
     Collider* collider = nullptr;
     /// Counts up, and so puts callbacks in an order that repeats.
     uint64_t serial = 0;
-    std::unique_ptr<btTriangleMesh> triangles;
     Vec3 builtScale{0};
     /// For a mesh: by the serial of each collider found inside it, the triangle it was last found inside, which is
     /// tried first when the two are next tested.
@@ -87,6 +87,13 @@ struct ColliderProxy : Probe {
     /// Its leaves among the triggers and among the movers, while it is one.
     btDbvtNode* triggerLeaf = nullptr;
     btDbvtNode* moverLeaf = nullptr;
+};
+
+/// A mesh's triangles at one scale, as Bullet tests them.
+struct BuiltMesh {
+    std::weak_ptr<const Mesh> mesh;
+    btTriangleMesh triangles;
+    std::unique_ptr<btBvhTriangleMeshShape> shape;
 };
 
 /// A falling body's stand-in: one rigid body made of its solid colliders.
@@ -149,6 +156,9 @@ private:
 
     void Sync();
     void Sync(ColliderProxy& proxy);
+    void PlaceMesh(ColliderProxy& proxy);
+    /// Shared by every collider of the mesh at that scale.
+    std::shared_ptr<BuiltMesh> BuildMesh(const std::shared_ptr<const Mesh>& mesh, Vec3 scale);
     void Enter(ColliderProxy& proxy);
     void Leave(ColliderProxy& proxy);
     /// The moving triggers whose bounds meet these, widened, in no order.
@@ -199,6 +209,9 @@ private:
     /// The moving triggers that keep what stands still round them.
     std::vector<ColliderProxy*> stillKeepers;
     std::map<PairKey, Pair> contacts;
+    /// By mesh and scale, for as long as the mesh lives; building one takes long, and cars of the same few meshes come
+    /// and go all day.
+    std::map<std::pair<const Mesh*, std::array<float, 3>>, std::shared_ptr<BuiltMesh>> builtMeshes;
 };
 
 /// Where a ray meets a collider, unless it starts inside.
