@@ -89,6 +89,7 @@ std::vector<std::optional<RayHit>> PhysicsSystem::RaycastEachWhere(std::span<con
     std::vector<ColliderProxy*> near = PhysicsWorld::Current().Near(around);
     std::erase_if(near, [&](ColliderProxy* proxy) { return !filter(*proxy->collider); });
     std::vector<Bounds> extents;
+    extents.reserve(near.size());
     for (ColliderProxy* proxy : near) {
         const Bounds bounds = proxy->solid.GetBounds();
         extents.push_back({bounds.min - kBatchPadding, bounds.max + kBatchPadding});

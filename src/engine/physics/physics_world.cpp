@@ -29,6 +29,8 @@ const Collider* ColliderOf(const btCollisionObject& object) {
 
 /// What lies along a ray, by the room round each leaf: the ray is tested against each collider afterwards.
 struct Gather : btBroadphaseRayCallback {
+    explicit Gather(std::vector<ColliderProxy*>& found) : found(found) {}
+
     bool process(const btBroadphaseProxy* entry) override {
         if (ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject))) {
             found.push_back(proxy);
@@ -36,13 +38,14 @@ struct Gather : btBroadphaseRayCallback {
         return true;
     }
 
-    std::vector<ColliderProxy*> Sorted() {
-        std::ranges::sort(found, {}, &ColliderProxy::serial);
-        return std::move(found);
-    }
-
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
+
+/// Oldest first, in a list of its own: the one that was filled is kept for the next search.
+std::vector<ColliderProxy*> Sorted(std::vector<ColliderProxy*>& found) {
+    std::ranges::sort(found, {}, &ColliderProxy::serial);
+    return {found.begin(), found.end()};
+}
 
 btDbvtVolume VolumeOf(const Bounds& bounds, float grown) {
     return btDbvtVolume::FromMM(ToBullet(bounds.min - grown), ToBullet(bounds.max + grown));
@@ -80,7 +83,8 @@ bool Meets(const ColliderProxy& proxy, const btVector3& min, const btVector3& ma
 
 /// What meets a box by its own bounds, not only by the room round it.
 struct GatherMeeting : btBroadphaseAabbCallback {
-    explicit GatherMeeting(const Bounds& bounds) : min(ToBullet(bounds.min)), max(ToBullet(bounds.max)) {}
+    GatherMeeting(const Bounds& bounds, std::vector<ColliderProxy*>& found)
+        : min(ToBullet(bounds.min)), max(ToBullet(bounds.max)), found(found) {}
 
     bool process(const btBroadphaseProxy* entry) override {
         ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject));
@@ -92,12 +96,12 @@ struct GatherMeeting : btBroadphaseAabbCallback {
 
     btVector3 min;
     btVector3 max;
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
 
 /// The leaves whose colliders meet a volume, by their own bounds.
 struct Leaves : btDbvt::ICollide {
-    explicit Leaves(const btDbvtVolume& volume) : volume(volume) {}
+    Leaves(const btDbvtVolume& volume, std::vector<ColliderProxy*>& found) : volume(volume), found(found) {}
 
     void Process(const btDbvtNode* leaf) override {
         auto* proxy = static_cast<ColliderProxy*>(leaf->data);
@@ -107,7 +111,7 @@ struct Leaves : btDbvt::ICollide {
     }
 
     btDbvtVolume volume;
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
 
 /// The moving triggers whose bounds, widened as Bullet's would be, meet these. Each is a mover, so its leaf among the
@@ -305,16 +309,17 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
 
 std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
     Sync();
-    GatherMeeting gather(bounds);
+    gathered.clear();
+    GatherMeeting gather(bounds, gathered);
     broadphase.aabbTest(gather.min, gather.max, gather);
-    AddMovingTriggers(bounds, gather.found);
-    std::ranges::sort(gather.found, {}, &ColliderProxy::serial);
-    return std::move(gather.found);
+    AddMovingTriggers(bounds, gathered);
+    return Sorted(gathered);
 }
 
 std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float radius) {
     Sync();
-    Gather gather;
+    gathered.clear();
+    Gather gather(gathered);
     for (int axis = 0; axis < 3; ++axis) {
         gather.m_rayDirectionInverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
         gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
@@ -325,8 +330,8 @@ std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float r
     Bounds swept;
     swept.Include(ray.origin);
     swept.Include(end);
-    AddMovingTriggers({swept.min - radius, swept.max + radius}, gather.found);
-    return gather.Sorted();
+    AddMovingTriggers({swept.min - radius, swept.max + radius}, gathered);
+    return Sorted(gathered);
 }
 
 bool PhysicsWorld::IsMover(const Collider& collider) {
@@ -415,7 +420,7 @@ void PhysicsWorld::DisturbStill(const Bounds& bounds) {
     }
 }
 
-std::vector<ColliderProxy*> PhysicsWorld::AroundMovingTrigger(ColliderProxy& proxy) {
+void PhysicsWorld::AroundMovingTrigger(ColliderProxy& proxy, std::vector<ColliderProxy*>& found) {
     const Bounds& bounds = proxy.bounds;
     const Bounds& reach = proxy.stillReach.value_or(Bounds{});
     if (!(reach.Contains(bounds.min) && reach.Contains(bounds.max))) {
@@ -432,14 +437,13 @@ std::vector<ColliderProxy*> PhysicsWorld::AroundMovingTrigger(ColliderProxy& pro
     }
     const btVector3 min = ToBullet(bounds.min);
     const btVector3 max = ToBullet(bounds.max);
-    Leaves leaves(VolumeOf(bounds, 0));
+    found.clear();
+    Leaves leaves(VolumeOf(bounds, 0), found);
     moverTree.collideTV(moverTree.m_root, leaves.volume, leaves);
-    std::vector<ColliderProxy*>& found = leaves.found;
     std::erase_if(found, [&](const ColliderProxy* other) { return !Meets(*other, min, max); });
     std::ranges::copy_if(proxy.stillNear, std::back_inserter(found),
                          [&](const ColliderProxy* other) { return Meets(*other, min, max); });
     std::ranges::sort(found, {}, &ColliderProxy::serial);
-    return std::move(found);
 }
 
 void PhysicsWorld::Unfile(ColliderProxy& proxy) {
@@ -447,17 +451,18 @@ void PhysicsWorld::Unfile(ColliderProxy& proxy) {
     KeepLeaf(moverTree, proxy.moverLeaf, false, {}, &proxy);
 }
 
-std::vector<ColliderProxy*> PhysicsWorld::Candidates(ColliderProxy& proxy) {
+void PhysicsWorld::Candidates(ColliderProxy& proxy, std::vector<ColliderProxy*>& found) {
     if (proxy.collider->IsTrigger() && proxy.isMover) {
-        return AroundMovingTrigger(proxy);
+        AroundMovingTrigger(proxy, found);
+        return;
     }
     // A mover looks among the triggers; a trigger that stays, and scenery, which sets off only a trigger that moves,
     // among the movers.
     const btDbvt& among = proxy.isMover ? triggerTree : moverTree;
-    Leaves leaves(VolumeOf(proxy.bounds, kLeafPadding));
+    found.clear();
+    Leaves leaves(VolumeOf(proxy.bounds, kLeafPadding), found);
     among.collideTV(among.m_root, leaves.volume, leaves);
-    std::ranges::sort(leaves.found, {}, &ColliderProxy::serial);
-    return std::move(leaves.found);
+    std::ranges::sort(found, {}, &ColliderProxy::serial);
 }
 
 void PhysicsWorld::Part(ColliderProxy& a, ColliderProxy& b) {
@@ -480,7 +485,8 @@ void PhysicsWorld::ReportTriggers() {
             continue;
         }
         ColliderProxy& proxy = *collider->proxy;
-        std::vector<ColliderProxy*> inside = Candidates(proxy);
+        std::vector<ColliderProxy*>& inside = candidates;
+        Candidates(proxy, inside);
         std::erase_if(inside,
                       [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
         const auto hasLeft = [&](const ColliderProxy* other) {

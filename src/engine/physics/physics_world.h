@@ -176,9 +176,9 @@ private:
     /// Something that is no mover came, went or moved within these bounds.
     void DisturbStill(const Bounds& bounds);
     /// What a trigger that moves could set off: everything that meets it, as `Near` finds it.
-    std::vector<ColliderProxy*> AroundMovingTrigger(ColliderProxy& proxy);
+    void AroundMovingTrigger(ColliderProxy& proxy, std::vector<ColliderProxy*>& found);
     /// The colliders whose bounds meet its own and that it could set off, or be set off by, oldest first.
-    std::vector<ColliderProxy*> Candidates(ColliderProxy& proxy);
+    void Candidates(ColliderProxy& proxy, std::vector<ColliderProxy*>& found);
     bool CanTrigger(const ColliderProxy& a, const ColliderProxy& b) const;
     void Part(ColliderProxy& a, ColliderProxy& b);
     /// Tells the sides that are asked to, when both colliders are still there.
@@ -197,6 +197,9 @@ private:
     std::vector<Ref<Collider>> moved;
     std::vector<Ref<Collider>> triggerChecks;
     std::vector<Ref<Collider>> checking;
+    // Lists that are filled anew at every search, kept so that they need not grow each time.
+    std::vector<ColliderProxy*> candidates;
+    std::vector<ColliderProxy*> gathered;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
     /// The pairs of `overlaps` in its order, until it changes or an object comes to hear stays.
