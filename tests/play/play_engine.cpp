@@ -583,6 +583,39 @@ TEST(PlayEngine, RaysCastTogetherHitWhatEachWouldHitAlone) {
     }
 }
 
+TEST(PlayEngine, RaysAndOverlapsFindSceneryWhereItIsAfterMuchOfItCameWentAndMoved) {
+    Player player = Player::InScene(BuildYard);
+    // A field of posts up in the air, where nothing else is; enough of them come and go that the searches' trees are
+    // built anew several times.
+    constexpr int kSide = 16;
+    std::vector<Collider*> posts;
+    for (int i = 0; i < kSide * kSide; ++i) {
+        Object& post = Scene::Root().AddChild("Post", {-30 + (i % kSide) * 1.5f, 20, -30 + (i / kSide) * 1.5f});
+        posts.push_back(&post.Add<BoxCollider>(Vec3(0.5f)));
+    }
+    player.Frames(2);
+    RandomStream random(5);
+    for (int round = 0; round < 6; ++round) {
+        for (Collider* post : posts) {
+            const int deed = random.Range(0, 4);
+            if (deed == 0) {
+                post->SetEnabled(!post->IsEnabled());
+            } else if (deed == 1) {
+                post->GetObject().SetPosition(post->GetObject().Position() + Vec3(random.Range(-0.4f, 0.4f), 0, 0));
+            }
+        }
+        player.Frames(2);
+        for (Collider* post : posts) {
+            const Vec3 at = post->GetObject().Position();
+            const auto hit = Physics::Raycast({at + kUp * 2.0f, -kUp}, 3);
+            const auto near = Physics::OverlapSphere(at, 0.1f);
+            const bool found = std::ranges::find(near, post) != near.end();
+            ASSERT_EQ(hit && hit->collider.Get() == post, post->IsEnabled()) << "round " << round;
+            ASSERT_EQ(found, post->IsEnabled()) << "round " << round;
+        }
+    }
+}
+
 TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
     Player player = Player::InScene(BuildYard);
     Object& room = Scene::Root().AddChild("Room");

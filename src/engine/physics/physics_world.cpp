@@ -27,17 +27,33 @@ const Collider* ColliderOf(const btCollisionObject& object) {
     return proxy ? proxy->collider : static_cast<BodyProxy*>(object.getUserPointer())->colliders.front().Get();
 }
 
-/// What lies along a ray, by the room round each leaf: the ray is tested against each collider afterwards.
-struct Gather : btBroadphaseRayCallback {
+/// Bullet's room round a collider in its world, which its own search along a ray looks at.
+const btDbvtVolume& RoomOf(const ColliderProxy& proxy) {
+    return static_cast<const btDbvtProxy*>(proxy.object.getBroadphaseHandle())->leaf->volume;
+}
+
+/// What lies along a ray by Bullet's room round each collider, by Bullet's own test: the ray is tested against each
+/// collider afterwards.
+struct Gather : btDbvt::ICollide {
     explicit Gather(std::vector<ColliderProxy*>& found) : found(found) {}
 
-    bool process(const btBroadphaseProxy* entry) override {
-        if (ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject))) {
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+        const btDbvtVolume& room = RoomOf(*proxy);
+        const btVector3 bounds[2] = {room.Mins() - aabbMax, room.Maxs() - aabbMin};
+        btScalar nearest = 1;
+        if (btRayAabb2(from, inverse, signs, bounds, nearest, 0, length)) {
             found.push_back(proxy);
         }
-        return true;
     }
 
+    btVector3 from;
+    btVector3 to;
+    btVector3 inverse;
+    unsigned signs[3] = {};
+    btScalar length = 0;
+    btVector3 aabbMin;
+    btVector3 aabbMax;
     std::vector<ColliderProxy*>& found;
 };
 
@@ -67,6 +83,19 @@ void KeepLeaf(btDbvt& tree, btDbvtNode*& leaf, bool wanted, const Bounds& bounds
     }
 }
 
+/// A tree grown and pruned a leaf at a time searches ever slower; once as many leaves have come and gone as it holds,
+/// it is built anew from the top. What a search finds is the same whatever the tree's shape, as it is sorted
+/// afterwards.
+void Rebalance(btDbvt& tree, int& changes) {
+    constexpr int kFewChanges = 64;
+    // Below this many leaves a part is built by pairing the nearest, which takes the cube of their count.
+    constexpr int kPairedLeaves = 4;
+    if (changes > kFewChanges && changes > tree.m_leaves) {
+        tree.optimizeTopDown(kPairedLeaves);
+        changes = 0;
+    }
+}
+
 /// Moving triggers are looked for this much beyond their bounds, as Bullet's bounds of a shape are a little larger.
 constexpr float kMovingTriggerReach = 0.1f;
 
@@ -81,17 +110,17 @@ bool Meets(const ColliderProxy& proxy, const btVector3& min, const btVector3& ma
     return TestAabbAgainstAabb2(entry.m_aabbMin, entry.m_aabbMax, min, max);
 }
 
-/// What meets a box by its own bounds, not only by the room round it.
-struct GatherMeeting : btBroadphaseAabbCallback {
+/// What meets a box by Bullet's bounds of it, not only by the room round it.
+struct GatherMeeting : btDbvt::ICollide {
     GatherMeeting(const Bounds& bounds, std::vector<ColliderProxy*>& found)
         : min(ToBullet(bounds.min)), max(ToBullet(bounds.max)), found(found) {}
 
-    bool process(const btBroadphaseProxy* entry) override {
-        ColliderProxy* proxy = ProxyOf(*static_cast<btCollisionObject*>(entry->m_clientObject));
-        if (proxy && TestAabbAgainstAabb2(entry->m_aabbMin, entry->m_aabbMax, min, max)) {
+    void Process(const btDbvtNode* leaf) override {
+        auto* proxy = static_cast<ColliderProxy*>(leaf->data);
+        const btBroadphaseProxy& entry = *proxy->object.getBroadphaseHandle();
+        if (TestAabbAgainstAabb2(entry.m_aabbMin, entry.m_aabbMax, min, max)) {
             found.push_back(proxy);
         }
-        return true;
     }
 
     btVector3 min;
@@ -209,15 +238,36 @@ void PhysicsWorld::Enter(ColliderProxy& proxy) {
         const bool holdsBodies = !falls && !collider.IsTrigger();
         world.addCollisionObject(&proxy.object, holdsBodies ? kFixedGroup : kQueryOnlyGroup,
                                  holdsBodies ? kFallingGroup : 0);
+        FileInWorld(proxy);
     }
     proxy.inWorld = true;
 }
 
 void PhysicsWorld::Leave(ColliderProxy& proxy) {
     if (!proxy.isMovingTrigger) {
+        if (proxy.searchLeaf) {
+            (proxy.isMover ? movingSearchTree : stillSearchTree).remove(std::exchange(proxy.searchLeaf, nullptr));
+            stillSearchChanges += !proxy.isMover;
+        }
         world.removeCollisionObject(&proxy.object);
     }
     proxy.inWorld = false;
+}
+
+void PhysicsWorld::FileInWorld(ColliderProxy& proxy) {
+    const btDbvtVolume& room = RoomOf(proxy);
+    if (proxy.searchLeaf && proxy.searchLeaf->volume.Contain(room)) {
+        return;
+    }
+    const btVector3 margin(kLeafMargin, kLeafMargin, kLeafMargin);
+    btDbvtVolume grown = btDbvtVolume::FromMM(room.Mins() - margin, room.Maxs() + margin);
+    btDbvt& tree = proxy.isMover ? movingSearchTree : stillSearchTree;
+    if (proxy.searchLeaf) {
+        tree.update(proxy.searchLeaf, grown);
+    } else {
+        proxy.searchLeaf = tree.insert(grown, &proxy);
+        stillSearchChanges += !proxy.isMover;
+    }
 }
 
 void PhysicsWorld::AddMovingTriggers(const Bounds& bounds, std::vector<ColliderProxy*>& found) const {
@@ -285,6 +335,7 @@ void PhysicsWorld::Sync(ColliderProxy& proxy) {
     if (proxy.inWorld) {
         if (!proxy.isMovingTrigger) {
             world.updateSingleAabb(&proxy.object);
+            FileInWorld(proxy);
         }
     } else {
         const Ref<Body> formerBody = std::exchange(proxy.body, collider.AttachedBody());
@@ -311,7 +362,9 @@ std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
     Sync();
     gathered.clear();
     GatherMeeting gather(bounds, gathered);
-    broadphase.aabbTest(gather.min, gather.max, gather);
+    for (const btDbvt* tree : {&movingSearchTree, &stillSearchTree}) {
+        tree->collideTV(tree->m_root, btDbvtVolume::FromMM(gather.min, gather.max), gather);
+    }
     AddMovingTriggers(bounds, gathered);
     return Sorted(gathered);
 }
@@ -319,14 +372,22 @@ std::vector<ColliderProxy*> PhysicsWorld::Near(const Bounds& bounds) {
 std::vector<ColliderProxy*> PhysicsWorld::Along(Ray ray, float distance, float radius) {
     Sync();
     gathered.clear();
+    // As Bullet would search its own tree of them, by the same test of the same rooms.
     Gather gather(gathered);
     for (int axis = 0; axis < 3; ++axis) {
-        gather.m_rayDirectionInverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
-        gather.m_signs[axis] = gather.m_rayDirectionInverse[axis] < 0;
+        gather.inverse[axis] = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
+        gather.signs[axis] = gather.inverse[axis] < 0;
     }
-    gather.m_lambda_max = distance;
+    gather.length = distance;
     const Vec3 end = ray.origin + ray.direction * distance;
-    broadphase.rayTest(ToBullet(ray.origin), ToBullet(end), gather, ToBullet(Vec3(-radius)), ToBullet(Vec3(radius)));
+    gather.from = ToBullet(ray.origin);
+    gather.to = ToBullet(end);
+    gather.aabbMin = ToBullet(Vec3(-radius));
+    gather.aabbMax = ToBullet(Vec3(radius));
+    for (const btDbvt* tree : {&movingSearchTree, &stillSearchTree}) {
+        tree->rayTestInternal(tree->m_root, gather.from, gather.to, gather.inverse, gather.signs, gather.length,
+                              gather.aabbMin, gather.aabbMax, rayStack, gather);
+    }
     Bounds swept;
     swept.Include(ray.origin);
     swept.Include(end);
@@ -351,6 +412,7 @@ bool PhysicsWorld::Ignores(const Collider& a, const Collider& b) const {
 
 void PhysicsWorld::Step() {
     Sync();
+    Rebalance(stillSearchTree, stillSearchChanges);
     bool anyAwake = false;
     for (Body* body : fallingBodies) {
         anyAwake |= PrepareBody(*body);

@@ -87,6 +87,8 @@ struct ColliderProxy : Probe {
     /// Its leaves among the triggers and among the movers, while it is one.
     btDbvtNode* triggerLeaf = nullptr;
     btDbvtNode* moverLeaf = nullptr;
+    /// Its leaf among everything in Bullet's world, round Bullet's own room for it.
+    btDbvtNode* searchLeaf = nullptr;
 };
 
 /// A mesh's triangles at one scale, as Bullet tests them.
@@ -161,6 +163,8 @@ private:
     std::shared_ptr<BuiltMesh> BuildMesh(const std::shared_ptr<const Mesh>& mesh, Vec3 scale);
     void Enter(ColliderProxy& proxy);
     void Leave(ColliderProxy& proxy);
+    /// Once Bullet has placed it anew in its world.
+    void FileInWorld(ColliderProxy& proxy);
     /// The moving triggers whose bounds meet these, widened, in no order.
     void AddMovingTriggers(const Bounds& bounds, std::vector<ColliderProxy*>& found) const;
     void WakeBodiesNear(const Bounds& bounds);
@@ -209,6 +213,14 @@ private:
     // trigger that is no mover, or scenery, only among the movers.
     btDbvt triggerTree;
     btDbvt moverTree;
+    // What is in Bullet's world once more, for the searches near a place or along a ray: Bullet's own tree is left as
+    // it grows, since its shape puts the pairs that falling bodies meet in their order. What stands still is kept on
+    // its own, in a tree that is built anew once many of its leaves have come and gone.
+    btDbvt movingSearchTree;
+    btDbvt stillSearchTree;
+    /// Leaves put in or taken out since it was last built.
+    int stillSearchChanges = 0;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
     /// The moving triggers that keep what stands still round them.
     std::vector<ColliderProxy*> stillKeepers;
     std::map<PairKey, Pair> contacts;
