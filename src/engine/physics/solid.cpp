@@ -20,20 +20,38 @@ Vec3 NearestOnAxis(Vec3 center, Vec3 halfAxis, Vec3 point) {
                : center + halfAxis * std::clamp(Dot(point - center, halfAxis) / lengthSquared, -1.0f, 1.0f);
 }
 
-std::optional<Vec3> RoundOutOfBox(const Solid& round, const Solid& box) {
-    const Vec3 center = box.ToLocal(round.pose.position);
-    const Vec3 halfAxis = Inverse(box.pose.rotation) * round.HalfAxis();
-    Vec3 onAxis = center;
+/// Where a round shape's axis comes nearest to a box, as far as the search goes, in the box's space.
+struct AxisByBox {
+    Vec3 center;
+    Vec3 halfAxis;
+    Vec3 onAxis;
     Vec3 onBox;
+
+    float Gap() const { return Distance(onAxis, onBox); }
+};
+
+AxisByBox NearestToBox(const Solid& round, const Solid& box) {
+    AxisByBox near{box.ToLocal(round.pose.position), Inverse(box.pose.rotation) * round.HalfAxis()};
+    near.onAxis = near.center;
     for (int i = 0; i < 4; ++i) {
-        onBox = glm::clamp(onAxis, -box.halfSize, box.halfSize);
-        const Vec3 next = NearestOnAxis(center, halfAxis, onBox);
+        near.onBox = glm::clamp(near.onAxis, -box.halfSize, box.halfSize);
+        const Vec3 next = NearestOnAxis(near.center, near.halfAxis, near.onBox);
         // Once it stays put, so would it in every later round.
-        if (next == std::exchange(onAxis, next)) {
+        if (next == std::exchange(near.onAxis, next)) {
             break;
         }
     }
-    onBox = glm::clamp(onAxis, -box.halfSize, box.halfSize);
+    near.onBox = glm::clamp(near.onAxis, -box.halfSize, box.halfSize);
+    return near;
+}
+
+/// Whether they overlap, with the same answer as a separation.
+bool RoundMeetsBox(const Solid& round, const Solid& box) {
+    return !(NearestToBox(round, box).Gap() >= round.Radius());
+}
+
+std::optional<Vec3> RoundOutOfBox(const Solid& round, const Solid& box) {
+    const auto [center, halfAxis, onAxis, onBox] = NearestToBox(round, box);
     const float gap = Distance(onAxis, onBox);
     if (gap >= round.Radius()) {
         return std::nullopt;
@@ -279,6 +297,9 @@ bool PhysicsWorld::Overlaps(ColliderProxy& a, ColliderProxy& b) {
             return true;
         }
         return MeetsMesh(a, b);
+    }
+    if (a.solid.IsRound() != b.solid.IsRound() && (a.solid.IsBox() || b.solid.IsBox())) {
+        return a.solid.IsRound() ? RoundMeetsBox(a.solid, b.solid) : RoundMeetsBox(b.solid, a.solid);
     }
     return Separation(a, b).has_value();
 }
