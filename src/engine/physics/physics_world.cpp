@@ -563,8 +563,10 @@ void PhysicsWorld::ReportTriggers() {
                 }
             }
         }
+        // What it touches already has its pair; the few it touches are sooner looked through than all the pairs.
         for (ColliderProxy* other : inside) {
-            if (overlaps.try_emplace(std::minmax(proxy.serial, other->serial), collider, other->collider).second) {
+            if (std::ranges::find(proxy.touching, other) == proxy.touching.end() &&
+                overlaps.try_emplace(std::minmax(proxy.serial, other->serial), collider, other->collider).second) {
                 proxy.touching.push_back(other);
                 other->touching.push_back(&proxy);
                 entered.emplace_back(collider, other->collider);
