@@ -99,7 +99,7 @@ TEST_F(Interface, WhateverLiesOnTopTakesPressesAndKeys) {
 
 TEST_F(Interface, TheTreeForHitsLeavesOutOnlyWhatNoPressCouldReach) {
     // A column of words with a button among them, beside a panel of words alone, under a blocking card in a
-    // corner; and a hidden button and another canvas, which neither tree lays out here.
+    // corner; a hidden button and another canvas, which neither tree lays out here.
     Object& column = AddRect(screen, "Column", Place::At(Anchor::kBottomLeft, {50, 50}, {300, 400}));
     column.Add<Layout>(Layout::Kind::Column, 10);
     for (const char* name : {"Title", "Line"}) {
@@ -114,7 +114,16 @@ TEST_F(Interface, TheTreeForHitsLeavesOutOnlyWhatNoPressCouldReach) {
     AddRect(screen, "Card", Place::At(Anchor::kBottomLeft, {0, 0}, {120, 120})).Add<Image>(Color()).blocksPresses =
         true;
     AddCanvas(column, "Inner");
+    // A mirrored panel of words with a scrolled list of one button, which lie without a layout.
+    Object& panel = AddRect(screen, "Panel", Place::At(Anchor::kBottomLeft, {450, 300}, {300, 150}));
+    panel.Get<UiRect>()->mirrored = true;
+    AddRect(panel, "Note", Place::Fill(0)).Add<Text>("Words");
+    Object& rows = AddRect(panel, "Rows", Place::At(Anchor::kTopLeft, {10, -10}, {120, 300}));
+    AddCountedButton(rows, Place::At(Anchor::kTopLeft, {0, -60}, {100, 40}));
+    ScrollView& list = panel.Add<ScrollView>();
+    list.content = rows.Get<UiRect>();
     engine.Step();
+    list.ScrollBy(40);
 
     const UiTree all = UiTree::OfScreen();
     const UiTree hits = UiTree::OfScreen(UiTree::Purpose::Hits);

@@ -249,6 +249,19 @@ float OverflowOf(const ScrollView& view, const Rect& content, Vec2 viewSize) {
     return std::max(0.0f, view.horizontal ? content.max.x - viewSize.x : -content.min.y);
 }
 
+/// Moves a list's content by as far as the list is scrolled.
+void FollowScroll(const UiParts& parent, Vec2 size, UiSlot& slot) {
+    if (const ScrollView* view = parent.scroll; view && slot.parts.rect == view->content.Get()) {
+        const float scrolled = view->Scrolled(OverflowOf(*view, slot.rect, size));
+        const Vec2 shift = view->horizontal ? Vec2(-scrolled, 0) : Vec2(0, scrolled);
+        slot.rect = {slot.rect.min + shift, slot.rect.max + shift};
+    }
+}
+
+void Mirror(float width, UiSlot& slot) {
+    slot.rect = {{width - slot.rect.max.x, slot.rect.min.y}, {width - slot.rect.min.x, slot.rect.max.y}};
+}
+
 } // namespace
 
 UiParts::UiParts(Object& object) : object(&object) {
@@ -303,11 +316,7 @@ std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size, bool mirro
         if (!parent.layout || !IsLaidOut(slot.parts)) {
             slot.rect = Anchored(slot.parts, size);
         }
-        if (const ScrollView* view = parent.scroll; view && slot.parts.rect == view->content.Get()) {
-            const float scrolled = view->Scrolled(OverflowOf(*view, slot.rect, size));
-            const Vec2 shift = view->horizontal ? Vec2(-scrolled, 0) : Vec2(0, scrolled);
-            slot.rect = {slot.rect.min + shift, slot.rect.max + shift};
-        }
+        FollowScroll(parent, size, slot);
     }
     if (parent.layout) {
         const Margins& padding = parent.layout->padding;
@@ -320,10 +329,19 @@ std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size, bool mirro
     }
     if (mirrored) {
         for (UiSlot& slot : slots) {
-            slot.rect = {{size.x - slot.rect.max.x, slot.rect.min.y}, {size.x - slot.rect.min.x, slot.rect.max.y}};
+            Mirror(size.x, slot);
         }
     }
     return slots;
+}
+
+UiSlot ArrangeChild(const UiParts& parent, Vec2 size, bool mirrored, const UiParts& child) {
+    UiSlot slot{child, Anchored(child, size)};
+    FollowScroll(parent, size, slot);
+    if (mirrored) {
+        Mirror(size.x, slot);
+    }
+    return slot;
 }
 
 bool IsMirrored(const Object& object) {

@@ -50,6 +50,9 @@ struct UiSlot {
 /// Places the active children of an object of this size, in order; `mirrored` as `UiRect::mirrored`, which the caller
 /// works out since it is inherited.
 std::vector<UiSlot> ArrangeChildren(const UiParts& parent, Vec2 size, bool mirrored = false);
+/// The slot that ArrangeChildren gives one of the active children of an object without a layout: each of them lies
+/// where its own anchors put it, whatever its siblings do, so it can be placed alone.
+UiSlot ArrangeChild(const UiParts& parent, Vec2 size, bool mirrored, const UiParts& child);
 /// Whether the object lies inside a mirrored rectangle, or is one.
 bool IsMirrored(const Object& object);
 /// How much of a scroll view's content lies beyond its end, when it has this size and is not scrolled.

@@ -27,6 +27,35 @@ bool TakesPressAt(const UiNode& node, Vec2 point) {
     return !hole || !hole->Contains(point);
 }
 
+/// What a press makes of an object, from its enabled components as UiParts finds them.
+struct PressKind {
+    /// It is a canvas, laid out on its own.
+    bool isCanvas = false;
+    /// It has a control or an image that blocks presses.
+    bool pressable = false;
+};
+
+PressKind PressKindOf(const Object& object) {
+    PressKind kind;
+    for (Component* component : object.Components()) {
+        if (!component->IsEnabled()) {
+            continue;
+        }
+        // The rectangles and the words, which most objects have, are neither.
+        const std::type_info& type = typeid(*component);
+        if (&type == &typeid(UiRect) || &type == &typeid(Text)) {
+            continue;
+        }
+        kind.isCanvas = kind.isCanvas || &type == &typeid(Canvas);
+        if (&type == &typeid(Image)) {
+            kind.pressable = kind.pressable || static_cast<const Image*>(component)->blocksPresses;
+        } else {
+            kind.pressable = kind.pressable || ComponentAs<Control>(component);
+        }
+    }
+    return kind;
+}
+
 std::vector<Canvas*> ScreenCanvases() {
     std::vector<Canvas*> canvases;
     std::ranges::remove_copy_if(Roster<Canvas>::All(), std::back_inserter(canvases), &Canvas::inWorld);
@@ -79,30 +108,22 @@ void UiTree::AddCanvas(Canvas& canvas, const Rect& clip) {
     size_t at = kUnknown;
     if (purpose == Purpose::Hits) {
         holding.clear();
-        Hold(canvas.GetObject());
+        Hold(canvas.GetObject(), PressKindOf(canvas.GetObject()).pressable);
         at = 0;
     }
     Add({.parts = UiParts(canvas.GetObject()), .placement = PlaceCanvas(canvas), .clip = clip}, at);
 }
 
-bool UiTree::Hold(const Object& object) {
+bool UiTree::Hold(Object& object, bool pressable) {
     const size_t at = holding.size();
     holding.push_back({&object, false, 1});
-    bool pressable = false;
-    for (Component* component : object.Components()) {
-        if (component->IsEnabled()) {
-            // What UiParts would take of it: a blocking image or a control might take a press.
-            const Image* image = &typeid(*component) == &typeid(Image) ? static_cast<const Image*>(component) : nullptr;
-            pressable = pressable || (image && image->blocksPresses) || ComponentAs<Control>(component);
+    for (Object* child : object.ChildrenInPlace()) {
+        if (!child->IsActive() || child->IsBeingDestroyed()) {
+            continue;
         }
-    }
-    for (const Object* child : object.ChildrenInPlace()) {
         // As ActiveChildren chooses them: another canvas is laid out on its own.
-        const auto isCanvas = [](const Component* component) {
-            return component->IsEnabled() && &typeid(*component) == &typeid(Canvas);
-        };
-        if (child->IsActive() && !child->IsBeingDestroyed() && std::ranges::none_of(child->Components(), isCanvas)) {
-            pressable = Hold(*child) || pressable;
+        if (const PressKind kind = PressKindOf(*child); !kind.isCanvas) {
+            pressable = Hold(*child, kind.pressable) || pressable;
         }
     }
     holding[at].pressable = pressable;
@@ -122,26 +143,55 @@ void UiTree::Add(UiNode node, size_t at) {
     const size_t index = nodes.size();
     nodes.push_back(node);
 
-    const UiPlacement own = node.placement;
     if (node.parts.masks) {
-        node.clip = Intersection(node.clip, own.toCanvas.Around(own.size));
+        node.clip = Intersection(node.clip, node.placement.toCanvas.Around(node.placement.size));
     }
-    if (node.parts.object->ChildCount() > 0) {
-        size_t next = at == kUnknown ? kUnknown : at + 1;
-        for (const UiSlot& slot : ArrangeChildren(node.parts, own.size, node.mirrored)) {
-            // Should the entries ever disagree with the layout, the rest is added whole.
-            const bool isNext = next < holding.size() && holding[next].object == slot.parts.object;
-            const size_t child = isNext ? next : kUnknown;
-            next = isNext ? next + holding[next].span : kUnknown;
-            if (child != kUnknown && !holding[child].pressable) {
-                continue;
-            }
-            node.parts = slot.parts;
-            node.placement = {slot.rect.Size(), own.toCanvas * slot.ToParent()};
-            Add(node, child);
+    if (at != kUnknown) {
+        AddHeldChildren(node, at);
+    } else if (node.parts.object->ChildCount() > 0) {
+        for (const UiSlot& slot : ArrangeChildren(node.parts, node.placement.size, node.mirrored)) {
+            AddChild(node, slot, kUnknown);
         }
     }
     nodes[index].end = nodes.size();
+}
+
+void UiTree::AddChild(const UiNode& parent, const UiSlot& slot, size_t at) {
+    UiNode child = parent;
+    child.parts = slot.parts;
+    child.placement = {slot.rect.Size(), parent.placement.toCanvas * slot.ToParent()};
+    Add(child, at);
+}
+
+void UiTree::AddHeldChildren(const UiNode& node, size_t at) {
+    const size_t end = at + holding[at].span;
+    bool anyPressable = false;
+    for (size_t child = at + 1; child < end; child += holding[child].span) {
+        anyPressable = anyPressable || holding[child].pressable;
+    }
+    if (!anyPressable) {
+        return;
+    }
+    if (!node.parts.layout) {
+        // Each child lies where its own anchors put it, so one that holds nothing to press is not placed at all.
+        for (size_t child = at + 1; child < end; child += holding[child].span) {
+            if (holding[child].pressable) {
+                const UiParts parts(*holding[child].object);
+                AddChild(node, ArrangeChild(node.parts, node.placement.size, node.mirrored, parts), child);
+            }
+        }
+        return;
+    }
+    // The entries follow the layout's order; should they ever disagree with it, the rest is added whole.
+    size_t next = at + 1;
+    for (const UiSlot& slot : ArrangeChildren(node.parts, node.placement.size, node.mirrored)) {
+        const bool isNext = next < end && holding[next].object == slot.parts.object;
+        const size_t child = isNext ? next : kUnknown;
+        next = isNext ? next + holding[next].span : kUnknown;
+        if (child == kUnknown || holding[child].pressable) {
+            AddChild(node, slot, child);
+        }
+    }
 }
 
 void UiTree::ApplyLook(UiNode& node) {

@@ -53,7 +53,7 @@ private:
 
     /// What a canvas's objects hold, in the order in which they are added, for Hits.
     struct Holding {
-        const Object* object;
+        Object* object;
         /// It, or something below it, might take a press.
         bool pressable;
         /// The entries of it and of what lies below it.
@@ -64,10 +64,13 @@ private:
     void AddCanvas(Canvas& canvas, const Rect& clip);
     /// `at` is its entry in `holding`, if it has one.
     void Add(UiNode node, size_t at = kUnknown);
+    void AddChild(const UiNode& parent, const UiSlot& slot, size_t at);
+    /// Those of a node's children whose entries say they might take a press.
+    void AddHeldChildren(const UiNode& node, size_t at);
     void ApplyLook(UiNode& node);
-    /// Fills in `holding` for an object and what lies below it, as it will be laid out; returns whether it holds
-    /// anything that might take a press.
-    bool Hold(const Object& object);
+    /// Fills in `holding` for an object and what lies below it, as it will be laid out, given whether it might take a
+    /// press itself; returns whether it or anything below it might.
+    bool Hold(Object& object, bool pressable);
 
     Purpose purpose;
     std::vector<UiNode> nodes;
