@@ -262,6 +262,43 @@ void Mirror(float width, UiSlot& slot) {
     slot.rect = {{width - slot.rect.max.x, slot.rect.min.y}, {width - slot.rect.min.x, slot.rect.max.y}};
 }
 
+bool IsOwnRectMirrored(const Object& object) {
+    const Ref<UiRect> rect = object.Get<UiRect>();
+    return rect && rect->mirrored;
+}
+
+/// An object's placement, with what its children need of it: its parts, and whether it is mirrored as IsMirrored says,
+/// which they then need not ask all the way up again.
+struct Located {
+    UiParts parts;
+    UiPlacement placement;
+    bool mirrored;
+};
+
+Located LocateAll(Object& object) {
+    const UiParts parts(object);
+    const Ref<Object> parent = object.Parent();
+    if (parts.canvas || !parent) {
+        return {parts, PlaceCanvas(parts.canvas ? *parts.canvas : Canvas()), IsMirrored(object)};
+    }
+    const Located outer = LocateAll(*parent);
+    UiSlot own{parts, Anchored(parts, outer.placement.size)};
+    const UiParts& parentParts = outer.parts;
+    if (parentParts.layout) {
+        for (const UiSlot& slot : ArrangeChildren(parentParts, outer.placement.size, outer.mirrored)) {
+            if (slot.parts.object == &object) {
+                own = slot;
+            }
+        }
+    } else if ((parentParts.scroll || outer.mirrored) && object.IsActive() && !object.IsBeingDestroyed()) {
+        // As one of the active children it lies where ArrangeChildren would put it; a hidden one, where its anchors do.
+        own = ArrangeChild(parentParts, outer.placement.size, outer.mirrored, parts);
+    }
+    return {parts,
+            {own.rect.Size(), outer.placement.toCanvas * own.ToParent()},
+            IsOwnRectMirrored(object) || outer.mirrored};
+}
+
 } // namespace
 
 UiParts::UiParts(Object& object) : object(&object) {
@@ -368,20 +405,5 @@ UiPlacement PlaceCanvas(const Canvas& canvas) {
 }
 
 UiPlacement Locate(Object& object) {
-    const UiParts parts(object);
-    const Ref<Object> parent = object.Parent();
-    if (parts.canvas || !parent) {
-        return PlaceCanvas(parts.canvas ? *parts.canvas : Canvas());
-    }
-    const UiPlacement outer = Locate(*parent);
-    UiSlot own{parts, Anchored(parts, outer.size)};
-    const bool mirrored = IsMirrored(*parent);
-    if (const UiParts parentParts(*parent); parentParts.layout || parentParts.scroll || mirrored) {
-        for (const UiSlot& slot : ArrangeChildren(parentParts, outer.size, mirrored)) {
-            if (slot.parts.object == &object) {
-                own = slot;
-            }
-        }
-    }
-    return {own.rect.Size(), outer.toCanvas * own.ToParent()};
+    return LocateAll(object).placement;
 }
