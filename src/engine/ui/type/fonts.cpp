@@ -18,6 +18,9 @@ constexpr const char* kTextFamilies[] = {"Quicksand",         "Noto Sans",      
 constexpr const char* kPictogramFamily = "Noto Color Emoji";
 constexpr size_t kNoFace = 0xFFFF;
 
+/// Past this many lines shaped in one direction, those are forgotten and it starts again.
+constexpr size_t kShapedLinesKept = 1024;
+
 constexpr int kPixelsPerEm = 56;
 constexpr float kUnitsPerEm = kPixelsPerEm * 64.0f;
 /// Pictograms are drawn a little smaller than their font asks, so that they sit level with capitals.
@@ -200,6 +203,17 @@ size_t Fonts::FaceFor(std::u32string_view line, size_t position, size_t previous
 }
 
 std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view line, bool fromTheRight) {
+    auto& known = shaped[fromTheRight];
+    if (const auto found = known.find(line); found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= kShapedLinesKept) {
+        known.clear();
+    }
+    return known.emplace(line, ShapeLine(line, fromTheRight)).first->second;
+}
+
+std::vector<ShapedGlyph> Fonts::ShapeLine(std::u32string_view line, bool fromTheRight) {
     if (!fromTheRight) {
         return ShapeFromTheLeft(line, Direction::AsItsLetters);
     }

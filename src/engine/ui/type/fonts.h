@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,10 +56,14 @@ private:
     size_t FaceFor(std::u32string_view line, size_t position, size_t previousFace) const;
     /// Of a whole paragraph, the shaper's own choice from its first letter.
     enum class Direction { AsItsLetters, FromTheLeft, FromTheRight };
+    std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, bool fromTheRight);
     std::vector<ShapedGlyph> ShapeFromTheLeft(std::u32string_view run, Direction direction);
     std::vector<ShapedGlyph> ShapeRun(std::u32string_view run, Direction direction);
 
     std::unique_ptr<Faces> faces;
+    /// The lines shaped so far, read from the left and from the right. Shaping is the dearest part of a text by far,
+    /// and a counter or a notice shows the same few lines over and over.
+    std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>> shaped[2];
 };
 
 /// Whether it holds a letter of a script that is written from the right, such as Arabic. Figures are no such letters.
