@@ -82,6 +82,10 @@ std::optional<Rect> UiNode::VisibleRect() const {
 UiTree UiTree::OfScreen(Purpose purpose) {
     UiTree tree(purpose);
     tree.nodes.reserve(256);
+    if (purpose == Purpose::Hits) {
+        // Room for what a screen's canvas holds, which is looked over whole.
+        tree.holding.reserve(256);
+    }
     for (Canvas* canvas : ScreenCanvases()) {
         tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
     }
