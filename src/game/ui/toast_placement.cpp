@@ -40,7 +40,7 @@ std::optional<Rect> Shown(const UiRect& rect) {
     if (!toast.Get<Layout>()) {
         // A place keeps its room while anything in it shows, such as a notice sliding in.
         const bool empty =
-            !toast.Children().empty() && std::ranges::none_of(toast.Children(), [&](const Object* child) {
+            toast.ChildCount() > 0 && std::ranges::none_of(toast.ChildrenInPlace(), [&](const Object* child) {
                 return child->IsActive() && !fadedOut(*child);
             });
         return empty ? std::nullopt : std::optional(rect.ScreenRect());
