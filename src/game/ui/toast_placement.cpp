@@ -117,6 +117,7 @@ std::vector<Rect> Taken(const std::vector<const Object*>& cards) {
 /// Where the cards lie, shown or not. Finding out which of them are shown takes a layout of their screens.
 std::optional<std::vector<Rect>> CardBounds(const std::vector<const Object*>& cards) {
     std::vector<Rect> bounds;
+    bounds.reserve(cards.size());
     for (const Object* card : cards) {
         const Ref<UiRect> rect = card->Get<UiRect>();
         if (!rect) {
@@ -298,6 +299,8 @@ void ClearOfDialogs::OnLateUpdate() {
     std::vector<const Object*> cards;
     // What a toast leaves in sight only where it can: a screen under a dialog, and the HUD's readouts.
     std::vector<const Object*> yielding;
+    cards.reserve(Roster<DialogCard>::All().size());
+    yielding.reserve(Roster<DialogCard>::All().size() + Roster<KeptInSight>::All().size());
     for (const DialogCard* card : Roster<DialogCard>::All()) {
         if (amongToasts || !card->shadesWhatIsUnder) {
             (card->coversTheHud ? yielding : cards).push_back(&card->GetObject());
@@ -320,6 +323,7 @@ void ClearOfDialogs::OnLateUpdate() {
     // Its own place is looked at afresh, since it may have been put elsewhere since the others looked.
     shared.homes[this] = ownHome;
     std::vector<Standing> toasts;
+    toasts.reserve(Roster<ClearOfDialogs>::All().size());
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
         if (toast != this && !(amongToasts && toast->amongToasts)) {
             continue;
@@ -342,7 +346,9 @@ void ClearOfDialogs::OnLateUpdate() {
         // A pixel to spare, for the rounding of a toast that fits exactly.
         return at.min.y >= edge - 1 && at.max.y <= Screen::Size().y - edge + 1;
     };
-    std::vector<const Object*> everyCard = cards;
+    std::vector<const Object*> everyCard;
+    everyCard.reserve(cards.size() + yielding.size());
+    everyCard.insert(everyCard.end(), cards.begin(), cards.end());
     everyCard.insert(everyCard.end(), yielding.begin(), yielding.end());
     if (StaysHome(toasts, this, CardBounds(everyCard), isInside)) {
         rect.place.offset = home;
