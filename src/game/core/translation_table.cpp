@@ -11,6 +11,8 @@ constexpr std::string_view kPlace = "{}";
 /// Far beyond any real table; a header or a file past these is taken for damage.
 constexpr size_t kMostColumns = 64;
 constexpr size_t kMostBytes = 16u << 20;
+/// Answers of Knows kept at most, before they are forgotten and gathered again.
+constexpr size_t kMostKnown = 1024;
 
 std::string KeyOf(std::string_view english) {
     std::string key = ReplaceAll(ToLower(english), "  ", " ");
@@ -68,6 +70,7 @@ bool TranslationTable::Add(std::string_view text) {
     if (text.size() > kMostBytes) {
         return false;
     }
+    known.clear();
     const std::vector<std::string> lines = Split(ReplaceAll(text, "\r\n", "\n"), '\n');
     std::vector<std::string> columns = Split(lines.front(), '\t');
     if (columns.size() > kMostColumns) {
@@ -131,10 +134,19 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
 }
 
 bool TranslationTable::Knows(std::string_view english) const {
+    std::string text(english);
+    if (const auto answer = known.find(text); answer != known.end()) {
+        return answer->second;
+    }
     const std::string plain = WithoutHighlights(english);
-    return rows.contains(KeyOf(plain)) || std::ranges::any_of(patterns, [&](const Pattern& pattern) {
-               return Fillings(Trim(plain), pattern.words).has_value();
-           });
+    const bool knows = rows.contains(KeyOf(plain)) || std::ranges::any_of(patterns, [&](const Pattern& pattern) {
+                           return Fillings(Trim(plain), pattern.words).has_value();
+                       });
+    if (known.size() >= kMostKnown) {
+        known.clear();
+    }
+    known.emplace(std::move(text), knows);
+    return knows;
 }
 
 std::string TranslationTable::TranslateComposed(const std::string& english, int language) const {

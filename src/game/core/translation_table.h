@@ -43,4 +43,7 @@ private:
     std::unordered_map<std::string, std::vector<std::string>> rows;
     /// The wordiest first, since it is the surest match.
     std::vector<Pattern> patterns;
+    /// What Knows has answered since the rows last changed: the labels that are set every frame ask it of the same few
+    /// texts, and the places of every pattern are looked for in each.
+    mutable std::unordered_map<std::string, bool> known;
 };
