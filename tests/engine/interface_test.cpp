@@ -143,6 +143,49 @@ TEST_F(Interface, TheTreeForHitsLeavesOutOnlyWhatNoPressCouldReach) {
     }
 }
 
+TEST_F(Interface, TheTreeAroundSomeObjectsFindsThemAsTheWholeScreensDoes) {
+    // A faded, masked and mirrored panel holding a scrolled list and a column of words; a hidden box, and a canvas of
+    // its own inside the panel.
+    Object& panel = AddRect(screen, "Panel", Place::At(Anchor::kBottomLeft, {100, 100}, {400, 300}));
+    panel.Get<UiRect>()->mirrored = true;
+    panel.Add<Fade>(0.5f);
+    panel.Add<Mask>();
+    Object& rows = AddRect(panel, "Rows", Place::At(Anchor::kTopLeft, {10, -10}, {150, 500}));
+    AddCountedButton(rows, Place::At(Anchor::kTopLeft, {0, -60}, {100, 40}));
+    ScrollView& list = panel.Add<ScrollView>();
+    list.content = rows.Get<UiRect>();
+    Object& column = AddRect(panel, "Column", Place::At(Anchor::kTopRight, {-10, -10}, {200, 0}));
+    column.Add<Layout>(Layout::Kind::Column, 8).fitHeight = true;
+    for (const char* words : {"First", "Second line of words", "Third"}) {
+        AddRect(column, words, Place::Sized(0, 30)).Add<Text>(words);
+    }
+    AddRect(column, "Hidden", Place::Sized(0, 30)).SetActive(false);
+    AddRect(AddCanvas(panel, "Inner", 1), "Inside", Place::Sized(50, 50));
+    engine.Step();
+    list.ScrollBy(60);
+
+    const UiTree whole = UiTree::OfScreen();
+    std::vector<const Object*> everything{&screen};
+    for (size_t i = 0; i < everything.size(); ++i) {
+        std::ranges::copy(everything[i]->ChildrenInPlace(), std::back_inserter(everything));
+    }
+    for (const Object* object : everything) {
+        const Object* const only[] = {object};
+        const UiTree around = UiTree::OfScreenAround(only);
+        const UiNode* expected = whole.Find(*object);
+        const UiNode* found = around.Find(*object);
+        ASSERT_EQ(bool(found), bool(expected)) << object->name;
+        if (found) {
+            EXPECT_EQ(found->alpha, expected->alpha) << object->name;
+            EXPECT_EQ(found->placement.size, expected->placement.size) << object->name;
+            EXPECT_EQ(found->placement.toCanvas.origin, expected->placement.toCanvas.origin) << object->name;
+            EXPECT_EQ(found->clip.min, expected->clip.min) << object->name;
+            EXPECT_EQ(found->clip.max, expected->clip.max) << object->name;
+            EXPECT_EQ(found->VisibleRect().has_value(), expected->VisibleRect().has_value()) << object->name;
+        }
+    }
+}
+
 TEST_F(Interface, DraggingAListScrollsItInsteadOfClicking) {
     Object& list = AddRect(screen, "List", Place::Sized(300, 200));
     list.Add<Mask>();

@@ -95,8 +95,10 @@ UiTree UiTree::OfScreen(Purpose purpose) {
 UiTree UiTree::OfScreenAround(std::span<const Object* const> objects) {
     UiTree tree(Purpose::Presses);
     for (Canvas* canvas : ScreenCanvases()) {
-        if (std::ranges::any_of(objects, [&](const Object* object) { return object->IsWithin(canvas->GetObject()); })) {
-            tree.AddCanvas(*canvas, {Vec2(0), Screen::Size()});
+        for (const Object* object : objects) {
+            if (object->IsWithin(canvas->GetObject())) {
+                tree.AddWayTo(*canvas, *object);
+            }
         }
     }
     return tree;
@@ -135,7 +137,39 @@ bool UiTree::Hold(Object& object, bool pressable) {
     return pressable;
 }
 
-void UiTree::Add(UiNode node, size_t at) {
+void UiTree::AddWayTo(Canvas& canvas, const Object& object) {
+    // From just below the canvas down to the object, none of which may be hidden or a canvas of its own, as the
+    // canvas's whole tree would have them. The parts only read what they find.
+    std::vector<Object*> way;
+    for (Object* step = const_cast<Object*>(&object); step != &canvas.GetObject(); step = step->Parent().Get()) {
+        if (!step->IsActive() || step->IsBeingDestroyed() || UiParts(*step).canvas) {
+            return;
+        }
+        way.push_back(step);
+    }
+    UiNode node{
+        .parts = UiParts(canvas.GetObject()), .placement = PlaceCanvas(canvas), .clip = {Vec2(0), Screen::Size()}};
+    Own(node);
+    for (auto step = way.rbegin(); step != way.rend(); ++step) {
+        HandDown(node);
+        const UiNode parent = node;
+        UiSlot slot{UiParts(**step), {}};
+        if (parent.parts.layout) {
+            for (const UiSlot& laidOut : ArrangeChildren(parent.parts, parent.placement.size, parent.mirrored)) {
+                slot = laidOut.parts.object == *step ? laidOut : slot;
+            }
+        } else {
+            slot = ArrangeChild(parent.parts, parent.placement.size, parent.mirrored, slot.parts);
+        }
+        node.parts = slot.parts;
+        node.placement = {slot.rect.Size(), parent.placement.toCanvas * slot.ToParent()};
+        Own(node);
+    }
+    node.end = nodes.size() + 1;
+    nodes.push_back(node);
+}
+
+void UiTree::Own(UiNode& node) {
     if (const Fade* fade = node.parts.fade) {
         node.alpha *= Clamp01(fade->alpha);
         node.takesPresses = node.takesPresses && fade->blocksPresses;
@@ -144,12 +178,20 @@ void UiTree::Add(UiNode node, size_t at) {
         ApplyLook(node);
     }
     node.mirrored = node.mirrored || (node.parts.rect && node.parts.rect->mirrored);
-    const size_t index = nodes.size();
-    nodes.push_back(node);
+}
 
+void UiTree::HandDown(UiNode& node) {
     if (node.parts.masks) {
         node.clip = Intersection(node.clip, node.placement.toCanvas.Around(node.placement.size));
     }
+}
+
+void UiTree::Add(UiNode node, size_t at) {
+    Own(node);
+    const size_t index = nodes.size();
+    nodes.push_back(node);
+
+    HandDown(node);
     if (at != kUnknown) {
         AddHeldChildren(node, at);
     } else if (node.parts.object->ChildCount() > 0) {

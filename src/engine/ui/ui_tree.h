@@ -35,8 +35,8 @@ public:
     enum class Purpose { Presses, Look, Hits };
 
     static UiTree OfScreen(Purpose purpose = Purpose::Presses);
-    /// Only the screen's canvases that hold one of these objects: what it finds of them is what the whole screen's
-    /// would.
+    /// Only these objects, each laid out along the way down to it: what it finds of them is what the whole screen's
+    /// would, and it is for nothing else.
     static UiTree OfScreenAround(std::span<const Object* const> objects);
     static UiTree OfWorldCanvas(Canvas& canvas);
 
@@ -62,6 +62,12 @@ private:
     static constexpr size_t kUnknown = ~size_t(0);
 
     void AddCanvas(Canvas& canvas, const Rect& clip);
+    /// The object's node alone, as the canvas's whole tree would have it, if it has it.
+    void AddWayTo(Canvas& canvas, const Object& object);
+    /// Makes what a node inherits its own, with its fade and its rectangle.
+    void Own(UiNode& node);
+    /// Makes a node what it hands down to its children.
+    static void HandDown(UiNode& node);
     /// `at` is its entry in `holding`, if it has one.
     void Add(UiNode node, size_t at = kUnknown);
     void AddChild(const UiNode& parent, const UiSlot& slot, size_t at);
