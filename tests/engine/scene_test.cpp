@@ -141,6 +141,23 @@ TEST_F(SceneTest, DeactivationEndsRoutinesButNotCallsOrTweens) {
     EXPECT_EQ(diary.Position(), kUp);
 }
 
+TEST_F(SceneTest, AGrandchildFollowsEveryMoveAndTurnOfItsGrandparent) {
+    Object& cart = Scene::Create("Cart");
+    Object& seat = cart.AddChild("Seat", {0, 1, 0});
+    Object& rider = seat.AddChild("Rider", {0, 0.5f, 0});
+    const struct { float x, yaw; } moves[] = {{2, 0}, {5, 90}, {5, 180}};
+    for (const auto [x, yaw] : moves) {
+        cart.SetPosition({x, 0, 0});
+        cart.SetRotation(Euler({0, yaw, 0}));
+        EXPECT_LT(Distance(rider.Position(), Vec3(x, 1.5f, 0)), 1e-5f) << yaw;
+        // Placed in the world, through the seat's axes as they now are.
+        const Vec3 aside(x + 1, 1.5f, 0);
+        rider.SetPosition(aside);
+        EXPECT_LT(Distance(rider.Position(), aside), 1e-5f) << yaw;
+        rider.SetLocalPosition({0, 0.5f, 0});
+    }
+}
+
 TEST_F(SceneTest, AFailureEndsOnlyItsOwnRoutine) {
     std::string reported;
     const Log::Listener listener([&](Log::Level, std::string_view line) { reported = line; });

@@ -252,9 +252,14 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable bool poseIsStale = true;
+    /// Children are placed through their parent's inverse axes at every step they walk, so ToLocal keeps them with
+    /// the pose until it changes. With flat axes, scaled to nothing, there is no inverse.
+    mutable bool inverseIsStale = true;
+    mutable bool axesAreFlat = false;
     mutable Quat worldRotation;
     mutable Vec3 worldScale{1};
     mutable Mat4 worldMatrix;
+    mutable glm::mat3 inverseAxes;
 };
 
 template <class T>

@@ -16,6 +16,7 @@ void Object::MarkMoved() {
 
 void Object::ComposePose() const {
     poseIsStale = false;
+    inverseIsStale = true;
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     worldScale = localScale;
@@ -115,7 +116,12 @@ Vec3 Object::ToWorld(Vec3 localPoint) const {
 }
 
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
-    const glm::mat3 axes(WorldMatrix());
+    RefreshPose();
+    if (std::exchange(inverseIsStale, false)) {
+        const glm::mat3 axes(worldMatrix);
+        axesAreFlat = glm::determinant(axes) == 0;
+        inverseAxes = axesAreFlat ? glm::mat3() : glm::inverse(axes);
+    }
     // An object scaled to nothing has only its origin.
-    return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (worldPoint - Position());
+    return axesAreFlat ? Vec3() : inverseAxes * (worldPoint - Position());
 }
