@@ -128,6 +128,9 @@ Object& Object::Clone(Object* newParent) const {
 void Object::Link(Object& newParent) {
     parent = &newParent;
     parent->children.push_back(this);
+    if (!poseIsStale) {
+        parent->childIsFresh = true;
+    }
 }
 
 void Object::Unlink() {

@@ -252,6 +252,9 @@ private:
     Quat localRotation;
     Vec3 localScale{1};
     mutable bool poseIsStale = true;
+    /// Whether a child has worked out its pose since the children were last marked moved; if not, they are all
+    /// stale still, and a walking figure's many parts need not be visited at every step.
+    mutable bool childIsFresh = false;
     /// Children are placed through their parent's inverse axes at every step they walk, so ToLocal keeps them with
     /// the pose until it changes. With flat axes, scaled to nothing, there is no inverse.
     mutable bool inverseIsStale = true;

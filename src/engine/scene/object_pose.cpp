@@ -6,8 +6,10 @@ void Object::MarkMoved() {
     if (std::exchange(poseIsStale, true)) {
         return;
     }
-    for (Object* child : children) {
-        child->MarkMoved();
+    if (std::exchange(childIsFresh, false)) {
+        for (Object* child : children) {
+            child->MarkMoved();
+        }
     }
     for (Component* component : components) {
         component->OnMoved();
@@ -22,6 +24,7 @@ void Object::ComposePose() const {
     worldScale = localScale;
     if (parent) {
         worldMatrix = parent->WorldMatrix() * worldMatrix;
+        parent->childIsFresh = true;
         worldRotation = parent->worldRotation * worldRotation;
         worldScale = parent->worldScale * worldScale;
     }
