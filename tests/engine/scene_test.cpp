@@ -141,6 +141,17 @@ TEST_F(SceneTest, DeactivationEndsRoutinesButNotCallsOrTweens) {
     EXPECT_EQ(diary.Position(), kUp);
 }
 
+TEST_F(SceneTest, CallsThatFallDueInOneFrameRunInTheOrderTheyWereGiven) {
+    Diary& diary = NewDiary();
+    diary.After(0.3f, [&] { diary.Note("late"); });
+    diary.After(0.2f, [&] { diary.Note("soon"); });
+    diary.Every(0.1f, 0.25f, [&] { diary.Note("tick"); });
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.Step(0.2f);
+    }
+    EXPECT_EQ(text, "soon tick late tick tick ");
+}
+
 TEST_F(SceneTest, AGrandchildFollowsEveryMoveAndTurnOfItsGrandparent) {
     Object& cart = Scene::Create("Cart");
     Object& seat = cart.AddChild("Seat", {0, 1, 0});

@@ -7,7 +7,7 @@ namespace {
 void Schedule(DelayedCall call, float seconds) {
     Stage& stage = Stage::Current();
     call.dueTime = (call.realTime ? stage.clock.realNow : stage.clock.now) + seconds;
-    stage.scheduler.calls.push_back(std::move(call));
+    stage.scheduler.Later(std::move(call));
 }
 
 } // namespace

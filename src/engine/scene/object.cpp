@@ -96,7 +96,7 @@ void Object::SpreadActivity(std::vector<Component*>& changed) {
 void Object::Destroy(float afterSeconds) {
     Stage& stage = Stage::Current();
     if (afterSeconds > 0) {
-        stage.scheduler.calls.push_back(
+        stage.scheduler.Later(
             {.owner = this, .call = [this] { Destroy(); }, .dueTime = stage.clock.now + afterSeconds});
     } else if (!std::exchange(doomed, true)) {
         stage.DestroyLater(*this);

@@ -99,8 +99,15 @@ void Scheduler::RunDue() {
     RunTweens();
 }
 
+void Scheduler::Later(DelayedCall call) {
+    double& earliest = call.realTime ? earliestRealDue : earliestDue;
+    earliest = std::min(earliest, call.dueTime);
+    calls.push_back(std::move(call));
+}
+
 void Scheduler::RunCalls() {
-    for (size_t i = 0, count = calls.size(); i < count; ++i) {
+    const bool isAnyDue = HasCome(earliestDue, false) || HasCome(earliestRealDue, true);
+    for (size_t i = 0, count = isAnyDue ? calls.size() : 0; i < count; ++i) {
         DelayedCall& entry = calls[i];
         if (!HasCome(entry.dueTime, entry.realTime) || !entry.owner) {
             continue;
@@ -117,7 +124,19 @@ void Scheduler::RunCalls() {
             component ? ReportFailureOf(*component) : ReportFailure("a delayed call");
         }
     }
+    // Cancelled calls go at once, whether or not any was due.
     std::erase_if(calls, [](const DelayedCall& entry) { return !entry.owner; });
+    if (isAnyDue) {
+        FindEarliestCalls();
+    }
+}
+
+void Scheduler::FindEarliestCalls() {
+    earliestDue = earliestRealDue = INFINITY;
+    for (const DelayedCall& entry : calls) {
+        double& earliest = entry.realTime ? earliestRealDue : earliestDue;
+        earliest = std::min(earliest, entry.dueTime);
+    }
 }
 
 void Scheduler::RunRoutines() {
@@ -172,4 +191,5 @@ void Scheduler::Clear() {
     fibers.clear();
     tweens.clear();
     calls.clear();
+    FindEarliestCalls();
 }

@@ -75,6 +75,8 @@ public:
 
     /// Due calls, then routines, then tweens.
     void RunDue();
+    /// Keeps a call until it is due. Calls that come due in the same frame run in the order they were given.
+    void Later(DelayedCall call);
     void RunEndOfFrame();
     std::shared_future<void> GiveToWorker(std::function<void()> work);
     void FinishWork();
@@ -85,12 +87,17 @@ public:
     uint64_t nextId = 1;
     std::map<uint64_t, Fiber> fibers;
     std::map<uint64_t, TweenState> tweens;
+    /// Given through Later, which notes when the next is due.
     std::deque<DelayedCall> calls;
 
 private:
     void RunCalls();
+    void FindEarliestCalls();
     void RunRoutines();
     void RunTweens();
 
     std::unique_ptr<Worker> worker;
+    /// No call is due before these times, on the game's clock and on the real one; in most frames none is.
+    double earliestDue = INFINITY;
+    double earliestRealDue = INFINITY;
 };
