@@ -133,7 +133,11 @@ void RoutineHandle::await_suspend(std::coroutine_handle<> handle) const {
 }
 
 void Wait::await_suspend(std::coroutine_handle<>) const {
-    const Stage::Clock& clock = Stage::Current().clock;
+    Stage& stage = Stage::Current();
+    const Stage::Clock& clock = stage.clock;
+    if (kind == Kind::EndOfFrame) {
+        stage.scheduler.mayAwaitEndOfFrame = true;
+    }
     currentFiber->waiting = true;
     currentFiber->waitKind = kind;
     currentFiber->waitFrame = clock.frame;

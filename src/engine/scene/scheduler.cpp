@@ -149,10 +149,19 @@ void Scheduler::RunRoutines() {
 }
 
 void Scheduler::RunEndOfFrame() {
+    if (!std::exchange(mayAwaitEndOfFrame, false)) {
+        return;
+    }
     const uint64_t firstNew = nextId;
     for (auto& [id, fiber] : fibers) {
-        if (id < firstNew && !fiber.stopped && fiber.waitKind == Wait::Kind::EndOfFrame) {
+        if (fiber.stopped || fiber.waitKind != Wait::Kind::EndOfFrame) {
+            continue;
+        }
+        // One started during this frame's end waits for the next.
+        if (id < firstNew) {
             fiber.Resume();
+        } else {
+            mayAwaitEndOfFrame = true;
         }
     }
 }

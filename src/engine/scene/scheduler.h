@@ -89,6 +89,8 @@ public:
     std::map<uint64_t, TweenState> tweens;
     /// Given through Later, which notes when the next is due.
     std::deque<DelayedCall> calls;
+    /// Whether a routine may be waiting for the end of the frame; few ever do.
+    bool mayAwaitEndOfFrame = false;
 
 private:
     void RunCalls();
