@@ -79,9 +79,14 @@ void Particles::FindHits(std::vector<Hit>& hits) {
         return particle.origin + (particle.velocity + style.gravity * (age / 2)) * age;
     };
     std::vector<Particle>& flying = const_cast<std::vector<Particle>&>(InFlight());
-    std::vector<Ray> rays;
-    std::vector<float> lengths;
-    std::vector<size_t> cast;
+    // A spray casts at every step, so its lists are kept for the next.
+    static std::vector<Ray> rays;
+    static std::vector<float> lengths;
+    static std::vector<size_t> cast;
+    static std::vector<bool> landed;
+    rays.clear();
+    lengths.clear();
+    cast.clear();
     for (size_t i = 0; i < flying.size(); ++i) {
         const Vec3 start = placeAt(flying[i], from);
         const Vec3 step = placeAt(flying[i], now) - start;
@@ -93,7 +98,7 @@ void Particles::FindHits(std::vector<Hit>& hits) {
     }
     const std::vector<std::optional<RayHit>> found =
         Physics::RaycastEach(rays, lengths, style.hitLayers, Physics::Triggers::Ignore);
-    std::vector<bool> landed(flying.size());
+    landed.assign(flying.size(), false);
     for (size_t k = 0; k < found.size(); ++k) {
         if (!found[k]) {
             continue;
@@ -120,8 +125,12 @@ void Particles::CastHits() {
             emitter->FindHits(hits);
         }
     }
-    std::ranges::stable_sort(hits, {}, [](const Hit& hit) { return std::pair(hit.handler, hit.effect); });
-    std::vector<Vec3> points;
+    // One spray's hits on one car come in order already.
+    const auto byHearer = [](const Hit& hit) { return std::pair(hit.handler, hit.effect); };
+    if (!std::ranges::is_sorted(hits, {}, byHearer)) {
+        std::ranges::stable_sort(hits, {}, byHearer);
+    }
+    static std::vector<Vec3> points;
     for (size_t first = 0, end = 0; first < hits.size(); first = end) {
         points.clear();
         for (end = first;
