@@ -187,7 +187,7 @@ void CarWasherVehicle::CreateDirtPixels() {
     isTempTextureCreate = true;
 }
 
-void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
+void CarWasherVehicle::OnSprayHit(std::span<const Vec3> worldPoints) {
     if (isCompleted || !isTempTextureCreate || !raycastPoint) {
         return;
     }
@@ -208,8 +208,7 @@ void CarWasherVehicle::OnSprayHit(const std::vector<Vec3>& worldPoints) {
     }
 }
 
-std::vector<Vec2> CarWasherVehicle::GetTextureCoordinates(Vec3 startPoint,
-                                                          const std::vector<Vec3>& worldPositions) const {
+std::vector<Vec2> CarWasherVehicle::GetTextureCoordinates(Vec3 startPoint, std::span<const Vec3> worldPositions) const {
     std::vector<Ray> rays;
     for (const Vec3& point : worldPositions) {
         const Vec3 offset = point - startPoint;

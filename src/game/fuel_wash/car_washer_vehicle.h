@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -71,7 +72,7 @@ public:
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
     void OnShedFree();
     /// Particles of a spray hit the car at these points.
-    void OnSprayHit(const std::vector<Vec3>& worldPoints);
+    void OnSprayHit(std::span<const Vec3> worldPoints);
     bool IsRequiredWashingDone();
     void SetDirtMaskToBlack();
     void HighlightTheDustPart();
@@ -100,7 +101,7 @@ private:
     void AfterLeaveWaterShed();
     void DestroyVehicle();
     /// Where the rays from the start through each point meet this car's surface, or kNoCoordinate.
-    std::vector<Vec2> GetTextureCoordinates(Vec3 startPoint, const std::vector<Vec3>& worldPositions) const;
+    std::vector<Vec2> GetTextureCoordinates(Vec3 startPoint, std::span<const Vec3> worldPositions) const;
     void ApplyOvalBrush(int pixelX, int pixelY);
     void ApplyBrushPixel(int x, int y);
     /// Writes the rows of the mask that the brush changed since the last write, or with `all`, every row.

@@ -244,7 +244,7 @@ void WaterGunNozlePoint::OnInteract() {
 
 void WashCarSprayTarget::OnParticleHits(Particles&, std::span<const Vec3> points) {
     if (car) {
-        car->OnSprayHit({points.begin(), points.end()});
+        car->OnSprayHit(points);
     }
 }
 
