@@ -255,15 +255,19 @@ void CarWasherVehicle::ApplyBrushPixel(int x, int y) {
     if (IsDirt(pixel)) {
         ++cleanedPixels;
         pixel = {0, 0, 0, 1};
+        if (templateDirtMask) {
+            templateDirtMask->EditPixels().Set(x, y, pixel);
+        }
         changedFrom = changedFrom < changedTo ? std::min(changedFrom, y) : y;
         changedTo = std::max(changedTo, y + 1);
     }
 }
 
 void CarWasherVehicle::ApplyTextureUpdates(bool all) {
+    // The brush writes the pixels that it cleans into the mask as it goes.
     if (templateDirtMask && dirtMaskBase) {
         all ? DirtMask::Write(*templateDirtMask, dirtPixels)
-            : DirtMask::Write(*templateDirtMask, dirtPixels, changedFrom, changedTo - changedFrom);
+            : templateDirtMask->Changed(changedFrom, changedTo - changedFrom);
     }
     changedFrom = changedTo = 0;
     DirtMask::Show(material, templateDirtMask);

@@ -104,7 +104,7 @@ private:
     std::vector<Vec2> GetTextureCoordinates(Vec3 startPoint, std::span<const Vec3> worldPositions) const;
     void ApplyOvalBrush(int pixelX, int pixelY);
     void ApplyBrushPixel(int x, int y);
-    /// Writes the rows of the mask that the brush changed since the last write, or with `all`, every row.
+    /// Tells the mask which rows the brush changed since the last time, or with `all`, writes every row into it.
     void ApplyTextureUpdates(bool all = false);
     void SetColliders(bool enabled);
     Routine Glow();
