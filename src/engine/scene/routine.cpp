@@ -74,6 +74,7 @@ void Fiber::Stop() {
     if (std::exchange(stopped, true)) {
         return;
     }
+    Stage::Current().scheduler.anyRoutineEnded = true;
     --owner->routineCount;
     if (!running) {
         Release();

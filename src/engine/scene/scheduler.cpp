@@ -145,7 +145,9 @@ void Scheduler::RunRoutines() {
             fiber.Resume();
         }
     }
-    std::erase_if(fibers, [](const auto& entry) { return entry.second.stopped; });
+    if (std::exchange(anyRoutineEnded, false)) {
+        std::erase_if(fibers, [](const auto& entry) { return entry.second.stopped; });
+    }
 }
 
 void Scheduler::RunEndOfFrame() {

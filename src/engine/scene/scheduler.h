@@ -91,6 +91,8 @@ public:
     std::deque<DelayedCall> calls;
     /// Whether a routine may be waiting for the end of the frame; few ever do.
     bool mayAwaitEndOfFrame = false;
+    /// Whether a routine has ended since the ended ones were last swept out.
+    bool anyRoutineEnded = false;
 
 private:
     void RunCalls();
