@@ -114,8 +114,9 @@ void GasStationVehicle::MoveVehicle() {
         share = road->Allow(direction, step) / step;
     }
     route::Drive(GetObject(), targetPoint->Position(), vehicleSpeed, rotationSpeed, Time::Delta(), share);
+    const Quat roll = Euler(tyreSpeed, 0, 0);
     for (const Ref<Object>& wheel : wheels) {
-        wheel->SetLocalRotation(wheel->LocalRotation() * Euler(tyreSpeed, 0, 0));
+        wheel->SetLocalRotation(wheel->LocalRotation() * roll);
     }
 }
 
