@@ -50,6 +50,13 @@ TEST(FuelRules, ThePumpsTextsFollowTheirPatterns) {
     EXPECT_EQ(FormatNumber(19.0f, "####.##"), "19");
 }
 
+TEST(FuelRules, AShownNumberReadsAsItsPatternAfterEveryChange) {
+    fuel::ShownNumber reserve("##0.0#");
+    for (const float litres : {12.5f, 12.5f, 12.49f, 0.0f, -0.0f, -0.004f, 12.5f}) {
+        EXPECT_EQ(reserve.Of(litres), FormatNumber(litres, "##0.0#")) << litres;
+    }
+}
+
 TEST(GasStationData, AShortCountOfVideosIsPaddedAndAFullOneKept) {
     GasStationData data;
     Archive::Read(Archive::Write(GasStationData(1)), data);

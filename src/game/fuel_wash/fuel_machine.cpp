@@ -138,7 +138,8 @@ void FuelMachine::OnEmployeeStopFueling() {
 }
 
 void FuelMachine::UpdateGasReserve() {
-    SetText(reserveGasText, FormatNumber(Station().gasData->reserveGas, "##0.0#"));
+    GasStationManager& station = Station();
+    SetText(reserveGasText, station.shownReserve.Of(station.gasData->reserveGas));
 }
 
 void FuelMachine::UpdateFuelPriceText() {

@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <bit>
 #include <cmath>
+
+#include "engine/data/format.h"
 
 namespace fuel {
 
@@ -36,6 +39,14 @@ std::string WaitText(float secondsLeft) {
 
 int CutPerVideo(int price, int videos) {
     return videos > 0 ? price / videos : 0;
+}
+
+const std::string& ShownNumber::Of(float value) {
+    if (const uint32_t bits = std::bit_cast<uint32_t>(value); shown != bits) {
+        text = FormatNumber(value, pattern);
+        shown = bits;
+    }
+    return text;
 }
 
 } // namespace fuel

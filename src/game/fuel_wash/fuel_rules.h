@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The station's arithmetic, apart from the objects that use it.
 
@@ -24,5 +27,19 @@ std::string WaitText(float secondsLeft);
 
 /// The cash that one watched video takes off a price, when `videos` are needed in all.
 int CutPerVideo(int price, int videos);
+
+/// A number as a readout shows it by its pattern. A fill lowers the reserve at every step and every pump shows it, so
+/// its text is written out again only when the number has changed.
+class ShownNumber {
+public:
+    explicit ShownNumber(std::string_view pattern) : pattern(pattern) {}
+    const std::string& Of(float value);
+
+private:
+    std::string_view pattern;
+    std::string text;
+    /// The number that `text` shows, bit for bit.
+    std::optional<uint32_t> shown;
+};
 
 } // namespace fuel

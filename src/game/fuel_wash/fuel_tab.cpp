@@ -82,9 +82,10 @@ void FuelTab::OrderFuel() {
 }
 
 void FuelTab::UpdateGasReserves() {
-    const GasStationData& data = *Station().gasData;
+    GasStationManager& station = Station();
+    const GasStationData& data = *station.gasData;
     homeFuelreserveTxt->text =
-        FormatNumber(data.reserveGas, "##0.0#") + "L / " + FormatNumber(data.maxReserve, "###.00") + "L";
+        station.shownReserve.Of(data.reserveGas) + "L / " + station.shownCapacity.Of(data.maxReserve) + "L";
     homeFuelBar->fillAmount = data.maxReserve > 0 ? std::clamp(data.reserveGas / data.maxReserve, 0.0f, 1.0f) : 0;
 }
 

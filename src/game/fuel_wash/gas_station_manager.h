@@ -11,6 +11,7 @@
 #include "game/business/business.h"
 #include "game/business/model_pool.h"
 #include "game/fuel_wash/filling_point.h"
+#include "game/fuel_wash/fuel_rules.h"
 #include "game/fuel_wash/gas_station_data.h"
 #include "game/ui/upgrades_ui_manager.h"
 
@@ -47,6 +48,9 @@ public:
 
     /// Called whenever the reserve changes, after the bought pumps have shown it.
     std::vector<std::function<void()>> updateGasReserve;
+    /// The reserve and the size of the tank as the pumps and the computer show them.
+    fuel::ShownNumber shownReserve{"##0.0#"};
+    fuel::ShownNumber shownCapacity{"###.00"};
     /// Called when the tank grows or a video counts toward it.
     std::vector<std::function<void()>> onTankUpgraded;
     float deliveryTruckTimer = 0;
