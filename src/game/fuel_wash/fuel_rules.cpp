@@ -33,8 +33,12 @@ int OrderXp(float litres, float pricePerLitre) {
 }
 
 std::string WaitText(float secondsLeft) {
-    const int seconds = std::max(0, int(secondsLeft));
+    const int seconds = WaitSeconds(secondsLeft);
     return fmt::format("{} : {:02}", seconds / 60, seconds % 60);
+}
+
+int WaitSeconds(float secondsLeft) {
+    return std::max(0, int(secondsLeft));
 }
 
 int CutPerVideo(int price, int videos) {

@@ -24,6 +24,8 @@ int OrderXp(float litres, float pricePerLitre);
 
 /// "1 : 05" for 65.4 seconds left, as the countdown above a waiting car reads.
 std::string WaitText(float secondsLeft);
+/// The whole seconds in that text: 65 for 65.4 seconds left.
+int WaitSeconds(float secondsLeft);
 
 /// The cash that one watched video takes off a price, when `videos` are needed in all.
 int CutPerVideo(int price, int videos);

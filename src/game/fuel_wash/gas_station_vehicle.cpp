@@ -172,9 +172,9 @@ void GasStationVehicle::WaitAtStation() {
     ShowWaitTime(true);
     waitTime += Time::Delta();
     const float remaining = GasStationManager::instance->vehicleWaitTime - waitTime;
-    const std::string text = fuel::WaitText(remaining);
-    if (remWaitTimeText) {
-        remWaitTimeText->text = text;
+    if (const int seconds = fuel::WaitSeconds(remaining); remWaitTimeText && seconds != shownWaitSeconds) {
+        remWaitTimeText->text = fuel::WaitText(remaining);
+        shownWaitSeconds = seconds;
     }
     if (remaining > 0) {
         return;

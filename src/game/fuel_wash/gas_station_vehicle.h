@@ -25,6 +25,8 @@ public:
     std::string customerHappySound = "fuel_paid";
     Ref<Object> waitTimeContainer;
     Ref<Text> remWaitTimeText;
+    /// The whole seconds that the countdown shows, which change once a second.
+    int shownWaitSeconds = -1;
     /// One socket on each side.
     std::vector<Ref<Object>> fuelPoints;
     /// Degrees a frame.
