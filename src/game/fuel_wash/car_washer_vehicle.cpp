@@ -165,23 +165,31 @@ void CarWasherVehicle::CreateDirtPixels() {
     rayDistance = CarWasherManager::instance ? Wash().rayDistance : rayDistance;
     layerMask = ~layerMask;
     dirtPixels.clear();
-    if (dirtMaskBase) {
+    if (dirtMaskBase && (dirtMaskBase != arrivalDirtOf || dirtMaskBase->ChangeCount() != arrivalDirtChanges)) {
         const Pixels base = dirtMaskBase->ReadTexels();
-        dirtPixels.reserve(std::size_t(base.width * base.height));
+        arrivalDirt.clear();
+        arrivalDirt.reserve(std::size_t(base.width * base.height));
         for (int y = 0; y < base.height; ++y) {
             for (int x = 0; x < base.width; ++x) {
-                dirtPixels.push_back(base.At(x, y));
+                arrivalDirt.push_back(base.At(x, y));
             }
         }
+        arrivalDirtOf = dirtMaskBase;
+        arrivalDirtChanges = dirtMaskBase->ChangeCount();
     }
-    totalPixels = 0;
-    if (_mainTexture) {
-        for (int y = 0; y < _mainTexture->height; ++y) {
+    if (dirtMaskBase) {
+        dirtPixels = arrivalDirt;
+    }
+    if (_mainTexture != countedSurface) {
+        surfacePixels = 0;
+        for (int y = 0; _mainTexture && y < _mainTexture->height; ++y) {
             for (int x = 0; x < _mainTexture->width; ++x) {
-                totalPixels += _mainTexture->At(x, y).a > 0 ? 1 : 0;
+                surfacePixels += _mainTexture->At(x, y).a > 0 ? 1 : 0;
             }
         }
+        countedSurface = _mainTexture;
     }
+    totalPixels = surfacePixels;
     templateDirtMask = DirtMask::Make(dirtMaskBase ? dirtMaskBase->width : 0, dirtMaskBase ? dirtMaskBase->height : 0);
     ApplyTextureUpdates(true);
     isTempTextureCreate = true;

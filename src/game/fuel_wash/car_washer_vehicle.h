@@ -102,6 +102,13 @@ private:
     void DestroyVehicle();
     /// Where the rays from the start through each point meet this car's surface, or kNoCoordinate.
     std::vector<Vec2> GetTextureCoordinates(Vec3 startPoint, std::span<const Vec3> worldPositions) const;
+    /// The dirt and the surface are the same at every visit, so they are read once: the dirt's pixels as of a count
+    /// of changes to its texture, and the surface's count of pixels to clean.
+    std::vector<Color> arrivalDirt;
+    std::shared_ptr<Texture> arrivalDirtOf;
+    uint64_t arrivalDirtChanges = 0;
+    std::shared_ptr<const Pixels> countedSurface;
+    int surfacePixels = 0;
     void ApplyOvalBrush(int pixelX, int pixelY);
     void ApplyBrushPixel(int x, int y);
     /// Tells the mask which rows the brush changed since the last time, or with `all`, writes every row into it.
