@@ -259,8 +259,11 @@ private:
     /// the pose until it changes. With flat axes, scaled to nothing, there is no inverse.
     mutable bool inverseIsStale = true;
     mutable bool axesAreFlat = false;
+    /// Cars ask where each other faces many times a step, so the forward is kept too.
+    mutable bool forwardIsStale = true;
     mutable Quat worldRotation;
     mutable Vec3 worldScale{1};
+    mutable Vec3 worldForward;
     mutable Mat4 worldMatrix;
     mutable glm::mat3 inverseAxes;
 };

@@ -19,6 +19,7 @@ void Object::MarkMoved() {
 void Object::ComposePose() const {
     poseIsStale = false;
     inverseIsStale = true;
+    forwardIsStale = true;
     worldMatrix = Compose(localPosition, localRotation, localScale);
     worldRotation = localRotation;
     worldScale = localScale;
@@ -103,7 +104,11 @@ void Object::Rotate(Vec3 degrees) {
 }
 
 Vec3 Object::Forward() const {
-    return Rotation() * kForward;
+    RefreshPose();
+    if (std::exchange(forwardIsStale, false)) {
+        worldForward = worldRotation * kForward;
+    }
+    return worldForward;
 }
 
 Vec3 Object::Right() const {
