@@ -36,10 +36,12 @@ Box& BoxManager::SpawnBox(const ItemData& item, Object& place, int collectionIte
 
 void BoxManager::OnAddBox(Box& box) {
     spawnedBoxes.push_back(box);
+    boxesByCategory[int(box.GetObjectCategory())].push_back(box);
 }
 
 void BoxManager::OnRemoveBox(Box& box) {
     std::erase(spawnedBoxes, Ref<Box>(box));
+    std::erase(boxesByCategory[int(box.GetObjectCategory())], Ref<Box>(box));
     box.SetActive(false);
     box.GetObject().Destroy();
 }

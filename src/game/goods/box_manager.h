@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "game/base/game_types.h"
 
 class Box;
 struct ItemData;
@@ -24,6 +26,8 @@ public:
     std::string boxDeliverSound;
 
     std::vector<Ref<Box>> spawnedBoxes;
+    /// The spawned boxes of one category, in the same order, for those that look for one kind of goods only.
+    const std::vector<Ref<Box>>& BoxesOf(CategoryName category) const { return boxesByCategory[int(category)]; }
 
     void OnCreate() override;
 
@@ -42,4 +46,7 @@ public:
     Routine RemoveAllBoxes();
     /// Opens the box in the player's hands.
     void OnPressOpenBoxPickedPanel();
+
+private:
+    std::array<std::vector<Ref<Box>>, kCategoryCount> boxesByCategory;
 };

@@ -32,13 +32,27 @@ void StoreRestocker::OnSuspension() {
 
 void StoreRestocker::LookForWork() {
     const Store& store = *Store::Of(releatedBusiness);
+    // Only a rack free to be filled can be claimed, and only with goods of its own category, so with no such rack
+    // there is nothing to look at, and with all of one category no box of another.
+    std::optional<CategoryName> category;
+    bool isMixed = false;
+    for (const Ref<StoreRack>& rack : store.storeRacks) {
+        if (rack->CanStockerOccupyRack()) {
+            isMixed = isMixed || (category && *category != rack->placableCategory);
+            category = category ? category : rack->placableCategory;
+        }
+    }
+    if (!category) {
+        return;
+    }
     std::vector<TurnedAway> turnedAway;
     for (const Ref<ProductTray>& tray : store.storeDeliveredItems) {
         if (tray && TryToClaim(store, *tray, *tray, turnedAway)) {
             return;
         }
     }
-    for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
+    const BoxManager& boxes = *BoxManager::instance;
+    for (const Ref<Box>& box : isMixed ? boxes.spawnedBoxes : boxes.BoxesOf(*category)) {
         if (box && TryToClaim(store, *box, *box, turnedAway)) {
             return;
         }
