@@ -81,9 +81,8 @@ std::vector<Ingredient> Shortage(const Stock& stock, const Recipe& recipe) {
 
 /// Whether a delivered box of the ingredient waits in stock, for the restocker or the player to put in a machine.
 bool IsInStock(const Ingredient& ingredient) {
-    return std::ranges::any_of(BoxManager::instance->spawnedBoxes, [&](const Ref<Box>& box) {
+    return std::ranges::any_of(BoxManager::instance->BoxesOf(CategoryName::Cafe), [&](const Ref<Box>& box) {
         return box && box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered &&
-               box->GetObjectCategory() == CategoryName::Cafe &&
                Ingredient{box->GetObjectSubCategory(), box->GetObjectItemID()} == ingredient;
     });
 }

@@ -103,15 +103,15 @@ Routine CafeRestocker::GetDataForDelivery() {
             found.push_back({pack->GetObject(), pack, nullptr});
         }
     }
-    for (const Ref<Box>& box : BoxManager::instance->spawnedBoxes) {
-        if (box && box->GetObjectCategory() == CategoryName::Cafe) {
+    for (const Ref<Box>& box : BoxManager::instance->BoxesOf(CategoryName::Cafe)) {
+        if (box) {
             found.push_back({box->GetObject(), nullptr, box});
         }
     }
     int examined = 0;
     for (const Found& each : found) {
         const bool isInStock = each.box && each.box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered;
-        if (!each.object || !(each.object->IsActiveInScene() || isInStock)) {
+        if (!each.object || !(isInStock || each.object->IsActiveInScene())) {
             continue;
         }
         const Ref<Object>& object = each.object;
