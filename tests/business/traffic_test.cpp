@@ -137,3 +137,22 @@ TEST(Traffic, CarsThatWaitForEachOtherOrForOneStoppedInTheLaneStillGetThrough) {
     EXPECT_TRUE(crossing.AllArrived());
     EXPECT_TRUE(lane.AllArrived());
 }
+
+TEST(Traffic, AVehicleIsSeenWhereItIsNowAfterWhatCarriesItMovesOrTurns) {
+    Player player = Player::InScene([](Object&) {});
+    Object& truck = Scene::Create("Truck");
+    truck.AddChild("Body").Add<RoadUser>();
+    RoadUser& driver = Scene::Create("Driver").Add<RoadUser>();
+    driver.GetObject().SetPosition({2.5f, 0, 0});
+    const auto allowed = [&] { return driver.Allow(kForward, 1); };
+
+    // Three metres ahead and to one side, the truck is out of the lane along it and in the way across it.
+    truck.SetPosition({0, 0, 30});
+    EXPECT_EQ(allowed(), 1);
+    truck.SetPosition({0, 0, 4});
+    EXPECT_EQ(allowed(), 1);
+    truck.SetRotation(Euler(0, 90, 0));
+    EXPECT_EQ(allowed(), 0);
+    truck.SetPosition({0, 0, 30});
+    EXPECT_EQ(allowed(), 1);
+}

@@ -42,8 +42,22 @@ void RoadUser::Stand() {
     givingWayTo = nullptr;
 }
 
+void RoadUser::KnowPose() const {
+    if (!known.isKnown) {
+        known.position = Position();
+        known.forward = GetObject().Forward();
+        known.isKnown = true;
+    }
+}
+
+Vec3 RoadUser::Forward() const {
+    KnowPose();
+    return known.forward;
+}
+
 Vec3 RoadUser::Middle() const {
-    return Position() + GetObject().Forward() * middle;
+    KnowPose();
+    return known.position + known.forward * middle;
 }
 
 float RoadUser::FreeRoad(Vec3 from, Vec3 direction, const RoadUser& other) const {
@@ -55,7 +69,7 @@ float RoadUser::FreeRoad(Vec3 from, Vec3 direction, const RoadUser& other) const
     if (Dot(between, direction) <= 0 || Dot(between, between) > lookAhead * lookAhead) {
         return kOpenRoad;
     }
-    const Vec3 along = Flat(other.GetObject().Forward());
+    const Vec3 along = Flat(other.Forward());
     const float reach = halfWidth + other.halfWidth + kSideMargin;
     // The other's body as a row of discs no further apart than they are wide.
     const float spine = std::max(0.0f, other.halfLength - other.halfWidth);

@@ -23,15 +23,35 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnMoved() override { known.isKnown = false; }
 
 private:
     /// The free road, in metres, between this one's body, its middle at `from`, and `other`'s along `direction`, or a
     /// large number when `other` is not in the way.
     float FreeRoad(Vec3 from, Vec3 direction, const RoadUser& other) const;
     Vec3 Middle() const;
+    /// Which way it faces. Every vehicle asks this, and where the middle is, of every other one each frame, and most
+    /// of them stand still, so the pose is kept until the object moves.
+    Vec3 Forward() const;
+    void KnowPose() const;
 
     bool heldBack = false;
     bool pushingThrough = false;
     float waitedSeconds = 0;
     const RoadUser* givingWayTo = nullptr;
+
+    /// The pose as last read, until the object next moves. A copy has yet to read its own.
+    struct KnownPose {
+        bool isKnown = false;
+        Vec3 position;
+        Vec3 forward;
+
+        KnownPose() = default;
+        KnownPose(const KnownPose&) {}
+        KnownPose& operator=(const KnownPose&) {
+            isKnown = false;
+            return *this;
+        }
+    };
+    mutable KnownPose known;
 };
