@@ -96,6 +96,21 @@ public:
     std::string padding = "moves Counter along";
 };
 
+/// Writes its name at each update, and may wake another in it.
+class Sleeper : public Component {
+public:
+    Sleeper(std::string& order, char name) : order(&order), name(name) {}
+    void OnUpdate() override {
+        *order += name;
+        if (wakes) {
+            std::exchange(wakes, nullptr)->SetResting(false);
+        }
+    }
+    std::string* order;
+    char name;
+    Sleeper* wakes = nullptr;
+};
+
 Routine UseEmptyRef(Diary& diary) {
     co_await NextFrame();
     diary.inside->SetActive(false);
@@ -192,6 +207,50 @@ TEST_F(SceneTest, AFailedUpdateEndsOnlyItselfAndComesAgainNextFrame) {
     EXPECT_EQ(fragile.count, 5);
     EXPECT_EQ(steady.count, 5);
     EXPECT_EQ(failures, 3);
+}
+
+TEST_F(SceneTest, AWokenUpdateTakesBackItsPlaceInTheOrder) {
+    std::string order;
+    std::vector<Sleeper*> sleepers;
+    for (const char name : std::string_view("ABCD")) {
+        sleepers.push_back(&Scene::Create(std::string(1, name)).Add<Sleeper>(order, name));
+    }
+    Sleeper& a = *sleepers[0];
+    Sleeper& b = *sleepers[1];
+    Sleeper& c = *sleepers[2];
+    Sleeper& d = *sleepers[3];
+    const auto frame = [&] {
+        order.clear();
+        engine.Step();
+        return order;
+    };
+    EXPECT_EQ(frame(), "ABCD");
+    b.SetResting(true);
+    d.SetResting(true);
+    EXPECT_EQ(frame(), "AC");
+    EXPECT_EQ(frame(), "AC");
+    // One woken by an update before its place comes to it in this frame already, one woken after it in the next.
+    a.wakes = &d;
+    c.wakes = &b;
+    EXPECT_EQ(frame(), "ACD");
+    EXPECT_EQ(frame(), "ABCD");
+    // Disabled while resting, it leaves the lists, and comes back at their end.
+    b.SetResting(true);
+    frame();
+    b.SetEnabled(false);
+    frame();
+    b.SetEnabled(true);
+    EXPECT_EQ(frame(), "ACD");
+    b.SetResting(false);
+    EXPECT_EQ(frame(), "ACDB");
+    d.SetResting(true);
+    frame();
+    d.GetObject().Destroy();
+    EXPECT_EQ(frame(), "ACB");
+    a.SetResting(true);
+    frame();
+    a.SetResting(false);
+    EXPECT_EQ(frame(), "ACB");
 }
 
 TEST_F(SceneTest, ComponentsAreFoundByInterfaceWhicheverClassesWereAskedBefore) {

@@ -38,6 +38,17 @@ void Component::Refresh() {
     }
 }
 
+void Component::SetResting(bool value) {
+    if (std::exchange(resting, value) == value || !object) {
+        return;
+    }
+    if (resting) {
+        Stage::Current().OnComponentRested();
+    } else {
+        Stage::Current().OnComponentWoken(*this);
+    }
+}
+
 void Component::Remove() {
     Stage::Current().RemoveLater(*this);
 }

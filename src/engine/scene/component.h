@@ -33,6 +33,9 @@ public:
     bool IsEnabled() const { return enabled; }
     /// Enabled, on an object that is active in the scene.
     bool IsRunning() const { return running; }
+    /// A resting component is left out of the frame's updates, for as long as its OnUpdate would do nothing. Woken, it
+    /// takes back the place among them that it had, and is updated in this frame still if that place is yet to come.
+    void SetResting(bool resting);
     /// Takes this component off its object at the end of the frame.
     void Remove();
 
@@ -95,6 +98,11 @@ public:
 
 protected:
     Component() = default;
+    /// Whether the OnUpdate that the frame calls is the one T declares, and not that of a class built on T.
+    template <class T>
+    bool UpdatesAs() const {
+        return traits.updater && *traits.updater == typeid(T);
+    }
     /// A copy is not yet part of any object.
     Component(const Component& other) : Entity(other), enabled(other.enabled), traits(other.traits) {}
 
@@ -109,6 +117,8 @@ private:
         bool fixedUpdate = false;
         bool update = false;
         bool lateUpdate = false;
+        /// The class that declares the OnUpdate called.
+        const std::type_info* updater = nullptr;
         /// Bits of TouchBit.
         uint8_t touches = 0;
     };
@@ -121,6 +131,11 @@ private:
     bool running = false;
     bool started = false;
     bool listed = false;
+    bool resting = false;
+    /// In the list of updates, which a resting component leaves at the end of a frame.
+    bool inUpdates = false;
+    /// Its place in the lists, from when it was last put in them.
+    uint64_t listOrder = 0;
     int routineCount = 0;
     Traits traits;
 

@@ -15,6 +15,14 @@ enum class Search { Active, All };
 /// What reparenting leaves unchanged.
 enum class Keep { World, Local };
 
+/// The class that declares a member callback.
+template <class Callback>
+struct MemberOf;
+template <class C>
+struct MemberOf<void (C::*)()> {
+    using Class = C;
+};
+
 /// A node of the scene: a name, a pose, ordered children and components.
 class Object final : public Entity {
 public:
@@ -192,6 +200,9 @@ private:
         traits.update = !requires {
             requires std::is_same_v<decltype(&T::OnUpdate), Inherited>;
         };
+        if constexpr (requires { typename MemberOf<decltype(&T::OnUpdate)>::Class; }) {
+            traits.updater = &typeid(typename MemberOf<decltype(&T::OnUpdate)>::Class);
+        }
         traits.lateUpdate = !requires {
             requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>;
         };

@@ -61,7 +61,8 @@ void Stage::RunFirstFrames() {
 void Stage::RunFixedSteps(const std::function<void()>& afterCallbacks) {
     const float frameDelta = std::exchange(clock.delta, Time::kFixedStep);
     for (; fixedBacklog >= Time::kFixedStep; fixedBacklog -= Time::kFixedStep) {
-        Run<&Component::OnFixedUpdate>(fixedUpdates);
+        size_t i = 0;
+        Run<&Component::OnFixedUpdate>(fixedUpdates, i);
         afterCallbacks();
     }
     clock.delta = frameDelta;
@@ -73,23 +74,25 @@ float Stage::FixedFraction() const {
 
 void Stage::RunUpdates() {
     RunFirstFrames();
-    Run<&Component::OnUpdate>(updates);
+    Run<&Component::OnUpdate>(updates, updateIndex);
 }
 
 void Stage::RunLateUpdates() {
     RunFirstFrames();
-    Run<&Component::OnLateUpdate>(lateUpdates);
+    size_t i = 0;
+    Run<&Component::OnLateUpdate>(lateUpdates, i);
 }
 
 template <void (Component::*callback)()>
-void Stage::Run(const std::vector<Component*>& list) {
+void Stage::Run(const std::vector<Component*>& list, size_t& i) {
     // By index, as callbacks add to the list. Each failure ends its own callback alone, as with CallGuarded, but the
     // loop costs a try only when one is caught.
-    for (size_t i = 0; i < list.size();) {
+    const bool skipsResting = &list == &updates;
+    for (i = 0; i < list.size();) {
         try {
             for (; i < list.size(); ++i) {
                 Component& component = *list[i];
-                if (component.running && component.started) {
+                if (component.running && component.started && !(skipsResting && component.resting)) {
                     (component.*callback)();
                 }
             }
@@ -109,11 +112,13 @@ void Stage::OnComponentEnabled(Component& component) {
         return;
     }
     component.listed = true;
+    component.listOrder = ++listedCount;
     if (traits.fixedUpdate) {
         fixedUpdates.push_back(&component);
     }
     if (traits.update) {
-        updates.push_back(&component);
+        component.inUpdates = !component.resting;
+        (component.inUpdates ? updates : restingOutside).push_back(&component);
     }
     if (traits.lateUpdate) {
         lateUpdates.push_back(&component);
@@ -124,9 +129,34 @@ void Stage::DropStoppedFromLists() {
     if (!std::exchange(listsAreStale, false)) {
         return;
     }
-    for (std::vector<Component*>* list : {&fixedUpdates, &updates, &lateUpdates}) {
+    for (std::vector<Component*>* list : {&fixedUpdates, &lateUpdates}) {
         std::erase_if(*list, [](Component* component) { return !(component->listed = component->running); });
     }
+    // Those woken since are back in the updates; those stopped are out of the lists.
+    std::erase_if(restingOutside, [](Component* component) {
+        return !(component->listed = component->running) || component->inUpdates;
+    });
+    std::erase_if(updates, [this](Component* component) {
+        component->listed = component->running;
+        component->inUpdates = component->running && !component->resting;
+        if (component->running && component->resting) {
+            restingOutside.push_back(component);
+        }
+        return !component->inUpdates;
+    });
+}
+
+void Stage::OnComponentWoken(Component& component) {
+    if (!component.listed || component.inUpdates || !component.traits.update) {
+        return;
+    }
+    // The list is in the order of listing, which is the order that it would have had had it never left.
+    const auto place = std::ranges::lower_bound(updates, component.listOrder, {}, &Component::listOrder);
+    if (size_t(place - updates.begin()) <= updateIndex) {
+        ++updateIndex;
+    }
+    updates.insert(place, &component);
+    component.inUpdates = true;
 }
 
 void Stage::EndFrame() {

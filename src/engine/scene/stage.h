@@ -40,6 +40,8 @@ public:
 
     void OnComponentEnabled(Component& component);
     void OnComponentDisabled() { listsAreStale = true; }
+    void OnComponentRested() { listsAreStale = true; }
+    void OnComponentWoken(Component& component);
     void DestroyLater(Object& object) { doomedObjects.push_back(object); }
     void RemoveLater(Component& component) { doomedComponents.push_back(component); }
     void KeepAcrossScenes(Object& object);
@@ -82,7 +84,7 @@ private:
     [[noreturn]] static void ThrowNoEngine();
 
     template <void (Component::*callback)()>
-    void Run(const std::vector<Component*>& list);
+    void Run(const std::vector<Component*>& list, size_t& i);
     void DestroyDoomed();
     void Delete(Object& object);
     void Retire(Component& component);
@@ -93,6 +95,11 @@ private:
     std::vector<Component*> fixedUpdates;
     std::vector<Component*> updates;
     std::vector<Component*> lateUpdates;
+    /// Those that have left the updates to rest, while they stay in the other lists and keep their place.
+    std::vector<Component*> restingOutside;
+    /// The update being run: one put back in the list before it moves it along.
+    size_t updateIndex = 0;
+    uint64_t listedCount = 0;
     bool listsAreStale = false;
     std::vector<Ref<Object>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;

@@ -172,7 +172,7 @@ void Box::OnPlaceItemDynamically() {
         Toast(RefusalWords());
         return;
     }
-    isAtTrolley = IsLastArea(AreaType::Trolley);
+    SetAtTrolley(IsLastArea(AreaType::Trolley));
     if (isAtTrolley) {
         GetObject().SetParent(LastArea()->GetObject());
     }

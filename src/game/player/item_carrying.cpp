@@ -44,6 +44,20 @@ void ItemPickandPlace::OnUpdate() {
     if (isAtTrolley) {
         UpdateItemSavingPosition();
     }
+    // Still in the world, it has nothing to do until it is carried, placed freely or put on a trolley, which wake it.
+    // A kind of item with an update of its own goes on being updated.
+    const bool still =
+        itemCondition == ItemState::ready && !(canPlaceDynamically && isObjectInteracting) && !isAtTrolley;
+    if (still && UpdatesAs<ItemPickandPlace>()) {
+        SetResting(true);
+    }
+}
+
+void ItemPickandPlace::SetAtTrolley(bool atTrolley) {
+    isAtTrolley = atTrolley;
+    if (isAtTrolley) {
+        SetResting(false);
+    }
 }
 
 void ItemPickandPlace::SetDefaultValues() {
@@ -179,6 +193,9 @@ void ItemPickandPlace::Launch() {
 void ItemPickandPlace::BeginCarryingMotion(ItemState motion) {
     itemCondition = motion;
     lerpTransition = 0;
+    if (motion != ItemState::ready) {
+        SetResting(false);
+    }
 }
 
 void ItemPickandPlace::HandleObjectPlacement() {

@@ -114,6 +114,7 @@ public:
     /// The area volumes it is in, the last entered last.
     std::vector<Ref<Collider>> areaTriggers;
     bool isPreviewingItem = false;
+    /// Set through SetAtTrolley while it is in the scene.
     bool isAtTrolley = false;
     bool objectDestroyed = false;
 
@@ -135,6 +136,8 @@ public:
     virtual void AddItemToSavingList();
     virtual void RemoveItemFromSavingList();
     void UpdateItemSavingPosition();
+    /// Whether it rides a trolley, which has it follow the trolley in its record at every frame.
+    void SetAtTrolley(bool atTrolley);
     /// Writes its position and rotation to its record, if it has one.
     void SavePose();
     /// Goes where its record says, or to the default position when that is of no meaning.

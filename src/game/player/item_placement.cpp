@@ -64,6 +64,7 @@ void ItemPickandPlace::MakeGhost() {
 
 void ItemPickandPlace::OnStartItemPlacement() {
     isObjectInteracting = true;
+    SetResting(false);
     canPlaceObject = false;
     explainedRefusal = {};
     MakeGhost();

@@ -154,7 +154,7 @@ int PlacableItem::FirstNumberedArea() const {
 }
 
 void PlacableItem::ParkInLastArea() {
-    isAtTrolley = IsLastArea(AreaType::Trolley);
+    SetAtTrolley(IsLastArea(AreaType::Trolley));
     if (isAtTrolley) {
         GetObject().SetParent(LastArea()->GetObject());
     }
