@@ -131,6 +131,9 @@ void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const 
     const DrawList signs = PaintCanvases(view, false);
     const DrawList signsThroughWalls = PaintCanvases(view, true);
     meshes.DrawSolid(items);
+    // In software the rasterisers start on the solid things, which cover most of the picture, while the main thread
+    // sets up the rest of it.
+    glFlush();
     // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
     // is drawn only over the part of the picture that the walls leave open.
     const Bounds open = sky ? visible.Uncovered() : Bounds();
