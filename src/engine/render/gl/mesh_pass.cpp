@@ -8,6 +8,10 @@
 
 namespace {
 
+/// In software the rasterisers start on the solid things a part at a time, while the main thread sets up the rest of
+/// the frame: setting a frame up and rasterising it then run side by side rather than one after the other.
+constexpr size_t kSolidItemsAPart = 32;
+
 /// The block Frame of common.glsl.
 struct FrameUniforms {
     Mat4 viewProjection;
@@ -138,7 +142,7 @@ void MeshPass::Begin(const View& view, const Lighting& lighting, const SunShadow
 void MeshPass::DrawSolid(std::vector<DrawItem>& items) {
     const auto solid = std::ranges::partition(items, IsSeenThrough);
     SortFrontToBack(solid);
-    DrawInOrder(solid);
+    DrawInOrder(solid, kSolidItemsAPart);
     items.erase(solid.begin(), solid.end());
 }
 
@@ -147,7 +151,7 @@ void MeshPass::DrawSeenThrough(std::vector<DrawItem>& items) {
     DrawInOrder(items);
 }
 
-void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
+void MeshPass::DrawInOrder(std::span<const DrawItem> items, size_t itemsAPart) {
     instances.clear();
     std::ranges::transform(items, std::back_inserter(instances), &DrawItem::instance);
     Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
@@ -181,6 +185,9 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items) {
         }
         for (const IndexRange& range : item.ranges) {
             DrawTriangles(range.first, range.count);
+        }
+        if (itemsAPart > 0 && first / itemsAPart != end / itemsAPart) {
+            glFlush();
         }
     }
     SetDecal(false);

@@ -131,7 +131,7 @@ void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const 
     const DrawList signs = PaintCanvases(view, false);
     const DrawList signsThroughWalls = PaintCanvases(view, true);
     meshes.DrawSolid(items);
-    // In software the rasterisers start on the solid things, which cover most of the picture, while the main thread
+    // The last of the solid things, which cover most of the picture, go to the rasterisers too while the main thread
     // sets up the rest of it.
     glFlush();
     // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
