@@ -186,7 +186,7 @@ void MeshPass::DrawInOrder(std::span<const DrawItem> items, size_t itemsAPart) {
         for (const IndexRange& range : item.ranges) {
             DrawTriangles(range.first, range.count);
         }
-        if (itemsAPart > 0 && first / itemsAPart != end / itemsAPart) {
+        if (itemsAPart > 0 && (first / itemsAPart != end / itemsAPart || end == items.size())) {
             glFlush();
         }
     }

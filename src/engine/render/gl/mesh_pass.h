@@ -23,7 +23,8 @@ public:
     void DrawOutline(std::span<const MeshRenderer* const> renderers, Color color, float width);
 
 private:
-    /// With `itemsAPart`, what is drawn so far goes to the rasterisers each time that many more items are drawn.
+    /// With `itemsAPart`, what is drawn so far goes to the rasterisers each time that many more items are drawn, and
+    /// once the last is.
     void DrawInOrder(std::span<const DrawItem> items, size_t itemsAPart = 0);
     void Apply(const Material& material, Program& program);
     void BindOrWhite(int unit, const std::shared_ptr<Texture>& texture);

@@ -131,9 +131,6 @@ void WorldPass::DrawLayers(const View& view, std::vector<DrawItem> items, const 
     const DrawList signs = PaintCanvases(view, false);
     const DrawList signsThroughWalls = PaintCanvases(view, true);
     meshes.DrawSolid(items);
-    // The last of the solid things, which cover most of the picture, go to the rasterisers too while the main thread
-    // sets up the rest of it.
-    glFlush();
     // In a room the walls hide all of it, and its pixels, rejected one by one, still cost in software: elsewhere it
     // is drawn only over the part of the picture that the walls leave open.
     const Bounds open = sky ? visible.Uncovered() : Bounds();
