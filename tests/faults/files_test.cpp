@@ -105,6 +105,43 @@ TEST(Saving, EveryMalformedTextCostsOnlyTheRecordThatHoldsIt) {
     EXPECT_FALSE(mended);
 }
 
+TEST(Saving, ARawControlByteCostsAtMostTheRecordThatHoldsIt) {
+    AllGameData whole;
+    whole.Set("Desert", "Before", R"({"cash": 1})");
+    whole.Set("Desert", "Named", R"({"name": "Motel", "level": 22})");
+    whole.Set("Desert", "After", R"({"name": "Pair \ud83d\ude00"})");
+    const std::string text = whole.Json();
+    for (const char byte : {'\0', '\1', '\n', '\x1f'}) {
+        const std::string control(1, byte);
+        // Within a name it comes back as itself, and the record is whole.
+        std::string inName = text;
+        inName.insert(inName.find("Motel") + 3, control);
+        bool mended = false;
+        AllGameData store = AllGameData::ParseTolerant(inName, mended);
+        EXPECT_TRUE(mended) << int(byte);
+        EXPECT_EQ(Value::Parse(*store.Find("Desert", "Named")).Find("name")->AsString(), "Mot" + control + "el");
+        EXPECT_EQ(Value::Parse(*store.Find("Desert", "Named")).Find("level")->AsInt(), 22) << int(byte);
+        EXPECT_EQ(*store.Find("Desert", "Before"), R"({"cash": 1})") << int(byte);
+        EXPECT_EQ(*store.Find("Desert", "After"), *whole.Find("Desert", "After")) << int(byte);
+        // Written again, it is escaped as it always is, and reads back at once.
+        EXPECT_EQ(AllGameData::Parse(store.Json()).Json(), store.Json());
+
+        // Between a record's members it costs that record alone; between the records, nothing.
+        std::string inRecord = text;
+        inRecord.insert(inRecord.find("\"level") - 2, control);
+        store = AllGameData::ParseTolerant(inRecord, mended);
+        EXPECT_TRUE(mended) << int(byte);
+        EXPECT_THROW(Value::Parse(*store.Find("Desert", "Named")), DataError) << int(byte);
+        EXPECT_EQ(*store.Find("Desert", "Before"), R"({"cash": 1})") << int(byte);
+        EXPECT_EQ(*store.Find("Desert", "After"), *whole.Find("Desert", "After")) << int(byte);
+
+        std::string betweenRecords = text;
+        betweenRecords.insert(betweenRecords.find("\"Named"), control);
+        EXPECT_EQ(AllGameData::ParseTolerant(betweenRecords, mended).Json(), text) << int(byte);
+        EXPECT_EQ(mended, byte != '\n') << int(byte);
+    }
+}
+
 TEST(Json, ARepeatedNameKeepsItsPlaceAndTakesTheLastValue) {
     const Value record = Value::Parse(R"({"a": 1, "b": 2, "a": {"c": [3]}})");
     ASSERT_EQ(record.Members().size(), 2u);

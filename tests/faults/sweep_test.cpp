@@ -117,9 +117,9 @@ public:
     }
 
 private:
-    /// Text that is no UTF-8, or escapes of half a pair, as disks and hands leave them.
+    /// Text that is no UTF-8, escapes of half a pair and raw control bytes, as disks and hands leave them.
     static constexpr std::string_view kMalformed[] = {
-        "\xff", "\xc0\xaf", "\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\\ud800", "\\udc00"};
+        "\xff", "\xc0\xaf", "\xc3(", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\\ud800", "\\udc00", {"\0", 1}, "\1", "\x1f"};
 
     /// Fills the next record with up to 20,000 members of its own.
     void Widen(std::string& text, size_t from) {

@@ -109,6 +109,36 @@ TEST(PlayFaults, BytesThatAreNotTextCostOnlyTheRecordThatHoldsThem) {
     EXPECT_TRUE(fs::exists(fs::path(player.DataFolder()) / "Damaged"));
 }
 
+TEST(PlayFaults, ARawControlByteCostsAtMostTheRecordThatHoldsIt) {
+    for (const std::string_view control : {std::string_view("\0", 1), std::string_view("\1")}) {
+        PreparedSave save = AtLevelFour();
+        save.Set(GameData::kRecordName, "motelName", "Dune Rest");
+        Player player = Player::FromSave(save);
+        const fs::path file = SaveFile(player);
+        player.Close();
+        // The save's own writer escapes every control character, so these go straight into the file's text: one
+        // into the motel's name, one between two members of a room's record.
+        std::string store = ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString();
+        store.insert(store.find("\\\"roomStatus", store.find("\"_RoomData_0\"")), control);
+        store.insert(store.find("Dune Rest") + 4, control);
+        Files().Write(file, WriteBinaryWrapper("ServicesData", "gameData", store));
+
+        player.Launch();
+        EXPECT_TRUE(player.Reads("A part of your saved game could not be read and starts afresh")) << int(control[0]);
+        player.Press("DamagedSave/Continue");
+        const std::string name = "Dune" + std::string(control) + " Rest";
+        EXPECT_EQ(Record().playerLevel, 4);
+        EXPECT_EQ(Record().playerCash, 4321);
+        EXPECT_EQ(Record().motelName, name);
+        EXPECT_TRUE(fs::exists(fs::path(player.DataFolder()) / "Damaged"));
+        // The name is saved as any other text, so the next start finds nothing damaged.
+        player.Restart();
+        EXPECT_FALSE(player.Reads("could not be read"));
+        EXPECT_EQ(Record().motelName, name);
+        EXPECT_EQ(Record().playerCash, 4321);
+    }
+}
+
 TEST(PlayFaults, ASaveLargerThanAnyRealOneIsSetAsideUnread) {
     Player player = Player::FromSave(AtLevelFour());
     const fs::path file = SaveFile(player);

@@ -1,5 +1,7 @@
 #include "game/core/all_game_data.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -97,14 +99,26 @@ unsigned SurrogateEscape(std::string_view text, size_t at) {
     return code >= 0xd800 && code < 0xe000 ? code : 0;
 }
 
+bool IsControlByte(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20;
+}
+
 /// Each byte that begins no UTF-8 sequence, and each escape of a surrogate that is not half of a pair, becomes an
 /// escaped control character: within a record's text it makes that record unreadable, and so damaged, without
-/// touching the records around it.
+/// touching the records around it. A raw control byte, which the store's writer always escapes, is escaped in turn:
+/// within a string of a record's text it reads as the character it is, and elsewhere in the record makes only that
+/// record unreadable; between the records it is taken for a space.
 std::string MarkInvalidText(std::string_view text, bool& marked) {
     std::string out;
     out.reserve(text.size());
+    bool inString = false;
     for (size_t at = 0; at < text.size();) {
-        if (text[at] == '\\' && at + 1 < text.size()) {
+        if (text[at] == '\\' && at + 1 < text.size() && IsControlByte(text[at + 1])) {
+            // An escape of nothing: the byte after it is seen to on its own.
+            out += "\\u0001";
+            marked = true;
+            ++at;
+        } else if (text[at] == '\\' && at + 1 < text.size()) {
             // An escape: a pair of surrogates stands for one character, and a lone one for none.
             const unsigned high = SurrogateEscape(text, at);
             const unsigned low = high ? SurrogateEscape(text, at + 6) : 0;
@@ -119,7 +133,17 @@ std::string MarkInvalidText(std::string_view text, bool& marked) {
                 out.append(text.substr(at, 2));
                 at += 2;
             }
+        } else if (IsControlByte(text[at]) && inString) {
+            // Escaped for the record's text inside this string.
+            out += fmt::format("\\\\u{:04x}", static_cast<unsigned char>(text[at]));
+            marked = true;
+            ++at;
+        } else if (IsControlByte(text[at]) && std::string_view("\t\n\r").find(text[at]) == std::string_view::npos) {
+            out += ' ';
+            marked = true;
+            ++at;
         } else if (const size_t length = SequenceLength(text, at)) {
+            inString = inString != (text[at] == '"');
             out.append(text.substr(at, length));
             at += length;
         } else {

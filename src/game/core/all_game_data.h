@@ -10,8 +10,8 @@ class AllGameData {
 public:
     /// Reads the current form or the flat one of old versions. Throws DataError for anything else.
     static AllGameData Parse(std::string_view json);
-    /// The same, but bytes that are not UTF-8, and escapes of lone surrogates, damage only the records that hold them;
-    /// `mended` tells whether any did.
+    /// The same, but bytes that are not UTF-8, escapes of lone surrogates and raw control bytes damage at most the
+    /// records that hold them; a control byte within a string reads as itself. `mended` tells whether any were found.
     static AllGameData ParseTolerant(std::string_view json, bool& mended);
     std::string Json() const;
 

@@ -27,7 +27,8 @@ struct UserDeviceID {
 struct LocalSave {
     AllGameData store;
     SerializationManager::LoadResult result;
-    /// Bytes that are not UTF-8 made some records unreadable; the file's text was kept aside first, if `kept`.
+    /// Bytes that are not UTF-8, or raw control bytes, were found, and may have made some records unreadable; the
+    /// file's text was kept aside first, if `kept`.
     bool mended = false;
     bool kept = false;
     std::string damagedText;
@@ -49,6 +50,7 @@ LocalSave ReadLocalFile() {
     };
     save.result = SerializationManager::Load(kServiceFileName, unwrap, SerializationManager::IfDamaged::SetAside);
     if (save.mended) {
+        Log::Warning("The saved game holds bytes that are no text; only the records that hold them may be lost");
         save.kept = SerializationManager::KeepDamagedText(kServiceFileName, save.damagedText);
     }
     return save;
