@@ -2,10 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -21,10 +21,22 @@ constexpr mode_t kPrivateFile = 0600;
 
 class OpenFile {
 public:
+    /// Anything but a regular file or, where asked for, a folder is refused before it is read or written: opening a
+    /// pipe or a device would wait for good, or never end.
     OpenFile(const fs::path& path, int flags)
-        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {
+        : path(path), descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, kPrivateFile)) {
         if (descriptor < 0) {
             Fail("cannot open", path);
+        }
+        struct stat status {};
+        const bool isFolder = (flags & O_DIRECTORY) != 0;
+        const bool known = fstat(descriptor, &status) == 0;
+        const bool fits = known && (isFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode));
+        if (!fits || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+            const int why = known && !fits ? (isFolder ? ENOTDIR : EINVAL) : errno;
+            close(descriptor);
+            errno = why;
+            Fail(known && !fits ? "is not a regular file:" : "cannot open", path);
         }
     }
     ~OpenFile() { close(descriptor); }
@@ -59,6 +71,11 @@ public:
         }
     }
 
+    std::uintmax_t Size() const {
+        struct stat status {};
+        return fstat(descriptor, &status) == 0 ? std::uintmax_t(status.st_size) : 0;
+    }
+
     void Sync() const {
         // Some file systems cannot sync a folder, and say so with EINVAL.
         if (fsync(descriptor) != 0 && errno != EINVAL) {
@@ -79,8 +96,7 @@ bool Files::Exists(const Path& path) const {
 
 std::string Files::Read(const Path& path, std::uintmax_t limit) const {
     const OpenFile file(path, O_RDONLY);
-    std::error_code error;
-    if (fs::is_regular_file(path, error) && fs::file_size(path, error) > limit && !error) {
+    if (file.Size() > limit) {
         errno = EFBIG;
         Fail("too large to read:", path);
     }
@@ -151,5 +167,8 @@ void Journal::Append(std::string_view line) const {
     if (fs::file_size(path, error) >= kJournalCapBytes && !error) {
         fs::rename(path, WithSuffix(path, ".old"), error);
     }
-    std::ofstream(path, std::ios::app) << line << '\n';
+    try {
+        OpenFile(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(std::string(line) + '\n');
+    } catch (const std::system_error&) {
+    }
 }

@@ -2,10 +2,13 @@
 
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -335,6 +338,30 @@ TEST(Files, AnAddressOfAPipeAnswersAtOnceWithNothing) {
     const Reply<Http::Body> plain = Services::Current().http.Get(FileUrl(fs::path(folder.Path()) / "plain file"), 5);
     player.Wait(0.1f);
     EXPECT_EQ(plain.Get(), "{}");
+}
+
+TEST(Files, APipeWhereAFileShouldBeIsRefusedAtOnce) {
+    const TempFolder folder;
+    const fs::path pipe = fs::path(folder.Path()) / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    // Were the pipe opened as a file, nothing would ever come from it, nor would anyone take what is written to it.
+    auto reading = std::async(std::launch::async, [&] { return Files().Read(pipe); });
+    const bool answered = reading.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    if (!answered) {
+        close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    ASSERT_TRUE(answered);
+    EXPECT_THROW(reading.get(), std::system_error);
+    EXPECT_THROW(Files().Write(pipe, "bytes"), std::system_error);
+    Journal(pipe).Append("a line");
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 * kSlowdown);
+
+    Preferences settings(pipe, fs::path(folder.Path()) / "Damaged");
+    EXPECT_TRUE(settings.WasDamaged());
+    EXPECT_TRUE(settings.WasSetAside());
+    EXPECT_TRUE(fs::is_fifo(fs::path(folder.Path()) / "Damaged" / "pipe"));
+    EXPECT_THROW(Files().Read(fs::path(folder.Path())), std::system_error) << "a folder is no file";
 }
 
 TEST(Files, AnAddressThatRedirectsOnAndOnIsLeftAfterAFewRedirects) {

@@ -1,6 +1,7 @@
 // A hostile disk and damaged files: the game says what happened, keeps every byte it could not read, and plays on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <limits>
@@ -150,6 +151,31 @@ TEST(PlayFaults, ASaveLargerThanAnyRealOneIsSetAsideUnread) {
     player.Launch();
     EXPECT_TRUE(player.Reads("It is kept in the Damaged folder"));
     EXPECT_EQ(fs::file_size(fs::path(player.DataFolder()) / "Damaged" / file.filename()), kLargestSaveBytes + 1);
+}
+
+TEST(PlayFaults, APipeWhereTheSaveOrTheSettingsShouldBeIsSetAsideAndTheGameStarts) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    const fs::path settings = fs::path(player.DataFolder()) / "preferences.json";
+    player.Close();
+    ASSERT_TRUE(fs::exists(WithSuffix(file, ".bak")));
+    for (const fs::path& path : {file, settings}) {
+        fs::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+
+    player.Launch();
+    EXPECT_TRUE(player.Reads("Your saved game was damaged, so its backup has been loaded"));
+    player.Press("DamagedSave/Continue");
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_EQ(Record().playerCash, 4321);
+    const fs::path damaged = fs::path(player.DataFolder()) / "Damaged";
+    EXPECT_TRUE(fs::is_fifo(damaged / file.filename()));
+    EXPECT_TRUE(fs::is_fifo(damaged / settings.filename()));
+    player.Restart();
+    EXPECT_TRUE(fs::is_regular_file(file));
+    EXPECT_TRUE(!fs::exists(settings) || fs::is_regular_file(settings));
+    EXPECT_FALSE(player.Reads("could not be read"));
 }
 
 TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
