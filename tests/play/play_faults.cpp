@@ -192,6 +192,23 @@ TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
     }
 }
 
+TEST(PlayFaults, CashSavedBelowNothingIsDamageThatCostsOnlyTheCash) {
+    PreparedSave save = AtLevelFour();
+    save.Set(GameData::kRecordName, "playerCash", -5'000'000).Set(GameData::kRecordName, "playerBlitz", 77);
+    Player player = Player::FromSave(save);
+    EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"));
+    player.Press("DamagedSave/Continue");
+    EXPECT_EQ(Record().playerCash, GameData::kStartingCash);
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_EQ(Record().playerBlitz, 77);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged")) {
+        kept.push_back(Files().Read(entry.path()));
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(kept[0].find("-5000000"), std::string::npos);
+}
+
 TEST(PlayFaults, AWorkersDutySavedFarBelowNothingIsRenewedOnceInsteadOfEveryFrame) {
     PreparedSave save = AtLevelFour();
     save.Set(GameData::kRecordName, "playerBlitz", 500);

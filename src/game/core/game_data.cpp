@@ -1,5 +1,7 @@
 #include "game/core/game_data.h"
 
+#include <limits>
+
 #include "engine/data/archive.h"
 
 void GameData::Fields(Archive& archive) {
@@ -7,7 +9,8 @@ void GameData::Fields(Archive& archive) {
     archive("tutorialBuild", tutorialBuild);
     archive("currentTime", currentTime);
     archive("motelName", motelName);
-    archive("playerCash", playerCash);
+    // Cash is never less than nothing; a saved amount below it is damage, like any other number out of range.
+    archive("playerCash", playerCash, 0, std::numeric_limits<int>::max());
     archive("playerBlitz", playerBlitz);
     archive("mapXP", mapXP);
     archive("specialCurrency", specialCurrency);
