@@ -18,6 +18,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
@@ -314,42 +315,66 @@ TEST(CinemaMends, TheSeatMapsBackButtonShowsTheHallsAgain) {
     EXPECT_EQ(CinemaPanels::instance->currentSelectedSeatIndex, -1);
 }
 
-TEST(CinemaMends, AHallIsSoldOnlyInOrderAtItsLevelForItsPrice) {
-    PreparedSave save = Cinema({.atSea = false});
-    save.Set(GameData::kRecordName, "playerLevel", 4).Set(GameData::kRecordName, "playerCash", 1000);
+namespace {
+
+/// Has the current objective count this task too, so that a report of it shows.
+void AlsoAsk(std::string_view taskId) {
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    ASSERT_TRUE(objectives.GetCurrentRunningObjective());
+    objectives.currentObjective->objectiveTasks.push_back({.taskId = std::string(taskId)});
+    objectives.objectiveData->currentObjectiveTasks.push_back({.taskId = std::string(taskId)});
+}
+
+} // namespace
+
+// Nothing in the game sells a hall or a counter; their purchases are kept as rules of their own.
+TEST(CinemaMends, AHallBoughtByItsRuleWaitsForItsLevelItsCashAndHallOne) {
+    Player player = Begin(Cinema({.atSea = false}));
+    GameController::instance->gameData.playerLevel = 4;
+    GameController::instance->gameData.playerCash = 1000;
     for (const int hall : {0, 1, 2}) {
-        save.Set(CinemaScreenSaveable::FileName(hall), "screenState", int(ScreenState::NotPurchased));
+        Hall(hall).cinemaScreenSaveable->screenState = ScreenState::NotPurchased;
     }
-    Player player = Begin(save);
+    AlsoAsk("unlock_hall1");
+    AlsoAsk("unlock_hall2");
     UIController& hud = *UIController::instance;
     const struct {
         int hall;
+        int price;
         std::string_view refusal;
-    } refusals[] = {{2, "This Hall Will Unlock At Level 5"}, {1, "First Unlock The Hall 1"}};
-    for (const auto& [hall, refusal] : refusals) {
-        EXPECT_FALSE(Hall(hall).OnPurchaseScreen()) << refusal;
+    } refusals[] = {{2, 0, "This Hall Will Unlock At Level 5"}, {1, 1001, ""}, {1, 0, "First Unlock The Hall 1"}};
+    for (const auto& [hall, price, refusal] : refusals) {
+        Hall(hall).screenProperties.screenPurchasingPrice = price;
+        EXPECT_FALSE(Hall(hall).OnPurchaseScreen()) << hall;
         player.Wait(0.2f);
-        EXPECT_TRUE(player.Reads(refusal)) << refusal;
+        if (refusal.empty()) {
+            EXPECT_TRUE(player.Sees("NoCashPanel"));
+            hud.systemPanels->notEnoughCashPanel->SetActive(false);
+        } else {
+            EXPECT_TRUE(player.Reads(refusal)) << refusal;
+        }
+        EXPECT_EQ(Hall(hall).GetCinemaScreenState(), ScreenState::NotPurchased) << hall;
         player.Wait(2.5f);
     }
-    Hall(1).screenProperties.screenPurchasingPrice = 1001;
-    Hall(1).OnPurchaseScreen();
-    EXPECT_TRUE(player.Sees("NoCashPanel"));
-    hud.systemPanels->notEnoughCashPanel->SetActive(false);
     EXPECT_EQ(Cash(), 1000) << "a refusal takes nothing";
 
+    Hall(0).screenProperties.screenPurchasingPrice = 300;
+    Hall(1).screenProperties.screenPurchasingPrice = 700;
+    const int xp = Record().mapXP;
     EXPECT_TRUE(Hall(0).OnPurchaseScreen());
-    EXPECT_EQ(Cash(), 1000 - Hall(0).screenProperties.screenPurchasingPrice);
-    EXPECT_FALSE(Hall(0).OnPurchaseScreen()) << "a hall is bought once";
-    EXPECT_TRUE(GameTutorialManager::instance->IsAreaTutorialComplete("Cinema")) << "its lessons were done before";
-
-    // A dirty hall holds the next one back at its board.
-    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Dirty;
-    player.Find("Cinema/Hall3/HallLock/HallBoard").Get<CinemaScreenUnlockCollider>()->OnInteract();
-    EXPECT_EQ(player.Toast(), "You need to clean the cinema first!");
+    EXPECT_TRUE(Hall(1).OnPurchaseScreen());
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_EQ(Record().mapXP, xp) << "a hall gives no XP";
+    for (const int hall : {0, 1}) {
+        EXPECT_EQ(Hall(hall).GetCinemaScreenState(), ScreenState::Purchased);
+        EXPECT_FALSE(Hall(hall).OnPurchaseScreen()) << "a hall is bought once";
+    }
+    const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    EXPECT_TRUE(objectives.isCurrentSubTaskObjectiveComplete("unlock_hall1"));
+    EXPECT_TRUE(objectives.isCurrentSubTaskObjectiveComplete("unlock_hall2"));
 }
 
-TEST(CinemaMends, ACounterIsSoldAtItsLevelForItsPriceOrComesFree) {
+TEST(CinemaMends, ACounterBoughtByItsRuleWaitsForItsLevelAndItsCashOrComesFree) {
     PreparedSave save = Cinema({.atSea = false});
     save.Set(GameData::kRecordName, "playerLevel", 5).Set(GameData::kRecordName, "playerCash", 1000);
     Player player = Begin(save);
@@ -364,13 +389,16 @@ TEST(CinemaMends, ACounterIsSoldAtItsLevelForItsPriceOrComesFree) {
     EXPECT_TRUE(player.Sees("NoCashPanel"));
     UIController::instance->systemPanels->notEnoughCashPanel->SetActive(false);
     EXPECT_FALSE(counters.IsTicketCounterUnlocked(1));
+    EXPECT_EQ(Cash(), 1000) << "a refusal takes nothing";
 
     GameController::instance->gameData.playerCash = second.cinemaCounterUnlockPrice;
     const int xp = Record().mapXP;
     EXPECT_TRUE(second.OnPurchaseCounter());
+    EXPECT_EQ(player.Toast(), "Counter Unlocked!");
     EXPECT_EQ(Cash(), 0);
     EXPECT_EQ(Record().mapXP, xp + second.cinemaCounterUnlockPrice / 2);
     EXPECT_TRUE(counters.IsTicketCounterUnlocked(1));
+    EXPECT_FALSE(player.Sees("Cinema/TicketCounter2/Lock"));
     EXPECT_FALSE(second.OnPurchaseCounter()) << "a counter is bought once";
 
     // An open-air counter costs nothing.
@@ -380,15 +408,28 @@ TEST(CinemaMends, ACounterIsSoldAtItsLevelForItsPriceOrComesFree) {
     EXPECT_EQ(Cash(), 0);
 }
 
-TEST(CinemaMends, ANewShipsCinemaComesWithHallOneAndItsBoardsSayWhatTheyWaitFor) {
+TEST(CinemaMends, ANewShipsCinemaComesWithEveryHallAndItsSecondCounterLocked) {
     Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
     for (const Ref<CinemaScreen>& screen : CinemaManager::instance->availableScreens) {
-        const bool comes = screen->Index() == 0 || screen->IsOpenAir();
-        EXPECT_EQ(screen->GetCinemaScreenState(), comes ? ScreenState::Purchased : ScreenState::NotPurchased)
-            << screen->Index();
+        EXPECT_EQ(screen->GetCinemaScreenState(), ScreenState::Purchased) << screen->Index();
     }
-    EXPECT_EQ(Hall(3).hallLock.lockPriceTexts.at(0)->text, "Level 6");
-    player.Find("Cinema/Hall2/HallLock/HallBoard").Get<CinemaScreenUnlockCollider>()->OnInteract();
+    // The board of a hall to unlock only says what the cinema waits for.
+    CinemaScreenUnlockCollider board;
+    board.screenId = 1;
+    board.OnInteract();
     EXPECT_EQ(player.Toast(), "You need to unlock the cinema first!");
-    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
+    CinemaManager::instance->cinemaData->isCinemaPurchased = true;
+    board.OnInteract();
+    EXPECT_EQ(player.Toast(), "You need to clean the cinema first!");
+    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
+
+    // The second counter stands behind its lock, which tells the level it would take.
+    CinemaCounter& second = *CinemaCounterManager::Instance->Counter(1);
+    EXPECT_FALSE(CinemaCounterManager::Instance->IsTicketCounterUnlocked(1));
+    EXPECT_TRUE(player.Sees("Cinema/TicketCounter2/Lock"));
+    EXPECT_EQ(second.cineamCounterPriceText.at(0)->text, fmt::format("Level {}", second.cinemaCounterUnlockLevel));
+    second.OnInteract();
+    EXPECT_FALSE(second.inUse);
+    const Object& desk = second.GetObject();
+    player.PictureFrom("cinema_second_counter_locked", desk.ToWorld({-1.2f, 1.8f, 3.0f}), desk.ToWorld({0, 1, 0}));
 }

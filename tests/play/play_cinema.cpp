@@ -31,6 +31,7 @@ namespace {
 
 constexpr int kCinemaPrice = 4000;
 constexpr int kRocketPupPrice = 320;
+constexpr int kHalls = 7;
 
 /// A well-off player in port, with passengers in three cabins, a stocked supermarket and every task of the voyage done
 /// but its start.
@@ -78,8 +79,8 @@ PreparedSave ReadyToSail() {
     return save;
 }
 
-/// At sea with a bought cinema whose lessons are done, and a cashier at its counter for good.
-PreparedSave CinemaAtSea(float voyageSeconds = 900) {
+/// At sea with a bought cinema whose lessons are done, and a cashier at this counter for good.
+PreparedSave CinemaAtSea(float voyageSeconds = 900, int cashierAt = 0) {
     PreparedSave save = PreparedSave::Named("beach_after_tutorial");
     save.Set(GameData::kRecordName, "playerLevel", 8).Set(GameData::kRecordName, "playerCash", 20000);
     save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
@@ -94,7 +95,7 @@ PreparedSave CinemaAtSea(float voyageSeconds = 900) {
         cruise.remainingSeconds = voyageSeconds;
         cruise.voyageStartState = 1;
     });
-    EmployForGood(save, EmployeeType::CinemaCashier);
+    EmployForGood(save, EmployeeType::CinemaCashier, cashierAt);
     return save;
 }
 
@@ -121,7 +122,20 @@ std::string HallPath(int index) {
     return "Cinema/Hall" + std::to_string(index + 1);
 }
 
-/// Buys the cinema and its hall 2, buys Rocket Pup at the computer and shows it there.
+/// At the cinema's computer, Halls: shows an owned copy of Rocket Pup in this hall.
+void ShowRocketPup(Player& player, int hall) {
+    if (!player.Sees("CinemaComputer/Card")) {
+        player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3);
+    }
+    player.Press("TabHalls").Press("Screen" + std::to_string(hall)).Press("Movie_RocketPup").Wait(0.3f);
+    if (hall == 1) {
+        player.Picture("cinema_computer_halls");
+    }
+    player.Press("AssignMovie");
+    EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(hall), 1) << "hall " << hall + 1;
+}
+
+/// Buys the cinema, which comes with all its halls, and Rocket Pup at the computer for each of halls 2 to 7.
 void OpenTheCinema(Player& player) {
     const int cash = Cash();
     const int xp = Record().mapXP;
@@ -129,6 +143,9 @@ void OpenTheCinema(Player& player) {
     ASSERT_TRUE(CinemaManager::instance->IsPurchased());
     EXPECT_EQ(Cash(), cash - kCinemaPrice);
     EXPECT_EQ(Record().mapXP, xp + kCinemaPrice / 2);
+    for (const Ref<CinemaScreen>& screen : CinemaManager::instance->availableScreens) {
+        EXPECT_EQ(screen->GetCinemaScreenState(), ScreenState::Purchased) << "screen " << screen->Index();
+    }
     // Buying it offers the cinema's lessons.
     std::string area, task, step;
     player.WaitUntil(
@@ -136,20 +153,17 @@ void OpenTheCinema(Player& player) {
         [&] { return GameTutorialManager::instance->TryGetCurrentTutorialState(area, task, step) && area == "Cinema"; },
         5);
     EXPECT_EQ(step, "TC_MoveToTicketCounter");
-    // Hall 2 comes roped off, and is bought at its door.
-    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
-    const int hallPrice = Hall(1).screenProperties.screenPurchasingPrice;
-    player.WalkTo(HallPath(1) + "/HallLock/HallBoard").Click();
-    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
 
     player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3).Wait(0.5f);
     player.Picture("cinema_computer_movies");
-    player.Press("Movie_RocketPup/Buy");
-    EXPECT_EQ(player.Toast(), "Movie Purchased!");
-    EXPECT_EQ(Cash(), cash - kCinemaPrice - hallPrice - kRocketPupPrice);
-    player.Press("TabHalls").Press("Screen1").Press("Movie_RocketPup").Wait(0.3f).Picture("cinema_computer_halls");
-    player.Press("AssignMovie");
-    EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 1);
+    for (int hall = 1; hall < kHalls; ++hall) {
+        player.Press("Movie_RocketPup/Buy");
+        EXPECT_EQ(player.Toast(), "Movie Purchased!");
+    }
+    EXPECT_EQ(Cash(), cash - kCinemaPrice - (kHalls - 1) * kRocketPupPrice);
+    for (int hall = 1; hall < kHalls; ++hall) {
+        ShowRocketPup(player, hall);
+    }
     EXPECT_TRUE(SessionsManager::instance->IsSessionAssignedToScreen(0)) << "hall 1 comes with the first movie";
     if (player.Sees("CinemaComputer/Card")) {
         player.Press("CinemaComputer/Card/Close");
@@ -213,7 +227,7 @@ TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     OpenTheCinema(player);
     StartVoyage(player);
 
-    // The first ticket of the first hall sends the player to its projector; one for hall 2 does not.
+    // The first ticket of the first hall sends the player to its projector; one for any other hall does not.
     int hall = -1;
     while (hall != 0) {
         const int cash = Cash();
@@ -278,17 +292,25 @@ TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     const int sold = TicketsSold();
     player.Restart();
     EXPECT_EQ(TicketsSold(), sold);
-    ASSERT_TRUE(AnyHall(ScreenState::PlayingMovie));
+    const std::vector<Ref<CinemaScreen>>& screens = CinemaManager::instance->availableScreens;
+    const auto playing = std::ranges::find_if(screens, [](const Ref<CinemaScreen>& screen) {
+        return screen->GetCinemaScreenState() == ScreenState::PlayingMovie;
+    });
+    ASSERT_NE(playing, screens.end());
+    const int playingHall = (*playing)->Index();
     player.WaitUntil(
-        "the movie's end after the restart", [] { return !AnyHall(ScreenState::PlayingMovie); }, 120);
+        "the movie's end after the restart",
+        [playingHall] { return Hall(playingHall).GetCinemaScreenState() != ScreenState::PlayingMovie; }, 120);
     player.WaitUntil(
-        "the cleaner to ready the hall", [] { return !AnyHall(ScreenState::Dirty); }, 120);
+        "the cleaner to ready the hall",
+        [playingHall] { return Hall(playingHall).GetCinemaScreenState() != ScreenState::Dirty; }, 120);
 
     // In port, hall 2 gets another movie.
     player.WaitUntil(
         "the ship in port", [] { return !CruiseManager::IsOnVoyage(); }, 600);
+    // With every hall selling, the last of them may start its movie only as the ship comes in.
     player.WaitUntil(
-        "the last ticket holders gone", [] { return CinemaCustomerManager::Instance->activeCustomers.empty(); }, 120);
+        "the last ticket holders gone", [] { return CinemaCustomerManager::Instance->activeCustomers.empty(); }, 300);
     Novice(player).Settle();
     player.WalkTo("Cinema/CinemaComputer").Click().WaitToSee("CinemaComputer/Card", 3);
     player.Press("Movie_DesertChase/Buy").Press("TabHalls").Press("Screen1").Press("RemoveMovie");
@@ -351,4 +373,58 @@ TEST(PlayCinema, ABrokenProjectorIsMendedWithFiveHitsAndAPirateCameraCollected) 
     player.WalkTo(player.Find(HallPath(2) + "/PirateCamera").Position(), 0.3f).Wait(0.5f);
     EXPECT_EQ(Record().mapXP, xp + 9);
     EXPECT_FALSE(player.Sees(HallPath(2) + "/PirateCamera"));
+}
+
+TEST(PlayCinema, AShipSavedWithHallsRopedOffOpensThemAndKeepsItsBoughtSecondCounter) {
+    // An earlier build roped off halls 2 to 7 of a new ship's cinema and sold them at their doors, and the second
+    // counter at its board, and its lessons ended by buying hall 2. This ship had done every lesson but that one,
+    // bought hall 2 all the same, showed a movie there, and bought the counter with a cashier.
+    PreparedSave save = CinemaAtSea(900, 1);
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) { return area.areaId == "Cinema"; });
+        tutorial.areas.push_back({.areaId = "Cinema",
+                                  .canShowAreaTutorial = true,
+                                  .taskIds = {"Cinema_TicketCounterPC", "Cinema_TicketCashCounter"}});
+    });
+    for (int hall = 2; hall < kHalls; ++hall) {
+        save.Set(CinemaScreenSaveable::FileName(hall), "screenState", int(ScreenState::NotPurchased));
+    }
+    save.Set(CinemaScreenSaveable::FileName(1), "screenState", int(ScreenState::Purchased));
+    save.Edit<MoviesSaveableData>(MoviesSaveableData::kFileName, [](MoviesSaveableData& movies) {
+        movies.purchasedMovie = {{0, 0}, {0, 1}};
+    });
+    save.Edit<SessionsSaveableData>(SessionsSaveableData::kFileName, [](SessionsSaveableData& sessions) {
+        sessions.sessions = {{0, 0, 0, 0, false}, {1, 0, 1, 1, false}};
+    });
+    save.Edit<CinemaCounterManagerSaveableData>(CinemaCounterManagerSaveableData::kFileName,
+                                                [](CinemaCounterManagerSaveableData& counters) {
+                                                    counters.unlockedCountersIds = {0, 1};
+                                                });
+    Player player = Begin(save);
+    EXPECT_TRUE(IsTutorialDone("Cinema")) << "no lesson waits for a hall to be bought";
+    for (int restart = 0; restart < 2; ++restart) {
+        for (const Ref<CinemaScreen>& screen : CinemaManager::instance->availableScreens) {
+            EXPECT_EQ(screen->GetCinemaScreenState(), ScreenState::Purchased) << "screen " << screen->Index();
+        }
+        EXPECT_EQ(SessionsManager::instance->GetSessionMovieId(1), 1) << "hall 2 keeps its movie";
+        CinemaCounterManager& counters = *CinemaCounterManager::Instance;
+        ASSERT_TRUE(counters.IsTicketCounterUnlocked(1));
+        EXPECT_FALSE(player.Sees("Cinema/TicketCounter2/Lock"));
+        // Nobody sells at the first counter, so its line fills and the next customers go to the second.
+        player.WaitUntil(
+            "a ticket sold at the second counter",
+            [] {
+                return std::ranges::any_of(
+                    CinemaCustomerManager::Instance->activeCustomers, [](const Ref<CinemaCustomer>& customer) {
+                        return customer && customer->availableCounter.first == 1 && customer->servedAtCounter == 2;
+                    });
+            },
+            240);
+        if (restart == 0) {
+            const Object& desk = player.Find("Cinema/TicketCounter2");
+            Photograph(player, "cinema_second_counter_staffed", desk.ToWorld({-1.2f, 1.8f, 3.0f}),
+                       desk.ToWorld({0, 1, 0}));
+            player.Restart();
+        }
+    }
 }

@@ -1,6 +1,5 @@
-// The ship's second ticket counter and its roped-off halls bought, the gym's exercises as its customers' animator sees
-// them, the cafe's copy of the supermarket checkout serving a shopper, and a cafe extra bought and placed: played
-// through the test player's input.
+// The gym's exercises as its customers' animator sees them, the cafe's copy of the supermarket checkout serving a
+// shopper, and a cafe extra bought and placed: played through the test player's input.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +15,6 @@
 #include "game/business/business.h"
 #include "game/cafe/cafe_cash_counter_manager.h"
 #include "game/cafe/cafe_manager.h"
-#include "game/cinema/cinema_counter.h"
-#include "game/cinema/cinema_manager.h"
-#include "game/cinema/cinema_screen.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/goods/hands.h"
@@ -41,138 +37,6 @@
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/story.h"
-
-namespace {
-
-constexpr int kCinemaPrice = 4000;
-constexpr int kSecondCounterPrice = 1500;
-constexpr int kSecondCounterLevel = 6;
-constexpr const char* kSecondCounterBoard = "Cinema/TicketCounter2/Lock/CounterLockBoard";
-
-/// A ship in port with plenty of cash; with `cinemaBought` its cinema is bought and its lessons done.
-PreparedSave ShipInPort(int level, bool cinemaBought) {
-    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
-    save.Set(GameData::kRecordName, "playerLevel", level).Set(GameData::kRecordName, "playerCash", 20000);
-    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [cinemaBought](TutorialSavable& tutorial) {
-        std::erase_if(tutorial.areas, [](const TutorialSavableArea& area) { return area.areaId == "Cinema"; });
-        if (cinemaBought) {
-            tutorial.areas.push_back({.areaId = "Cinema", .isTutorialCompleted = true});
-        }
-    });
-    if (cinemaBought) {
-        save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
-            cinema.isCinemaPurchased = cinema.openStatus = true;
-        });
-    }
-    return save;
-}
-
-/// With every objective before this one done.
-void AtObjective(PreparedSave& save, std::string_view objectiveId) {
-    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
-        data.completedObjectiveIds.clear();
-        data.currentObjectiveTasks.clear();
-        for (const GameObjective& objective : LoadObjectives(true)) {
-            if (objective.objectiveId == objectiveId) {
-                data.currentObjectiveId = objective.objectiveId;
-                break;
-            }
-            data.completedObjectiveIds.push_back({objective.objectiveId});
-        }
-    });
-}
-
-CinemaScreen& Hall(int index) {
-    return *CinemaManager::instance->availableScreens.at(index);
-}
-
-std::string HallBoard(int index) {
-    return fmt::format("Cinema/Hall{}/HallLock/HallBoard", index + 1);
-}
-
-} // namespace
-
-TEST(PlayLastPieces, ASecondTicketCounterWaitsForItsLevelAndIsThenBought) {
-    Player player = Player::FromSave(ShipInPort(kSecondCounterLevel - 1, true));
-    CinemaCounterManager& counters = *CinemaCounterManager::Instance;
-    ASSERT_FALSE(counters.IsTicketCounterUnlocked(1));
-    const Text& price = *counters.Counter(1)->cineamCounterPriceText.at(0);
-    EXPECT_EQ(price.text, fmt::format("Level {}", kSecondCounterLevel));
-    const int cash = Cash();
-    player.WalkTo(kSecondCounterBoard).Click().Wait(0.3f);
-    EXPECT_TRUE(player.Reads(fmt::format("This Counter Will Unlock At Level {}", kSecondCounterLevel)));
-    EXPECT_EQ(Cash(), cash);
-    player.Picture("last_pieces_counter_locked");
-
-    // The level comes: the board asks for the price, and takes it.
-    GameController::instance->gameData.playerLevel = kSecondCounterLevel;
-    Businesses::OnLevelUp();
-    player.Wait(3);
-    EXPECT_EQ(price.text, fmt::format("${}", kSecondCounterPrice));
-    const int xp = Record().mapXP;
-    player.WalkTo(kSecondCounterBoard).Click();
-    EXPECT_EQ(player.Toast(), "Counter Unlocked!");
-    EXPECT_EQ(Cash(), cash - kSecondCounterPrice);
-    EXPECT_EQ(Record().mapXP, xp + kSecondCounterPrice / 2);
-    EXPECT_TRUE(counters.IsTicketCounterUnlocked(1));
-    EXPECT_FALSE(player.Sees(kSecondCounterBoard));
-    EXPECT_GE(counters.Counter(1)->GetEmptyCounterPoint(0), 0) << "the new counter takes a queue";
-    player.Picture("last_pieces_counter_bought");
-
-    player.Restart();
-    EXPECT_TRUE(CinemaCounterManager::Instance->IsTicketCounterUnlocked(1));
-    EXPECT_FALSE(player.Sees(kSecondCounterBoard));
-}
-
-TEST(PlayLastPieces, AHallIsBoughtAtItsDoorWithItsLessonAndItsObjective) {
-    PreparedSave save = ShipInPort(4, false);
-    AtObjective(save, "Objective_25");
-    Player player = Player::FromSave(save);
-    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased);
-    EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Purchased) << "the first hall comes with the cinema";
-
-    player.WalkTo("Cinema/LockBoard").Click();
-    ASSERT_TRUE(CinemaManager::instance->IsPurchased());
-    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::NotPurchased) << "the cinema comes without hall 2";
-    // Its lessons end at hall 2's door.
-    GameTutorialManager& lessons = *GameTutorialManager::instance;
-    for (const char* task : {"Cinema_TicketCounterPC", "Cinema_TicketCashCounter"}) {
-        lessons.SetSubTaskToComplete("Cinema", task);
-    }
-    std::string area, task, step;
-    player.WaitUntil(
-        "the lesson of hall 2",
-        [&] { return lessons.TryGetCurrentTutorialState(area, task, step) && step == "CC_HallPurchase"; }, 10);
-    player.WaitToRead("Buy hall 2 at the board by its door", 5).Picture("last_pieces_hall_lesson");
-    player.WalkTo(HallBoard(1));
-    EXPECT_TRUE(player.Reads("Unlock Cinema Screen!"));
-    player.Wait(3).Picture("last_pieces_hall_board");
-    const Object& rope = player.Find("Cinema/Hall2/HallLock/Rope");
-    player.PictureFrom("last_pieces_hall_roped", rope.ToWorld({0.6f, 1.6f, -2.6f}), rope.ToWorld({0, 0.8f, 0}));
-    player.WalkTo(HallBoard(2)).Click().Wait(0.3f);
-    EXPECT_TRUE(player.Reads("This Hall Will Unlock At Level 5"));
-
-    // A hall with litter left in it holds the next one back.
-    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Dirty;
-    player.WalkTo(HallBoard(1)).Click();
-    EXPECT_EQ(player.Toast(), "You need to clean the cinema first!");
-    Hall(0).cinemaScreenSaveable->screenState = ScreenState::Purchased;
-
-    const int cash = Cash();
-    player.Wait(2.5f).WalkTo(HallBoard(1)).Click();
-    ASSERT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
-    EXPECT_EQ(Cash(), cash - Hall(1).screenProperties.screenPurchasingPrice);
-    EXPECT_TRUE(lessons.IsAreaTutorialComplete("Cinema"));
-    EXPECT_TRUE(GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete("unlock_hall2"));
-    EXPECT_FALSE(player.Sees("Cinema/Hall2/HallLock"));
-    player.WalkTo("Cinema/Hall2/Projector");
-    player.Picture("last_pieces_hall_bought");
-
-    player.Restart();
-    EXPECT_EQ(Hall(1).GetCinemaScreenState(), ScreenState::Purchased);
-    EXPECT_FALSE(player.Sees("Cinema/Hall2/HallLock"));
-    EXPECT_TRUE(player.Sees(HallBoard(2)));
-}
 
 namespace {
 

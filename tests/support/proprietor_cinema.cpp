@@ -1,5 +1,4 @@
-// The proprietor's work at the ship's cinema: buying it and its second hall, giving hall 2 a movie, selling tickets and
-// hiring its staff.
+// The proprietor's work at the ship's cinema: buying it, giving hall 2 a movie, selling tickets and hiring its staff.
 
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
@@ -31,12 +30,6 @@ std::optional<bool> Proprietor::WorkOnCinema(const std::string& taskId) {
     const Ref<CinemaManager> cinema = CinemaManager::instance;
     if (taskId == "unlock_cinema") {
         return cinema && Unlock("Cinema/LockBoard", cinema->requiredLevel, cinema->Price());
-    }
-    if (taskId == "unlock_hall2") {
-        const CinemaScreen* hall = cinema ? cinema->Screen(kSecondHall) : nullptr;
-        return hall && !cinema->AnyDirtyScreen() &&
-               Unlock("Cinema/Hall2/HallLock/HallBoard", hall->screenProperties.reqLevel,
-                      hall->screenProperties.screenPurchasingPrice);
     }
     if (taskId == "assignmovie_2") {
         return cinema && ShowMovieInSecondHall();

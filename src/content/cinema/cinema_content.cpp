@@ -45,8 +45,8 @@ constexpr int kCinemaLevel = 4;
 constexpr int kQueuePlaces = 5;
 // The foyer takes the first bay on the left; the desks face the corridor across it.
 
-/// A ticket counter: where its desk and its cashier's rest and hire station stand, and what it costs. The first comes
-/// with the cinema.
+/// A ticket counter: where its desk and its cashier's rest and hire station stand, and what it would cost. The first
+/// comes with the cinema. Nothing sells the second: it is open only on a ship that bought it under an earlier build.
 struct CounterPlan {
     Spot desk;
     Spot rest;
@@ -151,7 +151,7 @@ void AddCounterView(CinemaCounter& counter, Object& desk) {
     counter.CamScript = view.Add<CounterCamera>();
 }
 
-/// Before a counter that is not bought, the board where it is.
+/// Before a locked counter, its lock, with a board that tells the level and then the price it would take.
 void AddCounterLock(CinemaCounter& counter, Object& desk) {
     Object& lock = desk.AddChild("Lock");
     counter.cinemaCounterLock = lock;
@@ -160,7 +160,6 @@ void AddCounterLock(CinemaCounter& counter, Object& desk) {
         collider->shapesNavigation = false;
     }
     board.object.name = "CounterLockBoard";
-    board.object.Add<CinemaCounterUnlockCollider>().counter = counter;
     counter.cineamCounterPriceText.push_back(board.detail);
 }
 

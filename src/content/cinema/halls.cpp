@@ -1,7 +1,6 @@
 // The halls: each a room off the corridor with its screen on the outer wall, four rows of four seats and its projector
 // at the back by the door. And the open-air screen on the sun deck.
 
-#include "content/business/business_fixtures.h"
 #include "content/cinema/cinema_parts.h"
 #include "content/kit/batch.h"
 #include "content/kit/building.h"
@@ -21,7 +20,6 @@
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/cinema_staff.h"
-#include "game/cinema/cinema_unlock.h"
 #include "game/cinema/projector.h"
 #include "game/core/analog_glitch.h"
 #include "game/player/layers.h"
@@ -44,8 +42,7 @@ struct Bay {
 };
 constexpr Bay kBays[kHalls] = {{1, 0}, {-1, 1}, {1, 1}, {-1, 2}, {1, 2}, {-1, 3}, {1, 3}};
 
-/// What each hall costs, and from what level. The first comes with the cinema; a new ship's cinema has the others
-/// roped off until they are bought.
+/// What each hall costs, and from what level. Every hall comes with the cinema, and none is sold.
 struct HallTerms {
     int price;
     int level;
@@ -230,30 +227,10 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     area._screenId = index;
 }
 
-/// A rope across the doorway, and before it in the corridor the board where the hall is bought.
-void AddHallLock(CinemaScreen& screen, Object& hall, int index) {
-    ScreenProperties& properties = screen.screenProperties;
-    properties.screenPurchasingPrice = kHallTerms[index].price;
-    properties.reqLevel = kHallTerms[index].level;
-    properties.lockedAtFirst = index > 0;
-    if (!properties.lockedAtFirst) {
-        return;
-    }
-    Object& lock = hall.AddChild("HallLock");
-    screen.hallLock.lockImage = lock;
-    Object& rope = lock.AddChild("Rope", {kDoorwayX, 0, -0.1f});
-    rope.Add<BoxCollider>(Vec3{kDoorwayWidth, kCeilingHeight, 0.2f}, kUp * kCeilingHeight / 2.0f).shapesNavigation =
-        false;
-    const float post = kDoorwayWidth / 2 - 0.1f;
-    for (const float x : {-post, post}) {
-        kit::Prop(rope, "cinema_stanchion", {x, 0, 0}, {.yaw = 90, .solid = false});
-    }
-    kit::Batch velvet(rope, "Velvet");
-    velvet.Box({0, 0.82f, 0}, {2 * post, 0.07f, 0.07f}, {kit::Surface::Plain, palette::kRed});
-    Object& board =
-        AddLockBoard(screen.hallLock, {{kDoorwayX + 2.2f, 0, -0.45f}, 180}, fmt::format("Hall {}", index + 1));
-    board.name = "HallBoard";
-    board.Add<CinemaScreenUnlockCollider>().screenId = index;
+/// What the hall would cost and from what level, were it ever sold.
+void SetHallTerms(CinemaScreen& screen, int index) {
+    screen.screenProperties.screenPurchasingPrice = kHallTerms[index].price;
+    screen.screenProperties.reqLevel = kHallTerms[index].level;
 }
 
 void BuildHall(CinemaManager& cinema, Object& building, int index) {
@@ -280,7 +257,7 @@ void BuildHall(CinemaManager& cinema, Object& building, int index) {
         }
     }
     FitOut(cinema, hall, index, length, width, false);
-    AddHallLock(*cinema.availableScreens.back(), hall, index);
+    SetHallTerms(*cinema.availableScreens.back(), index);
     ScreenProperties& properties = cinema.availableScreens.back()->screenProperties;
     properties.dirtyHallTag =
         AddHallSign(hall, "DirtySign", "NEEDS CLEANING", palette::kRed, {{-2.4f, 3.35f, -0.14f}, 180});

@@ -37,8 +37,13 @@ void Say(std::string_view text) {
 
 } // namespace
 
+bool CinemaCounter::IsUnlocked() const {
+    return CinemaCounterManager::Instance->IsTicketCounterUnlocked(counterId);
+}
+
 void CinemaCounter::OnHoverItems() {
-    if (!inUse) {
+    // A locked counter stands behind its lock, which is no way in.
+    if (!inUse && IsUnlocked()) {
         OfferInteraction("Cinema Counter");
         ShowOutline(GetObject(), true);
     }
@@ -53,7 +58,7 @@ bool CinemaCounter::IsPlayerHere() const {
 }
 
 void CinemaCounter::OnInteract() {
-    if (inUse) {
+    if (inUse || !IsUnlocked()) {
         return;
     }
     inUse = true;

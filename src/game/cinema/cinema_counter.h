@@ -62,6 +62,7 @@ public:
     void OnInteract() override;
     void TurnOffOutline() override;
     void ResetInUse() { inUse = false; }
+    bool IsUnlocked() const;
 
     void PlayerEntersCounter();
     void OnCompleteEnterToCounter();
@@ -75,7 +76,7 @@ public:
     Object& QueuePoint(int index) const { return *CounterQueue.at(index).queuePoint; }
 
     void UpdateCinemaCounterLocking();
-    /// Buys the counter for cash, or tells the player why not.
+    /// Buys the counter for cash, or tells the player why not. The game offers no counter for sale.
     bool OnPurchaseCounter();
     /// An open-air counter comes with the open-air screen.
     void UnlockOpenAirCounterForFree();

@@ -70,12 +70,6 @@ Routine CinemaManager::Load() {
     // A hall saved while playing counts down only from here, once its movie's length is known.
     isStarted = true;
     RefreshLocks();
-    // A cinema that came with all its halls has none to buy, so its lesson does not wait for one.
-    if (std::ranges::none_of(availableScreens, [](const Ref<CinemaScreen>& screen) {
-            return screen->GetCinemaScreenState() == ScreenState::NotPurchased;
-        })) {
-        GameTutorialManager::instance->OnSubTaskComplete("Cinema_HallPurchase", "CC_HallPurchase", kArea);
-    }
 }
 
 void CinemaManager::OnUpdate() {
@@ -111,13 +105,6 @@ std::optional<int> CinemaManager::CatchUpCount(std::string_view taskId) const {
     if (taskId == "unlock_cinema") {
         return cinemaData->openStatus ? 1 : 0;
     }
-    // A hall bought before its objective began, or one that came with the cinema.
-    for (const int hall : {0, 1}) {
-        if (taskId == fmt::format("unlock_hall{}", hall + 1)) {
-            const CinemaScreen* screen = Screen(hall);
-            return IsPurchased() && screen && screen->GetCinemaScreenState() != ScreenState::NotPurchased ? 1 : 0;
-        }
-    }
     return std::nullopt;
 }
 
@@ -129,19 +116,10 @@ void CinemaManager::RefreshLocks() {
     if (!isStarted) {
         return;
     }
-    for (const Ref<CinemaScreen>& screen : availableScreens) {
-        screen->UpdateScreenLocking();
-    }
     CinemaCounterManager::Instance->UpdateCinemaCounterLockAndPrices();
     CinemaHallCleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
     ProjectionistManager::instance->EnableAllProjectionistsUponRequiredLevelReached();
     CinemaCounterManager::Instance->EnableAllCashiersUponRequiredLevelReached();
-}
-
-bool CinemaManager::AnyDirtyScreen() const {
-    return std::ranges::any_of(availableScreens, [](const Ref<CinemaScreen>& screen) {
-        return screen->GetCinemaScreenState() == ScreenState::Dirty;
-    });
 }
 
 CinemaScreen* CinemaManager::Screen(int index) const {

@@ -52,8 +52,6 @@ public:
     bool isAnyCustomerWaiting() const { return GetcustomerwaitingScreenId() >= 0; }
     int GetcustomerwaitingScreenId() const;
     bool isFirstScreenUnlocked() const;
-    /// Some screen waits for its litter to be binned.
-    bool AnyDirtyScreen() const;
     int GetScreenIdWherePlayerIs() const;
     Ref<CinemaScreen> GetDirtyScreen();
     Ref<CinemaScreen> CanEmployeeProjectorOn();

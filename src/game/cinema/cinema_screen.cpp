@@ -50,12 +50,11 @@ void CinemaScreen::InitializeCinemaScreenData() {
     cinemaScreenSaveable =
         SavedRecord<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(screenProperties.screenNumber));
     cinemaScreenSaveable.Load(this);
-    // Only a ship whose cinema is still for sale gets it without these halls: one bought before halls were sold keeps
-    // all of them.
-    if (cinemaScreenSaveable.IsNew() && screenProperties.lockedAtFirst && !CinemaManager::instance->IsPurchased()) {
-        cinemaScreenSaveable->screenState = ScreenState::NotPurchased;
+    // Every hall comes with the cinema, and nothing sells one. A hall saved as not bought was roped off by an earlier
+    // build that sold halls 2 to 7 at their doors; it opens, so that no player loses a hall.
+    if (cinemaScreenSaveable->screenState == ScreenState::NotPurchased) {
+        cinemaScreenSaveable->screenState = ScreenState::Purchased;
     }
-    UpdateScreenLocking();
     customersList.clear();
     // A hall saved while playing ends its run as its own session after a load.
     playingSessionId = screenProperties.screenNumber;
@@ -349,7 +348,6 @@ bool CinemaScreen::OnPurchaseScreen() {
         Controlsmanager::instance->StopMovementAndRotation();
     }
     cinemaScreenSaveable->screenState = ScreenState::Purchased;
-    UpdateScreenLocking();
     GameManager::CallFireBase(fmt::format("screenpurchased{}", screenProperties.screenNumber));
     ChangeCash(-screenProperties.screenPurchasingPrice);
     for (const Ref<DoorOpen>& door : screenProperties.doors) {
@@ -361,13 +359,6 @@ bool CinemaScreen::OnPurchaseScreen() {
         GameManager::CallFireBase(event);
     }
     return true;
-}
-
-void CinemaScreen::UpdateScreenLocking() {
-    if (hallLock.lockImage) {
-        hallLock.Show(GetCinemaScreenState() != ScreenState::NotPurchased, screenProperties.reqLevel,
-                      screenProperties.screenPurchasingPrice);
-    }
 }
 
 void CinemaScreen::SetMultimediaHealth() {

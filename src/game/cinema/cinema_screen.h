@@ -6,7 +6,6 @@
 
 #include "engine/scene/scene.h"
 #include "game/base/saved_record.h"
-#include "game/business/lock_board.h"
 #include "game/cinema/cinema_records.h"
 
 class AnalogGlitch;
@@ -26,8 +25,6 @@ struct ScreenProperties {
     int screenNumber = 0;
     int screenPurchasingPrice = 0;
     int reqLevel = 1;
-    /// A hall that a new ship's cinema comes without, to be bought at its door.
-    bool lockedAtFirst = false;
     /// By seat index: where a customer walks to, and how it sits.
     std::vector<Ref<Object>> customersSittingPoints;
     std::vector<Ref<Object>> customersSeatPoint;
@@ -62,8 +59,6 @@ class CinemaScreen : public Component {
 public:
     ScreenProperties screenProperties;
     SavedRecord<CinemaScreenSaveable> cinemaScreenSaveable;
-    /// The rope across the doorway and its board, shown while the hall is not bought.
-    LockBoard hallLock;
     ScreenType screenType = ScreenType::Inner;
     /// Health restored by a repair.
     int multiMediaHelathInitial = 5;
@@ -112,9 +107,9 @@ public:
     void PauseOrPlayingMovies(bool isPaused);
     void MakeCustomersLeave();
 
+    /// Buys a hall that is not bought, or tells the player why not. The game offers no hall for sale: every hall comes
+    /// with the cinema.
     bool OnPurchaseScreen();
-    /// The rope and the board: the price, or the level that the hall waits for.
-    void UpdateScreenLocking();
     void SetMultimediaHealth();
     void FixMultMedia();
     void UponHitMutimediaWithHammer();
