@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/engine.h"
 #include "engine/ui/type/text_block.h"
 #include "engine/ui/ui_system.h"
@@ -439,6 +441,35 @@ TEST(Typesetting, ArabicRunsFromTheRightAndPictogramsAreOneGlyph) {
     const std::vector<ShapedGlyph> cook = Fonts::Shared().Shape(U"👨\u200D🍳");
     ASSERT_EQ(cook.size(), 1u);
     EXPECT_TRUE(Fonts::Shared().IsPictogram(cook[0].id));
+}
+
+TEST(Typesetting, ALongParagraphIsLaidOutInTimeLinearInItsLength) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kSlowdown = 4;
+#else
+    constexpr double kSlowdown = 1;
+#endif
+    // One paragraph of 300,000 letters that reads from the right for its one Arabic letter, and then, after a line
+    // feed, the same again with marks that open no tag, on a clock of Eastern Arabic figures.
+    std::string words;
+    for (int i = 0; i < 50'000; ++i) {
+        words += "abcde ";
+    }
+    const std::string paragraph = words + "\u0627";
+    std::string marks = "1 : 2";
+    for (int i = 0; i < 50'000; ++i) {
+        marks += " : 3<<";
+    }
+    Text::numerals = Numerals::EasternArabic;
+    const auto start = std::chrono::steady_clock::now();
+    Text text(paragraph + "\n" + marks, 20);
+    const TextBlock::Fitted& fitted = text.Block().Fit({.size = {400, 0}, .fontSize = 20});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Text::numerals = Numerals::Western;
+    EXPECT_LT(seconds, 2 * kSlowdown);
+    EXPECT_FALSE(fitted.overflows);
+    // Every letter and mark is drawn.
+    EXPECT_GT(fitted.glyphs.size(), 550'000u);
 }
 
 } // namespace

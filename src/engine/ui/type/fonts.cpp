@@ -253,7 +253,18 @@ std::vector<ShapedGlyph> Fonts::ShapeFromTheLeft(std::u32string_view line, Direc
     return shaped;
 }
 
-std::vector<ShapedGlyph> Fonts::ShapeRun(std::u32string_view line, Direction direction) {
+std::vector<ShapedGlyph> Fonts::ShapeRun(std::u32string_view run, Direction direction) {
+    auto& known = shapedRuns[size_t(direction)];
+    if (const auto found = known.find(run); found != known.end()) {
+        return found->second;
+    }
+    if (known.size() >= kShapedLinesKept) {
+        known.clear();
+    }
+    return known.emplace(run, ShapeRunAnew(run, direction)).first->second;
+}
+
+std::vector<ShapedGlyph> Fonts::ShapeRunAnew(std::u32string_view line, Direction direction) {
     std::vector<ShapedGlyph> shaped;
     if (line.empty()) {
         return shaped;

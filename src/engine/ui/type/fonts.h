@@ -58,12 +58,16 @@ private:
     enum class Direction { AsItsLetters, FromTheLeft, FromTheRight };
     std::vector<ShapedGlyph> ShapeLine(std::u32string_view line, bool fromTheRight);
     std::vector<ShapedGlyph> ShapeFromTheLeft(std::u32string_view run, Direction direction);
+    /// The same run comes back many times in a long line, as between the figures of a clock.
     std::vector<ShapedGlyph> ShapeRun(std::u32string_view run, Direction direction);
+    std::vector<ShapedGlyph> ShapeRunAnew(std::u32string_view run, Direction direction);
 
     std::unique_ptr<Faces> faces;
     /// The lines shaped so far, read from the left and from the right. Shaping is the dearest part of a text by far,
     /// and a counter or a notice shows the same few lines over and over.
     std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>> shaped[2];
+    /// The runs shaped so far, by direction.
+    std::map<std::u32string, std::vector<ShapedGlyph>, std::less<>> shapedRuns[3];
 };
 
 /// Whether it holds a letter of a script that is written from the right, such as Arabic. Figures are no such letters.

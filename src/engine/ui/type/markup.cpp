@@ -6,12 +6,16 @@
 
 namespace {
 
+/// Longer than "<color=#RRGGBBAA>", or the name of any colour.
+constexpr size_t kLongestTag = 32;
+
 /// The tags that are open at some point of a text.
 class OpenTags {
 public:
     /// Takes a tag off the front of the text, if it starts with one that is known.
     bool TakeTag(std::string_view& text) {
-        const size_t end = text.front() == '<' ? text.find('>') : std::string_view::npos;
+        // Only so far: a text of many '<' and no '>' is read in time linear in its length.
+        const size_t end = text.front() == '<' ? text.substr(0, kLongestTag).find('>') : std::string_view::npos;
         if (end == std::string_view::npos || !Apply(text.substr(1, end - 1))) {
             return false;
         }

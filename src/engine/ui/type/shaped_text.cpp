@@ -47,19 +47,31 @@ size_t JoinedFiguresEnd(const std::u32string& letters, size_t start) {
 /// Arabic figures make the spaces between them read from the right, which would turn a clock's groups round, so that
 /// 00:10 read as 10:00. A colon right between figures keeps them together, so the spaces of such a group go.
 void KeepInOrder(MarkedText& marked) {
-    std::u32string& letters = marked.characters;
+    const std::u32string& letters = marked.characters;
+    std::vector<bool> dropped(letters.size());
     for (size_t i = 0; i < letters.size(); ++i) {
         if (!IsArabicDigit(letters[i]) || (i > 0 && IsArabicDigit(letters[i - 1]))) {
             continue;
         }
+        // A group is read once: the groups that begin inside it end where it does.
         const size_t end = JoinedFiguresEnd(letters, i);
-        for (size_t at = end; at-- > i;) {
-            if (letters[at] == U' ') {
-                letters.erase(at, 1);
-                marked.emphasis.erase(marked.emphasis.begin() + std::ptrdiff_t(at));
-            }
+        for (size_t at = i; at < end; ++at) {
+            dropped[at] = letters[at] == U' ';
+        }
+        if (end > i) {
+            i = end - 1;
         }
     }
+    size_t kept = 0;
+    for (size_t at = 0; at < letters.size(); ++at) {
+        if (!dropped[at]) {
+            marked.characters[kept] = letters[at];
+            marked.emphasis[kept] = marked.emphasis[at];
+            ++kept;
+        }
+    }
+    marked.characters.resize(kept);
+    marked.emphasis.resize(kept);
 }
 
 /// Eastern Arabic digits come with their own decimal point and percent sign.
@@ -88,9 +100,10 @@ MarkedText WithNumerals(MarkedText marked, Numerals numerals) {
 
 ShapedText::ShapedText(std::string_view text, bool readTags, Numerals numerals)
     : marked(WithNumerals(ParseMarkup(text, readTags), numerals)), advances(marked.characters.size(), 0.0f) {
-    const std::u32string& characters = marked.characters;
+    const std::u32string_view characters = marked.characters;
     for (size_t begin = 0; begin < characters.size();) {
         const size_t end = std::min(characters.find(U'\n', begin), characters.size());
+        paragraphs.push_back({begin, HasRightToLeftLetters(characters.substr(begin, end - begin))});
         for (const ShapedGlyph& glyph : Shape(begin, end)) {
             advances[begin + glyph.cluster] += glyph.advance;
         }
@@ -99,11 +112,9 @@ ShapedText::ShapedText(std::string_view text, bool readTags, Numerals numerals)
 }
 
 std::vector<ShapedGlyph> ShapedText::Shape(size_t begin, size_t end) const {
-    const std::u32string_view characters = marked.characters;
-    // A paragraph reads from the right, line by line, when it holds a right-to-left letter, whatever it starts with.
-    const size_t start = begin == 0 ? 0 : characters.rfind(U'\n', begin - 1) + 1;
-    const std::u32string_view paragraph = characters.substr(start, characters.find(U'\n', begin) - start);
-    return Fonts::Shared().Shape(characters.substr(begin, end - begin), HasRightToLeftLetters(paragraph));
+    const auto after = std::ranges::upper_bound(paragraphs, begin, {}, &Paragraph::begin);
+    const bool fromTheRight = after != paragraphs.begin() && std::prev(after)->fromTheRight;
+    return Fonts::Shared().Shape(std::u32string_view(marked.characters).substr(begin, end - begin), fromTheRight);
 }
 
 ShapedText::Line ShapedText::LineFrom(size_t begin, float maxWidth) const {

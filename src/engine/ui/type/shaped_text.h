@@ -38,9 +38,17 @@ public:
     float WidthUpTo(size_t position) const;
 
 private:
+    /// A paragraph reads from the right, line by line, when it holds a right-to-left letter, whatever it starts with.
+    struct Paragraph {
+        size_t begin = 0;
+        bool fromTheRight = false;
+    };
+
     Line LineFrom(size_t begin, float maxWidth) const;
     std::vector<ShapedGlyph> Shape(size_t begin, size_t end) const;
 
     MarkedText marked;
     std::vector<float> advances;
+    /// In order, so that a line finds its own without reading the text again.
+    std::vector<Paragraph> paragraphs;
 };
