@@ -14,12 +14,16 @@
 
 #include "engine/data/value.h"
 #include "game/base/employee_types.h"
+#include "game/base/names.h"
+#include "game/contest/contest_records.h"
 #include "game/core/all_game_data.h"
+#include "game/core/game_data.h"
 #include "game/core/play_services_manager.h"
 #include "game/core/serialization_manager.h"
 #include "game/core/translation_table.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/fuel_wash/gas_station_data.h"
+#include "game/leagues/league_records.h"
 #include "game/progression/special_event_manager.h"
 #include "game/retail/store_records.h"
 #include "game/staff/theif_manager.h"
@@ -287,6 +291,32 @@ TEST(Saving, ADamagedFileIsKeptAsideAndAnEmptyOneBesideItIsNot) {
     EXPECT_FALSE(fs::exists(WithSuffix(file, ".bak")));
     EXPECT_TRUE(SerializationManager::KeepDamagedText("Nothing", ""));
     EXPECT_EQ(std::distance(fs::directory_iterator(SerializationManager::DamagedFolder()), {}), 1);
+}
+
+TEST(Saving, ANameFromASaveOrAPeerIsCutToTheLongestThatCanBeGiven) {
+    std::string endless;
+    for (int i = 0; i < 100'000; ++i) {
+        endless += "é";
+    }
+    const std::string longest = endless.substr(0, 2 * kLongestName);
+    Value saved = Value::Parse(R"({"playerLevel": 3, "superStoreName": "Mart"})");
+    saved.Set("motelName", endless);
+    EXPECT_EQ(FromJson<GameData>(saved.Json()).motelName, longest);
+    EXPECT_EQ(FromJson<GameData>(saved.Json()).playerLevel, 3);
+    EXPECT_EQ(FromJson<SuperStoreSavableData>(saved.Json()).superStoreName, "Mart");
+    saved.Set("superStoreName", endless);
+    EXPECT_EQ(FromJson<SuperStoreSavableData>(saved.Json()).superStoreName, longest);
+
+    Value rows = Value::Parse(R"({"device 1": {"score": 9}, "device 2": {"name": "Ana", "score": 4}})");
+    Value entry = Value::Record();
+    entry.Set("name", endless);
+    rows.Set("device 1", entry);
+    const std::vector<TopUsersData> top = ParseTopUsers(rows);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0].name, longest);
+    EXPECT_EQ(top[1].name, "Ana");
+    EXPECT_EQ(top[1].score, 4);
+    EXPECT_EQ(FromJson<LeagueUserData>(entry.Json()).name, longest);
 }
 
 TEST(Translations, AHeaderOfEndlessLanguagesIsRefusedAndOnlyOfferedOnesAreKept) {

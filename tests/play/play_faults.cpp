@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <limits>
 
@@ -24,6 +25,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Under the address checks everything runs a few times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
 
 PreparedSave AtLevelFour() {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
@@ -176,6 +184,22 @@ TEST(PlayFaults, APipeWhereTheSaveOrTheSettingsShouldBeIsSetAsideAndTheGameStart
     EXPECT_TRUE(fs::is_regular_file(file));
     EXPECT_TRUE(!fs::exists(settings) || fs::is_regular_file(settings));
     EXPECT_FALSE(player.Reads("could not be read"));
+}
+
+TEST(PlayFaults, ANameLongerThanAnyThatCanBeGivenIsCutWhenTheSaveIsRead) {
+    // Past any that the naming field takes: 300,000 letters, with one that reads from the right.
+    std::string name = "\u0627";
+    while (name.size() < 300'000) {
+        name += "Dune Rest ";
+    }
+    PreparedSave save = AtLevelFour();
+    save.Set(GameData::kRecordName, "motelName", name);
+    const auto start = std::chrono::steady_clock::now();
+    Player player = Player::FromSave(save);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20 * kSlowdown);
+    EXPECT_EQ(Record().motelName, "\u0627Dune Rest Dune Rest");
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_EQ(Record().playerCash, 4321);
 }
 
 TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {

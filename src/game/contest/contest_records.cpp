@@ -5,6 +5,7 @@
 
 #include "engine/data/format.h"
 #include "engine/data/value.h"
+#include "game/base/names.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::vector<TopUsersData> ParseTopUsers(const Value& node) {
             continue;
         }
         rows.push_back({.id = child.name,
-                        .name = TextOr(child.value, "name", "Unknown"),
+                        .name = BoundedName(TextOr(child.value, "name", "Unknown")),
                         .score = IntOr(child.value, "score"),
                         .profileIndex = IntOr(child.value, "profileIndex"),
                         .OS = TextOr(child.value, "OS", "UnknownOS")});

@@ -3,12 +3,16 @@
 #include <limits>
 
 #include "engine/data/archive.h"
+#include "game/base/names.h"
 
 void GameData::Fields(Archive& archive) {
     archive("currentDay", currentDay);
     archive("tutorialBuild", tutorialBuild);
     archive("currentTime", currentTime);
     archive("motelName", motelName);
+    if (archive.IsReading()) {
+        motelName = BoundedName(std::move(motelName));
+    }
     // Cash is never less than nothing; a saved amount below it is damage, like any other number out of range.
     archive("playerCash", playerCash, 0, std::numeric_limits<int>::max());
     archive("playerBlitz", playerBlitz);

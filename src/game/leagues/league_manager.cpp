@@ -7,6 +7,7 @@
 #include "engine/data/archive.h"
 #include "engine/data/log.h"
 #include "engine/math/random.h"
+#include "game/base/names.h"
 #include "game/base/saved_record.h"
 #include "game/core/firebase_manager.h"
 #include "game/core/game_controller.h"
@@ -21,24 +22,12 @@
 
 namespace {
 
-constexpr size_t kLongestName = 20;
 constexpr std::string_view kRefusedLetters = "%&$@\"/?";
 constexpr int kDefaultCustomerTarget = 5;
 constexpr int kRemovalChecks = 4;
 constexpr float kRemovalCheckSeconds = 3;
 /// Without settings no level reaches the league.
 constexpr int kUnreachableLevel = 1'000'000;
-
-/// The first `count` letters of a UTF-8 text.
-std::string FirstLetters(const std::string& text, size_t count) {
-    size_t letters = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] & 0xC0) != 0x80 && letters++ == count) {
-            return text.substr(0, i);
-        }
-    }
-    return text;
-}
 
 } // namespace
 
@@ -209,7 +198,7 @@ std::string LeagueManager::ValidateName(const std::string& name) {
     if (name.empty() || name.find_first_of(kRefusedLetters) != std::string::npos) {
         return guest;
     }
-    return FirstLetters(name, kLongestName);
+    return BoundedName(name);
 }
 
 void LeagueManager::OnJoinLeague(std::string playerName, int avatarIndex) {

@@ -1,9 +1,13 @@
 #include "game/leagues/league_records.h"
 
 #include "engine/data/archive.h"
+#include "game/base/names.h"
 
 void LeagueUserData::Fields(Archive& archive) {
     archive("name", name);
+    if (archive.IsReading()) {
+        name = BoundedName(std::move(name));
+    }
     archive("points", points);
     archive("avatar", avatar);
     archive("updatedAt", updatedAt);

@@ -1,5 +1,7 @@
 #include "game/retail/store_records.h"
 
+#include "game/base/names.h"
+
 namespace {
 constexpr float kDiscount = 0.2f;
 // Racks are numbered one by one as they are placed; no store ever comes near this many.
@@ -52,6 +54,9 @@ void SuperStoreSavableData::Fields(Archive& archive) {
     ProgressFields(archive);
     archive("storeItemPriceRevised", storeItemPriceRevised);
     archive("superStoreName", superStoreName);
+    if (archive.IsReading()) {
+        superStoreName = BoundedName(std::move(superStoreName));
+    }
     archive("storeDoubleEarningTimer", storeDoubleEarningTimer);
     ListFields(archive);
     archive("totalAdsWatchedForUnlockSuperStore", totalAdsWatchedForUnlockSuperStore);
@@ -61,6 +66,9 @@ void SuperStoreSavableData::Fields(Archive& archive) {
 void ClothStoreSavableData::Fields(Archive& archive) {
     ProgressFields(archive);
     archive("clothStoreName", clothStoreName);
+    if (archive.IsReading()) {
+        clothStoreName = BoundedName(std::move(clothStoreName));
+    }
     ListFields(archive);
     archive("totalAdsWatchedToUnlockStore", totalAdsWatchedToUnlockStore);
     CctvRecord::Fields(archive);
