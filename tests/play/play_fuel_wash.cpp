@@ -10,6 +10,7 @@
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/fuel_attendant.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
 #include "game/fuel_wash/gas_station_manager.h"
@@ -441,4 +442,56 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
     player.Picture("fuel_line_past_attendant");
     player.WalkTo(free).Click();
     EXPECT_TRUE(station.fillingPoints[1].fuelNozel->IsNozelSelected()) << "the free pump's nozzle is the player's";
+}
+
+TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
+    PreparedSave save = BoughtStation(300);
+    EmployForGood(save, EmployeeType::FuelAttendants, 0);
+    Player player = Begin(save);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelMachine& pump = *point.fuelMachine;
+    const FuelAttendant& attendant = *point.fuelStationEmployee->Get<FuelAttendant>();
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    player.WalkTo(pump).WaitUntil(
+        "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    // The attendant has a second or so to set out; the player may take the nozzle while it walks over.
+    player.WaitUntil(
+        "the nozzle is free to take", [&] { return !point.fuelNozel->employeeHaveNozel && !point.fuelNozel->socket; },
+        60);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    player.WalkTo(pump).Click();
+    ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+    player.WalkTo(*car.activeFuelPoint).Click();
+    player.WalkTo(pump).Click();
+    ASSERT_TRUE(pump.IsFueling());
+    const int xp = Record().mapXP;
+    player.WaitUntil(
+        "the car has all its fuel", [&] { return car.IsRequiredFuelDelivered(); }, 30);
+    player.Wait(5);
+    EXPECT_FALSE(attendant.servingVehicle) << "the attendant leaves the player's car to them";
+    EXPECT_TRUE(pump.IsFueling()) << "nobody but the player stops their fill";
+    EXPECT_EQ(station.GetCurrentProgressText(), "Tap On Fuel Machine To Stop Fueling");
+    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&pump.GetObject())) << "the marker stays on the player's car";
+    player.WalkTo(pump).Click();
+    const int before = Cash();
+    player.WalkTo(*point.fuelNozel).Click();
+    EXPECT_GT(Cash(), before) << "the car pays the player";
+    EXPECT_EQ(Record().mapXP - xp, car.refuleXP);
+    player.WalkTo(pump.fuelNozelPoint).Click();
+
+    // The next car is the attendant's again, and a car that the player leaves half served goes back to it.
+    player.WaitUntil(
+        "the attendant takes the next car", [&] { return bool(attendant.servingVehicle); }, 180);
+    player.WaitUntil(
+        "the attendant has started the pump", [&] { return pump.IsFueling(); }, 60);
+    player.WalkTo(pump).Click();
+    EXPECT_FALSE(pump.IsFueling()) << "the player stops the attendant's fill and takes the car over";
+    player.Wait(1);
+    EXPECT_FALSE(attendant.servingVehicle);
+    const int served = station.ServedCustomerCount();
+    player.WalkTo(station.GetObject().ToWorld({0, 0, -30}));
+    player.WaitUntil(
+        "the attendant finishes the car that the player left", [&] { return station.ServedCustomerCount() > served; },
+        120);
 }

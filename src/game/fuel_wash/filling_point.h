@@ -35,6 +35,10 @@ struct FillingPoint : LockBoard {
     Ref<FuelNozel> fuelNozel;
     Ref<Object> fuelPipe;
     Ref<Object> fuelStationEmployee;
+    /// The car at the pump that the player has begun to serve: the player's, not the attendant's, until it pays.
+    Ref<Object> playersCar;
+    /// How long the player has been away from that car, which the station takes back after a while.
+    float playersCarLeftFor = 0;
     Ref<Object> routeParent;
     Ref<Object> fuelMachinePoint;
     Ref<Object> fuelFillingPoint;

@@ -42,7 +42,7 @@ void FuelAttendant::UnRegisterWithWorkManager() {
 }
 
 void FuelAttendant::UpdateServingCustomer(Ref<Object> vehicle) {
-    if (!servingVehicle && vehicle) {
+    if (!servingVehicle && vehicle && !Station().IsPlayersCar(WorkPlaceIndex())) {
         servingVehicle = vehicle->Get<GasStationVehicle>();
     }
 }
@@ -69,7 +69,7 @@ void FuelAttendant::AwaitWork() {
 
 void FuelAttendant::LookForWork() {
     const Ref<GasStationVehicle> car = Station().GetFillingFuelVehicle(WorkPlaceIndex());
-    if (!car) {
+    if (!car || Station().IsPlayersCar(WorkPlaceIndex())) {
         return;
     }
     servingVehicle = car;
@@ -81,6 +81,10 @@ void FuelAttendant::LookForWork() {
 }
 
 void FuelAttendant::Serve() {
+    if (servingVehicle && Station().IsPlayersCar(WorkPlaceIndex())) {
+        StepAside();
+        return;
+    }
     if (isFuelingVehicle) {
         WatchFill();
         return;
@@ -238,6 +242,18 @@ void FuelAttendant::LetGo() {
     if (HoldsNozel()) {
         fillingNozel->EmployeePlaceNozel(nullptr);
     }
+}
+
+void FuelAttendant::StepAside() {
+    serveState = ServingTaskStatus::Waiting;
+    StopRoutines();
+    // A fill that the player runs now is theirs to stop.
+    isFuelingVehicle = false;
+    if (HoldsNozel()) {
+        fillingNozel->EmployeePlaceNozel(nullptr);
+    }
+    servingVehicle = nullptr;
+    GoBackToWork();
 }
 
 void FuelAttendant::OnSuspension() {

@@ -58,6 +58,8 @@ private:
     void GoBackToWork();
     /// Stops a fill it watches, and hangs a nozzle in its hand back up.
     void LetGo();
+    /// Leaves the car to the player who has begun to serve it, and goes back to its post.
+    void StepAside();
     bool HoldsNozel() const;
     bool CarHasAll() const;
 };

@@ -68,6 +68,7 @@ void FuelMachine::OnInteract() {
         return;
     }
     if (isFueling) {
+        station.ClaimForPlayer(index);
         GameManager::CallFireBase("FuelingStopped");
         station.UpdateFuelingStatus(index, false);
         StopPump();
@@ -92,6 +93,7 @@ void FuelMachine::OnInteract() {
         return;
     }
     if (station.UpdateFuelingStatus(index, true)) {
+        station.ClaimForPlayer(index);
         GameManager::CallFireBase("FuelingStarted");
         isFueling = true;
         station.UpdateGameProgressText();

@@ -57,6 +57,7 @@ void FuelNozel::OnInteract() {
         return;
     }
     GameManager::CallFireBase("nozelPicked");
+    station.ClaimForPlayer(fillingPointIndex);
     SetObjectToCam();
     SetHeldItem(GetObject());
     fuelNozelSelected = true;

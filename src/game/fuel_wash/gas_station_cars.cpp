@@ -83,6 +83,7 @@ void GasStationManager::OnRemoveVehicle(int index) {
     }
     FillingPoint& point = fillingPoints[index];
     point.fuelStopPoints[0].vehicle = nullptr;
+    point.playersCar = nullptr;
     point.isUpdatingQueue = true;
     if (point.fuelStationEmployee) {
         point.fuelStationEmployee->Get<FuelAttendant>()->ResetServingCustomer();

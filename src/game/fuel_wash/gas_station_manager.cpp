@@ -25,6 +25,8 @@ namespace {
 
 constexpr float kSpawnDelaySpread = 5;
 constexpr float kShortestSpawnDelay = 2;
+/// How long a car that the player began to serve waits for them to come back, before the station takes it back.
+constexpr float kLeftHalfServedSeconds = 20;
 
 const BusinessWording kWording{
     .levelRefusal = "Filling Station Will Unlock At Level ",
@@ -40,16 +42,25 @@ Ref<Object> FrontCar(const FillingPoint& point) {
     return point.isActive && !point.fuelStopPoints.empty() ? point.fuelStopPoints[0].vehicle : nullptr;
 }
 
-/// Its attendant serves the pump's cars and handles its nozzle, unless the player already has the nozzle in hand.
-bool IsAttended(const FillingPoint& point) {
+bool HasAttendantAtWork(const FillingPoint& point) {
     using enum Employeestate;
     const Ref<FuelAttendant> attendant =
         point.fuelStationEmployee ? point.fuelStationEmployee->Get<FuelAttendant>() : nullptr;
-    if (!attendant || attendant->IsSuspended() || (point.fuelNozel && point.fuelNozel->fuelNozelSelected)) {
+    if (!attendant || attendant->IsSuspended()) {
         return false;
     }
     const Employeestate state = attendant->employeestate;
     return state != MovingToRestingPlace && state != Rest && state != Leaving;
+}
+
+bool IsPlayersCar(const FillingPoint& point) {
+    const Ref<Object> car = FrontCar(point);
+    return (point.fuelNozel && point.fuelNozel->fuelNozelSelected) || (car && car == point.playersCar);
+}
+
+/// Its attendant serves the pump's cars and handles its nozzle, unless the player has begun to serve the car.
+bool IsAttended(const FillingPoint& point) {
+    return HasAttendantAtWork(point) && !IsPlayersCar(point);
 }
 
 } // namespace
@@ -142,6 +153,7 @@ bool GasStationManager::isFillingPointActive(int index) const {
 void GasStationManager::OnUpdate() {
     Business::OnUpdate();
     const float delta = Time::Delta();
+    WatchPlayersCars(delta);
     if (deliveryTruckTimer > 0 && (deliveryTruckTimer -= delta) <= 0) {
         SpawnDeliveryTruck();
     }
@@ -443,9 +455,76 @@ void GasStationManager::UpdateFillingPointEmployeeVehicle(int index, Ref<Object>
         Log::Warning("Invalid Index For Customer Assignment");
         return;
     }
+    if (IsPlayersCar(index)) {
+        return;
+    }
     if (const Ref<Object> employee = fillingPoints[index].fuelStationEmployee) {
         employee->Get<FuelAttendant>()->UpdateServingCustomer(vehicle);
     }
+}
+
+void GasStationManager::ClaimForPlayer(int index) {
+    if (!IsValidIndex(index)) {
+        return;
+    }
+    FillingPoint& point = fillingPoints[index];
+    point.playersCar = FrontCar(point);
+    point.playersCarLeftFor = 0;
+}
+
+bool GasStationManager::IsPlayersCar(int index) const {
+    return IsValidIndex(index) && ::IsPlayersCar(fillingPoints[index]);
+}
+
+void GasStationManager::WatchPlayersCars(float delta) {
+    for (int index = 0; index < int(fillingPoints.size()); ++index) {
+        FillingPoint& point = fillingPoints[index];
+        if (!point.playersCar) {
+            continue;
+        }
+        if (point.playersCar != FrontCar(point)) {
+            point.playersCar = nullptr;
+            continue;
+        }
+        const bool isAround = std::ranges::find(pumpsAround, index) != pumpsAround.end();
+        if (isAround || (point.fuelNozel && point.fuelNozel->fuelNozelSelected)) {
+            point.playersCarLeftFor = 0;
+        } else if ((point.playersCarLeftFor += delta) >= kLeftHalfServedSeconds) {
+            TakeBackFromPlayer(index);
+        }
+    }
+}
+
+void GasStationManager::TakeBackFromPlayer(int index) {
+    FillingPoint& point = fillingPoints[index];
+    const Ref<Object> car = std::exchange(point.playersCar, nullptr);
+    point.playersCarLeftFor = 0;
+    if (HasAttendantAtWork(point)) {
+        // It carries on from where the player stopped.
+        UpdateFillingPointEmployeeVehicle(index, car);
+        UpdateGameProgressText();
+        return;
+    }
+    GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
+    FuelMachine& machine = *point.fuelMachine;
+    if (machine.isFueling && !vehicle.IsRequiredFuelDelivered() && gasData->reserveGas > 0) {
+        // A fill that the player started runs to its end before the driver takes the nozzle out.
+        point.playersCar = car;
+        return;
+    }
+    machine.OnEmployeeStopFueling();
+    FuelNozel& nozel = *point.fuelNozel;
+    if (nozel.socket) {
+        // The driver takes the nozzle out and hangs it up: a car with its fuel pays, any other drives off.
+        const bool isServed = fuel::IsServed(vehicle.currentDeliveredFuel, vehicle.targetFuel);
+        std::exchange(nozel.socket, nullptr)->OnFeulNozelDetached(true);
+        nozel.OnItemRightPlaced(*nozel.machineNozelPoint->Get<FuelMachineNozelPoint>()->fuelNozelPoint);
+        nozel.PlaceItem();
+        if (!isServed && vehicle.IsVehicleAtStation()) {
+            vehicle.GiveUp();
+        }
+    }
+    UpdateGameProgressText();
 }
 
 Ref<Object> GasStationManager::GetFillingMachinePoint(int index) const {

@@ -124,6 +124,11 @@ public:
     void AddEmployeeToFillingPoint(int index, Ref<Object> employee);
     void RemoveEmployeeFromFillingPoint(int index);
     void UpdateFillingPointEmployeeVehicle(int index, Ref<Object> vehicle);
+    /// The player has begun to serve the car at this pump (or the next one, with the nozzle in hand): its attendant
+    /// leaves it to them until it pays.
+    void ClaimForPlayer(int index);
+    /// Whether the car at this pump is the player's to serve.
+    bool IsPlayersCar(int index) const;
     Ref<Object> GetFillingMachinePoint(int index) const;
     Ref<Object> GetFuelFillingPoint(int index) const;
     Ref<FuelMachine> GetFuelFillingMachine(int index) const;
@@ -201,6 +206,9 @@ private:
     /// The authored price as the player's test group sees it.
     int ListedPrice(int index) const;
     void MarkBought(int index);
+    /// A car that the player left half served is taken back: by its attendant, or else by the station itself.
+    void WatchPlayersCars(float delta);
+    void TakeBackFromPlayer(int index);
     /// Says so to the player and records it for the hint bar; the caller says the rest.
     void AfterPurchase(int index);
 

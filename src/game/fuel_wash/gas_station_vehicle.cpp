@@ -176,9 +176,12 @@ void GasStationVehicle::WaitAtStation() {
         remWaitTimeText->text = fuel::WaitText(remaining);
         shownWaitSeconds = seconds;
     }
-    if (remaining > 0) {
-        return;
+    if (remaining <= 0) {
+        GiveUp();
     }
+}
+
+void GasStationVehicle::GiveUp() {
     ShowWaitTime(false);
     if (activeFuelPoint) {
         activeFuelPoint->SetActive(false);
@@ -295,6 +298,7 @@ void VehicleFuelPoint::OnInteract() {
         return;
     }
     PlaceNozelToFuelPoint(*nozel);
+    GasStationManager::instance->ClaimForPlayer(nozel->fillingPointIndex);
     GasStationManager::instance->UpdateGameProgressText();
     PlayHandSound(nozelSound);
 }

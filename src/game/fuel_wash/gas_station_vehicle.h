@@ -64,6 +64,8 @@ public:
     bool IsFuelNozelInjected() const { return isNozelInjected; }
     bool GetFuelingStatus() const { return isFueling; }
     void OnRemoveVehicle();
+    /// Drives off unserved.
+    void GiveUp();
 
     void OnUpdate() override;
 
