@@ -20,6 +20,7 @@
 #include "game/motel/customer_manager.h"
 #include "game/motel/reception_computer.h"
 #include "game/player/surroundings.h"
+#include "game/retail/checkout_counter.h"
 #include "game/retail/store.h"
 #include "support/grown_game.h"
 #include "support/screen_watch.h"
@@ -160,6 +161,28 @@ Check WashedByHand(const Business& business) {
     };
 }
 
+/// A refusal that what the player sees belies: the game says that nobody waits at the counter while somebody stands at
+/// it. Looked at as each message first shows.
+std::string BeliedRefusal(const Player& player) {
+    if (player.Toast().find("Nobody waits at this checkout") != std::string::npos) {
+        for (const BusinessKind kind : {BusinessKind::SuperStore, BusinessKind::ClothStore}) {
+            const Ref<Business> business = Businesses::Find(kind);
+            const auto* store = business ? static_cast<const Store*>(business.Get()) : nullptr;
+            for (const PosCounters& pos : store ? store->posCounters : std::vector<PosCounters>{}) {
+                if (pos.isActive && pos.counter->CustomerAtCounter() &&
+                    Distance(pos.counter->GetObject().Position(), player.Position()) < 4) {
+                    return "\"" + player.Toast() + "\" while a shopper stands at the checkout";
+                }
+            }
+        }
+    }
+    if (player.Toast().find("Nobody waits at the reception desk") != std::string::npos &&
+        CustomerManager::instance->counterQueue.Front()) {
+        return "\"" + player.Toast() + "\" while a guest stands at the desk";
+    }
+    return {};
+}
+
 struct Visit {
     /// As the fast-travel panel names it.
     const char* place;
@@ -202,7 +225,19 @@ TEST_P(PlayLaterHours, EveryBusinessServesACustomerByHandToAStranger) {
     for (const Visit& visit : visits) {
         SCOPED_TRACE(visit.place);
         const Business& business = *Businesses::Find(visit.kind);
-        stranger.ServeByHand(visit.place, visit.servedByHand(business), visit.budget);
+        const Check isServed = visit.servedByHand(business);
+        std::string lastToast;
+        stranger.ServeByHand(
+            visit.place,
+            [&] {
+                if (const std::string toast = player.Toast(); std::exchange(lastToast, toast) != toast) {
+                    if (const std::string belied = BeliedRefusal(player); !belied.empty()) {
+                        ADD_FAILURE() << visit.place << ": " << belied;
+                    }
+                }
+                return isServed();
+            },
+            visit.budget);
         player.Picture(fmt::format("later_{}_{}", GetParam(), visit.place));
     }
     for (const std::string& cover : stranger.Covers()) {

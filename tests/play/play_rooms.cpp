@@ -21,10 +21,12 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/employee.h"
 #include "platform/services.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/player.h"
 #include "support/story.h"
 #include "support/stranger.h"
@@ -321,6 +323,40 @@ TEST(PlayRoomsOnShip, EveryPassengerLeavesAfterTheVoyageShoppersIncluded) {
     player.WaitUntil(
         "the cleaner has been on every deck", [] { return !RoomManager::instance->IsAnyRoomDirty(); }, 900);
     player.WaitUntil("boarding begins again", [&] { return guests.totalAllotedCustomers > 0; });
+}
+
+TEST(PlayRoomsOnShip, ThePlayerAtTheDeskIsToldWhoIsServedAndTheNextPassengerIsTheirs) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    const CustomerManager& guests = *CustomerManager::instance;
+    const auto guestAtTheDesk = [&] { return bool(guests.GetCustomerAtCounter()); };
+    const auto giveAReadyCabin = [&] {
+        for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
+            if (room->IsActive() && player.TextOf(*room->Find("State")) == "Ready") {
+                player.Press(*room);
+                return;
+            }
+        }
+        FAIL() << "no cabin is ready";
+    };
+    player.WaitUntil(
+        "passengers board", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 1800);
+    Novice(player).Settle();
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    const Employee& receptionist = *guests.receptionist;
+    player.WaitUntil("a passenger is at the desk", guestAtTheDesk, 120);
+    int given = guests.totalAllotedCustomers;
+    giveAReadyCabin();
+    EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
+    // While that passenger takes their key, another cabin is picked.
+    giveAReadyCabin();
+    EXPECT_EQ(player.Toast(), "This passenger is taking their key; the next one is yours");
+    EXPECT_TRUE(receptionist.employeestate == Employeestate::MovingToRestingPlace ||
+                receptionist.employeestate == Employeestate::Rest)
+        << "the receptionist keeps out of the way while the player serves";
+    player.WaitUntil("the next passenger comes to the player", guestAtTheDesk, 120);
+    given = guests.totalAllotedCustomers;
+    giveAReadyCabin();
+    EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
 }
 
 TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ui/graphic.h"
@@ -10,6 +11,7 @@
 #include "game/cruise/voyage_manager.h"
 #include "game/player/surroundings.h"
 #include "game/retail/cart_item.h"
+#include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_rack.h"
@@ -17,6 +19,7 @@
 #include "game/retail/till.h"
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/story.h"
 
 namespace {
@@ -385,3 +388,63 @@ TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
 }
 
 } // namespace
+
+TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopper) {
+    Player player = GrownGame("Desert", WithoutInterstitials());
+    SuperStoreManager& store = *SuperStoreManager::instance;
+    CheckoutCounter& counter = store.Counter(0);
+    ASSERT_TRUE(counter.cashier);
+    const Ref<Object> stand = counter.GetObject().Find("Stand");
+    const auto stepsAside = [&] {
+        const Employeestate state = counter.cashier->employeestate;
+        return state == Employeestate::MovingToRestingPlace || state == Employeestate::Rest;
+    };
+    const auto ringUp = [&] {
+        const Ref<Shopper> shopper = counter.CustomerAtCounter();
+        while (counter.CustomerAtCounter() == shopper) {
+            const Ref<Object> key = counter.GetExpectedButtonToInteract();
+            if (const Ref<CartItem> item = counter.NextItemToScan()) {
+                player.ClickOn(item).Wait(0.7f);
+            } else if (shopper->paymentCard->IsActive() || shopper->paymentCash->IsActive()) {
+                player.ClickOn(shopper->paymentCard->IsActive() ? shopper->paymentCard : shopper->paymentCash)
+                    .Wait(0.5f);
+            } else if (key && key->IsActiveInScene()) {
+                player.Press(key);
+            } else {
+                player.Wait(0.3f);
+            }
+        }
+    };
+
+    // Between two shoppers: the cashier has let one go, and the next is still on the way.
+    player.WalkTo(stand).WaitUntil(
+        "the cashier lets a shopper go with another to come",
+        [&] { return !counter.CustomerAtCounter() && counter.queue.Length() > 0; }, 300);
+    player.Click();
+    EXPECT_EQ(player.Toast(), "The next customer is on the way");
+    player.WaitToSee("LeaveCounter", 3);
+    EXPECT_EQ(counter.promptText->text, "The next customer is on the way") << "as the till's screen says too";
+    EXPECT_TRUE(stepsAside());
+    player.WaitUntil(
+        "the next shopper comes to the player", [&] { return bool(counter.CustomerAtCounter()); }, 120);
+    int served = store.ServedCustomerCount();
+    ringUp();
+    EXPECT_GT(store.ServedCustomerCount(), served);
+    EXPECT_TRUE(stepsAside()) << "the cashier keeps out of the way while the player serves";
+
+    // In the middle of the cashier's scanning: the player finishes the cart.
+    player.Press("LeaveCounter").Wait(1);
+    player.WaitUntil(
+        "the cashier is half way through a cart",
+        [&] {
+            const std::vector<Ref<CartItem>>& items = counter.CartItems();
+            return counter.NextItemToScan() &&
+                   std::ranges::any_of(items, [](const Ref<CartItem>& item) { return item && item->IsScanned(); });
+        },
+        300);
+    player.WalkTo(stand).Click().WaitToSee("LeaveCounter", 3);
+    EXPECT_TRUE(stepsAside());
+    served = store.ServedCustomerCount();
+    ringUp();
+    EXPECT_GT(store.ServedCustomerCount(), served);
+}

@@ -25,6 +25,19 @@ void Tell(std::string_view message) {
     Toast(message);
 }
 
+/// Why no guest can be served at the desk now, as the player sees it: the one there may already be on their way.
+std::string NobodyToServe() {
+    const Ref<CustomerMovement> front = CustomerManager::instance->counterQueue.Front().As<CustomerMovement>();
+    if (!front) {
+        return Translate("No Passenger available!") + " " + Translate("Nobody waits at the reception desk");
+    }
+    if (front->customerStatus == CustomerStatus::MovingToCounter) {
+        return Translate("A passenger is on the way to the desk");
+    }
+    return Translate(front->assignedRoom ? "This passenger is taking their key; the next one is yours"
+                                         : "This passenger is leaving; the next one is yours");
+}
+
 } // namespace
 
 void ReceptionUIManager::OnCreate() {
@@ -98,7 +111,7 @@ void ReceptionUIManager::OnSelectRoom(int roomId) {
     if (room.GetRoomStatus() != RoomStatus::Ready) {
         Tell(kRefusals.at(int(room.GetRoomStatus())));
     } else if (!guest) {
-        Tell(Translate("No Passenger available!") + " " + Translate("Nobody waits at the reception desk"));
+        Tell(NobodyToServe());
     } else {
         guest->AssignRoomFromReception(room);
     }

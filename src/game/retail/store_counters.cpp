@@ -1,5 +1,7 @@
 #include "game/retail/store_counters.h"
 
+#include <algorithm>
+
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -19,15 +21,31 @@ void OfferFurtherTutorials() {
     GameTutorialManager::instance->CheckDependentTutorialsToShow();
     GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
 }
+
+/// Whether shoppers queue, or walk up to queue, at another of the store's counters.
+bool SomebodyWaitsElsewhere(const CheckoutCounter& here) {
+    return std::ranges::any_of(here.store->posCounters, [&here](const PosCounters& pos) {
+        return pos.isActive && pos.counter && pos.counter.Get() != &here && pos.counter->queue.Length() > 0;
+    });
+}
 } // namespace
 
 bool CashCounterManager::PlayerEntersCounter() {
-    if (!CustomerAtCounter()) {
-        Toast(Translate("No Customer to Serve!") + " " + Translate("Nobody waits at this checkout"));
+    // A shopper on the way to this counter, or behind one who is leaving, is the player's next: the player waits at
+    // the counter for them. The lesson waits for its shopper to stand there.
+    const bool isComing = queue.Length() > 0 && !ServingLesson::IsOn();
+    if (!CustomerAtCounter() && !isComing) {
+        Toast(Translate("No Customer to Serve!") + " " +
+              Translate(SomebodyWaitsElsewhere(*this) ? "Nobody waits at this checkout; customers wait at another"
+                                                      : "Nobody waits at this checkout"));
         return false;
     }
     if (!CheckoutCounter::PlayerEntersCounter()) {
         return false;
+    }
+    if (!CustomerAtCounter()) {
+        Toast("The next customer is on the way");
+        Localize(promptText, "The next customer is on the way");
     }
     if (ServingLesson::IsOn()) {
         ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
