@@ -50,10 +50,23 @@ TEST(CoreRules, GraphicsTierOfADevice) {
 }
 
 TEST(CoreRules, VersionsCompareByNumber) {
-    EXPECT_EQ(Checkforupdate::CompareVersions("1.2", "1.2.0"), 0);
-    EXPECT_EQ(Checkforupdate::CompareVersions("1.10", "1.9"), 1);
-    EXPECT_EQ(Checkforupdate::CompareVersions("1.4.0", "1.4.1"), -1);
-    EXPECT_EQ(Checkforupdate::CompareVersions("1.2.3", "nan"), 0);
+    const struct {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {
+        {"1.2", "1.2.0", 0},
+        {"1.10", "1.9", 1},
+        {"1.4.0", "1.4.1", -1},
+        {"1.2.3", "nan", 0},
+        // A part that is not a whole number makes the two equal, even after a part that differs.
+        {"1.4.0", "9.0-beta", 0},
+        {"2.0.x", "1.0.0", 0},
+        {"1.4", "1.5.rc", 0},
+    };
+    for (const auto& [a, b, result] : cases) {
+        EXPECT_EQ(Checkforupdate::CompareVersions(a, b), result) << a << " against " << b;
+    }
 }
 
 TEST(CoreRules, TimeStampsKeepTheFormOfExistingSaves) {

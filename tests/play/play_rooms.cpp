@@ -15,6 +15,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_decor_ui_manager.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/vehicle.h"
 #include "game/player/door_open.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/placable_item.h"
@@ -472,6 +473,27 @@ TEST(PlayRoomsOnDesert, ARoomIsBoughtRedecoratedAndGivenASheet) {
         "the set has come", [&] { return ItemsSavingManager::instance->SavedItems().size() == owned + 5; }, 300);
 }
 
+TEST(PlayRoomsOnDesert, WalkingInWithSomethingInHandBeforeTheTrashIsClearedSaysToCleanIt) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    PrepareRoom(save, 0);
+    AddBox(save, kSheet);
+    Player player = Begin(save);
+    // Rooms come with no trash of their own; this one is made to hold some.
+    RoomAt(0).roomSaveable.isDustBinTrashCleaned = false;
+    EnterRoom(player, 0);
+    EXPECT_FALSE(player.Reads("Clean all trash")) << "with empty hands";
+
+    player.WalkTo(InRoom(0, {-1.5f, 0, -3}));
+    TakeOut(player, kSheet);
+    EnterRoom(player, 0);
+    EXPECT_TRUE(player.Reads("Clean all trash"));
+
+    player.WalkTo(InRoom(0, {-1.5f, 0, -3})).Wait(4);
+    RoomAt(0).roomSaveable.isDustBinTrashCleaned = true;
+    EnterRoom(player, 0);
+    EXPECT_FALSE(player.Reads("Clean all trash")) << "once the trash is gone";
+}
+
 TEST(PlayRoomsOnDesert, ACollectionOffShowIsPassedOverThoughTheRoomMakesItsPlaces) {
     Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
     std::vector<RoomDecorCollection>& collections = RoomDecorUIManager::instance->decorCollections;
@@ -584,6 +606,49 @@ TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
     }
     player.Press("ReceptionPanel/Decline").Picture("rooms_decline");
     EXPECT_EQ(player.Toast(), "No customer to Decline!");
+}
+
+TEST(PlayRoomsOnDesert, ADeclinedGuestsCarBacksStraightOutToTheAisleAndLeavesTheWayItCame) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    PrepareRoom(save, 0);
+    Player player = Begin(save);
+    OpenMotel(player);
+    StandAtDesk(player);
+    WaitForGuestAtDesk(player);
+    // With one room ready, one guest comes.
+    const std::vector<Vehicle*> cars = Scene::FindAll<Vehicle>();
+    ASSERT_EQ(cars.size(), 1u);
+    Vehicle& car = *cars[0];
+    const VehicleParkingPoint& bay = CustomerManager::instance->parkingPoints.at(car.visit.parkingIndex);
+    const Vec3 reversePoint = bay.parkingReversePoint->Position();
+    const Pose parked = car.GetObject().GetPose();
+    player.Press("ReceptionPanel/Decline");
+
+    player.WaitUntil(
+        "the car backs out", [&] { return car.vehicleStatus == VehicleStatus::Reversed; }, 60);
+    while (car.vehicleStatus == VehicleStatus::Reversed) {
+        // Straight back along its own length, without turning.
+        EXPECT_LT(Distance(car.GetObject().Rotation() * kForward, parked.rotation * kForward), 1e-4f);
+        EXPECT_LT(Length(Cross(car.Position() - parked.position, parked.rotation * kForward)), 0.01f);
+        player.Frames(1);
+    }
+    ASSERT_EQ(car.vehicleStatus, VehicleStatus::MovingOut);
+    player.PictureFrom("rooms_desert_car_out", reversePoint + Vec3{6, 7, -10}, reversePoint);
+    const float shortOfTheAisle = Distance(car.Position(), reversePoint);
+    EXPECT_LT(shortOfTheAisle, 1);
+    EXPECT_GT(shortOfTheAisle, 0.5f) << "it turns as soon as it is within a metre";
+
+    // It drives off by the route's points, last first, past the mouth of the aisle where every route ends.
+    const Vec3 mouth = CustomerManager::instance->vehicleRoutePoints.at(0).routePoints.back();
+    float closest = 1e9f;
+    player.WaitUntil(
+        "the car has gone",
+        [&] {
+            closest = std::min(closest, Distance(car.Position(), mouth));
+            return !car.IsActive();
+        },
+        60);
+    EXPECT_LT(closest, 1.2f);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothMaps, PlayRooms, testing::Values("desert", "beach"),

@@ -105,14 +105,23 @@ TEST(PlayVoyage, TheOpeningFlightSwoopsFromViewToViewAndRestsAtEach) {
     EXPECT_NEAR(Time::Now() - arrived, flight.points.back().waitTime, 0.1f);
 }
 
-TEST(PlayVoyage, ACaptionTapOutsideTheCaptainsStoryDoesNothing) {
+TEST(PlayVoyage, OutsideTheCaptainsStoryTheCaptionOpensEmptyAndATapDoesNothing) {
     Player player = Begin(PreparedSave::Named("beach_after_tutorial"));
     CaptionStoryManager& captions = *CaptionStoryManager::instance;
     ASSERT_EQ(captions.GetCurrentStoryMessage(), nullptr);
     const std::string area = GameTutorialManager::instance->GetActiveTutorialId();
+    Scene::Find<StoryPanelStateListner>(Search::All)->SetActive(true);
+    player.Wait(2);
+    ASSERT_TRUE(player.Sees("StoryPanel"));
+    EXPECT_EQ(player.TextOf("StoryPanel/Heading"), "");
+    EXPECT_EQ(player.TextOf("StoryPanel/Message"), "");
+    EXPECT_FALSE(player.Sees("StoryPanel/TapToContinue"));
+
+    player.Press("StoryPanel").Press("StoryPanel");
     captions.OnMakeInitialTutorialComplete();
     player.Frames(2);
     EXPECT_EQ(GameTutorialManager::instance->GetActiveTutorialId(), area);
+    EXPECT_FALSE(player.Sees("StoryPanel/TapToContinue"));
 }
 
 TEST(PlayVoyage, FromBoardingToTheNextBoarding) {

@@ -25,8 +25,6 @@ constexpr Color kNightSea = Color::Hex(0x163a63);
 constexpr Vec3 kDriveArea{0, 2000, 0};
 
 constexpr Vec3 kFunnelTop{-42, 44.5f, 0};
-constexpr float kWakeStartX = 40;
-constexpr int kFoamPatches = 7;
 constexpr float kPropsStartX = 520;
 
 constexpr const char* kScenery[] = {"sea_island", "sea_lighthouse", "sea_peak_island"};
@@ -67,15 +65,19 @@ Particles::Style Spray(Vec3 area, Vec3 drift) {
             .gravity = drift};
 }
 
-WaterFoamFInal& BuildWake(Object& managers, float seaLevel) {
+WaterFoamFInal& BuildWake(Object& managers, Object& ship) {
     const auto material = std::make_shared<Material>(
         Material{.color = Color().WithAlpha(0.6f), .blend = Material::Blend::Transparent, .unlit = true});
-    Object& wake = Hidden(managers.AddChild("Wake", {kWakeStartX, seaLevel, 0}));
-    for (int patch = 1; patch <= kFoamPatches; ++patch) {
-        wake.AddChild("Foam", {0, 0.06f + 0.02f * float(patch), 0})
-            .Add<MeshRenderer>(kit::ModelMesh("sea_foam"), material);
-    }
-    return wake.Add<WaterFoamFInal>();
+    // The wake's own object is always on, and shows nothing but the patches that are out.
+    auto& wake = managers.AddChild("Wake").Add<WaterFoamFInal>();
+    wake.ship = ship;
+    // Patches that overlap lie a little apart in height, so that neither flickers through the other.
+    wake.foamPrefab = {
+        "Foam", [material, made = std::make_shared<int>(0)](Object& patch) {
+            const float lift = 0.02f * float((*made)++);
+            patch.AddChild("Streaks", {0, lift, 0}).Add<MeshRenderer>(kit::ModelMesh("sea_foam"), material);
+        }};
+    return wake;
 }
 
 Prefab Drifting(const char* model, float speed) {
@@ -158,7 +160,7 @@ void BuildSea(MapSite& map, Object& managers, VoyageManager& voyage) {
     AddPuffs(*voyage.travelVfx, "Smoke", kFunnelTop, Smoke(5, {-3.5f, 0, 0}));
     AddPuffs(*voyage.travelVfx, "BowWave", {70, seaLevel + 0.4f, 0}, Spray({10, 0, 14}, {-7, -1.2f, 0}));
     AddPuffs(*voyage.travelVfx, "SternWash", {-69, seaLevel + 0.3f, 0}, Spray({2, 0, 18}, {-9, -1.2f, 0}));
-    voyage.waterFoam = BuildWake(managers, seaLevel);
+    voyage.waterFoam = BuildWake(managers, map.root);
 
     BuildPassingScenery(managers, seaLevel);
     BuildDriveArea(managers);

@@ -12,14 +12,21 @@ int Checkforupdate::CompareVersions(std::string_view versionA, std::string_view 
     const size_t count = std::max(partsA.size(), partsB.size());
     partsA.resize(count, "0");
     partsB.resize(count, "0");
+    std::vector<int> numbersA;
+    std::vector<int> numbersB;
+    // A version that is not all whole numbers ("nan", "9.0-beta") compares as equal, so it never asks for an update.
     for (size_t index = 0; index < count; ++index) {
         const std::optional<int> a = ParseInt(partsA[index]);
         const std::optional<int> b = ParseInt(partsB[index]);
         if (!a || !b) {
             return 0;
         }
-        if (*a != *b) {
-            return *a < *b ? -1 : 1;
+        numbersA.push_back(*a);
+        numbersB.push_back(*b);
+    }
+    for (size_t index = 0; index < count; ++index) {
+        if (numbersA[index] != numbersB[index]) {
+            return numbersA[index] < numbersB[index] ? -1 : 1;
         }
     }
     return 0;

@@ -20,6 +20,8 @@ protected:
     /// The hint to continue shows `pause` seconds after the last letter.
     void StartTyping(std::string_view english, float pause);
     void SkipTyping() { isSkipped = true; }
+    /// Empties the box, with no hint to continue.
+    void StopTyping();
     bool CanContinue() const;
     /// Nothing lies over the panel.
     bool IsUncovered() const;

@@ -98,6 +98,12 @@ void CaptionBox::StartTyping(std::string_view english, float pause) {
     typing = Start(TypeRoutine(DecodeUtf8(Translate(english)), pause));
 }
 
+void CaptionBox::StopTyping() {
+    typing.Stop();
+    messageText->text.clear();
+    tapToContinueObject->SetActive(false);
+}
+
 bool CaptionBox::IsUncovered() const {
     const Ref<Object> top = UiSystem::HitTest(Screen::Size() / 2.0f);
     return top && screen && top->IsWithin(*screen);
@@ -126,11 +132,14 @@ bool CaptionBox::CanContinue() const {
 
 void StoryPanelStateListner::OnEnable() {
     const StoryMessages* caption = CaptionStoryManager::instance->GetCurrentStoryMessage();
-    if (!caption) {
-        throw FatalError("The captain has no caption for " + GameTutorialManager::instance->GetActiveTutorialId());
-    }
     if (IsTutorialDone("Room_2")) {
         InventoryUIManager::instance->HideMiniInventory();
+    }
+    // An area that has no caption opens the panel empty, with nothing to tap on to.
+    if (!caption) {
+        StopTyping();
+        Localize(messageTextHeading, "");
+        return;
     }
     Localize(messageTextHeading, caption->heading);
     StartTyping(caption->message, kStoryPause);

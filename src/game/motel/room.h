@@ -136,6 +136,10 @@ public:
 
     // Preparing it.
 
+    /// The trash and the dust that a new room held have gone.
+    bool AreAllTrashTasksComplete() const {
+        return roomSaveable.isDustBinTrashCleaned && roomSaveable.isMopTrashCleaned;
+    }
     /// Works out the next step and the status, and shows them if the player is here.
     void CheckRoomProgress(bool isRoomPropertyUpdated);
     /// Opens the shop on what the room needs next.

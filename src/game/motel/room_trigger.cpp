@@ -33,6 +33,9 @@ void RoomTrigger::Enter() {
     room.EnableRoomObjects(true);
     room.UpdatePlayerLock();
     room.CheckRoomProgress(false);
+    if (GameController::instance->currentPicketItem && !room.AreAllTrashTasksComplete()) {
+        UIController::instance->DisplayInstructions("Clean all trash");
+    }
     const Ref<Object> tool = GameController::instance->currentPickedTool;
     if (tool && tool->Get<PaintBrushTool>()) {
         UIController::instance->paintCountContainer->SetActive(true);

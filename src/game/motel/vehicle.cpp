@@ -14,21 +14,6 @@ constexpr float kWheelDegreesPerMetre = 160;
 constexpr float kGetOutSeconds = 1;
 constexpr float kQueueRetrySeconds = 0.5f;
 
-// In metres.
-constexpr float kLaneWidth = 3.2f;
-
-/// Moves a way in, all but the bay at its end, over to the lane on its left, which is the lane of the way out.
-std::vector<Vec3> OtherLane(const std::vector<Vec3>& route) {
-    std::vector<Vec3> lane = route;
-    const size_t last = route.size() - 2;
-    for (size_t i = 0; i <= last; ++i) {
-        const Vec3 arriving = i > 0 ? Normalized(route[i] - route[i - 1]) : Vec3();
-        const Vec3 leaving = i < last ? Normalized(route[i + 1] - route[i]) : Vec3();
-        lane[i] -= Cross(kUp, Normalized(arriving + leaving)) * kLaneWidth;
-    }
-    return lane;
-}
-
 } // namespace
 
 void Vehicle::Plan(const Visit& newVisit, const VehicleEnteringRoute& route) {
@@ -56,8 +41,7 @@ void Vehicle::OnSpawnSavedVehicle(const Visit& savedVisit, const VehicleEntering
 
 void Vehicle::OnVehicleLeavingArea() {
     vehicleStatus = VehicleStatus::Reversed;
-    vehicleRoute = OtherLane(vehicleRoute);
-    traverseCount = int(vehicleRoute.size()) - 2;
+    traverseCount = ReversePointIndex();
     CustomerManager::instance->ReleaseParkingSpot(visit.parkingIndex);
 }
 
@@ -73,9 +57,15 @@ void Vehicle::OnUpdate() {
             }
             break;
         case VehicleStatus::Reversed:
+            // Out in the aisle, it turns for the route's last point.
             if (DriveToTarget()) {
                 --traverseCount;
-                vehicleStatus = VehicleStatus::MovingOut;
+                if (traverseCount < 0) {
+                    Log::Info("No Path Found!");
+                    vehicleStatus = VehicleStatus::Parked;
+                } else {
+                    vehicleStatus = VehicleStatus::MovingOut;
+                }
             }
             break;
         case VehicleStatus::MovingOut:
@@ -107,9 +97,8 @@ bool Vehicle::DriveToTarget() {
     for (const Ref<Object>& wheel : wheels) {
         wheel->Rotate(kRight * step * (isReversing ? -kWheelDegreesPerMetre : kWheelDegreesPerMetre));
     }
-    // Corners may be cut, but a car that stopped short of its bay would jump into it, and one that turned before it
-    // had backed all the way out would swing its nose into the other lane.
-    return Distance(car.Position(), target) < (isParking || isReversing ? 0.05f : kReachedDistance);
+    // Corners may be cut, but a car that stopped short of its bay would jump into it.
+    return Distance(car.Position(), target) < (isParking ? 0.05f : kReachedDistance);
 }
 
 void Vehicle::OnVehicleReachedToParking() {

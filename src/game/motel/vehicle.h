@@ -22,8 +22,8 @@ struct Visit {
     int parkingIndex = -1;
 };
 
-/// A guest's car: it drives in, waits in its bay for as long as the guest stays, and leaves the way it came, in the
-/// other lane. It keeps its distance from the vehicles in its way.
+/// A guest's car: it drives in, waits in its bay for as long as the guest stays, backs out into the aisle and leaves
+/// the way it came. It keeps its distance from the vehicles in its way.
 class Vehicle : public Component {
 public:
     /// In tens of metres a second.
@@ -53,6 +53,9 @@ private:
     void OnVehicleReachedToParking();
     /// Tries to let the guest out after this long, and again until the queue has a place.
     void SpawnCustomer(float waitTime);
+
+    /// Where in the route the aisle behind the bay is: the point that the car backs out to.
+    int ReversePointIndex() const { return int(vehicleRoute.size()) - 2; }
 
     /// The route's points, then the aisle behind the bay, then the bay.
     std::vector<Vec3> vehicleRoute;
