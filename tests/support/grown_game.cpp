@@ -88,10 +88,12 @@ void FillRooms(PreparedSave& save, const MapPlots& plots) {
     }
 }
 
-void HireEverybody(PreparedSave& save) {
-    using enum EmployeeType;
-    for (const EmployeeType kind :
-         {Receptionist, Cleaner, Cashier, ApparelCashier, StoreRestocker, ClothingRestocker, SecurityGuard}) {
+/// Hired for good, unless nobody is to be.
+void Staff(PreparedSave& save, Staffing staffing, std::initializer_list<EmployeeType> kinds) {
+    if (staffing == Staffing::Nobody) {
+        return;
+    }
+    for (const EmployeeType kind : kinds) {
         EmployForGood(save, kind);
     }
 }
@@ -115,7 +117,7 @@ void CompleteObjectivesBefore(PreparedSave& save, std::string_view current) {
 /// The ship's voyage under way when it has every cabin and both stores, and no cinema yet.
 constexpr std::string_view kGrownVoyage = "Objective_22";
 
-PreparedSave GrownSave(const std::string& map) {
+PreparedSave GrownSave(const std::string& map, Staffing staffing) {
     const MapPlots& plots = map == "Beach" ? BeachPlots() : DesertPlots();
     PreparedSave save = PreparedSave::Named(ToLower(map) + "_after_tutorial");
     save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
@@ -136,7 +138,9 @@ PreparedSave GrownSave(const std::string& map) {
     };
     save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, open);
     save.Edit<ClothStoreSavableData>(ClothStoreSavableData::kFileName, open);
-    HireEverybody(save);
+    using enum EmployeeType;
+    Staff(save, staffing,
+          {Receptionist, Cleaner, Cashier, ApparelCashier, StoreRestocker, ClothingRestocker, SecurityGuard});
     // The holiday event's first reward, with the loan of its theme, came long ago; the next one is due.
     save.Set("SpecialEvent", "demoThemeApplied", true)
         .Set("SpecialEvent", "demoThemeRemTime", 0)
@@ -160,11 +164,13 @@ const std::vector<Placed> kGym = {
     {1, 0, {-3.2f, 0, 5.4f}}, {1, 1, {-0.9f, 0, 5.4f}}, {1, 2, {1.4f, 0, 5.6f}}, {1, 4, {-1.2f, 0, 2.4f}}};
 const std::vector<Placed> kPool = {
     {2, 0, {-5.6f, 0, 12}}, {2, 0, {-4.6f, 0, 12}}, {2, 0, {4.6f, 0, 12}}, {2, 0, {5.6f, 0, 12}}};
-const std::vector<Placed> kCafe = {{0, 0, {-5, 0, 3.5f}}, {0, 0, {-5, 0, 7}}, {1, 0, {3, 0, 10.6f}}};
+// Two tables, the burger machine and the grill that cooks its patties.
+const std::vector<Placed> kCafe = {
+    {0, 0, {-5, 0, 3.5f}}, {0, 0, {-5, 0, 7}}, {1, 0, {3, 0, 10.6f}}, {1, 1, {-3, 0, 10.6f}}};
 
 /// The laundry, the gym, the pool and the cafe bought, cleared, furnished and open, with their staff; on Desert the
 /// gas station and the car wash, on Beach the cinema.
-void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
+void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots, Staffing staffing) {
     using enum EmployeeType;
     save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
         data.laundaryOpenStatus = data.gymOpenStatus = data.poolOpenStatus = data.cafeOpenStatus = true;
@@ -203,10 +209,8 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
         cafe.cafeStatus = int(CafeManager::CafeStatus::Ready);
         cafe.mopTrashCounter = cafe.dustBinTrashCounter = kAllLitter;
     });
-    for (const EmployeeType kind :
-         {Laundryman, LaundryReceptionist, GymReceptionist, CafeCashier, CafeChef, CafeWaiter, CafeRestocker}) {
-        EmployForGood(save, kind);
-    }
+    Staff(save, staffing,
+          {Laundryman, LaundryReceptionist, GymReceptionist, CafeCashier, CafeChef, CafeWaiter, CafeRestocker});
 
     if (save.map == "Beach") {
         // A ship with every business has sailed every voyage but the last, and is at sea on it.
@@ -214,9 +218,7 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
         save.Edit<CinemaSaveableData>(CinemaSaveableData::kFileName, [](CinemaSaveableData& cinema) {
             cinema.isCinemaPurchased = cinema.openStatus = cinema.projectorPlayInstructionisDisplayed = true;
         });
-        for (const EmployeeType kind : {CinemaCashier, Projectionist, CinemahallCleaner}) {
-            EmployForGood(save, kind);
-        }
+        Staff(save, staffing, {CinemaCashier, Projectionist, CinemahallCleaner});
         return;
     }
     save.Edit<GasStationData>(GasStationData::kFileName, [](GasStationData& station) {
@@ -233,9 +235,7 @@ void OpenEveryBusiness(PreparedSave& save, const MapPlots& plots) {
                 .shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = kAllLitter, .mopTrashCounter = kAllLitter};
         }
     });
-    for (const EmployeeType kind : {FuelAttendants, CarWasher, CarWashOperator}) {
-        EmployForGood(save, kind);
-    }
+    Staff(save, staffing, {FuelAttendants, CarWasher, CarWashOperator});
 }
 
 /// Delivered boxes that a grown player keeps in stock, as an order leaves them: in the inventory, for the restockers to
@@ -314,10 +314,11 @@ void Stock(CafeManager& cafe, int burgersInStock) {
 
 } // namespace
 
-Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness, OrderedStock stock) {
-    PreparedSave save = GrownSave(map);
+Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness, OrderedStock stock,
+                 Staffing staffing) {
+    PreparedSave save = GrownSave(map, staffing);
     if (everyBusiness) {
-        OpenEveryBusiness(save, map == "Beach" ? BeachPlots() : DesertPlots());
+        OpenEveryBusiness(save, map == "Beach" ? BeachPlots() : DesertPlots(), staffing);
     }
     Player player = Player::FromSave(std::move(save), std::move(options));
     const bool isHeld = stock == OrderedStock::Held;

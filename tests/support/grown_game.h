@@ -8,6 +8,8 @@
 /// keep the stores and the cafe selling for four hours.
 /// Whether the boxes that the player ordered still wait in the inventory, or have all been put on shelves and sold.
 enum class OrderedStock { Held, UsedUp };
+/// Whether staff stand at every post, or the player runs every business alone.
+enum class Staffing { AtEveryPost, Nobody };
 
 Player GrownGame(const std::string& map, Player::Options options, bool everyBusiness = false,
-                 OrderedStock stock = OrderedStock::Held);
+                 OrderedStock stock = OrderedStock::Held, Staffing staffing = Staffing::AtEveryPost);
