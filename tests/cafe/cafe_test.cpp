@@ -190,6 +190,25 @@ TEST(Cafe, ASoldMachineTakesItsIngredientsAndItsCookWithIt) {
     EXPECT_TRUE(Cafe().cafeSaveableData->finalProductsSaved.empty()) << "the sold grill cooks nothing";
 }
 
+TEST(Cafe, ARestoredIngredientTakesTheFirstFreePlaceOfItsContainer) {
+    PreparedSave save = CafeSave();
+    save.Edit<CafeSavableData>(CafeSavableData::kFileName, [](CafeSavableData& cafe) {
+        for (const int place : {4, 2}) {
+            cafe.placedItems.push_back(std::make_shared<CafeItems>(CafeItems{5, 4, 4, kGrillId, 0, place, 1, 0}));
+        }
+    });
+    Player player = Player::FromSave(save);
+    const std::vector<CafeMachineItemPlacers>& places = Grill().machineContainers.at(0).itemPlacers;
+    std::vector<bool> occupied;
+    for (const CafeMachineItemPlacers& place : places) {
+        occupied.push_back(place.isOccupied);
+    }
+    std::vector<bool> expected(places.size(), false);
+    expected[0] = expected[1] = true;
+    EXPECT_EQ(occupied, expected);
+    EXPECT_EQ(Grill().machineContainers.at(0).placedItemsCount, 2);
+}
+
 TEST(Cafe, TheChefTakesAGrillOnlyWhenItCanGivePatties) {
     const struct {
         int rawPatties;

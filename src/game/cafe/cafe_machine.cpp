@@ -205,11 +205,8 @@ void CafeMachine::SpawnItemToMachine(const CafeItem& item) {
         Log::Warning(fmt::format("Invalid container ID {} for item placement.", item->containerId));
         return;
     }
-    // Back where it was saved, so that a restart moves nothing; the first empty place for a record without one.
-    const std::vector<CafeMachineItemPlacers>& placers = machineContainers[item->containerId].itemPlacers;
-    const bool savedPlaceIsFree = item->containerPlaceId >= 0 && item->containerPlaceId < int(placers.size()) &&
-                                  !placers[item->containerPlaceId].isOccupied;
-    const int place = savedPlaceIsFree ? item->containerPlaceId : GetEmptyPlacerPointIndex(item->containerId);
+    // The first empty place: a container fills from its front, whatever place the record was saved in.
+    const int place = GetEmptyPlacerPointIndex(item->containerId);
     if (place < 0) {
         Log::Warning(fmt::format("No empty slot available in container {}", item->containerId));
         return;
