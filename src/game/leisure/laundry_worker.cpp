@@ -10,6 +10,16 @@ constexpr float kPickUpDelay = 1;
 constexpr float kDropDelay = 0.2f;
 constexpr float kAfterDropDelay = 0.02f;
 constexpr float kPostArrival = 0.3f;
+/// A worker takes a bucket from this far above the floor he stands on: from a counter, a machine or a shelf.
+constexpr float kArmsReach = 2;
+
+/// Standing at the point, or under it within arm's reach: a bucket thrown onto a counter lies above the floor that
+/// its pick-up point is measured from.
+bool IsWithinReach(Vec3 at, Vec3 goal, float stoppingDistance) {
+    const float rise = goal.y - at.y;
+    return Distance(Vec2(at.x, at.z), Vec2(goal.x, goal.z)) <= stoppingDistance && rise >= -stoppingDistance &&
+           rise <= kArmsReach;
+}
 } // namespace
 
 void LaundryWorker::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float newServingTime,
@@ -71,7 +81,7 @@ void LaundryWorker::Serve() {
         return;
     }
     const Vec3 goal = currentTarget->Position();
-    if (Distance(Position(), goal) > targetStoppingDistance) {
+    if (!IsWithinReach(Position(), goal, targetStoppingDistance)) {
         EnableAgent();
         agent->SetDestination(goal);
         return;
