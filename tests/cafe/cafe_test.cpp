@@ -306,6 +306,12 @@ TEST(Cafe, WithEveryWaitingPlaceTakenOnlyThePlayerIsToldWhoToServeFirst) {
     customers.OnAcceptCustomerInQueue(true);
     player.Frames();
     const std::string recipe = Cafe().GetRecipe(kVeggieBurger)->recipeName;
+    EXPECT_TRUE(player.Reads("First Serve The Waiting Customer! Make Guest 0's " + recipe + " at the burger machine"));
+    // Once it is made, it is to be put on the counter.
+    Burgers().SpawnSavedFinalProductAtMachine(Product(kVeggieBurger));
+    player.Wait(4);
+    customers.OnAcceptCustomerInQueue(true);
+    player.Frames();
     EXPECT_TRUE(player.Reads("First Serve The Waiting Customer! Put Guest 0's " + recipe + " on the delivery counter"));
 }
 

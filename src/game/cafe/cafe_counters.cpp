@@ -162,6 +162,13 @@ int CafeDeliveryCounter::IsMatchRecipe(int cusRecipeID) {
     return -1;
 }
 
+bool CafeDeliveryCounter::HasFreeTrayOf(int recipeId) const {
+    return std::ranges::any_of(delieveryCounterIndexData, [recipeId](const DelieveryCounterIndexData& slot) {
+        return !slot.isOccupied && slot.spawnObj && slot.finalProductSaved &&
+               slot.finalProductSaved->recipeId == recipeId;
+    });
+}
+
 void CafeDeliveryCounter::ResetDelieveryCounterIndexData(int index) {
     DelieveryCounterIndexData* slot = Slot(index);
     if (!slot) {

@@ -59,6 +59,8 @@ public:
     int EmptyDeliveryCounterIndex() const;
     /// Reserves the first unreserved place holding a tray of this recipe, and returns it, or -1.
     int IsMatchRecipe(int cusRecipeID);
+    /// Whether a tray of this recipe stands on the counter that nobody has been sent to take, without claiming it.
+    bool HasFreeTrayOf(int recipeId) const;
     /// The player takes a tray back.
     void ResetDelieveryCounterIndexData(int slot);
     void InCaseOfCustomerTakeAwayOrder(int slot, CafeCustomer& customer) { OnCustomerTakesOrder(slot, customer); }

@@ -144,8 +144,8 @@ public:
     int CheckAnyWaitingPointAvailable() const;
     /// Why the customer at the counter cannot be taken on, naming the one who has waited longest.
     std::string WaitingPlacesFull() const;
-    /// Why a press at the order counter did nothing: nobody waits there.
-    static std::string NobodyAtTheCounter();
+    /// Why a press at the order counter did nothing: nobody waits there, or the next is still on the way.
+    std::string NobodyAtTheCounter() const;
 
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);

@@ -170,7 +170,15 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     OnAcceptCustomer();
 }
 
-std::string CafeCustomerManager::NobodyAtTheCounter() {
+std::string CafeCustomerManager::NobodyAtTheCounter() const {
+    // One who queues has not reached the counter yet: the press is early, not in vain.
+    const bool isComing = std::ranges::any_of(customersList, [](const Ref<CafeCustomer>& customer) {
+        return customer->customerStatus == CafeCustomerStatus::MovingToCounter ||
+               customer->customerStatus == CafeCustomerStatus::InQueue;
+    });
+    if (isComing) {
+        return Translate("The next customer is on the way to the counter");
+    }
     return Translate("No Passenger available!") + " " + Translate("Nobody waits at the cafe's order counter");
 }
 
@@ -178,9 +186,11 @@ std::string CafeCustomerManager::WaitingPlacesFull() const {
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> waiting = point.queCustomerRef ? point.queCustomerRef->Get<CafeCustomer>() : nullptr;
         if (const Recipe* recipe = waiting ? Cafe().GetRecipe(waiting->recipeID) : nullptr) {
+            // An order that nobody has made yet is made first.
+            const bool isMade = waiting->makedProductRef || Cafe().InquireMachinesForRequiredProduct(waiting->recipeID);
+            const char* step = isMade ? "Put {}'s {} on the delivery counter" : "Make {}'s {} at the burger machine";
             return Translate("First Serve The Waiting Customer!") + " " +
-                   fmt::format(fmt::runtime(Translate("Put {}'s {} on the delivery counter")), waiting->customerName,
-                               Translate(recipe->recipeName));
+                   fmt::format(fmt::runtime(Translate(step)), waiting->customerName, Translate(recipe->recipeName));
         }
     }
     return Translate("First Serve The Waiting Customer!") + " " +

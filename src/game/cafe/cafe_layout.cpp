@@ -198,13 +198,17 @@ void CafeManager::RefreshGuidance() {
 }
 
 /// Behind the order counter the HUD's line is hidden with the rest of the first-person panel. Once nobody stands there
-/// to order, the counter's view shows the line itself, and the marker leads on to the place that it names.
+/// whose order can be taken now, the counter's view shows the line itself, and the marker leads on to the place that it
+/// names: with every waiting place taken, the orders of those who wait are to be made first.
 void CafeManager::GuideAtCounter(std::string_view text, Ref<Object> place) const {
     if (!cafeCashCounter || !cafeCashCounter->IsPlayerAtCounter() || !CafeHud::instance) {
         return;
     }
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    const bool isOrdering = customers && customers->GetCustomerAtCounter();
+    const Ref<CafeCustomer> ordering = customers ? customers->GetCustomerAtCounter() : nullptr;
+    const bool isOrdering =
+        ordering && (customers->CheckAnyWaitingPointAvailable() >= 0 ||
+                     (cafeDeliveryCounter && cafeDeliveryCounter->HasFreeTrayOf(ordering->recipeID)));
     const bool isHere = place.Get() == &cafeCashCounter->GetObject();
     CafeHud::instance->UpdateCafeMachineProgressText(!isOrdering && !text.empty(), text, isHere ? nullptr : place);
 }

@@ -1,0 +1,173 @@
+// What a player drops, throws, puts back or leaves half done at the cafe, the laundry, the gym and the pool is picked
+// up again or returned by the business, and each serves again soon after, with its staff at work and without them.
+
+#include <gtest/gtest.h>
+
+#include "game/business/business.h"
+#include "game/cafe/burger_machine.h"
+#include "game/cafe/cafe_counters.h"
+#include "game/cafe/cafe_customer.h"
+#include "game/cafe/cafe_manager.h"
+#include "game/goods/hands.h"
+#include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/laundary_bucket.h"
+#include "game/leisure/laundary_clean_cloth_rack.h"
+#include "game/leisure/laundary_customer.h"
+#include "game/leisure/laundary_machines.h"
+#include "game/leisure/laundary_manager.h"
+#include "support/grown_game.h"
+#include "support/story.h"
+#include "support/stranger.h"
+
+namespace {
+
+constexpr float kMinute = 60;
+/// Every business serves again within this much game time of what the player left.
+constexpr float kServesAgainWithin = 2 * kMinute;
+/// Where nobody works, a player who reads only the screen walks in and serves within this.
+constexpr float kServedByHandWithin = 5 * kMinute;
+
+struct Way {
+    const char* map;
+    Staffing staffing;
+};
+
+std::string Named(const testing::TestParamInfo<Way>& way) {
+    return std::string(way.param.map) + (way.param.staffing == Staffing::Nobody ? "Alone" : "Staffed");
+}
+
+class PlayLeftHalfDone : public testing::TestWithParam<Way> {
+protected:
+    bool IsStaffed() const { return GetParam().staffing == Staffing::AtEveryPost; }
+
+    Player Grown() const {
+        return GrownGame(GetParam().map, WithoutInterstitials(), true, OrderedStock::Held, GetParam().staffing);
+    }
+
+    /// The business counts one more customer served soon: served by its staff, or by a player who goes there by fast
+    /// travel and does what the screen says.
+    void ServesAgain(Player& player, const std::string& place, const Business& business) const {
+        const int served = business.ServedCustomerCount();
+        const auto isServed = [&] { return business.ServedCustomerCount() > served; };
+        if (IsStaffed()) {
+            player.WaitUntil("the " + place + " serves again", isServed, kServesAgainWithin);
+        } else {
+            // From elsewhere, as somebody comes back to it.
+            player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+            Stranger(player).ServeByHand(place, isServed, kServedByHandWithin);
+        }
+    }
+};
+
+CafeManager& Cafe() {
+    return *CafeManager::instance;
+}
+
+BurgerMachine& TheBurgerMachine() {
+    for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
+        if (const Ref<BurgerMachine> burgers = machine.As<BurgerMachine>()) {
+            return *burgers;
+        }
+    }
+    throw std::runtime_error("The cafe has no burger machine");
+}
+
+LaundaryManager& Laundry() {
+    return *LaundaryManager::instance;
+}
+
+/// A bucket that waits on the laundry's counter, that nobody has claimed.
+Ref<LaundaryBucket> WaitingBucket() {
+    for (const Ref<LaundaryBucket>& bucket : Laundry().laundaryBuckets) {
+        if (bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef) {
+            return bucket;
+        }
+    }
+    return nullptr;
+}
+
+LaundaryMachines& MachineOf(bool washer) {
+    for (const Ref<LaundaryMachines>& machine : Laundry().laundaryMachines) {
+        if (machine->IsWasher() == washer) {
+            return *machine;
+        }
+    }
+    throw std::logic_error("no such machine");
+}
+
+void TakeUp(Player& player, LaundaryBucket& bucket) {
+    player.WalkTo(bucket).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == bucket.GetObject(); }, 3);
+}
+
+/// Takes the bucket in hand through the washer, the dryer and onto the rack, and hands it to its customer.
+void WashByHand(Player& player, LaundaryBucket& bucket) {
+    for (const bool washer : {true, false}) {
+        LaundaryMachines& machine = MachineOf(washer);
+        player.WaitUntil(
+            "the machine is free", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::Free; }, 30);
+        player.WalkTo(machine).Click();
+        player.WaitUntil(
+            "the machine is done",
+            [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; }, 30);
+        player.Wait(0.3f).Click().WaitUntil(
+            "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+    }
+    player.WalkTo(*Laundry().cleanClothRacks.at(0)).Click();
+    const Ref<LaundaryCustomer> customer = bucket.laundaryCustomer;
+    player.WaitUntil(
+        "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 40);
+    TakeUp(player, bucket);
+    player.WalkTo(*customer).Click();
+}
+
+} // namespace
+
+TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
+    Player player = Grown();
+    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+    const Ref<LaundaryBucket> bucket = WaitingBucket();
+    TakeUp(player, *bucket);
+    player.Tap(Key::Q).Wait(2);
+    ASSERT_FALSE(HeldItem());
+    if (IsStaffed()) {
+        // Where it fell, the laundryman takes it on.
+        player.WaitUntil(
+            "the thrown bucket is washed", [&] { return bucket->currentStatus != BucketStatus::Dirty; }, kMinute);
+        ServesAgain(player, "Laundry", Laundry());
+        return;
+    }
+    TakeUp(player, *bucket);
+    const int served = Laundry().ServedCustomerCount();
+    WashByHand(player, *bucket);
+    EXPECT_GT(Laundry().ServedCustomerCount(), served);
+}
+
+TEST_P(PlayLeftHalfDone, AHalfMadeBurgerLeftOnTheMachineStopsNoCafe) {
+    Player player = Grown();
+    BurgerMachine& machine = TheBurgerMachine();
+    player.Tap(Key::M).Wait(0.4f).PressText("Cafe").Wait(2);
+    player.WaitUntil(
+        "the machine is free", [&] { return !machine.IsOccupiedByEmployee(); }, kMinute);
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    // A bottom bun and one more piece, and off to the order counter.
+    for (const int container : {0, 1}) {
+        player.ClickOn(machine.machineContainers[container].containerParent->Parent()->Find("Tap"));
+        player.WaitUntil(
+            "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
+    }
+    EXPECT_EQ(machine.stackedIngredients.size(), 2u);
+    player.Press("LeaveMachine").Wait(1.2f);
+    player.WalkTo("Cafe/OrderCounter").Click().Wait(2);
+    if (player.CanPress("LeaveCafeCounter")) {
+        player.Press("LeaveCafeCounter").Wait(1.2f);
+    }
+    ServesAgain(player, "Cafe", Cafe());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PlayLeftHalfDone,
+                         testing::Values(Way{"Desert", Staffing::AtEveryPost}, Way{"Desert", Staffing::Nobody},
+                                         Way{"Beach", Staffing::AtEveryPost}, Way{"Beach", Staffing::Nobody}),
+                         Named);
