@@ -1,6 +1,7 @@
 // What a player drops, throws, puts back or leaves half done at the cafe, the laundry, the gym and the pool is picked
 // up again or returned by the business, and each serves again soon after, with its staff at work and without them.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "game/business/business.h"
@@ -143,6 +144,30 @@ TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
     const int served = Laundry().ServedCustomerCount();
     WashByHand(player, *bucket);
     EXPECT_GT(Laundry().ServedCustomerCount(), served);
+}
+
+TEST_P(PlayLeftHalfDone, AtAWasherThatTheLaundrymanHoldsOnlyWhatIsAcceptedIsOffered) {
+    Player player = Grown();
+    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+    const Ref<LaundaryBucket> bucket = WaitingBucket();
+    TakeUp(player, *bucket);
+    LaundaryMachines& washer = MachineOf(true);
+    player.WalkTo(washer);
+    // Until it is offered, the machine says why not; what it offers it takes. Its cycle lasts seconds.
+    const float start = Time::Now();
+    while (!player.Reads("Tap to Place Clothes In Machine")) {
+        ASSERT_LT(Time::Now() - start, kMinute) << "the washer is never offered";
+        EXPECT_TRUE(player.Reads("Free in") || player.Reads("Your laundryman") || player.Reads("Put your bucket down"))
+            << "the washer says nothing of why it takes no bucket: "
+            << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+        // A laundryman at work may stand in the way: the player steps round him.
+        player.Wait(0.5f).WalkTo(washer);
+    }
+    player.Click().Wait(0.5f);
+    EXPECT_FALSE(HeldItem());
+    EXPECT_EQ(washer.currentBucketRef, bucket);
 }
 
 TEST_P(PlayLeftHalfDone, AHalfMadeBurgerLeftOnTheMachineStopsNoCafe) {

@@ -4,8 +4,11 @@
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/goods/hands.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/laundry_staff_manager.h"
+#include "game/leisure/laundry_worker.h"
 #include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/progression/game_objective_manager.h"
@@ -146,11 +149,54 @@ void LaundaryMachines::OnUpdate() {
     }
 }
 
+Ref<LaundryWorker> LaundaryMachines::Holder() const {
+    const Ref<LaundryStaffManager> laundrymen = LaundryStaffManager::Of(EmployeeType::Laundryman);
+    if (!isOccupied || !laundrymen) {
+        return nullptr;
+    }
+    for (const Ref<LaundryWorker>& worker : laundrymen->staff) {
+        if (worker && worker->Holds(*this)) {
+            return worker;
+        }
+    }
+    return nullptr;
+}
+
+bool LaundaryMachines::TakeOver() {
+    if (!isOccupied) {
+        return true;
+    }
+    const Ref<LaundryWorker> holder = Holder();
+    if (!holder || !holder->MayGiveWay()) {
+        return false;
+    }
+    holder->GiveWay();
+    return !isOccupied;
+}
+
+std::string LaundaryMachines::WhyBusy(bool handsFull) const {
+    if (currentStatus == MachineStatus::Working) {
+        const int seconds = std::max(0, CeilToInt(machineWorkingTime - machineTimer));
+        return fmt::format(fmt::runtime(Translate("Machine Is In Use! Free in {}")),
+                           fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+    }
+    const Ref<LaundryWorker> holder = Holder();
+    if (isOccupied && (!holder || !holder->MayGiveWay())) {
+        return Translate(currentStatus == MachineStatus::TaskComplete ? "Your laundryman is taking the clothes out"
+                                                                      : "Your laundryman is bringing a load to it");
+    }
+    if (currentStatus == MachineStatus::TaskComplete && handsFull) {
+        return Translate("Put your bucket down to take out the clothes in it");
+    }
+    return {};
+}
+
 void LaundaryMachines::OnHoverItems() {
     const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
     UIController& hud = *UIController::instance;
     if (AreHandsEmpty() && !IsRidingTrolley()) {
-        if (currentStatus == MachineStatus::Working) {
+        if (const std::string busy = WhyBusy(false); !busy.empty()) {
+            hud.DisplayHoverObjectName(busy, true, HoverInstructionType::Warning);
             return;
         }
         if (currentStatus == MachineStatus::TaskComplete) {
@@ -161,7 +207,12 @@ void LaundaryMachines::OnHoverItems() {
         OfferSale(*this);
         ShowOutline(GetObject(), true);
     } else if (bucket && IsPlacedRight() && bucket->currentStatus == requiredBucketState) {
-        OfferInteraction("Tap to Place Clothes In Machine", HoverInstructionType::Warning);
+        // A machine that will not take the bucket now says when it will, and offers nothing.
+        if (const std::string busy = WhyBusy(true); !busy.empty()) {
+            hud.DisplayHoverObjectName(busy, true, HoverInstructionType::Warning);
+        } else {
+            OfferInteraction("Tap to Place Clothes In Machine", HoverInstructionType::Warning);
+        }
         ShowOutline(GetObject(), true);
     } else {
         hud.DisplayHoverObjectName(itemName, true, HoverInstructionType::Unknown);
@@ -169,8 +220,9 @@ void LaundaryMachines::OnHoverItems() {
 }
 
 void LaundaryMachines::OnInteract() {
-    if (isOccupied) {
-        Instruct("Machine Is Already Occupied By Employee!");
+    // A laundryman who has only set out for a job lets the player have the machine, and finds another.
+    if (!TakeOver()) {
+        Instruct(WhyBusy(!AreHandsEmpty()));
         return;
     }
     if (AreHandsEmpty() && !IsRidingTrolley()) {
@@ -186,7 +238,7 @@ void LaundaryMachines::OnInteract() {
         return;
     }
     if (currentStatus != MachineStatus::Free) {
-        Instruct("Machine Is In Use!");
+        Instruct(WhyBusy(true));
         return;
     }
     if (bucket->currentStatus != requiredBucketState) {

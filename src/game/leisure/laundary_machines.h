@@ -4,6 +4,7 @@
 #include "game/leisure/laundary_bucket.h"
 
 class AudioSource;
+class LaundryWorker;
 class Text;
 
 /// A bought washing machine or dryer. The player or a laundryman loads it with a bucket of the right kind, and takes
@@ -68,6 +69,12 @@ private:
     std::string HoverHint() const override { return {}; }
     void OnCarried(bool carried) override;
     void OnCompleteOrder();
+    /// The laundryman whose job holds it.
+    Ref<LaundryWorker> Holder() const;
+    /// Frees it for the player from a laundryman who has only set out for his job; false while one is at work on it.
+    bool TakeOver();
+    /// Why it takes nothing from the player now, and when it will: empty while it is the player's to use.
+    std::string WhyBusy(bool handsFull) const;
     /// Empties the drum after the bucket has gone.
     void OnDeliverOrder();
     void GiveToPlayer();

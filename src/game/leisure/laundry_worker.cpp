@@ -31,6 +31,23 @@ void LaundryWorker::OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlac
     }
 }
 
+bool LaundryWorker::Holds(const LaundaryMachines& machine) const {
+    return currentWashingMachineRef.Get() == &machine || currentDryerMachineRef.Get() == &machine;
+}
+
+bool LaundryWorker::MayGiveWay() const {
+    return laundryState == LaundryEmployeeState::MovingToPickBucket && !reachedDes;
+}
+
+void LaundryWorker::GiveWay() {
+    if (!MayGiveWay()) {
+        return;
+    }
+    RemoveAllRefrences();
+    laundryState = LaundryEmployeeState::Waiting;
+    ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+}
+
 void LaundryWorker::AwaitWork() {
     SetWorkerToIdle();
     if ((servingTimer -= Time::Delta()) <= 0) {

@@ -5,6 +5,7 @@
 class LaundaryBucket;
 class LaundaryCleanClothRack;
 class LaundaryDryerMachine;
+class LaundaryMachines;
 class LaundaryWashingMachine;
 
 /// A worker's step within one fetch and carry.
@@ -24,6 +25,12 @@ public:
 
     void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                  float managerCommunicationDelay) override;
+    /// Whether this machine is held for his job.
+    bool Holds(const LaundaryMachines& machine) const;
+    /// Whether his job is still only a walk to a bucket that he has not reached: he can let it go to the player.
+    bool MayGiveWay() const;
+    /// Lets go of a job not yet begun, to the player who takes it on, and goes back to his post.
+    void GiveWay();
     /// A frozen worker lets go of its job: the bucket in its hands falls where it stands, unclaimed.
     void OnSuspension() override;
 
