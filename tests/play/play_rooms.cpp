@@ -19,6 +19,7 @@
 #include "game/player/door_open.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/placable_item.h"
+#include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/super_store_manager.h"
@@ -358,6 +359,44 @@ TEST(PlayRoomsOnShip, ThePlayerAtTheDeskIsToldWhoIsServedAndTheNextPassengerIsTh
     given = guests.totalAllotedCustomers;
     giveAReadyCabin();
     EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
+}
+
+TEST(PlayRoomsOnShip, InPortTheDirtyCabinsAreMarkedAndTheVoyageSaysThatItWaitsForTheCleaners) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    RoomManager& rooms = *RoomManager::instance;
+    player.WaitUntil(
+        "the ship is back in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; },
+        1200);
+    Novice(player).Settle();
+    ASSERT_TRUE(rooms.IsAnyRoomDirty());
+    // What the voyage's card shows under its button once the rest is done.
+    EXPECT_EQ(GameObjectiveUIManager::VoyageCondition(), "Your cleaners are cleaning the cabins marked Dirty")
+        << "it names the cleaning, not passengers, who cannot come yet";
+
+    // The lobby's line says so too, and its marker is on a dirty cabin's door, which bears its sign.
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    player.WalkTo(player.Find("Lobby").ToWorld({0.5f, 0, 1.5f})).Wait(1);
+    EXPECT_TRUE(player.Reads("Your cleaners are cleaning the cabins marked Dirty"));
+    Ref<Room> marked;
+    for (const Ref<Room>& room : rooms.rooms) {
+        if (room->Door && guide.PointedObject() == Ref<Object>(&room->Door->GetObject())) {
+            marked = room;
+        }
+    }
+    ASSERT_TRUE(marked) << "the marker is on a dirty cabin's door";
+    EXPECT_EQ(marked->GetRoomStatus(), RoomStatus::Dirty);
+    EXPECT_TRUE(marked->roomProperties.dirtyTagParent->IsActiveInScene());
+    player.Picture("rooms_beach_cleaners_at_work");
+
+    // A cabin that the player stands in is left to them, and they are told so.
+    const int number = marked->roomProperties.roomNumber;
+    EnterRoom(player, number);
+    player.WaitToRead("Your cleaner cleans this cabin once you step out of it", 600);
+    EXPECT_EQ(marked->GetRoomStatus(), RoomStatus::Dirty);
+    player.WalkTo(player.Find("Lobby").ToWorld({0.5f, 0, 1.5f}));
+    player.WaitUntil(
+        "boarding begins", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 600);
+    EXPECT_EQ(marked->GetRoomStatus(), RoomStatus::Ready);
 }
 
 TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne) {

@@ -99,6 +99,18 @@ void Cleaner::LookForWork() {
         dirtyRoom->ClaimForCleaning();
         servingTimer = servingTime;
         ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+        return;
+    }
+    // Nobody cleans the room that the player stands in, which the player must be told, once.
+    const Ref<Room> current = RoomManager::instance->CurrentRoom();
+    const bool isLeftDirty =
+        current && current->GetRoomStatus() == RoomStatus::Dirty && !current->roomProperties.beingCleaned;
+    if (isLeftDirty && std::exchange(toldOfRoom, current) != current) {
+        UIController::instance->DisplayInstructions(CruiseManager::instance
+                                                        ? "Your cleaner cleans this cabin once you step out of it"
+                                                        : "Your cleaner cleans this room once you step out of it");
+    } else if (!isLeftDirty) {
+        toldOfRoom = nullptr;
     }
 }
 

@@ -47,5 +47,7 @@ private:
     void ReleaseRoom();
 
     Ref<Room> dirtyRoom;
+    /// The dirty room that the player stands in, and has been told that it waits for them to leave.
+    Ref<Room> toldOfRoom;
     bool isOnTopFloor = false;
 };

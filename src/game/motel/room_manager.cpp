@@ -295,6 +295,8 @@ void RoomManager::DisplayEmptyRoomNotification() {
 namespace {
 
 constexpr std::string_view kWaitForCleanCabins = "Passengers come aboard once every cabin is clean";
+constexpr std::string_view kCleanersAtWork =
+    "Your cleaners are cleaning the cabins marked Dirty; passengers come aboard once every cabin is clean";
 
 /// On the ship, passengers come to the reception only while it boards.
 std::string_view WhyNoPassengerComes() {
@@ -336,10 +338,11 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (!enable) {
         hud.DisableProgressBar();
     } else if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
-        // Hired cleaners see to the cabins themselves; without them the player is shown the way.
-        const bool isPlayersToClean =
-            why == kWaitForCleanCabins && !EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
-        hud.UpdateAreaProgressBar(why, {}, isPlayersToClean ? DoorToClean(rooms) : nullptr);
+        // The dirty cabins are marked, whoever cleans them.
+        const bool isCleaning = why == kWaitForCleanCabins;
+        const bool hasCleaners = EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
+        hud.UpdateAreaProgressBar(isCleaning && hasCleaners ? kCleanersAtWork : why, {},
+                                  isCleaning ? DoorToClean(rooms) : nullptr);
     } else if (!GameController::instance->gameData.motelOpenStatus &&
                !CustomerManager::instance->GetCustomerAtCounter()) {
         hud.UpdateAreaProgressBar(CruiseManager::instance

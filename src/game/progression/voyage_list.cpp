@@ -19,6 +19,7 @@
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/center_scaled_scroller_content.h"
 
 namespace {
@@ -45,6 +46,14 @@ VoyageHold FindVoyageHold() {
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
         return {"Super Store Item Finished. Restock before voyage start!", "Restock the supermarket"};
+    }
+    // Passengers come aboard only once every cabin is clean, so none could be checked in before.
+    if (CruiseManager::instance->cruiseState == CruiseState::Maintenance && RoomManager::instance->IsAnyRoomDirty()) {
+        return {"Passengers come aboard once every cabin is clean!",
+                EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner)
+                    ? "Your cleaners are cleaning the cabins marked Dirty"
+                    : "Clean the cabins marked Dirty",
+                true};
     }
     if (RoomManager::instance->AreAllReadyRoomsEmpty()) {
         return {"Need to on board Passengers!", "Check in passengers to the ready cabins"};
