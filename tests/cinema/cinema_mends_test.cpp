@@ -114,7 +114,7 @@ TEST(CinemaMends, ASeatConfirmedWithNobodyAtTheWindowWaitsForTheCustomer) {
     TicketsManager::instance->selectedMovieName = "A1";
     CinemaPanels::instance->currentSelectedSeatIndex = 0;
     CinemaPanels::instance->OnConfirmOrderOfMovieTicket();
-    EXPECT_EQ(player.Toast(), "Wait for the customer!");
+    EXPECT_EQ(player.Toast(), "Wait for the customer! Nobody waits at this window yet.");
     EXPECT_EQ(TicketsSold(0), 0);
     CinemaCounterManager::Instance->playerAtCounterId = -1;
 }

@@ -5,11 +5,13 @@
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/video.h"
+#include "engine/ui/graphic.h"
 #include "game/cinema/cinema_cctv.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
 #include "game/cinema/cinema_screen.h"
+#include "game/cinema/cinema_staff.h"
 #include "game/cinema/movies_manager.h"
 #include "game/cinema/projector.h"
 #include "game/cinema/sessions_manager.h"
@@ -427,4 +429,43 @@ TEST(PlayCinema, AShipSavedWithHallsRopedOffOpensThemAndKeepsItsBoughtSecondCoun
             player.Restart();
         }
     }
+}
+
+TEST(PlayCinema, ThePlayerTakesOverTheWindowFromItsCashierAndIsToldWhatItWaitsFor) {
+    Player player = Begin(CinemaAtSea());
+    CinemaCounter& counter = Counter();
+    TicketsManager& tickets = *TicketsManager::instance;
+    player.WalkTo("Cinema/TicketCounter");
+    // Just as the cashier sells a ticket, the player comes to serve.
+    player.WaitUntil(
+        "the cashier to sell a ticket", [&] { return counter.servingDealyCheck && counter.isCashierSale; }, 120);
+    const Ref<CinemaCustomer> soldByTheCashier = counter.customer;
+    player.ClickOn("Cinema/TicketCounter").WaitToSee("TicketCounterPanel", 4);
+    const Ref<TicketcounterCashier> cashier = counter.cashier;
+    ASSERT_TRUE(cashier);
+    EXPECT_TRUE(cashier->employeestate == Employeestate::MovingToRestingPlace ||
+                cashier->employeestate == Employeestate::Rest);
+    // Until the next customer stands at the window, the panel and any press say what is happening.
+    if (!counter.CustomerToServe()) {
+        EXPECT_EQ(tickets.customerWishCaption->text, std::string(counter.WhatTheWindowWaitsFor()));
+        player.Wait(0.3f).Picture("cinema_counter_next_on_its_way");
+        player.Press("Session0");
+        const std::string refusal = player.Toast();
+        const std::string_view sayings[] = {"The cashier is serving this one. The next is yours.",
+                                            "The next customer is on the way."};
+        EXPECT_TRUE(std::ranges::any_of(sayings, [&](std::string_view saying) {
+            return refusal == fmt::format("Wait for the customer! {}", saying);
+        })) << refusal;
+    }
+    player.WaitUntil(
+        "the next customer at the window", [&] { return counter.CustomerToServe() != nullptr; }, 60);
+    EXPECT_NE(counter.customer, soldByTheCashier) << "the cashier's customer is sold once";
+    EXPECT_EQ(tickets.customerWishCaption->text, "The customer asks for");
+    const int xp = Record().mapXP;
+    SellTicket(player);
+    player.Wait(1.2f);
+    EXPECT_EQ(Record().mapXP, xp + 10) << "the player sold it";
+
+    player.Press("LeaveCounter").Wait(1.5f);
+    EXPECT_EQ(cashier->employeestate, Employeestate::MovingToWorkPlace);
 }

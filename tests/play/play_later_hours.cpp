@@ -98,10 +98,11 @@ Check CheckedInByHand(const Business&) {
     };
 }
 
-/// At a ticket window, whose cashier then rests, every ticket sold is the player's.
+/// At a ticket window whose cashier is at work, and then rests, every ticket sold is the player's.
 Check SoldAtTheTicketWindow(const Business& cinema) {
     return [&cinema, served = -1]() mutable {
-        if (served < 0 && CinemaCounterManager::Instance->PlayerCounter()) {
+        if (const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter(); served < 0 && counter) {
+            EXPECT_TRUE(counter->cashier) << "the player takes over the window from its cashier";
             served = cinema.ServedCustomerCount();
         }
         return served >= 0 && cinema.ServedCustomerCount() > served;

@@ -97,8 +97,9 @@ void BuildCounterPanel(MapSite& map, CinemaPanels& panels) {
 
     // Between the seat map and the buttons, clear of the clock and the voyage's timer.
     Object& wish = kit::FloatingCard(panel, "Wish", at::Bottom(0, 24, 340, 92), theme::kGlass);
-    kit::Label(wish, "Caption", "The customer asks for", Place::Top(32, 10),
-               {.size = theme::kSmallSize, .color = theme::kMuted});
+    // Two lines of room, for what the window waits for while nobody stands at it.
+    tickets.customerWishCaption = kit::Label(wish, "Caption", "The customer asks for", Place::Top(40, 8),
+                                             {.size = theme::kSmallSize, .color = theme::kMuted});
     tickets.MovieNameForSeatBookingTrext =
         kit::Readout(wish, "Seat", "", Place::Bottom(40, 12, 12), {.size = theme::kHeadingSize, .color = theme::kGold});
 

@@ -17,6 +17,7 @@
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/player/controlsmanager.h"
@@ -57,6 +58,42 @@ bool CinemaCounter::IsPlayerHere() const {
     return CinemaCounterManager::Instance->playerAtCounterId == counterId;
 }
 
+CinemaCustomer* CinemaCounter::CustomerToServe() const {
+    if (servingDealyCheck || !customer || customer->customerStatus != CinemaCustomerStatus::AtCounter) {
+        return nullptr;
+    }
+    return customer.Get();
+}
+
+std::string_view CinemaCounter::WhatTheWindowWaitsFor() const {
+    // A sale keeps its customer at the window until the payment; a refusal sends it away at once.
+    if (servingDealyCheck && customer) {
+        return isCashierSale ? "The cashier is serving this one. The next is yours."
+                             : "This one is paying. The next is on the way.";
+    }
+    return IsCustomerComing() ? "The next customer is on the way." : "Nobody waits at this window yet.";
+}
+
+bool CinemaCounter::IsCustomerComing() const {
+    // Every customer who is sent to this counter holds a place in its line from the start, walking there or waiting.
+    return std::ranges::any_of(CounterQueue, [this](const CinemaQueuePoint& place) {
+        return place.isOccupied && place.queCustomerRef && place.queCustomerRef != customer &&
+               place.queCustomerRef->customerStatus != CinemaCustomerStatus::Leaving;
+    });
+}
+
+void CinemaCounter::ShowCustomerWish() const {
+    TicketsManager& tickets = *TicketsManager::instance;
+    const CinemaCustomer* waiting = CustomerToServe();
+    if (tickets.customerWishCaption) {
+        tickets.customerWishCaption->text =
+            Translate(waiting ? std::string_view("The customer asks for") : WhatTheWindowWaitsFor());
+    }
+    tickets.MovieNameForSeatBookingTrext->text =
+        waiting ? waiting->_seatId + " " + MoviesManager::instance->GetMovieTitle(waiting->movieCatId, waiting->movieId)
+                : "";
+}
+
 void CinemaCounter::OnInteract() {
     if (inUse || !IsUnlocked()) {
         return;
@@ -72,7 +109,8 @@ void CinemaCounter::OnInteract() {
         // The counter stays in use until a projector starts.
         Say("Please Play Movie First!");
         return;
-    } else if (CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
+    } else if (CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter() || IsCustomerComing()) {
+        // One who walks up to this window is the player's next, and the panel says that it is on the way.
         PlayerEntersCounter();
         return;
     } else {
@@ -104,10 +142,9 @@ void CinemaCounter::OnCompleteEnterToCounter() {
     tickets.PapulateAvailableMoviesOnUI();
     tickets.OnSelectSession(0, 0, 0, 0);
     TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_MoveToTicketCashCounter");
-    if (customer) {
-        tickets.MovieNameForSeatBookingTrext->text =
-            customer->_seatId + " " + MoviesManager::instance->GetMovieTitle(customer->movieCatId, customer->movieId);
-        tickets.AnimateCustomerHallPrefab(customer->sessionId);
+    ShowCustomerWish();
+    if (const CinemaCustomer* waiting = CustomerToServe()) {
+        tickets.AnimateCustomerHallPrefab(waiting->sessionId);
     }
 }
 
@@ -152,6 +189,9 @@ int CinemaCounter::GetEmptyCounterPoint(int deductQueuePoints) const {
 void CinemaCounter::OccupyQueuePoint(int index, CinemaCustomer& newcomer) {
     CounterQueue.at(index).queCustomerRef = newcomer;
     CounterQueue.at(index).isOccupied = true;
+    if (IsPlayerHere()) {
+        ShowCustomerWish();
+    }
 }
 
 void CinemaCounter::OnRemoveCustomerFromQueue() {

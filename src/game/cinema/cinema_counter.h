@@ -57,6 +57,8 @@ public:
     TicketCounterState ticketCounterState = TicketCounterState::hallTicketCounter;
     /// A sale or a refusal is settling; the counter takes no new work meanwhile.
     bool servingDealyCheck = false;
+    /// The sale that is settling is the cashier's.
+    bool isCashierSale = false;
 
     void OnHoverItems() override;
     void OnInteract() override;
@@ -69,6 +71,14 @@ public:
     void LeaveCounterBtnClicked();
     void OnCompleteLeaveToCounter();
     bool IsPlayerHere() const;
+    /// The customer at the window, ready to be sold a ticket; none while one walks up or a sale settles.
+    CinemaCustomer* CustomerToServe() const;
+    /// While nobody stands at the window to be served, what it waits for, in a line that follows a refusal.
+    std::string_view WhatTheWindowWaitsFor() const;
+    /// Somebody other than the customer at the window walks up to it or waits in its line.
+    bool IsCustomerComing() const;
+    /// The panel's line under "The customer asks for": the seat and the movie, or what the window waits for.
+    void ShowCustomerWish() const;
 
     int GetEmptyCounterPoint(int deductQueuePoints) const;
     void OccupyQueuePoint(int index, CinemaCustomer& customer);

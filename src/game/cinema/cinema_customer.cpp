@@ -192,8 +192,7 @@ void CinemaCustomer::ArriveInQueue() {
     counters.AcceptCustomerWishList(availableCounter.first, *this);
     if (counter && counter->IsPlayerHere()) {
         TicketsManager& tickets = *TicketsManager::instance;
-        tickets.MovieNameForSeatBookingTrext->text =
-            _seatId + " " + MoviesManager::instance->GetMovieTitle(movieCatId, movieId);
+        counter->ShowCustomerWish();
         tickets.MovieNameInSeatBookingScreen->text = Translate("Chose Correct Seat");
         tickets.AnimateCustomerHallPrefab(sessionId);
     }

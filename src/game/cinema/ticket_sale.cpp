@@ -139,6 +139,7 @@ void CinemaCounter::OnAcceptCustomer() {
         customer->patienceCanvas->SetActive(false);
     }
     servingDealyCheck = true;
+    isCashierSale = false;
     Start(SendCustomerToCinemaScreen(true, customer));
     GameManager::CallFireBase("customercheckout");
     ReportTask("SrvCinemaCustmr");
@@ -176,6 +177,7 @@ void CinemaCounter::OnAcceptCustomerByCashier() {
                                                                          buyer)) {
             FlyTicket();
             servingDealyCheck = true;
+            isCashierSale = true;
             Start(SendCustomerToCinemaScreen(false, customer));
         } else {
             DeclineCinemaCustomerByCashier();
@@ -200,9 +202,6 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
         } else {
             OnRemoveCustomerFromQueue();
         }
-    }
-    if (IsPlayerHere()) {
-        TicketsManager::instance->MovieNameForSeatBookingTrext->text = "";
     }
     const int amount = int(std::ceil(customerSubTotal));
     ChangeCash(amount);
@@ -232,6 +231,9 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
     }
     CompleteSaleSteps();
     servingDealyCheck = false;
+    if (IsPlayerHere()) {
+        ShowCustomerWish();
+    }
 }
 
 void CinemaCounter::SendAway(CinemaCustomer& leaving) {
@@ -243,7 +245,7 @@ void CinemaCounter::SendAway(CinemaCustomer& leaving) {
     OnRemoveCustomerFromQueue();
     ClearPosScreen();
     if (IsPlayerHere()) {
-        TicketsManager::instance->MovieNameForSeatBookingTrext->text = "";
+        ShowCustomerWish();
     }
 }
 

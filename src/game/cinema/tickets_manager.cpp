@@ -28,6 +28,12 @@ void Say(std::string_view text) {
     Toast(text);
 }
 
+/// "Wait for the customer!", and what the window waits for.
+void SayWaitForTheCustomer(const CinemaCounter* counter) {
+    Say(counter ? Translate("Wait for the customer!") + " " + Translate(counter->WhatTheWindowWaitsFor())
+                : "Wait for the customer!");
+}
+
 std::string_view CleanFirst(const CinemaScreen& screen) {
     return screen.IsOpenAir() ? "Clean the Open-Air parking before selling tickets."
                               : "Clean the hall before selling tickets.";
@@ -207,9 +213,8 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
         return;
     }
     const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter();
-    if (!counter || counter->servingDealyCheck || !counter->customer ||
-        counter->customer->customerStatus != CinemaCustomerStatus::AtCounter) {
-        Say("Wait for the customer!");
+    if (!counter || !counter->CustomerToServe()) {
+        SayWaitForTheCustomer(counter);
         return;
     }
     if (sessionId != counter->customer->sessionId) {
@@ -242,9 +247,8 @@ bool TicketsManager::BookSeat(const std::string& seatId, int sessionId, int movi
                               int screenId) {
     CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter();
     // A customer who has just been sold a ticket, or turned away, is no longer the one at the counter.
-    if (!counter || !counter->customer || counter->servingDealyCheck ||
-        counter->customer->customerStatus != CinemaCustomerStatus::AtCounter) {
-        Say("Wait for the customer!");
+    if (!counter || !counter->CustomerToServe()) {
+        SayWaitForTheCustomer(counter);
         return false;
     }
     CinemaCustomer& customer = *counter->customer;

@@ -60,6 +60,8 @@ public:
     Ref<Text> MovieNameInSeatBookingScreen;
     /// The seat and movie that the customer asks for.
     Ref<Text> MovieNameForSeatBookingTrext;
+    /// Above them: "The customer asks for", or what the window waits for while nobody is there to be served.
+    Ref<Text> customerWishCaption;
     std::vector<Ref<Image>> seatsButtons;
 
     void OnCreate() override { instance = this; }
