@@ -466,6 +466,18 @@ TEST(PlayCinema, ThePlayerTakesOverTheWindowFromItsCashierAndIsToldWhatItWaitsFo
     player.Wait(1.2f);
     EXPECT_EQ(Record().mapXP, xp + 10) << "the player sold it";
 
+    // A customer turned away is nobody's sale, and the one who steps up after is the player's.
+    player.WaitUntil(
+        "another customer at the window", [&] { return counter.CustomerToServe() != nullptr; }, 60);
+    player.Press("DeclineCustomer").Wait(0.1f);
+    EXPECT_TRUE(tickets.customerWishCaption->text == "The next customer is on the way." ||
+                tickets.customerWishCaption->text == "Nobody waits at this window yet.")
+        << tickets.customerWishCaption->text;
+    player.WaitUntil(
+        "the next customer at the window", [&] { return counter.CustomerToServe() != nullptr; }, 60);
+    player.Wait(0.1f);
+    EXPECT_EQ(tickets.customerWishCaption->text, "The customer asks for");
+
     player.Press("LeaveCounter").Wait(1.5f);
     EXPECT_EQ(cashier->employeestate, Employeestate::MovingToWorkPlace);
 }

@@ -66,12 +66,17 @@ CinemaCustomer* CinemaCounter::CustomerToServe() const {
 }
 
 std::string_view CinemaCounter::WhatTheWindowWaitsFor() const {
-    // A sale keeps its customer at the window until the payment; a refusal sends it away at once.
+    constexpr std::string_view kComing = "The next customer is on the way.";
+    // A sale keeps its customer at the window until the payment. A refusal sends its customer away at once, and the
+    // one who steps up meanwhile is served once the refusal has settled.
     if (servingDealyCheck && customer) {
+        if (customer->servedAtCounter != 2) {
+            return kComing;
+        }
         return isCashierSale ? "The cashier is serving this one. The next is yours."
                              : "This one is paying. The next is on the way.";
     }
-    return IsCustomerComing() ? "The next customer is on the way." : "Nobody waits at this window yet.";
+    return IsCustomerComing() ? kComing : "Nobody waits at this window yet.";
 }
 
 bool CinemaCounter::IsCustomerComing() const {

@@ -108,6 +108,8 @@ private:
     void FlyTicket();
     void PlayCustomerSound(bool satisfied);
     void SendAway(CinemaCustomer& leaving);
+    /// The counter takes no new work for a moment after turning a customer away.
+    void SettleRefusal();
 };
 
 /// The counters, which of them the player works at, and the first-ticket gate of the tutorial.

@@ -262,8 +262,7 @@ void CinemaCounter::DeclineCinemaCustomer() {
     SendAway(*customer);
     GameManager::CallFireBase("customerdecline");
     After(kDeclineLock, [] { CinemaPanels::instance->isDeclineBtnClicked = false; });
-    servingDealyCheck = true;
-    After(kRefusalSettling, [this] { servingDealyCheck = false; });
+    SettleRefusal();
 }
 
 void CinemaCounter::DeclineCinemaCustomerByCashier() {
@@ -271,6 +270,16 @@ void CinemaCounter::DeclineCinemaCustomerByCashier() {
     if (customer) {
         SendAway(*customer);
     }
+    SettleRefusal();
+}
+
+void CinemaCounter::SettleRefusal() {
     servingDealyCheck = true;
-    After(kRefusalSettling, [this] { servingDealyCheck = false; });
+    After(kRefusalSettling, [this] {
+        servingDealyCheck = false;
+        // A customer who stepped up meanwhile can be served now.
+        if (IsPlayerHere()) {
+            ShowCustomerWish();
+        }
+    });
 }
