@@ -9,6 +9,7 @@
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cinema/cinema_counter.h"
+#include "game/cinema/cinema_customer.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -163,7 +164,7 @@ Check WashedByHand(const Business& business) {
 }
 
 /// A refusal that what the player sees belies: the game says that nobody waits at the counter while somebody stands at
-/// it. Looked at as each message first shows.
+/// it, or tells the player to wait without saying for what. Looked at as each message first shows.
 std::string BeliedRefusal(const Player& player) {
     if (player.Toast().find("Nobody waits at this checkout") != std::string::npos) {
         for (const BusinessKind kind : {BusinessKind::SuperStore, BusinessKind::ClothStore}) {
@@ -180,6 +181,18 @@ std::string BeliedRefusal(const Player& player) {
     if (player.Toast().find("Nobody waits at the reception desk") != std::string::npos &&
         CustomerManager::instance->counterQueue.Front()) {
         return "\"" + player.Toast() + "\" while a guest stands at the desk";
+    }
+    // At a ticket window the wait is always for something: the cashier's sale, a customer on the way, or nobody yet.
+    const CinemaCounter* window =
+        CinemaCounterManager::Instance ? CinemaCounterManager::Instance->PlayerCounter() : nullptr;
+    if (window && player.Toast().starts_with("Wait for the customer!") &&
+        (player.Toast() == "Wait for the customer!" || window->CustomerToServe())) {
+        return "\"" + player.Toast() + "\" with " + std::string(window->WhatTheWindowWaitsFor()) +
+               " at the ticket window";
+    }
+    if (player.Toast() == "No Passengers to serve!" && CinemaCustomerManager::Instance &&
+        CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
+        return "\"" + player.Toast() + "\" while passengers queue at a ticket window";
     }
     return {};
 }
