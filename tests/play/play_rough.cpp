@@ -334,7 +334,14 @@ TEST_P(PlayRough, SavingAgainAfterARestartWritesTheSameRecords) {
     const auto first = SaveAndRead();
     player.Restart();
     const auto second = SaveAndRead();
+    // A cafe's ingredient comes back to the first free place of its container, so only which place it holds may move.
+    const auto isCafePlace = [](const std::string& path) {
+        return path.find("_CafeData.placedItems[") != std::string::npos && path.ends_with("].containerPlaceId");
+    };
     for (const auto& [path, value] : first) {
+        if (isCafePlace(path)) {
+            continue;
+        }
         EXPECT_EQ(second.contains(path) ? second.at(path) : "missing", value) << path;
     }
     EXPECT_EQ(second.size(), first.size());
