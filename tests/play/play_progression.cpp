@@ -76,12 +76,20 @@ TEST(PlayProgression, TheEventPaysADayOnlyWhenItIsDueAndItsShopSells) {
     } visits[] = {{23, 0}, {2, 60}, {49, 50}};
     for (const auto [hoursAway, pays] : visits) {
         const int before = Record().specialCurrency;
-        // The day's reward comes after the greeting of one who was away.
+        // The day's reward comes after the greeting of one who was away, a minute of play later.
         player.Restart(hoursAway * kHour).Wait(3);
         if (player.Sees("WelcomeBack")) {
             player.Press("WelcomeBack/Close");
         }
         player.Wait(3);
+        const auto paid = [&] { return Record().specialCurrency == before + pays; };
+        for (int tries = 0; tries < 2 && !paid(); ++tries) {
+            // The end of the holiday theme's trial may open the event's shop meanwhile, which the card waits for.
+            player.Eventually([&] { return paid() || player.Sees("EventPanel"); }, 65);
+            if (player.Sees("EventPanel")) {
+                player.Tap(Key::Escape).Wait(0.5f);
+            }
+        }
         EXPECT_EQ(Record().specialCurrency, before + pays) << hoursAway << " hours away";
     }
 

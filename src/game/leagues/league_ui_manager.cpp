@@ -210,7 +210,7 @@ void LeagueUIManager::DisplayLeagueJoinPanel() {
 }
 
 void LeagueUIManager::InviteToLeague() {
-    if (!leagueJoinPanel) {
+    if (!leagueJoinPanel || isInvitationDeclined) {
         return;
     }
     OfferCard(*leagueJoinPanel, [this] {
@@ -243,6 +243,7 @@ void LeagueUIManager::OnContinueJoiningLeague() {
 }
 
 void LeagueUIManager::OnCloseJoinPanel() {
+    isInvitationDeclined = true;
     Show(leagueJoinPanel, false);
     if (leaguePanel && leaguePanel->IsActive() && League() && !League()->IsLeagueJoined()) {
         Show(leagueLockPanel, true);

@@ -106,12 +106,15 @@ public:
     int selectedAvatarIndex = 0;
     int currentInfoTab = -1;
     std::map<std::string, Ref<Text>> customerEarnPointsTexts;
+    /// The player closed the join panel without joining; the screens outlive the maps, and so does this.
+    bool isInvitationDeclined = false;
 
     void SetPanelsAtStart();
     void EnableLoadingPanel(bool enable, std::string_view msg, bool enableRetry);
     void SetInfoRewards();
     void DisplayLeagueJoinPanel();
-    /// The same, when the game asks the player to join: in its turn among the cards that nobody asked for.
+    /// The same, when the game asks the player to join: in its turn among the cards that nobody asked for, and not
+    /// again in this run once the player has closed it.
     void InviteToLeague();
     void OnSelectAvatar(int index);
     void OnContinueJoiningLeague();

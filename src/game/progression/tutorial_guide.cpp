@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/layers.h"
@@ -436,6 +437,11 @@ Ref<Object> TutorialGuide::StepTarget() {
 void TutorialGuide::TeachFastTravel() const {
     Preferences& preferences = Preferences::Current();
     if (preferences.GetInt(kFastTravelTaught) != 0) {
+        return;
+    }
+    // A player who has travelled knows the way already, and would read the hint just after arriving.
+    if (GameController::instance->gameData.fastTravelCount > 0) {
+        preferences.SetInt(kFastTravelTaught, 1);
         return;
     }
     const Ref<Object> travel = TutorialTargets::FindObject("FastTravelButton");

@@ -16,6 +16,8 @@ constexpr int kExtraCash = 200;
 constexpr int kBlitz = 12;
 constexpr float kCoolDownSeconds = 300;
 constexpr float kSecondsBeforeClose = 2;
+/// The offer answers the player's leaving the bank: one that could not come up soon after would seem to come of itself.
+constexpr float kOfferKeptSeconds = 8;
 
 int OfferedCash() {
     return StoreManager::Instance->GetCashRVAmount() + kExtraCash;
@@ -38,7 +40,7 @@ void BankCloseOffer::DisplayIapCloseRvPanel() {
         iapCloseRvPanel->SetActive(true);
         iapcloseRewardPanelCloseBtn->SetActive(false);
         AfterReal(kSecondsBeforeClose, [this] { iapcloseRewardPanelCloseBtn->SetActive(true); });
-    });
+    }, kOfferKeptSeconds);
 }
 
 void BankCloseOffer::OnIAPClosePanelRewardPressed() {

@@ -11,6 +11,10 @@ namespace {
 
 /// How long the player is back on foot after closing a screen before a card comes up, in real seconds.
 constexpr float kAfterScreenSeconds = 2.5f;
+/// How long the player plays on a map after closing one card that nobody asked for before the next comes up, in real
+/// seconds. At a return after a night away, the offline reward, the daily reward and the league's invitation are all
+/// due, and three cards in a row are a wall between the player and the game.
+constexpr float kBetweenCardsSeconds = 60;
 
 } // namespace
 
@@ -49,22 +53,30 @@ bool PopUpQueue::IsScreenBusy() const {
 }
 
 void PopUpQueue::OnUpdate() {
-    std::erase_if(waiting, [](const Waiting& card) { return !card.card; });
+    const float now = Time::RealNow();
+    std::erase_if(waiting, [now](const Waiting& card) { return !card.card || (card.dropAt > 0 && now >= card.dropAt); });
     // The first cards of a visit come as the loading panel goes: it was no screen of the player's.
     const Ref<GameManager> game = GameManager::instance;
     if (game && game->loadingScreen && game->loadingScreen->IsShown()) {
         return;
     }
     PutAsideUnderScreens();
-    // One card follows another at once; only a screen that the player used holds the next one back a moment.
+    if (std::ranges::any_of(Roster<UnrequestedCard>::All(), &UnrequestedCard::unrequested)) {
+        cardSeenAt = now;
+    }
     if (IsCardUp()) {
         return;
     }
     if (IsScreenOpen()) {
-        screenSeenAt = Time::RealNow();
+        screenSeenAt = now;
         return;
     }
-    if (waiting.empty() || Time::RealNow() - screenSeenAt < kAfterScreenSeconds) {
+    if (waiting.empty() || now - screenSeenAt < kAfterScreenSeconds) {
+        return;
+    }
+    // On the menu, whose cards wait only for each other, one follows another at once.
+    const bool isSpaced = waitsForOpenScreens && !waiting.front().isPutAside;
+    if (isSpaced && now - cardSeenAt < kBetweenCardsSeconds) {
         return;
     }
     const Waiting next = std::move(waiting.front());
@@ -100,32 +112,33 @@ void PopUpQueue::PutAsideUnderScreens() {
         // It comes back as it was, at the head of the queue.
         const Ref<Object> panel = card->GetObject();
         panel->SetActive(false);
-        waiting.push_front({*card, [panel] {
-                                if (panel) {
-                                    panel->SetActive(true);
-                                }
-                            }});
+        const auto show = [panel] {
+            if (panel) {
+                panel->SetActive(true);
+            }
+        };
+        waiting.push_front({.card = *card, .show = show, .isPutAside = true});
     }
 }
 
-void PopUpQueue::Offer(UnrequestedCard& card, std::function<void()> show) {
+void PopUpQueue::Offer(UnrequestedCard& card, std::function<void()> show, float keptSeconds) {
     if (IsWaiting(card) || card.IsRunning()) {
         return;
     }
-    waiting.push_back({card, std::move(show)});
+    waiting.push_back({.card = card, .show = std::move(show), .dropAt = keptSeconds > 0 ? Time::RealNow() + keptSeconds : 0});
 }
 
 bool PopUpQueue::IsWaiting(const UnrequestedCard& card) const {
     return std::ranges::any_of(waiting, [&card](const Waiting& other) { return other.card.Get() == &card; });
 }
 
-void OfferCard(Object& panel, std::function<void()> show) {
+void OfferCard(Object& panel, std::function<void()> show, float keptSeconds) {
     const Ref<UnrequestedCard> card = panel.Get<UnrequestedCard>();
     if (!PopUpQueue::instance || !card) {
         show();
         return;
     }
-    PopUpQueue::instance->Offer(*card, std::move(show));
+    PopUpQueue::instance->Offer(*card, std::move(show), keptSeconds);
 }
 
 void ShowRequestedCard(Object& panel) {

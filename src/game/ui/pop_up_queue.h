@@ -21,7 +21,8 @@ public:
 
 /// Puts up the cards that nobody asked for one at a time, in the order they came, and only on a clear screen: with no
 /// other card or dialog up, no screen open, such as the computer or a counter, and no lesson leading the player by the
-/// hand. After a screen closes a card waits a moment, so that none comes up as the player closes it.
+/// hand. After a screen closes a card waits a moment, so that none comes up as the player closes it; on a map, after
+/// such a card closes the next waits a minute of play, so that the player is not met by one card after another.
 class PopUpQueue : public Component {
 public:
     static inline Ref<PopUpQueue> instance;
@@ -40,8 +41,9 @@ public:
     void OnUpdate() override;
 
     /// `show` puts the card up when its turn comes, and may then decide against it. A card offered again while it
-    /// waits or is up is not offered twice.
-    void Offer(UnrequestedCard& card, std::function<void()> show);
+    /// waits or is up is not offered twice. One that answers a moment, such as leaving the bank, is dropped when it has
+    /// waited `keptSeconds` without its turn coming; 0 keeps it.
+    void Offer(UnrequestedCard& card, std::function<void()> show, float keptSeconds = 0);
     bool IsWaiting(const UnrequestedCard& card) const;
     /// Whether a card or dialog is up, or a screen open, that a card nobody asked for must wait for.
     bool IsScreenBusy() const;
@@ -56,13 +58,20 @@ private:
     struct Waiting {
         Ref<UnrequestedCard> card;
         std::function<void()> show;
+        /// When it goes stale, in real seconds, or never.
+        float dropAt = 0;
+        /// Put aside under a screen: it comes back as that closes, with no minute between.
+        bool isPutAside = false;
     };
     std::deque<Waiting> waiting;
     /// When a screen was last seen open, in real seconds.
     float screenSeenAt = -1000;
+    /// When a card that nobody asked for was last seen up.
+    float cardSeenAt = -1000;
 };
 
 /// Puts the card of this panel up through the queue; at once where the map has no queue or the panel no mark.
-void OfferCard(Object& panel, std::function<void()> show);
+/// `keptSeconds` as in `PopUpQueue::Offer`.
+void OfferCard(Object& panel, std::function<void()> show, float keptSeconds = 0);
 /// Puts it up at the player's own press: it is not one that nobody asked for.
 void ShowRequestedCard(Object& panel);

@@ -1,0 +1,45 @@
+#include "game/business/customer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/navigation/navigation.h"
+#include "support/player.h"
+
+namespace {
+
+class Visitor : public Customer {
+public:
+    void UpdateEnqueueCustomerTarget(int, Object&) override {}
+    void MakeCustomerLeave() override {}
+};
+
+std::vector<std::string> Names(const std::vector<Ref<Visitor>>& visitors) {
+    std::vector<std::string> names;
+    for (const Ref<Visitor>& visitor : visitors) {
+        names.push_back(visitor->GetObject().IsActiveInScene() ? visitor->customerName : "-");
+    }
+    return names;
+}
+
+} // namespace
+
+TEST(Customer, TwoAboutAtOnceNeverShareAName) {
+    std::vector<Ref<Visitor>> visitors;
+    Player player = Player::InScene([&](Object& root) {
+        for (const char* look : {"Amelia", "Amelia", "Ben", "Amelia"}) {
+            Object& person = root.AddChild(look);
+            person.Add<NavAgent>();
+            auto& visitor = person.Add<Visitor>();
+            visitor.customerName = look;
+            visitors.push_back(visitor);
+        }
+    });
+    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"Amelia", "Amelia B.", "Ben", "Amelia C."}));
+    // One who leaves frees the name for the next who comes, and comes back with the first name free.
+    visitors[0]->GetObject().SetActive(false);
+    visitors[1]->GetObject().SetActive(false);
+    visitors[1]->GetObject().SetActive(true);
+    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"-", "Amelia", "Ben", "Amelia C."}));
+    visitors[0]->GetObject().SetActive(true);
+    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"Amelia B.", "Amelia", "Ben", "Amelia C."}));
+}
