@@ -164,6 +164,8 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
          "Consigue y coloca en la habitación: Cama"},
         // An item's name is no place.
         {"Cabin Boards", "Cabin Boards", "Tablas de cabaña"},
+        {"Congratulations! You have saved your ship from theft.",
+         "Congratulations! You have saved your motel from theft.", "¡Enhorabuena! Has salvado tu motel del robo."},
     };
     for (const auto& [english, atMotel, inSpanish] : cases) {
         GameManager::instance->SetCurrentSelectedEnv(GameEnvironment::Beach);
@@ -174,6 +176,11 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
         LocalizationManager::instance->OnUpdateLocalization(1);
         EXPECT_EQ(Translate(english), inSpanish);
     }
+    // A guest told apart from another of the same name keeps the letter, in any language.
+    LocalizationManager::instance->OnUpdateLocalization(2);
+    EXPECT_EQ(Translate("Amelia B."), Translate("Amelia") + " B.");
+    EXPECT_NE(Translate("Amelia"), "Amelia");
+    EXPECT_EQ(Translate("Was it B."), "Was it B.");
     // Every motel text has its own row in each language.
     for (const std::string& line : Split(Assets::ReadText("motel/words.tsv"), '\n')) {
         const std::vector<std::string> cells = Split(line, '\t');

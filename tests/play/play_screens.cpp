@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
+#include "engine/ui/ui_tree.h"
 #include "game/ads/welcomebackreward.h"
 #include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
@@ -252,6 +253,14 @@ TEST(PlayScreens, LeavingTheBankBringsOneOffer) {
     EXPECT_FALSE(player.Sees("BankOffer"));
 }
 
+TEST(PlayScreens, TheBanksPartingOfferComesAsThePlayerLeavesOrNotAtAll) {
+    Player player = Begin(PastTheTutorial());
+    // Straight from the bank to fast travel, and back on foot only later: by then it would seem to come of itself.
+    player.Tap(Key::Tab).Press("TabBank").Press("CloseComputer").Tap(Key::M).WaitToSee("FastTravelPanel", 2).Wait(10);
+    player.Press("FastTravelPanel/Close");
+    EXPECT_FALSE(player.Eventually([&] { return player.Sees("BankOffer"); }, 6));
+}
+
 TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
     Player::Options options = WithoutInterstitials();
     options.league = true;
@@ -262,6 +271,7 @@ TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
     // Away for a night: the offline reward, the daily reward and the league's invitation are all due.
     player.Restart(8 * 3600);
     std::vector<std::string> met;
+    float closedAt = -1;
     const struct {
         const char* card;
         const char* close;
@@ -269,11 +279,13 @@ TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
                      {"DailyReward", "DailyReward/Continue"},
                      {"LeagueJoinPanel", "LeagueJoinPanel/Close"}};
     while (player.Eventually(
-        [&] { return std::ranges::any_of(greetings, [&](const auto& g) { return player.Sees(g.card); }); }, 8)) {
+        [&] { return std::ranges::any_of(greetings, [&](const auto& g) { return player.Sees(g.card); }); }, 80)) {
         for (const auto& [card, close] : greetings) {
             if (!player.Sees(card)) {
                 continue;
             }
+            // Not one card after another: the player plays a while between them.
+            EXPECT_TRUE(closedAt < 0 || Time::RealNow() - closedAt > 55) << card << " right after the last";
             met.push_back(card);
             player.Picture(fmt::format("screens_greeting_{}", met.size()));
             if (met.size() == 1) {
@@ -293,9 +305,17 @@ TEST(PlayScreens, CardsThatNobodyAskedForComeOneAtATime) {
                 player.WaitToSee(card, 5);
             }
             player.Press(close);
+            closedAt = Time::RealNow();
         }
     }
     EXPECT_EQ(met, (std::vector<std::string>{"WelcomeBack", "DailyReward", "LeagueJoinPanel"}));
+    // Nothing that the player closed comes back in this run, not even at the next visit.
+    if (player.Sees("EventPanel")) {
+        player.Tap(Key::Escape).Wait(1); // The daily reward leads on to the holiday's page.
+    }
+    player.Tap(Key::Escape).WaitToSee("PausePanel").Press("PausePanel/Home").WaitToSee("BeachCard").Wait(1);
+    player.Press("MapsTab").Press("Play").WaitForMap();
+    EXPECT_FALSE(player.Eventually([&] { return player.Sees("LeagueJoinPanel"); }, 80));
     EXPECT_TRUE(watch.Faults().empty());
 }
 
@@ -473,13 +493,23 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
                 << "every figure is written alike, translated or not";
             picture("hud");
             EXPECT_EQ(CoveredKeys(), std::vector<std::string>()) << "on the HUD";
+            // A language that reads from the right lays the HUD, the computer, the pause and fast travel out from the
+            // right.
+            const bool fromTheRight = language == 2;
+            const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+            const auto isRightOf = [&](const char* a, const char* b) { return onScreen(a).min.x > onScreen(b).min.x; };
+            EXPECT_EQ(isRightOf("Level", "CashContainer"), fromTheRight);
+            EXPECT_EQ(isRightOf("Actions", "Offers"), !fromTheRight);
+            player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
+            picture("travel");
+            EXPECT_EQ(isRightOf("FastTravelPanel/Close", "FastTravelPanel/Floors"), !fromTheRight);
+            player.Tap(Key::Escape).Wait(0.5f);
             if (language == 2) {
                 EXPECT_EQ(Untranslated(), std::vector<std::string>()) << "on the map";
             }
             player.Tap(Key::T);
             picture("tools");
             EXPECT_EQ(CoveredKeys(), std::vector<std::string>()) << "over the tools";
-            const auto onScreen = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
             const auto apart = [](const Rect& a, const Rect& b) { return a.max.y <= b.min.y || b.max.y <= a.min.y; };
             const auto beside = [](const Rect& a, const Rect& b) { return a.max.x <= b.min.x || b.max.x <= a.min.x; };
             player.Tap(Key::T).Tap(Key::I).WaitToSee("MiniInventory", 2);
@@ -502,9 +532,6 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             AddToCart(player, "Single Bed", 2);
             AddToCart(player, "Canopy Bed");
             picture("shop");
-            // A language that reads from the right lays the computer and the pause out from the right.
-            const bool fromTheRight = language == 2;
-            const auto isRightOf = [&](const char* a, const char* b) { return onScreen(a).min.x > onScreen(b).min.x; };
             EXPECT_EQ(isRightOf("Computer/Sidebar", "Computer/Pages"), fromTheRight);
             EXPECT_EQ(isRightOf("ShopFloor/Aisles", "ShopFloor/Cart"), fromTheRight);
             EXPECT_EQ(isRightOf("Categories/Content/Furniture", "Categories/Content/Paint"), fromTheRight);
@@ -530,6 +557,14 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             }
             player.Press("SettingsButton").WaitToSee("SettingsPanel");
             picture("settings");
+            // The list of languages drops from the panel, and reads its way.
+            player.Press("LanguageLine/Room/Language");
+            picture("languages");
+            const UiTree drawn = UiTree::OfScreen(UiTree::Purpose::Look);
+            const UiNode* option = drawn.Find(player.Find("List/Card/View/Rows/English/Label"));
+            ASSERT_TRUE(option);
+            EXPECT_EQ(option->mirrored, fromTheRight);
+            player.Tap(Key::Escape);
         }
     }
 }

@@ -54,8 +54,12 @@ TEST_P(Keys, AreSharedOnlyByButtonsThatTakeTurnsAndThePausePanelListsThem) {
     Player player = Player::FromSave(GetParam());
     player.Tap(Key::Escape).WaitToSee("PausePanel");
     std::string listed = " 2 3 4 5 ";
+    const Rect list = player.Find("PausePanel/Keys").Get<UiRect>()->ScreenRect();
     for (const Object* cap : player.Find("PausePanel").FindAll("Names")) {
         listed += cap->Get<Text>()->text + " ";
+        // Every line within the list, however many the map has.
+        const Rect line = cap->Parent()->Parent()->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(list.Contains(line.min) && list.Contains(line.max)) << cap->Get<Text>()->text;
     }
 
     const auto keys = KeysWhileWalking();

@@ -2,6 +2,7 @@
 #include "content/kit/markers.h"
 #include "content/kit/widgets.h"
 #include "content/player/builders.h"
+#include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/player/fast_travel_manager.h"
 #include "game/player/fast_travel_ui_manager.h"
@@ -92,6 +93,7 @@ void BuildFastTravel(MapSite& map) {
     const kit::DialogParts dialog =
         kit::Dialog(map.panels, "FastTravelPanel", "Fast Travel", {860, 560}, {.icon = "🌀"});
     screen.fastTravelPanel = dialog.object;
+    dialog.object.Add<ReadingDirection>();
     screen.selectedTabColor = theme::kAccent;
     screen.unselectedTabColor = theme::kQuiet;
     screen.fareText = kit::Label(dialog.body, "Fare", "", Place::Bottom(30), {.color = theme::kBlitzText});

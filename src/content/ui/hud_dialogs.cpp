@@ -56,11 +56,26 @@ constexpr KeyHint kKeyHints[] = {
     {"H", "Steer", true},
 };
 
+bool IsListed(const KeyHint& hint, bool isAboard) {
+    return !(hint.onlyAboard && !isAboard) && !(hint.onlyAshore && isAboard);
+}
+
+constexpr Vec2 kKeyLine = {280, 24};
+constexpr float kKeyLineGap = 5;
+constexpr int kKeyColumns = 2;
+
+/// Tall enough for every line that the map lists, since the ship has keys of its own.
+float ControlsListHeight(bool isAboard) {
+    const auto lines = std::ranges::count_if(kKeyHints, [&](const KeyHint& hint) { return IsListed(hint, isAboard); });
+    const int rows = int(lines + kKeyColumns - 1) / kKeyColumns;
+    return float(rows) * (kKeyLine.y + kKeyLineGap) - kKeyLineGap + 2 * 12;
+}
+
 void BuildControlsList(Object& body, bool isAboard) {
     Object& well = kit::Card(body, "Keys", Place::Fill({.bottom = 70}), theme::kWell);
-    Object& list = kit::Grid(well, "List", Place::Fill(12), {280, 24}, 5);
+    Object& list = kit::Grid(well, "List", Place::Fill(12), kKeyLine, kKeyLineGap);
     for (const KeyHint& hint : kKeyHints) {
-        if ((hint.onlyAboard && !isAboard) || (hint.onlyAshore && isAboard)) {
+        if (!IsListed(hint, isAboard)) {
             continue;
         }
         Object& line = AddRect(list, "Control");
@@ -73,8 +88,11 @@ void BuildControlsList(Object& body, bool isAboard) {
 /// It keeps to the left, since the settings open beside it.
 Object& BuildPause(const HudSite& site, SystemPanels& panels) {
     UIController& hud = site.hud;
+    // The heading above the keys, and the buttons below them.
+    constexpr float kAroundTheKeys = 180;
+    const float height = kAroundTheKeys + ControlsListHeight(site.map.isBeach);
     const kit::DialogParts dialog =
-        kit::Dialog(site.map.system, "PausePanel", "Paused", {640, 524}, {.closable = false});
+        kit::Dialog(site.map.system, "PausePanel", "Paused", {640, height}, {.closable = false});
     dialog.card.Get<UiRect>()->place.offset.x = -308;
     dialog.object.Add<ReadingDirection>();
     BuildControlsList(dialog.body, site.map.isBeach);

@@ -1,6 +1,7 @@
 // The top of the HUD, and the messages that come and go.
 
 #include "content/ui/hud_site.h"
+#include "game/core/localization.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/slide.h"
 #include "game/ui/small_motions.h"
@@ -17,8 +18,14 @@ constexpr Color kLossText = Color::Hex(0xff9484);
 constexpr float kWidestToast = 456;
 
 AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
-    // Above the computer and the dialogs, where most things are bought.
-    Text& text = kit::Readout(site.map.system, name, "", place, {.size = 26, .outline = true});
+    // Above the computer and the dialogs, where most things are bought, and by the purse or the level, on whichever
+    // side the HUD has them.
+    Ref<Object> amounts = site.map.system.Find("Amounts");
+    if (!amounts) {
+        amounts = AddRect(site.map.system, "Amounts");
+        amounts->Add<ReadingDirection>();
+    }
+    Text& text = kit::Readout(*amounts, name, "", place, {.size = 26, .outline = true});
     text.outlineWidth = 3;
     text.outlineColor = theme::kWell;
     kit::PopsIn(Hidden(text));

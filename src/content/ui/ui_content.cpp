@@ -1,6 +1,7 @@
 #include "content/ui/ui_content.h"
 
 #include "content/ui/hud_site.h"
+#include "game/core/localization.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/pop_up_queue.h"
 #include "game/ui/system_panels.h"
@@ -52,6 +53,8 @@ Object& ManagementPage(MapSite& map, int tab, ManagementTabUI& controller) {
 void BuildUi(MapSite& map) {
     auto& hud = map.root.AddChild("UIController").Add<UIController>();
     auto& cards = map.root.AddChild("PopUpQueue").Add<PopUpQueue>();
+    // The whole HUD, as the computer and the pause, lies the other way round in a language that reads from the right.
+    map.hud.Add<ReadingDirection>();
     Object& firstPerson = FirstPerson(map);
     hud.fpsModePanel = firstPerson;
     const HudSite site{map, hud, firstPerson, Dock(map, HudDock::Notices)};

@@ -1,4 +1,5 @@
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_layout.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void Dropdown::Open() {
     const float below = own.min.y - kGap - height;
     const Vec2 corner(own.min.x, below >= 0 ? below : own.max.y + kGap);
     Object& card = AddRect(*list, "Card", Place::At(Anchor::kBottomLeft, corner, {own.Size().x, height}));
+    // The list lies on a canvas of its own, but reads the way of the panel that it drops from.
+    card.Get<UiRect>()->mirrored = IsMirrored(GetObject());
     AddRect(card, "Shadow", Place::Fill(-12)).Add<Image>(Color{0, 0, 0, 0.4f}, Sprite::SoftShadow(kRadius, 16));
     AddRect(card, "Ground").Add<Image>(listColor, Sprite::Rounded(kRadius)).blocksPresses = true;
 

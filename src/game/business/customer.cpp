@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/roster.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -15,6 +16,31 @@ void Customer::OnCreate() {
     agent = Get<NavAgent>();
     anim = Get<Animator>();
     agent->speed = customerSpeed;
+}
+
+void Customer::OnEnable() {
+    Roster<Customer>::Join(this);
+    if (isNamedApart) {
+        NameApart();
+    }
+}
+
+void Customer::OnDisable() {
+    Roster<Customer>::Leave(this);
+}
+
+void Customer::NameApart() {
+    if (givenName.empty()) {
+        givenName = customerName;
+    }
+    const auto isTaken = [this](const std::string& name) {
+        return std::ranges::any_of(Roster<Customer>::All(),
+                                   [&](const Customer* other) { return other != this && other->customerName == name; });
+    };
+    customerName = givenName;
+    for (char letter = 'B'; letter <= 'Z' && isTaken(customerName); ++letter) {
+        customerName = fmt::format("{} {}.", givenName, letter);
+    }
 }
 
 void Customer::OnHoverItems() {

@@ -10,11 +10,16 @@ class NavAgent;
 class Customer : public Component, public InteractableObjects {
 public:
     std::string customerName = "Customer";
+    /// Off for those named only by what they are, such as a cinema's customers. On, a customer who comes while another
+    /// of the same name is about is told apart by a letter, as "Amelia B.", so that a queue never holds two alike.
+    bool isNamedApart = true;
     /// Its slot in the queue it belongs to.
     int queueIndex = 0;
     float customerSpeed = 2.5f;
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void OnHoverItems() override;
     void OnInteract() override {}
@@ -39,5 +44,9 @@ protected:
     Ref<Animator> anim;
 
 private:
+    void NameApart();
+
     Vec3 destination;
+    /// The name that its looks give it.
+    std::string givenName;
 };

@@ -38,6 +38,7 @@ constexpr const char* kParameters[] = {"move", "sit", "run", "hit", "death"};
 
 CinemaCustomer::CinemaCustomer() {
     customerName = "Customer";
+    isNamedApart = false;
     customerSpeed = 3.5f;
 }
 

@@ -158,6 +158,8 @@ Shopper* SuperStoreManager::GetCustomer() {
     auto& shopper =
         *customersPool.Take(customersPool.IndexOf(guest->GetObject().name), start).Get<SuperStoreCustomer>();
     shopper.linkedCustomer = guest;
+    // The same guest, gone shopping.
+    shopper.customerName = guest->customerName;
     shopper.customerFinishPoint = guest->assignedRoom->roomProperties.shoppingCustomersStandPoint->Position();
     guest->LendToShop(shopper);
     return &shopper;

@@ -117,7 +117,7 @@ void Theifcontroller::OnExitPointReached() {
     } else if (isBeingChased) {
         GrantXp(kRewardXp);
         if (!AreThievesLeft()) {
-            Tell("Congratulations! Your motel is saved from theft.");
+            Tell("Congratulations! Your ship is saved from theft.");
         }
     }
     GetObject().Destroy(0.3f);
@@ -191,7 +191,7 @@ void Theifcontroller::OnDeath() {
     After(kSecondsToSoul, [this] { soulVFX->Play(); });
     After(kSecondsToVanish, [this, wasLast = !AreThievesLeft()] {
         if (wasLast) {
-            Tell("Congratulations! You have saved your motel from theft.");
+            Tell("Congratulations! You have saved your ship from theft.");
         }
         GetObject().Destroy();
     });
