@@ -34,13 +34,16 @@ void BankCloseOffer::DisplayIapCloseRvPanel() {
     After(kCoolDownSeconds, [this] { iapClosePanelInCoolDown = false; });
 
     // It waits until the player has left the computer a moment, not to come up as a screen closes.
-    OfferCard(*iapCloseRvPanel, [this] {
-        iapCloseRewardCurrency->text = fmt::format("+{}", OfferedCash());
-        iapCloseRewardBlitz->text = fmt::format("+{}", kBlitz);
-        iapCloseRvPanel->SetActive(true);
-        iapcloseRewardPanelCloseBtn->SetActive(false);
-        AfterReal(kSecondsBeforeClose, [this] { iapcloseRewardPanelCloseBtn->SetActive(true); });
-    }, kOfferKeptSeconds);
+    OfferCard(
+        *iapCloseRvPanel,
+        [this] {
+            iapCloseRewardCurrency->text = fmt::format("+{}", OfferedCash());
+            iapCloseRewardBlitz->text = fmt::format("+{}", kBlitz);
+            iapCloseRvPanel->SetActive(true);
+            iapcloseRewardPanelCloseBtn->SetActive(false);
+            AfterReal(kSecondsBeforeClose, [this] { iapcloseRewardPanelCloseBtn->SetActive(true); });
+        },
+        kOfferKeptSeconds);
 }
 
 void BankCloseOffer::OnIAPClosePanelRewardPressed() {

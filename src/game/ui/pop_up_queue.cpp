@@ -54,7 +54,8 @@ bool PopUpQueue::IsScreenBusy() const {
 
 void PopUpQueue::OnUpdate() {
     const float now = Time::RealNow();
-    std::erase_if(waiting, [now](const Waiting& card) { return !card.card || (card.dropAt > 0 && now >= card.dropAt); });
+    std::erase_if(waiting,
+                  [now](const Waiting& card) { return !card.card || (card.dropAt > 0 && now >= card.dropAt); });
     // The first cards of a visit come as the loading panel goes: it was no screen of the player's.
     const Ref<GameManager> game = GameManager::instance;
     if (game && game->loadingScreen && game->loadingScreen->IsShown()) {
@@ -125,7 +126,8 @@ void PopUpQueue::Offer(UnrequestedCard& card, std::function<void()> show, float 
     if (IsWaiting(card) || card.IsRunning()) {
         return;
     }
-    waiting.push_back({.card = card, .show = std::move(show), .dropAt = keptSeconds > 0 ? Time::RealNow() + keptSeconds : 0});
+    waiting.push_back(
+        {.card = card, .show = std::move(show), .dropAt = keptSeconds > 0 ? Time::RealNow() + keptSeconds : 0});
 }
 
 bool PopUpQueue::IsWaiting(const UnrequestedCard& card) const {
