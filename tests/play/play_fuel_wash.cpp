@@ -20,7 +20,10 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
 #include "game/progression/tutorial_guide.h"
+#include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/business_switches.h"
+#include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/story.h"
@@ -223,6 +226,42 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     }
     EXPECT_EQ(wash.Saved(1).shedStatus, CarWasherStatus::NotReady);
     EXPECT_FALSE(player.Sees(sign));
+}
+
+TEST(PlayFuelWash, OpeningTheCarWashOffersNoNextLessonTillTheChainIsNextLookedAt) {
+    PreparedSave save = WellOff();
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
+        data.shedSaveData.resize(1);
+        data.shedSaveData[0].shedStatus = CarWasherStatus::Ready;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (TutorialSavableArea& area : tutorial.areas) {
+            if (area.areaId == "Cafe") {
+                area = {.areaId = "Cafe"};
+            }
+        }
+    });
+    Player player = Begin(save);
+    const auto cafeLesson = [] {
+        return *std::ranges::find(GameTutorialManager::instance->tutorialAreas, "Cafe", &AreaTutorials::areadId);
+    };
+    ASSERT_FALSE(cafeLesson().canShowAreaTutorial);
+
+    // Both the fuel page's switch and the one door that the HUD has for every business's switch.
+    player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch");
+    EXPECT_TRUE(Record().carwasherOpenStatus);
+    EXPECT_FALSE(cafeLesson().canShowAreaTutorial);
+    player.Press("CarWasherSwitch");
+    BusinessSwitches& switches = *UIController::instance->switches;
+    switches.OnPressOpen(BusinessKind::CarWasher);
+    EXPECT_TRUE(Record().carwasherOpenStatus);
+    player.Press("Computer/CloseComputer").Wait(1);
+    EXPECT_FALSE(cafeLesson().canShowAreaTutorial);
+    EXPECT_NE(GameTutorialManager::instance->GetActiveTutorialId(), "Cafe");
+
+    // The chain, looked at as the map starts, offers the cafe once the car wash is open.
+    player.Restart();
+    EXPECT_TRUE(cafeLesson().canShowAreaTutorial);
 }
 
 TEST(PlayFuelWash, ABayWhoseLastLitterIsPickedUpFromOutsideIsReadyAllTheSame) {

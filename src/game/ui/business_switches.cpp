@@ -93,11 +93,14 @@ void BusinessSwitches::OnPressOpen(BusinessKind kind) {
             OnPressOpenClothStore();
             return;
         default:
-            // Its lesson ends with the switch; the next business's lesson follows from the open flags.
+            // Its lesson ends with the switch; the next business's lesson follows from the open flags, except after
+            // the car wash and the cafe, whose switches offer none.
             if (Flip(kind) && !RowOf(kind).tutorialArea.empty()) {
                 const std::string area(RowOf(kind).tutorialArea);
                 CompleteOpeningTask(area, "Open_" + area, area + "Toggle");
-                GameTutorialManager::instance->CheckDependentTutorialsToShow();
+                if (kind != BusinessKind::CarWasher && kind != BusinessKind::Cafe) {
+                    GameTutorialManager::instance->CheckDependentTutorialsToShow();
+                }
             }
             ShowSwitches();
     }
