@@ -606,6 +606,10 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
             << "the toast leaves the guest's card in sight";
         EXPECT_TRUE(player.Reads("24:00h"));
         hud.OnCloseHiringRV();
+        // A restocker's own panel, with the longest of their words.
+        hud.EnableHiringPanel(EmployeeType::CafeRestocker, "", 1, 2, {}, {});
+        look("offer_restocker", "Carries ingredients from your stock to the machines.");
+        hud.OnCloseHiringRV();
         RoomPanels::instance->HideCustomerRequestPanel();
         hud.EnableMonetizationRVPanel("Hoverboard", star, VehicleType::HoverBoard, 0.5f, {}, {}, 1);
         look("offer_vehicle", "(For 12 Minutes)");

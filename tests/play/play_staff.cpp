@@ -194,6 +194,41 @@ TEST(PlayStaff, ARestockerWhoLeftIsHiredAgainAndOneIsKeptForTheSession) {
     EXPECT_EQ(player.Toast(), "Cannot fire this employee!");
 }
 
+// Each kind of restocker has its own hire panel; every other kind has the shared one, with its time on duty.
+TEST(PlayStaff, EachRestockerIsOfferedOnItsOwnPanelAndAVideoHiresIt) {
+    PreparedSave save = SaveWith(0).Set("_gameData", "superStoreOpenStatus", true).Set("_gameData", "playerLevel", 8);
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName,
+                                     [](SuperStoreSavableData& store) { store.isStorePurchased = true; });
+    Player player = Begin(save);
+    UIController& hud = *UIController::instance;
+    const struct {
+        EmployeeType kind;
+        const char *panel, *heading;
+    } cases[] = {{EmployeeType::StoreRestocker, "StoreRestockerOffer", "Store Restocker"},
+                 {EmployeeType::ClothingRestocker, "ClothingRestockerOffer", "Clothing Restocker"},
+                 {EmployeeType::CafeRestocker, "CafeRestockerOffer", "Cafe Restocker"}};
+    for (const auto& [kind, panel, heading] : cases) {
+        hud.EnableHiringPanel(kind, "Restocker", 1, 2, {}, {});
+        player.Wait(0.4f);
+        EXPECT_TRUE(player.Sees(panel)) << heading;
+        EXPECT_EQ(player.TextOf(fmt::format("{}/Heading", panel)), heading);
+        EXPECT_FALSE(player.Sees("HireOffer")) << heading;
+        hud.OnCloseHiringRV();
+    }
+    hud.EnableHiringPanel(EmployeeType::Receptionist, "", 0.25f, 2, {}, {});
+    EXPECT_EQ(player.Wait(0.4f).TextOf("HireOffer/Heading"), "Hire A Receptionist");
+    EXPECT_EQ(player.TextOf("HireOffer/Benefit"), "06:00h");
+    hud.OnCloseHiringRV();
+
+    // At the supermarket's station, the panel's video hires the restocker and every hire panel goes.
+    player.WalkTo("HireStoreRestocker").Wait(0.5f).Picture("staff_restocker_offer");
+    ASSERT_TRUE(player.Sees("StoreRestockerOffer"));
+    player.Press("StoreRestockerOffer/Watch").WaitToRead("Restocker hired", 10);
+    EXPECT_TRUE(Worker(EmployeeType::StoreRestocker));
+    EXPECT_FALSE(player.Sees("StoreRestockerOffer"));
+    EXPECT_FALSE(player.Sees("HireOffer"));
+}
+
 TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     Player player = Begin(SaveWith(160));
     TheifManager& thieves = *TheifManager::instance;

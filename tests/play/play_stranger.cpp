@@ -176,8 +176,9 @@ TEST(PlayStrangerCases, HiringACleanerTooEarlySaysWhy) {
     Player player = Begin(save);
     player.Press("ComputerButton").Press("Computer/TabManagement").Press("HiringTab").Press("CleanerDept");
     player.Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    // The refusal that every kind gets, and under it what a cleaner's posts wait for.
     player.WaitToRead("Clean a dirty room yourself first", 1).Picture("stranger_cleaner_refused");
-    EXPECT_FALSE(player.Reads("counter"));
+    EXPECT_TRUE(player.Reads("You do not have any counter for additional Employees!"));
     EXPECT_EQ(Cash(), 5000);
 }
 

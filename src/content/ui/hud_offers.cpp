@@ -1,6 +1,8 @@
 // The panels that offer something for a video, and those that hand out a reward.
 
+#include "content/kit/figures.h"
 #include "content/ui/hud_site.h"
+#include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/offer_panels.h"
@@ -36,6 +38,40 @@ OfferCard WithVideoCount(OfferCard card) {
 OfferCard WithDescription(OfferCard card) {
     card.detail = kit::Label(*card.panel, "Description", "", at::TopRight(10, 102, 150, 54),
                              {.size = 15, .color = theme::kMuted});
+    return card;
+}
+
+/// The hire panel's time on duty sits under a caption that says what it is.
+OfferCard WithDutyCaption(OfferCard card) {
+    Object& panel = *card.panel;
+    kit::Label(panel, "DutyCaption", "On duty for", at::TopRight(10, 50, 150, 22),
+               {.size = 15, .color = theme::kMuted});
+    card.benefit->Get<UiRect>()->place = at::TopRight(10, 72, 150, 34);
+    return card;
+}
+
+struct RestockerWords {
+    std::string_view name;
+    std::string_view heading;
+    std::string_view benefit;
+    std::string_view description;
+};
+
+constexpr RestockerWords kRestockerWords[] = {
+    {"StoreRestockerOffer", "Store Restocker", "Keeps the shelves full", "Carries goods from your stock to the racks."},
+    {"ClothingRestockerOffer", "Clothing Restocker", "Keeps the racks full",
+     "Carries clothes from your stock to the racks."},
+    {"CafeRestockerOffer", "Cafe Restocker", "Keeps the cafe supplied",
+     "Carries ingredients from your stock to the machines."},
+};
+
+/// A restocker's own hire panel, whose words are written once.
+OfferCard AddRestockerHireCard(const HudSite& site, const RestockerWords& words) {
+    OfferCard card = WithDescription(AddOfferCard(site, words.name, "🤵", &OfferPanels::OnPressHiringRV));
+    card.icon->sprite = kit::Portrait("Restocker1");
+    Localize(card.heading, words.heading);
+    Localize(card.benefit, words.benefit);
+    Localize(card.detail, words.description);
     return card;
 }
 
@@ -131,7 +167,11 @@ void BuildObjectiveReward(const HudSite& site) {
 void BuildOfferPanels(const HudSite& site) {
     auto& offers = site.Add<OfferPanels>();
     site.hud.offers = offers;
-    offers.hiringRvPanel = WithVideoCount(AddOfferCard(site, "HireOffer", "🤵", &OfferPanels::OnPressHiringRV));
+    offers.hiringRvPanel =
+        WithDutyCaption(WithVideoCount(AddOfferCard(site, "HireOffer", "🤵", &OfferPanels::OnPressHiringRV)));
+    offers.storeRestokerHiringPanel = AddRestockerHireCard(site, kRestockerWords[0]);
+    offers.clothingRestokerHiringPanel = AddRestockerHireCard(site, kRestockerWords[1]);
+    offers.cafeRestokerHiringPanel = AddRestockerHireCard(site, kRestockerWords[2]);
     offers.vehicleRVPanel =
         WithVideoCount(AddOfferCard(site, "VehicleOffer", "🛹", &OfferPanels::OnPressWatchRVMonetization));
     offers.moneyBoxPanel =

@@ -213,19 +213,22 @@ void HiringStaffUIManager::PurchaseEmployeeOnRV() {
 
 namespace {
 
-/// Why no post takes another worker of this kind. Cleaners' posts open once the player has cleaned a room and reached
-/// their level, which the player must be told.
+/// Why no post takes another worker of this kind: the refusal, and for cleaners a second line that says which posts
+/// are full or why they are not open yet. Cleaners' posts open once the player has cleaned a room and reached their
+/// level, which the player must be told.
 std::string WhyNoPost(EmployeeType kind, std::string_view noneFree) {
     if (kind != EmployeeType::Cleaner) {
         return std::string(noneFree);
     }
+    std::string reason;
     if (EmployeeManager::Instance->GetAnyWorkplaceIndex(kind) < 0) {
-        return "Every cleaner's post is taken!";
+        reason = "Every cleaner's post is taken!";
+    } else if (!IsTutorialDone("Room_Cleaning")) {
+        reason = "Clean a dirty room yourself first: then cleaners can be hired.";
+    } else {
+        reason = fmt::format("Cleaners can be hired from level {}", CleanerManager::instance->cleanerRequiredLevel);
     }
-    if (!IsTutorialDone("Room_Cleaning")) {
-        return "Clean a dirty room yourself first: then cleaners can be hired.";
-    }
-    return fmt::format("Cleaners can be hired from level {}", CleanerManager::instance->cleanerRequiredLevel);
+    return fmt::format("{}\n{}", noneFree, reason);
 }
 
 } // namespace

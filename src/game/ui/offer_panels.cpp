@@ -38,6 +38,8 @@ OfferEvents HiringEvents(EmployeeType type) {
             return {.offline = "hirerestocker_no_net"};
         case EmployeeType::ClothingRestocker:
             return {.offline = "hireclthrestocker_no_net"};
+        case EmployeeType::CafeRestocker:
+            return {.offline = "hirecaferestocker_no_net"};
         default:
             return {};
     }
@@ -59,15 +61,19 @@ void Open(OfferCard& card, const OfferEvents& events, UIController::Action succe
 
 void UIController::EnableHiringPanel(EmployeeType type, std::string_view name, float time, int rvCount,
                                      Action successAction, Action failure) {
-    OfferCard& card = offers->hiringRvPanel;
-    Localize(card.heading, fmt::format("Hire A {}", name.empty() ? ToString(type) : name));
-    card.benefit->text = fmt::format("{} {:02}:00h", Translate("On duty for"), MinutesOf(time));
-    card.detail->text = std::to_string(rvCount);
+    offers->_typeEmp = type;
+    OfferCard& card = offers->HiringPanelOf(type);
+    // A restocker's panel says all it has to say by itself.
+    if (&card == &offers->hiringRvPanel) {
+        Localize(card.heading, fmt::format("Hire A {}", name.empty() ? ToString(type) : name));
+        card.benefit->text = fmt::format("{:02}:00h", MinutesOf(time));
+        card.detail->text = std::to_string(rvCount);
+    }
     Open(card, HiringEvents(type), std::move(successAction), std::move(failure));
 }
 
 void UIController::OnCloseHiringRV() {
-    offers->hiringRvPanel.panel->SetActive(false);
+    offers->HideHiringPanels();
 }
 
 void UIController::EnableMonetizationRVPanel(std::string_view vehicleName, const Sprite& icon, VehicleType vechicleType,
@@ -130,6 +136,40 @@ void OfferPanels::OnPressTheftMoneyRecoverRVMonetization() {
         UIController::instance->recoverTheftMoneyBtn->SetActive(false);
         TheifManager::instance->TheftMoneyRecoverSuccess();
     });
+}
+
+OfferCard& OfferPanels::HiringPanelOf(EmployeeType kind) {
+    switch (kind) {
+        case EmployeeType::StoreRestocker:
+            return storeRestokerHiringPanel;
+        case EmployeeType::ClothingRestocker:
+            return clothingRestokerHiringPanel;
+        case EmployeeType::CafeRestocker:
+            return cafeRestokerHiringPanel;
+        default:
+            return hiringRvPanel;
+    }
+}
+
+void OfferPanels::HideHiringPanels() {
+    for (OfferCard* card :
+         {&hiringRvPanel, &storeRestokerHiringPanel, &clothingRestokerHiringPanel, &cafeRestokerHiringPanel}) {
+        card->panel->SetActive(false);
+    }
+}
+
+void OfferPanels::OnPressHiringRV() {
+    // The actions are copied now: by the video's end the aim may have opened a panel for someone else.
+    const OfferCard& card = HiringPanelOf(_typeEmp);
+    const auto closeThen = [panels = Ref<OfferPanels>(this)](std::function<void()> action) {
+        return [panels, action] {
+            panels->HideHiringPanels();
+            if (action) {
+                action();
+            }
+        };
+    };
+    Watch(card.events, closeThen(card.successAction), closeThen(card.failureAction));
 }
 
 void OfferPanels::Watch(const OfferCard& card) {

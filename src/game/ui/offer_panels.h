@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/scene.h"
+#include "game/base/employee_types.h"
 
 class Image;
 class Text;
@@ -33,7 +34,8 @@ struct OfferCard {
 /// The offers that open while the player looks at something, and the two that a robbery brings.
 class OfferPanels : public Component {
 public:
-    void OnPressHiringRV() { Watch(hiringRvPanel); }
+    /// The video button of every hire panel: the one that shows is that of the kind last offered.
+    void OnPressHiringRV();
     void OnPressWatchRVMonetization() { Watch(vehicleRVPanel); }
     void OnPressWatchRVMoneyBox() { Watch(moneyBoxPanel); }
     void OnPressWatchRVGameBooster() { Watch(gameBoostersRVPanel); }
@@ -41,9 +43,19 @@ public:
     void OnPressTheftMoneyRecoverRVMonetization();
 
     OfferCard hiringRvPanel;
+    /// The three kinds of restocker have panels of their own, with their own words.
+    OfferCard storeRestokerHiringPanel;
+    OfferCard clothingRestokerHiringPanel;
+    OfferCard cafeRestokerHiringPanel;
+    /// The kind on the hire panel.
+    EmployeeType _typeEmp = EmployeeType::Cashier;
     OfferCard vehicleRVPanel;
     OfferCard moneyBoxPanel;
     OfferCard gameBoostersRVPanel;
+
+    /// The restocker's own panel, or the generic one for any other kind.
+    OfferCard& HiringPanelOf(EmployeeType kind);
+    void HideHiringPanels();
 
 private:
     void Watch(const OfferCard& card);
