@@ -4,13 +4,17 @@
 
 #include "content/kit/plots.h"
 #include "engine/ui/graphic.h"
+#include "game/ads/double_earning_offer.h"
 #include "game/ads/drone.h"
 #include "game/ads/iap_ui_manager.h"
 #include "game/ads/monetization_manager.h"
 #include "game/ads/sequential_ad_reward_manager.h"
 #include "game/ads/store_manager.h"
 #include "game/business/business.h"
+#include "game/cafe/cafe_offers.h"
 #include "game/core/game_controller.h"
+#include "game/fuel_wash/car_wash_offers.h"
+#include "game/fuel_wash/fuel_offers.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/reception.h"
 #include "game/motel/room.h"
@@ -21,6 +25,7 @@
 #include "game/player/playervehicle_interaction.h"
 #include "game/player/playervehiclemanager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "platform/services.h"
@@ -210,6 +215,45 @@ TEST(PlayAds, ATwoTimesTagDoublesARentAndRunsOut) {
         "the end of the boost", [&] { return !room.doubleEarning.IsRunning(); }, 720);
 }
 
+// Each tag invites the same way, says its own words once its boost is bought, and names the boost while it runs.
+TEST(PlayAds, EveryTwoTimesTagSaysItsOwnWords) {
+    Player player = Begin(AfterTutorial());
+    const struct {
+        DoubleEarningOffer* offer;
+        const char *activated, *active;
+    } cases[] = {
+        {Scene::Find<DoubleRoomRent>(Search::All).Get(), "2x Room Rent Booster Activated!",
+         "2x Room Rent Booster Activated!"},
+        {Scene::Find<DoubleStoreIncome>(Search::All).Get(), "2x Earning Booster Activated!",
+         "2x Earning of Superstore Activated!"},
+        {Scene::Find<DoubleClothStoreIncome>(Search::All).Get(), "2x Earning Booster Activated!",
+         "2x Earning of Cloth Store Activated!"},
+        {Scene::Find<DoubleEarningLaundry>(Search::All).Get(), "2x Laundry Earning Booster Activated!",
+         "2x Earning of Laundry Activated!"},
+        {Scene::Find<DoublePoolIncome>(Search::All).Get(), "2x Pool Earning Booster Activated!",
+         "2x Earning of Pool Activated!"},
+        {Scene::Find<DubleGymEarning>(Search::All).Get(), "2x Gym Earning Booster Activated!",
+         "2x Earning of Gym Activated!"},
+        {Scene::Find<DoubleCafeEarning>(Search::All).Get(), "2x Cafe Earning Booster Activated!",
+         "2x Earning of Cafe Activated!"},
+        {Scene::Find<DoubleCarWashShedIncome>(Search::All).Get(), "2x Car Wash Shed Earning Booster Activated!",
+         "2x Earning of Car Wash Shed Activated!"},
+        {Scene::Find<DubleFuelMachineEarning>(Search::All).Get(), "2x Earning Booster Activated!",
+         "2x Earning of Fuel Machine is Activated!"},
+    };
+    const Text& hover = *UIController::instance->messages->hoverItemNameText;
+    for (const auto& [offer, activated, active] : cases) {
+        ASSERT_TRUE(offer) << active;
+        offer->OnHoverItems();
+        EXPECT_EQ(hover.text, "Earn 2x Cash From Customers!") << active;
+        offer->OnInteract();
+        SitThroughVideo(player);
+        EXPECT_EQ(player.Toast(), activated);
+        offer->OnHoverItems();
+        EXPECT_EQ(hover.text, active);
+    }
+}
+
 TEST(PlayAds, TheDroneDropsThreeBoxesThatCanBeReachedAndPay) {
     for (const std::string map : {"desert", "beach"}) {
         Player player = Begin(PreparedSave::Named(map + "_after_tutorial"));
@@ -292,11 +336,15 @@ TEST(PlayAds, APlayerWhoReturnsLaterIsWelcomedBack) {
     EXPECT_FALSE(player.Sees("WelcomeBack"));
 }
 
+// Only the two stores wait for the motel's first two guests.
 TEST(PlayAds, EachLeisureBusinessCountsItsOwnUnlockVideos) {
     PreparedSave save = AfterTutorial();
     save.Set(GameData::kRecordName, "playerLevel", 20).Set(GameData::kRecordName, "mapXP", 90000);
-    save.Set(GameData::kRecordName, "motelCustomerServed", 2);
+    save.Set(GameData::kRecordName, "motelCustomerServed", 1);
     Player player = Begin(save);
+    player.WalkTo("Supermarket/UnlockByAd").Click();
+    EXPECT_EQ(player.Toast(), "Serve 2 Motel Customers First!");
+    EXPECT_FALSE(player.Wait(1).Sees("HouseVideo"));
     const Ref<Business> clothes = Businesses::Find(BusinessKind::ClothStore);
     const int clothesPrice = clothes->Price();
     for (const auto& [kind, place] : {std::pair{BusinessKind::Laundary, "Laundry"}, std::pair{BusinessKind::Gym, "Gym"},

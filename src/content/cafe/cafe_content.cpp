@@ -217,7 +217,7 @@ void AddOffers(CafeManager& cafe, Object& building) {
     if (const Ref<DoubleClothStoreIncome> other = tag.Get<DoubleClothStoreIncome>()) {
         other->Remove();
     }
-    tag.Add<DoubleCafeIncome>();
+    tag.Add<DoubleCafeEarning>();
 }
 
 /// A grid of paintable tiles, lying at `height` between `front` and `back`, in the order of the record's paint list.

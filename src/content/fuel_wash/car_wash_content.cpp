@@ -362,7 +362,7 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     shed.totalAdsWatchedToUnlockShedText = {sign.count};
 
     DoubleEarningTag& tag = AddDoubleTag(bay, {{-kBayHalfWidth + 0.6f, 0, kBayFront + 0.9f}, 90});
-    tag.GetObject().Add<DoubleShedEarning>().shedIndex = index;
+    tag.GetObject().Add<DoubleCarWashShedIncome>().shedIndex = index;
     shed.doubleEarning.tags.push_back(tag);
 
     const Spot post = plan.type == CarWasherType::Automatic ? Spot{{kBayHalfWidth - 0.6f, 0, kBayFront - 0.2f}, 180}

@@ -60,6 +60,10 @@ void UnlockRoomByAd::CountVideo() {
 }
 
 std::string_view UnlockStoreByAd::Refusal() const {
+    // Only the two stores wait for the motel's lesson and its first guests.
+    if (kind != BusinessKind::SuperStore && kind != BusinessKind::ClothStore) {
+        return "";
+    }
     if (!IsTutorialDone("Open_Motel")) {
         return "Follow Tutorial Instructions!";
     }

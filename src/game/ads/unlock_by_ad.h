@@ -35,7 +35,7 @@ private:
     void CountVideo() override;
 };
 
-/// What the offers of the two stores share.
+/// The offer at a business's lock board. The two stores' wait until the motel has served its first guests.
 class UnlockStoreByAd : public UnlockByAd {
 protected:
     UnlockStoreByAd(BusinessKind kind, std::string_view hoverText) : UnlockByAd(hoverText), kind(kind) {}

@@ -15,9 +15,9 @@ public:
     UnlockCafeByAd() : UnlockStoreByAd(BusinessKind::Cafe, "Unlock Cafe By Ad!") {}
 };
 
-class DoubleCafeIncome : public DoubleBusinessIncome {
+class DoubleCafeEarning : public DoubleBusinessIncome {
 public:
-    DoubleCafeIncome()
-        : DoubleBusinessIncome(BusinessKind::Cafe, {"2x Earning of Cafe Activated!", "2x Earning Booster Activated!"}) {
-    }
+    DoubleCafeEarning()
+        : DoubleBusinessIncome(BusinessKind::Cafe,
+                               {"2x Earning of Cafe Activated!", "2x Cafe Earning Booster Activated!"}) {}
 };

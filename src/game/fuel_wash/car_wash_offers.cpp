@@ -6,11 +6,11 @@ void UnlockCarWasherByAd::CountVideo() {
     CarWasherManager::instance->OnShedVideoWatched(shedIndex);
 }
 
-bool DoubleShedEarning::IsBoosting() const {
+bool DoubleCarWashShedIncome::IsBoosting() const {
     return CarWasherManager::instance->IsShedDoubleEarning(shedIndex);
 }
 
-void DoubleShedEarning::Boost() {
+void DoubleCarWashShedIncome::Boost() {
     CarWasherManager::instance->OnSuccessDoubleEarning(shedIndex);
 }
 

@@ -16,12 +16,13 @@ private:
 };
 
 /// A ready shed's "2x" tag.
-class DoubleShedEarning : public DoubleEarningOffer {
+class DoubleCarWashShedIncome : public DoubleEarningOffer {
 public:
     int shedIndex = 0;
 
-    DoubleShedEarning()
-        : DoubleEarningOffer({"2x Earning of Car Washer Activated!", "2x Earning Booster Activated!"}) {}
+    DoubleCarWashShedIncome()
+        : DoubleEarningOffer(
+              {"2x Earning of Car Wash Shed Activated!", "2x Car Wash Shed Earning Booster Activated!"}) {}
 
 private:
     bool IsBoosting() const override;
