@@ -159,24 +159,18 @@ void OfferPanels::HideHiringPanels() {
 }
 
 void OfferPanels::OnPressHiringRV() {
-    // The actions are copied now: by the video's end the aim may have opened a panel for someone else.
-    const OfferCard& card = HiringPanelOf(_typeEmp);
-    const auto closeThen = [panels = Ref<OfferPanels>(this)](std::function<void()> action) {
-        return [panels, action] {
-            panels->HideHiringPanels();
-            if (action) {
-                action();
-            }
-        };
-    };
-    Watch(card.events, closeThen(card.successAction), closeThen(card.failureAction));
+    Watch(HiringPanelOf(_typeEmp), [panels = Ref<OfferPanels>(this)] { panels->HideHiringPanels(); });
 }
 
 void OfferPanels::Watch(const OfferCard& card) {
+    Watch(card, [panel = card.panel] { panel->SetActive(false); });
+}
+
+void OfferPanels::Watch(const OfferCard& card, const std::function<void()>& close) {
     // The actions are copied now: by the video's end the aim may have opened the card for something else.
-    const auto closeThen = [panel = card.panel](std::function<void()> action) {
-        return [panel, action] {
-            panel->SetActive(false);
+    const auto closeThen = [close](std::function<void()> action) {
+        return [close, action] {
+            close();
             if (action) {
                 action();
             }

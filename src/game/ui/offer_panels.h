@@ -59,5 +59,7 @@ public:
 
 private:
     void Watch(const OfferCard& card);
+    /// `close` runs once the video has ended, whether it paid or not.
+    void Watch(const OfferCard& card, const std::function<void()>& close);
     void Watch(const OfferEvents& events, std::function<void()> onWatched, std::function<void()> onFailed = {});
 };
