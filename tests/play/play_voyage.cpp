@@ -11,6 +11,7 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/floor_incidents.h"
+#include "game/cruise/sea_scenery.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/motel/room_manager.h"
@@ -141,6 +142,7 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     player.WaitUntil("the harbour to fall astern", [&] { return !player.Sees("Harbour"); });
     player.Wait(8).Picture("voyage_at_sea");
     EXPECT_FALSE(player.TryWalkTo(BeachPlots().mainDoor.At({0, 0, -2})));
+    EXPECT_GT(VoyageManager::instance->waterFoam->ActiveCount(), 0) << "the wake is out at sea";
 
     player.Tap(Key::H).Wait(0.5f);
     const Vec3 start = CruiseDrivingSimulation::Instance->cruise->Position();
@@ -167,6 +169,7 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     EXPECT_EQ(Record().mapXP, atSea.mapXP + 50);
     EXPECT_EQ(Record().playerCash, atSea.playerCash + pay);
     EXPECT_TRUE(player.Sees("Harbour"));
+    EXPECT_EQ(voyage.waterFoam->ActiveCount(), 0) << "and gone in port";
     player.Wait(1).Picture("voyage_reward").WaitToRead("Cruise Offload Complete!", 18);
     EXPECT_EQ(State(), CruiseState::Maintenance);
     novice.PlayUntil("boarding", [] { return State() == CruiseState::Boarding; });

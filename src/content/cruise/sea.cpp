@@ -68,8 +68,7 @@ Particles::Style Spray(Vec3 area, Vec3 drift) {
 WaterFoamFInal& BuildWake(Object& managers, Object& ship) {
     const auto material = std::make_shared<Material>(
         Material{.color = Color().WithAlpha(0.6f), .blend = Material::Blend::Transparent, .unlit = true});
-    // The wake's own object is always on, and shows nothing but the patches that are out.
-    auto& wake = managers.AddChild("Wake").Add<WaterFoamFInal>();
+    auto& wake = Hidden(managers.AddChild("Wake")).Add<WaterFoamFInal>();
     wake.ship = ship;
     // Patches that overlap lie a little apart in height, so that neither flickers through the other.
     wake.foamPrefab = {

@@ -71,7 +71,14 @@ void VoyageManager::ShowOpenSea(bool atSea) {
     WaterStill->SetActive(!atSea);
     WaterDuringVoyage->SetActive(atSea);
     travelVfx->SetActive(atSea);
+    // The foam's object is shown before its foam starts, which makes its pool the first time, and hidden after.
+    if (atSea) {
+        waterFoam->SetActive(true);
+    }
     waterFoam->SetSpawning(atSea);
+    if (!atSea) {
+        waterFoam->SetActive(false);
+    }
     Controlsmanager::instance->inputManager->EnableVoyageRollCamera(atSea);
 }
 
