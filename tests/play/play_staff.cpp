@@ -229,6 +229,19 @@ TEST(PlayStaff, EachRestockerIsOfferedOnItsOwnPanelAndAVideoHiresIt) {
     EXPECT_FALSE(player.Sees("HireOffer"));
 }
 
+// A cleaner is refused, as every kind is, with the words that the hiring tab has for a full department.
+TEST(PlayStaff, ACleanerWithEveryPostTakenIsRefusedAsAnyWorkerIs) {
+    Player player = Begin(SaveWith(5000));
+    EmployeeManager& staff = *EmployeeManager::Instance;
+    for (int post; (post = staff.GetAnyWorkplaceIndex(EmployeeType::Cleaner)) >= 0;) {
+        ASSERT_TRUE(staff.SpawnNewEmployee(EmployeeType::Cleaner, 0, post, 1, false));
+    }
+    OpenManagement(player, "HiringTab", EmployeeType::Cleaner).Press("Candidate0/Hire").Press("HiringConfirm/Confirm");
+    player.WaitToRead("You do not have any counter for additional Employees!", 1);
+    EXPECT_TRUE(player.Reads("Every cleaner's post is taken!"));
+    EXPECT_EQ(Cash(), 5000);
+}
+
 TEST(PlayStaff, AThiefDropsExactlyWhatItTook) {
     Player player = Begin(SaveWith(160));
     TheifManager& thieves = *TheifManager::instance;

@@ -58,7 +58,8 @@ struct RestockerWords {
 };
 
 constexpr RestockerWords kRestockerWords[] = {
-    {"StoreRestockerOffer", "Store Restocker", "Keeps the shelves full", "Carries goods from your stock to the racks."},
+    {"StoreRestockerOffer", "Store Restocker", "Keeps the shelves full",
+     "Carries goods from your stock to the shelves."},
     {"ClothingRestockerOffer", "Clothing Restocker", "Keeps the racks full",
      "Carries clothes from your stock to the racks."},
     {"CafeRestockerOffer", "Cafe Restocker", "Keeps the cafe supplied",
