@@ -9,6 +9,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
 #include "game/progression/rewards.h"
+#include "game/progression/tutorial_screen.h"
 #include "game/progression/tutorial_targets.h"
 #include "game/retail/store_records.h"
 #include "platform/content_store.h"
@@ -32,6 +33,27 @@ TEST(Levels, ThresholdsGrowAndRewardsGoOnPastTheTable) {
     EXPECT_EQ(manager.RewardFor(3).cashReward, 500);
     EXPECT_EQ(manager.RewardFor(200).cashReward, 5000);
     EXPECT_EQ(manager.RewardFor(200).blitzReward, 7);
+}
+
+// Below a quarter of the button is its left or its bottom, from three quarters on its right or its top.
+TEST(TutorialHand, IsTurnedByTheButtonsPivotAndByWhetherItTapsOrPoints) {
+    const struct {
+        Vec2 pivot;
+        float point, tap;
+    } cases[] = {
+        {{0, 0}, 180, 225},       {{0.2f, 0.5f}, 180, 0},   {{0, 1}, 180, 90},
+        {{0.5f, 0.2f}, 270, 225}, {{0.25f, 0.25f}, 90, 45}, {{0.5f, 1}, 90, 45},
+        {{1, 0}, 270, 315},       {{0.75f, 0.5f}, 90, 45},  {{1, 0.75f}, 90, 45},
+    };
+    for (const auto& [pivot, point, tap] : cases) {
+        const std::string at = fmt::format("pivot {}, {}", pivot.x, pivot.y);
+        EXPECT_EQ(guide_screen::HandAngle(pivot, "Point"), point) << at;
+        EXPECT_EQ(guide_screen::HandAngle(pivot, "Tap"), tap) << at;
+    }
+    // Its finger points right at no turn, and the hand lies behind it: pointing up, below the button.
+    const Vec2 below = guide_screen::HandSideAt(90);
+    EXPECT_NEAR(below.x, 0, 1e-6f);
+    EXPECT_NEAR(below.y, -1, 1e-6f);
 }
 
 TEST(Tables, EveryNameInThemExistsOnItsMap) {

@@ -66,9 +66,17 @@ void BuildHand(TutorialGuide& guide, Object& screen) {
     frame.Add<DialogCard>();
     guide.cutOutObject = frame.Get<UiRect>();
 
-    // The fingertip is the pivot.
-    Object& hand = AddRect(screen, "Hand", {.pivot = Anchor::kTop, .size = {68, 68}});
-    Bobs(kit::Icon(hand, "Finger", "👆", Place::Fill()).GetObject(), Clip::Channel::UiOffset, {0, -14, 0});
+    // The fingertip is the pivot, and at no turn the finger points to the right.
+    Object& hand = AddRect(screen, "Hand", {.pivot = Anchor::kRight, .size = {68, 68}});
+    Object& finger = kit::Icon(hand, "Finger", "👆", Place::Fill()).GetObject();
+    finger.SetLocalEuler({0, 0, -90});
+    // A tap pokes at the button; a point only nudges towards it.
+    const auto poke = [](std::string name, float seconds, float reach) {
+        const Clip::Track track{"", Clip::Channel::UiOffset, {{0, {}}, {seconds / 2, {-reach, 0, 0}}, {seconds, {}}}};
+        return Clip{std::move(name), seconds, true, {track}};
+    };
+    guide.handAnimator = finger.Add<Animator>(AnimationGraph{{poke("Point", 1.4f, 8), poke("Tap", 0.7f, 14)}});
+    guide.handAnimator->unscaledTime = true;
     hand.Add<DialogCard>();
     guide.animHandObj = hand.Get<UiRect>();
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <ranges>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -245,33 +246,48 @@ void TutorialGuide::ShowHand() {
     // The hole takes in the button's key, as the frame does.
     tutorialOverlayPanel->cutOut = cutOutObject;
 
-    // From the side where it hides least of what is around the button, and stays in sight.
-    if (handPlacing.IsDue(pointedButton.Get(), rect, {})) {
-        Keys keys = KeysRound(*pointedButton, rect);
-        ownKeyReach = keys.ownReach;
-        otherKeys = std::move(keys.others);
-        const Object& guide = *animHandObj->GetObject().Parent();
-        const float size = animHandObj->place.size.y * Canvas::ScreenScale();
-        const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
-        Sight sight(guide, pointedButton.Get());
-        handSide = usual;
-        float least = std::numeric_limits<float>::max();
-        for (const Vec2& side : {usual, Vec2(1, 0), Vec2(-1, 0), -usual}) {
-            const Rect area = HandArea(rect, side, size);
-            const float hidden = sight.Hidden(area) + (InSight(area) >= kHandInSight ? 0 : kOutOfSight);
-            if (hidden < least - kNegligible) {
-                least = hidden;
-                handSide = side;
-            }
-        }
-    }
+    const bool isTap = pointedButton == extraButton || step->isTapPressedAnim;
+    SetHandAnimToTarget(*target, rect, isTap ? "Tap" : "Point");
     // In every frame, as the button pulses.
     const Rect frame = FrameAround(rect, {ownKeyReach, otherKeys}, kFrameMargin * Canvas::ScreenScale());
     cutOutObject->place.size = frame.Size() / Canvas::ScreenScale();
     cutOutObject->MoveToScreenPoint(frame.Center());
-    animHandObj->GetObject().SetLocalEuler({0, 0, std::atan2(handSide.y, handSide.x) * kRadToDeg + 90});
-    animHandObj->MoveToScreenPoint(rect.Center() + handSide * rect.Size() / 2.0f);
+    animHandObj->GetObject().SetLocalEuler({0, 0, handTurn});
+    animHandObj->MoveToScreenPoint(EdgeToward(rect, handSide));
     tutorialOverlayPanel->blocksPresses = true;
+}
+
+void TutorialGuide::SetHandAnimToTarget(const UiRect& target, const Rect& rect, std::string_view animToPlay) {
+    if (handAnimator->State() != animToPlay) {
+        handAnimator->Play(animToPlay);
+    }
+    if (!handPlacing.IsDue(&target.GetObject(), rect, {})) {
+        return;
+    }
+    Keys keys = KeysRound(target.GetObject(), rect);
+    ownKeyReach = keys.ownReach;
+    otherKeys = std::move(keys.others);
+    const Object& guide = *animHandObj->GetObject().Parent();
+    const float size = animHandObj->place.size.y * Canvas::ScreenScale();
+    Sight sight(guide, &target.GetObject());
+    const auto cost = [&](Vec2 side) {
+        const Rect area = HandArea(rect, side, size);
+        return sight.Hidden(area) + (InSight(area) >= kHandInSight ? 0 : kOutOfSight);
+    };
+    handTurn = HandAngle(target.place.pivot, animToPlay);
+    handSide = HandSideAt(handTurn);
+    float least = cost(handSide);
+    if (least <= kNegligible) {
+        return;
+    }
+    const Vec2 usual = IsPointedAtFromAbove(rect) ? Vec2(0, 1) : Vec2(0, -1);
+    for (const Vec2& side : {usual, Vec2(1, 0), Vec2(-1, 0), -usual}) {
+        if (const float hidden = cost(side); hidden < least - kNegligible) {
+            least = hidden;
+            handSide = side;
+            handTurn = std::atan2(-side.y, -side.x) * kRadToDeg;
+        }
+    }
 }
 
 void TutorialGuide::PlaceInstruction() const {

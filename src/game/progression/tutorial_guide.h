@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_rect.h"
 
+class Animator;
 class Image;
 class Text;
 class UiRect;
@@ -22,6 +23,8 @@ public:
     /// The frame round the button.
     Ref<UiRect> cutOutObject;
     Ref<UiRect> animHandObj;
+    /// Its animations are "Tap" and "Point".
+    Ref<Animator> handAnimator;
     Ref<UiRect> overlayInstructionCntnr;
     Ref<Text> overlayInstructionTxt;
     Ref<Text> overlayInstructionTapPress;
@@ -58,6 +61,9 @@ public:
 private:
     Ref<Object> ChooseButton() const;
     void ShowHand();
+    /// Turns the hand by the button's pivot and the animation, unless the hand would then hide what is round the
+    /// button or be cut by the screen's edge: then it lies on the side where it hides least.
+    void SetHandAnimToTarget(const UiRect& target, const Rect& rect, std::string_view animToPlay);
     void PlaceInstruction() const;
     /// Round where the pointer stands on the screen, while it shows.
     std::optional<Rect> PointedPlace() const;
@@ -92,8 +98,9 @@ private:
     std::string foundTargetName;
     Ref<Object> foundTarget;
     float nextTargetSearch = 0;
-    /// From the pointed button towards the hand, which lies on that side of it.
+    /// From the pointed button towards the hand, which lies on that side of it, turned so many degrees.
     Vec2 handSide{0, -1};
+    float handTurn = 90;
     /// Round the pointed button, looked at when its hand is placed: how far its own key reaches past its edges, and
     /// where the keys of the other buttons lie.
     Rect ownKeyReach{Vec2(0), Vec2(0)};

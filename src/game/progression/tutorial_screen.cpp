@@ -1,5 +1,6 @@
 #include "game/progression/tutorial_screen.h"
 
+#include <limits>
 #include <unordered_set>
 #include <variant>
 
@@ -114,11 +115,40 @@ bool Sight::IsSeen(const Thing& thing) {
     return at->second;
 }
 
+float HandAngle(Vec2 pivot, std::string_view animation) {
+    const bool isLeft = pivot.x < 0.25f, isRight = pivot.x >= 0.75f;
+    const bool isBottom = pivot.y < 0.25f, isTop = pivot.y >= 0.75f;
+    if (animation == "Point") {
+        return isLeft ? 180 : isBottom ? 270 : 90;
+    }
+    if (isLeft) {
+        return isBottom ? 225 : isTop ? 90 : 0;
+    }
+    if (isBottom) {
+        return isRight ? 315 : 225;
+    }
+    return 45;
+}
+
+Vec2 HandSideAt(float degrees) {
+    const float radians = degrees * kDegToRad;
+    return -Vec2(std::cos(radians), std::sin(radians));
+}
+
+Vec2 EdgeToward(const Rect& rect, Vec2 side) {
+    const Vec2 half = rect.Size() / 2.0f;
+    float reach = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(side[axis]) > 1e-4f) {
+            reach = std::min(reach, half[axis] / std::abs(side[axis]));
+        }
+    }
+    return rect.Center() + side * reach;
+}
+
 Rect HandArea(const Rect& button, Vec2 side, float size) {
-    const Vec2 tip = button.Center() + side * button.Size() / 2.0f;
-    const Vec2 across = Vec2(std::abs(side.y), std::abs(side.x)) * size / 2.0f;
-    const Vec2 far = tip + side * size;
-    return {glm::min(tip, far) - across, glm::max(tip, far) + across};
+    const Vec2 middle = EdgeToward(button, side) + side * size / 2.0f;
+    return {middle - size / 2.0f, middle + size / 2.0f};
 }
 
 Rect Beside(const Rect& rect, Vec2 side, Vec2 half, float gap) {

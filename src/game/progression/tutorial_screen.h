@@ -4,6 +4,7 @@
 // meet, what the player can see there that they would hide, and where the keys of the buttons lie.
 
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,8 +55,20 @@ private:
     std::unordered_map<const Object*, bool> seen;
 };
 
-/// What a hand of the given size covers, lying on a side of the button with its fingertip at the button's edge.
+/// The hand's turn in degrees by the pivot of the button that it is put on and by its animation, "Tap" or "Point". At
+/// no turn its finger points to the right; a button pinned to a corner or an edge of the screen by its pivot is pointed
+/// at from the screen's inside.
+float HandAngle(Vec2 pivot, std::string_view animation);
+
+/// The way from a button's middle to a hand at this turn, which lies behind its finger.
+Vec2 HandSideAt(float degrees);
+
+/// What a hand of the given size covers, lying on a side of the button, or off one of its corners, with its fingertip
+/// at the button's edge.
 Rect HandArea(const Rect& button, Vec2 side, float size);
+
+/// Where a ray from the middle of a rectangle leaves it.
+Vec2 EdgeToward(const Rect& rect, Vec2 side);
 
 /// A box of the given half size on a side of a rectangle, the gap away from it.
 Rect Beside(const Rect& rect, Vec2 side, Vec2 half, float gap);

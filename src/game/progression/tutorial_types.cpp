@@ -22,6 +22,7 @@ void TutorialSubTask::Fields(Archive& archive) {
     archive("enableScreenTap", enableScreenTap);
     archive("overlayTapInstruction", overlayTapInstruction);
     archive("btnToBeCutOut", btnToBeCutOut);
+    archive("isTapPressedAnim", isTapPressedAnim);
     archive("displayUIOverlayScreen", displayUIOverlayScreen);
     archive("fadeOverlayScreen", fadeOverlayScreen);
     archive("taskTarget", taskTarget);

@@ -32,6 +32,8 @@ struct TutorialSubTask {
     /// The buttons that lead to the step's goal, in the order they are pressed. The hand goes to the last one within
     /// reach, so that a player who has closed a panel is shown the way back into it.
     std::vector<std::string> btnToBeCutOut;
+    /// The hand taps the button, rather than pointing at it.
+    bool isTapPressedAnim = false;
     /// Whether an overlay blocks everything but that button, and whether it darkens what it blocks.
     bool displayUIOverlayScreen = true;
     bool fadeOverlayScreen = true;
