@@ -1,0 +1,228 @@
+// What a player leaves half done at the counters, the desk, the pump and the wash bay, on a grown game: each is picked
+// up again or taken back by the business, and each business serves again within two game minutes, with its staff at
+// work or with nobody but the player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/ui/graphic.h"
+#include "game/business/business.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/fuel_machine.h"
+#include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/gas_station_manager.h"
+#include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "game/goods/box.h"
+#include "game/motel/customer_manager.h"
+#include "game/player/surroundings.h"
+#include "game/retail/cart_item.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/cloth_store_manager.h"
+#include "game/retail/super_store_manager.h"
+#include "game/staff/employee.h"
+#include "game/staff/employee_manager.h"
+#include "support/grown_game.h"
+#include "support/novice.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr float kServesAgainWithin = 120;
+
+/// Their duty ends, as when nobody renews it.
+void SendHome(std::initializer_list<EmployeeType> kinds) {
+    for (const Ref<Employee>& worker : std::vector(EmployeeManager::Instance->spawnedEmployees)) {
+        if (worker && std::ranges::find(kinds, worker->Kind()) != kinds.end()) {
+            worker->OnEndDuty();
+        }
+    }
+}
+
+/// Scans and takes payment from the shopper at the counter until they have paid.
+void RingUp(Player& player, CheckoutCounter& counter) {
+    const Ref<Shopper> shopper = counter.CustomerAtCounter();
+    while (counter.CustomerAtCounter() == shopper) {
+        const Ref<Object> key = counter.GetExpectedButtonToInteract();
+        if (const Ref<CartItem> item = counter.NextItemToScan()) {
+            player.ClickOn(item).Wait(0.7f);
+        } else if (shopper->paymentCard->IsActive() || shopper->paymentCash->IsActive()) {
+            player.ClickOn(shopper->paymentCard->IsActive() ? shopper->paymentCard : shopper->paymentCash).Wait(0.5f);
+        } else if (key && key->IsActiveInScene()) {
+            player.Press(key);
+        } else {
+            player.Wait(0.3f);
+        }
+    }
+}
+
+/// At a store's first counter: scans one item of a shopper's cart, walks off, and sees the shopper served.
+void LeaveACheckoutHalfDone(Player& player, const Business& store, CheckoutCounter& counter, bool staffed) {
+    const Ref<Object> stand = counter.GetObject().Find("Stand");
+    player.WalkTo(stand).WaitUntil(
+        "a shopper is at the counter", [&] { return counter.CustomerAtCounter() && counter.NextItemToScan(); }, 300);
+    const Ref<Shopper> shopper = counter.CustomerAtCounter();
+    player.Click().WaitToSee("LeaveCounter", 3);
+    player.ClickOn(counter.NextItemToScan()).Wait(1);
+    player.Press("LeaveCounter").Wait(1).WalkTo(stand->Position() + Vec3{0, 0, -6}, 1.0f);
+    const int served = store.ServedCustomerCount();
+    if (!staffed) {
+        // Nobody takes it over: the shopper waits, and the cart is as the player left it.
+        player.Wait(30);
+        ASSERT_EQ(counter.CustomerAtCounter(), shopper) << "the shopper waits for the player";
+        EXPECT_NE(counter.totalBillAmountText->text, "$ 0.0") << "what the player scanned stays on the bill";
+        player.WalkTo(stand).Click().WaitToSee("LeaveCounter", 3);
+        RingUp(player, counter);
+        player.Press("LeaveCounter").Wait(1);
+    }
+    player.WaitUntil(
+        "the store serves the shopper", [&] { return store.ServedCustomerCount() > served; }, kServesAgainWithin);
+}
+
+class PlayLeftHalfDone : public testing::TestWithParam<std::tuple<std::string, bool>> {
+protected:
+    const std::string& Map() const { return std::get<0>(GetParam()); }
+    bool IsStaffed() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(PlayLeftHalfDone, ACheckoutOrACheckInLeftHalfDoneIsFinished) {
+    Player player = GrownGame(Map(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    if (!IsStaffed()) {
+        SendHome({EmployeeType::Cashier, EmployeeType::ApparelCashier, EmployeeType::Receptionist});
+    }
+    {
+        SCOPED_TRACE("supermarket");
+        SuperStoreManager& store = *SuperStoreManager::instance;
+        LeaveACheckoutHalfDone(player, store, store.Counter(0), IsStaffed());
+    }
+    {
+        SCOPED_TRACE("clothing store");
+        ClothStoreManager& store = *ClothStoreManager::instance;
+        LeaveACheckoutHalfDone(player, store, store.Counter(0), IsStaffed());
+    }
+
+    SCOPED_TRACE("reception");
+    const CustomerManager& guests = *CustomerManager::instance;
+    if (CruiseManager::instance) {
+        // Passengers come to the desk only while the ship boards.
+        player.WaitUntil(
+            "passengers board", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 1800);
+    }
+    novice.Settle();
+    player.WalkTo("Lobby/ReceptionDesk")
+        .WaitUntil(
+            "a guest is at the desk", [&] { return bool(guests.GetCustomerAtCounter()); }, 600);
+    const Ref<CustomerMovement> guest = guests.GetCustomerAtCounter();
+    player.Click().WaitToSee("ReceptionPanel", 3).Wait(1).Press("LeaveReception").Wait(1);
+    if (!IsStaffed()) {
+        // The guest waits for the player to come back, who gives them a room once one is ready.
+        player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+        const int given = guests.totalAllotedCustomers;
+        player.WaitUntil(
+            "a room is given",
+            [&] {
+                for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
+                    if (guests.GetCustomerAtCounter() && room->IsActive() &&
+                        player.TextOf(*room->Find("State")) == "Ready") {
+                        player.Press(*room);
+                    }
+                }
+                return guests.totalAllotedCustomers > given;
+            },
+            900);
+        player.Press("LeaveReception").Wait(1);
+    }
+    player.WaitUntil(
+        "the desk deals with the guest", [&] { return guests.GetCustomerAtCounter() != guest; }, kServesAgainWithin);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDone, testing::Combine(testing::Values("Desert", "Beach"), testing::Bool()),
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + (std::get<1>(test.param) ? "Staffed" : "Unstaffed");
+                         });
+
+class PlayLeftHalfDoneOnTheForecourt : public testing::TestWithParam<bool> {};
+
+TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTakenBack) {
+    const bool staffed = GetParam();
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    if (!staffed) {
+        SendHome({EmployeeType::FuelAttendants, EmployeeType::CarWasher});
+    }
+    {
+        SCOPED_TRACE("gas station");
+        GasStationManager& station = *GasStationManager::instance;
+        FillingPoint& point = station.fillingPoints[0];
+        FuelNozel& nozel = *point.fuelNozel;
+        player.WalkTo(*point.fuelMachine)
+            .WaitUntil(
+                "a car waits at the pump with its nozzle free",
+                [&] { return station.GetFillingFuelVehicle(0) && !nozel.employeeHaveNozel && !nozel.socket; }, 300);
+        GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+        player.Click();
+        // Thrown away, it is back on its holder, and taken up again.
+        player.Tap(Key::Q).Wait(1);
+        EXPECT_FALSE(nozel.IsNozelSelected());
+        player.WalkTo(*point.fuelMachine).Click();
+        ASSERT_TRUE(nozel.IsNozelSelected());
+        // Put into the car, and left there with the pump off.
+        player.WalkTo(*car.activeFuelPoint).Click().Wait(1);
+        ASSERT_TRUE(car.IsFuelNozelInjected());
+        const int served = station.ServedCustomerCount();
+        const int failed = station.failFuelDeliverCount;
+        player.WalkTo(station.GetObject().ToWorld({0, 0, -30}), 1.0f);
+        if (staffed) {
+            player.WaitUntil(
+                "the attendant fills the car", [&] { return station.ServedCustomerCount() > served; },
+                kServesAgainWithin);
+        } else {
+            player.WaitUntil(
+                "the driver hangs the nozzle up and drives off",
+                [&] { return !nozel.socket && station.failFuelDeliverCount > failed; }, kServesAgainWithin);
+            player.WaitUntil(
+                "the next car waits for the player", [&] { return bool(station.GetFillingFuelVehicle(0)); },
+                kServesAgainWithin);
+            player.WalkTo(*point.fuelMachine).Click();
+            EXPECT_TRUE(nozel.IsNozelSelected()) << "the player serves at the pump again";
+            player.Tap(Key::Q).Wait(1);
+        }
+    }
+    {
+        SCOPED_TRACE("car wash");
+        CarWasherManager& wash = *CarWasherManager::instance;
+        WaterGun& gun = *wash.carWashShed[0].washerGun;
+        // A washer on the way to the gun lets the player have it; one who holds it already keeps it. Staffed, the
+        // player waits by the holder for the next car; alone, the car in the bay waits for the player.
+        player.WalkTo(*gun.gunNozelPoint)
+            .WaitUntil(
+                "the gun is on its holder", [&] { return !gun.employeeHaveGun && (!staffed || !wash.GetCarInShed(0)); },
+                300)
+            .WaitUntil(
+                "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 300);
+        player.ClickOn(gun);
+        ASSERT_TRUE(gun.gunPicked);
+        const int served = wash.ServedCustomerCount();
+        // Carried off, it goes back to its holder.
+        player.WalkTo(wash.GetObject().ToWorld({0, 0, -30}), 1.0f);
+        EXPECT_FALSE(gun.gunPicked);
+        if (staffed) {
+            player.WaitUntil(
+                "the washer washes the car", [&] { return wash.ServedCustomerCount() > served; }, kServesAgainWithin);
+        } else {
+            player.WalkTo(gun).Click();
+            EXPECT_TRUE(gun.gunPicked) << "the player takes the gun up again";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDoneOnTheForecourt, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Staffed" : "Unstaffed"; });
+
+} // namespace
