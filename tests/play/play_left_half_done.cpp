@@ -9,13 +9,17 @@
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_tray.h"
 #include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/gym_manager.h"
+#include "game/leisure/gym_reception.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
 #include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/story.h"
 #include "support/stranger.h"
@@ -27,6 +31,7 @@ constexpr float kMinute = 60;
 constexpr float kServesAgainWithin = 2 * kMinute;
 /// Where nobody works, a player who reads only the screen walks in and serves within this.
 constexpr float kServedByHandWithin = 5 * kMinute;
+constexpr ItemKey kBuns{CategoryName::Cafe, 4, 0};
 
 struct Way {
     const char* map;
@@ -53,10 +58,16 @@ protected:
         if (IsStaffed()) {
             player.WaitUntil("the " + place + " serves again", isServed, kServesAgainWithin);
         } else {
-            // From elsewhere, as somebody comes back to it.
-            player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
-            Stranger(player).ServeByHand(place, isServed, kServedByHandWithin);
+            Stranger stranger(player);
+            ComeBackAndServe(player, stranger, place, isServed);
         }
+    }
+
+    /// From elsewhere, as somebody comes back to it, does what the screen says until the business has served.
+    static void ComeBackAndServe(Player& player, Stranger& stranger, const std::string& place,
+                                 const std::function<bool()>& isServed) {
+        player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+        stranger.ServeByHand(place, isServed, kServedByHandWithin);
     }
 };
 
@@ -196,3 +207,53 @@ INSTANTIATE_TEST_SUITE_P(Ways, PlayLeftHalfDone,
                          testing::Values(Way{"Desert", Staffing::AtEveryPost}, Way{"Desert", Staffing::Nobody},
                                          Way{"Beach", Staffing::AtEveryPost}, Way{"Beach", Staffing::Nobody}),
                          Named);
+
+TEST_P(PlayLeftHalfDone, AThrownTrayIsTakenUpAgainOrFetchedAndItsCustomerServed) {
+    Player player = Grown();
+    Stranger stranger(player);
+    // As the cafe leads, up to a made order in hand.
+    stranger.ServeByHand(
+        "Cafe", [] { return bool(HeldItem<CafeTray>()); }, kServedByHandWithin);
+    const Ref<CafeTray> tray = HeldItem<CafeTray>();
+    const int served = Cafe().ServedCustomerCount();
+    player.Tap(Key::Q).Wait(2);
+    ASSERT_FALSE(HeldItem());
+    // The waiter fetches it from where it fell, or the line leads the player back to it.
+    const Object* floor = Cafe().cafeProperties.placedItemParent.Get();
+    const auto isServed = [&] {
+        const bool isLoose = tray && tray->GetObject().Parent().Get() == floor && !tray->IsOnCounter() &&
+                             HeldItem() != tray->GetObject();
+        return Cafe().ServedCustomerCount() > served && !isLoose;
+    };
+    if (IsStaffed()) {
+        player.WaitUntil("the thrown tray is served", isServed, kServesAgainWithin);
+    } else {
+        ComeBackAndServe(player, stranger, "Cafe", isServed);
+    }
+}
+
+TEST_P(PlayLeftHalfDone, AThrownBoxOfCafeGoodsIsTakenUpAgainAndTheCafeServes) {
+    Player player = Grown();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    TakeOut(player, kBuns);
+    const Ref<Object> box = HeldItem();
+    player.Tap(Key::Q).Wait(2);
+    ASSERT_FALSE(HeldItem());
+    player.WalkTo(*box).Click().WaitUntil(
+        "the box is in hand again", [&] { return HeldItem() == box; }, 3);
+    player.Tap(Key::Q).Wait(2);
+    ServesAgain(player, "Cafe", Cafe());
+}
+
+TEST_P(PlayLeftHalfDone, AGymCounterLeftAsSoonAsEnteredServesAgain) {
+    Player player = Grown();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    const Ref<GymReceptionComputer> counter = Scene::Find<GymReceptionComputer>();
+    player.WalkTo(*counter).Click().WaitUntil(
+        "the player is behind the counter", [&] { return counter->isAtCounter; }, 5);
+    player.Press("GymReceptionPanel/Leave")
+        .WaitUntil(
+            "the player has left the counter", [&] { return !counter->isAtCounter; }, 5);
+    player.Wait(1.5f);
+    ServesAgain(player, "Gym", *GymManager::instance);
+}
