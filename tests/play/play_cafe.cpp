@@ -18,7 +18,10 @@
 #include "game/staff/employee_manager.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -350,4 +353,21 @@ TEST(PlayCafe, OnTheShipTheVoyageOpensAndClosesTheCafe) {
     player.Wait(1);
     EXPECT_FALSE(Cafe().IsBusinessOpend());
     EXPECT_FALSE(CafeCustomerManager::instance->startSpawning);
+}
+
+TEST(PlayCafe, InPortTheLineSaysWhereTheCafeIsOpenedAndItOpensThere) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    CruiseManager::instance->OnVoyageEnds();
+    Novice novice(player);
+    for (int beat = 0; beat < 10; ++beat) {
+        novice.DismissPopUp();
+        player.Wait(0.5f);
+    }
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1).HoldKey(Key::W, 2).Wait(1);
+    EXPECT_FALSE(Cafe().IsBusinessOpend());
+    EXPECT_EQ(Stranger::AreaLine(), "Cafe is Closed. Open the cafe on the computer's home page.");
+    SwitchCafe(player);
+    EXPECT_TRUE(Cafe().IsBusinessOpend());
+    player.WaitUntil(
+        "a customer comes", [] { return !CafeCustomerManager::instance->customersList.empty(); }, 60);
 }

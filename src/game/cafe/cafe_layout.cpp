@@ -222,7 +222,7 @@ bool CafeManager::IsAnyoneToTakeOn() const {
 std::string CafeManager::ProgressText(bool) const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
     if (!IsBusinessOpend()) {
-        return "Switch On The Cafe";
+        return "Cafe is Closed. Open the cafe on the computer's home page.";
     }
     if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
         return "Serve Customers At The Counter";
