@@ -257,3 +257,29 @@ TEST_P(PlayLeftHalfDone, AGymCounterLeftAsSoonAsEnteredServesAgain) {
     player.Wait(1.5f);
     ServesAgain(player, "Gym", *GymManager::instance);
 }
+
+TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayToAScreen) {
+    Player player = Grown();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1).HoldKey(Key::W, 1.5f).Wait(1);
+    GymManager& gym = *GymManager::instance;
+    Object& building = gym.GetObject();
+    // From the way behind the counter, past its end, the counter itself takes the player behind it.
+    player.WalkTo(building.ToWorld({6.4f, 0, 5.4f}));
+    player.AimAt(building.ToWorld({5.6f, 0.8f, 3.2f})).Wait(0.3f);
+    // Passengers on the ship, customers at the motel.
+    EXPECT_TRUE(player.Reads("Tap To Serve"));
+    player.Click().WaitUntil(
+        "the player is behind the counter", [] { return Scene::Find<GymReceptionComputer>()->isAtCounter; }, 5);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+
+    // The camera station's card is up while it is aimed at, and gives way to the fast-travel panel.
+    player.WalkTo(*gym.cctvRV).Wait(0.3f);
+    EXPECT_TRUE(player.Sees("CctvOffer"));
+    player.Tap(Key::M).Wait(0.5f);
+    EXPECT_TRUE(player.Sees("FastTravelPanel"));
+    EXPECT_FALSE(player.Sees("CctvOffer")) << "the card lies over the panel";
+    player.Tap(Key::Escape).Wait(0.5f);
+    EXPECT_TRUE(player.Sees("CctvOffer"));
+    player.Turn(180).Wait(0.3f);
+    EXPECT_FALSE(player.Sees("CctvOffer")) << "the card stays when the aim has left";
+}

@@ -122,10 +122,13 @@ void AddFloorTiles(GymManager& gym, Object& building, const Plot& plot) {
 }
 
 void AddReception(MapSite& map, GymManager& gym, Object& building) {
-    kit::Prop(building, "gym_reception_desk", kDesk.position, {.yaw = kDesk.yaw});
+    Object& counter = kit::Prop(building, "gym_reception_desk", kDesk.position, {.yaw = kDesk.yaw});
+    counter.name = "ReceptionDesk";
+    counter.Add<Outline>();
     Object& computer = kit::Prop(building, "gym_computer", kDesk.At(Vec3{0.85f, 1.03f, -0.1f}), {.yaw = kDesk.yaw});
     computer.Add<Outline>();
     auto& desk = computer.Add<GymReceptionComputer>();
+    counter.Add<GymReceptionDesk>().computer = desk;
     gym.receptionComputer = computer;
     Object& eye = kit::Point(building, "ReceptionCamera", kDesk.At(Spot{{-0.2f, 2.1f, -1.05f}, 0}));
     eye.SetLocalEuler({18, kDesk.yaw, 0});
@@ -135,6 +138,8 @@ void AddReception(MapSite& map, GymManager& gym, Object& building) {
 
     gym.receptionObstacle = kit::Point(building, "ReceptionObstacle", kDesk.At(Spot{{0, 0, -0.6f}}));
     gym.receptionObstacle->Add<BoxCollider>(Vec3{2, 1.8f, 0.4f}, Vec3{0, 0.9f, 0}).shapesNavigation = false;
+    // Unseen, it keeps the player out from behind a counter at work, and lets the aim through to the counter.
+    gym.receptionObstacle->SetLayer(layers::kIgnoreRay);
     gym.receptionObstacle->SetActive(false);
 
     SetWorkerClass(map, EmployeeType::GymReceptionist, [](Object& figure) { figure.Add<GymReceptionist>(); });
@@ -261,7 +266,8 @@ void BuildGym(MapSite& map) {
                                            {{"Cardio Corner", 1800, 5}, {"Weights Room", 3200, 8}});
     AddUnlockOffer(gym, building, {{2.4f, 0, -0.6f}, 180});
     AddDoubleEarningOffer(gym, building, {{-2.4f, 0, 0.8f}, 160});
-    AddCameras(gym, building, plot, {{plot.size.width / 2 - 0.8f, 0, 6.8f}, -90});
+    // In the back corner across from the counter, clear of the way behind it and of the customers' way.
+    AddCameras(gym, building, plot, {{0.8f - plot.size.width / 2, 0, 6.8f}, 90});
     AddFloorTiles(gym, building, plot);
     AddDirt(gym, building);
     AddCustomers(map, gym, building, plot);

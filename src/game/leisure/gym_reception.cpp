@@ -71,6 +71,20 @@ void GymReceptionComputer::LeaveCounterBtnClicked() {
     });
 }
 
+void GymReceptionDesk::OnHoverItems() {
+    OfferInteraction("Tap To Serve Passengers!");
+    ShowOutline(GetObject(), true);
+}
+
+void GymReceptionDesk::OnInteract() {
+    computer->OnInteract();
+    TurnOffOutline();
+}
+
+void GymReceptionDesk::TurnOffOutline() {
+    ShowOutline(GetObject(), false);
+}
+
 void GymReceptionUI::OnCreate() {
     instance = this;
 }

@@ -24,6 +24,17 @@ public:
     void TurnOffOutline() override;
 };
 
+/// The reception counter itself answers as its computer does, from in front or from behind, so that the player need
+/// not find the monitor on it.
+class GymReceptionDesk : public Component, public InteractableObjects {
+public:
+    Ref<GymReceptionComputer> computer;
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+};
+
 /// The panel behind the gym's counter: who stands there, what they pay, and whether they go in.
 class GymReceptionUI : public Component {
 public:

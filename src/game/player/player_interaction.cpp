@@ -3,11 +3,13 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
+#include "engine/scene/roster.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/surroundings.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -21,6 +23,13 @@ void PlayAt(Particles& effect, const Object& at) {
     effect.Play();
 }
 
+/// A screen that the player opened over the world, as the fast-travel panel or the computer: while it is up, the
+/// crosshair rests on nothing behind it, so that no card that the aim opens lies over it.
+bool IsScreenOverTheWorld() {
+    return std::ranges::any_of(Roster<DialogCard>::All(),
+                               [](const DialogCard* card) { return card->shadesWhatIsUnder || card->coversTheHud; });
+}
+
 } // namespace
 
 void PlayerInteraction::OnCreate() {
@@ -28,7 +37,8 @@ void PlayerInteraction::OnCreate() {
 }
 
 void PlayerInteraction::InteractWithEnv() {
-    const auto hit = Raycast(envInteractionDistance + toolDistance, interactingLayer);
+    const auto hit =
+        IsScreenOverTheWorld() ? std::nullopt : Raycast(envInteractionDistance + toolDistance, interactingLayer);
     const Ref<InteractableObjects> aimed =
         hit ? hit->hitCollider->GetObject().GetInParent<InteractableObjects>() : nullptr;
 
@@ -94,7 +104,8 @@ Routine PlayerInteraction::UpdateMiniInventorySoon() {
 }
 
 std::optional<Vec3> PlayerInteraction::GetInteractionPoint() const {
-    const auto hit = Raycast(envInteractionDistance + toolDistance, interactingLayer);
+    const auto hit =
+        IsScreenOverTheWorld() ? std::nullopt : Raycast(envInteractionDistance + toolDistance, interactingLayer);
     return currentInteractingObj && hit ? std::optional(hit->hitPoint) : std::nullopt;
 }
 
