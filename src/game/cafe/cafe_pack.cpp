@@ -130,7 +130,10 @@ Routine CafeMachineItemDeliveryRack::PlaceItems(int containerId, Ref<CafeMachine
     while (item && model) {
         const int place = machine->GetEmptyPlacerPointIndex(containerId);
         if (place < 0) {
-            Instruct("Container Filled");
+            // A restocker's full container is news only to a player who is there to see it.
+            if (!isStockerPlacingItems || Cafe().IsPlayerAround()) {
+                Instruct("Container Filled");
+            }
             break;
         }
         if (PiecesLeft() == 0) {
