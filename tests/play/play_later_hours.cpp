@@ -3,26 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "game/business/business.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
+#include "game/cinema/cinema_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_nozel.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_reception.h"
+#include "game/leisure/gym_receptionist.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/reception_computer.h"
 #include "game/player/surroundings.h"
+#include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store.h"
+#include "game/staff/employee.h"
+#include "game/staff/employee_manager.h"
 #include "support/grown_game.h"
 #include "support/screen_watch.h"
 #include "support/story.h"
@@ -31,6 +41,8 @@
 namespace {
 
 constexpr float kMinute = 60;
+/// The walk from the counter takes a worker a few seconds.
+constexpr float kStepsAsideWithin = 6;
 
 using Check = std::function<bool()>;
 
@@ -171,12 +183,24 @@ std::string BeliedRefusal(const Player& player) {
             const Ref<Business> business = Businesses::Find(kind);
             const auto* store = business ? static_cast<const Store*>(business.Get()) : nullptr;
             for (const PosCounters& pos : store ? store->posCounters : std::vector<PosCounters>{}) {
-                if (pos.isActive && pos.counter->CustomerAtCounter() &&
+                if (pos.isActive && (pos.counter->CustomerAtCounter() || pos.counter->queue.Length() > 0) &&
                     Distance(pos.counter->GetObject().Position(), player.Position()) < 4) {
                     return "\"" + player.Toast() + "\" while a shopper stands at the checkout";
                 }
             }
         }
+    }
+    if (player.Toast().find("Nobody waits at the cafe's order counter") != std::string::npos &&
+        std::ranges::any_of(CafeCustomerManager::instance->customersList, [](const Ref<CafeCustomer>& customer) {
+            return customer->customerStatus == CafeCustomerStatus::MovingToCounter ||
+                   customer->customerStatus == CafeCustomerStatus::InQueue ||
+                   customer->customerStatus == CafeCustomerStatus::AtCounter;
+        })) {
+        return "\"" + player.Toast() + "\" while customers queue at the cafe's order counter";
+    }
+    if (player.Toast().find("Nobody waits at the gym counter") != std::string::npos &&
+        GymCustomerManager::instance->counterQueue.Front()) {
+        return "\"" + player.Toast() + "\" while a customer stands at the gym counter";
     }
     if (player.Toast().find("Nobody waits at the reception desk") != std::string::npos &&
         CustomerManager::instance->counterQueue.Front()) {
@@ -197,6 +221,41 @@ std::string BeliedRefusal(const Player& player) {
     return {};
 }
 
+/// The worker of the counter that the player holds now, who is to step aside; none while the player holds none.
+using CounterWorker = Ref<Employee> (*)();
+
+Ref<Employee> CheckoutCashier() {
+    const Ref<CheckoutCounter> counter = Store::PlayersCounter();
+    return counter ? Ref<Employee>(counter->cashier) : nullptr;
+}
+
+Ref<Employee> DeskReceptionist() {
+    const Ref<ReceptionComputer> desk = Scene::Find<ReceptionComputer>();
+    return desk && desk->isAtReception ? CustomerManager::instance->receptionist : nullptr;
+}
+
+Ref<Employee> OrderCounterCashier() {
+    return CafeManager::instance->cafeCashCounter->IsPlayerAtCounter() ? CafeEmployeeManager::instance->cashierAvlable
+                                                                       : nullptr;
+}
+
+Ref<Employee> GymCounterReceptionist() {
+    const Ref<GymReceptionComputer> counter = Scene::Find<GymReceptionComputer>();
+    return counter && counter->isAtCounter ? Ref<Employee>(GymCustomerManager::instance->receptionist) : nullptr;
+}
+
+Ref<Employee> WindowCashier() {
+    const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter();
+    return counter ? Ref<Employee>(counter->cashier) : nullptr;
+}
+
+/// Whether a worker of this kind is busy with a customer.
+bool IsServing(EmployeeType kind) {
+    return std::ranges::any_of(EmployeeManager::Instance->spawnedEmployees, [kind](const Ref<Employee>& worker) {
+        return worker && worker->Kind() == kind && worker->employeestate == Employeestate::Serving;
+    });
+}
+
 struct Visit {
     /// As the fast-travel panel names it.
     const char* place;
@@ -204,27 +263,38 @@ struct Visit {
     /// Game time for getting there and serving.
     float budget;
     Check (*servedByHand)(const Business&);
+    /// Who serves there while the player does not; the player starts while one of them is busy.
+    std::optional<EmployeeType> worker = std::nullopt;
+    CounterWorker counterWorker = nullptr;
 };
 
-const Visit kDesert[] = {{"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
-                         {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
-                         {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
-                         {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
-                         {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
-                         {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand},
-                         {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand},
-                         {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter},
-                         // With every room taken, the next guest may wait at the desk for one to be cleaned.
-                         {"Lobby", BusinessKind::Reception, 10 * kMinute, CheckedInByHand}};
+const Visit kDesert[] = {
+    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeCashier, OrderCounterCashier},
+    {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::Cashier,
+     CheckoutCashier},
+    {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter, EmployeeType::GymReceptionist,
+     GymCounterReceptionist},
+    {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
+    {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
+    {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand, EmployeeType::FuelAttendants},
+    {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand, EmployeeType::CarWasher},
+    {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::ApparelCashier,
+     CheckoutCashier},
+    // With every room taken, the next guest may wait at the desk for one to be cleaned.
+    {"Lobby", BusinessKind::Reception, 10 * kMinute, CheckedInByHand, EmployeeType::Receptionist, DeskReceptionist}};
 // Tickets sell only at sea, and passengers check in only once the voyage is over.
-const Visit kBeach[] = {{"Cinema", BusinessKind::Cinema, 4 * kMinute, SoldAtTheTicketWindow},
-                        {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand},
-                        {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter},
-                        {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter},
-                        {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter},
-                        {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
-                        {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand},
-                        {"Lobby", BusinessKind::Reception, 15 * kMinute, CheckedInByHand}};
+const Visit kBeach[] = {
+    {"Cinema", BusinessKind::Cinema, 4 * kMinute, SoldAtTheTicketWindow, EmployeeType::CinemaCashier, WindowCashier},
+    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeCashier, OrderCounterCashier},
+    {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::Cashier,
+     CheckoutCashier},
+    {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::ApparelCashier,
+     CheckoutCashier},
+    {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter, EmployeeType::GymReceptionist,
+     GymCounterReceptionist},
+    {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
+    {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
+    {"Lobby", BusinessKind::Reception, 15 * kMinute, CheckedInByHand, EmployeeType::Receptionist, DeskReceptionist}};
 
 class PlayLaterHours : public testing::TestWithParam<std::string> {};
 
@@ -241,6 +311,8 @@ TEST_P(PlayLaterHours, EveryBusinessServesACustomerByHandToAStranger) {
         const Business& business = *Businesses::Find(visit.kind);
         const Check isServed = visit.servedByHand(business);
         std::string lastToast;
+        float heldSince = -1;
+        bool isAside = true;
         stranger.ServeByHand(
             visit.place,
             [&] {
@@ -249,9 +321,22 @@ TEST_P(PlayLaterHours, EveryBusinessServesACustomerByHandToAStranger) {
                         ADD_FAILURE() << visit.place << ": " << belied;
                     }
                 }
+                // A worker whose counter the player holds goes to rest.
+                if (const Ref<Employee> worker = visit.counterWorker ? visit.counterWorker() : nullptr) {
+                    heldSince = heldSince < 0 ? Time::Now() : heldSince;
+                    const bool isAtWork = worker->employeestate == Employeestate::Waiting ||
+                                          worker->employeestate == Employeestate::Serving;
+                    if (isAside && isAtWork && Time::Now() - heldSince > kStepsAsideWithin) {
+                        isAside = false;
+                        ADD_FAILURE() << visit.place << ": the " << ToString(worker->Kind())
+                                      << " keeps serving at the counter that the player holds";
+                    }
+                } else {
+                    heldSince = -1;
+                }
                 return isServed();
             },
-            visit.budget);
+            visit.budget, visit.worker ? std::function<bool()>([&] { return IsServing(*visit.worker); }) : nullptr);
         player.Picture(fmt::format("later_{}_{}", GetParam(), visit.place));
     }
     for (const std::string& cover : stranger.Covers()) {

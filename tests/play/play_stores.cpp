@@ -421,9 +421,10 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
         "the cashier lets a shopper go with another to come",
         [&] { return !counter.CustomerAtCounter() && counter.queue.Length() > 0; }, 300);
     player.Click();
-    EXPECT_EQ(player.Toast(), "The next customer is on the way");
+    EXPECT_EQ(player.Toast(), "The next customer is on the way to this checkout");
     player.WaitToSee("LeaveCounter", 3);
-    EXPECT_EQ(counter.promptText->text, "The next customer is on the way") << "as the till's screen says too";
+    EXPECT_EQ(counter.promptText->text, "The next customer is on the way to this checkout")
+        << "as the till's screen says too";
     EXPECT_TRUE(stepsAside());
     player.WaitUntil(
         "the next shopper comes to the player", [&] { return bool(counter.CustomerAtCounter()); }, 120);

@@ -28,7 +28,7 @@ const std::regex kCustomer("\\b(customers?|guests?|shoppers?|passengers?|clients
 /// Words that say where, or which one.
 const std::regex kPlace(
     "\\b(reception|desk|counter|till|checkout|room|cabin|motel|ship|deck|lobby|cafe|kitchen|table|tray|laundry|"
-    "washer|dryer|gym|pool|spa|gas|pump|fuel|car wash|wash|bay|cinema|hall|ticket|booth|snack|supermarket|"
+    "washer|dryer|gym|pool|spa|gas|pump|fuel|car wash|wash|bay|cinema|hall|ticket|window|booth|snack|supermarket|"
     "store|shop|clothing|clothes|rack|shelf|parking|park|queue|line|door|bar|[0-9]+)\\b",
     std::regex::icase);
 /// What a picture's corner sees of a rectangle: a pixel or two in common is only a touch.

@@ -194,8 +194,9 @@ std::string Stranger::AreaLine() {
     return bar.areaProgressCntnr->IsActiveInScene() ? WithoutTags(bar.areaProgressText->text) : "";
 }
 
-void Stranger::ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds) {
-    const float start = Time::Now();
+void Stranger::ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds,
+                           const std::function<bool()>& isTimeToStart) {
+    float start = Time::Now();
     // The place is on one of the panel's floors.
     player.Tap(Key::M).Wait(0.4f);
     const std::string button = "FastTravelPanel/" + place;
@@ -211,6 +212,18 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
         player.Click().Wait(kBeat);
     }
     player.HoldKey(Key::W, kWalkInSeconds).Wait(kBeat);
+    while (isTimeToStart && !isTimeToStart()) {
+        if (Time::Now() - start > budgetSeconds) {
+            player.Fail(fmt::format("waits at the {} for {:.0f} minutes in vain", place, budgetSeconds / 60));
+        }
+        try {
+            novice.DismissPopUp();
+            player.Wait(kBeat);
+        } catch (Interrupted) {
+            player.Frames();
+        }
+    }
+    start = Time::Now();
     while (!isServed()) {
         if (Time::Now() - start > budgetSeconds) {
             player.Fail(fmt::format("cannot serve by hand at the {} within {:.0f} minutes: the area says \"{}\"", place,

@@ -20,8 +20,10 @@ public:
     std::string Instruction() const;
 
     /// Goes to a place by the fast-travel panel and serves there by hand, as the area's line and the guide's marker
-    /// say, and as the counter's panel offers, until the business counts a customer served.
-    void ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds);
+    /// say, and as the counter's panel offers, until the business counts a customer served. With a moment to come in
+    /// at, such as while a worker serves there, it waits inside for that first, within as much time again.
+    void ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds,
+                     const std::function<bool()>& isTimeToStart = {});
     /// The line that says what the area around the player needs next; empty while there is none.
     static std::string AreaLine();
 

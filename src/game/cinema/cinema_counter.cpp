@@ -65,18 +65,23 @@ CinemaCustomer* CinemaCounter::CustomerToServe() const {
     return customer.Get();
 }
 
+namespace {
+constexpr std::string_view kComing = "The next customer is on the way.";
+constexpr std::string_view kCashierSells = "The cashier is serving this one. The next is yours.";
+constexpr std::string_view kPaying = "This one is paying. The next is on the way.";
+constexpr std::string_view kNobody = "Nobody waits at this window yet.";
+} // namespace
+
 std::string_view CinemaCounter::WhatTheWindowWaitsFor() const {
-    constexpr std::string_view kComing = "The next customer is on the way.";
     // A sale keeps its customer at the window until the payment. A refusal sends its customer away at once, and the
     // one who steps up meanwhile is served once the refusal has settled.
     if (servingDealyCheck && customer) {
         if (customer->servedAtCounter != 2) {
             return kComing;
         }
-        return isCashierSale ? "The cashier is serving this one. The next is yours."
-                             : "This one is paying. The next is on the way.";
+        return isCashierSale ? kCashierSells : kPaying;
     }
-    return IsCustomerComing() ? kComing : "Nobody waits at this window yet.";
+    return IsCustomerComing() ? kComing : kNobody;
 }
 
 bool CinemaCounter::IsCustomerComing() const {
@@ -90,6 +95,12 @@ bool CinemaCounter::IsCustomerComing() const {
 void CinemaCounter::ShowCustomerWish() const {
     TicketsManager& tickets = *TicketsManager::instance;
     const CinemaCustomer* waiting = CustomerToServe();
+    if (waiting) {
+        // What the player was told to wait for is over.
+        for (const std::string_view reason : {kComing, kCashierSells, kPaying, kNobody}) {
+            UIController::instance->WithdrawInstruction(Translate("Wait for the customer!") + " " + Translate(reason));
+        }
+    }
     if (tickets.customerWishCaption) {
         tickets.customerWishCaption->text =
             Translate(waiting ? std::string_view("The customer asks for") : WhatTheWindowWaitsFor());

@@ -22,6 +22,14 @@ void SendReceptionist(Employeestate state) {
     }
 }
 
+/// Why nobody can be let in now: the one at the head of the queue may still be walking up.
+std::string NobodyAtTheCounter() {
+    if (GymCustomerManager::instance->counterQueue.Front()) {
+        return Translate("The next customer is on the way to the gym counter");
+    }
+    return Translate("No Passenger available!") + " " + Translate("Nobody waits at the gym counter");
+}
+
 /// Of a fee, what a day costs and what the membership does; both are whole dollars.
 constexpr float kDailyShare = 0.3f;
 
@@ -134,7 +142,7 @@ void GymReceptionUI::CustomerAccept(bool accept) {
     ResetDataGymReceptionPanel();
     const Ref<GymCustomer> customer = GymCustomerManager::instance->GetCustomerAtCounter();
     if (!customer) {
-        Instruct(Translate("No Passenger available!") + " " + Translate("Nobody waits at the gym counter"));
+        Instruct(NobodyAtTheCounter());
     } else if (!accept) {
         customer->OnRejectGymRequest();
     } else if (const Ref<GymMachine> machine = GymMachineManager::instance->GetFreeMachine(*customer)) {

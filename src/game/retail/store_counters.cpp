@@ -44,8 +44,8 @@ bool CashCounterManager::PlayerEntersCounter() {
         return false;
     }
     if (!CustomerAtCounter()) {
-        Toast("The next customer is on the way");
-        Localize(promptText, "The next customer is on the way");
+        Toast("The next customer is on the way to this checkout");
+        Localize(promptText, "The next customer is on the way to this checkout");
     }
     if (ServingLesson::IsOn()) {
         ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
