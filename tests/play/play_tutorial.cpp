@@ -11,6 +11,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
+#include "game/progression/tutorial_screen.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -93,6 +94,31 @@ TEST_P(PlayTutorial, ItsPaintIsNotSpentOnTheRoomNextDoor) {
     // Put away, it must be found again.
     player.Tap(Key::Q).Wait(1);
     novice.PlayUntil("the tutorial's end", IsTutorialOver);
+}
+
+// Turned by its button's pivot, the hand would come down from above onto the motel's name; it points from below, and
+// where it hides nothing, as above the hiring's confirmation, its pivot's turn stands.
+TEST(PlayTutorialHand, TakesItsButtonsTurnUnlessThatHidesWhatIsRoundTheButton) {
+    Player player = NewGame("desert");
+    Novice novice(player);
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const auto pointsAt = [&guide](std::string_view name) {
+        const Ref<Object> button = guide.PointedButton();
+        return button && button->Path().ends_with(name);
+    };
+    const auto turn = [&guide] { return std::fmod(guide.animHandObj->GetObject().LocalEuler().z + 360, 360.0f); };
+    novice.PlayUntil("the name's confirmation", [&] { return pointsAt("InitialNamePanel/Card/Body/Confirm"); });
+    const Ref<Object> confirm = guide.PointedButton();
+    const Rect hand = guide.animHandObj->ScreenRect();
+    EXPECT_EQ(guide_screen::HandAngle(confirm->Get<UiRect>()->place.pivot, "Point"), 270);
+    EXPECT_NEAR(turn(), 90, 0.5f);
+    EXPECT_LE(hand.max.y, confirm->Get<UiRect>()->ScreenRect().min.y + 1) << "the hand lies below the button";
+    EXPECT_FALSE(
+        guide_screen::Overlap(hand, player.Find("InitialNamePanel/Card/Body/NameField").Get<UiRect>()->ScreenRect()));
+
+    novice.PlayUntil("the hiring's confirmation", [&] { return pointsAt("HiringConfirm/Card/Body/Confirm"); });
+    player.Frames(2);
+    EXPECT_NEAR(turn(), 270, 0.5f);
 }
 
 TEST(PlayPaintLesson, AfterAClickOnAWallLookingAlongTheOthersPaintsThem) {
