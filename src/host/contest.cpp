@@ -15,11 +15,7 @@ const std::set<std::string> kEntryKeys = {"name", "profileIndex", "score", "OS"}
 constexpr size_t kLongestPlatform = 8;
 constexpr double kHeadStart = 0.05;
 
-struct Ranked {
-    std::string id;
-    Json entry;
-    int64_t Score() const { return entry.value("score", int64_t(0)); }
-};
+using Ranked = ContestRow;
 
 /// Best first; of equal scores the lower id, so that every host agrees.
 bool Before(const Ranked& a, const Ranked& b) {
@@ -31,26 +27,27 @@ bool HasScore(const Json& entry) {
 }
 
 Json Board(std::vector<Ranked> ranked, size_t rows) {
-    std::ranges::sort(ranked, Before);
+    const size_t listed = std::min(rows, ranked.size());
+    std::ranges::partial_sort(ranked, ranked.begin() + ptrdiff_t(listed), Before);
     Json board = Json::object();
-    for (size_t i = 0; i < std::min(rows, ranked.size()); ++i) {
-        board[ranked[i].id] = ranked[i].entry;
+    auto& rowsOf = board.get_ref<Json::object_t&>();
+    for (size_t i = 0; i < listed; ++i) {
+        // The ids are each other's already.
+        rowsOf.emplace_back(ranked[i].id, std::move(ranked[i].entry));
     }
     return board;
 }
 
-const Path kTermPath = {"hostState", "contest"};
+const Path kTopPath = {"top_users"};
 
-/// Takes the points off every entry; the names, avatars and platforms stay.
-void ClearScores(Tree& tree) {
-    for (const std::string& id : tree.Keys({"users"})) {
-        Json entry = tree.Get({"users", id});
-        if (entry.is_object() && entry.contains("score")) {
-            entry.erase("score");
-            tree.Set({"users", id}, entry);
-        }
+/// Writes the board unless it stands so already.
+void WriteBoard(Tree& tree, const Json& board, const Json& top) {
+    if (board != top && !(board.empty() && !top.is_object())) {
+        tree.Set(kTopPath, board);
     }
 }
+
+const Path kTermPath = {"hostState", "contest"};
 
 } // namespace
 
@@ -151,41 +148,122 @@ Json Contest::Rivals() const {
     return rivals;
 }
 
-void Contest::Rank(Tree& tree) const {
-    std::vector<Ranked> ranked;
-    const Json users = tree.Get({"users"});
-    if (users.is_object()) {
-        for (const auto& [id, entry] : users.items()) {
-            if (HasScore(entry)) {
-                ranked.push_back({id, entry});
-            }
-        }
-    }
-    const Json rivals = Rivals();
-    for (const auto& [id, entry] : rivals.items()) {
-        ranked.push_back({id, entry});
-    }
-    const Json board = Board(std::move(ranked), size_t(settings.rows));
-    const Path topPath = {"top_users"};
-    if (board.empty()) {
+void ContestCandidates::Consider(const std::string& id, const std::string& body) {
+    Json entry = Json::parse(body, nullptr, false);
+    if (!HasScore(entry)) {
         return;
     }
-    if (board != tree.Get(topPath)) {
-        tree.Set(topPath, board);
+    ++scored;
+    best.push_back({id, std::move(entry)});
+    // Now and then the best are set apart from the rest, which are dropped: linear in the entries read.
+    if (best.size() >= 2 * rows + 64) {
+        std::ranges::nth_element(best, best.begin() + ptrdiff_t(rows), Before);
+        best.resize(rows);
     }
 }
 
-ContestTerm Contest::Close(Tree& tree) const {
+const std::vector<ContestRow>& ContestCandidates::Best() {
+    const size_t listed = std::min(rows, best.size());
+    std::ranges::partial_sort(best, best.begin() + ptrdiff_t(listed), Before);
+    best.resize(listed);
+    return best;
+}
+
+bool Contest::Rank(Tree& tree, ContestCandidates& found) const {
+    const Json top = tree.Get(kTopPath);
+    std::vector<Ranked> ranked;
+    std::set<std::string> taken;
+    const auto take = [&](const std::string& id) {
+        if (id.empty() || id[0] == kRivalMark || !taken.insert(id).second) {
+            return;
+        }
+        Json entry = tree.Get({"users", id});
+        if (HasScore(entry)) {
+            ranked.push_back({id, std::move(entry)});
+        }
+    };
+    const std::vector<ContestRow>& best = found.Best();
+    for (const ContestRow& candidate : best) {
+        take(candidate.id);
+    }
+    // Those on the board now hold the entries that changed since they were read.
+    if (top.is_object()) {
+        for (const auto& row : top.items()) {
+            take(row.key());
+        }
+    }
+    Json rivals = Rivals();
+    for (auto& [id, entry] : rivals.get_ref<Json::object_t&>()) {
+        ranked.push_back({id, std::move(entry)});
+    }
+    const Json board = Board(std::move(ranked), size_t(settings.rows));
+    WriteBoard(tree, board, top);
+    if (!found.Full()) {
+        // Every entry with points was a candidate.
+        return true;
+    }
+    // Any other entry stood behind the last candidate when it was read; the board's last row must still stand
+    // before it, or where it stood.
+    if (board.size() < size_t(settings.rows)) {
+        return false;
+    }
+    const auto& last = board.get_ref<const Json::object_t&>().back();
+    return !Before(best.back(), Ranked{last.first, last.second});
+}
+
+bool Contest::PlayRivals(Tree& tree) const {
+    const Json top = tree.Get(kTopPath);
+    Json rivals = Rivals();
+    bool enough = true;
+    std::vector<Ranked> ranked;
+    if (top.is_object()) {
+        for (const auto& [id, row] : top.items()) {
+            if (id.empty() || id[0] != kRivalMark) {
+                ranked.push_back({id, row});
+            } else if (!rivals.contains(id) || rivals[id]["score"].get<int64_t>() < row.value("score", int64_t(0))) {
+                // Rivals only gain, from one tournament's start to its end, unless the clock or the settings went
+                // back.
+                enough = false;
+            }
+        }
+    }
+    for (auto& [id, entry] : rivals.get_ref<Json::object_t&>()) {
+        ranked.push_back({id, std::move(entry)});
+    }
+    // An entry off the board stood behind every row of it, and still does, since the rivals only gained.
+    WriteBoard(tree, Board(std::move(ranked), size_t(settings.rows)), top);
+    return enough;
+}
+
+bool Contest::HasKeptBoard(Tree& tree) const {
+    return tree.Exists({"past_top_users", ContestDate(endMs)});
+}
+
+void Contest::KeepBoard(Tree& tree, ContestCandidates& found) const {
     // The rivals end where they would have been at the end, whenever the host comes to close it.
     const Contest atEnd(settings, endMs, {startMs, endMs});
-    atEnd.Rank(tree);
-    const Json board = tree.Get({"top_users"});
+    atEnd.Rank(tree, found);
+    const Json board = tree.Get(kTopPath);
     if (board.is_object() && !board.empty()) {
         tree.Set({"past_top_users", ContestDate(endMs)}, board);
     }
-    tree.Remove({"top_users"});
-    ClearScores(tree);
-    return {endMs, endMs + int64_t(settings.weeks) * kWeekSeconds * 1000};
+}
+
+void Contest::ClearScores(Tree& tree, const std::vector<std::pair<std::string, std::string>>& page) {
+    for (const auto& [key, body] : page) {
+        Json entry = Json::parse(body, nullptr, false);
+        if (entry.is_object() && entry.contains("score")) {
+            entry.erase("score");
+            tree.Set({"users", key.substr(key.find('/') + 1)}, entry);
+        }
+    }
+}
+
+ContestTerm Contest::StartNext(Tree& tree) const {
+    const ContestTerm next = {endMs, endMs + int64_t(settings.weeks) * kWeekSeconds * 1000};
+    tree.Remove(kTopPath);
+    WriteContestTerm(tree, next);
+    return next;
 }
 
 } // namespace host

@@ -16,6 +16,10 @@ namespace {
 
 constexpr int64_t kRivalPlayMs = 30'000;
 constexpr size_t kRequestsPerCommit = 50;
+/// Contest entries read in one transaction, and cleared in one: so many that nobody waits long for either.
+constexpr size_t kEntriesPerRead = 1000;
+constexpr size_t kEntriesPerClear = 200;
+const std::string kEntries = "users";
 const std::set<std::string> kMemberKeys = {"points", "updatedAt", "name", "avatar"};
 
 std::string Hex(const unsigned char* bytes, size_t count) {
@@ -126,6 +130,9 @@ struct Host::Impl {
     std::optional<int64_t> closedUpTo;
     /// A request came in since the last turn; the first turn looks at what came in before the host started.
     std::atomic<bool> asked = true;
+    /// Every contest entry is to be ranked anew: after a listed entry lost points, after a ranking that entries
+    /// changed under, and at the first turn, since a host that stopped may have left a ranking undone.
+    bool rankPending = true;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -145,6 +152,88 @@ struct Host::Impl {
             return Outcome::Failed;
         }
         return outcome;
+    }
+
+    /// Runs the work in a transaction of its own; false when the storage failed.
+    bool TransactPage(const std::function<void(Transaction&, Tree&)>& work) {
+        try {
+            storage->Transact([&](Transaction& transaction) {
+                Tree tree(transaction, TreeLayout());
+                work(transaction, tree);
+            });
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+    /// Reads every contest entry into the candidates, a page in each transaction, so that the others wait for a page
+    /// at most; false when the storage failed.
+    bool GatherEntries(ContestCandidates& found) {
+        std::string after;
+        for (;;) {
+            std::vector<std::pair<std::string, std::string>> page;
+            if (!TransactPage([&](Transaction& transaction, Tree&) {
+                    page = transaction.BelowAfter(kEntries, after, kEntriesPerRead);
+                })) {
+                return false;
+            }
+            // Outside the transaction: nobody waits while the page is read.
+            for (const auto& [key, body] : page) {
+                found.Consider(key.substr(kEntries.size() + 1), body);
+            }
+            if (page.size() < kEntriesPerRead) {
+                return true;
+            }
+            after = page.back().first;
+        }
+    }
+
+    /// Ranks every entry anew; false when the storage failed. The ranking stays due when entries changed under it.
+    bool RankEntries(const ContestSettings& settings, const Contest& rules) {
+        ContestCandidates found(size_t(settings.rows));
+        bool complete = false;
+        if (!GatherEntries(found) ||
+            !TransactPage([&](Transaction&, Tree& tree) { complete = rules.Rank(tree, found); })) {
+            return false;
+        }
+        rankPending = !complete;
+        return true;
+    }
+
+    /// Ends the tournament and answers the next, which has started; nothing when the storage failed, and the next
+    /// turn takes the close up again where it stopped.
+    std::optional<ContestTerm> CloseContest(const ContestSettings& settings, const ContestTerm& term) {
+        const Contest atEnd(settings, term.endMs, term);
+        bool kept = false;
+        if (!TransactPage([&](Transaction&, Tree& tree) { kept = atEnd.HasKeptBoard(tree); })) {
+            return std::nullopt;
+        }
+        if (!kept) {
+            ContestCandidates found(size_t(settings.rows));
+            if (!GatherEntries(found) ||
+                !TransactPage([&](Transaction&, Tree& tree) { atEnd.KeepBoard(tree, found); })) {
+                return std::nullopt;
+            }
+        }
+        std::string after;
+        for (size_t cleared = kEntriesPerClear; cleared == kEntriesPerClear;) {
+            if (!TransactPage([&](Transaction& transaction, Tree& tree) {
+                    const auto page = transaction.BelowAfter(kEntries, after, kEntriesPerClear);
+                    Contest::ClearScores(tree, page);
+                    cleared = page.size();
+                    if (!page.empty()) {
+                        after = page.back().first;
+                    }
+                })) {
+                return std::nullopt;
+            }
+        }
+        ContestTerm next;
+        if (!TransactPage([&](Transaction&, Tree& tree) { next = atEnd.StartNext(tree); })) {
+            return std::nullopt;
+        }
+        return next;
     }
 };
 
@@ -420,35 +509,56 @@ std::string Host::ContestConfiguration() const {
 void Host::RunContest() {
     const int64_t now = clock();
     const bool rivalsDue = contest.rivals > 0 && now - impl->lastContestRank >= kRivalPlayMs;
-    int closed = 0;
-    ContestTerm running;
-    const Outcome ranked = impl->Transact([&](Tree& tree) {
-        running = ReadContestTerm(tree).value_or(ContestTerm{now, now});
-        // A host that was away closes each tournament it missed, the first with the points its players had.
-        while (now >= running.endMs) {
-            running = Contest(contest, now, running).Close(tree);
-            ++closed;
-        }
+    std::optional<ContestTerm> stored;
+    const Outcome read = impl->Transact([&](Tree& tree) {
+        stored = ReadContestTerm(tree);
         // Earlier hosts froze the first tournament for good.
         if (tree.Exists({"hostState", "contestFrozen"})) {
             tree.Remove({"hostState", "contestFrozen"});
         }
-        const bool asked = tree.Get({"hostState", "contestRank"}) == true;
-        if (closed > 0) {
-            WriteContestTerm(tree, running);
-        }
-        if (asked || rivalsDue || closed > 0) {
-            Contest(contest, now, running).Rank(tree);
+        // Taken off now, so that a listed entry that loses points while every entry is read asks again.
+        if (tree.Get({"hostState", "contestRank"}) == true) {
             tree.Remove({"hostState", "contestRank"});
-            impl->lastContestRank = now;
+            impl->rankPending = true;
         }
         return Outcome::Ok;
     });
-    impl->asked = impl->asked || ranked != Outcome::Ok;
-    if (ranked == Outcome::Ok) {
-        impl->contestEndMs = running.endMs;
+    if (read != Outcome::Ok) {
+        impl->asked = true;
+        return;
     }
-    if (ranked == Outcome::Ok && closed > 0 && log) {
+    // A host that was away closes each tournament it missed, the first with the points its players had.
+    ContestTerm running = stored.value_or(ContestTerm{now, now});
+    int closed = 0;
+    while (now >= running.endMs) {
+        const std::optional<ContestTerm> next = impl->CloseContest(contest, running);
+        if (!next) {
+            impl->asked = true;
+            return;
+        }
+        running = *next;
+        ++closed;
+    }
+    impl->contestEndMs = running.endMs;
+    const Contest rules(contest, now, running);
+    bool ranked = false;
+    if (!impl->rankPending && (rivalsDue || closed > 0)) {
+        bool enough = true;
+        ranked = impl->Transact([&](Tree& tree) {
+            enough = rules.PlayRivals(tree);
+            return Outcome::Ok;
+        }) == Outcome::Ok;
+        impl->rankPending = !enough;
+    }
+    if (impl->rankPending) {
+        ranked = impl->RankEntries(contest, rules);
+    }
+    if (ranked) {
+        impl->lastContestRank = now;
+    }
+    // What could not be ranked, or was changed under the ranking, is ranked at the next turn.
+    impl->asked = impl->asked || impl->rankPending || (!ranked && (rivalsDue || closed > 0));
+    if (closed > 0 && log) {
         log("contest: " + std::to_string(closed) + " tournament(s) ended; their leaderboards are kept, and the next " +
             "one runs");
     }

@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/host.h"
 #include "host/tree.h"
@@ -65,6 +67,32 @@ std::string ContestDate(int64_t ms);
 std::optional<ContestTerm> ReadContestTerm(Tree& tree);
 void WriteContestTerm(Tree& tree, const ContestTerm& term);
 
+/// An entry of the contest and its id, as ranked.
+struct ContestRow {
+    std::string id;
+    Json entry;
+    int64_t Score() const { return entry.value("score", int64_t(0)); }
+};
+
+/// The best entries of the contest, gathered from a reading of every entry a page at a time.
+class ContestCandidates {
+public:
+    explicit ContestCandidates(size_t rows) : rows(rows) {}
+
+    /// An entry as it was read; one with no points is nobody's candidate.
+    void Consider(const std::string& id, const std::string& body);
+    /// The best of those read, best first.
+    const std::vector<ContestRow>& Best();
+    /// Whether more entries with points were read than the board holds, so that those not among the best stand
+    /// behind the last of them.
+    bool Full() const { return scored > rows; }
+
+private:
+    size_t rows;
+    size_t scored = 0;
+    std::vector<ContestRow> best;
+};
+
 /// The trophy contest's own rules, run by the host alone. Rivals' points grow evenly from the start to the end.
 class Contest {
 public:
@@ -77,12 +105,24 @@ public:
     /// Keeps "top_users" current after the entry changed, reading no other entry; true when that cannot be told
     /// without ranking every entry anew.
     bool OnEntryChanged(Tree& tree, const std::string& id, const Json& entry) const;
-    /// Ranks every entry and the rivals into "top_users".
-    void Rank(Tree& tree) const;
-    /// Ends this tournament: ranks it as it stands at its end, keeps that leaderboard under "past_top_users" / its
-    /// end's date, and takes every entry's points off, so that the next starts from nothing. Returns the next
-    /// tournament.
-    ContestTerm Close(Tree& tree) const;
+    /// Ranks into "top_users" the candidates that a reading of every entry found, the entries on the board and the
+    /// rivals, each as it stands now. False when a candidate lost points since it was read, so that an entry that was
+    /// not read as one may now deserve a place: every entry must then be read again.
+    bool Rank(Tree& tree, ContestCandidates& found) const;
+    /// Brings the rivals on "top_users" to their points now, reading no entry. False when a rival fell back or left,
+    /// whose place only ranking every entry can fill.
+    bool PlayRivals(Tree& tree) const;
+
+    /// The end of this tournament, in steps: its board is kept as it stood at its end under "past_top_users" / its
+    /// end's date, then every entry's points are taken off, a page of entries at a time, and then the next tournament
+    /// starts. No entry changes meanwhile, since the tournament has ended; a close cut short is taken up again.
+    bool HasKeptBoard(Tree& tree) const;
+    /// For the candidates of the entries as they stood at the end.
+    void KeepBoard(Tree& tree, ContestCandidates& found) const;
+    /// Takes the points off the entries of a page ("users/ID" and its body); the names, avatars and platforms stay.
+    static void ClearScores(Tree& tree, const std::vector<std::pair<std::string, std::string>>& page);
+    /// Starts the next tournament and returns it.
+    ContestTerm StartNext(Tree& tree) const;
 
 private:
     Json Rivals() const;

@@ -67,6 +67,21 @@ public:
         }
         return found;
     }
+    std::vector<std::pair<std::string, std::string>> BelowAfter(const std::string& key, const std::string& after,
+                                                                size_t limit) override {
+        const std::string start = StartOfBelow(key);
+        const std::string end = EndOfBelow(key);
+        const std::string most = std::to_string(limit);
+        const Result result = Run(connection,
+                                  "SELECT key, body FROM documents WHERE key >= $1 AND key < $2 AND key > $3 ORDER BY "
+                                  "key LIMIT $4",
+                                  {&start, &end, &after, &most});
+        std::vector<std::pair<std::string, std::string>> found;
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            found.emplace_back(PQgetvalue(result.get(), row, 0), PQgetvalue(result.get(), row, 1));
+        }
+        return found;
+    }
     void Put(const std::string& key, const std::string& body) override {
         Run(connection,
             "INSERT INTO documents (key, body) VALUES ($1, $2) ON CONFLICT (key) DO UPDATE SET body = excluded.body",

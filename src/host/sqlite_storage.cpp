@@ -54,6 +54,10 @@ public:
         sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    Statement& Bind(int index, int64_t number) {
+        sqlite3_bind_int64(statement, index, number);
+        return *this;
+    }
     /// Whether a row came.
     bool Step() {
         const int result = sqlite3_step(statement);
@@ -87,6 +91,18 @@ public:
     std::vector<std::pair<std::string, std::string>> Below(const std::string& key) override {
         Statement select(statements, "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 ORDER BY key");
         select.Bind(1, StartOfBelow(key)).Bind(2, EndOfBelow(key));
+        std::vector<std::pair<std::string, std::string>> found;
+        while (select.Step()) {
+            found.emplace_back(select.Column(0), select.Column(1));
+        }
+        return found;
+    }
+    std::vector<std::pair<std::string, std::string>> BelowAfter(const std::string& key, const std::string& after,
+                                                                size_t limit) override {
+        Statement select(statements,
+                         "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 AND key > ?3 ORDER BY key "
+                         "LIMIT ?4");
+        select.Bind(1, StartOfBelow(key)).Bind(2, EndOfBelow(key)).Bind(3, after).Bind(4, int64_t(limit));
         std::vector<std::pair<std::string, std::string>> found;
         while (select.Step()) {
             found.emplace_back(select.Column(0), select.Column(1));

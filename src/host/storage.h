@@ -23,6 +23,10 @@ public:
     virtual std::optional<std::string> Get(const std::string& key) = 0;
     /// Every document whose key lies under this one ("a/b" holds "a/b/c"), in key order. Under "" lies everything.
     virtual std::vector<std::pair<std::string, std::string>> Below(const std::string& key) = 0;
+    /// The first documents under the key whose keys come after `after`, at most `limit` of them, in key order. A long
+    /// collection is read this way a page at a time, each in a transaction of its own, so that nobody waits for all.
+    virtual std::vector<std::pair<std::string, std::string>> BelowAfter(const std::string& key,
+                                                                        const std::string& after, size_t limit) = 0;
     virtual void Put(const std::string& key, const std::string& body) = 0;
     virtual void Erase(const std::string& key) = 0;
     virtual void EraseBelow(const std::string& key) = 0;

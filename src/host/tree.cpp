@@ -1,5 +1,7 @@
 #include "host/tree.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -25,6 +27,11 @@ Json* Descend(Json& node, const Path& path, size_t from, bool create) {
         }
     }
     return at;
+}
+
+/// Adds a key that the object does not hold, without looking for it among the others.
+void Append(Json& object, const std::string& key, Json value) {
+    object.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
 }
 
 } // namespace
@@ -106,10 +113,11 @@ Json Pruned(Json value) {
         return value;
     }
     Json kept = Json::object();
-    for (auto& [key, child] : value.items()) {
+    for (auto& [key, child] : value.get_ref<Json::object_t&>()) {
         Json pruned = Pruned(std::move(child));
         if (!pruned.is_null() && !(pruned.is_object() && pruned.empty())) {
-            kept[key] = std::move(pruned);
+            // The keys of an object are each other's already.
+            Append(kept, key, std::move(pruned));
         }
     }
     return kept.empty() ? Json() : kept;
@@ -125,14 +133,45 @@ Json Tree::Get(const Path& path) {
         const Json* found = Descend(document, path, *length, false);
         return found ? *found : Json();
     }
-    Json assembled;
     const std::string prefix = JoinPath(path);
     const size_t skip = prefix.empty() ? 0 : prefix.size() + 1;
-    for (const auto& [key, body] : transaction.Below(prefix)) {
-        const std::optional<Path> inner = ParsePath(std::string_view(key).substr(skip));
+    std::vector<std::pair<Path, std::string>> documents;
+    for (auto& [key, body] : transaction.Below(prefix)) {
+        std::optional<Path> inner = ParsePath(std::string_view(key).substr(skip));
         if (inner && !inner->empty()) {
-            *Descend(assembled, *inner, 0, true) = Json::parse(body);
+            documents.emplace_back(std::move(*inner), std::move(body));
         }
+    }
+    // Key by key, so that the documents under one key follow each other, and each object is built from the front.
+    std::ranges::stable_sort(documents, {}, &std::pair<Path, std::string>::first);
+    Json assembled;
+    // The objects from the top to the last document's place, and whether each was read from a document: only such an
+    // object may hold a key already.
+    std::vector<std::pair<Json*, bool>> open = {{&assembled, false}};
+    const Path* last = nullptr;
+    for (auto& [inner, body] : documents) {
+        size_t shared = 0;
+        while (last && shared < last->size() && shared < inner.size() && (*last)[shared] == inner[shared]) {
+            ++shared;
+        }
+        open.resize(std::min(open.size(), shared + 1));
+        for (size_t depth = open.size() - 1; depth < inner.size(); ++depth) {
+            auto [node, read] = open[depth];
+            if (!node->is_object()) {
+                *node = Json::object();
+                read = false;
+            }
+            auto found = read ? node->find(inner[depth]) : node->end();
+            if (found == node->end()) {
+                Append(*node, inner[depth], Json());
+                open.emplace_back(&node->get_ref<Json::object_t&>().back().second, false);
+            } else {
+                open.emplace_back(&*found, true);
+            }
+        }
+        *open.back().first = Json::parse(body);
+        open.back().second = true;
+        last = &inner;
     }
     return assembled;
 }
