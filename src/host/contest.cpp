@@ -149,7 +149,7 @@ Json Contest::Rivals() const {
 }
 
 void ContestCandidates::Consider(const std::string& id, const std::string& body) {
-    Json entry = Json::parse(body, nullptr, false);
+    Json entry = ReadJson(body).value_or(Json());
     if (!HasScore(entry)) {
         return;
     }
@@ -251,7 +251,7 @@ void Contest::KeepBoard(Tree& tree, ContestCandidates& found) const {
 
 void Contest::ClearScores(Tree& tree, const std::vector<std::pair<std::string, std::string>>& page) {
     for (const auto& [key, body] : page) {
-        Json entry = Json::parse(body, nullptr, false);
+        Json entry = ReadJson(body).value_or(Json());
         if (entry.is_object() && entry.contains("score")) {
             entry.erase("score");
             tree.Set({"users", key.substr(key.find('/') + 1)}, entry);

@@ -106,14 +106,6 @@ bool IsValidMemberUpdate(const Json& update) {
     return true;
 }
 
-std::optional<Json> ParseJson(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 } // namespace
 
 struct Host::Impl {
@@ -167,13 +159,26 @@ struct Host::Impl {
         return true;
     }
 
+    /// Runs work that only reads; false when the storage failed.
+    bool ReadPage(const std::function<void(Transaction&, Tree&)>& work) {
+        try {
+            storage->Read([&](Transaction& transaction) {
+                Tree tree(transaction, TreeLayout());
+                work(transaction, tree);
+            });
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
     /// Reads every contest entry into the candidates, a page in each transaction, so that the others wait for a page
     /// at most; false when the storage failed.
     bool GatherEntries(ContestCandidates& found) {
         std::string after;
         for (;;) {
             std::vector<std::pair<std::string, std::string>> page;
-            if (!TransactPage([&](Transaction& transaction, Tree&) {
+            if (!ReadPage([&](Transaction& transaction, Tree&) {
                     page = transaction.BelowAfter(kEntries, after, kEntriesPerRead);
                 })) {
                 return false;
@@ -265,7 +270,7 @@ Host::Host(std::unique_ptr<Storage> storage, std::function<int64_t()> clock, Lea
         // Earlier hosts kept every contest entry in one document, whose writes grew slower with the board.
         if (const std::optional<std::string> entries = transaction.Get("users")) {
             transaction.Erase("users");
-            tree.Set({"users"}, Json::parse(*entries));
+            tree.Set({"users"}, ReadDocument(*entries));
         }
     });
 }
@@ -309,7 +314,7 @@ std::optional<std::string> Host::Identify(const std::string& token) {
     }
     Json stored;
     try {
-        impl->storage->Transact([&](Transaction& transaction) {
+        impl->storage->Read([&](Transaction& transaction) {
             stored = Tree(transaction, TreeLayout()).Get({"sessions", digest, "uid"});
         });
     } catch (const std::exception&) {
@@ -333,7 +338,7 @@ Read Host::Get(const std::string& uid, const std::string& path) {
     }
     Read read;
     try {
-        impl->storage->Transact([&](Transaction& transaction) {
+        impl->storage->Read([&](Transaction& transaction) {
             const Json value = Tree(transaction, TreeLayout()).Get(*parsed);
             read = {Outcome::Ok, !value.is_null(), value.dump()};
         });
@@ -345,7 +350,7 @@ Read Host::Get(const std::string& uid, const std::string& path) {
 
 Outcome Host::Set(const std::string& uid, const std::string& path, const std::string& json) {
     const std::optional<Path> parsed = ParsePath(path);
-    const std::optional<Json> value = ParseJson(json);
+    const std::optional<Json> value = ReadJson(json);
     if (!parsed || !value) {
         return Outcome::Invalid;
     }
@@ -379,7 +384,7 @@ Outcome Host::Set(const std::string& uid, const std::string& path, const std::st
 
 Outcome Host::Update(const std::string& uid, const std::string& path, const std::string& json) {
     const std::optional<Path> parsed = ParsePath(path);
-    const std::optional<Json> value = ParseJson(json);
+    const std::optional<Json> value = ReadJson(json);
     if (!parsed || !value) {
         return Outcome::Invalid;
     }
@@ -487,7 +492,7 @@ int64_t Host::ContestEndMs() const {
 std::string Host::ContestConfiguration() const {
     int64_t endMs = impl->contestEndMs;
     try {
-        impl->storage->Transact([&](Transaction& transaction) {
+        impl->storage->Read([&](Transaction& transaction) {
             Tree tree(transaction, TreeLayout());
             if (const std::optional<ContestTerm> term = ReadContestTerm(tree)) {
                 endMs = term->endMs;
@@ -576,12 +581,9 @@ void Host::Work() {
     const int64_t week = Week();
     for (const std::string queue : {"newUsers", "newJoin", "removeUsers", "removeTestUsers"}) {
         std::vector<std::string> keys;
-        const Outcome read = impl->Transact([&](Tree& tree) {
-            keys = tree.Keys({queue});
-            return Outcome::Ok;
-        });
+        const bool read = impl->ReadPage([&](Transaction&, Tree& tree) { keys = tree.Keys({queue}); });
         // What could not be read or placed is looked at again at the next turn.
-        impl->asked = impl->asked || read != Outcome::Ok;
+        impl->asked = impl->asked || !read;
         // New groups get their rivals' points at once.
         if (!keys.empty() && IsJoinQueue(queue)) {
             impl->lastRivalPlay = 0;

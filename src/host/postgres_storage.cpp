@@ -162,6 +162,22 @@ public:
         Give(connection);
     }
 
+    void Read(const std::function<void(Transaction&)>& work) override {
+        PGconn* connection = Take();
+        try {
+            // A snapshot, which a reader needs no more of: it keeps no writer from committing, nor is ever run again.
+            Run(connection, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+            PostgresTransaction transaction(connection);
+            work(transaction);
+            Run(connection, "COMMIT");
+        } catch (...) {
+            RollBack(connection);
+            Give(connection);
+            throw;
+        }
+        Give(connection);
+    }
+
     bool Leads() override {
         const std::lock_guard hold(leaderLock);
         if (leader && PQstatus(leader) != CONNECTION_OK) {

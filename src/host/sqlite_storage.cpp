@@ -163,6 +163,20 @@ public:
         }
     }
 
+    void Read(const std::function<void(Transaction&)>& work) override {
+        const std::lock_guard hold(lock);
+        // Deferred, since it writes nothing: a host of another process on the file may write meanwhile.
+        Execute("BEGIN");
+        try {
+            SqliteTransaction transaction(*prepared);
+            work(transaction);
+            Execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
     // A SQLite file belongs to one machine, and the host that opened it leads; a second one waits at each write.
     bool Leads() override { return true; }
 

@@ -40,6 +40,8 @@ public:
     /// Runs the work in one transaction and commits it when the work returns. The work may run again when another
     /// writer got in the way, so it must not act outside the transaction; what it throws rolls everything back.
     virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
+    /// Runs work that only reads, on what was committed when it began, holding up no writer and held up by none.
+    virtual void Read(const std::function<void(Transaction&)>& work) = 0;
     /// Whether this process leads: of all processes on one database, only one does at a time, until it ends.
     virtual bool Leads() = 0;
 };

@@ -1,6 +1,7 @@
 #include "host/tree.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace host {
 namespace {
@@ -34,7 +35,115 @@ void Append(Json& object, const std::string& key, Json value) {
     object.get_ref<Json::object_t&>().emplace_back(key, std::move(value));
 }
 
+/// Builds the value as the reader goes, as the library's own builder does, but finds a key among many of an object
+/// by its hash rather than by going through the keys before it.
+class Builder {
+public:
+    using Number = Json::number_integer_t;
+    using Unsigned = Json::number_unsigned_t;
+    using Float = Json::number_float_t;
+
+    Json result;
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Number value) { return Put(value); }
+    bool number_unsigned(Unsigned value) { return Put(value); }
+    bool number_float(Float value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(size_t) {
+        Json* object = Place(Json::object());
+        open.push_back({object, {}});
+        return true;
+    }
+    bool key(std::string& key) {
+        Open& object = open.back();
+        auto& keys = object.node->get_ref<Json::object_t&>();
+        if (keys.size() < kIndexedFrom) {
+            const auto found = std::ranges::find(keys, key, &Json::object_t::value_type::first);
+            pending = found == keys.end() ? nullptr : &found->second;
+        } else {
+            if (object.index.empty()) {
+                for (size_t i = 0; i < keys.size(); ++i) {
+                    object.index.emplace(keys.begin()[ptrdiff_t(i)].first, i);
+                }
+            }
+            const auto found = object.index.find(key);
+            pending = found == object.index.end() ? nullptr : &keys.begin()[ptrdiff_t(found->second)].second;
+        }
+        if (!pending) {
+            if (!object.index.empty()) {
+                object.index.emplace(key, keys.size());
+            }
+            keys.emplace_back(std::move(key), nullptr);
+            pending = &keys.back().second;
+        }
+        return true;
+    }
+    bool end_object() {
+        open.pop_back();
+        return true;
+    }
+    bool start_array(size_t) {
+        open.push_back({Place(Json::array()), {}});
+        return true;
+    }
+    bool end_array() {
+        open.pop_back();
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    /// Objects of fewer keys are searched from the front, which is quicker for them.
+    static constexpr size_t kIndexedFrom = 16;
+
+    struct Open {
+        Json* node;
+        std::unordered_map<std::string, size_t> index;
+    };
+
+    /// Where a value goes: the top, the end of the array now open, or the key just read.
+    Json* Place(Json value) {
+        if (open.empty()) {
+            result = std::move(value);
+            return &result;
+        }
+        Json* node = open.back().node;
+        if (node->is_array()) {
+            node->get_ref<Json::array_t&>().push_back(std::move(value));
+            return &node->get_ref<Json::array_t&>().back();
+        }
+        *pending = std::move(value);
+        return pending;
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    std::vector<Open> open;
+    Json* pending = nullptr;
+};
+
 } // namespace
+
+std::optional<Json> ReadJson(std::string_view text) {
+    Builder builder;
+    if (!Json::sax_parse(text, &builder)) {
+        return std::nullopt;
+    }
+    return std::move(builder.result);
+}
+
+Json ReadDocument(std::string_view body) {
+    std::optional<Json> value = ReadJson(body);
+    if (!value) {
+        throw std::runtime_error("a stored document is no JSON");
+    }
+    return std::move(*value);
+}
 
 bool IsValidKey(std::string_view key) {
     if (key.empty() || key.size() > kLongestKey) {
@@ -129,7 +238,7 @@ Json Tree::Get(const Path& path) {
         if (!body) {
             return nullptr;
         }
-        Json document = Json::parse(*body);
+        Json document = ReadDocument(*body);
         const Json* found = Descend(document, path, *length, false);
         return found ? *found : Json();
     }
@@ -169,7 +278,7 @@ Json Tree::Get(const Path& path) {
                 open.emplace_back(&*found, true);
             }
         }
-        *open.back().first = Json::parse(body);
+        *open.back().first = ReadDocument(body);
         open.back().second = true;
         last = &inner;
     }
@@ -210,7 +319,7 @@ void Tree::Set(const Path& path, Json value) {
     Json document;
     if (*length < path.size()) {
         if (const std::optional<std::string> body = transaction.Get(key)) {
-            document = Json::parse(*body);
+            document = ReadDocument(*body);
         }
         *Descend(document, path, *length, true) = std::move(value);
     } else {

@@ -13,6 +13,12 @@ namespace host {
 using Json = nlohmann::ordered_json;
 using Path = std::vector<std::string>;
 
+/// Reads JSON text in time linear in its size, with the keys of each object in the order written; a key written twice
+/// keeps its first place and its last value. Nothing for text that is no JSON.
+std::optional<Json> ReadJson(std::string_view text);
+/// A document's body, which the host wrote: throws when it is no JSON.
+Json ReadDocument(std::string_view body);
+
 /// A key of the tree: not empty, at most 768 bytes, with none of ". $ # [ ] /" and no control characters.
 bool IsValidKey(std::string_view key);
 /// "a/b/c" into its keys; leading, trailing and doubled slashes are ignored. Nothing when a key is invalid.

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <set>
+#include <thread>
 
 #include "host/host_parts.h"
 #include "host_fixture.h"
@@ -241,4 +244,114 @@ TEST_P(ContestHostTest, TheEntriesThatAnEarlierHostKeptInOneDocumentAreTakenOver
     const std::string reader = Host().SignInAnonymously().uid;
     EXPECT_EQ(Read(reader, "users/dev1"), (Json{{"name", "Old Motel"}, {"score", 7}}));
     EXPECT_EQ(Read(reader, "users/dev2/name"), "Older");
+}
+
+TEST_P(ContestHostTest, RankingAHundredThousandEntriesKeepsNobodyWaitingAndTheBoardRight) {
+    // The entries go in at once, as a hundred thousand players would have left them.
+    constexpr int kEntries = 100'000;
+    host::OpenStorage(databaseAddress)->Transact([&](host::Transaction& transaction) {
+        for (int i = 0; i < kEntries; ++i) {
+            transaction.Put("users/dev" + std::to_string(i),
+                            Json{{"name", "Player " + std::to_string(i)}, {"score", i % 500}, {"OS", "A"}}.dump());
+        }
+    });
+    // The host's clock runs a minute a second, so that the rivals play twice a second.
+    leagues.reset();
+    contest.rivals = 40;
+    std::atomic<int64_t> clock = now;
+    const auto realStart = std::chrono::steady_clock::now();
+    host::Host busy(
+        host::OpenStorage(databaseAddress),
+        [&] {
+            return clock + 60 * std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                      realStart)
+                                    .count();
+        },
+        settings, contest);
+    const std::string toggler = busy.SignInAnonymously().uid;
+    std::atomic<bool> stop = false;
+    std::atomic<int> refused = 0;
+    std::thread worker([&] {
+        while (!stop) {
+            busy.Work();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    // One client raises its score to the top and drops it to nothing, over and over, so that the host ranks every entry
+    // anew after each drop.
+    std::thread raiser([&] {
+        for (int i = 0; !stop; ++i) {
+            const int score = i % 2 == 0 ? 1'000'000 : 0;
+            refused += busy.Update(toggler, "users/toggler", Json{{"name", "Toggler"}, {"score", score}}.dump()) !=
+                       Outcome::Ok;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        // It ends on a drop, whose place an entry off the board must take.
+        refused += busy.Update(toggler, "users/toggler", Json{{"score", 0}}.dump()) != Outcome::Ok;
+    });
+    // The others read the board and write their own entries, which stay off it, and note how long each request took.
+    constexpr int kOthers = 3;
+    std::vector<double> longestRead(kOthers), longestWrite(kOthers);
+    std::vector<std::thread> others;
+    for (int t = 0; t < kOthers; ++t) {
+        others.emplace_back([&, t] {
+            const std::string uid = busy.SignInAnonymously().uid;
+            const std::string entry = "users/other" + std::to_string(t);
+            for (int i = 0; !stop; ++i) {
+                const auto start = std::chrono::steady_clock::now();
+                const bool reads = i % 2 == 0;
+                const bool done =
+                    reads ? busy.Get(uid, "top_users").outcome == Outcome::Ok
+                          : busy.Update(uid, entry, Json{{"name", "Other"}, {"score", i % 100}}.dump()) == Outcome::Ok;
+                double& longest = (reads ? longestRead : longestWrite)[size_t(t)];
+                longest = std::max(
+                    longest,
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                refused += !done;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    stop = true;
+    for (std::thread& thread : others) {
+        thread.join();
+    }
+    raiser.join();
+    worker.join();
+    const double read = *std::ranges::max_element(longestRead);
+    const double write = *std::ranges::max_element(longestWrite);
+    std::printf("ranking %d entries on %s: the longest wait of another client was %.1f ms to read, %.1f ms to write\n",
+                kEntries, GetParam().c_str(), read, write);
+    EXPECT_EQ(refused, 0) << "every write and read is answered";
+    // A tenth of a second is wanted; a machine busy with other work may add some. A commit on PostgreSQL waits for the
+    // disk, which such work holds up for longer, ranking or not.
+    EXPECT_LT(read, 250 * kSlowdown);
+    EXPECT_LT(write, (GetParam() == "postgres" ? 1000 : 250) * kSlowdown);
+
+    // Once the host has worked again, the board holds the best: each row as its entry stands, best first, and no entry
+    // off it stands before its last.
+    for (int turn = 0; turn < 5; ++turn) {
+        busy.Work();
+    }
+    const Json board = Json::parse(busy.Get(toggler, "top_users").json);
+    ASSERT_EQ(board.size(), size_t(contest.rows));
+    EXPECT_FALSE(board.contains("toggler"));
+    std::vector<std::pair<int64_t, std::string>> rows;
+    for (const auto& [id, row] : board.items()) {
+        rows.emplace_back(-row["score"].get<int64_t>(), id);
+        if (id[0] != host::kRivalMark) {
+            EXPECT_EQ(row, Json::parse(busy.Get(toggler, "users/" + id).json)) << id;
+        }
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(rows)) << "best first";
+    host::OpenStorage(databaseAddress)->Transact([&](host::Transaction& transaction) {
+        for (const auto& [key, body] : transaction.Below("users")) {
+            const std::string id = key.substr(6);
+            const Json entry = Json::parse(body);
+            if (!board.contains(id) && entry.contains("score")) {
+                ASSERT_GT(std::pair(-entry["score"].get<int64_t>(), id), rows.back()) << id << " belongs on the board";
+            }
+        }
+    });
 }

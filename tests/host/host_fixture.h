@@ -14,6 +14,13 @@
 
 using Json = nlohmann::ordered_json;
 
+// Under the address checks everything runs a few times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 /// Wednesday 23 December 2026, 10:00 UTC; the week closes on Mondays at 12:00.
 constexpr int64_t kWednesdayMs = 1798020000'000;
 constexpr int64_t kMondayCloseMs = 1798459200'000;

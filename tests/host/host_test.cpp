@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "host/host_parts.h"
 #include "host_fixture.h"
 
@@ -29,6 +31,49 @@ TEST_P(HostTest, TheTreeReadsAndWritesAcrossDocuments) {
     for (const char* invalid : {"a/b.c", "a/$b", "a/[0]", "a/#", "a/b\x01"}) {
         EXPECT_FALSE(host::ParsePath(invalid)) << invalid;
     }
+}
+
+TEST(HostJson, TextIsReadInTheOrderWrittenAndInTimeLinearInItsSize) {
+    // A key written twice keeps its first place and its last value, among few keys and among many.
+    std::string many = "{";
+    for (int i = 0; i < 30; ++i) {
+        many += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    }
+    many += "\"k5\":\"again\"}";
+    const struct {
+        std::string text;
+        std::string read;
+    } cases[] = {
+        {R"({"b":1,"a":{"y":[1,{"z":null}],"x":2.5},"b":[true]})", R"({"b":[true],"a":{"y":[1,{"z":null}],"x":2.5}})"},
+        {R"([{}, [], "t", -3, 18446744073709551615])", R"([{},[],"t",-3,18446744073709551615])"},
+        {many, many.substr(0, many.find("\"k5\"")) + R"("k5":"again")" +
+                   many.substr(many.find(",\"k6\""), many.rfind(",\"k5\"") - many.find(",\"k6\"")) + "}"},
+    };
+    for (const auto& [text, read] : cases) {
+        const std::optional<Json> value = host::ReadJson(text);
+        ASSERT_TRUE(value) << text;
+        EXPECT_EQ(value->dump(), read);
+    }
+    for (const char* invalid : {"", "{", "[1,]", R"({"a":1} x)", R"({"a" 1})", "1e999"}) {
+        EXPECT_FALSE(host::ReadJson(invalid)) << invalid;
+    }
+
+    // A client's body of a megabyte, all keys of one object, read and pruned: the library's own reader takes half a
+    // minute for it.
+    std::string body = "{";
+    for (int i = 0; i < 100'000; ++i) {
+        body += (i ? ",\"" : "\"") + std::to_string(i) + "\":{\"a\":" + std::to_string(i % 2) + "}";
+    }
+    body += "}";
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<Json> value = host::ReadJson(body);
+    ASSERT_TRUE(value);
+    const Json pruned = host::Pruned(*value);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2 * kSlowdown);
+    EXPECT_EQ(value->size(), 100'000u);
+    EXPECT_EQ(value->back(), (Json{{"a", 1}}));
+    EXPECT_EQ(pruned.size(), 100'000u);
 }
 
 TEST_P(HostTest, AJoinPlacesThePlayerAtTheTierAskedOnceAndForAll) {
