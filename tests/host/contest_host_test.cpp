@@ -355,3 +355,31 @@ TEST_P(ContestHostTest, RankingAHundredThousandEntriesKeepsNobodyWaitingAndTheBo
         }
     });
 }
+
+TEST_P(ContestHostTest, AnEndCutShortAfterTheBoardWasKeptGoesOnWithoutRankingTheEntriesItClearedAlready) {
+    contest.rows = 2;
+    Reopen();
+    for (const auto& [device, score] :
+         std::vector<std::pair<std::string, int>>{{"dev1", 30}, {"dev2", 20}, {"dev3", 10}}) {
+        Enter(device, {{"name", device}, {"score", score}});
+    }
+    now = Host().ContestEndMs();
+    const std::string date = host::ContestDate(now);
+    // The board was kept and the first entry's points taken off when the host stopped.
+    host::OpenStorage(databaseAddress)->Transact([&](host::Transaction& transaction) {
+        host::Tree tree(transaction, host::TreeLayout());
+        tree.Set({"past_top_users", date}, tree.Get({"top_users"}));
+        tree.Set({"users", "dev1", "score"}, nullptr);
+    });
+    Reopen();
+    Host().Work();
+    const std::string reader = uids["dev1"];
+    EXPECT_EQ(Ids(Read(reader, "past_top_users/" + date)), (std::vector<std::string>{"dev1", "dev2"}));
+    for (const char* device : {"dev1", "dev2", "dev3"}) {
+        EXPECT_EQ(Read(reader, std::string("users/") + device), (Json{{"name", device}})) << device;
+    }
+    EXPECT_FALSE(Host().Get(reader, "top_users").exists);
+    EXPECT_EQ(Configuration()["tournamentEnabled"], true);
+    EXPECT_EQ(Score("dev3", 5), Outcome::Ok);
+    EXPECT_EQ(Board(), (std::vector<std::string>{"dev3"}));
+}
