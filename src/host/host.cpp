@@ -146,26 +146,14 @@ struct Host::Impl {
         return outcome;
     }
 
-    /// Runs the work in a transaction of its own; false when the storage failed.
-    bool TransactPage(const std::function<void(Transaction&, Tree&)>& work) {
+    /// Runs the work in a transaction of its own, or in one that only reads; false when the storage failed.
+    bool TransactPage(const std::function<void(Transaction&, Tree&)>& work, bool reads = false) {
+        const auto run = [&](Transaction& transaction) {
+            Tree tree(transaction, TreeLayout());
+            work(transaction, tree);
+        };
         try {
-            storage->Transact([&](Transaction& transaction) {
-                Tree tree(transaction, TreeLayout());
-                work(transaction, tree);
-            });
-        } catch (const std::exception&) {
-            return false;
-        }
-        return true;
-    }
-
-    /// Runs work that only reads; false when the storage failed.
-    bool ReadPage(const std::function<void(Transaction&, Tree&)>& work) {
-        try {
-            storage->Read([&](Transaction& transaction) {
-                Tree tree(transaction, TreeLayout());
-                work(transaction, tree);
-            });
+            reads ? storage->Read(run) : storage->Transact(run);
         } catch (const std::exception&) {
             return false;
         }
@@ -178,9 +166,10 @@ struct Host::Impl {
         std::string after;
         for (;;) {
             std::vector<std::pair<std::string, std::string>> page;
-            if (!ReadPage([&](Transaction& transaction, Tree&) {
-                    page = transaction.BelowAfter(kEntries, after, kEntriesPerRead);
-                })) {
+            const auto read = [&](Transaction& transaction, Tree&) {
+                page = transaction.BelowAfter(kEntries, after, kEntriesPerRead);
+            };
+            if (!TransactPage(read, true)) {
                 return false;
             }
             // Outside the transaction: nobody waits while the page is read.
@@ -581,7 +570,7 @@ void Host::Work() {
     const int64_t week = Week();
     for (const std::string queue : {"newUsers", "newJoin", "removeUsers", "removeTestUsers"}) {
         std::vector<std::string> keys;
-        const bool read = impl->ReadPage([&](Transaction&, Tree& tree) { keys = tree.Keys({queue}); });
+        const bool read = impl->TransactPage([&](Transaction&, Tree& tree) { keys = tree.Keys({queue}); }, true);
         // What could not be read or placed is looked at again at the next turn.
         impl->asked = impl->asked || !read;
         // New groups get their rivals' points at once.

@@ -150,37 +150,26 @@ public:
         sqlite3_close(db);
     }
 
-    void Transact(const std::function<void(Transaction&)>& work) override {
-        const std::lock_guard hold(lock);
-        Execute("BEGIN IMMEDIATE");
-        try {
-            SqliteTransaction transaction(*prepared);
-            work(transaction);
-            Execute("COMMIT");
-        } catch (...) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
-
-    void Read(const std::function<void(Transaction&)>& work) override {
-        const std::lock_guard hold(lock);
-        // Deferred, since it writes nothing: a host of another process on the file may write meanwhile.
-        Execute("BEGIN");
-        try {
-            SqliteTransaction transaction(*prepared);
-            work(transaction);
-            Execute("COMMIT");
-        } catch (...) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
+    void Transact(const std::function<void(Transaction&)>& work) override { Run("BEGIN IMMEDIATE", work); }
+    // Deferred, since it writes nothing: a host of another process on the file may write meanwhile.
+    void Read(const std::function<void(Transaction&)>& work) override { Run("BEGIN", work); }
 
     // A SQLite file belongs to one machine, and the host that opened it leads; a second one waits at each write.
     bool Leads() override { return true; }
 
 private:
+    void Run(const char* begin, const std::function<void(Transaction&)>& work) {
+        const std::lock_guard hold(lock);
+        Execute(begin);
+        try {
+            SqliteTransaction transaction(*prepared);
+            work(transaction);
+            Execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
     void Execute(const char* sql) {
         char* error = nullptr;
         if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
