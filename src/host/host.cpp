@@ -211,17 +211,22 @@ struct Host::Impl {
             }
         }
         std::string after;
-        for (size_t cleared = kEntriesPerClear; cleared == kEntriesPerClear;) {
+        for (;;) {
+            // What the work tells is set anew each time it runs, since it may run again.
+            size_t cleared = 0;
+            std::string last;
             if (!TransactPage([&](Transaction& transaction, Tree& tree) {
                     const auto page = transaction.BelowAfter(kEntries, after, kEntriesPerClear);
                     Contest::ClearScores(tree, page);
                     cleared = page.size();
-                    if (!page.empty()) {
-                        after = page.back().first;
-                    }
+                    last = page.empty() ? after : page.back().first;
                 })) {
                 return std::nullopt;
             }
+            if (cleared < kEntriesPerClear) {
+                break;
+            }
+            after = last;
         }
         ContestTerm next;
         if (!TransactPage([&](Transaction&, Tree& tree) { next = atEnd.StartNext(tree); })) {

@@ -29,7 +29,8 @@ protected:
     }
 
     /// The leaderboard's ids, best first.
-    std::vector<std::string> Board() { return Ids(Read(uids.begin()->second, "top_users")); }
+    std::vector<std::string> Board() { return Board(uids.begin()->second); }
+    std::vector<std::string> Board(const std::string& reader) { return Ids(Read(reader, "top_users")); }
 
     static std::vector<std::string> Ids(const Json& board) {
         std::vector<std::pair<int64_t, std::string>> rows;
@@ -382,4 +383,55 @@ TEST_P(ContestHostTest, AnEndCutShortAfterTheBoardWasKeptGoesOnWithoutRankingThe
     EXPECT_EQ(Configuration()["tournamentEnabled"], true);
     EXPECT_EQ(Score("dev3", 5), Outcome::Ok);
     EXPECT_EQ(Board(), (std::vector<std::string>{"dev3"}));
+}
+
+TEST_P(ContestHostTest, AnEndWhoseTransactionsEachRunAgainClearsEveryEntry) {
+    // On PostgreSQL a transaction that met another writer runs again; here every one that writes does, its first run
+    // undone, so that work which counts on running once loses or repeats a step.
+    class RunsAgain : public host::Storage {
+    public:
+        explicit RunsAgain(std::unique_ptr<host::Storage> storage) : storage(std::move(storage)) {}
+        void Transact(const std::function<void(host::Transaction&)>& work) override {
+            struct Undone {};
+            try {
+                storage->Transact([&](host::Transaction& transaction) {
+                    work(transaction);
+                    throw Undone();
+                });
+            } catch (const Undone&) {
+            }
+            storage->Transact(work);
+        }
+        void Read(const std::function<void(host::Transaction&)>& work) override { storage->Read(work); }
+        bool Leads() override { return storage->Leads(); }
+
+    private:
+        std::unique_ptr<host::Storage> storage;
+    };
+    // More entries than two of the pages that the end clears at a time.
+    constexpr int kEntries = 450;
+    host::OpenStorage(databaseAddress)->Transact([&](host::Transaction& transaction) {
+        for (int i = 0; i < kEntries; ++i) {
+            transaction.Put("users/dev" + std::to_string(i), Json{{"name", "P"}, {"score", i}}.dump());
+        }
+    });
+    contest.rows = 3;
+    leagues.reset();
+    leagues = std::make_unique<host::Host>(
+        std::make_unique<RunsAgain>(host::OpenStorage(databaseAddress)), [this] { return now; }, settings, contest);
+    Host().Work();
+    const std::string reader = Host().SignInAnonymously().uid;
+    EXPECT_EQ(Board(reader), (std::vector<std::string>{"dev449", "dev448", "dev447"}));
+    now = Host().ContestEndMs();
+    const std::string date = host::ContestDate(now);
+    Host().Work();
+    EXPECT_EQ(Ids(Read(reader, "past_top_users/" + date)), (std::vector<std::string>{"dev449", "dev448", "dev447"}));
+    EXPECT_FALSE(Host().Get(reader, "top_users").exists);
+    host::OpenStorage(databaseAddress)->Read([&](host::Transaction& transaction) {
+        const auto entries = transaction.Below("users");
+        EXPECT_EQ(entries.size(), size_t(kEntries));
+        for (const auto& [key, body] : entries) {
+            EXPECT_EQ(Json::parse(body), (Json{{"name", "P"}})) << key << " keeps its points";
+        }
+    });
 }
