@@ -99,10 +99,14 @@ public:
     }
     std::vector<std::pair<std::string, std::string>> BelowAfter(const std::string& key, const std::string& after,
                                                                 size_t limit) override {
-        Statement select(statements,
-                         "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 AND key > ?3 ORDER BY key "
-                         "LIMIT ?4");
-        select.Bind(1, StartOfBelow(key)).Bind(2, EndOfBelow(key)).Bind(3, after).Bind(4, int64_t(limit));
+        // One lower bound, which the index starts from: of two, SQLite may start from the wrong one and go through
+        // every page before this one again.
+        const std::string start = StartOfBelow(key);
+        const bool first = after < start;
+        const char* fromStart = "SELECT key, body FROM documents WHERE key >= ?1 AND key < ?2 ORDER BY key LIMIT ?3";
+        const char* fromAfter = "SELECT key, body FROM documents WHERE key > ?1 AND key < ?2 ORDER BY key LIMIT ?3";
+        Statement select(statements, first ? fromStart : fromAfter);
+        select.Bind(1, first ? start : after).Bind(2, EndOfBelow(key)).Bind(3, int64_t(limit));
         std::vector<std::pair<std::string, std::string>> found;
         while (select.Step()) {
             found.emplace_back(select.Column(0), select.Column(1));
