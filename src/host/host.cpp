@@ -125,6 +125,9 @@ struct Host::Impl {
     /// Every contest entry is to be ranked anew: after a listed entry lost points, after a ranking that entries
     /// changed under, and at the first turn, since a host that stopped may have left a ranking undone.
     bool rankPending = true;
+    /// The contest's transactions that write take turns in this host, since nearly each reads the board, which nearly
+    /// each may write: on PostgreSQL, those that ran side by side would keep making each other run again.
+    std::mutex contestLock;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -146,14 +149,20 @@ struct Host::Impl {
         return outcome;
     }
 
-    /// Runs the work in a transaction of its own, or in one that only reads; false when the storage failed.
+    /// Runs the work in a transaction of its own, or in one that only reads; false when the storage failed. Work that
+    /// writes is the contest's, and waits for its turn.
     bool TransactPage(const std::function<void(Transaction&, Tree&)>& work, bool reads = false) {
         const auto run = [&](Transaction& transaction) {
             Tree tree(transaction, TreeLayout());
             work(transaction, tree);
         };
         try {
-            reads ? storage->Read(run) : storage->Transact(run);
+            if (reads) {
+                storage->Read(run);
+            } else {
+                const std::lock_guard turn(contestLock);
+                storage->Transact(run);
+            }
         } catch (const std::exception&) {
             return false;
         }
@@ -390,6 +399,7 @@ Outcome Host::Update(const std::string& uid, const std::string& path, const std:
         if (!checks.IsValidEntryUpdate(*value) || keys[1][0] == kRivalMark) {
             return Outcome::Invalid;
         }
+        const std::lock_guard turn(impl->contestLock);
         return impl->Transact([&](Tree& tree) {
             // Another host on the same database may have started the next tournament.
             const std::optional<ContestTerm> term = ReadContestTerm(tree);
@@ -509,6 +519,7 @@ void Host::RunContest() {
     const int64_t now = clock();
     const bool rivalsDue = contest.rivals > 0 && now - impl->lastContestRank >= kRivalPlayMs;
     std::optional<ContestTerm> stored;
+    std::unique_lock turn(impl->contestLock);
     const Outcome read = impl->Transact([&](Tree& tree) {
         stored = ReadContestTerm(tree);
         // Earlier hosts froze the first tournament for good.
@@ -522,6 +533,7 @@ void Host::RunContest() {
         }
         return Outcome::Ok;
     });
+    turn.unlock();
     if (read != Outcome::Ok) {
         impl->asked = true;
         return;
@@ -543,6 +555,7 @@ void Host::RunContest() {
     bool ranked = false;
     if (!impl->rankPending && (rivalsDue || closed > 0)) {
         bool enough = true;
+        const std::lock_guard rivalsTurn(impl->contestLock);
         ranked = impl->Transact([&](Tree& tree) {
             enough = rules.PlayRivals(tree);
             return Outcome::Ok;

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -290,10 +292,15 @@ TEST_P(ContestHostTest, RankingAHundredThousandEntriesKeepsNobodyWaitingAndTheBo
         // It ends on a drop, whose place an entry off the board must take.
         refused += busy.Update(toggler, "users/toggler", Json{{"score", 0}}.dump()) != Outcome::Ok;
     });
-    // The others read the board and write their own entries, which stay off it, and note how long each request took.
+    // The others read the board and write their own entries, which stay off it, and note how long each request took,
+    // in each of two rounds of three seconds. A machine busy with other work stalls a thread now and then, whatever it
+    // does: the bound is to hold in one round at least, while the cost of ranking shows in every round.
     constexpr int kOthers = 3;
-    std::vector<double> longestRead(kOthers), longestWrite(kOthers);
+    constexpr int kRounds = 2;
+    constexpr auto kRound = std::chrono::seconds(3);
+    std::vector<std::array<double, kRounds>> longestRead(kOthers), longestWrite(kOthers);
     std::vector<std::thread> others;
+    const auto measured = std::chrono::steady_clock::now();
     for (int t = 0; t < kOthers; ++t) {
         others.emplace_back([&, t] {
             const std::string uid = busy.SignInAnonymously().uid;
@@ -304,7 +311,8 @@ TEST_P(ContestHostTest, RankingAHundredThousandEntriesKeepsNobodyWaitingAndTheBo
                 const bool done =
                     reads ? busy.Get(uid, "top_users").outcome == Outcome::Ok
                           : busy.Update(uid, entry, Json{{"name", "Other"}, {"score", i % 100}}.dump()) == Outcome::Ok;
-                double& longest = (reads ? longestRead : longestWrite)[size_t(t)];
+                const auto round = std::min<size_t>(kRounds - 1, size_t((start - measured) / kRound));
+                double& longest = (reads ? longestRead : longestWrite)[size_t(t)][round];
                 longest = std::max(
                     longest,
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -313,22 +321,28 @@ TEST_P(ContestHostTest, RankingAHundredThousandEntriesKeepsNobodyWaitingAndTheBo
             }
         });
     }
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    std::this_thread::sleep_for(kRounds * kRound);
     stop = true;
     for (std::thread& thread : others) {
         thread.join();
     }
     raiser.join();
     worker.join();
-    const double read = *std::ranges::max_element(longestRead);
-    const double write = *std::ranges::max_element(longestWrite);
-    std::printf("ranking %d entries on %s: the longest wait of another client was %.1f ms to read, %.1f ms to write\n",
-                kEntries, GetParam().c_str(), read, write);
     EXPECT_EQ(refused, 0) << "every write and read is answered";
-    // A tenth of a second is wanted; a machine busy with other work may add some. A commit on PostgreSQL waits for the
-    // disk, which such work holds up for longer, ranking or not.
-    EXPECT_LT(read, 250 * kSlowdown);
-    EXPECT_LT(write, (GetParam() == "postgres" ? 1000 : 250) * kSlowdown);
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t round = 0; round < kRounds; ++round) {
+        double read = 0, write = 0;
+        for (int t = 0; t < kOthers; ++t) {
+            read = std::max(read, longestRead[size_t(t)][round]);
+            write = std::max(write, longestWrite[size_t(t)][round]);
+        }
+        std::printf(
+            "ranking %d entries on %s, round %zu: the longest wait of another client was %.1f ms to read, "
+            "%.1f ms to write\n",
+            kEntries, GetParam().c_str(), round + 1, read, write);
+        best = std::min(best, std::max(read, write));
+    }
+    EXPECT_LT(best, 100 * kSlowdown) << "a tenth of a second at most, in one round at least";
 
     // Once the host has worked again, the board holds the best: each row as its entry stands, best first, and no entry
     // off it stands before its last.
