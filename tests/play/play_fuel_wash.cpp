@@ -40,7 +40,6 @@ PreparedSave WellOff() {
     return save;
 }
 
-/// Walks round the car with the spray on, sweeping it over each side from the front to the back.
 /// Whether the car shows the dirt that its spray has left, pixel for pixel.
 bool ShowsTheDirtLeft(const CarWasherVehicle& car) {
     if (!car.templateDirtMask || car.material->overlayMask != car.templateDirtMask) {
@@ -55,30 +54,6 @@ bool ShowsTheDirtLeft(const CarWasherVehicle& car) {
         }
     }
     return true;
-}
-
-void SprayClean(Player& player, CarWasherVehicle& car) {
-    const Object& body = car.GetObject();
-    const Vec3 stands[] = {{1.9f, 0, 0}, {-1.9f, 0, 0.5f}, {0, 0, -3.3f}, {1.9f, 0, 1.8f}, {-1.9f, 0, -1.8f}};
-    for (const Vec3& stand : stands) {
-        player.WalkTo(body.ToWorld(stand), 0.5f);
-        for (float z = 2; z >= -2 && !car.isCompleted; z -= 0.5f) {
-            for (const float height : {0.5f, 1.0f, 1.4f}) {
-                const float side = stand.x > 1 ? 0.8f : stand.x < -1 ? -0.8f : 0;
-                player.AimAt(body.ToWorld({side * (height < 1.3f ? 1 : 0.5f), height, stand.z > 3 ? 2 : z}))
-                    .Wait(0.15f);
-            }
-        }
-        if (car.isCompleted) {
-            return;
-        }
-        if (&stand == &stands[0]) {
-            EXPECT_GT(car.cleanedPercentage, 0);
-            EXPECT_TRUE(ShowsTheDirtLeft(car));
-            player.PictureFrom("wash_half_washed", body.ToWorld({3, 2.4f, 2.5f}), body.Position());
-        }
-        std::printf("cleaned %.2f after a side\n", car.cleanedPercentage);
-    }
 }
 
 void WatchVideo(Player& player) {
@@ -200,7 +175,15 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
     const int xp = Record().mapXP;
     player.WalkTo(car, 3).Click();
     EXPECT_TRUE(gun.isGunOn);
-    SprayClean(player, car);
+    SprayClean(player, car, [&](int side) {
+        if (side == 0) {
+            EXPECT_GT(car.cleanedPercentage, 0);
+            EXPECT_TRUE(ShowsTheDirtLeft(car));
+            player.PictureFrom("wash_half_washed", car.GetObject().ToWorld({3, 2.4f, 2.5f}),
+                               car.GetObject().Position());
+        }
+        std::printf("cleaned %.2f after a side\n", car.cleanedPercentage);
+    });
     player.WaitUntil(
         "the car is paid for", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(Cash() - cash, 50);

@@ -26,6 +26,7 @@
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
+#include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/story.h"
@@ -189,9 +190,20 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
             player.WaitUntil(
                 "the next car waits for the player", [&] { return bool(station.GetFillingFuelVehicle(0)); },
                 kServesAgainWithin);
+            // Taken up again, it fills the next car, which pays the player.
+            GasStationVehicle& next = *station.GetFillingFuelVehicle(0);
             player.WalkTo(*point.fuelMachine).Click();
-            EXPECT_TRUE(nozel.IsNozelSelected()) << "the player serves at the pump again";
-            player.Tap(Key::Q).Wait(1);
+            ASSERT_TRUE(nozel.IsNozelSelected()) << "the player serves at the pump again";
+            player.WalkTo(*next.activeFuelPoint).Click();
+            player.WalkTo(*point.fuelMachine).Click();
+            player.WaitUntil(
+                "the next car has its fuel", [&] { return next.IsRequiredFuelDelivered(); }, kServesAgainWithin);
+            player.WalkTo(*point.fuelMachine).Click();
+            const int paid = station.ServedCustomerCount();
+            player.WalkTo(nozel).Click();
+            player.WaitUntil(
+                "the next car pays the player", [&] { return station.ServedCustomerCount() > paid; }, 10);
+            player.WalkTo(*point.fuelMachine->fuelNozelPoint).Click();
         }
     }
     {
@@ -216,8 +228,16 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
             player.WaitUntil(
                 "the washer washes the car", [&] { return wash.ServedCustomerCount() > served; }, kServesAgainWithin);
         } else {
+            // Taken up again, it washes the car that waits for the player.
             player.WalkTo(gun).Click();
-            EXPECT_TRUE(gun.gunPicked) << "the player takes the gun up again";
+            ASSERT_TRUE(gun.gunPicked) << "the player takes the gun up again";
+            ASSERT_TRUE(wash.GetCarInShed(0));
+            CarWasherVehicle& car = *wash.GetCarInShed(0);
+            player.WalkTo(car, 3).Click();
+            SprayClean(player, car);
+            player.WaitUntil(
+                "the player's wash is paid for", [&] { return wash.ServedCustomerCount() > served; },
+                kServesAgainWithin);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/player_inventory_item.h"
 #include "game/player/player_inventory_manager.h"
@@ -94,5 +95,27 @@ void ClearAway(Player& player, std::string_view container) {
         player.WalkTo(*piece).Click();
         player.WaitUntil(
             "the piece is gone", [piece] { return !piece->IsActive() && AreHandsEmpty(); }, 4);
+    }
+}
+
+void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide) {
+    const Object& body = car.GetObject();
+    const Vec3 stands[] = {{1.9f, 0, 0}, {-1.9f, 0, 0.5f}, {0, 0, -3.3f}, {1.9f, 0, 1.8f}, {-1.9f, 0, -1.8f}};
+    for (int side = 0; side < int(std::size(stands)); ++side) {
+        const Vec3& stand = stands[side];
+        player.WalkTo(body.ToWorld(stand), 0.5f);
+        for (float z = 2; z >= -2 && !car.isCompleted; z -= 0.5f) {
+            for (const float height : {0.5f, 1.0f, 1.4f}) {
+                const float across = stand.x > 1 ? 0.8f : stand.x < -1 ? -0.8f : 0;
+                player.AimAt(body.ToWorld({across * (height < 1.3f ? 1 : 0.5f), height, stand.z > 3 ? 2 : z}))
+                    .Wait(0.15f);
+            }
+        }
+        if (car.isCompleted) {
+            return;
+        }
+        if (afterSide) {
+            afterSide(side);
+        }
     }
 }

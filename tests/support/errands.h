@@ -1,7 +1,8 @@
 #pragma once
 
-// What several stories have the player do with goods.
+// What several stories have the player do with goods, and with a car in a wash bay.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "support/story.h"
 
 struct ItemData;
+class CarWasherVehicle;
 
 /// What the shop sells of this kind for cash, at the player's level.
 std::vector<const ItemData*> OnSale(CategoryName category, int subCatId);
@@ -23,3 +25,6 @@ void TakeOut(Player& player, ItemKey item);
 void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180);
 /// Clears the litter or the dust under this object, piece by piece.
 void ClearAway(Player& player, std::string_view container);
+/// With the gun's spray on, walks round the car and sweeps it over each side from the front to the back, until it is
+/// clean; after each side that leaves it dirty, tells `afterSide` which one that was.
+void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide = {});
