@@ -6,12 +6,17 @@
 #include <chrono>
 #include <climits>
 #include <limits>
+#include <optional>
 
 #include "game/core/all_game_data.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_data.h"
+#include "game/core/game_manager.h"
 #include "game/core/serialization_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
+#include "game/player/items_saving_manager.h"
+#include "game/player/player_inventory_manager.h"
+#include "game/player/playervehiclemanager.h"
 #include "game/progression/level_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
@@ -200,6 +205,109 @@ TEST(PlayFaults, ANameLongerThanAnyThatCanBeGivenIsCutWhenTheSaveIsRead) {
     EXPECT_EQ(Record().motelName, "\u0627Dune Rest Dune Rest");
     EXPECT_EQ(Record().playerLevel, 4);
     EXPECT_EQ(Record().playerCash, 4321);
+}
+
+/// Puts `count` entries more into a list of the save file, of these kinds in turn.
+void Lengthen(const fs::path& file, const std::string& name, int count, const std::vector<std::string>& kinds) {
+    DamageRecord(file, "Desert", name, [&](std::string& text) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) {
+            entries += kinds[size_t(i) % kinds.size()] + ",";
+        }
+        const size_t list = text.find('[') + 1;
+        if (text[list] == ']') {
+            entries.pop_back();
+        }
+        text.insert(list, entries);
+    });
+}
+
+/// How long the start takes, and then the first save, which is one of leaving.
+std::pair<double, double> LaunchAndSave(Player& player) {
+    const auto start = std::chrono::steady_clock::now();
+    player.Launch();
+    const auto started = std::chrono::steady_clock::now();
+    GameController::instance->SaveData(true);
+    const auto saved = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double>(started - start).count(),
+            std::chrono::duration<double>(saved - started).count()};
+}
+
+TEST(PlayFaults, EntriesOfASavedListThatCannotBeUsedAreSetAsideAndCostNoTime) {
+    PreparedSave save = AtLevelFour();
+    save.Edit<PurchasedItemsData>("PurchasedItems", [](PurchasedItemsData&) {});
+    save.Edit<VehiclesSaveableData>("VehiclesData", [](auto& data) {
+        data.savedVehicles = {{VehicleType::Trolly, 0}};
+    });
+    Player player = Player::FromSave(save);
+    const fs::path file = SaveFile(player);
+    const size_t items = ItemsSavingManager::instance->SavedItems().size();
+    player.Close();
+    const auto [cleanStart, cleanSave] = LaunchAndSave(player);
+    const size_t cleanBytes = fs::file_size(file);
+    player.Close();
+
+    // Entries that hold nothing, that name no item or no place, or no kind of vehicle, and vehicles where one stands.
+    Lengthen(file, "PurchasedItems", 100'000,
+             {"{}", "null", R"({"itemId": 5})", R"({"mainCatId": 0, "isPlacedRight": true})"});
+    Lengthen(file, "VehiclesData", 100'000, {"{}", R"({"vehicleType": 4, "spawnPointIndex": 0})"});
+    const std::string damagedFile = Files().Read(file);
+    // The fastest of a few tries, since other programs may hold up any one of them.
+    double start = 1e9;
+    double firstSave = 1e9;
+    for (int attempt = 0; attempt < 3 && !(start < cleanStart + 1 * kSlowdown && firstSave < cleanSave + 1 * kSlowdown);
+         ++attempt) {
+        if (attempt > 0) {
+            player.Close();
+            Files().Write(file, damagedFile);
+        }
+        const auto [started, saved] = LaunchAndSave(player);
+        start = std::min(start, started);
+        firstSave = std::min(firstSave, saved);
+    }
+    EXPECT_LT(start, cleanStart + 1 * kSlowdown);
+    EXPECT_LT(firstSave, cleanSave + 1 * kSlowdown);
+    EXPECT_TRUE(player.Reads("A part of your saved game could not be read"));
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items);
+    EXPECT_TRUE(Playervehiclemanager::Instance->IsVehiclePurchased(VehicleType::Trolly));
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_EQ(Record().playerCash, 4321);
+    // The save is no larger than the clean one, and what was left out is kept as it was found, once.
+    EXPECT_LE(fs::file_size(file), cleanBytes + 100);
+    const fs::path damaged = fs::path(player.DataFolder()) / "Damaged";
+    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), 2);
+    player.Close();
+
+    // A million vehicles that hold nothing are no more than a few megabytes, and written back they are none.
+    Lengthen(file, "VehiclesData", 1'000'000, {"{}"});
+    EXPECT_GT(fs::file_size(file), 3'000'000u);
+    player.Launch();
+    GameController::instance->SaveData(true);
+    EXPECT_TRUE(Playervehiclemanager::Instance->IsVehiclePurchased(VehicleType::Trolly));
+    EXPECT_LE(fs::file_size(file), cleanBytes + 100);
+    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), 3);
+}
+
+TEST(PlayFaults, LooseThingsPastWhatTheYardHoldsWaitInTheInventory) {
+    PreparedSave save = AtLevelFour();
+    const ItemKey chair = kBasicFurniture[1].key;
+    save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
+        for (int i = 0; i < 1'000; ++i) {
+            items.savedItems.push_back(std::make_shared<ItemSavingProps>(
+                ItemSavingProps{.mainCatId = chair.category, .subCatId = chair.subCatId, .itemId = chair.itemId}));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    Player player = Player::FromSave(save);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5 * kSlowdown);
+    // A few lie in the yard, and the others are in the inventory, as boxes are, rather than piled up there.
+    const auto& rebuilt = ItemsSavingManager::instance->spawnedItems;
+    EXPECT_GE(rebuilt.size(), 1'000u);
+    EXPECT_LE(std::ranges::count_if(rebuilt, [](const Ref<Object>& item) { return item->IsActive(); }), 40);
+    EXPECT_TRUE(PlayerInventoryManager::instance->GetItem(*GameManager::instance->GetItem(chair)));
+    GameController::instance->SaveData(true);
+    EXPECT_GE(ItemsSavingManager::instance->SavedItems().size(), 1'000u);
 }
 
 TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {

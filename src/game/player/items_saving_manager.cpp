@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_services_manager.h"
 #include "game/goods/box.h"
 #include "game/goods/item_query.h"
 #include "game/motel/room_collection_ui_manager.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
+constexpr const char* kRecordName = "PurchasedItems";
 constexpr size_t kItemsPerFrame = 12;
 constexpr float kSpawnScatter = 1.5f;
+constexpr size_t kLooseItemsPerSpawnPoint = 4;
 
 Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
     if (!entry.isInBox) {
@@ -27,7 +30,36 @@ Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
     return item.itemBoxPrefab;
 }
 
+bool IsHollow(const Value& entry) {
+    return entry.GetKind() != Value::Kind::Record || entry.Members().empty();
+}
+
+/// Every entry that the game writes names its item and its place, whatever else it leaves out.
+bool IsComplete(const Value& entry) {
+    return entry.Find("mainCatId") && entry.Find("subCatId") && entry.Find("itemId") && entry.Find("itemPosition");
+}
+
 } // namespace
+
+void PurchasedItemsData::Fields(Archive& archive) {
+    archive("savedItems", savedItems);
+    if (!archive.IsReading()) {
+        return;
+    }
+    hollow.clear();
+    incomplete.clear();
+    Value found;
+    archive("savedItems", found);
+    if (found.GetKind() == Value::Kind::List) {
+        for (size_t index = 0; index < found.Items().size(); ++index) {
+            if (IsHollow(found.Items()[index])) {
+                hollow.push_back(index);
+            } else if (!IsComplete(found.Items()[index])) {
+                incomplete.push_back(index);
+            }
+        }
+    }
+}
 
 std::shared_ptr<ItemSavingProps> ItemSavingProps::For(const ItemData& item) {
     return std::make_shared<ItemSavingProps>(ItemSavingProps{
@@ -62,6 +94,7 @@ void ItemsSavingManager::OnCreate() {
 
 Routine ItemsSavingManager::LoadAndSpawnItems() {
     saveData.Load(this);
+    SetAsideUnusable();
     auto& entries = saveData->savedItems;
     std::erase_if(entries, [](const auto& entry) { return !entry || entry->mainCatId == CategoryName::Accessories; });
     for (size_t index = 0; index < entries.size(); ++index) {
@@ -71,6 +104,40 @@ Routine ItemsSavingManager::LoadAndSpawnItems() {
         }
     }
     isDataInitialized = true;
+}
+
+void ItemsSavingManager::SetAsideUnusable() {
+    const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
+    auto& entries = saveData->savedItems;
+    std::vector<bool> left(entries.size());
+    size_t leftOut = 0;
+    for (const std::vector<size_t>* unusable : {&saveData->hollow, &saveData->incomplete}) {
+        // In the files of old versions a missing number reads as zero, so there such entries are whole.
+        if (unusable == &saveData->incomplete && !text) {
+            break;
+        }
+        for (const size_t index : *unusable) {
+            left.at(index) = true;
+            ++leftOut;
+        }
+    }
+    saveData->hollow.clear();
+    saveData->incomplete.clear();
+    if (leftOut == 0) {
+        return;
+    }
+    // Built, such entries would pile up at the few spawn points, and written back they would grow the save.
+    size_t kept = 0;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        if (!left[index]) {
+            entries[kept++] = std::move(entries[index]);
+        }
+    }
+    entries.resize(kept);
+    Log::Error(fmt::format("{} of the bought things name no item or no place, and are left out", leftOut));
+    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : std::string(),
+                       "A part of your saved game could not be read and starts afresh. It is kept in the Damaged "
+                       "folder.");
 }
 
 void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) {
@@ -96,7 +163,9 @@ void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) 
     if (!entry->isPlacedRight) {
         PlayerInventoryManager::instance->OnAddItem(*data, object, false);
     }
-    if (entry->isInBox) {
+    const bool isLoose = !entry->isInBox && !entry->isPlacedRight && !entry->positionSaved;
+    // The yard holds only so many: the rest wait in the inventory, as boxes do, rather than pile up as bodies.
+    if (entry->isInBox || (isLoose && ++looseItems > kLooseItemsPerSpawnPoint * spawnPoints.size())) {
         object.SetActive(false);
     }
 }

@@ -6,8 +6,12 @@
 
 struct PurchasedItemsData {
     std::vector<std::shared_ptr<ItemSavingProps>> savedItems;
+    /// Not saved: where the entries lie that the last read found to hold nothing, and those that name no item or no
+    /// place, as no entry that the game writes does (but the files of old versions read the missing as zeros).
+    std::vector<size_t> hollow;
+    std::vector<size_t> incomplete;
 
-    void Fields(Archive& archive) { archive("savedItems", savedItems); }
+    void Fields(Archive& archive);
 };
 
 /// Keeps the record of every bought object on the map, and rebuilds the objects when the map starts.
@@ -36,6 +40,8 @@ public:
     void OnCreate() override;
 
 private:
+    /// Leaves out the entries that cannot be used, and keeps the record as it was found in the Damaged folder.
+    void SetAsideUnusable();
     void Rebuild(const std::shared_ptr<ItemSavingProps>& entry);
     Vec3 NextSpawnPosition();
     Routine RemoveSpawnedItems(std::optional<int> onlyInRoom);
@@ -43,4 +49,6 @@ private:
     SavedRecord<PurchasedItemsData> saveData{"PurchasedItems", OldFile::OnDesert};
     bool isDataInitialized = false;
     size_t spawnPointsCounter = 0;
+    /// Rebuilt at the spawn points, having no place of their own.
+    size_t looseItems = 0;
 };

@@ -1,7 +1,10 @@
 #include "game/player/playervehiclemanager.h"
 
+#include <fmt/core.h>
+
 #include "game/ads/monetization_manager.h"
 #include "game/core/notices.h"
+#include "game/core/play_services_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/player_vechicle.h"
 #include "game/player/playervehicle_interaction.h"
@@ -10,7 +13,8 @@
 
 namespace {
 constexpr float kGiftedBoardHeight = 0.25f;
-}
+constexpr const char* kRecordName = "VehiclesData";
+} // namespace
 
 void Playervehiclemanager::OnCreate() {
     Instance = this;
@@ -19,12 +23,27 @@ void Playervehiclemanager::OnCreate() {
 Routine Playervehiclemanager::InitializeVehicleData() {
     saveData.Load(this);
     co_await NextFrame();
-    for (const SavedVehicle& vehicle : saveData->savedVehicles) {
-        if (!SpawnOwned(vehicle)) {
-            Log::Error("Vehicle properties or spawn position is null.");
-        }
+    // An entry that names no kind or spawn point of this map, or a point that another vehicle took already, is left
+    // out of the save: kept, each would grow it at every save, or put another vehicle where one stands.
+    std::vector<SavedVehicle>& saved = saveData->savedVehicles;
+    const size_t found = saved.size();
+    std::erase_if(saved,
+                  [this](const SavedVehicle& vehicle) { return IsSpawnPointTaken(vehicle) || !SpawnOwned(vehicle); });
+    if (saved.size() < found) {
+        Log::Error(fmt::format("Vehicle properties or spawn position is null: {} of the saved vehicles are left out",
+                               found - saved.size()));
+        const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
+        Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : std::string(),
+                           "A part of your saved game could not be read and starts afresh. It is kept in the Damaged "
+                           "folder.");
     }
     TrolleyManager::instance->InitilizeTrolleyManager();
+}
+
+bool Playervehiclemanager::IsSpawnPointTaken(const SavedVehicle& vehicle) const {
+    const auto kind = std::ranges::find(vehicles, vehicle.vehicleType, &Vehicles::vehicleType);
+    return kind != vehicles.end() && size_t(vehicle.spawnPointIndex) < kind->spawnPoint.size() &&
+           kind->spawnPoint[size_t(vehicle.spawnPointIndex)].isOccupied;
 }
 
 int Playervehiclemanager::GetSpawnPointIndex(VehicleType type) const {

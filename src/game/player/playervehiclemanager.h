@@ -60,6 +60,8 @@ public:
 private:
     /// The kind's first free spawn point, or -1.
     int GetSpawnPointIndex(VehicleType type) const;
+    /// A vehicle stands at its spawn point already.
+    bool IsSpawnPointTaken(const SavedVehicle& vehicle) const;
     /// Empty when the kind or its spawn point does not exist.
     Ref<PlayerVechicle> SpawnOwned(const SavedVehicle& vehicle);
 
