@@ -234,49 +234,79 @@ std::pair<double, double> LaunchAndSave(Player& player) {
 }
 
 TEST(PlayFaults, EntriesOfASavedListThatCannotBeUsedAreSetAsideAndCostNoTime) {
-    PreparedSave save = AtLevelFour();
-    save.Edit<PurchasedItemsData>("PurchasedItems", [](PurchasedItemsData&) {});
+    // A furnished room, a chair left loose and the trolley: what must come through whole.
+    PreparedSave save = WithBelongings(AtLevelFour(), {{kBasicFurniture[3].key}});
+    PrepareRoom(save, 0);
     save.Edit<VehiclesSaveableData>("VehiclesData", [](auto& data) {
         data.savedVehicles = {{VehicleType::Trolly, 0}};
     });
     Player player = Player::FromSave(save);
     const fs::path file = SaveFile(player);
+    const fs::path damaged = fs::path(player.DataFolder()) / "Damaged";
+    const auto placed = [] {
+        return std::ranges::count_if(ItemsSavingManager::instance->SavedItems(),
+                                     [](const auto& item) { return item->isPlacedRight && item->placedAreaId == 0; });
+    };
     const size_t items = ItemsSavingManager::instance->SavedItems().size();
+    ASSERT_EQ(placed(), std::ssize(kBasicFurniture));
     player.Close();
     const auto [cleanStart, cleanSave] = LaunchAndSave(player);
-    const size_t cleanBytes = fs::file_size(file);
+    const std::string clean = Files().Read(file);
     player.Close();
 
-    // Entries that hold nothing, that name no item or no place, or no kind of vehicle, and vehicles where one stands.
-    Lengthen(file, "PurchasedItems", 100'000,
-             {"{}", "null", R"({"itemId": 5})", R"({"mainCatId": 0, "isPlacedRight": true})"});
-    Lengthen(file, "VehiclesData", 100'000, {"{}", R"({"vehicleType": 4, "spawnPointIndex": 0})"});
-    const std::string damagedFile = Files().Read(file);
-    // The fastest of a few tries, since other programs may hold up any one of them.
-    double start = 1e9;
-    double firstSave = 1e9;
-    for (int attempt = 0; attempt < 3 && !(start < cleanStart + 1 * kSlowdown && firstSave < cleanSave + 1 * kSlowdown);
-         ++attempt) {
-        if (attempt > 0) {
-            player.Close();
-            Files().Write(file, damagedFile);
+    const ItemKey bed = kBasicFurniture[0].key;
+    const std::string bedIds =
+        fmt::format(R"("mainCatId": {}, "subCatId": {}, "itemId": {})", int(bed.category), bed.subCatId, bed.itemId);
+    const struct {
+        std::string record;
+        std::vector<std::string> entries;
+    } kinds[] = {
+        // Bought things that name an item but no position, loose or as if placed in a room.
+        {"PurchasedItems", {"{" + bedIds + "}", "{" + bedIds + R"(, "placedAreaId": 0, "isPlacedRight": true})"}},
+        // Bought things that hold nothing or name no item.
+        {"PurchasedItems", {"{}", "null", R"({"itemId": 5})", R"({"mainCatId": 0, "isPlacedRight": true})"}},
+        // Vehicles that hold nothing, which reads as no kind of the map, and now and then one where another stands.
+        {"VehiclesData", {"{}", "{}", "{}", "{}", "{}", "{}", "{}", "{}", "{}", R"({"vehicleType": 4})"}},
+    };
+    for (const auto& kind : kinds) {
+        Files().Write(file, clean);
+        Lengthen(file, kind.record, 100'000, kind.entries);
+        const std::string damagedFile = Files().Read(file);
+        const auto copies = fs::exists(damaged) ? std::distance(fs::directory_iterator(damaged), {}) : 0;
+        // The fastest of a few tries, since other programs may hold up any one of them.
+        double start = 1e9;
+        double firstSave = 1e9;
+        for (int attempt = 0;
+             attempt < 3 && !(start < cleanStart + 1 * kSlowdown && firstSave < cleanSave + 1 * kSlowdown); ++attempt) {
+            if (attempt > 0) {
+                player.Close();
+                Files().Write(file, damagedFile);
+            }
+            const auto [started, saved] = LaunchAndSave(player);
+            start = std::min(start, started);
+            firstSave = std::min(firstSave, saved);
         }
-        const auto [started, saved] = LaunchAndSave(player);
-        start = std::min(start, started);
-        firstSave = std::min(firstSave, saved);
+        EXPECT_LT(start, cleanStart + 1 * kSlowdown) << kind.entries[0];
+        EXPECT_LT(firstSave, cleanSave + 1 * kSlowdown) << kind.entries[0];
+        EXPECT_TRUE(player.Reads("A part of your saved game could not be read")) << kind.entries[0];
+        EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items) << kind.entries[0];
+        EXPECT_EQ(placed(), std::ssize(kBasicFurniture)) << kind.entries[0];
+        EXPECT_TRUE(PlayerInventoryManager::instance->GetItem(*GameManager::instance->GetItem(kBasicFurniture[3].key)));
+        EXPECT_TRUE(Playervehiclemanager::Instance->IsVehiclePurchased(VehicleType::Trolly)) << kind.entries[0];
+        EXPECT_EQ(Record().playerLevel, 4);
+        EXPECT_EQ(Record().playerCash, 4321);
+        // The save is no larger than the clean one, and what was left out is kept as it was found, once.
+        EXPECT_LE(Files().Read(file).size(), clean.size() + 100) << kind.entries[0];
+        ASSERT_EQ(std::distance(fs::directory_iterator(damaged), {}), copies + 1) << kind.entries[0];
+        player.Close();
     }
-    EXPECT_LT(start, cleanStart + 1 * kSlowdown);
-    EXPECT_LT(firstSave, cleanSave + 1 * kSlowdown);
-    EXPECT_TRUE(player.Reads("A part of your saved game could not be read"));
-    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items);
-    EXPECT_TRUE(Playervehiclemanager::Instance->IsVehiclePurchased(VehicleType::Trolly));
-    EXPECT_EQ(Record().playerLevel, 4);
-    EXPECT_EQ(Record().playerCash, 4321);
-    // The save is no larger than the clean one, and what was left out is kept as it was found, once.
-    EXPECT_LE(fs::file_size(file), cleanBytes + 100);
-    const fs::path damaged = fs::path(player.DataFolder()) / "Damaged";
-    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), 2);
-    player.Close();
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(damaged)) {
+        kept.push_back(Files().Read(entry.path()));
+    }
+    EXPECT_TRUE(std::ranges::any_of(kept, [&](const std::string& text) {
+        return text.find(R"("placedAreaId": 0, "isPlacedRight": true)") != text.npos;
+    }));
 
     // A million vehicles that hold nothing are no more than a few megabytes, and written back they are none.
     Lengthen(file, "VehiclesData", 1'000'000, {"{}"});
@@ -284,30 +314,38 @@ TEST(PlayFaults, EntriesOfASavedListThatCannotBeUsedAreSetAsideAndCostNoTime) {
     player.Launch();
     GameController::instance->SaveData(true);
     EXPECT_TRUE(Playervehiclemanager::Instance->IsVehiclePurchased(VehicleType::Trolly));
-    EXPECT_LE(fs::file_size(file), cleanBytes + 100);
-    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), 3);
+    EXPECT_LE(Files().Read(file).size(), clean.size() + 100);
+    // Read and written back once more, the save is as it was.
+    const size_t written = fs::file_size(file);
+    player.Restart();
+    GameController::instance->SaveData(true);
+    EXPECT_FALSE(player.Reads("could not be read"));
+    EXPECT_LE(fs::file_size(file), written + 2);
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items);
 }
 
 TEST(PlayFaults, LooseThingsPastWhatTheYardHoldsWaitInTheInventory) {
     PreparedSave save = AtLevelFour();
     const ItemKey chair = kBasicFurniture[1].key;
+    constexpr size_t kChairs = 10'000;
     save.Edit<PurchasedItemsData>("PurchasedItems", [&](PurchasedItemsData& items) {
-        for (int i = 0; i < 1'000; ++i) {
+        for (size_t i = 0; i < kChairs; ++i) {
             items.savedItems.push_back(std::make_shared<ItemSavingProps>(
                 ItemSavingProps{.mainCatId = chair.category, .subCatId = chair.subCatId, .itemId = chair.itemId}));
         }
     });
-    const auto start = std::chrono::steady_clock::now();
     Player player = Player::FromSave(save);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 5 * kSlowdown);
+    player.Close();
+    const auto [start, firstSave] = LaunchAndSave(player);
+    EXPECT_LT(start, 10 * kSlowdown);
+    EXPECT_LT(firstSave, 5 * kSlowdown);
     // A few lie in the yard, and the others are in the inventory, as boxes are, rather than piled up there.
     const auto& rebuilt = ItemsSavingManager::instance->spawnedItems;
-    EXPECT_GE(rebuilt.size(), 1'000u);
+    EXPECT_EQ(rebuilt.size(), kChairs);
     EXPECT_LE(std::ranges::count_if(rebuilt, [](const Ref<Object>& item) { return item->IsActive(); }), 40);
     EXPECT_TRUE(PlayerInventoryManager::instance->GetItem(*GameManager::instance->GetItem(chair)));
-    GameController::instance->SaveData(true);
-    EXPECT_GE(ItemsSavingManager::instance->SavedItems().size(), 1'000u);
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), kChairs);
+    EXPECT_FALSE(player.Reads("could not be read"));
 }
 
 TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {

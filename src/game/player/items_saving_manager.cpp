@@ -34,7 +34,7 @@ bool IsHollow(const Value& entry) {
     return entry.GetKind() != Value::Kind::Record || entry.Members().empty();
 }
 
-/// Every entry that the game writes names its item and its place, whatever else it leaves out.
+/// Every entry that the game writes names its item and its position, whatever else it leaves out.
 bool IsComplete(const Value& entry) {
     return entry.Find("mainCatId") && entry.Find("subCatId") && entry.Find("itemId") && entry.Find("itemPosition");
 }
@@ -48,7 +48,7 @@ void PurchasedItemsData::Fields(Archive& archive) {
     }
     hollow.clear();
     incomplete.clear();
-    Value found;
+    found = Value();
     archive("savedItems", found);
     if (found.GetKind() == Value::Kind::List) {
         for (size_t index = 0; index < found.Items().size(); ++index) {
@@ -58,6 +58,9 @@ void PurchasedItemsData::Fields(Archive& archive) {
                 incomplete.push_back(index);
             }
         }
+    }
+    if (hollow.empty() && incomplete.empty()) {
+        found = Value();
     }
 }
 
@@ -123,6 +126,7 @@ void ItemsSavingManager::SetAsideUnusable() {
     }
     saveData->hollow.clear();
     saveData->incomplete.clear();
+    const Value found = std::exchange(saveData->found, {});
     if (leftOut == 0) {
         return;
     }
@@ -134,8 +138,9 @@ void ItemsSavingManager::SetAsideUnusable() {
         }
     }
     entries.resize(kept);
-    Log::Error(fmt::format("{} of the bought things name no item or no place, and are left out", leftOut));
-    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : std::string(),
+    Log::Error(fmt::format("{} of the bought things name no item or no position, and are left out", leftOut));
+    // A record of an old version's file is kept as that file held it.
+    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : Value::Record().Set("savedItems", found).Json(),
                        "A part of your saved game could not be read and starts afresh. It is kept in the Damaged "
                        "folder.");
 }
