@@ -45,8 +45,7 @@ void Records::Fetch(const std::string& name, const std::string& key, const Reade
         kept = read(Value::Parse(*text));
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
-        KeepAside(name, key, *text,
-                  "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.");
+        KeepAside(name, key, *text);
         return;
     }
     if (!kept.empty()) {

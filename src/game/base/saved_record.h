@@ -25,9 +25,13 @@ using Reader = std::function<std::vector<std::string>(const Value&)>;
 /// The key of the selected map's records.
 std::string MapKey();
 void Fetch(const std::string& name, const std::string& key, const Reader& read);
+/// What the player is told of a record, or a part of one, that could not be read and has been copied aside.
+inline constexpr std::string_view kKeptAside =
+    "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.";
 /// Copies a damaged record's text to the Damaged folder and tells the player so in `what`, or, where it cannot be
 /// copied, protects the save from being written.
-void KeepAside(const std::string& name, const std::string& key, const std::string& text, std::string_view what);
+void KeepAside(const std::string& name, const std::string& key, const std::string& text,
+               std::string_view what = kKeptAside);
 void FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
 void Store(const std::string& name, const std::string& key, const Value& record);
 bool IsOnDesert();

@@ -140,9 +140,7 @@ void ItemsSavingManager::SetAsideUnusable() {
     entries.resize(kept);
     Log::Error(fmt::format("{} of the bought things name no item or no position, and are left out", leftOut));
     // A record of an old version's file is kept as that file held it.
-    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : Value::Record().Set("savedItems", found).Json(),
-                       "A part of your saved game could not be read and starts afresh. It is kept in the Damaged "
-                       "folder.");
+    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : Value::Record().Set("savedItems", found).Json());
 }
 
 void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) {

@@ -26,16 +26,16 @@ Routine Playervehiclemanager::InitializeVehicleData() {
     // An entry that names no kind or spawn point of this map, or a point that another vehicle took already, is left
     // out of the save: kept, each would grow it at every save, or put another vehicle where one stands.
     std::vector<SavedVehicle>& saved = saveData->savedVehicles;
+    const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
+    // A record of an old version's file is kept as it was read from there.
+    const std::string asRead = text || saved.empty() ? std::string() : ToJson(*saveData);
     const size_t found = saved.size();
     std::erase_if(saved,
                   [this](const SavedVehicle& vehicle) { return IsSpawnPointTaken(vehicle) || !SpawnOwned(vehicle); });
     if (saved.size() < found) {
         Log::Error(fmt::format("Vehicle properties or spawn position is null: {} of the saved vehicles are left out",
                                found - saved.size()));
-        const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
-        Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : std::string(),
-                           "A part of your saved game could not be read and starts afresh. It is kept in the Damaged "
-                           "folder.");
+        Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : asRead);
     }
     TrolleyManager::instance->InitilizeTrolleyManager();
 }
