@@ -23,6 +23,7 @@
 #include "platform/binary_records.h"
 #include "platform/files.h"
 #include "support/belongings.h"
+#include "support/old_files.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -322,6 +323,24 @@ TEST(PlayFaults, EntriesOfASavedListThatCannotBeUsedAreSetAsideAndCostNoTime) {
     EXPECT_FALSE(player.Reads("could not be read"));
     EXPECT_LE(fs::file_size(file), written + 2);
     EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), items);
+}
+
+TEST(PlayFaults, AnOldVersionsListThatCannotBeUsedIsKeptAsItWasRead) {
+    const OldStream::Numbers sofa = {{"mainCatId", 0}, {"subCatId", 5}, {"itemId", 0}};
+    Player player = Player::New({.onLaunch = [&] {
+        SerializationManager::Save("PurchasedItems", OldStream::OfRows("PurchasedItemsData", "savedItems", {sofa, {}}));
+        SerializationManager::Save("VehiclesData",
+                                   OldStream::OfRows("VehiclesSaveableData", "savedVehicles", {{{"vehicleType", 0}}}));
+    }});
+    EXPECT_EQ(ItemsSavingManager::instance->SavedItems().size(), 1u);
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged")) {
+        kept.push_back(Files().Read(entry.path()));
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    std::ranges::sort(kept);
+    EXPECT_EQ(kept[0], R"({"savedItems":[{"mainCatId":0,"subCatId":5,"itemId":0},{}]})");
+    EXPECT_EQ(kept[1], R"({"savedVehicles":[{"vehicleType":0,"spawnPointIndex":0}]})");
 }
 
 TEST(PlayFaults, LooseThingsPastWhatTheYardHoldsWaitInTheInventory) {

@@ -39,6 +39,13 @@ bool IsComplete(const Value& entry) {
     return entry.Find("mainCatId") && entry.Find("subCatId") && entry.Find("itemId") && entry.Find("itemPosition");
 }
 
+/// The text of a record that holds only this list.
+std::string RecordOf(Value list) {
+    Value record = Value::Record();
+    record.Set("savedItems", std::move(list));
+    return record.Json();
+}
+
 } // namespace
 
 void PurchasedItemsData::Fields(Archive& archive) {
@@ -126,7 +133,7 @@ void ItemsSavingManager::SetAsideUnusable() {
     }
     saveData->hollow.clear();
     saveData->incomplete.clear();
-    const Value found = std::exchange(saveData->found, {});
+    Value found = std::exchange(saveData->found, {});
     if (leftOut == 0) {
         return;
     }
@@ -140,7 +147,7 @@ void ItemsSavingManager::SetAsideUnusable() {
     entries.resize(kept);
     Log::Error(fmt::format("{} of the bought things name no item or no position, and are left out", leftOut));
     // A record of an old version's file is kept as that file held it.
-    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : Value::Record().Set("savedItems", found).Json());
+    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : RecordOf(std::move(found)));
 }
 
 void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) {
