@@ -71,16 +71,27 @@ void BurgerMachine::EnableCurrentRecipeOrderUI() {
 void BurgerMachine::EnableAlreadyRecipeUIItem() {
     const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
     const int length = int(recipe->requiredIngredients.size());
-    for (int i = 0; i < int(stackedIngredients.size()) && i < length; ++i) {
+    const auto matches = [&](int i) {
         const StackedIngredients& piece = stackedIngredients[i];
-        const CafeItems& item = *machineContainers[piece.containerId].itemPlacers[piece.placerIndex].placedItemProps;
-        if (recipe->requiredIngredients[i].Matches(item)) {
-            Hud().OnCorrectlyItemPlaced(i);
-        }
+        return recipe->requiredIngredients[i].Matches(
+            *machineContainers[piece.containerId].itemPlacers[piece.placerIndex].placedItemProps);
+    };
+    // A stack left here that this order cannot grow from would leave the player with no step to take: its pieces go
+    // back into their containers, as they do when a chef starts a burger, and the order starts from its first piece.
+    const int stacked = int(stackedIngredients.size());
+    bool leadsToOrder = stacked < length;
+    for (int i = 0; i < stacked && leadsToOrder; ++i) {
+        leadsToOrder = matches(i);
     }
-    if (spawnCounter < length) {
+    if (!leadsToOrder) {
+        ResetPlacedStackedIngredients();
         UpdateIngredientInstruction(spawnCounter);
+        return;
     }
+    for (int i = 0; i < stacked; ++i) {
+        Hud().OnCorrectlyItemPlaced(i);
+    }
+    UpdateIngredientInstruction(spawnCounter);
 }
 
 void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
