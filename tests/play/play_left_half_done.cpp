@@ -19,6 +19,8 @@
 #include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/pool_lounger.h"
+#include "game/leisure/pool_manager.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/story.h"
@@ -112,18 +114,27 @@ void TakeUp(Player& player, LaundaryBucket& bucket) {
         "the bucket is in hand", [&] { return HeldItem() == bucket.GetObject(); }, 3);
 }
 
-/// Takes the bucket in hand through the washer, the dryer and onto the rack, and hands it to its customer.
+/// Takes the bucket in hand through a machine, and out of it again.
+void ThroughMachine(Player& player, bool washer) {
+    LaundaryMachines& machine = MachineOf(washer);
+    player.WaitUntil(
+        "the machine is free", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::Free; }, 30);
+    player.WalkTo(machine).Click();
+    player.WaitUntil(
+        "the machine is done", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; },
+        30);
+    player.Wait(0.3f).Click().WaitUntil(
+        "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+}
+
+/// Takes the bucket in hand through the machines that it has still to go through and onto the rack, and hands it to
+/// its customer.
 void WashByHand(Player& player, LaundaryBucket& bucket) {
-    for (const bool washer : {true, false}) {
-        LaundaryMachines& machine = MachineOf(washer);
-        player.WaitUntil(
-            "the machine is free", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::Free; }, 30);
-        player.WalkTo(machine).Click();
-        player.WaitUntil(
-            "the machine is done",
-            [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; }, 30);
-        player.Wait(0.3f).Click().WaitUntil(
-            "the bucket is in hand", [] { return bool(HeldItem()); }, 3);
+    if (bucket.currentStatus == BucketStatus::Dirty) {
+        ThroughMachine(player, true);
+    }
+    if (bucket.currentStatus == BucketStatus::Wet) {
+        ThroughMachine(player, false);
     }
     player.WalkTo(*Laundry().cleanClothRacks.at(0)).Click();
     const Ref<LaundaryCustomer> customer = bucket.laundaryCustomer;
@@ -157,6 +168,37 @@ TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
     EXPECT_GT(Laundry().ServedCustomerCount(), served);
 }
 
+TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndServed) {
+    // Washed, and then dried: each is thrown down on its way to the next step.
+    for (const bool dried : {false, true}) {
+        SCOPED_TRACE(dried ? "dried" : "washed");
+        Player player = Grown();
+        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+        player.WaitUntil(
+            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+        const Ref<LaundaryBucket> bucket = WaitingBucket();
+        TakeUp(player, *bucket);
+        ThroughMachine(player, true);
+        if (dried) {
+            ThroughMachine(player, false);
+        }
+        player.Tap(Key::Q).Wait(2);
+        ASSERT_FALSE(HeldItem());
+        const int served = Laundry().ServedCustomerCount();
+        if (IsStaffed()) {
+            // The staff take it on from where it fell, to its customer.
+            player.WaitUntil(
+                "the thrown bucket is handed over",
+                [&] { return std::ranges::find(Laundry().laundaryBuckets, bucket) == Laundry().laundaryBuckets.end(); },
+                kServesAgainWithin);
+            continue;
+        }
+        TakeUp(player, *bucket);
+        WashByHand(player, *bucket);
+        EXPECT_GT(Laundry().ServedCustomerCount(), served);
+    }
+}
+
 TEST_P(PlayLeftHalfDone, AtAWasherThatTheLaundrymanHoldsOnlyWhatIsAcceptedIsOffered) {
     Player player = Grown();
     player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
@@ -182,25 +224,30 @@ TEST_P(PlayLeftHalfDone, AtAWasherThatTheLaundrymanHoldsOnlyWhatIsAcceptedIsOffe
 }
 
 TEST_P(PlayLeftHalfDone, AHalfMadeBurgerLeftOnTheMachineStopsNoCafe) {
-    Player player = Grown();
-    BurgerMachine& machine = TheBurgerMachine();
-    player.Tap(Key::M).Wait(0.4f).PressText("Cafe").Wait(2);
-    player.WaitUntil(
-        "the machine is free", [&] { return !machine.IsOccupiedByEmployee(); }, kMinute);
-    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
-    // A bottom bun and one more piece, and off to the order counter.
-    for (const int container : {0, 1}) {
-        player.ClickOn(machine.machineContainers[container].containerParent->Parent()->Find("Tap"));
+    // By the machine's containers: a bottom bun alone; a bun and cheese; all of a deluxe burger but its top bun.
+    const std::vector<std::vector<int>> stacks = {{0}, {0, 1}, {0, 4, 1, 2}};
+    for (const std::vector<int>& stack : stacks) {
+        SCOPED_TRACE(fmt::format("a stack of {}", fmt::join(stack, ", ")));
+        Player player = Grown();
+        BurgerMachine& machine = TheBurgerMachine();
+        player.Tap(Key::M).Wait(0.4f).PressText("Cafe").Wait(2);
         player.WaitUntil(
-            "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
+            "the machine is free", [&] { return !machine.IsOccupiedByEmployee(); }, kMinute);
+        player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+        for (const int container : stack) {
+            player.ClickOn(machine.machineContainers[container].containerParent->Parent()->Find("Tap"));
+            player.WaitUntil(
+                "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
+        }
+        EXPECT_EQ(machine.stackedIngredients.size(), stack.size());
+        // Off to the order counter, the stack left as it is.
+        player.Press("LeaveMachine").Wait(1.2f);
+        player.WalkTo("Cafe/OrderCounter").Click().Wait(2);
+        if (player.CanPress("LeaveCafeCounter")) {
+            player.Press("LeaveCafeCounter").Wait(1.2f);
+        }
+        ServesAgain(player, "Cafe", Cafe());
     }
-    EXPECT_EQ(machine.stackedIngredients.size(), 2u);
-    player.Press("LeaveMachine").Wait(1.2f);
-    player.WalkTo("Cafe/OrderCounter").Click().Wait(2);
-    if (player.CanPress("LeaveCafeCounter")) {
-        player.Press("LeaveCafeCounter").Wait(1.2f);
-    }
-    ServesAgain(player, "Cafe", Cafe());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PlayLeftHalfDone,
@@ -256,6 +303,26 @@ TEST_P(PlayLeftHalfDone, AGymCounterLeftAsSoonAsEnteredServesAgain) {
             "the player has left the counter", [&] { return !counter->isAtCounter; }, 5);
     player.Wait(1.5f);
     ServesAgain(player, "Gym", *GymManager::instance);
+}
+
+TEST_P(PlayLeftHalfDone, AThrownLoungerIsTakenUpAgainAndThePoolServes) {
+    Player player = Grown();
+    PoolManager& pool = *PoolManager::instance;
+    FastTravelTo(player, "Pool");
+    const Ref<PoolLounger> lounger = Scene::FindAll<PoolLounger>().at(0);
+    const Vec3 place = pool.GetObject().ToLocal(lounger->Position());
+    player.WalkTo(*lounger).Hold(1.15f).WaitUntil(
+        "the lounger is in hand", [&] { return HeldItem() == lounger->GetObject(); }, 3);
+    player.Tap(Key::Q).Wait(2);
+    ASSERT_FALSE(HeldItem());
+    // Short of a lounger, the pool says what it lacks; where it fell, the lounger is taken up again.
+    EXPECT_TRUE(player.Reads("Now Place"));
+    player.WalkTo(*lounger).Hold(1.15f).WaitUntil(
+        "the lounger is in hand again", [&] { return HeldItem() == lounger->GetObject(); }, 3);
+    PutDown(player, "Pool", place);
+    const int earned = pool.EarnedCash();
+    player.WaitUntil(
+        "the pool serves again", [&] { return pool.EarnedCash() > earned; }, kServesAgainWithin);
 }
 
 TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayToAScreen) {

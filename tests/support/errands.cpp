@@ -90,6 +90,18 @@ void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw) {
         "the item is put down", [] { return !HeldItem(); }, 2);
 }
 
+void FastTravelTo(Player& player, const std::string& place) {
+    player.Tap(Key::M).Wait(0.4f);
+    const std::string button = "FastTravelPanel/" + place;
+    for (Object* floor : player.Find("FastTravelPanel/Floors").Children()) {
+        if (player.CanPress(button)) {
+            break;
+        }
+        player.Press(*floor).Wait(0.4f);
+    }
+    player.Press(button).Wait(1);
+}
+
 void ClearAway(Player& player, std::string_view container) {
     for (Object* piece : player.Find(std::string(container)).Children()) {
         player.WalkTo(*piece).Click();

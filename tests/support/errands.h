@@ -3,6 +3,7 @@
 // What several stories have the player do with goods, and with a car in a wash bay.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ void Order(Player& player, const std::vector<ItemKey>& boxes);
 void TakeOut(Player& player, ItemKey item);
 /// Puts the carried item down on this point of a plot's floor, by default turned to face the door.
 void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180);
+/// Travels by the fast-travel panel to a place, looking for its button on each of the panel's floors.
+void FastTravelTo(Player& player, const std::string& place);
 /// Clears the litter or the dust under this object, piece by piece.
 void ClearAway(Player& player, std::string_view container);
 /// With the gun's spray on, walks round the car and sweeps it over each side from the front to the back, until it is

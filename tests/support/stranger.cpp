@@ -197,16 +197,7 @@ std::string Stranger::AreaLine() {
 void Stranger::ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds,
                            const std::function<bool()>& isTimeToStart) {
     float start = Time::Now();
-    // The place is on one of the panel's floors.
-    player.Tap(Key::M).Wait(0.4f);
-    const std::string button = "FastTravelPanel/" + place;
-    for (Object* floor : player.Find("FastTravelPanel/Floors").Children()) {
-        if (player.CanPress(button)) {
-            break;
-        }
-        player.Press(*floor).Wait(kBeat);
-    }
-    player.Press(button).Wait(1);
+    FastTravelTo(player, place);
     // The travel lands at the door, and a person walks in, opening it if it is shut.
     if (player.Reads("Door")) {
         player.Click().Wait(kBeat);
