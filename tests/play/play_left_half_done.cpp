@@ -9,7 +9,9 @@
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
 #include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_manager.h"
@@ -84,6 +86,15 @@ BurgerMachine& TheBurgerMachine() {
         }
     }
     throw std::runtime_error("The cafe has no burger machine");
+}
+
+GrillMachine& TheGrill() {
+    for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
+        if (const Ref<GrillMachine> grill = machine.As<GrillMachine>()) {
+            return *grill;
+        }
+    }
+    throw std::runtime_error("The cafe has no grill");
 }
 
 LaundaryManager& Laundry() {
@@ -289,6 +300,31 @@ TEST_P(PlayLeftHalfDone, AThrownBoxOfCafeGoodsIsTakenUpAgainAndTheCafeServes) {
     player.WalkTo(*box).Click().WaitUntil(
         "the box is in hand again", [&] { return HeldItem() == box; }, 3);
     player.Tap(Key::Q).Wait(2);
+    ServesAgain(player, "Cafe", Cafe());
+}
+
+TEST_P(PlayLeftHalfDone, AThrownTrayOfGrilledPattiesIsTakenUpAgainAndTheCafeServes) {
+    Player player = Grown();
+    FastTravelTo(player, "Cafe");
+    GrillMachine& grill = TheGrill();
+    player.WaitUntil(
+        "the grill is free", [&] { return !grill.IsOccupiedByEmployee(); }, kMinute);
+    player.WalkTo(*grill.controlSwitch).Click();
+    player.WaitUntil(
+        "the patties are cooked", [&] { return grill.AvailablePatties() >= GrillMachine::kPattiesToATray; }, kMinute);
+    player.WalkTo(grill.GetObject().GetInChildren<FinalProductInteraction>()->GetObject(), 1.5f).Click();
+    player.WaitUntil(
+        "the tray is in hand", [] { return bool(HeldItem<CafeMachineItemDeliveryRack>()); }, 3);
+    const Ref<Object> tray = HeldItem();
+    player.Tap(Key::Q).Wait(2);
+    ASSERT_FALSE(HeldItem());
+    // Alone, the player takes it up again where it fell; a restocker may be on the way to it.
+    if (!IsStaffed()) {
+        ASSERT_TRUE(tray);
+        player.WalkTo(*tray).Click().WaitUntil(
+            "the tray is in hand again", [&] { return HeldItem() == tray; }, 3);
+        player.Tap(Key::Q).Wait(2);
+    }
     ServesAgain(player, "Cafe", Cafe());
 }
 
