@@ -50,6 +50,7 @@ constexpr float kStopX[] = {-3.2f, 2.6f, 8.4f};
 constexpr float kCapBehind = 1.2f;
 constexpr float kCapSide = 0.93f;
 constexpr float kCapHeight = 0.8f;
+constexpr float kCapArrowAbove = 0.1f;
 
 struct LanePlan {
     float z;
@@ -106,13 +107,18 @@ Vec3 OnLane(float x, float z) {
 // A car: the guests' models in other paints, with a cap on each side and a countdown over the roof.
 
 void AddFuelCap(Object& car, GasStationVehicle& vehicle, float side) {
-    Object& cap = car.AddChild(side > 0 ? "FuelCapRight" : "FuelCapLeft", {side * kCapSide, kCapHeight, -kCapBehind});
+    // The guide's arrow points at the cap by this holder, whose place is the arrow's tip: on the cap's rim, not above
+    // the body, where it would seem to show the window or a pickup's bed.
+    Object& mark = car.AddChild(side > 0 ? "FuelCapMarkRight" : "FuelCapMarkLeft",
+                                {side * kCapSide, kCapHeight + kCapArrowAbove, -kCapBehind});
+    Object& cap = mark.AddChild(side > 0 ? "FuelCapRight" : "FuelCapLeft", {0, -kCapArrowAbove, 0});
     cap.SetLocalEuler({0, side > 0 ? 0.0f : 180.0f, 0});
     kit::Dress(cap, "fuel_cap");
     cap.Add<BoxCollider>(Vec3{0.3f, 0.3f, 0.36f});
     auto& socket = cap.Add<VehicleFuelPoint>();
     socket.vehicle = car;
     socket.nozelPoint = cap.AddChild("Nozel", {0.1f, -0.08f, 0}, {0, 90, 0});
+    socket.arrowPoint = mark;
     cap.SetActive(false);
     vehicle.fuelPoints.push_back(cap);
 }
@@ -215,6 +221,8 @@ FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint
     nozel.pickedPosition = {0.22f, -0.28f, 0.55f};
     nozel.pickedAngle = {0, -10, 0};
     nozel.fuelMachine = machine;
+    // The cap is under two metres from the pump; the rest lets the player walk round the car's back with the nozzle.
+    nozel.nozelPipeLength = 5.5f;
     nozel.machineNozelPoint = holder;
     nozel.indicator = {rest.fuelNozelPoint};
     nozel.objectRelatedTo = ObjectRelavance::None;

@@ -20,6 +20,8 @@
 
 namespace {
 constexpr const char* kNoLitres = "00.00";
+/// Green, as a light that says the fill is done.
+const Color kWantedReachedColour = Color::Hex(0x5ee35e);
 
 GasStationManager& Station() {
     return *GasStationManager::instance;
@@ -169,6 +171,17 @@ void FuelMachine::ResetValues() {
     SetText(currentFuelText, kNoLitres);
     SetText(currentPriceText, kNoLitres);
     SetText(orderedFuelText, kNoLitres);
+    ShowWantedReached(false);
+}
+
+void FuelMachine::ShowWantedReached(bool reached) {
+    if (!orderedFuelText) {
+        return;
+    }
+    if (!wantedColour) {
+        wantedColour = orderedFuelText->color;
+    }
+    orderedFuelText->color = reached ? kWantedReachedColour : *wantedColour;
 }
 
 void FuelMachine::OnSuccessDoubleEarning() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     void SetOrderedFuelText(float litres);
     void SetmaxFuel(float litres) { maxFuel = litres; }
     void ResetValues();
+    /// The wanted litres light up once the car has them.
+    void ShowWantedReached(bool reached);
     void OnSuccessDoubleEarning();
     void EnableFillingPointDoubleEarningTag();
     void DisableFillingPointDoubleEarningTag();
@@ -63,6 +66,8 @@ public:
     void DisableFuelAttendantRV();
 
 private:
+    /// The wanted litres' own colour, while the car is still short of them.
+    std::optional<Color> wantedColour;
     void StopPump();
 };
 

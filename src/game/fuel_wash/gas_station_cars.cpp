@@ -1,7 +1,10 @@
 // The station's cars: where each is sent, how a lane closes up, and the fuel that flows into the car at the pump.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
+#include "engine/data/format.h"
 #include "engine/data/log.h"
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/fuel_attendant.h"
@@ -174,9 +177,16 @@ void GasStationManager::AddFuelToVehicle(int index) {
     if (vehicle.currentDeliveredFuel >= vehicle.maxFuel) {
         return;
     }
+    const bool wasShort = !vehicle.IsRequiredFuelDelivered();
     const float litres = vehicle.AddFuelToVehicle();
     data.reserveGas = std::max(0.0f, data.reserveGas - Time::Delta());
     fillingPoints[index].fuelMachine->UpdateCurrentFuelText(litres);
+    fillingPoints[index].fuelMachine->ShowWantedReached(vehicle.IsRequiredFuelDelivered());
+    // The player who fills the car hears the moment it has what it wants; it pays for all that it takes.
+    if (wasShort && vehicle.IsRequiredFuelDelivered() && IsPlayersCar(index)) {
+        UIController::instance->DisplayInstructions(fmt::format(
+            "The car has the {} L it wanted: tap the fuel machine to stop", FormatNumber(vehicle.targetFuel, "#0.00")));
+    }
     UpdateReservesText();
     if (data.reserveGas > 0) {
         return;

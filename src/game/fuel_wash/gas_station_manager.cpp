@@ -355,7 +355,11 @@ Ref<Object> GasStationManager::CurrentProgressPlace() const {
         return machine;
     }
     if (nozel.fuelNozelSelected) {
-        return vehicle.IsVehicleAtStation() ? vehicle.activeFuelPoint : nullptr;
+        if (!vehicle.IsVehicleAtStation() || !vehicle.activeFuelPoint) {
+            return nullptr;
+        }
+        const Ref<VehicleFuelPoint> cap = vehicle.activeFuelPoint->Get<VehicleFuelPoint>();
+        return cap && cap->arrowPoint ? cap->arrowPoint : vehicle.activeFuelPoint;
     }
     return vehicle.IsRequiredFuelDelivered() && vehicle.isNozelInjected ? Ref<Object>(&nozel.GetObject()) : machine;
 }

@@ -85,6 +85,9 @@ class VehicleFuelPoint : public Component, public InteractableObjects {
 public:
     Ref<Object> vehicle;
     Ref<Object> nozelPoint;
+    /// What the guide's arrow shows for the cap: a holder of the cap whose place is on the cap itself, which is small
+    /// beside the car's body.
+    Ref<Object> arrowPoint;
     std::string nozelSound = "nozzle_in";
 
     void OnHoverItems() override;
