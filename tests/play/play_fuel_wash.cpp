@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
@@ -516,4 +519,161 @@ TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
     player.WaitUntil(
         "the attendant finishes the car that the player left", [&] { return station.ServedCustomerCount() > served; },
         120);
+}
+
+namespace {
+
+/// Where the guide's arrow in the world ends: what it points at lies just below its tip.
+std::optional<Vec3> ArrowTip() {
+    const Ref<Object> pointer = GameTutorialManager::instance->guide->targetPointer;
+    if (!pointer || !pointer->IsActiveInScene()) {
+        return std::nullopt;
+    }
+    return pointer->Position() - kUp * 0.04f;
+}
+
+/// How many pixels of the roof's band of the mask are clean.
+int CleanRoofPixels(const CarWasherVehicle& car) {
+    if (car.dirtPixels.empty() || !car.dirtMaskBase) {
+        return 0;
+    }
+    const int width = car.dirtMaskBase->width;
+    const int height = car.dirtMaskBase->height;
+    int clean = 0;
+    // The mask runs round the car, the roof at three quarters of the way.
+    for (int y = int(0.68f * float(height)); y < int(0.82f * float(height)); ++y) {
+        for (int x = 0; x < width; ++x) {
+            clean += car.dirtPixels.at(size_t(x + y * width)).g <= 0;
+        }
+    }
+    return clean;
+}
+
+/// Whether a thing in the world stands within the picture that the camera takes.
+bool IsInPicture(Vec3 point) {
+    const Vec3 seen = Camera::Main()->WorldToScreen(point);
+    return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < Screen::Size().x && seen.y < Screen::Size().y;
+}
+
+} // namespace
+
+TEST(PlayFuelWash, EveryKindOfCarIsFilledWhereTheArrowPoints) {
+    Player player = Begin(BoughtStation(400));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelMachine& pump = *point.fuelMachine;
+    for (int kind = 0; kind < station.vehiclesPool.TemplateCount(); ++kind) {
+        SCOPED_TRACE(kind);
+        station.vehicleSpawnCounter = kind;
+        player.WalkTo(pump).WaitUntil(
+            "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+        GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+        player.Click();
+        ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+
+        // The arrow now shows the car's fuel cap; the player steps out beside it and aims at the arrow's tip.
+        std::optional<Vec3> tip = ArrowTip();
+        ASSERT_TRUE(tip) << "the arrow shows where the nozzle goes";
+        const Vec3 outward = Normalized(Flat(*tip - car.GetObject().Position()));
+        player.WalkTo(*tip + outward * 1.4f - kUp * tip->y, 0.3f).AimAt(*tip);
+        player.Picture(fmt::format("fuel_arrow_on_cap_{}", kind));
+        EXPECT_TRUE(player.Aimed() && player.Aimed()->IsWithin(*car.activeFuelPoint))
+            << "the arrow's tip is on " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        EXPECT_TRUE(player.Reads("Tap To Place Fuel Nozzle!"));
+        player.Click();
+        ASSERT_TRUE(car.IsFuelNozelInjected());
+
+        // Started at the pump, the fill says when the car has what it wanted, and the pump lights the wanted litres.
+        const Color wantedColour = pump.orderedFuelText->color;
+        player.WalkTo(pump).Click();
+        ASSERT_TRUE(pump.IsFueling());
+        player.WaitUntil(
+            "the screen says the car has its fuel",
+            [&] { return player.Toast().find("it wanted") != std::string::npos; }, 30);
+        EXPECT_LT(car.currentDeliveredFuel, car.targetFuel + 1) << "told at once";
+        EXPECT_FALSE(pump.orderedFuelText->color == wantedColour);
+        player.Click();
+        const int before = Cash();
+        const float litres = car.currentDeliveredFuel;
+        player.WalkTo(*point.fuelNozel).Click();
+        EXPECT_EQ(Cash() - before, int(std::ceil(litres * 2)));
+        player.WalkTo(pump.fuelNozelPoint).Click();
+        EXPECT_EQ(pump.orderedFuelText->text, "00.00");
+        EXPECT_TRUE(pump.orderedFuelText->color == wantedColour);
+    }
+}
+
+TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
+    PreparedSave save = WellOff();
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
+        data.openStatus = true;
+        data.shedSaveData.resize(1);
+        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
+    });
+    Player player = Begin(save);
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    player.WalkTo(gun).WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    const Text& words = *car.washCompleteBarText;
+    player.Click();
+    ASSERT_TRUE(gun.gunPicked);
+
+    // The nozzle turns before the water runs, and says how it sprays.
+    player.Press("NozzleButton");
+    EXPECT_NE(player.Toast().find("level"), std::string::npos) << player.Toast();
+    EXPECT_FALSE(gun.isNozleInVerticleRot);
+    player.Press("NozzleButton");
+    EXPECT_TRUE(gun.isNozleInVerticleRot);
+
+    player.WalkTo(body.ToWorld({2.4f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 0})).Click();
+    ASSERT_TRUE(gun.isGunOn);
+    EXPECT_EQ(words.text, "Clean 0%");
+    // Shown up, the dirt stays in sight while the key is pressed again, and goes a few seconds after the last press.
+    player.Tap(Key::Digit7).Wait(2.5f).Tap(Key::Digit7).Wait(2.5f);
+    EXPECT_GT(car.material->highlightAmount, 0.99f);
+    player.Wait(4);
+    EXPECT_EQ(car.material->highlightAmount, 0);
+
+    // From the ground on either side and at either end, as a person sweeps a hose: along the sides, then over the roof.
+    const Vec3 stands[] = {{2.4f, 0, 0}, {-2.4f, 0, 0}, {0, 0, 3.6f}, {0, 0, -3.6f}};
+    int roofSeen = 0;
+    for (const Vec3& stand : stands) {
+        if (car.isCompleted) {
+            break;
+        }
+        player.WalkTo(body.ToWorld(stand), 0.3f);
+        ASSERT_NEAR(player.Position().y, body.Position().y, 0.3f) << "on the ground";
+        const bool atSide = std::abs(stand.x) > 1;
+        for (float along = 2; along >= -2 && !car.isCompleted; along -= 0.5f) {
+            for (const float height : {0.5f, 0.9f, 1.3f}) {
+                const Vec3 onSide = atSide ? Vec3{stand.x > 0 ? 0.9f : -0.9f, height, along * 0.9f}
+                                           : Vec3{along * 0.35f, height, stand.z > 0 ? 2.1f : -2.1f};
+                player.AimAt(body.ToWorld(onSide)).Wait(0.15f);
+            }
+        }
+        // The roof, seen across from where the player stands.
+        const int roofBefore = CleanRoofPixels(car);
+        for (float along = 1; along >= -1.5f && !car.isCompleted; along -= 0.5f) {
+            for (const float across : {0.4f, 0.0f, -0.3f}) {
+                const Vec3 onRoof = atSide ? Vec3{stand.x > 0 ? across : -across, 1.5f, along}
+                                           : Vec3{along * 0.5f, 1.5f, stand.z > 0 ? across * 2 : -across * 2};
+                player.AimAt(body.ToWorld(onRoof)).Wait(0.15f);
+            }
+        }
+        roofSeen += car.isCompleted || CleanRoofPixels(car) > roofBefore;
+        if (!car.isCompleted) {
+            EXPECT_TRUE(IsInPicture(words.GetObject().Position())) << "the bar shows over the car from the ground";
+            EXPECT_NE(words.text, "Clean 0%");
+            player.Picture(fmt::format("wash_from_the_ground_{}", &stand - stands));
+        }
+    }
+    player.WaitUntil(
+        "the bar says the car is washed", [&] { return words.text == "Washed!"; }, 5);
+    EXPECT_GT(roofSeen, 0) << "the roof is cleaned from the ground";
+    EXPECT_TRUE(words.GetObject().IsActiveInScene());
+    player.Picture("wash_done");
 }

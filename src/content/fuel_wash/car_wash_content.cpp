@@ -142,7 +142,8 @@ Particles::Style Spray(float rate) {
     style.endSize = 0.2f;
     style.speed = 9;
     style.spreadDegrees = 7;
-    style.area = {0.12f, 0, 0.02f};
+    // A flat fan, so that turning the nozzle shows: upright it wipes a strip up and down the car, level one along it.
+    style.area = {0.5f, 0, 0.02f};
     style.gravity = {0, -4, 0};
     style.hitLayers = Physics::LayerBit(layers::kDefault);
     return style;
@@ -195,11 +196,15 @@ void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_pt
     sparkle.SetActive(false);
     vehicle.sparkleEffect = sparkle;
 
-    Object& bar = AddWorldCanvas(car, "WashProgress", {0, 2.2f, 0}, {1.4f, 0.2f});
+    // Over the roof and turned to whoever washes, from any side of the car.
+    Object& bar = AddWorldCanvas(car, "WashProgress", {0, 1.95f, 0}, {1.0f, 0.22f});
+    bar.Get<Canvas>()->faceCamera = true;
     AddRect(bar, "Back").Add<Image>(Color{0.1f, 0.12f, 0.16f, 0.8f}, Sprite::Rounded(8));
     auto& fill = AddRect(bar, "Fill", Place::Fill(4)).Add<Image>(palette::kLime, Sprite::Rounded(6));
     fill.fillAmount = 0;
     vehicle.washCompleteBarImg = fill;
+    vehicle.washCompleteBarText =
+        kit::Readout(bar, "Words", "", Place::Fill(), {.size = 30, .color = palette::kWhite, .outline = true});
     vehicle.washCompleteBarCanvas = bar;
     bar.SetActive(false);
 }
@@ -281,7 +286,8 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     gun.canPlaceDynamically = false;
     gun.interactsWhileHeld = true;
     gun.camChildScale = 1.3f;
-    gun.pickedPosition = {0.25f, -0.3f, 0.5f};
+    // Held up at the shoulder, the nozzle is above a car's roof, which it reaches from the ground.
+    gun.pickedPosition = {0.25f, -0.14f, 0.5f};
     gun.gunNozelPoint = holder;
     gun.waterGunIndex = index;
     gun.gunShedIndex = index;
@@ -450,8 +456,8 @@ void BuildCarWash(MapSite& map, Object& managers) {
 
     Particles::Style spray = Spray(110);
     // The spray leaves the nozzle forward, its fan upright or level.
-    wash.verticleGunNozleRot = {90, 0, 0};
-    wash.horizontalGunNozleRot = {90, 0, 90};
+    wash.verticleGunNozleRot = {0, 90, 90};
+    wash.horizontalGunNozleRot = {90, 0, 0};
     wash.waterParticles.push_back({"Spray", [spray](Object& object) { object.Add<Particles>(spray); }});
     wash.blackTexture = Texture::Blank(2, 2);
 }

@@ -1,5 +1,10 @@
 #include "game/fuel_wash/car_washer_vehicle.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/data/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -288,11 +293,25 @@ bool CarWasherVehicle::IsRequiredWashingDone() {
     if (washCompleteBarImg) {
         washCompleteBarImg->fillAmount = std::min(1.0f, share / requiredCleanPercentage / requiredCleanPercentage);
     }
+    ShowWashProgress();
     return totalRequiredPercentage > requiredCleanPercentage && !isCompleted;
+}
+
+/// The bar's share in words, until the wash is done.
+void CarWasherVehicle::ShowWashProgress() {
+    if (!washCompleteBarText) {
+        return;
+    }
+    const float filled = washCompleteBarImg ? washCompleteBarImg->fillAmount : 0;
+    washCompleteBarText->text = isCompleted ? "Washed!" : fmt::format("Clean {}%", int(std::floor(filled * 100)));
 }
 
 void CarWasherVehicle::SetDirtMaskToBlack() {
     isCompleted = true;
+    if (washCompleteBarImg) {
+        washCompleteBarImg->fillAmount = 1;
+    }
+    ShowWashProgress();
     DirtMask::Show(material, Wash().blackTexture);
     cleanedPercentage = 1;
     templateDirtMask = nullptr;
@@ -325,7 +344,6 @@ void CarWasherVehicle::OnCompleteWashed() {
     CarWasherManager& wash = Wash();
     wash.GiveCashAndXpsOnWashComplete(canGiveXps, shedIndex);
     onReachPath = [this] { AfterLeaveWaterShed(); };
-    EnableWashCompleteCanvas(false);
     if (const Ref<MeshCollider> mesh = Get<MeshCollider>()) {
         mesh->SetEnabled(false);
     }
@@ -341,6 +359,8 @@ void CarWasherVehicle::OnCompleteWashed() {
 }
 
 void CarWasherVehicle::ReverseDelay() {
+    // The bar says "Washed!" for as long as the car stands sparkling.
+    EnableWashCompleteCanvas(false);
     if (sparkleEffect) {
         sparkleEffect->SetActive(false);
     }
@@ -400,16 +420,21 @@ void CarWasherVehicle::EnableWashCompleteCanvas(bool shown) {
     if (washCompleteBarCanvas) {
         washCompleteBarCanvas->SetActive(shown);
     }
+    if (shown) {
+        ShowWashProgress();
+    }
 }
 
 void CarWasherVehicle::HighlightTheDustPart() {
     if (!isCompleted) {
-        Start(HighlightDust());
+        dustHighlight.Stop();
+        dustHighlight = Start(HighlightDust());
     }
 }
 
 Routine CarWasherVehicle::HighlightDust() {
-    float timer = 0;
+    // From where an earlier press left it, so that pressing again keeps it shown rather than letting it fade.
+    float timer = material ? std::clamp(material->highlightAmount, 0.0f, 1.0f) : 0;
     while (timer < 1) {
         timer += kHighlightRate * Time::Delta();
         DirtMask::SetHighlight(material, std::min(1.0f, timer));

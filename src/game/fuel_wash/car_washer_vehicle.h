@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 
 class Image;
+class Text;
 struct Material;
 
 enum class CarWasherVehicleStatus {
@@ -49,6 +50,8 @@ public:
     Ref<Object> sparkleEffect;
     Ref<Object> washCompleteBarCanvas;
     Ref<Image> washCompleteBarImg;
+    /// The words on the bar: how far the wash is, and that it is done.
+    Ref<Text> washCompleteBarText;
     /// Where the cleaning rays start: the gun's spray or the machine's.
     Ref<Object> raycastPoint;
     bool isCompleted = false;
@@ -116,4 +119,7 @@ private:
     void SetColliders(bool enabled);
     Routine Glow();
     Routine HighlightDust();
+    /// The dirt shown up by the last press; a press while it shows holds it for longer.
+    RoutineHandle dustHighlight;
+    void ShowWashProgress();
 };

@@ -3,12 +3,15 @@
 #include "engine/animation/animator.h"
 #include "engine/data/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
@@ -18,6 +21,10 @@ constexpr const char* kGunPickedOnce = "IsGunPicked";
 constexpr const char* kSwitchUsedOnce = "IsSwitchUsed";
 constexpr const char* kLeverState = "AnimationState";
 constexpr const char* kInWorkersHand = "Your car washer is washing with this gun";
+/// How far the player's aim is looked along for what the spray should reach.
+constexpr float kAimReach = 6;
+/// The spray's drops fly at 0.6 to 1.1 of its speed.
+constexpr float kMeanSpeedShare = 0.85f;
 
 CarWasherManager& Wash() {
     return *CarWasherManager::instance;
@@ -115,9 +122,34 @@ void WaterGun::OnUpdate() {
         const Vec3 middle = (from + to) / 2.0f - kUp * (0.2f + 0.15f * Distance(from, to));
         hose->points = {from, middle, to};
     }
+    if (gunPicked) {
+        AimAtSight();
+    }
     if (gunPicked && gunNozelPoint && Distance(Position(), gunNozelPoint->Position()) >= ropeLength) {
         UIController::instance->DisplayInstructions("Max Pipe Limit Reached! Gun Placed Back!");
         PutGunBack();
+    }
+}
+
+void WaterGun::AimAtSight() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !waterParticlePos) {
+        return;
+    }
+    if (!restingAim) {
+        restingAim = waterParticlePos->LocalRotation();
+    }
+    const Ray sight = camera->CenterRay();
+    const std::optional<RayHit> seen = Physics::Raycast(sight, kAimReach, layers::kAimMask, Physics::Triggers::Ignore);
+    Vec3 target = sight.origin + sight.direction * (seen ? seen->distance : kAimReach);
+    const Vec3 from = waterParticlePos->Position();
+    // Lifted by as much as the water falls on its way there.
+    if (const Ref<Particles> spray = waterParticle ? waterParticle->Get<Particles>() : nullptr) {
+        const float flight = Distance(from, target) / std::max(0.1f, spray->style.speed * kMeanSpeedShare);
+        target -= spray->style.gravity * (flight * flight / 2);
+    }
+    if (Length(target - from) > 0.05f) {
+        waterParticlePos->SetRotation(LookRotation(target - from, camera->GetObject().Rotation() * kUp));
     }
 }
 
@@ -139,6 +171,9 @@ void WaterGun::PlaceItem() {
         Wash().SetGunPickedStatus(gunShedIndex, false);
         isGunOn = false;
         HandleGunState(false);
+        if (restingAim && waterParticlePos) {
+            waterParticlePos->SetLocalRotation(*restingAim);
+        }
         UIController::instance->EnableThrowBtn(false);
     }
     SetChildColliders(true);
@@ -150,7 +185,9 @@ void WaterGun::HandleGunState(bool gunOn) {
                                       ? &Wash().waterParticles[gunLevel]
                                       : nullptr) {
             waterParticle = spray->Spawn(waterParticlePos);
-            waterParticle->SetLocalEuler(Wash().verticleGunNozleRot);
+            // As the nozzle was turned before the water first ran.
+            waterParticle->SetLocalEuler(isNozleInVerticleRot ? Wash().verticleGunNozleRot
+                                                              : Wash().horizontalGunNozleRot);
         }
     }
     if (waterParticle) {
@@ -163,11 +200,13 @@ void WaterGun::HandleGunState(bool gunOn) {
 }
 
 void WaterGun::RotateGunNozle() {
-    if (!waterParticle) {
-        return;
-    }
+    // The nozzle turns whether or not the water runs, and says how it now sprays.
     const bool wasVertical = std::exchange(isNozleInVerticleRot, !isNozleInVerticleRot);
-    waterParticle->SetLocalEuler(wasVertical ? Wash().horizontalGunNozleRot : Wash().verticleGunNozleRot);
+    if (waterParticle) {
+        waterParticle->SetLocalEuler(wasVertical ? Wash().horizontalGunNozleRot : Wash().verticleGunNozleRot);
+    }
+    UIController::instance->DisplayInstructions(wasVertical ? "Nozzle turned: the spray fans out level"
+                                                            : "Nozzle turned: the spray fans out upright");
 }
 
 void WaterGun::RotateGunNozleForEmployee() {

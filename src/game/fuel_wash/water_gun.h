@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -55,6 +56,10 @@ public:
 
 private:
     bool IsTakenByWorker();
+    /// In the player's hand the spray heads for what the player looks at, as a person aims a hose.
+    void AimAtSight();
+    /// How the spray leaves the gun when nobody aims it, as a washer holds it.
+    std::optional<Quat> restingAim;
 };
 
 /// The holder of a water gun.
