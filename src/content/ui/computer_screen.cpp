@@ -218,6 +218,11 @@ void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
     AddHeading(page, "Your businesses", "Customers only come while a business is open.");
+    if (!site.map.isBeach) {
+        // They share the fuel page with the tank that the gas station sells from.
+        kit::Label(page, "FuelBusinesses", "The gas station and the car wash open on the Fuel page.",
+                   Place::Top(18, 62, 4), {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
+    }
     BuildMoneyOut(site, page);
     const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 80, 0, 0}), kCardSize, 16);
 
