@@ -235,8 +235,9 @@ TEST_P(PlayLeftHalfDone, AtAWasherThatTheLaundrymanHoldsOnlyWhatIsAcceptedIsOffe
 }
 
 TEST_P(PlayLeftHalfDone, AHalfMadeBurgerLeftOnTheMachineStopsNoCafe) {
-    // By the machine's containers: a bottom bun alone; a bun and cheese; all of a deluxe burger but its top bun.
-    const std::vector<std::vector<int>> stacks = {{0}, {0, 1}, {0, 4, 1, 2}};
+    // By the machine's containers: a bottom bun alone; a bun and cheese; all of a deluxe burger but its top bun; a
+    // whole veggie burger, made and left on the machine.
+    const std::vector<std::vector<int>> stacks = {{0}, {0, 1}, {0, 4, 1, 2}, {0, 3, 2, 0}};
     for (const std::vector<int>& stack : stacks) {
         SCOPED_TRACE(fmt::format("a stack of {}", fmt::join(stack, ", ")));
         Player player = Grown();
@@ -250,7 +251,9 @@ TEST_P(PlayLeftHalfDone, AHalfMadeBurgerLeftOnTheMachineStopsNoCafe) {
             player.WaitUntil(
                 "the piece lands", [&] { return !machine.isPlacingItem; }, 2);
         }
-        EXPECT_EQ(machine.stackedIngredients.size(), stack.size());
+        const bool isMade = stack.size() > 1 && stack.back() == 0;
+        EXPECT_EQ(machine.stackedIngredients.size(), isMade ? 0 : stack.size());
+        EXPECT_EQ(machine.IsMachineEmpty(), !isMade);
         // Off to the order counter, the stack left as it is.
         player.Press("LeaveMachine").Wait(1.2f);
         player.WalkTo("Cafe/OrderCounter").Click().Wait(2);
