@@ -4,6 +4,8 @@
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
+#include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/caption_story_manager.h"
@@ -14,14 +16,20 @@
 #include "game/cruise/sea_scenery.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_manager.h"
+#include "game/leisure/gym_customer.h"
+#include "game/leisure/gym_customer_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/player/door_open.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/rat_spawn_manager.h"
 #include "game/staff/rats.h"
+#include "game/ui/business_switches.h"
+#include "game/ui/ui_controller.h"
 #include "support/belongings.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -165,7 +173,7 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     const int pay = voyage.GetCabinEarnings() + voyage.GetSuperStoreEarnings() + voyage.voyageCompletionBonusEarnings +
                     voyage.ratingBonus + GameObjectiveManager::instance->currentObjective->rewards.at(0).rewardAmount;
     player.Frames(2);
-    EXPECT_EQ(player.Toast(), "Voyage Completed!");
+    EXPECT_TRUE(player.Toast().starts_with("Voyage Completed!")) << player.Toast();
     EXPECT_EQ(Record().mapXP, atSea.mapXP + 50);
     EXPECT_EQ(Record().playerCash, atSea.playerCash + pay);
     EXPECT_TRUE(player.Sees("Harbour"));
@@ -337,6 +345,83 @@ TEST(PlayVoyage, TheLastVoyageIsPaidAfterARestartAndComesRoundAgain) {
     Player player = BoundFor(Destination::CapeTown, 0);
     player.WaitToRead("Reached Cape Town").Press("RewardPanel/Next").Wait(1);
     EXPECT_TRUE(player.Reads("Voyage to Cape Town"));
+}
+
+bool IsSwitchedOn(BusinessKind kind) {
+    return UIController::instance->switches->toggles[int(kind)]->IsOn();
+}
+
+TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIsTaken) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    player.WaitUntil(
+        "the ship is in port", [] { return !CruiseManager::IsOnVoyage(); }, 600);
+    EXPECT_TRUE(player.Reads("Voyage Completed! In port the businesses on board close."));
+    EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym) || Businesses::IsOpen(BusinessKind::Laundary));
+    Novice novice(player);
+    novice.Settle();
+
+    // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("GymSwitch");
+    EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
+    EXPECT_FALSE(IsSwitchedOn(BusinessKind::Gym));
+    player.Press("PoolSwitch");
+    EXPECT_EQ(player.Toast(), "Pool opens at sea: the next voyage opens it");
+    EXPECT_FALSE(IsSwitchedOn(BusinessKind::Pool));
+    player.Press("LaundrySwitch");
+    EXPECT_TRUE(IsSwitchedOn(BusinessKind::Laundary));
+    EXPECT_TRUE(Businesses::IsOpen(BusinessKind::Laundary));
+    player.Press("Computer/CloseComputer");
+
+    // The voyage's own check-ins are done before every cabin is taken; the card counts the cabins that the ship
+    // waits for, and the refusal says the same.
+    player.WaitUntil(
+        "the voyage's check-ins are done",
+        [] { return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask); }, 900);
+    ASSERT_TRUE(RoomManager::instance->GetEmptyRoom()) << "more cabins are ready than the voyage counts";
+    player.WalkTo(BeachPlots().playerStart.position).Tap(Key::N).Wait(1);
+    const std::string waitingFor = GameObjectiveUIManager::VoyageCondition();
+    EXPECT_TRUE(waitingFor.starts_with("Check in a passenger to every cabin (")) << waitingFor;
+    EXPECT_TRUE(waitingFor.ends_with(fmt::format("/{})", RoomManager::instance->rooms.size()))) << waitingFor;
+    EXPECT_TRUE(player.Reads(waitingFor));
+    player.Picture("voyage_cabins_to_fill").Press("StartVoyage");
+    EXPECT_TRUE(player.Toast().ends_with(waitingFor)) << player.Toast();
+    EXPECT_EQ(State(), CruiseState::Boarding);
+    player.Press("VoyageList/Close");
+
+    player.WaitUntil(
+        "every cabin is taken", [] { return GameObjectiveUIManager::VoyageCondition().empty(); }, 300);
+    player.Tap(Key::N).Wait(1).Press("StartVoyage");
+    ASSERT_EQ(State(), CruiseState::Voyage);
+    player.Tap(Key::Tab).Press("Computer/TabHome");
+    EXPECT_TRUE(IsSwitchedOn(BusinessKind::Gym) && IsSwitchedOn(BusinessKind::Pool));
+}
+
+// What a counter's panel shows once its customer is dealt with: the next customer, or, with nobody there, a line in
+// place of the order and no button to press.
+
+TEST(PlayVoyage, TheGymCountersPanelWithNobodyToServeSaysWhoComesAndOffersNoButton) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice(player).Settle();
+
+    const GymCustomerManager& gym = *GymCustomerManager::instance;
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    player.WaitUntil(
+        "a customer is at the gym's counter", [&] { return bool(gym.GetCustomerAtCounter()); }, 120);
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel/Accept", 3);
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), gym.GetCustomerAtCounter()->customerName);
+    player.Press("GymReceptionPanel/Accept").Frames(2);
+    if (const Ref<GymCustomer> next = gym.GetCustomerAtCounter()) {
+        EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), next->customerName);
+    } else {
+        EXPECT_FALSE(player.Sees("GymReceptionPanel/Accept") || player.Sees("GymReceptionPanel/Refuse"));
+        EXPECT_FALSE(player.Sees("GymReceptionPanel/Customer"));
+        EXPECT_TRUE(player.Reads("The next customer is on the way to the counter") ||
+                    player.Reads("Nobody waits at the gym counter"));
+        player.Picture("voyage_gym_counter_waiting");
+        player.WaitToSee("GymReceptionPanel/Accept", 120);
+        EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), gym.GetCustomerAtCounter()->customerName);
+    }
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
 } // namespace

@@ -203,9 +203,12 @@ void AddPanel(MapSite& map, GymManager& gym) {
     panel.SetActive(false);
     ui.gymReceptionPanel = panel;
     kit::Label(panel, "Title", "Gym Counter", Place::Top(40, 10), {.size = 26});
+    Object& fields = AddRect(panel, "Customer");
+    ui.customerFields = fields;
+    ui.waitingTxt = kit::Readout(panel, "Waiting", "", at::TopLeft(24, 76, 592, 30), {.color = theme::kMuted});
     const auto field = [&](std::string_view name, std::string_view label, float x, float y) -> Text& {
-        kit::Label(panel, std::string(name) + "Label", label, at::TopLeft(x, y, 150, 30), {.align = Anchor::kLeft});
-        return kit::Readout(panel, name, "", at::TopLeft(x + 150, y, 140, 30), {.align = Anchor::kLeft});
+        kit::Label(fields, std::string(name) + "Label", label, at::TopLeft(x, y, 150, 30), {.align = Anchor::kLeft});
+        return kit::Readout(fields, name, "", at::TopLeft(x + 150, y, 140, 30), {.align = Anchor::kLeft});
     };
     ui.customerNameTxt = field("Name", "Name", 24, 58);
     ui.customerSurNameTxt = field("Surname", "Surname", 24, 94);
@@ -214,8 +217,9 @@ void AddPanel(MapSite& map, GymManager& gym) {
     Button& accept = kit::TextButton(panel, "Accept", "Accept", at::BottomLeft(24, 20, 180, 56));
     accept.onClick.Connect(&ui, &GymReceptionUI::AcceptCustomerBtnClick);
     ui.issueBtn = accept;
-    kit::TextButton(panel, "Refuse", "Refuse", at::Bottom(0, 20, 180, 56), theme::kQuiet)
-        .onClick.Connect(&ui, &GymReceptionUI::RejectCustomerBtnClick);
+    Button& refuse = kit::TextButton(panel, "Refuse", "Refuse", at::Bottom(0, 20, 180, 56), theme::kQuiet);
+    refuse.onClick.Connect(&ui, &GymReceptionUI::RejectCustomerBtnClick);
+    ui.refuseBtn = refuse.GetObject();
     GymReceptionComputer& desk = *gym.GetObject().GetInChildren<GymReceptionComputer>(Search::All);
     kit::TextButton(panel, "Leave", "Leave", at::BottomRight(24, 20, 180, 56), theme::kQuiet)
         .onClick.Connect(&desk, &GymReceptionComputer::LeaveCounterBtnClicked);

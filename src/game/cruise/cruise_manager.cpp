@@ -4,6 +4,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cabin_comfort_manager.h"
@@ -36,6 +37,9 @@ constexpr float kShotSeconds = 5;
 constexpr float kShoppersLeaveAfter = 3;
 constexpr float kOffLoadSeconds = 15;
 constexpr int kArrivalXp = 50;
+constexpr std::string_view kClosedInPort =
+    "In port the businesses on board close. The next voyage opens them, and the computer's home page opens the "
+    "stores, the laundry and the cafe now";
 
 bool HasGameStarted() {
     return GameController::instance->gameStarted;
@@ -201,7 +205,8 @@ void CruiseManager::OnVoyageEnds() {
 
     const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
     VoyageCity = DestinationTitle(destination);
-    Toast("Voyage Completed!");
+    // Everything on board has just closed, which the player should not have to find out business by business.
+    Toast(Translate("Voyage Completed!") + " " + Translate(kClosedInPort));
     GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
     GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
     GrantXp(kArrivalXp);

@@ -97,11 +97,35 @@ void GymReceptionUI::OnCreate() {
     instance = this;
 }
 
+void GymReceptionUI::OnUpdate() {
+    if (gymReceptionPanel->IsActive()) {
+        ShowWhoIsAtCounter();
+    }
+}
+
 void GymReceptionUI::EnableReceptionUIPanel() {
     gymReceptionPanel->SetActive(true);
-    if (const Ref<GymCustomer> customer = GymCustomerManager::instance->GetCustomerAtCounter()) {
+    ShowWhoIsAtCounter();
+}
+
+void GymReceptionUI::ShowWhoIsAtCounter() {
+    const GymCustomerManager& customers = *GymCustomerManager::instance;
+    const Ref<GymCustomer> customer = customers.GetCustomerAtCounter();
+    if (customer) {
         SetDataInGymReceptionPanel(*customer);
+    } else {
+        ResetDataGymReceptionPanel();
+        const bool isComing = std::ranges::any_of(customers.customersList, [](const Ref<GymCustomer>& one) {
+            return one->customerStatus == GymCustomerStatus::MovingToCounter ||
+                   one->customerStatus == GymCustomerStatus::InQueue;
+        });
+        Localize(waitingTxt,
+                 isComing ? "The next customer is on the way to the counter" : "Nobody waits at the gym counter");
     }
+    customerFields->SetActive(bool(customer));
+    waitingTxt->SetActive(!customer);
+    issueBtn->SetActive(bool(customer));
+    refuseBtn->SetActive(bool(customer));
 }
 
 void GymReceptionUI::DisableReceptionUIPanel() {

@@ -46,10 +46,16 @@ public:
     Ref<Text> customerGymDailyFees;
     Ref<Text> customerGymMembershipFees;
     Ref<Button> issueBtn;
+    Ref<Object> refuseBtn;
+    /// The customer's fields, which give way to `waitingTxt` while nobody stands at the counter.
+    Ref<Object> customerFields;
+    Ref<Text> waitingTxt;
     std::string btnSound = "click";
     std::string cashSound = "gym_cash";
 
     void OnCreate() override;
+    /// While open, the panel follows whoever stands at the counter, so that it is never left blank with live buttons.
+    void OnUpdate() override;
     void EnableReceptionUIPanel();
     void DisableReceptionUIPanel();
     /// Fills the panel for the customer who has just reached the counter, whether or not it is shown.
@@ -61,4 +67,5 @@ public:
 
 private:
     void CustomerAccept(bool accept);
+    void ShowWhoIsAtCounter();
 };

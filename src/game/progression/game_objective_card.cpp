@@ -95,8 +95,8 @@ void GameObjectiveCard::OnUpdate() {
 }
 
 void GameObjectiveCard::ShowVoyageCondition() {
-    const std::string_view condition =
-        CruiseManager::IsOnVoyage() ? std::string_view() : GameObjectiveUIManager::VoyageCondition();
+    const std::string condition =
+        CruiseManager::IsOnVoyage() ? std::string() : GameObjectiveUIManager::VoyageCondition();
     for (size_t index = 0; index < taskAvlTexts.size() && index < objective->objectiveTasks.size(); ++index) {
         const TaskTextContainer& slot = taskAvlTexts[index];
         if (objective->objectiveTasks[index].taskId != kStartVoyageTask) {

@@ -51,7 +51,7 @@ public:
     /// Empty for an objective without a card.
     Ref<GameObjectiveCard> CardOf(std::string_view objectiveId) const;
     /// What must be done before the ship can leave, as the voyage's card lists it; empty when it can.
-    static std::string_view VoyageCondition();
+    static std::string VoyageCondition();
 
 private:
     void ClearObjectiveTasks();

@@ -12,6 +12,7 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/ship_panels.h"
 #include "game/motel/customer_manager.h"
+#include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/progression/game_objective_card.h"
@@ -30,10 +31,22 @@ constexpr size_t kCardsPerFrame = 5;
 /// What keeps the ship in harbour: the refusal of a press on Start, and the line that the card shows for it before.
 struct VoyageHold {
     std::string_view refusal;
-    std::string_view condition;
+    std::string condition;
     /// The refusal names no place, so the line follows it and says where.
     bool saysWhereAfter = false;
 };
+
+/// The ship sails with every ready cabin taken, which may be more passengers than the voyage's own count of check-ins:
+/// the line says how far boarding has come, so that it does not look like the count that is already done.
+std::string CabinsTakenLine() {
+    int taken = 0;
+    int ready = 0;
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        taken += room->GetRoomStatus() == RoomStatus::Occopied;
+        ready += room->GetRoomStatus() == RoomStatus::Ready;
+    }
+    return fmt::format(fmt::runtime(Translate("Check in a passenger to every cabin ({}/{})")), taken, taken + ready);
+}
 
 /// Empty when the ship can leave.
 VoyageHold FindVoyageHold() {
@@ -41,7 +54,7 @@ VoyageHold FindVoyageHold() {
         return {"Get inside the cruise to start the voyage!", "Go aboard the ship"};
     }
     if (CustomerManager::instance->IsCustomerAtCounter()) {
-        return {"Serve all Passengers before starting a voyage!", "Check in the passengers at the reception", true};
+        return {"Serve all Passengers before starting a voyage!", CabinsTakenLine(), true};
     }
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
@@ -56,7 +69,7 @@ VoyageHold FindVoyageHold() {
                 true};
     }
     if (RoomManager::instance->AreAllReadyRoomsEmpty()) {
-        return {"Need to on board Passengers!", "Check in passengers to the ready cabins"};
+        return {"Need to on board Passengers!", CabinsTakenLine(), true};
     }
     return {};
 }
@@ -137,7 +150,7 @@ void GameObjectiveUIManager::UpdateObjectiveCardOnComplete(std::string_view obje
     }
 }
 
-std::string_view GameObjectiveUIManager::VoyageCondition() {
+std::string GameObjectiveUIManager::VoyageCondition() {
     return FindVoyageHold().condition;
 }
 

@@ -5,8 +5,10 @@
 #include "game/contest/contest_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/retail/super_store_manager.h"
 #include "game/ui/tutorial_gates.h"
@@ -14,7 +16,8 @@
 
 namespace {
 
-/// Returns whether the business is now open. One that cannot open says why itself; one the map lacks stays shut.
+/// Returns whether the switch took: the business is open, or opens with the next voyage. One that cannot open says why
+/// itself; one the map lacks stays shut.
 bool Flip(BusinessKind kind) {
     const Ref<Business> business = Businesses::Find(kind);
     if (!business) {
@@ -26,7 +29,14 @@ bool Flip(BusinessKind kind) {
         GameManager::CallFireBase(words.notReadyEvent);
         return false;
     }
-    business->SetOpen(open);
+    const bool isOpen = business->SetOpen(open);
+    if (open && !isOpen && CruiseManager::instance && !CruiseManager::IsOnVoyage()) {
+        // The gym and the pool take customers only at sea, and every voyage opens them: the switch says so rather
+        // than claim an opening that did not happen. The player has still done what a lesson about it asks.
+        Toast(fmt::format(fmt::runtime(Translate("{} opens at sea: the next voyage opens it")),
+                          Translate(words.cardTitle)));
+        return true;
+    }
     Toast(open ? words.openedToast : words.closedToast);
     GameManager::CallFireBase(open ? words.openedEvent : words.closedEvent);
     return open;
