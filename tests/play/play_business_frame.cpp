@@ -9,6 +9,7 @@
 #include "game/staff/cctv_ui_manager.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/ui_controller.h"
+#include "support/grown_game.h"
 #include "support/story.h"
 
 namespace {
@@ -131,6 +132,21 @@ TEST(PlayBusinessFrameAtSea, AVoyageOpensAndClosesEachBusinessInBothRecords) {
         if (row->kind != BusinessKind::Reception) {
             ExpectOneTruth(*row, false);
         }
+    }
+}
+
+TEST(PlayBusinessFrameOnTheForecourt, TheComputersHomePageSwitchesTheGasStationAndTheCarWash) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Tap(Key::Tab).Press("Computer/TabHome");
+    for (const BusinessKind kind : {BusinessKind::GasStation, BusinessKind::CarWasher}) {
+        const std::string name = fmt::format("{}Switch", RowOf(kind).key);
+        ASSERT_TRUE(Businesses::IsOpen(kind)) << name;
+        player.Press(name);
+        ExpectOneTruth(RowOf(kind), false);
+        EXPECT_FALSE(UIController::instance->switches->toggles[int(kind)]->IsOn()) << name;
+        player.Press(name);
+        ExpectOneTruth(RowOf(kind), true);
+        EXPECT_TRUE(UIController::instance->switches->toggles[int(kind)]->IsOn()) << name;
     }
 }
 

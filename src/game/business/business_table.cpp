@@ -130,6 +130,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .servedTask = "SrvGStatnCustmr",
         .staff = kGasStationStaff,
         .maps = kDesert,
+        .hasSwitch = true,
         .cardSky = 0xf5d99f,
     },
     {
@@ -231,6 +232,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .servedTask = "SrvCarWshrCustmr",
         .staff = kCarWashStaff,
         .maps = kDesert,
+        .hasSwitch = true,
         .cardSky = 0xa8e3f7,
     },
     {
