@@ -318,6 +318,26 @@ TEST_F(Interface, TheCursorIsCapturedOnlyWhileTheViewCanTurn) {
     EXPECT_FALSE(Input::IsCursorCaptured());
 }
 
+TEST_F(Interface, APanelOpenedUnderTheCrosshairLightsNoButtonUntilTheMouseMoves) {
+    AddRect(screen, "Touchpad").Add<Touchpad>();
+    MoveTo(Screen::Size() * 0.5f);
+    ASSERT_TRUE(Input::IsCursorCaptured());
+    Object& panel = AddRect(screen, "Panel");
+    panel.Add<Image>(Color()).blocksPresses = true;
+    const Button& button = AddCountedButton(panel, Place::Fill());
+    for (int frame = 0; frame < 10; ++frame) {
+        engine.Step();
+    }
+    ASSERT_FALSE(Input::IsCursorCaptured());
+    EXPECT_FALSE(button.IsHovered()) << "the freed cursor only rests where the crosshair was";
+    MoveTo(Screen::Size() * 0.5f + Vec2(1, 1));
+    EXPECT_FALSE(button.IsHovered()) << "a pixel's jitter points at nothing";
+    MoveTo(Screen::Size() * 0.5f + Vec2(20, 0));
+    EXPECT_TRUE(button.IsHovered());
+    Tap(Key::MouseLeft);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Interface, OnlyWhatTheMouseDidWhileCapturedTurnsTheView) {
     const Touchpad& pad = AddRect(screen, "Touchpad").Add<Touchpad>();
     engine.Step();

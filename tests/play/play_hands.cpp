@@ -159,25 +159,36 @@ TEST_P(PlayHands, PaintAndWhatIsLeftOfItSurviveARestart) {
 TEST_P(PlayHands, FastTravelIsFreeTwiceAndThenCostsBlitz) {
     Player player = Begin(Save());
     const int blitz = Record().playerBlitz;
-    const auto travel = [&](std::string_view page, std::string_view place, const char* plot) {
-        player.Tap(Key::M)
-            .Wait(0.4f)
-            .PressText(page)
-            .Picture(Shot("travel"))
-            .Press("FastTravelPanel/" + std::string(place))
-            .Wait(1.5f);
+    const auto travel = [&](std::string_view page, std::string_view place, const char* plot, std::string_view fare) {
+        player.Tap(Key::M).Wait(0.4f);
+        EXPECT_EQ(player.TextOf("FastTravelPanel/Fare"), fare) << "the panel says what this trip and the next cost";
+        player.PressText(page).Picture(Shot("travel")).Press("FastTravelPanel/" + std::string(place)).Wait(1.5f);
         EXPECT_LT(Distance(player.Position(), player.Find(plot).Position()), 4) << place;
     };
     const bool isShip = GetParam() == "beach";
-    travel(isShip ? "Main Deck" : "Ground Floor", "Supermarket", "Supermarket");
-    travel(isShip ? "Second Deck" : "First Floor", isShip ? "Cabin 203" : "Room 203", "Room203");
+    const char* const ground = isShip ? "Main Deck" : "Ground Floor";
+    travel(ground, "Supermarket", "Supermarket", "2 free trips left, then 2 Blitz a trip");
+    travel(isShip ? "Second Deck" : "First Floor", isShip ? "Cabin 203" : "Room 203", "Room203",
+           "1 free trip left, then 2 Blitz a trip");
     EXPECT_EQ(Record().playerBlitz, blitz);
-    travel(isShip ? "Main Deck" : "Ground Floor", "Lobby", "Lobby");
+    travel(ground, "Lobby", "Lobby", "Each trip costs 2 Blitz");
     EXPECT_EQ(Record().playerBlitz, blitz - 2);
 
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby");
     EXPECT_EQ(player.Toast(), "Already At Destination!");
     EXPECT_EQ(Record().playerBlitz, blitz - 2);
+    player.Press("FastTravelPanel/Close").Wait(0.4f);
+
+    // Walked off from where the last trip left the player, the same destination is a trip again.
+    const Vec3 landing = player.Position();
+    for (const Vec3& away : {kForward, kRight, -kForward, -kRight}) {
+        if (player.TryWalkTo(landing + away * 6.0f)) {
+            break;
+        }
+    }
+    ASSERT_GT(Distance(player.Position(), landing), 4);
+    travel(ground, "Lobby", "Lobby", "Each trip costs 2 Blitz");
+    EXPECT_EQ(Record().playerBlitz, blitz - 4);
 }
 
 TEST_P(PlayHands, TheTrolleyCarriesAChairAndTheHoverboardIsFast) {

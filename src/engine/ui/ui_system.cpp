@@ -93,6 +93,12 @@ void UiSystem::ProcessInput() {
             touchpad->moved = {};
         }
     }
+    if (Input::IsCursorCaptured()) {
+        freedAt = Input::MousePosition();
+        pointerMoved = false;
+    } else {
+        pointerMoved = pointerMoved || Length(Input::MousePosition() - freedAt) > kPointedAfterPixels;
+    }
     const bool pointing = !Input::IsCursorCaptured() && !Input::Events().empty();
     if (--framesToSurvey <= 0 || surveyedRevision != UiRect::Revision() || pointing) {
         Survey();
@@ -350,6 +356,10 @@ void UiSystem::Hover(const UiTree& tree) {
         }
     }
     if (Input::IsCursorCaptured() || Input::IsTouchMode()) {
+        return;
+    }
+    // A freed cursor rests where the crosshair was: what lies under it is not pointed at until the mouse moves.
+    if (!pointerMoved) {
         return;
     }
     if (const Object* under = tree.HitTest(Input::MousePosition())) {

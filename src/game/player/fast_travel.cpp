@@ -21,6 +21,8 @@ constexpr int kFareBlitz = 2;
 constexpr float kFadeSeconds = 0.2f;
 constexpr float kDarkSeconds = 0.35f;
 constexpr float kSparkleDelay = 0.1f;
+/// Within this of a destination's landing spot, the player is still at it.
+constexpr float kAtDestinationMetres = 3;
 
 } // namespace
 
@@ -30,6 +32,12 @@ void FastTravelManager::OnCreate() {
 
 bool FastTravelManager::CanReach(int index) const {
     return size_t(index) < allFastTravelAreas.size() && !allFastTravelAreas[index].accessPoints.empty();
+}
+
+bool FastTravelManager::IsAt(int index) const {
+    return index == currentAreaIndex && CanReach(index) &&
+           Distance(Controlsmanager::instance->Player().Position(),
+                    allFastTravelAreas[index].accessPoints.front()->Position()) < kAtDestinationMetres;
 }
 
 void FastTravelManager::FastTravelNow(int index) {
@@ -51,6 +59,17 @@ int FastTravelUIManager::Fare() const {
     return GameController::instance->gameData.fastTravelCount < kFreeTrips ? 0 : kFareBlitz;
 }
 
+std::string_view FastTravelUIManager::FareLine() const {
+    switch (kFreeTrips - GameController::instance->gameData.fastTravelCount) {
+        case 2:
+            return "2 free trips left, then 2 Blitz a trip";
+        case 1:
+            return "1 free trip left, then 2 Blitz a trip";
+        default:
+            return "Each trip costs 2 Blitz";
+    }
+}
+
 void FastTravelUIManager::EnableTravelPanel(bool status) {
     PlayClick();
     if (IsDecorPreviewOn()) {
@@ -60,7 +79,7 @@ void FastTravelUIManager::EnableTravelPanel(bool status) {
     fastTravelPanel->SetActive(status);
     if (status) {
         OnSelectFloor(0);
-        Localize(fareText, Fare() == 0 ? "This trip is free" : "Each trip costs 2 Blitz");
+        Localize(fareText, FareLine());
         InventoryUIManager::instance->HideMiniInventory();
         UIController::instance->ResetFastTravelBtnImg();
         GameManager::CallFireBase("Teleport_PanelOpen");
@@ -81,7 +100,8 @@ void FastTravelUIManager::OnClickFastTravel(int index) {
     if (!FastTravelManager::instance->CanReach(index)) {
         return;
     }
-    if (index == FastTravelManager::instance->currentAreaIndex) {
+    // Only where the player still stands: one who has walked off since the last trip may travel back to it.
+    if (FastTravelManager::instance->IsAt(index)) {
         Toast("Already At Destination!");
         return;
     }

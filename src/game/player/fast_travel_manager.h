@@ -23,6 +23,8 @@ public:
 
     /// The destination exists and has somewhere to land.
     bool CanReach(int index) const;
+    /// The player's last trip went there and the player has not walked off since.
+    bool IsAt(int index) const;
     void FastTravelNow(int index);
 
     void OnCreate() override;

@@ -27,5 +27,7 @@ public:
 
 private:
     int Fare() const;
+    /// What the next trips cost, as the panel says it.
+    std::string_view FareLine() const;
     Routine Travel(int index);
 };
