@@ -10,6 +10,7 @@
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
+#include "game/cinema/cinema_panels.h"
 #include "game/cinema/cinema_screen.h"
 #include "game/cinema/cinema_staff.h"
 #include "game/cinema/movies_manager.h"
@@ -191,8 +192,19 @@ int SellTicket(Player& player, const std::string& picture = {}) {
     if (!player.Sees("SessionsSeatsPanel")) {
         player.Wait(1.1f).Press("Session" + std::to_string(hall));
     }
+    const Image& look = *TicketsManager::instance->seatsButtons.at(customer._seatIndex);
+    const CinemaPanels& panels = *CinemaPanels::instance;
+    if (!picture.empty()) {
+        // The seat asked for bears the customer's raised hand and keeps the look of a free seat until it is chosen.
+        EXPECT_TRUE(player.Sees("Seat" + seat + "/Highlight/Wish"));
+        EXPECT_EQ(look.color, panels.seatAvailableColour);
+        player.Press("ConfirmSeat");
+        EXPECT_EQ(player.Toast(), "Select your seat first!");
+    }
     player.Press("Seat" + seat);
     if (!picture.empty()) {
+        EXPECT_EQ(look.color, panels.seatSelectedColour);
+        EXPECT_GT(look.color.b, look.color.r) << "a chosen seat is blue, not the red of a warning";
         player.Wait(0.3f).Picture(picture);
     }
     player.Press("ConfirmSeat");
@@ -348,6 +360,26 @@ TEST(PlayCinema, AFullHallWatchesItsMovieAndTheCamerasShowIt) {
     player.Tap(Key::Escape);
     EXPECT_FALSE(player.Sees("CctvViewPanel"));
     EXPECT_TRUE(CinemaManager::instance->cinemaData->isCCTVTutorialDisplayed);
+
+    // Away in the supermarket, the player hears nothing of the hall's end and its cleaning.
+    player.Tap(Key::M).Wait(0.4f).PressText("Main Deck").Press("FastTravelPanel/Supermarket").Wait(1.5f);
+    ASSERT_FALSE(CinemaManager::instance->IsPlayerAround());
+    bool isTold = false;
+    const auto hears = [&] {
+        isTold = isTold || player.Reads("Movie Completed") || player.Reads("Needs to be cleaned");
+    };
+    player.WaitUntil(
+        "the movie's end",
+        [&] {
+            hears();
+            return Hall(0).GetCinemaScreenState() == ScreenState::Dirty;
+        },
+        120);
+    for (int second = 0; second < 5; ++second) {
+        player.Wait(1);
+        hears();
+    }
+    EXPECT_FALSE(isTold) << "news of a hall is for a player in the cinema";
 }
 
 TEST(PlayCinema, ABrokenProjectorIsMendedWithFiveHitsAndAPirateCameraCollected) {

@@ -21,7 +21,9 @@ namespace {
 
 constexpr Color kSeatFree = Color::Hex(0x36a853);
 constexpr Color kSeatTaken = Color::Hex(0x6b6f76);
-constexpr Color kSeatChosen = Color::Hex(0xf2694f);
+/// Blue, unlike the green of a free seat, the grey of a sold one and the red of a warning.
+constexpr Color kSeatChosen = theme::kVideo;
+constexpr Color kMovieChosen = Color::Hex(0xf2694f);
 constexpr const char* kCategories[] = {"All",    "Animation", "Action",  "Horror",
                                        "Family", "Comedy",    "Fantasy", "Romance"};
 
@@ -75,6 +77,9 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
         kit::Readout(cell, "Label", kSeatNames[seat], Place::Fill(), {.size = 22});
         kit::Pressable(cell).onClick.Connect(&panels, [&panels, seat] { panels.OnSelectSeat(seat); });
         AddHighlight(cell);
+        // The ring round the seat that the customer asks for carries the customer's raised hand, so that it reads
+        // as their wish and not as the player's choice.
+        kit::Icon(*cell.Find("Highlight"), "Wish", "🙋", at::TopRight(-12, -12, 30, 30));
         tickets.seatsButtons.push_back(look);
     }
     Button& back = kit::TextButton(card, "BackToHalls", "Back", at::BottomLeft(16, 16, 150, 52), theme::kQuiet);
@@ -238,7 +243,7 @@ void BuildCctvButton(MapSite& map) {
 
 void BuildCinemaPanels(MapSite& map) {
     auto& panels = map.Find<UIController>().GetObject().Add<CinemaPanels>();
-    panels.selectedMovieBG = kSeatChosen;
+    panels.selectedMovieBG = kMovieChosen;
     panels.unselectedMovieBG = theme::kRow;
     panels.seatAvailableColour = kSeatFree;
     panels.seatNotAvailableColour = kSeatTaken;

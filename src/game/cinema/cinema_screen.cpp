@@ -40,6 +40,13 @@ void Say(std::string_view text) {
     Toast(text);
 }
 
+/// News of a hall that the player learns only in the cinema, where the hall can be seen to.
+void SayInCinema(std::string_view text) {
+    if (CinemaManager::instance && CinemaManager::instance->IsPlayerAround()) {
+        Toast(text);
+    }
+}
+
 bool IsSoundOn() {
     return SoundController::instance && SoundController::instance->isSoundOn;
 }
@@ -160,8 +167,8 @@ void CinemaScreen::EndMovie() {
     TicketsManager::instance->ResetSessionSeats(playingSessionId);
     screenProperties.projector->ResetMultiMediaInUse();
     remaningSessionTime = sessionTimeInitial;
-    Say(IsOpenAir() ? "Movie Completed in Open-Air Parking"
-                    : fmt::format("Movie Completed in Hall {}", screenProperties.screenDisplayNumber));
+    SayInCinema(IsOpenAir() ? "Movie Completed in Open-Air Parking"
+                            : fmt::format("Movie Completed in Hall {}", screenProperties.screenDisplayNumber));
     After(kCleanReminderSeconds, [this] { AboutCleanInstruction(); });
     if (screenProperties.cheeringSound) {
         screenProperties.cheeringSound->Stop();
@@ -287,13 +294,13 @@ void CinemaScreen::MakeScreenReady() {
     }
     cleaningStaff = nullptr;
     UpdateGameProgressBar(false);
-    Say("Hall is clean and ready for guests!");
+    SayInCinema("Hall is clean and ready for guests!");
 }
 
 void CinemaScreen::AboutCleanInstruction() {
     if (!cleaningStaff && GetCinemaScreenState() == ScreenState::Dirty) {
-        Say(IsOpenAir() ? "Open-Air parking Needs to be cleaned!"
-                        : fmt::format("Hall {} Needs to be cleaned!", screenProperties.screenDisplayNumber));
+        SayInCinema(IsOpenAir() ? "Open-Air parking Needs to be cleaned!"
+                                : fmt::format("Hall {} Needs to be cleaned!", screenProperties.screenDisplayNumber));
     }
 }
 
