@@ -309,7 +309,10 @@ void CafeMachine::PlaceRackItemsInMachineContainer(CafeMachineItemDeliveryRack& 
         return;
     }
     if (GetEmptyPlacerPointIndex(chosen) < 0) {
-        Instruct("Container Filled");
+        // A chef's full container is news only to a player who is there to see it.
+        if (!currentRack.isStockerPlacingItems || Cafe().IsPlayerAround()) {
+            Instruct("Container Filled");
+        }
         return;
     }
     if (currentRack.IsPlacingProducts()) {

@@ -287,7 +287,10 @@ void GrillMachine::MovePattiesOnceCooked() {
         patty.spawnObj->Destroy();
     }
     stackedIngredients.clear();
-    ReportCooking("Patties Cooked, Now Place In Burger Machine");
+    // A chef carries its own patties on to the burger machine: only the player's grill asks the player to.
+    if (!isChefOccupyMachine) {
+        ReportCooking("Patties Cooked, Now Place In Burger Machine");
+    }
     if (isChefOccupyMachine) {
         After(
             kChefPickDelay, [this] { PickPattyByChefWithDelay(); }, kCookSteps);

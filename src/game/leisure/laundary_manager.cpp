@@ -407,8 +407,9 @@ void LaundaryManager::CheckForLaundaryTutorialInstructions() {
             return;
         }
     }
+    // The line speaks of the player's work: a machine or a bucket that a laundryman has claimed is his to see to.
     const auto finished = [](const Ref<LaundaryMachines>& machine) {
-        return machine->currentStatus == LaundaryMachines::MachineStatus::TaskComplete;
+        return machine->currentStatus == LaundaryMachines::MachineStatus::TaskComplete && !machine->isOccupied;
     };
     const auto firstOf = [&](auto matches) {
         const auto found = std::ranges::find_if(laundaryMachines, matches);
@@ -422,9 +423,12 @@ void LaundaryManager::CheckForLaundaryTutorialInstructions() {
         ShowProgress("Get Clean Clothes From Washer And Place In Dryer", washer);
         return;
     }
-    const auto counter = std::ranges::find_if(dirtyClothCounters, &DirtyClothCounter::IsAnyBucketPlaced);
-    if (counter != dirtyClothCounters.end()) {
-        ShowProgress("Get Bucket From Bucket Counter And Place In Washer", Ref<Object>(&(*counter)->GetObject()));
+    const auto waiting = std::ranges::find_if(laundaryBuckets, [](const Ref<LaundaryBucket>& bucket) {
+        return bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef &&
+               bucket->bucketContainerRef->Get<DirtyClothCounter>();
+    });
+    if (waiting != laundaryBuckets.end()) {
+        ShowProgress("Get Bucket From Bucket Counter And Place In Washer", (*waiting)->bucketContainerRef);
         return;
     }
     if (laundaryBuckets.empty()) {
