@@ -97,6 +97,24 @@ TEST(Traffic, ACarClosesUpBehindOneThatStopsAndFollowsWhenItDrivesOn) {
     EXPECT_FALSE(watch.touched);
 }
 
+TEST(Traffic, ACarQueuedBehindOneThatIsHeldBackWaitsForItToDriveOnFirst) {
+    Player player = Player::InScene([](Object&) {});
+    // Stopped in the lane for good, just beyond the first car of a queue.
+    Object& stopped = Scene::Create("Stopped");
+    stopped.SetPosition({0, 0, 40});
+    stopped.Add<RoadUser>();
+    TestDriver& ahead = Car({0, 0, 34.5f}, 0, {{0, 0, 34.5f}});
+    TestDriver& behind = Car({0, 0, 0}, 0, {{0, 0, 100}});
+    Watch queue{{ahead, behind}};
+    queue.Over(player, 7);
+    ASSERT_TRUE(behind.Get<RoadUser>()->IsHeldBack());
+    // The first sets out only now, long after the second began to wait behind it, and is held back at once.
+    ahead.points = {{0, 0, 34.5f}, {0, 0, 120}};
+    queue.Over(player, 40);
+    EXPECT_FALSE(queue.touched) << "the second waited its turn instead of driving through the first";
+    EXPECT_TRUE(queue.AllArrived()) << "each drove on past the stopped one in turn";
+}
+
 TEST(Traffic, CarsThatBackOutOrTurnIntoALaneDoNotMeetTheOneInIt) {
     // The car in the lane comes by as the other backs out of its bay, or drives up to the lane from a side road, from
     // near or far; either may be first to look.

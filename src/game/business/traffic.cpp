@@ -18,6 +18,9 @@ constexpr float kCrawl = 0.1f;
 /// or one that stopped across a lane, cannot jam the road.
 constexpr float kPatienceSeconds = 8;
 
+/// The cosine of the widest angle between two vehicles that go the same way, one behind the other.
+constexpr float kSameWay = 0.7f;
+
 constexpr float kOpenRoad = std::numeric_limits<float>::max();
 
 } // namespace
@@ -123,7 +126,9 @@ float RoadUser::Allow(Vec3 direction, float step) {
         part = 0;
     }
     heldBack = part == 0;
-    waitedSeconds = heldBack ? waitedSeconds + Time::Delta() : 0;
+    // One that waits behind another going its way, itself held back, waits its turn: the one ahead drives on first.
+    const bool queued = blocker->heldBack && Dot(Flat(blocker->Forward()), direction) > kSameWay;
+    waitedSeconds = heldBack && !queued ? waitedSeconds + Time::Delta() : 0;
     if (waitedSeconds >= kPatienceSeconds) {
         pushingThrough = true;
         heldBack = false;
