@@ -367,8 +367,23 @@ void LeaveLaundryToStaff(Player& player, LaundaryManager& laundry) {
     const int served = laundry.ServedCustomerCount();
     const int cash = Cash();
     player.WalkTo(laundry.GetObject().ToWorld({0, 0, 2.5f}));
+    // The line speaks only of work that is the empty-handed player's to do, never of what the laundryman has taken on.
+    const auto isUnclaimed = [&](LaundaryMachines::MachineStatus status, bool washer) {
+        return std::ranges::any_of(laundry.laundaryMachines, [&](const Ref<LaundaryMachines>& machine) {
+            return machine->IsWasher() == washer && machine->currentStatus == status && !machine->isOccupied;
+        });
+    };
+    int misled = 0;
     player.WaitUntil(
-        "the staff have served the next order", [&] { return laundry.ServedCustomerCount() > served; }, 240);
+        "the staff have served the next order",
+        [&] {
+            using enum LaundaryMachines::MachineStatus;
+            misled += player.Reads("Get Clean Clothes From Washer") && !isUnclaimed(TaskComplete, true);
+            misled += player.Reads("Get Dry Clothes From Dryer") && !isUnclaimed(TaskComplete, false);
+            return laundry.ServedCustomerCount() > served;
+        },
+        240);
+    EXPECT_EQ(misled, 0) << "frames on which the line sent the player to a machine that the laundryman holds";
     EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
 
     // Frozen in the middle of a job, a laundryman lets all of it go: nobody is kept from the bucket or its machines.

@@ -94,7 +94,8 @@ void UiSystem::ProcessInput() {
         }
     }
     if (Input::IsCursorCaptured()) {
-        freedAt = Input::MousePosition();
+        // The window lets it free at the crosshair.
+        freedAt = Screen::Size() * 0.5f;
         pointerMoved = false;
     } else {
         pointerMoved = pointerMoved || Length(Input::MousePosition() - freedAt) > kPointedAfterPixels;

@@ -69,7 +69,7 @@ private:
     std::vector<Ref<Control>> uncovered;
     unsigned surveyedRevision = 0;
     int framesToSurvey = 0;
-    /// Where the cursor was when it was last let free, and whether the mouse has moved from there since.
+    /// Where the cursor comes back when it is let free, and whether the mouse has moved from there since.
     static constexpr float kPointedAfterPixels = 3;
     Vec2 freedAt;
     bool pointerMoved = true;

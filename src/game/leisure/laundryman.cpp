@@ -29,8 +29,9 @@ void Laundryman::UnRegisterWithWorkManager() {
 
 void Laundryman::CheckForTaskAssign() {
     // One job at a time: a worker with a bucket claimed has one.
-    if (!currentBucketRef) {
-        CheckForCleanRacks() || CheckForDryerMachines() || CheckForWashingMachines();
+    // A job taken on is no longer the player's: the laundry's line says so at once.
+    if (!currentBucketRef && (CheckForCleanRacks() || CheckForDryerMachines() || CheckForWashingMachines())) {
+        LaundaryManager::instance->CheckLaundaryProgress(false);
     }
     servingTimer = servingTime;
 }
