@@ -361,7 +361,9 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     novice.Settle();
 
     // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
-    player.Tap(Key::Tab).Press("Computer/TabHome").Press("GymSwitch");
+    player.Tap(Key::Tab).Press("Computer/TabHome");
+    EXPECT_TRUE(player.Reads("In port the businesses close: open them here, or set sail."));
+    player.Press("GymSwitch");
     EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
     EXPECT_FALSE(IsSwitchedOn(BusinessKind::Gym));
     player.Press("PoolSwitch");
@@ -394,6 +396,7 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     ASSERT_EQ(State(), CruiseState::Voyage);
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Gym) && IsSwitchedOn(BusinessKind::Pool));
+    EXPECT_TRUE(player.Reads("Customers only come while a business is open."));
 }
 
 // What a counter's panel shows once its customer is dealt with: the next customer, or, with nobody there, a line in

@@ -115,10 +115,10 @@ void BuildFrame(const HudSite& site, PcPanel& pc) {
     }
 }
 
-void AddHeading(Object& page, std::string_view title, std::string_view explanation) {
+Text& AddHeading(Object& page, std::string_view title, std::string_view explanation) {
     kit::Label(page, "Heading", title, Place::Top(38, 0, 4), {.size = 28, .align = Anchor::kLeft});
-    kit::Label(page, "Explanation", explanation, Place::Top(26, 38, 4),
-               {.size = 18, .color = theme::kMuted, .align = Anchor::kLeft});
+    return kit::Label(page, "Explanation", explanation, Place::Top(26, 38, 4),
+                      {.size = 18, .color = theme::kMuted, .align = Anchor::kLeft});
 }
 
 struct BusinessPlan {
@@ -217,7 +217,7 @@ void BuildMoneyOut(const HudSite& site, Object& page) {
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
-    AddHeading(page, "Your businesses", "Customers only come while a business is open.");
+    switches.explanationText = AddHeading(page, "Your businesses", "Customers only come while a business is open.");
     if (!site.map.isBeach) {
         // They share the fuel page with the tank that the gas station sells from.
         kit::Label(page, "FuelBusinesses", "The gas station and the car wash open on the Fuel page.",

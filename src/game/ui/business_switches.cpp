@@ -80,6 +80,11 @@ void BusinessSwitches::ShowSavedState() {
 }
 
 void BusinessSwitches::ShowSwitches() {
+    if (explanationText) {
+        const bool isInPort = CruiseManager::instance && !CruiseManager::IsOnVoyage();
+        Localize(explanationText, isInPort ? "In port the businesses close: open them here, or set sail."
+                                           : "Customers only come while a business is open.");
+    }
     for (int i = 0; i < kBusinessKindCount; ++i) {
         const auto kind = BusinessKind(i);
         if (cards[i]) {

@@ -6,6 +6,7 @@
 #include "game/base/business_types.h"
 
 class InputField;
+class Text;
 class Toggle;
 
 /// The computer's home page: opens and closes the businesses, and renames them.
@@ -35,6 +36,8 @@ public:
     Ref<InputField> motelNameField;
     Ref<InputField> superStoreNameField;
     Ref<InputField> initialMotelRenameField;
+    /// Under the page's heading: when customers come, and in port on the ship that everything on board is closed.
+    Ref<Text> explanationText;
 
 private:
     void SwitchMotel();
