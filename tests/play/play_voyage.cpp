@@ -380,6 +380,8 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
         "the voyage's check-ins are done",
         [] { return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask); }, 900);
     ASSERT_TRUE(RoomManager::instance->GetEmptyRoom()) << "more cabins are ready than the voyage counts";
+    EXPECT_TRUE(player.Reads("The voyage's tasks are done: open Voyages to sail")) << "and not that the ship can sail";
+    player.Picture("voyage_tasks_done");
     player.WalkTo(BeachPlots().playerStart.position).Tap(Key::N).Wait(1);
     const std::string waitingFor = GameObjectiveUIManager::VoyageCondition();
     EXPECT_TRUE(waitingFor.starts_with("Check in a passenger to every cabin (")) << waitingFor;

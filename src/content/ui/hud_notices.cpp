@@ -65,7 +65,8 @@ void BuildNoticeLine(Object& line) {
 
 void BuildNotifications(const HudSite& site) {
     std::vector<GameNotification> notices = {
-        {"RFVoyage", "The ship is ready to sail", 5, Sprite::Pictogram("🚢")},
+        // Done with its tasks, a voyage may still wait for passengers; its card under Voyages says for what.
+        {"RFVoyage", "The voyage's tasks are done: open Voyages to sail", 5, Sprite::Pictogram("🚢")},
         {"RmDrty", site.map.isBeach ? "A cabin needs cleaning" : "A room needs cleaning", 4, Sprite::Pictogram("🧹")},
         {"SPSStockOut", "The supermarket is out of stock", 3, Sprite::Pictogram("🛒")},
         {"CLSStockOut", "The clothing store is out of stock", 2, Sprite::Pictogram("👕")},
