@@ -386,6 +386,13 @@ TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayT
     EXPECT_FALSE(player.Sees("CctvOffer")) << "the card lies over the panel";
     player.Tap(Key::Escape).Wait(0.5f);
     EXPECT_TRUE(player.Sees("CctvOffer"));
+    // Nor over a screen of the ship's own, as its list of voyages.
+    if (std::string_view(GetParam().map) == "Beach") {
+        player.Tap(Key::N).Wait(0.5f);
+        EXPECT_TRUE(player.Sees("VoyageList"));
+        EXPECT_FALSE(player.Sees("CctvOffer")) << "the card lies over the voyages";
+        player.Press("VoyageList/Close").Wait(0.5f);
+    }
     player.Turn(180).Wait(0.3f);
     EXPECT_FALSE(player.Sees("CctvOffer")) << "the card stays when the aim has left";
 }

@@ -4,12 +4,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/scene/roster.h"
+#include "engine/ui/controls.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/surroundings.h"
 #include "game/player/tools_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -23,11 +23,11 @@ void PlayAt(Particles& effect, const Object& at) {
     effect.Play();
 }
 
-/// A screen that the player opened over the world, as the fast-travel panel or the computer: while it is up, the
-/// crosshair rests on nothing behind it, so that no card that the aim opens lies over it.
+/// A screen that the player has open over the world, as the fast-travel panel, the computer or the list of voyages,
+/// which frees the cursor for its buttons: while it is up, the crosshair rests on nothing behind it, so that no card
+/// that the aim opens lies over it.
 bool IsScreenOverTheWorld() {
-    return std::ranges::any_of(Roster<DialogCard>::All(),
-                               [](const DialogCard* card) { return card->shadesWhatIsUnder || card->coversTheHud; });
+    return !Roster<FreeCursor>::All().empty();
 }
 
 } // namespace
