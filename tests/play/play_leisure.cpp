@@ -7,6 +7,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
@@ -29,6 +30,7 @@
 #include "game/staff/employee_manager.h"
 #include "support/belongings.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/story.h"
 
 namespace {
@@ -580,3 +582,80 @@ TEST(PlayLeisure, TheLaundrysHireStationsAppearWithTheLevelThatOpensThem) {
     EXPECT_TRUE(player.Sees("Laundry/HireLaundryman"));
     EXPECT_TRUE(player.Sees("Laundry/HireLaundryReceptionist"));
 }
+
+namespace {
+
+class PlayLeisureStaffed : public testing::TestWithParam<std::string> {};
+
+/// A bucket on the counter that nobody has claimed.
+Ref<LaundaryBucket> WaitingBucket(const LaundaryManager& laundry) {
+    for (const Ref<LaundaryBucket>& bucket : laundry.laundaryBuckets) {
+        if (bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef) {
+            return bucket;
+        }
+    }
+    return nullptr;
+}
+
+/// At the laundry's only washer and dryer, which the laundryman keeps busy, what the player puts in stays theirs: he
+/// leaves it, a busy machine says when it frees and keeps its next load for them, and a bucket in hand at a machine
+/// whose clothes are done is put down with the key that the machine names, and the clothes taken out.
+TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadForThem) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    Ref<LaundaryBucket> load = WaitingBucket(laundry);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+
+    const float start = Time::Now();
+    while (load->currentStatus != BucketStatus::Ready) {
+        ASSERT_LT(Time::Now() - start, 5 * 60) << "the load is not washed and dried within five minutes";
+        LaundaryMachines& machine = MachineOf(laundry, load->currentStatus == BucketStatus::Dirty);
+        player.WalkTo(machine).Wait(0.3f);
+        if (player.Reads("Put your bucket down with Throw (Q)")) {
+            player.Tap(Key::Q).Wait(1);
+            EXPECT_FALSE(HeldItem()) << "the key that the machine names puts the bucket down";
+            player.WalkTo(machine).Wait(0.3f).Click();
+            ASSERT_TRUE(HeldItem<LaundaryBucket>()) << "the clothes come out into the player's hand";
+            load = HeldItem<LaundaryBucket>();
+            continue;
+        }
+        if (!player.Reads("Tap to Place Clothes In Machine")) {
+            if (player.Reads("The next load is yours")) {
+                EXPECT_TRUE(machine.IsNextLoadPlayers());
+            }
+            player.Wait(0.5f);
+            continue;
+        }
+        player.Click().Wait(0.5f);
+        ASSERT_EQ(machine.currentBucketRef, load);
+        // Done, it waits for the player, who is about the laundry: the laundryman leaves it to them.
+        player.WaitUntil(
+            "the cycle is over", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; },
+            60);
+        player.Wait(15);
+        EXPECT_EQ(machine.currentBucketRef, load) << "the laundryman leaves the player's load in the machine";
+        player.WalkTo(machine).Wait(0.3f);
+        EXPECT_TRUE(player.Reads("Tap to Interact"));
+        player.Click().WaitUntil(
+            "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    }
+    const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
+    player.WaitUntil(
+        "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
+    const int cash = Cash();
+    const int served = laundry.ServedCustomerCount();
+    player.WalkTo(*customer).Click();
+    // The other businesses earn meanwhile too.
+    EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
+    EXPECT_EQ(laundry.ServedCustomerCount(), served + 1);
+    EXPECT_FALSE(HeldItem());
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace

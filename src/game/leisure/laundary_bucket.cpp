@@ -87,6 +87,7 @@ void LaundaryBucket::OnProcessBucket(int type, bool) {
 
 void LaundaryBucket::OnPlaceInShelf(int containingIndex, const Object& placerPoint, Object& rack,
                                     bool placedByEmployee) {
+    isPlayersLoad = false;
     ResetDynamicItemColliders(true, true);
     GetObject().SetLayer(defaultLayer);
     if (!placedByEmployee) {
@@ -110,7 +111,7 @@ void LaundaryBucket::DropWhereItIs() {
 
 void LaundaryBucket::ThrowPickedObjects() {
     ItemPickandPlace::ThrowPickedObjects();
-    isOccupied = false;
+    isOccupied = isPlayersLoad = false;
 }
 
 void LaundaryBucket::OnHoverItems() {

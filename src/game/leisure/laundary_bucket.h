@@ -41,6 +41,9 @@ public:
     Ref<Object> bucketPickPos;
     /// Claimed by the player's hand, a worker or a machine.
     bool isOccupied = false;
+    /// The player has put it in a machine or taken it out of one: the laundrymen leave it to them while they are about
+    /// the laundry, until it is on a rack or thrown.
+    bool isPlayersLoad = false;
     float stoppingDistance = 0.5f;
     Vec3 initialScale{1};
 

@@ -1,6 +1,7 @@
 #include "game/leisure/laundary_machines.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
@@ -81,7 +82,7 @@ void LaundaryMachines::OnDeliverOrder() {
 void LaundaryMachines::GiveToPlayer() {
     LaundaryBucket& bucket = *currentBucketRef;
     OnDeliverOrder();
-    bucket.isOccupied = true;
+    bucket.isOccupied = bucket.isPlayersLoad = true;
     bucket.SetActive(true);
     bucket.SetObjectToCam();
     SetHeldItem(bucket.GetObject());
@@ -174,11 +175,30 @@ bool LaundaryMachines::TakeOver() {
     return !isOccupied;
 }
 
+bool LaundaryMachines::HoldsPlayersLoad() const {
+    const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+    return laundry && laundry->IsPlayerAround() && currentBucketRef && currentBucketRef->isPlayersLoad;
+}
+
+bool LaundaryMachines::IsNextLoadPlayers() const {
+    const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+    const Ref<LaundaryBucket> held = HeldItem<LaundaryBucket>();
+    return isPromisedToPlayer && laundry && laundry->IsPlayerAround() && held &&
+           held->currentStatus == requiredBucketState;
+}
+
 std::string LaundaryMachines::WhyBusy(bool handsFull) const {
     if (currentStatus == MachineStatus::Working) {
         const int seconds = std::max(0, CeilToInt(machineWorkingTime - machineTimer));
-        return fmt::format(fmt::runtime(Translate("Machine Is In Use! Free in {}")),
-                           fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+        std::string busy = fmt::format(fmt::runtime(Translate("Machine Is In Use! Free in {}")),
+                                       fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+        const Ref<LaundaryBucket> held = HeldItem<LaundaryBucket>();
+        if (currentBucketRef && currentBucketRef->isPlayersLoad) {
+            busy += ". " + Translate("Your load is in it");
+        } else if (held && held->currentStatus == requiredBucketState) {
+            busy += ". " + Translate("The next load is yours");
+        }
+        return busy;
     }
     const Ref<LaundryWorker> holder = Holder();
     if (isOccupied && (!holder || !holder->MayGiveWay())) {
@@ -186,7 +206,9 @@ std::string LaundaryMachines::WhyBusy(bool handsFull) const {
                                                                       : "Your laundryman is bringing a load to it");
     }
     if (currentStatus == MachineStatus::TaskComplete && handsFull) {
-        return Translate("Put your bucket down to take out the clothes in it");
+        return fmt::format(
+            fmt::runtime(Translate("Put your bucket down with Throw ({}) to take out the clothes in it")),
+            Input::KeyName(Key::Q));
     }
     return {};
 }
@@ -207,8 +229,10 @@ void LaundaryMachines::OnHoverItems() {
         OfferSale(*this);
         ShowOutline(GetObject(), true);
     } else if (bucket && IsPlacedRight() && bucket->currentStatus == requiredBucketState) {
-        // A machine that will not take the bucket now says when it will, and offers nothing.
+        // A machine that will not take the bucket now says when it will, and offers nothing; its next load is the
+        // player's.
         if (const std::string busy = WhyBusy(true); !busy.empty()) {
+            isPromisedToPlayer = true;
             hud.DisplayHoverObjectName(busy, true, HoverInstructionType::Warning);
         } else {
             OfferInteraction("Tap to Place Clothes In Machine", HoverInstructionType::Warning);
@@ -238,6 +262,7 @@ void LaundaryMachines::OnInteract() {
         return;
     }
     if (currentStatus != MachineStatus::Free) {
+        isPromisedToPlayer = bucket->currentStatus == requiredBucketState;
         Instruct(WhyBusy(true));
         return;
     }
@@ -246,6 +271,8 @@ void LaundaryMachines::OnInteract() {
         return;
     }
     currentBucketRef = bucket;
+    bucket->isPlayersLoad = true;
+    isPromisedToPlayer = false;
     OnTakeOrder();
     SetHeldItem(nullptr);
     UIController& hud = *UIController::instance;

@@ -35,6 +35,13 @@ public:
     Ref<LaundaryBucket> currentBucketRef;
     /// Reserved by a laundryman, or being moved by the player.
     bool isOccupied = false;
+    /// The player came to it with a bucket for it while it was busy: its next load is theirs.
+    bool isPromisedToPlayer = false;
+
+    /// Whether the load in it is the player's, who is about the laundry: the laundrymen leave it to them.
+    bool HoldsPlayersLoad() const;
+    /// Whether its next load is the player's, who is about the laundry with a bucket for it: no laundryman brings one.
+    bool IsNextLoadPlayers() const;
 
     bool IsWasher() const { return machineType == MachineType::WashingMachine; }
     /// Starts a cycle with the bucket in `currentBucketRef`.

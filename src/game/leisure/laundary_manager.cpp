@@ -266,7 +266,14 @@ namespace {
 template <class Kind>
 Ref<Kind> FirstMachine(const std::vector<Ref<LaundaryMachines>>& machines, LaundaryMachines::MachineStatus status) {
     for (const Ref<LaundaryMachines>& machine : machines) {
-        if (const Ref<Kind> kind = machine.As<Kind>(); kind && kind->currentStatus == status && !kind->isOccupied) {
+        const Ref<Kind> kind = machine.As<Kind>();
+        if (!kind || kind->currentStatus != status || kind->isOccupied) {
+            continue;
+        }
+        // The player's load, and the load that the player brings next, are theirs.
+        const bool isPlayers =
+            status == LaundaryMachines::MachineStatus::Free ? kind->IsNextLoadPlayers() : kind->HoldsPlayersLoad();
+        if (!isPlayers) {
             return kind;
         }
     }
