@@ -5,12 +5,14 @@
 
 #include <regex>
 
+#include "content/kit/widgets.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 #include "game/ads/welcomebackreward.h"
 #include "game/base/employee_types.h"
+#include "game/cafe/cafe_hud.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -19,6 +21,9 @@
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/ship_panels.h"
 #include "game/goods/delivery_truck_manager.h"
+#include "game/motel/reception.h"
+#include "game/motel/reception_computer.h"
+#include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/motel/room_panels.h"
@@ -27,14 +32,17 @@
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/counter_panel.h"
+#include "game/staff/cctv_ui_manager.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "platform/device.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/player.h"
 #include "support/prepared_save.h"
@@ -331,6 +339,25 @@ TEST(PlayScreens, ALevelUpPutsACardThatNobodyAskedForAsideUntilItCloses) {
     EXPECT_TRUE(watch.Faults().empty());
 }
 
+// What the watch finds in a few seconds' looks, as a player who stands still sees it, with a watch of its own.
+std::string LastingFaults(Player& player) {
+    ScreenWatch watch(player);
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter reporter(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        for (int look = 0; look < 6; ++look) {
+            watch.Check();
+            player.Wait(0.5f);
+        }
+    }
+    std::string seen;
+    for (int i = 0; i < failures.size(); ++i) {
+        seen += failures.GetTestPartResult(i).message();
+    }
+    return seen;
+}
+
 TEST(PlayScreens, TheLabelOfWhatIsAimedAtLeavesABoardsWordsInSight) {
     Player player = Begin(PastTheTutorial());
     Object& board = player.Find("Cafe/LockBoard");
@@ -350,6 +377,51 @@ TEST(PlayScreens, TheLabelOfWhatIsAimedAtLeavesABoardsWordsInSight) {
             player.Picture(
                 fmt::format("screens_aimed_board_{}_{}", int(reach * 10), words->GetObject().SiblingIndex()));
         }
+    }
+}
+
+// The label of what is aimed at leaves the words of every board for sale in sight on both maps, however the board is
+// seen, close up and at a slant; the watch sees one put over a price.
+TEST(PlayScreens, EveryBoardForSaleLeavesItsWordsInSightOfTheLabel) {
+    for (const char* save : {"desert_after_tutorial", "beach_after_tutorial"}) {
+        SCOPED_TRACE(save);
+        Player player = Player::FromSave(save);
+        std::vector<Object*> boards;
+        for (Canvas* words : Scene::FindAll<Canvas>()) {
+            Object* board = &words->GetObject();
+            while (board && board->name != "LockBoard") {
+                board = board->Parent().Get();
+            }
+            if (board && std::ranges::find(boards, board) == boards.end()) {
+                boards.push_back(board);
+            }
+        }
+        ASSERT_GT(boards.size(), 5u);
+        {
+            ScreenWatch watch(player);
+            watch.Keep(0.2f);
+            for (Object* board : boards) {
+                for (const float reach : {1.6f, 3.0f}) {
+                    for (const Canvas* words : board->GetAllInChildren<Canvas>()) {
+                        player.WalkTo(*board, reach).AimAt(words->GetObject().Position()).Wait(2.5f);
+                    }
+                }
+            }
+            EXPECT_EQ(watch.Faults(), std::vector<std::string>());
+        }
+        if (save != std::string_view("desert_after_tutorial")) {
+            continue;
+        }
+        // Put over the price by hand.
+        Object& board = *boards.front();
+        const Canvas& price = *board.GetAllInChildren<Canvas>().back();
+        player.WalkTo(board, 3.0f).AimAt(price.GetObject().Position()).Frames(3);
+        Object& label = player.Find("HoverLabelBox");
+        label.Get<HoverLabelPlace>()->SetEnabled(false);
+        label.Get<UiRect>()->MoveToScreenPoint(Vec2(Camera::Main()->WorldToScreen(price.Position())));
+        const std::string seen = LastingFaults(player);
+        EXPECT_NE(seen.find("the label of what is aimed at lies over the words of"), std::string::npos) << seen;
+        label.Get<HoverLabelPlace>()->SetEnabled(true);
     }
 }
 
@@ -386,6 +458,90 @@ TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
     UIController::instance->DisplayInstructions("A guest waits at the reception");
     player.Frames(2);
     EXPECT_EQ(faultsSeen(), "");
+}
+
+// Each kind of thing that covers another, as it was seen: the watch finds it put there by hand, and the screen keeps
+// it clear as the game puts it.
+TEST(PlayScreens, TheWatchSeesWhatCoversWhatAndTheScreenKeepsItClear) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    player.Wait(2);
+    ASSERT_TRUE(player.Sees("VoyageDial"));
+    const auto rectOf = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+
+    // A label over a person or a thing, put where the XP bar lies.
+    const Ray ray = Camera::Main()->ScreenToRay(rectOf("Level").Center());
+    Object& label = AddWorldCanvas(Scene::Create("Staged"), "Label", ray.origin + ray.direction * 1.5f, {0.3f, 0.12f});
+    label.Get<Canvas>()->faceCamera = true;
+    kit::Label(label, "Words", "Hire", Place::Fill());
+    std::string seen = LastingFaults(player);
+    EXPECT_NE(seen.find("the label Staged/Label lies under Screen/HudLayer/"), std::string::npos) << seen;
+    label.Add<ClearOfHud>();
+    EXPECT_EQ(LastingFaults(player), "") << "a label steps out from under the HUD";
+    label.SetActive(false);
+
+    // A banner over the voyage's dial, and the guest's card over it.
+    Object& banner = *CafeHud::instance->machineProgressText->GetObject().Parent();
+    Localize(CafeHud::instance->machineProgressText, "Patty Cooking");
+    banner.Get<BelowReadouts>()->SetEnabled(false);
+    banner.SetActive(true);
+    seen = LastingFaults(player);
+    EXPECT_NE(seen.find("CafeMachineProgress lies over the words Screen/HudLayer/VoyageDial"), std::string::npos)
+        << seen;
+    banner.Get<BelowReadouts>()->SetEnabled(true);
+    EXPECT_EQ(LastingFaults(player), "") << "the banner stands below the dial";
+    banner.SetActive(false);
+
+    // The objectives, grown over the dock below them.
+    Object& offers = player.Find("FirstPerson/Offers");
+    offers.Get<BelowReadouts>()->SetEnabled(false);
+    offers.Get<UiRect>()->place.offset.y += 150;
+    seen = LastingFaults(player);
+    EXPECT_NE(seen.find("Objectives lies over the words Screen/HudLayer/CharacterControls/FirstPerson/Offers"),
+              std::string::npos)
+        << seen;
+    offers.Get<BelowReadouts>()->SetEnabled(true);
+    EXPECT_EQ(LastingFaults(player), "") << "the dock stands below the objectives";
+    EXPECT_GT(rectOf("Objectives/Panel").min.y, rectOf("FirstPerson/Offers").max.y);
+    offers.Get<UiRect>()->place.offset.y -= 150;
+
+    // A card over a screen that the player has open.
+    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
+    Object& card = kit::Card(player.Find("PanelLayer"), "Staged", at::Center(0, 0, 400, 300), theme::kGlass);
+    seen = LastingFaults(player);
+    EXPECT_NE(seen.find("Staged lies over the words Screen/PanelLayer/FastTravelPanel"), std::string::npos) << seen;
+    card.Destroy();
+    // The camera station's card, which aiming at the station opens, neither opens over it nor stays.
+    CctvUIManager& cctv = *CctvUIManager::instance;
+    cctv.ShowCctvRVPanel(BusinessKind::Gym);
+    player.Frames(2);
+    EXPECT_FALSE(player.Sees("CctvOffer"));
+    player.Press("FastTravelPanel/Close").Wait(1);
+    cctv.ShowCctvRVPanel(BusinessKind::Gym);
+    player.Frames(2);
+    ASSERT_TRUE(player.Sees("CctvOffer"));
+    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
+    EXPECT_FALSE(player.Sees("CctvOffer"));
+    player.Press("FastTravelPanel/Close").Wait(1);
+
+    // The guest's card shows about the reception alone, below the dial.
+    RoomPanels::instance->UpdateCustomerRequest("Maria", "Stay: 2 days");
+    player.Frames(2);
+    EXPECT_FALSE(player.Sees("GuestRequest")) << "away from the reception";
+    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
+    for (Object* floor : player.Find("FastTravelPanel/Floors").Children()) {
+        if (player.CanPress("FastTravelPanel/Lobby")) {
+            break;
+        }
+        player.Press(*floor);
+    }
+    player.Press("FastTravelPanel/Lobby").Wait(1);
+    player.WalkTo(ReceptionUIManager::Instance->receptionComputer->GetObject(), 3);
+    RoomPanels::instance->UpdateCustomerRequest("Maria", "Stay: 2 days");
+    player.Frames(2);
+    ASSERT_TRUE(player.Sees("GuestRequest"));
+    EXPECT_EQ(LastingFaults(player), "") << "about the reception";
+    EXPECT_LT(rectOf("GuestRequest").max.y, rectOf("VoyageDial").min.y);
+    RoomPanels::instance->HideCustomerRequestPanel();
 }
 
 TEST(PlayScreens, ARoomAndANameAreKept) {
@@ -579,7 +735,9 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         SCOPED_TRACE(view.name);
         Player player = Begin(WithProfile("beach_after_tutorial",
                                           [&](PlayerData& profile) { profile.selectedLanguage = view.language; }));
-        player.Resize(view.width, view.height).Wait(1);
+        // At the reception, where the guest's card shows.
+        player.Resize(view.width, view.height).WalkTo(ReceptionUIManager::Instance->receptionComputer->GetObject(), 3);
+        player.Wait(1);
         UIController& hud = *UIController::instance;
         const Sprite star = Sprite::Pictogram("⭐");
         const auto look = [&](std::string_view name, std::string_view text) {
@@ -654,7 +812,9 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
             true, "Stock is finished. Order more products for the Super Store!");
         player.WaitToSee("CaptainSays/TapToContinue", 10);
         look("captain_says", "Order more products");
-        EXPECT_LE(onScreen("CaptainSays/Card").max.x, hud.hands->pickButton->Get<UiRect>()->ScreenRect().min.x)
+        const Rect captain = onScreen("CaptainSays/Card");
+        const Rect interact = hud.hands->pickButton->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(captain.max.x <= interact.min.x || interact.max.x <= captain.min.x)
             << "the captain leaves the interact button in sight";
     }
 }

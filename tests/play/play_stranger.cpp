@@ -30,6 +30,7 @@
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/novice.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 #include "support/stranger.h"
 
@@ -356,6 +357,9 @@ TEST_P(PlayStranger, DoingOnlyWhatTheGameSaysLeadsThroughTheTutorialAndThreeObje
     const Budget& budget = *std::ranges::find(kBudgets, GetParam(), &Budget::map);
     Player player = NewGame(GetParam());
     Stranger stranger(player);
+    // Stacked cards, cards over the words of what they lie on, labels under the HUD, and hints over what they point at.
+    ScreenWatch watch(player);
+    watch.Keep();
     const float start = Time::Now();
     stranger.PlayUntil("the tutorial's end", IsTutorialOver, budget.tutorial);
     const float tutorial = Time::Now() - start;

@@ -5,6 +5,9 @@
 
 #include <regex>
 
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
@@ -12,6 +15,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/player/layers.h"
+#include "game/player/player_interaction.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_targets.h"
@@ -29,7 +34,7 @@ const std::regex kCustomer("\\b(customers?|guests?|shoppers?|passengers?|clients
 const std::regex kPlace(
     "\\b(reception|desk|counter|till|checkout|room|cabin|motel|ship|deck|lobby|cafe|kitchen|table|tray|laundry|"
     "washer|dryer|gym|pool|spa|gas|pump|fuel|car wash|wash|bay|cinema|hall|ticket|window|booth|snack|supermarket|"
-    "store|shop|clothing|clothes|rack|shelf|parking|park|queue|line|door|bar|[0-9]+)\\b",
+    "store|shop|clothing|clothes|rack|shelf|parking|park|queue|line|door|bar|this|next|[0-9]+)\\b",
     std::regex::icase);
 /// What a picture's corner sees of a rectangle: a pixel or two in common is only a touch.
 constexpr float kTouch = 2;
@@ -40,6 +45,10 @@ constexpr float kPointerHalfSide = 12;
 constexpr float kReadableBubble = 20;
 /// A hint that passes under a button as the player turns is no fault; one that stays hidden this long is.
 constexpr float kLastingSeconds = 2;
+/// A backdrop this large a share of the screen shades all that is drawn under it.
+constexpr float kBackdrop = 0.9f;
+/// Signs this near are the ones that the player reads, as the board before them; in metres.
+constexpr float kReadingDistance = 6;
 
 std::string WithoutTags(const std::string& text) {
     static const std::regex kTag("<[^>]*>");
@@ -76,9 +85,13 @@ bool IsOnFoot() {
     return !Scene::Find<FreeCursor>();
 }
 
-/// What the tutorial draws of its own, which may lie over anything.
+/// What the tutorial draws of its own, which may lie over anything: its marks, but not its words, which must stand
+/// where they hide nothing that it points at.
 bool IsGuidesOwn(const Object* object) {
     const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    if (IsWithin(object, guide.overlayInstructionCntnr->GetObject())) {
+        return false;
+    }
     for (const Object* own : {&guide.screenMarker->GetObject(), &guide.animHandObj->GetObject(),
                               &guide.overlayInstructionCntnr->GetObject(), &guide.cutOutObject->GetObject(),
                               &guide.tutorialOverlayPanel->GetObject()}) {
@@ -98,19 +111,46 @@ bool IsCrosshair(const Object* object) {
     return false;
 }
 
+bool IsToast(const Object* object) {
+    const Ref<ClearOfDialogs> toast = object->GetInParent<ClearOfDialogs>();
+    return toast && toast->IsEnabled();
+}
+
 /// The topmost thing of the screen's interface drawn at this pixel, apart from the look pad that spans it all, the
-/// crosshair and the tutorial's own marks.
-const Object* DrawnAt(const UiTree& screen, Vec2 point) {
+/// crosshair and the tutorial's own marks; and but for the toasts, which come and go over the world, if so asked.
+const Object* DrawnAt(const UiTree& screen, Vec2 point, bool withToasts = true) {
     const std::vector<UiNode>& nodes = screen.Nodes();
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         const std::optional<Rect> rect = node->VisibleRect();
         if (!rect || !rect->Contains(point) || !Hides(*node) || dynamic_cast<Touchpad*>(node->parts.control) ||
-            IsCrosshair(node->parts.object) || IsGuidesOwn(node->parts.object)) {
+            IsCrosshair(node->parts.object) || IsGuidesOwn(node->parts.object) ||
+            (!withToasts && IsToast(node->parts.object))) {
             continue;
         }
         return node->parts.object;
     }
     return nullptr;
+}
+
+/// A picture across the screen, such as a dialog's or a screen's backdrop, which hides or shades all drawn before it.
+bool IsBackdrop(const UiNode& node) {
+    const std::optional<Rect> rect = node.VisibleRect();
+    const Vec2 screen = Screen::Size();
+    return node.parts.image && Hides(node) && rect &&
+           rect->Size().x * rect->Size().y >= kBackdrop * screen.x * screen.y;
+}
+
+/// Where a text's words are drawn: as wide as they are, where its alignment puts them in its rectangle.
+std::optional<Rect> WordsOf(const UiNode& node) {
+    const std::optional<Rect> rect = node.VisibleRect();
+    if (!rect) {
+        return std::nullopt;
+    }
+    const Text& text = *node.parts.text;
+    const float scale = rect->Size().x / std::max(node.placement.size.x, 1.0f);
+    const float width = std::min(rect->Size().x, text.PreferredSize(text.wrap ? node.placement.size.x : 0).x * scale);
+    const float left = rect->min.x + (rect->Size().x - width) * text.align.x;
+    return Rect{{left, rect->min.y}, {left + width, rect->max.y}};
 }
 
 /// The words drawn under this rectangle before it, other than its own and those that a dialog shades.
@@ -121,25 +161,69 @@ std::vector<const Object*> WordsUnder(const UiTree& screen, const Object& over, 
             shades.push_back(card->GetObject().Parent().Get());
         }
     }
+    const std::vector<UiNode>& nodes = screen.Nodes();
+    const size_t overAt =
+        std::ranges::find_if(nodes, [&](const UiNode& node) { return IsWithin(node.parts.object, over); }) -
+        nodes.begin();
     size_t shadedUpTo = 0;
-    for (size_t i = 0; i < screen.Nodes().size(); ++i) {
-        if (std::ranges::find(shades, screen.Nodes()[i].parts.object) != shades.end() &&
-            !IsWithin(&over, *screen.Nodes()[i].parts.object)) {
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const UiNode& node = nodes[i];
+        if (IsWithin(&over, *node.parts.object) || IsWithin(node.parts.object, over)) {
+            continue;
+        }
+        if (std::ranges::find(shades, node.parts.object) != shades.end() || IsBackdrop(node)) {
             shadedUpTo = i;
         }
     }
+    // Under a dialog's shade it is out of sight itself, as is whatever it lies on.
     std::vector<const Object*> words;
-    for (size_t i = shadedUpTo; i < screen.Nodes().size(); ++i) {
-        const UiNode& node = screen.Nodes()[i];
-        if (IsWithin(node.parts.object, over)) {
-            break;
-        }
-        const std::optional<Rect> at = node.VisibleRect();
-        if (node.parts.text && Hides(node) && at && Overlap(*at, rect)) {
+    for (size_t i = shadedUpTo; i < overAt; ++i) {
+        const UiNode& node = nodes[i];
+        const std::optional<Rect> at = node.parts.text && Hides(node) ? WordsOf(node) : std::nullopt;
+        if (at && Overlap(*at, rect)) {
             words.push_back(node.parts.object);
         }
     }
     return words;
+}
+
+/// The part of the screen that an object belongs to, such as the XP bar or a dock of buttons: the largest that holds
+/// it below the panels that span the screen.
+const Object* PartOf(const UiTree& screen, const Object* object) {
+    const Vec2 size = Screen::Size();
+    for (const Object* part = object; part; part = part->Parent().Get()) {
+        const Ref<Object> outer = part->Parent();
+        const UiNode* node = outer ? screen.Find(*outer) : nullptr;
+        const std::optional<Rect> rect = node ? node->VisibleRect() : std::nullopt;
+        if (!rect || rect->Size().x * rect->Size().y >= kBackdrop * size.x * size.y) {
+            return part;
+        }
+    }
+    return object;
+}
+
+/// A card that the screen shows of its own, such as a panel, a dock, a readout or a banner: the outermost picture
+/// that is not a backdrop, apart from the toasts, which keep clear of cards on their own, and the tutorial's marks.
+std::vector<const UiNode*> Cards(const UiTree& screen) {
+    std::vector<const UiNode*> cards;
+    const std::vector<UiNode>& nodes = screen.Nodes();
+    for (size_t i = 0; i < nodes.size();) {
+        const UiNode& node = nodes[i];
+        const Object* object = node.parts.object;
+        // A screen that wants presses, such as a dialog, covers the HUD and the screens under it on purpose.
+        if (IsToast(object) || IsCrosshair(object) || object->GetInParent<FreeCursor>() ||
+            (GameTutorialManager::instance && IsGuidesOwn(object))) {
+            i = std::max(node.end, i + 1);
+            continue;
+        }
+        if (node.parts.image && Hides(node) && !IsBackdrop(node) && !dynamic_cast<Touchpad*>(node.parts.control)) {
+            cards.push_back(&node);
+            i = std::max(node.end, i + 1);
+            continue;
+        }
+        ++i;
+    }
+    return cards;
 }
 
 std::optional<Vec2> OnScreen(Vec3 point) {
@@ -169,21 +253,74 @@ std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
             corners.push_back(plate.ToWorld(Vec3(half * sign, 0)));
         }
     }
+    // A plate partly out of the window shows what is in it, as one at the edge beside the purses.
     std::optional<Rect> seen;
     for (const Vec3& corner : corners) {
-        const std::optional<Vec2> at = OnScreen(corner);
-        if (!at) {
+        const Vec3 at = camera.WorldToScreen(corner);
+        if (at.z <= 0) {
             return std::nullopt;
         }
-        seen = seen ? Rect{glm::min(seen->min, *at), glm::max(seen->max, *at)} : Rect{*at, *at};
+        seen = seen ? Rect{glm::min(seen->min, Vec2(at)), glm::max(seen->max, Vec2(at))} : Rect{Vec2(at), Vec2(at)};
     }
-    return seen;
+    const Rect window{{}, Screen::Size()};
+    const Rect inWindow{glm::max(seen->min, window.min), glm::min(seen->max, window.max)};
+    if (inWindow.min.x >= inWindow.max.x || inWindow.min.y >= inWindow.max.y) {
+        return std::nullopt;
+    }
+    return inWindow;
 }
 
-/// A customer's bubble over their head, such as a burger order or a guest's banner.
-bool IsBubble(const Canvas& canvas) {
-    const std::string& name = canvas.GetObject().name;
-    return canvas.inWorld && canvas.faceCamera && name.find("Bubble") != std::string::npos;
+/// A label over a person or a thing that comes and goes with them: a customer's bubble, a car's countdown, an offer to
+/// hire over its podium. A sign fixed to a wall or a shelf is part of the scenery.
+bool IsLabel(const Canvas& canvas) {
+    if (!canvas.inWorld) {
+        return false;
+    }
+    if (canvas.faceCamera || canvas.GetObject().name.find("Bubble") != std::string::npos) {
+        return true;
+    }
+    for (const Object* holder = canvas.GetObject().Parent().Get(); holder; holder = holder->Parent().Get()) {
+        if (holder->Get<NavAgent>() || holder->Get<Body>()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a plate in the world draws anything: words, or a picture such as an order's burger.
+bool DrawsAnything(Canvas& canvas) {
+    const UiTree plate = UiTree::OfWorldCanvas(canvas);
+    return std::ranges::any_of(plate.Nodes(), [](const UiNode& node) { return Hides(node); });
+}
+
+bool DrawsWords(Canvas& canvas) {
+    const UiTree plate = UiTree::OfWorldCanvas(canvas);
+    return std::ranges::any_of(plate.Nodes(), [](const UiNode& node) { return node.parts.text && Hides(node); });
+}
+
+/// Whether the eye sees this point of the world, with no wall between.
+bool IsInSight(Vec3 point) {
+    const Vec3 eye = Camera::Main()->Position();
+    const float distance = Distance(eye, point);
+    const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, distance, layers::Bit(layers::kDefault),
+                                      Physics::Triggers::Ignore);
+    return !hit || hit->distance > distance - 0.5f;
+}
+
+/// What of the screen's interface hides this rectangle of the world: its middle, or a good part of it.
+const Object* CoverOf(const UiTree& screen, const Rect& rect) {
+    const Object* middle = DrawnAt(screen, rect.Center(), false);
+    const Object* cover = middle;
+    int covered = 0;
+    for (const float y : {1.0f / 6, 0.5f, 5.0f / 6}) {
+        for (const float x : {1.0f / 6, 0.5f, 5.0f / 6}) {
+            if (const Object* drawn = DrawnAt(screen, rect.min + rect.Size() * Vec2(x, y), false)) {
+                cover = cover ? cover : drawn;
+                ++covered;
+            }
+        }
+    }
+    return covered >= 3 || middle ? cover : nullptr;
 }
 
 /// What the pictures of a story's faults are named after: the story, which several run at once, and the map.
@@ -228,8 +365,8 @@ void ScreenWatch::Check() {
     CheckNow();
 }
 
-void ScreenWatch::NoteIfLasting(const std::string& fault) {
-    const auto hidden = hiddenSince.try_emplace(fault, Hidden{lookedAt, lookedAt}).first;
+void ScreenWatch::NoteIfLasting(const std::string& fault, const std::string& what) {
+    const auto hidden = hiddenSince.try_emplace(what.empty() ? fault : what, Hidden{lookedAt, lookedAt}).first;
     hidden->second.lastSeen = lookedAt;
     if (lookedAt - hidden->second.since >= kLastingSeconds) {
         Note(fault);
@@ -260,6 +397,18 @@ void ScreenWatch::CheckNow() {
 
     if (!UIController::instance || !GameTutorialManager::instance) {
         return; // On the menu, or before the map has started.
+    }
+
+    // A card leaves in sight the words of what is open under it, of the HUD and of other cards: a panel over another,
+    // a banner over a readout, a list grown over a dock.
+    for (const UiNode* card : Cards(screen)) {
+        const Object& object = *card->parts.object;
+        const Object* part = PartOf(screen, &object);
+        for (const Object* words : WordsUnder(screen, object, *card->VisibleRect())) {
+            if (PartOf(screen, words) != part) {
+                NoteIfLasting(fmt::format("{} lies over the words {}", part->Path(), PartOf(screen, words)->Path()));
+            }
+        }
     }
 
     // Messages about a customer say which one, or where.
@@ -320,15 +469,38 @@ void ScreenWatch::CheckNow() {
             }
         }
     }
-    // A customer's bubble is not hidden by the HUD.
-    for (const Canvas* plate : Roster<Canvas>::All()) {
-        if (!IsBubble(*plate) || !plate->GetObject().IsActiveInScene()) {
+    // A label over a person or a thing is not hidden by the HUD, nor by a card.
+    for (Canvas* plate : Roster<Canvas>::All()) {
+        if (!IsLabel(*plate) || !plate->GetObject().IsActiveInScene()) {
             continue;
         }
         const std::optional<Rect> at = PlateOnScreen(*plate);
-        if (at && at->Size().x >= kReadableBubble * Canvas::ScreenScale()) {
-            if (const Object* cover = DrawnAt(screen, at->Center())) {
-                NoteIfLasting(fmt::format("the bubble {} lies under {}", plate->GetObject().Path(), cover->Path()));
+        if (!at || at->Size().x < kReadableBubble * Canvas::ScreenScale() || !DrawsAnything(*plate) ||
+            !IsInSight(plate->Position())) {
+            continue;
+        }
+        // Whatever covers it as the player turns a little.
+        if (const Object* cover = CoverOf(screen, *at)) {
+            NoteIfLasting(
+                fmt::format("the label {} lies under {}", plate->GetObject().Path(), PartOf(screen, cover)->Path()),
+                plate->GetObject().Path());
+        }
+    }
+    // The label of what is aimed at leaves in sight the words that it carries, as a board its price, and those of
+    // whatever stands by it.
+    const Ref<Object> aimed = PlayerInteraction::instance ? PlayerInteraction::instance->interactingObj : nullptr;
+    const Object& hover = *messages.hoverItemNameText->GetObject().Parent();
+    if (aimed && UiSystem::IsShown(hover, screen)) {
+        const Rect label = hover.Get<UiRect>()->ScreenRect();
+        for (Canvas* plate : Roster<Canvas>::All()) {
+            if (!plate->inWorld || !plate->GetObject().IsActiveInScene() ||
+                Distance(plate->Position(), Camera::Main()->Position()) > kReadingDistance) {
+                continue;
+            }
+            const std::optional<Rect> at = PlateOnScreen(*plate);
+            if (at && Overlap(label, *at) && DrawsWords(*plate) && IsInSight(plate->Position())) {
+                NoteIfLasting(
+                    fmt::format("the label of what is aimed at lies over the words of {}", plate->GetObject().Path()));
             }
         }
     }

@@ -42,8 +42,8 @@ public:
 private:
     void CheckNow();
     void Note(const std::string& fault);
-    /// Notes what has been so at every look for a while.
-    void NoteIfLasting(const std::string& fault);
+    /// Notes what has been so at every look for a while: the fault, or what it befalls, however it is put.
+    void NoteIfLasting(const std::string& fault, const std::string& what = "");
 
     struct Hidden {
         float since;

@@ -15,6 +15,7 @@
 #include "game/player/layers.h"
 #include "game/player/player_vechicle.h"
 #include "game/ui/small_motions.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ Prefab MoneyBox(std::string_view model, int videos, Vec3 openLidEuler) {
                 Object& sign = AddWorldCanvas(*box.canvas, "Plate", {}, {0.7f, 0.36f});
                 box.canvas->Add<CanvasOptimizer>().canvasComponent = sign;
                 sign.Get<Canvas>()->faceCamera = true;
+                sign.Add<ClearOfHud>();
                 Object& pill = kit::Card(sign, "Pill", Place::Fill(), theme::kVideo, 30);
                 kit::Icon(pill, "Video", theme::kVideoIcon, at::Left(18, 0, 48, 48));
                 box.totalAdsText = kit::Readout(pill, "Count", "", Place::Fill({66, 0, 10, 0}), {.size = 48});

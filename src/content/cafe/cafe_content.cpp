@@ -32,6 +32,7 @@
 #include "game/cafe/cafe_staff.h"
 #include "game/cruise/hint_passenger.h"
 #include "game/player/layers.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ void AddCustomers(MapSite& map, Object& building, const Plot& plot) {
                  customer.finalProductPlacerPoint = person.Find("LeftHand")->AddChild("Bag", {0, -0.3f, 0});
                  customer.trayPlacerPoint = person.Find("Carry");
                  Object& bubble = AddWorldCanvas(person, "OrderBubble", {0, 2.25f, 0}, {0.42f, 0.42f});
+                 bubble.Add<ClearOfHud>();
                  kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
                  customer.recipeImage = kit::Icon(bubble, "Recipe", Sprite(), Place::Fill(6));
                  customer.canvasRef = bubble;
@@ -198,6 +200,7 @@ void AddAskingPassengers(CafeManager& cafe, Object& building) {
         person.Add<CapsuleCollider>().SetTrigger(true);
         person.Add<DemandingCafe>();
         Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
+        bubble.Add<ClearOfHud>();
         kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
         kit::Icon(bubble, "Burger", "🍔", Place::Fill(8));
         person.SetLayerOfTree(layers::kFigure);

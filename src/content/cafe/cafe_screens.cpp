@@ -4,6 +4,7 @@
 #include "content/ui/hud_site.h"
 #include "engine/ui/controls.h"
 #include "game/cafe/cafe_hud.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void BuildMachinePanel(MapSite& map, CafeHud& hud) {
                   &hud.recipeIngredientTicks);
 
     Object& progress = kit::Card(map.panels, "CafeMachineProgress", at::Top(0, 84, 560, 48), theme::kGlass, 14);
+    progress.Add<BelowReadouts>(); // Such as the voyage's dial.
+    progress.Add<DialogCard>();    // The toasts keep clear of it.
     hud.machineProgressText =
         kit::Readout(progress, "Text", "", Place::Fill({12, 0, 12, 0}), {.size = theme::kBodySize});
     progress.SetActive(false);

@@ -30,6 +30,7 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/player/layers.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/upgrades_ui_manager.h"
 
 namespace {
@@ -125,9 +126,12 @@ void AddFuelCap(Object& car, GasStationVehicle& vehicle, float side) {
 
 void AddCountdown(Object& car, GasStationVehicle& vehicle) {
     Object& container = car.AddChild("WaitTime", {0, 2.5f, 0});
-    Object& card = container.AddChild("Card");
-    card.Add<MeshRenderer>(kit::BoxMesh({1.1f, 0.42f, 0.04f}), kit::SurfaceMaterial(Paint(palette::kNavy)));
     vehicle.remWaitTimeText = kit::PlainLettering(container, {{0, 0, 0.03f}}, {1.0f, 0.34f}, palette::kYellow);
+    // The card behind the figures goes with them as they step out from under the HUD.
+    Object& plate = *vehicle.remWaitTimeText->GetObject().Parent();
+    plate.Add<ClearOfHud>();
+    Object& card = plate.AddChild("Card", {0, 0, 0.03f});
+    card.Add<MeshRenderer>(kit::BoxMesh({1.1f, 0.42f, 0.04f}), kit::SurfaceMaterial(Paint(palette::kNavy)));
     vehicle.waitTimeContainer = container;
     container.SetActive(false);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/layers.h"
+#include "game/ui/toast_placement.h"
 
 void BuildLeisure(MapSite& map) {
     BuildLaundry(map);
@@ -53,6 +54,7 @@ std::vector<Ref<Object>> AddAskingFigures(const MapSite& map, Object& building, 
         kit::Figure(person, kit::GuestLooks().at(6 + i)).Play(i == 0 ? "Talk" : "Confused");
         person.Add<CapsuleCollider>().SetTrigger(true);
         Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
+        bubble.Add<ClearOfHud>();
         kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
         kit::Icon(bubble, "Wish", pictogram, Place::Fill(8));
         person.SetLayerOfTree(layers::kFigure);

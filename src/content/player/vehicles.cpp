@@ -15,6 +15,7 @@
 #include "game/player/trigger_area.h"
 #include "game/player/trolley_collision.h"
 #include "game/player/trolley_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void AddOfferSign(PlayerVechicle& vehicle, float height) {
     Object& sign = AddWorldCanvas(vehicle.GetObject(), "OfferSign", kUp * height, {1.0f, 0.5f});
     sign.Get<Canvas>()->faceCamera = true;
     sign.Get<Canvas>()->cullDistance = 22;
+    sign.Add<ClearOfHud>();
     Object& card = kit::Card(sign, "Card", Place::Fill(), theme::kVideo, 22);
     kit::Label(card, "Name", vehicle.vehicleName, Place::Top(44, 6, 8), {.size = 28});
     kit::Icon(card, "Video", theme::kVideoIcon, at::Bottom(-22, 10, 38, 38));

@@ -6,6 +6,7 @@
 #include "game/core/sound_controller.h"
 #include "game/progression/special_event_manager.h"
 #include "game/progression/special_event_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -132,8 +133,12 @@ void BuildPopUps(MapSite& map, SpecialEventUIManager& screen) {
     OnPress(kit::TextButton(confirm.body, "Confirm", "Confirm", at::Bottom(0, 0, 220, theme::kButtonHeight)),
             [&screen] { screen.OnConfirmPurchase(); });
 
-    screen.responseText = kit::Toast(map.dialogs, "EventResponse", at::Bottom(0, 150, 400, 52), theme::kAccent);
+    // Above the key caps of the HUD's buttons along the foot, and on more lines where it is long.
+    screen.responseText = kit::Toast(map.dialogs, "EventResponse", at::Bottom(0, 172, 400, 52), theme::kAccent);
     screen.responsePanel = screen.responseText->GetObject().Parent();
+    screen.responsePanel->Get<Layout>()->padding = {24, 9, 24, 9};
+    screen.responsePanel->Get<Layout>()->fitHeight = true;
+    screen.responsePanel->Get<ClearOfDialogs>()->widest = 640;
 }
 
 } // namespace

@@ -124,6 +124,8 @@ void BuildVoyageList(MapSite& map, GameObjectiveUIManager& screen) {
     kit::CloseButton(panel, at::TopRight(20, 16, 52, 52)).onClick.Connect(&screen, [show] { show(false); });
 
     Object& window = AddRect(panel, "Carousel", Place::Fill({0, 76, 0, 16}));
+    // The toasts show beside the title, clear of the cards' words.
+    window.Add<DialogCard>().coversTheHud = true;
     window.Add<Mask>();
     auto& view = window.Add<ScrollView>();
     view.horizontal = true;

@@ -14,6 +14,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/staff/employee_rv.h"
 #include "game/staff/store_restocker_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -106,6 +107,7 @@ Object& AddOverheadLabel(Object& person, std::string_view name, Vec2 metres) {
     Canvas& canvas = *label.Get<Canvas>();
     canvas.faceCamera = true;
     canvas.cullDistance = kLabelDistance;
+    label.Add<ClearOfHud>();
     return label;
 }
 

@@ -145,6 +145,7 @@ void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
     Object& box = *label.GetObject().Parent();
     box.Get<ClearOfDialogs>()->SetEnabled(false); // It names what is aimed at, beside the crosshair.
     box.Add<HoverLabelPlace>();
+    box.Add<DialogCard>(); // The toasts leave it in sight.
     box.Get<Layout>()->padding = {12, 0, 16, 0};
     messages.hoverIcon = kit::Icon(box, "Hint", Sprite(), Place::Sized(24, 24));
     messages.hoverIcon->GetObject().SetSiblingIndex(0);

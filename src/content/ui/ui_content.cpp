@@ -25,9 +25,11 @@ Object& FirstPerson(MapSite& map) {
     AddRect(view, "Controls");
     kit::Grid(view, "Actions", at::TopRight(theme::kEdge, kBelowStatusBar, kDockCell.x, 540), kDockCell, kDockSpacing)
         .Add<KeptInSight>();
-    kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230), kDockCell,
-              kDockSpacing)
-        .Add<KeptInSight>();
+    // Below the objectives, however many lines they grow to.
+    Object& offers = kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230),
+                               kDockCell, kDockSpacing);
+    offers.Add<KeptInSight>();
+    offers.Add<BelowReadouts>().standsOut = 16;
     const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
     // Clear of the tutorial's hand and words beside the buttons, which would hide what it says.
     kit::Column(view, "Notices", column, 8, Anchor::kTopRight).Add<ClearOfDialogs>().amongToasts = false;

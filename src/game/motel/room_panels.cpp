@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
+#include "game/motel/reception.h"
 #include "game/progression/game_objective_manager.h"
 
 namespace {
@@ -14,6 +15,10 @@ float DaysOfAStay() {
     return objective && objective->VoyageDuration > kLongVoyage ? 2 : 1.5f;
 }
 
+bool IsPlayerAboutTheReception() {
+    return Reception::instance && Reception::instance->IsPlayerAround();
+}
+
 } // namespace
 
 void RoomPanels::OnCreate() {
@@ -21,13 +26,21 @@ void RoomPanels::OnCreate() {
 }
 
 void RoomPanels::UpdateCustomerRequest(std::string_view guest, std::string_view stayTime) {
-    customerRequestPanel->SetActive(true);
+    isRequested = true;
+    customerRequestPanel->SetActive(IsPlayerAboutTheReception());
     Localize(customerName, guest);
     Localize(stayTimeTxt, stayTime);
 }
 
 void RoomPanels::HideCustomerRequestPanel() {
+    isRequested = false;
     customerRequestPanel->SetActive(false);
+}
+
+void RoomPanels::OnUpdate() {
+    if (isRequested) {
+        customerRequestPanel->SetActive(IsPlayerAboutTheReception());
+    }
 }
 
 void RoomPanels::UpdateRoomRent(int val) {

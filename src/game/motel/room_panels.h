@@ -13,9 +13,11 @@ public:
 
     void OnCreate() override;
 
-    /// Shows both texts as they are.
+    /// Shows both texts as they are. The card shows while the player is about the reception, where the guest waits
+    /// for them, and nowhere else on the map, where it would only hide what the player is doing.
     void UpdateCustomerRequest(std::string_view guest, std::string_view stayTime);
     void HideCustomerRequestPanel();
+    void OnUpdate() override;
     /// Shows what a stay in the room would bring, at `val` a day.
     void UpdateRoomRent(int val);
     void DisableRoomRentCntnr();
@@ -26,4 +28,8 @@ public:
 
     Ref<Object> roomRentContainer;
     Ref<Text> roomRentText;
+
+private:
+    /// A guest waits at the desk for a room.
+    bool isRequested = false;
 };

@@ -4,11 +4,13 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/player/player_interaction.h"
 #include "game/ui/slide.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -164,6 +166,8 @@ std::optional<Rect> OnScreen(const Canvas& canvas, const Camera& camera) {
 
 void HoverLabelPlace::OnLateUpdate() {
     constexpr float kGap = 8;
+    // Words this near, in metres, are those that the player reads.
+    constexpr float kReadingDistance = 6;
     UiRect& rect = *GetObject().Get<UiRect>();
     if (!home) {
         home = rect.place.offset;
@@ -175,31 +179,54 @@ void HoverLabelPlace::OnLateUpdate() {
     if (!aimed || !camera) {
         return;
     }
-    // All of its words, such as a board's name and its price below.
-    std::optional<Rect> seen;
-    for (const Canvas* words : aimed->GetAllInChildren<Canvas>()) {
-        const std::optional<Rect> plate = words->inWorld ? OnScreen(*words, *camera) : std::nullopt;
-        if (plate) {
-            seen = seen ? Rect{glm::min(seen->min, plate->min), glm::max(seen->max, plate->max)} : *plate;
+    // Each of its words, such as a board's name and its price below, and those of whatever stands near, such as the
+    // price tags along a shelf.
+    std::vector<Rect> plates;
+    for (const Canvas* words : Roster<Canvas>::All()) {
+        const bool isNear = words->inWorld && Distance(words->Position(), camera->Position()) <= kReadingDistance;
+        const bool isAimedAt = words->inWorld && words->GetObject().IsWithin(*aimed);
+        if (!(isNear || isAimedAt) || !words->GetObject().GetInChildren<Text>()) {
+            continue;
         }
-    }
-    if (!seen) {
-        return;
+        if (const std::optional<Rect> plate = OnScreen(*words, *camera)) {
+            plates.push_back(*plate);
+        }
     }
     // Where it stands when put, as far from the middle of the screen as its offset says; the screen's y is up.
     const float scale = Canvas::ScreenScale();
     const Vec2 half = rect.ScreenRect().Size() / 2.0f;
     const Vec2 centre = Screen::Size() / 2.0f + *home * scale;
-    const bool isOver = centre.y + half.y > seen->min.y && centre.y - half.y < seen->max.y &&
-                        centre.x + half.x > seen->min.x && centre.x - half.x < seen->max.x;
-    if (!isOver) {
+    // Nor may it lie under the parts of the HUD that the player must see, such as the clock.
+    std::vector<Rect> parts;
+    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
+        parts.push_back(part->Get<UiRect>()->ScreenRect());
+    }
+    const auto meets = [](const Rect& a, const Rect& b) {
+        return a.max.y > b.min.y && a.min.y < b.max.y && a.max.x > b.min.x && a.min.x < b.max.x;
+    };
+    const auto isClearAt = [&](Vec2 at) {
+        const Rect box{at - half, at + half};
+        return box.min.y >= 0 && box.max.y <= Screen::Size().y && box.min.x >= 0 && box.max.x <= Screen::Size().x &&
+               std::ranges::none_of(plates, [&](const Rect& plate) { return meets(box, plate); }) &&
+               std::ranges::none_of(parts, [&](const Rect& part) { return meets(box, part); });
+    };
+    if (std::ranges::none_of(plates, [&](const Rect& plate) { return meets({centre - half, centre + half}, plate); })) {
         return;
     }
-    const float below = seen->min.y - kGap * scale - half.y;
-    const float above = seen->max.y + kGap * scale + half.y;
-    if (below - half.y >= 0) {
-        rect.MoveToScreenPoint({centre.x, below});
-    } else if (above + half.y <= Screen::Size().y) {
-        rect.MoveToScreenPoint({centre.x, above});
+    // The nearest place just below, above or beside one of them, as between a board's name and its price, that lies
+    // on none; seen close up, a board may leave room nowhere else.
+    const float gap = kGap * scale;
+    std::optional<Vec2> nearest;
+    for (const Rect& plate : plates) {
+        for (const Vec2& at :
+             {Vec2(centre.x, plate.min.y - gap - half.y), Vec2(centre.x, plate.max.y + gap + half.y),
+              Vec2(plate.min.x - gap - half.x, centre.y), Vec2(plate.max.x + gap + half.x, centre.y)}) {
+            if (isClearAt(at) && (!nearest || Distance(at, centre) < Distance(*nearest, centre))) {
+                nearest = at;
+            }
+        }
+    }
+    if (nearest) {
+        rect.MoveToScreenPoint(*nearest);
     }
 }

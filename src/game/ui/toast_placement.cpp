@@ -18,6 +18,8 @@ namespace {
 /// Between a toast and a card and between two toasts, and from the edges of the window, in canvas units.
 constexpr float kGap = 6;
 constexpr float kEdge = 4;
+/// The share of a bubble that the HUD may hide before it is better not drawn.
+constexpr float kMostHidden = 0.25f;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -182,6 +184,13 @@ void ClearOfHud::OnEnable() {
     movedTo.reset();
 }
 
+void ClearOfHud::OnDisable() {
+    if (const Ref<Canvas> canvas = Get<Canvas>(); canvas && isHidden) {
+        canvas->SetEnabled(true);
+    }
+    isHidden = false;
+}
+
 void ClearOfHud::OnLateUpdate() {
     Object& bubble = GetObject();
     if (movedTo && bubble.LocalPosition() != *movedTo) {
@@ -193,6 +202,9 @@ void ClearOfHud::OnLateUpdate() {
     const Ref<Canvas> canvas = Get<Canvas>();
     if (!camera || !canvas) {
         return;
+    }
+    if (std::exchange(isHidden, false)) {
+        canvas->SetEnabled(true);
     }
     const Vec3 at = bubble.Position();
     const Vec3 seen = camera->WorldToScreen(at);
@@ -243,9 +255,68 @@ void ClearOfHud::OnLateUpdate() {
         step += *least;
         shown = {shown.min + *least, shown.max + *least};
     }
+    // One too near to step aside, as a worker's beside the player, is not drawn while the HUD would hide much of what
+    // the window shows of it.
+    const Rect seenPart{glm::max(shown.min, window.min), glm::min(shown.max, window.max)};
+    const float area = std::max(0.0f, seenPart.Size().x) * std::max(0.0f, seenPart.Size().y);
+    float hidden = 0;
+    for (const Rect& part : taken) {
+        const Vec2 least = glm::max(seenPart.min, part.min);
+        const Vec2 most = glm::min(seenPart.max, part.max);
+        hidden += std::max(0.0f, most.x - least.x) * std::max(0.0f, most.y - least.y);
+        if (part.Contains(seenPart.Center())) {
+            hidden = area;
+        }
+    }
+    if (hidden > kMostHidden * area) {
+        canvas->SetEnabled(false);
+        isHidden = true;
+        return;
+    }
     if (step != Vec2(0)) {
         bubble.SetPosition(at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up));
         movedTo = bubble.LocalPosition();
+    }
+}
+
+void BelowReadouts::OnEnable() {
+    home = Get<UiRect>()->place.offset;
+    movedTo.reset();
+}
+
+void BelowReadouts::OnLateUpdate() {
+    UiRect& rect = *Get<UiRect>();
+    if (!movedTo || rect.place.offset != *movedTo) {
+        home = rect.place.offset; // Whoever moved it last chose its place.
+    }
+    rect.place.offset = home;
+    movedTo.reset();
+    Rect atHome = rect.ScreenRect();
+    atHome.max.y += standsOut * Canvas::ScreenScale();
+    Rect at = atHome;
+    const float gap = kGap * Canvas::ScreenScale();
+    // Below each part in the way, from the top down, so that it passes parts one above another.
+    std::vector<Rect> parts;
+    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
+        const Object& object = part->GetObject();
+        if (&object != &GetObject() && !object.IsWithin(GetObject()) && object.IsActiveInScene()) {
+            parts.push_back(part->Get<UiRect>()->ScreenRect());
+        }
+    }
+    std::ranges::sort(parts, std::greater(), [](const Rect& part) { return part.max.y; });
+    for (const Rect& part : parts) {
+        if (part.Center().y > at.Center().y && Overlap(at, part)) {
+            const float down = at.max.y - (part.min.y - gap);
+            at = {at.min - Vec2(0, down), at.max - Vec2(0, down)};
+        }
+    }
+    const float shift = std::min(at.min.y - atHome.min.y, 0.0f);
+    // Never out of the window: where there is no room below, it stands as low as the window lets it.
+    const float lowest = std::min(0.0f, kEdge * Canvas::ScreenScale() - atHome.min.y);
+    const float down = std::max(shift, lowest);
+    if (down != 0) {
+        rect.place.offset = home + Vec2(0, down) / Canvas::ScreenScale();
+        movedTo = rect.place.offset;
     }
 }
 
@@ -264,16 +335,31 @@ void ClearOfDialogs::OnDisable() {
     }
 }
 
-void ClearOfDialogs::KeepWithin(float width) {
+void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
+    // The smallest share of its usual size that its words take over a screen's header.
+    constexpr float kSmallestType = 0.65f;
     const Ref<Text> text = GetObject().GetInChildren<Text>();
     const Ref<Layout> layout = Get<Layout>();
     if (!text || !layout) {
         return;
     }
+    if (usualSize == 0) {
+        usualSize = text->size;
+    }
     const float room = width - layout->padding.left - layout->padding.right;
     text->wrap = true;
+    const float size = text->size;
+    text->size = usualSize;
     // Measured on one line, as long as its words are.
-    const float oneLine = text->PreferredSize().x;
+    float oneLine = text->PreferredSize().x;
+    if (isOverAScreen && width > 0 && oneLine > room) {
+        // A little to spare, for the letters' widths, which do not shrink quite with the type.
+        text->size = std::max(usualSize * kSmallestType, 0.97f * usualSize * room / oneLine);
+        oneLine = text->PreferredSize().x;
+    }
+    if (text->size != size) {
+        ThisFrame::Forget();
+    }
     UiRect& words = *text->Get<UiRect>();
     const float wrapped = width > 0 && oneLine > room ? room : 0;
     if (words.place.size.x != wrapped) {
@@ -288,7 +374,7 @@ void ClearOfDialogs::OnLateUpdate() {
     const bool isShaded = std::ranges::any_of(Roster<DialogCard>::All(), &DialogCard::shadesWhatIsUnder);
     const bool isHudInSight = !isShaded && std::ranges::none_of(Roster<DialogCard>::All(), &DialogCard::coversTheHud);
     if (widest > 0) {
-        KeepWithin(isShaded ? 0 : widest);
+        KeepWithin(isShaded ? 0 : widest, !isShaded && !isHudInSight);
     }
     UiRect& rect = *Get<UiRect>();
     if (!movedTo || rect.place.offset != *movedTo) {

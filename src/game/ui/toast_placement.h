@@ -30,17 +30,39 @@ public:
 };
 
 /// A bubble in the world over a person or a thing, seen from afar, that steps aside from under the parts of the HUD
-/// kept in sight, by as little as it can, so that the player sees where it is.
+/// kept in sight, by as little as it can, so that the player sees where it is. One that finds no room, as a label
+/// seen close up, is not drawn while the HUD would hide it.
 class ClearOfHud : public Component {
 public:
     void OnEnable() override;
+    void OnDisable() override;
     void OnLateUpdate() override;
 
 private:
+    /// Its canvas is put out while it would lie under the HUD.
+    bool isHidden = false;
     /// Its local position as it was put.
     Vec3 home;
     /// Where it was moved to, while it is out of its place.
     std::optional<Vec3> movedTo;
+};
+
+/// Keeps a card of the HUD where it was put, unless a part kept in sight that stands higher lies there, such as the
+/// voyage's dial or the objectives as they grow: then it stands just below, as far down as the window allows.
+class BelowReadouts : public Component {
+public:
+    /// How far what it shows stands out above its rectangle, such as the key caps and badges over a dock's buttons, in
+    /// canvas units.
+    float standsOut = 0;
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+
+private:
+    /// Its offset as it was put.
+    Vec2 home;
+    /// The offset it was moved to, while it is out of its place.
+    std::optional<Vec2> movedTo;
 };
 
 /// Keeps a toast where it was put, until a dialog's card or an earlier toast lies there. Then it takes the nearest
@@ -61,11 +83,14 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Wraps its words at this width; on one line for 0.
-    void KeepWithin(float width);
+    /// Wraps its words at this width; on one line for 0. Over a screen's header, whose height holds one line, its words
+    /// take a smaller type as far as that keeps them on one line.
+    void KeepWithin(float width, bool isOverAScreen);
 
     /// Its offset as it was put.
     Vec2 home;
     /// The offset it was moved to, while it is out of its place.
     std::optional<Vec2> movedTo;
+    /// The size of its words as they were put; none before they are first kept within a width.
+    float usualSize = 0;
 };
