@@ -31,6 +31,7 @@
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/retail/counter_panel.h"
 #include "game/staff/cctv_ui_manager.h"
 #include "game/ui/bank_close_offer.h"
@@ -423,6 +424,29 @@ TEST(PlayScreens, EveryBoardForSaleLeavesItsWordsInSightOfTheLabel) {
         EXPECT_NE(seen.find("the label of what is aimed at lies over the words of"), std::string::npos) << seen;
         label.Get<HoverLabelPlace>()->SetEnabled(true);
     }
+}
+
+// The tutorial's words stand where they hide nothing that its pointer shows; the watch sees them put over it.
+TEST(PlayScreens, TheWatchSeesTheTutorialsWordsOverWhatItsPointerShows) {
+    Player player = Begin(PreparedSave::Named("desert_new"));
+    TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const auto pointsInSight = [&] {
+        return guide.PointedObject() && guide.targetPointer->IsActiveInScene() &&
+               !UiSystem::IsShown(guide.screenMarker->GetObject()) &&
+               Camera::Main()->WorldToScreen(guide.targetPointer->Position()).z > 0;
+    };
+    Novice(player).PlayUntil("the pointer shows a thing in sight", pointsInSight);
+    player.AimAt(guide.PointedObject()->Position()).Frames(3);
+    ASSERT_TRUE(pointsInSight());
+    EXPECT_EQ(LastingFaults(player), "");
+    // Held still over the pointer.
+    guide.SetEnabled(false);
+    guide.overlayInstructionCntnr->GetObject().SetActive(true);
+    guide.overlayInstructionCntnr->MoveToScreenPoint(
+        Vec2(Camera::Main()->WorldToScreen(guide.targetPointer->Position())));
+    const std::string seen = LastingFaults(player);
+    EXPECT_NE(seen.find("lies under Screen/TutorialLayer"), std::string::npos) << seen;
+    guide.SetEnabled(true);
 }
 
 TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
