@@ -33,7 +33,6 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/counter_panel.h"
-#include "game/staff/cctv_ui_manager.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
@@ -534,17 +533,6 @@ TEST(PlayScreens, TheWatchSeesWhatCoversWhatAndTheScreenKeepsItClear) {
     seen = LastingFaults(player);
     EXPECT_NE(seen.find("Staged lies over the words Screen/PanelLayer/FastTravelPanel"), std::string::npos) << seen;
     card.Destroy();
-    // The camera station's card, which aiming at the station opens, neither opens over it nor stays.
-    CctvUIManager& cctv = *CctvUIManager::instance;
-    cctv.ShowCctvRVPanel(BusinessKind::Gym);
-    player.Frames(2);
-    EXPECT_FALSE(player.Sees("CctvOffer"));
-    player.Press("FastTravelPanel/Close").Wait(1);
-    cctv.ShowCctvRVPanel(BusinessKind::Gym);
-    player.Frames(2);
-    ASSERT_TRUE(player.Sees("CctvOffer"));
-    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
-    EXPECT_FALSE(player.Sees("CctvOffer"));
     player.Press("FastTravelPanel/Close").Wait(1);
 
     // The guest's card shows about the reception alone, below the dial.

@@ -34,6 +34,7 @@ void MakeVisitor(Object& person, std::string_view look, std::shared_ptr<const An
 std::vector<Ref<Text>> AddHeadBoard(Object& person) {
     Object& board = kit::Prop(person, "order_board", {0, 2.05f, 0});
     board.name = "OrderBoard";
+    board.Add<ClearOfHud>();
     board.SetActive(false);
     std::vector<Ref<Text>> numbers;
     for (const float yaw : {0.0f, 180.0f}) {

@@ -1,6 +1,5 @@
 #include "game/staff/cctv_ui_manager.h"
 
-#include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
 #include "game/ads/rewarded_video.h"
 #include "game/business/business.h"
@@ -212,23 +211,8 @@ void CctvUIManager::UpdateTotalRVText(BusinessKind business) {
     Businesses::Find(business)->cctvRV->Get<PurchaseCctvByAd>()->updateUI();
 }
 
-namespace {
-
-/// A screen that wants presses is open, such as fast travel or a counter: the card would lie over it.
-bool IsScreenOpen() {
-    return !Roster<FreeCursor>::All().empty();
-}
-
-} // namespace
-
-void CctvUIManager::OnUpdate() {
-    if (cctvRVPanel && cctvRVPanel->IsActive() && !isWatching && IsScreenOpen()) {
-        EnableCctvRVPanel(false);
-    }
-}
-
 void CctvUIManager::ShowCctvRVPanel(BusinessKind business) {
-    if (!HasSite(business) || (cctvRVPanel->IsActive() && business == stationBusiness) || IsScreenOpen()) {
+    if (!HasSite(business) || (cctvRVPanel->IsActive() && business == stationBusiness)) {
         return;
     }
     stationBusiness = business;
@@ -245,17 +229,10 @@ void CctvUIManager::EnableCctvRVPanel(bool state) {
 
 void CctvUIManager::OnPressWatchCctvRV() {
     const auto onFailure = [this](const std::string& message) {
-        isWatching = false;
         EnableCctvRVPanel(false);
         Toast(message);
     };
-    isWatching = true;
-    WatchVideo(this,
-               [this, business = stationBusiness] {
-                   isWatching = false;
-                   OnSuccessCctvRV(business);
-               },
-               {.onFailure = onFailure});
+    WatchVideo(this, [this, business = stationBusiness] { OnSuccessCctvRV(business); }, {.onFailure = onFailure});
 }
 
 void CctvUIManager::OnSuccessCctvRV(BusinessKind business) {

@@ -32,8 +32,6 @@ public:
     Ref<Text> totalRVTextCctvRVPanel;
 
     void OnCreate() override;
-    /// The stations' card never stays over a screen that the player opens, such as fast travel.
-    void OnUpdate() override;
     /// Gives the tab a page for each business of the map that has cameras. Runs with the HUD's start.
     Routine InitializeCCTVPanels();
     void OnCCTVTabPressed();
@@ -72,6 +70,4 @@ private:
     int currentBusinessCat = 0;
     /// The business of the station that the player looked at last.
     BusinessKind stationBusiness = BusinessKind::Reception;
-    /// A video asked for on the stations' card plays, over which the card waits.
-    bool isWatching = false;
 };

@@ -185,10 +185,15 @@ void ClearOfHud::OnEnable() {
 }
 
 void ClearOfHud::OnDisable() {
-    if (const Ref<Canvas> canvas = Get<Canvas>(); canvas && isHidden) {
-        canvas->SetEnabled(true);
+    Show();
+}
+
+void ClearOfHud::Show() {
+    for (const Ref<Canvas>& canvas : std::exchange(hidden, {})) {
+        if (canvas) {
+            canvas->SetEnabled(true);
+        }
     }
-    isHidden = false;
 }
 
 void ClearOfHud::OnLateUpdate() {
@@ -198,13 +203,12 @@ void ClearOfHud::OnLateUpdate() {
     }
     bubble.SetLocalPosition(home);
     movedTo.reset();
+    Show();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<Canvas> canvas = Get<Canvas>();
+    // Its own plate, or the first on it, as on a board with words on both faces.
+    const Ref<Canvas> canvas = Get<Canvas>() ? Get<Canvas>() : bubble.GetInChildren<Canvas>();
     if (!camera || !canvas) {
         return;
-    }
-    if (std::exchange(isHidden, false)) {
-        canvas->SetEnabled(true);
     }
     const Vec3 at = bubble.Position();
     const Vec3 seen = camera->WorldToScreen(at);
@@ -259,18 +263,20 @@ void ClearOfHud::OnLateUpdate() {
     // the window shows of it.
     const Rect seenPart{glm::max(shown.min, window.min), glm::min(shown.max, window.max)};
     const float area = std::max(0.0f, seenPart.Size().x) * std::max(0.0f, seenPart.Size().y);
-    float hidden = 0;
+    float covered = 0;
     for (const Rect& part : taken) {
         const Vec2 least = glm::max(seenPart.min, part.min);
         const Vec2 most = glm::min(seenPart.max, part.max);
-        hidden += std::max(0.0f, most.x - least.x) * std::max(0.0f, most.y - least.y);
+        covered += std::max(0.0f, most.x - least.x) * std::max(0.0f, most.y - least.y);
         if (part.Contains(seenPart.Center())) {
-            hidden = area;
+            covered = area;
         }
     }
-    if (hidden > kMostHidden * area) {
-        canvas->SetEnabled(false);
-        isHidden = true;
+    if (covered > kMostHidden * area) {
+        for (Canvas* plate : bubble.GetAllInChildren<Canvas>()) {
+            plate->SetEnabled(false);
+            hidden.push_back(*plate);
+        }
         return;
     }
     if (step != Vec2(0)) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+
+class Canvas;
 
 /// Marks the card of a dialog, which the toasts keep clear of.
 class DialogCard : public Component {
@@ -39,8 +42,11 @@ public:
     void OnLateUpdate() override;
 
 private:
-    /// Its canvas is put out while it would lie under the HUD.
-    bool isHidden = false;
+    /// Draws again what it put out.
+    void Show();
+
+    /// Its plates, put out while they would lie under the HUD.
+    std::vector<Ref<Canvas>> hidden;
     /// Its local position as it was put.
     Vec3 home;
     /// Where it was moved to, while it is out of its place.
