@@ -287,15 +287,11 @@ bool IsLabel(const Canvas& canvas) {
     return false;
 }
 
-/// Whether a plate in the world draws anything: words, or a picture such as an order's burger.
-bool DrawsAnything(Canvas& canvas) {
+/// Whether a plate in the world draws words, or if so asked anything at all, such as an order's burger.
+bool Draws(Canvas& canvas, bool wordsOnly) {
     const UiTree plate = UiTree::OfWorldCanvas(canvas);
-    return std::ranges::any_of(plate.Nodes(), [](const UiNode& node) { return Hides(node); });
-}
-
-bool DrawsWords(Canvas& canvas) {
-    const UiTree plate = UiTree::OfWorldCanvas(canvas);
-    return std::ranges::any_of(plate.Nodes(), [](const UiNode& node) { return node.parts.text && Hides(node); });
+    return std::ranges::any_of(plate.Nodes(),
+                               [&](const UiNode& node) { return (node.parts.text || !wordsOnly) && Hides(node); });
 }
 
 /// Whether the eye sees this point of the world, with no wall between.
@@ -475,7 +471,7 @@ void ScreenWatch::CheckNow() {
             continue;
         }
         const std::optional<Rect> at = PlateOnScreen(*plate);
-        if (!at || at->Size().x < kReadableBubble * Canvas::ScreenScale() || !DrawsAnything(*plate) ||
+        if (!at || at->Size().x < kReadableBubble * Canvas::ScreenScale() || !Draws(*plate, false) ||
             !IsInSight(plate->Position())) {
             continue;
         }
@@ -498,7 +494,7 @@ void ScreenWatch::CheckNow() {
                 continue;
             }
             const std::optional<Rect> at = PlateOnScreen(*plate);
-            if (at && Overlap(label, *at) && DrawsWords(*plate) && IsInSight(plate->Position())) {
+            if (at && Overlap(label, *at) && Draws(*plate, true) && IsInSight(plate->Position())) {
                 NoteIfLasting(
                     fmt::format("the label of what is aimed at lies over the words of {}", plate->GetObject().Path()));
             }
