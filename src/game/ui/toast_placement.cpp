@@ -342,8 +342,9 @@ void ClearOfDialogs::OnDisable() {
 }
 
 void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
-    // The smallest share of its usual size that its words take over a screen's header.
+    // The smallest shares of its usual size that its words take over a screen's header, on one line and on two.
     constexpr float kSmallestType = 0.65f;
+    constexpr float kSmallestOnTwoLines = 0.55f;
     const Ref<Text> text = GetObject().GetInChildren<Text>();
     const Ref<Layout> layout = Get<Layout>();
     if (!text || !layout) {
@@ -359,8 +360,13 @@ void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
     // Measured on one line, as long as its words are.
     float oneLine = text->PreferredSize().x;
     if (isOverAScreen && width > 0 && oneLine > room) {
-        // A little to spare, for the letters' widths, which do not shrink quite with the type.
-        text->size = std::max(usualSize * kSmallestType, 0.97f * usualSize * room / oneLine);
+        // A little to spare, for the letters' widths, which do not shrink quite with the type; words too long for one
+        // line take two in a smaller type still, which the header holds.
+        const float forOneLine = 0.97f * usualSize * room / oneLine;
+        const float forTwoLines = 0.85f * usualSize * 2 * room / oneLine;
+        text->size = forOneLine >= usualSize * kSmallestType
+                         ? forOneLine
+                         : std::clamp(forTwoLines, usualSize * kSmallestOnTwoLines, usualSize * kSmallestType);
         oneLine = text->PreferredSize().x;
     }
     if (text->size != size) {
