@@ -371,3 +371,84 @@ TEST(PlayCafe, InPortTheLineSaysWhereTheCafeIsOpenedAndItOpensThere) {
     player.WaitUntil(
         "a customer comes", [] { return !CafeCustomerManager::instance->customersList.empty(); }, 60);
 }
+
+namespace {
+
+class PlayCafeStaffed : public testing::TestWithParam<std::string> {};
+
+BurgerMachine& TheBurgerMachine() {
+    for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
+        if (const Ref<BurgerMachine> burgers = machine.As<BurgerMachine>()) {
+            return *burgers;
+        }
+    }
+    throw std::logic_error("no burger machine");
+}
+
+/// Whether the customer has taken its order, and paid for it.
+bool HasTakenItsOrder(const Ref<CafeCustomer>& customer) {
+    const auto& customers = CafeCustomerManager::instance->customersList;
+    return std::ranges::find(customers, customer) == customers.end() ||
+           customer->customerStatus == CafeCustomerStatus::MoveToTable ||
+           customer->customerStatus == CafeCustomerStatus::Leaving;
+}
+
+/// With the cashier, the chef and the waiter at work, the order that the player takes at the counter is the player's
+/// to make: the chef leaves it and the machine that the player comes to, says who works at the machine while one
+/// does, and the player's burger goes to that customer.
+TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 120);
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    const Ref<CafeCustomer> customer = CustomerAtCounter();
+    ASSERT_TRUE(customer);
+    // With every waiting place taken the order waits until one frees.
+    player.WaitUntil(
+        "the order is taken",
+        [&] {
+            if (player.CanPress("CafeCounterPanel/AcceptOrder")) {
+                player.Press("CafeCounterPanel/AcceptOrder").Wait(2);
+            }
+            return customer->customerStatus != CafeCustomerStatus::AtCounter;
+        },
+        120);
+    player.Press("LeaveCafeCounter").Wait(1.2f);
+    ASSERT_GE(customer->playersOrderSince, 0);
+
+    // The chef may be at the machine with another order; the machine says so and offers nothing meanwhile.
+    player.WalkTo(machine).Wait(0.3f);
+    player.WaitUntil(
+        "the machine is free",
+        [&] {
+            EXPECT_FALSE(customer->isAquiredByChef) << "the chef takes the order that the player took";
+            if (machine.isChefOccupyMachine) {
+                EXPECT_TRUE(player.Reads("Your chef is cooking at this machine"));
+                EXPECT_FALSE(player.CanPress("CookButton"));
+            }
+            return player.CanPress("CookButton");
+        },
+        90);
+    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the order panel shows the player's order";
+    const size_t made = machine.finalProductPlacer.size();
+    Stack(player, machine, ContainersOf(machine, customer->recipeID));
+    ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
+    EXPECT_FALSE(customer->isAquiredByChef);
+    player.Press("LeaveMachine").Wait(1.2f);
+    const Ref<Object> tray = machine.finalProductPlacer.back()->placedItemRef;
+    if (tray && tray->Get<CafeTray>()->canPick) {
+        player.WalkTo(*tray).Click().WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+        player.WalkTo("Cafe/DeliveryCounter").Click();
+    }
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace

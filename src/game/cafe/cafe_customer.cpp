@@ -431,6 +431,7 @@ void CafeCustomer::LeaveCustomer() {
 void CafeCustomer::ResetCustomerData() {
     makedProductRef = nullptr;
     isAquiredByEmployee = isAquiredByChef = movingToDeliveryCounter = false;
+    playersOrderSince = -1;
     orderState = OrderState::Waiting;
     FreeWaitingPoint();
     freeTable = nullptr;

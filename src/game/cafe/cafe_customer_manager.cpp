@@ -161,6 +161,7 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
         slot < 0 ? CafeCustomerStatus::MoveToWaitingPoint : CafeCustomerStatus::MoveToDeliveryCounter;
     if (canGiveXp) {
         GrantXp(checkInXp, true);
+        customer->playersOrderSince = Time::Now();
     }
     Cafe().CheckCafeProgress();
     if (slot < 0) {
@@ -296,14 +297,19 @@ int CafeCustomerManager::FindCurrentRecipe(CafeMachineCategory machineCategory) 
         }
     }
     AssignReadyTrays(machines);
+    int first = -1;
     for (const Ref<CafeCustomer>& customer : customersList) {
         const bool isWaiting =
             customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint || customer->IsWaiting();
         if (isWaiting && customer->orderState == OrderState::Waiting) {
-            return customer->recipeID;
+            // The order that the player took comes first: nobody else makes it.
+            if (Cafe().IsPlayersOrder(*customer)) {
+                return customer->recipeID;
+            }
+            first = first < 0 ? customer->recipeID : first;
         }
     }
-    return -1;
+    return first;
 }
 
 bool CafeCustomerManager::CheckWaitingCustomer() const {
@@ -337,8 +343,9 @@ void CafeCustomerManager::CheckForCustomerRequiredProduct(CafeWaiter& waiter) {
 void CafeCustomerManager::CheckForRecipeToMade(CafeChef& chef) {
     AssignReadyTrays(Cafe().cafeMachines);
     for (const Ref<CafeCustomer>& customer : customersList) {
+        // An order that the player took is the player's to make.
         if (customer->makedProductRef || !customer->IsWaiting() || customer->orderState != OrderState::Waiting ||
-            customer->isAquiredByChef) {
+            customer->isAquiredByChef || Cafe().IsPlayersOrder(*customer)) {
             continue;
         }
         if (Cafe().CheckSuitableMachine(chef, *customer)) {

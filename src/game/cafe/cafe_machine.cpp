@@ -10,6 +10,7 @@
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/goods/hands.h"
 #include "game/player/controlsmanager.h"
@@ -72,6 +73,12 @@ void CafeMachine::OnHoverItems() {
         return;
     }
     const bool isTrolley = IsRidingTrolley();
+    // A machine that a worker holds says who, and offers nothing that it would refuse.
+    if (const std::string worker = WhoWorksAtIt(); !worker.empty() && !IsHoldingSellTool()) {
+        UIController::instance->DisplayHoverObjectName(worker, true, HoverInstructionType::Warning);
+        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+        return;
+    }
     if (AreHandsEmpty() && !isTrolley && !isStockerOccupyMachine) {
         OfferInteraction(IsPlacedRight() ? "Tap and hold to Reposition" : "Tap To Pick");
         ShowOutline(GetObject(), true);
@@ -93,7 +100,7 @@ void CafeMachine::OnHoverItems() {
 
 void CafeMachine::OnInteract() {
     if (IsOccupiedByEmployee()) {
-        Instruct("Machine Already Occupied by Employee");
+        Instruct(WhoWorksAtIt());
         return;
     }
     if (HeldItem() || HeldTool() || IsRidingTrolley()) {
@@ -116,6 +123,19 @@ void CafeMachine::OnInteract() {
         return;
     }
     Rack::OnInteract();
+}
+
+std::string CafeMachine::WhoWorksAtIt() const {
+    if (isChefOccupyMachine) {
+        return Translate("Your chef is cooking at this machine");
+    }
+    if (isStockerOccupyMachine) {
+        return Translate("Stocker is Placing Items in Machine");
+    }
+    if (isWaiterOccupyMachine) {
+        return Translate("Your waiter is taking an order from this machine");
+    }
+    return {};
 }
 
 void CafeMachine::TurnOffOutline() {

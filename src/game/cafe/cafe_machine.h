@@ -56,6 +56,8 @@ public:
     int UniqueId() const { return Id(); }
     bool IsHeldForPlacement() const { return isObjectInteracting; }
     bool IsOccupiedByEmployee() const { return isChefOccupyMachine || isWaiterOccupyMachine || isStockerOccupyMachine; }
+    /// Which worker is at the machine, as the player is told; empty while none is.
+    std::string WhoWorksAtIt() const;
 
     void OnHoverItems() override;
     void OnInteract() override;

@@ -153,6 +153,12 @@ public:
     void CheckForRequiredRecipe(CafeWaiter& waiter, int requiredRecipeID, CafeCustomer& customer);
     /// Finds a machine that can make the customer's order now, or once the grill has given it patties.
     bool CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer);
+    /// Whether the player took this order at the counter and may still make it: while they are about the cafe, for a
+    /// while.
+    bool IsPlayersOrder(const CafeCustomer& customer) const;
+    /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
+    /// begun a burger on it.
+    bool IsPlayersTurnAt(const CafeMachine& machine) const;
     Ref<GrillMachine> CheckForGrillMachine() const;
     bool InquireMachinesForRequiredProduct(int requiredRecipeID) const;
     Ref<CafeMachine> GetMachineForRequiredRecipe(int requiredRecipeID) const;

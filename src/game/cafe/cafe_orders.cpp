@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/math/random.h"
+#include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_hud.h"
@@ -253,7 +254,7 @@ bool CafeManager::CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer) {
     }
     for (const Ref<CafeMachine>& machine : cafeMachines) {
         if (machine->isChefOccupyMachine || machine->isFillingRack || machine->IsHeldForPlacement() ||
-            machine->userAtMachine) {
+            machine->userAtMachine || IsPlayersTurnAt(*machine)) {
             continue;
         }
         std::vector<int> missing;
@@ -288,6 +289,28 @@ bool CafeManager::CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer) {
         }
     }
     return false;
+}
+
+namespace {
+/// How long an order that the player took waits for them to make it, before the chef may.
+constexpr float kPlayersOrderSeconds = 120;
+} // namespace
+
+bool CafeManager::IsPlayersOrder(const CafeCustomer& customer) const {
+    return customer.playersOrderSince >= 0 && IsPlayerAround() &&
+           Time::Now() - customer.playersOrderSince < kPlayersOrderSeconds;
+}
+
+bool CafeManager::IsPlayersTurnAt(const CafeMachine& machine) const {
+    // With an order of their own to make, the machine that the player is at, whose cooking button they see, or on
+    // which they have begun a burger, is not taken from under them.
+    const auto* burgers = dynamic_cast<const BurgerMachine*>(&machine);
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    return burgers && (playerTriggerWithMachine.Get() == &machine || !burgers->stackedIngredients.empty()) &&
+           customers && std::ranges::any_of(customers->customersList, [&](const Ref<CafeCustomer>& customer) {
+               return !customer->makedProductRef && customer->orderState == OrderState::Waiting &&
+                      IsPlayersOrder(*customer);
+           });
 }
 
 Ref<GrillMachine> CafeManager::CheckForGrillMachine() const {
