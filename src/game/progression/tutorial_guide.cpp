@@ -26,6 +26,7 @@
 #include "game/progression/tutorial_targets.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/offer_panels.h"
 #include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
@@ -519,6 +520,16 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) co
     Vec2 at = ClearOf(*overlayInstructionCntnr, middle + offset);
     if (const Ref<UiRect> label = HoverLabel()) {
         at = ClearOf(*label, at);
+    }
+    // Nor does it hide a card that the aim has opened.
+    if (const Ref<OfferPanels> offers = UIController::instance ? UIController::instance->offers : nullptr) {
+        for (const OfferCard* card : {&offers->hiringRvPanel, &offers->storeRestokerHiringPanel,
+                                      &offers->clothingRestokerHiringPanel, &offers->cafeRestokerHiringPanel,
+                                      &offers->vehicleRVPanel, &offers->moneyBoxPanel, &offers->gameBoostersRVPanel}) {
+            if (const Ref<UiRect> box = card->panel ? card->panel->Get<UiRect>() : nullptr) {
+                at = ClearOf(*box, at);
+            }
+        }
     }
     screenMarker->MoveToScreenPoint(at);
     screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
