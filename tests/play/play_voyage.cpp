@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
 #include "game/business/business.h"
+#include "game/cafe/cafe_customer.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/caption_story_manager.h"
@@ -427,6 +428,26 @@ TEST(PlayVoyage, TheGymCountersPanelWithNobodyToServeSaysWhoComesAndOffersNoButt
         EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), gym.GetCustomerAtCounter()->customerName);
     }
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+}
+
+TEST(PlayVoyage, TheCafesOrderPanelWithNobodyToServeSaysWhoComesAndOffersNoButton) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    const CafeCustomerManager& cafe = *CafeCustomerManager::instance;
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WaitUntil(
+        "a customer is at the cafe's counter", [&] { return bool(cafe.GetCustomerAtCounter()); }, 120);
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    EXPECT_FALSE(player.Sees("CafeCounterPanel/Waiting"));
+    player.Press("CafeCounterPanel/AcceptOrder").Frames(2);
+    if (!cafe.GetCustomerAtCounter()) {
+        EXPECT_FALSE(player.Sees("CafeCounterPanel/AcceptOrder") || player.Sees("CafeCounterPanel/RejectOrder"));
+        EXPECT_TRUE(player.Reads("The next customer is on the way to the counter") ||
+                    player.Reads("Nobody waits at the cafe's order counter"));
+        player.Picture("voyage_cafe_counter_waiting");
+    }
+    player.WaitToSee("CafeCounterPanel/AcceptOrder", 120);
+    EXPECT_FALSE(player.Sees("CafeCounterPanel/Waiting"));
 }
 
 } // namespace

@@ -43,6 +43,9 @@ void BuildCounterPanel(MapSite& map, CafeHud& hud) {
     hud.priceText = kit::Readout(card, "Price", "", at::TopRight(24, 94, 140, 34),
                                  {.size = theme::kHeadingSize, .color = theme::kCashText, .align = Anchor::kRight});
     IngredientRow(card, at::TopLeft(148, 140, 460, kIngredientSize.y), hud.counterIngredientImages, nullptr);
+    Text& waiting = kit::Readout(card, "Waiting", "", at::Top(0, 110, 592, 34), {.color = theme::kMuted});
+    Hidden(waiting);
+    hud.waitingText = waiting;
 
     Button& accept = kit::TextButton(card, "AcceptOrder", "Accept", at::BottomRight(24, 20, 180, 56), theme::kCash);
     kit::BindKey(accept, Key::Enter);

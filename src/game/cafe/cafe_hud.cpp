@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/ui_controller.h"
@@ -37,6 +38,17 @@ void CafeHud::OnCreate() {
     instance = this;
 }
 
+void CafeHud::OnUpdate() {
+    if (waitingText && waitingText->GetObject().IsActiveInScene() && CafeCustomerManager::instance) {
+        const bool isComing = std::ranges::any_of(CafeCustomerManager::instance->customersList, [](const auto& one) {
+            return one->customerStatus == CafeCustomerStatus::MovingToCounter ||
+                   one->customerStatus == CafeCustomerStatus::InQueue;
+        });
+        Localize(waitingText, isComing ? "The next customer is on the way to the counter"
+                                       : "Nobody waits at the cafe's order counter");
+    }
+}
+
 void CafeHud::EnableMachineInteractBtn(bool shown) {
     Show(machineInteractBtn, shown);
 }
@@ -57,6 +69,7 @@ void CafeHud::SetDataInCashCounterPanel(const CafeCustomer& customer) {
     priceText->text = fmt::format("${}", recipe->productSellingPrice);
     productImage->sprite = recipe->finalProductSprite;
     ShowOrder(true);
+    waitingText->SetActive(false);
     ShowIngredients(counterIngredientImages, *recipe);
     EnableCafeAcceptCustomerBtn();
     EnableCafeRejectCustomerBtn();
@@ -67,6 +80,11 @@ void CafeHud::ResetDataInCafeCashCounterPanel() {
         text->text = "";
     }
     ShowOrder(false);
+    // With nobody to serve the panel offers no button, and says who comes next instead.
+    Show(acceptBtn, false);
+    Show(rejectBtn, false);
+    waitingText->SetActive(true);
+    OnUpdate();
 }
 
 /// The product's picture and the row of ingredients, each on its card, which go with them: an empty card would look
@@ -77,12 +95,13 @@ void CafeHud::ShowOrder(bool shown) {
     Show(counterIngredientImages.front()->GetObject().Parent()->Parent(), shown);
 }
 
+// A button comes back only for an order on the panel: the customer who has just gone may have left nobody behind.
 void CafeHud::EnableCafeAcceptCustomerBtn() {
-    Show(acceptBtn, true);
+    Show(acceptBtn, !waitingText->IsActive());
 }
 
 void CafeHud::EnableCafeRejectCustomerBtn() {
-    Show(rejectBtn, true);
+    Show(rejectBtn, !waitingText->IsActive());
 }
 
 void CafeHud::AcceptCafeCustomerBtnClick() {

@@ -26,6 +26,8 @@ public:
     std::vector<Ref<Image>> counterIngredientImages;
     Ref<Object> acceptBtn;
     Ref<Object> rejectBtn;
+    /// In place of an order while nobody stands at the counter: whether the next customer is on the way.
+    Ref<Text> waitingText;
 
     // Cooking mode.
     Ref<Object> machinePanel;
@@ -37,6 +39,7 @@ public:
     Ref<Text> machineProgressText;
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     void EnableMachineInteractBtn(bool shown);
     void EnableCafeCashCounterUIPanel(bool shown);
