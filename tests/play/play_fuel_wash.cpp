@@ -117,22 +117,18 @@ TEST(PlayFuelWash, AFillingPointIsBoughtFuelledAndServesACar) {
     FuelMachine& pump = *station.fillingPoints[0].fuelMachine;
     player.WalkTo(pump).Click();
     EXPECT_TRUE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
-    player.WalkTo(*car.activeFuelPoint).Click();
-    EXPECT_TRUE(car.IsFuelNozelInjected());
-    player.WalkTo(pump).Click();
-    EXPECT_TRUE(pump.IsFueling());
-    player.WaitUntil(
-        "the car has most of its fuel", [&] { return car.currentDeliveredFuel > 0.92f * car.targetFuel; }, 30);
-    player.Picture("fuel_filling").Click();
-    EXPECT_FALSE(pump.IsFueling());
     const int before = Cash();
     const int xpBefore = Record().mapXP;
-    const float litres = car.currentDeliveredFuel;
-    player.WalkTo(*station.fillingPoints[0].fuelNozel).Click();
-    EXPECT_EQ(Cash() - before, int(std::ceil(litres * 2)));
+    player.WalkTo(*car.activeFuelPoint).Click();
+    EXPECT_TRUE(car.IsFuelNozelInjected());
+    EXPECT_TRUE(pump.IsFueling()) << "the nozzle fills the car as it goes in";
+    player.Wait(3).Picture("fuel_filling");
+    player.WaitUntil(
+        "the car pays", [&] { return car.vehicleStatus == GasVehicleStatus::MovingOut; }, 30);
+    EXPECT_FALSE(pump.IsFueling());
+    EXPECT_EQ(Cash() - before, int(std::ceil(car.currentDeliveredFuel * 2)));
     EXPECT_EQ(Record().mapXP - xpBefore, 5);
-    EXPECT_EQ(car.vehicleStatus, GasVehicleStatus::MovingOut);
-    player.WalkTo(station.fillingPoints[0].fuelMachine->fuelNozelPoint).Click();
+    EXPECT_FALSE(station.fillingPoints[0].fuelNozel->IsNozelInjectedToVehicle()) << "the nozzle is back on its pump";
     EXPECT_FALSE(station.fillingPoints[0].fuelNozel->IsNozelSelected());
 
     // A car that drove off as a ghost comes back solid on its next visit.
@@ -466,7 +462,17 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
     }
     player.Picture("fuel_line_past_attendant");
     player.WalkTo(free).Click();
-    EXPECT_TRUE(station.fillingPoints[1].fuelNozel->IsNozelSelected()) << "the free pump's nozzle is the player's";
+    FuelNozel& freeNozel = *station.fillingPoints[1].fuelNozel;
+    EXPECT_TRUE(freeNozel.IsNozelSelected()) << "the free pump's nozzle is the player's";
+
+    // Its hose reaches the attendant's car too, but a pump fills only the car that stands at it.
+    player.WaitUntil(
+        "a car stands at the attendant's pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    GasStationVehicle& attendants = *station.GetFillingFuelVehicle(0);
+    player.AimAt(*attendants.activeFuelPoint).Click();
+    EXPECT_TRUE(freeNozel.IsNozelSelected());
+    EXPECT_FALSE(freeNozel.IsNozelInjectedToVehicle());
+    EXPECT_EQ(player.Toast(), "This car fills from its own pump: take the nozzle of the pump beside it");
 }
 
 TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
@@ -487,23 +493,29 @@ TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
     GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
     player.WalkTo(pump).Click();
     ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
-    player.WalkTo(*car.activeFuelPoint).Click();
-    player.WalkTo(pump).Click();
-    ASSERT_TRUE(pump.IsFueling());
     const int xp = Record().mapXP;
-    player.WaitUntil(
-        "the car has all its fuel", [&] { return car.IsRequiredFuelDelivered(); }, 30);
-    player.Wait(5);
-    EXPECT_FALSE(attendant.servingVehicle) << "the attendant leaves the player's car to them";
-    EXPECT_TRUE(pump.IsFueling()) << "nobody but the player stops their fill";
-    EXPECT_EQ(station.GetCurrentProgressText(), "Tap On Fuel Machine To Stop Fueling");
-    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&pump.GetObject())) << "the marker stays on the player's car";
-    player.WalkTo(pump).Click();
     const int before = Cash();
-    player.WalkTo(*point.fuelNozel).Click();
-    EXPECT_GT(Cash(), before) << "the car pays the player";
+    player.WalkTo(*car.activeFuelPoint).Click();
+    ASSERT_TRUE(pump.IsFueling()) << "held to the car, the nozzle fills it";
+    // The fill takes its time, litre by litre, on the hint bar as on the pump, and the car pays only when it is full.
+    player.Wait(3);
+    EXPECT_GT(car.currentDeliveredFuel, 2);
+    EXPECT_LT(car.currentDeliveredFuel, car.targetFuel);
+    EXPECT_EQ(Cash(), before);
+    EXPECT_FALSE(attendant.servingVehicle) << "the attendant leaves the player's car to them";
+    EXPECT_TRUE(player.Reads(fmt::format("{} of {} L", FormatNumber(car.currentDeliveredFuel, "#0.0"),
+                                         FormatNumber(car.targetFuel, "#0.0"))))
+        << station.GetCurrentProgressText();
+    EXPECT_EQ(guide.PointedObject(), nullptr) << "nothing is to be tapped while the car fills";
+    player.Picture("fuel_filling_by_hand");
+    player.WaitUntil(
+        "the car pays", [&] { return Cash() > before; }, 30);
+    EXPECT_GE(car.currentDeliveredFuel, car.targetFuel);
+    EXPECT_LT(car.currentDeliveredFuel, car.targetFuel + 0.2f) << "it pays as soon as it has what it wanted";
+    EXPECT_EQ(Cash() - before, int(std::ceil(car.currentDeliveredFuel * 2)));
     EXPECT_EQ(Record().mapXP - xp, car.refuleXP);
-    player.WalkTo(pump.fuelNozelPoint).Click();
+    EXPECT_FALSE(pump.IsFueling());
+    EXPECT_FALSE(point.fuelNozel->IsNozelInjectedToVehicle()) << "the nozzle is back on its pump";
 
     // The next car is the attendant's again, and a car that the player leaves half served goes back to it.
     player.WaitUntil(
@@ -580,24 +592,17 @@ TEST(PlayFuelWash, EveryKindOfCarIsFilledWhereTheArrowPoints) {
         EXPECT_TRUE(player.Aimed() && player.Aimed()->IsWithin(*car.activeFuelPoint))
             << "the arrow's tip is on " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
         EXPECT_TRUE(player.Reads("Tap To Place Fuel Nozzle!"));
+        const Color wantedColour = pump.orderedFuelText->color;
+        const int before = Cash();
         player.Click();
         ASSERT_TRUE(car.IsFuelNozelInjected());
-
-        // Started at the pump, the fill says when the car has what it wanted, and the pump lights the wanted litres.
-        const Color wantedColour = pump.orderedFuelText->color;
-        player.WalkTo(pump).Click();
         ASSERT_TRUE(pump.IsFueling());
+
+        // The car pays once it has what it wanted, and the pump's face is cleared for the next one.
         player.WaitUntil(
-            "the screen says the car has its fuel",
-            [&] { return player.Toast().find("it wanted") != std::string::npos; }, 30);
-        EXPECT_LT(car.currentDeliveredFuel, car.targetFuel + 1) << "told at once";
-        EXPECT_FALSE(pump.orderedFuelText->color == wantedColour);
-        player.Click();
-        const int before = Cash();
-        const float litres = car.currentDeliveredFuel;
-        player.WalkTo(*point.fuelNozel).Click();
-        EXPECT_EQ(Cash() - before, int(std::ceil(litres * 2)));
-        player.WalkTo(pump.fuelNozelPoint).Click();
+            "the car pays", [&] { return Cash() > before; }, 30);
+        EXPECT_NEAR(car.currentDeliveredFuel, car.targetFuel, 0.2f);
+        EXPECT_EQ(Cash() - before, int(std::ceil(car.currentDeliveredFuel * 2)));
         EXPECT_EQ(pump.orderedFuelText->text, "00.00");
         EXPECT_TRUE(pump.orderedFuelText->color == wantedColour);
     }

@@ -173,9 +173,11 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
         EXPECT_FALSE(nozel.IsNozelSelected());
         player.WalkTo(*point.fuelMachine).Click();
         ASSERT_TRUE(nozel.IsNozelSelected());
-        // Put into the car, and left there with the pump off.
+        // Put into the car, which starts the pump, stopped at the pump, and left there.
         player.WalkTo(*car.activeFuelPoint).Click().Wait(1);
         ASSERT_TRUE(car.IsFuelNozelInjected());
+        player.WalkTo(*point.fuelMachine).Click();
+        ASSERT_FALSE(point.fuelMachine->IsFueling());
         const int served = station.ServedCustomerCount();
         const int failed = station.failFuelDeliverCount;
         player.WalkTo(station.GetObject().ToWorld({0, 0, -30}), 1.0f);
@@ -194,16 +196,12 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
             GasStationVehicle& next = *station.GetFillingFuelVehicle(0);
             player.WalkTo(*point.fuelMachine).Click();
             ASSERT_TRUE(nozel.IsNozelSelected()) << "the player serves at the pump again";
-            player.WalkTo(*next.activeFuelPoint).Click();
-            player.WalkTo(*point.fuelMachine).Click();
-            player.WaitUntil(
-                "the next car has its fuel", [&] { return next.IsRequiredFuelDelivered(); }, kServesAgainWithin);
-            player.WalkTo(*point.fuelMachine).Click();
             const int paid = station.ServedCustomerCount();
-            player.WalkTo(nozel).Click();
+            player.WalkTo(*next.activeFuelPoint).Click();
             player.WaitUntil(
-                "the next car pays the player", [&] { return station.ServedCustomerCount() > paid; }, 10);
-            player.WalkTo(*point.fuelMachine->fuelNozelPoint).Click();
+                "the next car pays the player", [&] { return station.ServedCustomerCount() > paid; },
+                kServesAgainWithin);
+            EXPECT_TRUE(next.IsRequiredFuelDelivered());
         }
     }
     {

@@ -90,18 +90,37 @@ void FuelMachine::OnInteract() {
         }
         return;
     }
+    StartForPlayer();
+}
+
+bool FuelMachine::StartForPlayer() {
+    GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    if (isFueling) {
+        return true;
+    }
     if (station.gasData->reserveGas <= 0) {
         UIController::instance->DisplayInstructions("Do Not Have Fuel Order Fuel From PC!");
-        return;
+        return false;
     }
-    if (station.UpdateFuelingStatus(index, true)) {
-        station.ClaimForPlayer(index);
-        GameManager::CallFireBase("FuelingStarted");
-        isFueling = true;
-        station.UpdateGameProgressText();
-        if (pumpSound && SoundController::instance->isSoundOn) {
-            pumpSound->Play();
-        }
+    if (!station.UpdateFuelingStatus(index, true)) {
+        return false;
+    }
+    station.ClaimForPlayer(index);
+    GameManager::CallFireBase("FuelingStarted");
+    isFueling = true;
+    station.UpdateGameProgressText();
+    if (pumpSound && SoundController::instance->isSoundOn) {
+        pumpSound->Play();
+    }
+    return true;
+}
+
+void FuelMachine::StopForPlayer() {
+    if (isFueling) {
+        GameManager::CallFireBase("FuelingStopped");
+        Station().UpdateFuelingStatus(connectedFillingPointIndex, false);
+        StopPump();
     }
 }
 

@@ -45,6 +45,10 @@ public:
     void OnUpdate() override;
 
     void OnEmployeeStartFueling();
+    /// The player starts the pump into the car whose nozzle is in: refused without fuel, with the message.
+    bool StartForPlayer();
+    /// The pump stops at the player's car once it has what it wanted.
+    void StopForPlayer();
     void OnEmployeeStopFueling();
     bool IsFueling() const { return isFueling; }
     void UpdateGasReserve();

@@ -95,10 +95,12 @@ void FuelNozel::PlaceItem() {
     SetOwnColliders(true);
     SetKinematic(true);
     GetObject().SetParent(nullptr);
-    if (!employeeHaveNozel) {
+    if (!employeeHaveNozel && HeldItem().Get() == &GetObject()) {
         SetHeldItem(nullptr);
-        fuelNozelSelected = false;
         UIController::instance->EnableThrowBtn(false);
+    }
+    if (!employeeHaveNozel) {
+        fuelNozelSelected = false;
     }
     SetChildColliders(true);
 }

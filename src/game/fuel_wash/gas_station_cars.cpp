@@ -177,15 +177,18 @@ void GasStationManager::AddFuelToVehicle(int index) {
     if (vehicle.currentDeliveredFuel >= vehicle.maxFuel) {
         return;
     }
-    const bool wasShort = !vehicle.IsRequiredFuelDelivered();
+    const float before = vehicle.currentDeliveredFuel;
     const float litres = vehicle.AddFuelToVehicle();
     data.reserveGas = std::max(0.0f, data.reserveGas - Time::Delta());
     fillingPoints[index].fuelMachine->UpdateCurrentFuelText(litres);
     fillingPoints[index].fuelMachine->ShowWantedReached(vehicle.IsRequiredFuelDelivered());
-    // The player who fills the car hears the moment it has what it wants; it pays for all that it takes.
-    if (wasShort && vehicle.IsRequiredFuelDelivered() && IsPlayersCar(index)) {
-        UIController::instance->DisplayInstructions(fmt::format(
-            "The car has the {} L it wanted: tap the fuel machine to stop", FormatNumber(vehicle.targetFuel, "#0.00")));
+    const bool isPlayers = fillingPoints[index].playersCar == car;
+    if (isPlayers && vehicle.IsRequiredFuelDelivered()) {
+        // The player's car pays as soon as it has what it wanted.
+        FinishPlayersFill(index);
+    } else if (isPlayers && int(litres * 10) != int(before * 10)) {
+        // The hint bar counts the litres as they go in.
+        UpdateGameProgressText();
     }
     UpdateReservesText();
     if (data.reserveGas > 0) {

@@ -10,6 +10,7 @@
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/fuel_wash/fuel_attendant.h"
 #include "game/fuel_wash/fuel_machine.h"
@@ -224,6 +225,11 @@ int GasStationManager::PumpAtHand() const {
     if (const Ref<FuelNozel> nozel = held ? held->Get<FuelNozel>() : nullptr; nozel && nozel->fuelNozelSelected) {
         return nozel->fillingPointIndex;
     }
+    for (const int index : pumpsAround) {
+        if (const Ref<Object> car = FrontCar(fillingPoints[index]); car && car == fillingPoints[index].playersCar) {
+            return index;
+        }
+    }
     const Ref<Camera> eye = Camera::Main();
     int nearest = -1;
     float nearestDistance = 0;
@@ -351,6 +357,10 @@ Ref<Object> GasStationManager::CurrentProgressPlace() const {
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     const FuelNozel& nozel = *point.fuelNozel;
     const Ref<Object> machine(&point.fuelMachine->GetObject());
+    if (vehicle.isFueling && car == point.playersCar && !vehicle.IsRequiredFuelDelivered()) {
+        // The player's fill runs by itself: there is nothing to tap until the car pays.
+        return nullptr;
+    }
     if (vehicle.isFueling || gasData->reserveGas <= 0) {
         return machine;
     }
@@ -389,7 +399,10 @@ std::string GasStationManager::GetCurrentProgressText() const {
     const bool nozelInCar = vehicle.isNozelInjected;
     if (vehicle.isFueling) {
         if (!vehicle.IsRequiredFuelDelivered()) {
-            return "Check Fuel Machine For Required Fuel Delivery";
+            // With the litres that are in, and what the car wanted, as the pump's face reads them.
+            return fmt::format("{}: {} of {} L", Translate("Check Fuel Machine For Required Fuel Delivery"),
+                               FormatNumber(vehicle.currentDeliveredFuel, "#0.0"),
+                               FormatNumber(vehicle.targetFuel, "#0.0"));
         }
         return nozelInCar ? "Tap On Fuel Machine To Stop Fueling" : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
@@ -497,6 +510,19 @@ void GasStationManager::WatchPlayersCars(float delta) {
             TakeBackFromPlayer(index);
         }
     }
+}
+
+void GasStationManager::FinishPlayersFill(int index) {
+    FillingPoint& point = fillingPoints[index];
+    point.fuelMachine->StopForPlayer();
+    FuelNozel& nozel = *point.fuelNozel;
+    if (nozel.socket) {
+        std::exchange(nozel.socket, nullptr)->OnFeulNozelDetached(false);
+        GameManager::CallFireBase("nozelDetached");
+        nozel.OnItemRightPlaced(*nozel.machineNozelPoint->Get<FuelMachineNozelPoint>()->fuelNozelPoint);
+        nozel.PlaceItem();
+    }
+    UpdateGameProgressText();
 }
 
 void GasStationManager::TakeBackFromPlayer(int index) {

@@ -127,6 +127,9 @@ public:
     /// The player has begun to serve the car at this pump (or the next one, with the nozzle in hand): its attendant
     /// leaves it to them until it pays.
     void ClaimForPlayer(int index);
+    /// The player's car has what it wanted: the pump stops, the nozzle comes out and goes back on its holder, and the
+    /// car pays the player.
+    void FinishPlayersFill(int index);
     /// Whether the car at this pump is the player's to serve.
     bool IsPlayersCar(int index) const;
     Ref<Object> GetFillingMachinePoint(int index) const;

@@ -258,7 +258,10 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
     const int pay = fuel::Payment(currentDeliveredFuel, station.gasData->gasPrice,
                                   station.isOnDoubleEarning(fillingPointIndex), station.IsFuelEarningDouble());
     ChangeCash(pay);
-    UIController::instance->DisplayInstructions(fmt::format("${} is Added!", pay));
+    // The player filling a car at one pump is not to take an attendant's car at another for theirs.
+    UIController::instance->DisplayInstructions(employeeDetached
+                                                    ? fmt::format("${} is Added! Your fuel attendant filled a car", pay)
+                                                    : fmt::format("${} is Added!", pay));
     PlayHandSound(customerHappySound);
     station.OnSuccessFuelDelivered(fillingPointIndex);
     if (!employeeDetached) {
@@ -297,10 +300,22 @@ void VehicleFuelPoint::OnInteract() {
         UIController::instance->DisplayInstructions("Get Fuel Nozzle From Fuel Machine");
         return;
     }
+    GasStationManager& station = *GasStationManager::instance;
+    GasStationVehicle& car = *vehicle->Get<GasStationVehicle>();
+    // A pump fills the car that stands at it: another pump's nozzle would run its fuel into that pump's car.
+    if (nozel->fillingPointIndex != car.fillingPointIndex) {
+        UIController::instance->DisplayInstructions(
+            "This car fills from its own pump: take the nozzle of the pump beside it");
+        return;
+    }
     PlaceNozelToFuelPoint(*nozel);
-    GasStationManager::instance->ClaimForPlayer(nozel->fillingPointIndex);
-    GasStationManager::instance->UpdateGameProgressText();
+    station.ClaimForPlayer(nozel->fillingPointIndex);
     PlayHandSound(nozelSound);
+    // Held to the car, the nozzle fills it: the pump runs until the car has what it wanted, and the car pays.
+    if (car.IsVehicleAtStation() && !car.IsRequiredFuelDelivered()) {
+        station.GetFuelFillingMachine(nozel->fillingPointIndex)->StartForPlayer();
+    }
+    station.UpdateGameProgressText();
 }
 
 void VehicleFuelPoint::PlaceNozelToFuelPoint(FuelNozel& nozel) {
