@@ -682,3 +682,74 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
     EXPECT_TRUE(words.GetObject().IsActiveInScene());
     player.Picture("wash_done");
 }
+
+TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
+    PreparedSave save = WellOff();
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
+        data.openStatus = true;
+        data.shedSaveData.resize(1);
+        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
+    });
+    Player player = Begin(save);
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    player.WalkTo(gun).WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    player.Click();
+    ASSERT_TRUE(gun.gunPicked);
+
+    // Carried out of the bay, the gun goes back to its holder, and the screen says where to take it up again.
+    const Vec3 outOfTheMouth = Normalized(Flat(body.Position() - body.ToWorld({0, 0, 1})));
+    player.WalkTo(Flat(gun.gunNozelPoint->Position()) + outOfTheMouth * 4.0f, 0.5f);
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked) << "the holder gives the gun at the key";
+
+    // The key held down sprays, as a trigger, and the bay's line counts the clean share while it does.
+    player.WalkTo(body.ToWorld({1.8f, 0, 1.4f}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 1.4f}));
+    player.KeyDown(Key::E).Wait(0.5f);
+    EXPECT_TRUE(gun.isGunOn);
+    const float start = Time::Now();
+    // Round the car from its side, past its end and down its other side, 0.7 m off its body.
+    struct Stand {
+        Vec3 at;
+        Vec3 aim;
+    };
+    std::vector<Stand> round;
+    for (const float z : {1.4f, -1.4f}) {
+        round.push_back({{1.8f, 0, z}, {0.9f, 0, z}});
+    }
+    for (const float x : {1.6f, 0.0f, -1.6f}) {
+        round.push_back({{x, 0, -3.2f}, {x * 0.5f, 0, -2.2f}});
+    }
+    for (const float z : {-1.4f, 1.4f}) {
+        round.push_back({{-1.8f, 0, z}, {-0.9f, 0, z}});
+    }
+    for (const float x : {-1.6f, 0.0f, 1.6f}) {
+        round.push_back({{x, 0, 3.2f}, {x * 0.5f, 0, 2.2f}});
+    }
+    for (const Stand& stand : round) {
+        if (car.isCompleted) {
+            break;
+        }
+        player.WalkTo(body.ToWorld(stand.at), 0.4f);
+        for (const float sweep : {-0.6f, 0.0f, 0.6f}) {
+            for (const float height : {0.4f, 0.9f, 1.4f}) {
+                const Vec3 along = std::abs(stand.aim.x) > 0.8f ? Vec3{0, 0, sweep} : Vec3{sweep, 0, 0};
+                player.AimAt(body.ToWorld(stand.aim + along + Vec3{0, height, 0})).Wait(0.2f);
+                ASSERT_TRUE(gun.gunPicked) << "the hose reaches round the car";
+                if (!car.isCompleted) {
+                    EXPECT_TRUE(player.Reads(car.washCompleteBarText->text)) << "the clean share is in sight";
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(car.isCompleted);
+    EXPECT_LT(Time::Now() - start, 60);
+    player.KeyUp(Key::E);
+    EXPECT_FALSE(gun.isGunOn) << "let go, the key stops the water";
+}

@@ -249,7 +249,7 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
             } else if (const Ref<Object> pointed = guide.PointedObject()) {
                 // What the line says to wait for, or to look at, is only gone up to.
                 const std::string line = AreaLine();
-                if (line == "Point At Car & Tap To Wash") {
+                if (line.starts_with("Point At Car & Tap To Wash")) {
                     WashTheCar(*pointed);
                     continue;
                 }

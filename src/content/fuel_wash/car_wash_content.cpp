@@ -293,7 +293,8 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     gun.gunNozelPoint = holder;
     gun.waterGunIndex = index;
     gun.gunShedIndex = index;
-    gun.ropeLength = 7;
+    // Enough to walk once round a car at the wash point, to its far corner and back.
+    gun.ropeLength = 10;
     gun.waterParticlePos = gunObject.Find("Spray");
     gun.indicator = {rest.gunNozelPoint};
     gunObject.SetPose(rest.gunNozelPoint->GetPose());
@@ -369,12 +370,14 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     shed.unlockByAdsCollider = {sign.object};
     shed.totalAdsWatchedToUnlockShedText = {sign.count};
 
-    DoubleEarningTag& tag = AddDoubleTag(bay, {{-kBayHalfWidth + 0.6f, 0, kBayFront + 0.9f}, 90});
+    // Against the wall at the bay's mouth, clear of the way round the car.
+    DoubleEarningTag& tag = AddDoubleTag(bay, {{-kBayHalfWidth + 0.35f, 0, kBayFront + 0.3f}, 90});
     tag.GetObject().Add<DoubleCarWashShedIncome>().shedIndex = index;
     shed.doubleEarning.tags.push_back(tag);
 
+    // A washer waits just out of the bay's mouth, by the gun, where it stands in nobody's way round the car.
     const Spot post = plan.type == CarWasherType::Automatic ? Spot{{kBayHalfWidth - 0.6f, 0, kBayFront - 0.2f}, 180}
-                                                            : Spot{{kBayHalfWidth - 0.8f, 0, kBayFront + 1.6f}, -90};
+                                                            : Spot{{kBayHalfWidth - 0.5f, 0, kBayFront - 0.7f}, 180};
     shed.WasherEmployeeRV = AddWorkplace(map, bay, shed.WorkerKind(),
                                          {.work = post,
                                           .rest = {{kBayHalfWidth - 0.7f, 0, kBayBack - 0.8f}, 180},

@@ -13,6 +13,7 @@
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -269,6 +270,11 @@ void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
         return;
     }
     UIController::instance->DisableProgressBar();
+    const Ref<Object> held = HeldItem();
+    if (held && held->name == WaterGun::kName) {
+        UIController::instance->DisplayInstructions(
+            "Out of the wash bay, the gun went back on its holder: pick it up there again");
+    }
     PutGunBack();
 }
 
@@ -336,7 +342,9 @@ std::string CarWasherManager::Guidance(int index) const {
         return "Your car washer is washing this car";
     }
     if (shed.washerGun && shed.washerGun->gunPicked) {
-        return "Point At Car & Tap To Wash";
+        // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is.
+        return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"),
+                           shed.carQueue.front()->CleanPercentShown());
     }
     if (firstTime && shed.washerGun) {
         shed.washerGun->EnableOutline(true);

@@ -297,13 +297,21 @@ bool CarWasherVehicle::IsRequiredWashingDone() {
     return totalRequiredPercentage > requiredCleanPercentage && !isCompleted;
 }
 
-/// The bar's share in words, until the wash is done.
+int CarWasherVehicle::CleanPercentShown() const {
+    return isCompleted ? 100 : int(std::floor((washCompleteBarImg ? washCompleteBarImg->fillAmount : 0) * 100));
+}
+
+/// The bar's share in words, until the wash is done, and on the bay's line while the player holds its gun.
 void CarWasherVehicle::ShowWashProgress() {
-    if (!washCompleteBarText) {
-        return;
+    const int percent = CleanPercentShown();
+    if (washCompleteBarText) {
+        washCompleteBarText->text = isCompleted ? "Washed!" : fmt::format("Clean {}%", percent);
     }
-    const float filled = washCompleteBarImg ? washCompleteBarImg->fillAmount : 0;
-    washCompleteBarText->text = isCompleted ? "Washed!" : fmt::format("Clean {}%", int(std::floor(filled * 100)));
+    CarWashShed& shed = Wash().carWashShed[shedIndex];
+    if (percent != shownPercent && !isCompleted && shed.washerGun && shed.washerGun->gunPicked) {
+        Wash().CheckCarWasherProgress(shedIndex, true);
+    }
+    shownPercent = percent;
 }
 
 void CarWasherVehicle::SetDirtMaskToBlack() {

@@ -83,6 +83,8 @@ public:
     bool GetWashingStatus() const { return isCompleted; }
     float CleanedPercentage() const { return cleanedPercentage; }
     void EnableWashCompleteCanvas(bool shown);
+    /// The bar's share in whole percent, as its words read.
+    int CleanPercentShown() const;
 
     void OnUpdate() override;
 
@@ -122,4 +124,5 @@ private:
     /// The dirt shown up by the last press; a press while it shows holds it for longer.
     RoutineHandle dustHighlight;
     void ShowWashProgress();
+    int shownPercent = -1;
 };

@@ -11,6 +11,7 @@
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/player/env_interact.h"
 #include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/ui/ui_controller.h"
@@ -25,6 +26,8 @@ constexpr const char* kInWorkersHand = "Your car washer is washing with this gun
 constexpr float kAimReach = 6;
 /// The spray's drops fly at 0.6 to 1.1 of its speed.
 constexpr float kMeanSpeedShare = 0.85f;
+/// A press of the interact button held longer than a tap is a squeeze of the trigger.
+constexpr float kHoldToSpraySeconds = 0.25f;
 
 CarWasherManager& Wash() {
     return *CarWasherManager::instance;
@@ -124,10 +127,31 @@ void WaterGun::OnUpdate() {
     }
     if (gunPicked) {
         AimAtSight();
+        SprayWhileHeld();
     }
     if (gunPicked && gunNozelPoint && Distance(Position(), gunNozelPoint->Position()) >= ropeLength) {
-        UIController::instance->DisplayInstructions("Max Pipe Limit Reached! Gun Placed Back!");
+        UIController::instance->DisplayInstructions(
+            "Max Pipe Limit Reached! Gun Placed Back! Walk back to its holder and pick it up again");
         PutGunBack();
+    }
+}
+
+void WaterGun::SprayWhileHeld() {
+    const bool held = EnvInteract::instance && EnvInteract::instance->IsActionBtnHeld();
+    if (held) {
+        heldFor += Time::Delta();
+        if (heldFor >= kHoldToSpraySeconds && !isGunOn) {
+            isGunOn = true;
+            HandleGunState(true);
+            isSprayingWhileHeld = true;
+        }
+        return;
+    }
+    heldFor = 0;
+    // Let go, the trigger stops the water, unless the release that ends the hold has switched it off already.
+    if (std::exchange(isSprayingWhileHeld, false) && isGunOn) {
+        isGunOn = false;
+        HandleGunState(false);
     }
 }
 
@@ -170,6 +194,7 @@ void WaterGun::PlaceItem() {
         gunPicked = false;
         Wash().SetGunPickedStatus(gunShedIndex, false);
         isGunOn = false;
+        isSprayingWhileHeld = false;
         HandleGunState(false);
         if (restingAim && waterParticlePos) {
             waterParticlePos->SetLocalRotation(*restingAim);
@@ -246,6 +271,9 @@ void WaterGunNozlePoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
     if (!held && gun && gun->IsInWorkersHand()) {
         OfferInteraction(kInWorkersHand, HoverInstructionType::Warning);
+    } else if (!held && gun && !HeldTool()) {
+        // A tap on the holder gives the gun, as its label says, so the key that taps is offered with it.
+        OfferInteraction("Tap To Pick Washer Gun");
     } else if (!held) {
         UIController::instance->DisplayHoverObjectName("Tap To Pick Washer Gun", true, HoverInstructionType::Unknown);
     } else if (held->name == WaterGun::kName) {

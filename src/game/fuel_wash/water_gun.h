@@ -60,6 +60,10 @@ private:
     void AimAtSight();
     /// How the spray leaves the gun when nobody aims it, as a washer holds it.
     std::optional<Quat> restingAim;
+    /// The interact button held down sprays for as long as it is held, as a trigger does; a tap switches the spray.
+    void SprayWhileHeld();
+    float heldFor = 0;
+    bool isSprayingWhileHeld = false;
 };
 
 /// The holder of a water gun.

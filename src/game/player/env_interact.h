@@ -22,6 +22,8 @@ public:
     void OnActionBtnUp();
     /// The interact button's last press was no pick-up gesture: it was short, or the hand was full already.
     bool IsActionBtnInteractedOnly() const { return wasCarryingAtPress || actionBtnTapTimer < minHoldToStartPickup; }
+    /// The interact button is down now.
+    bool IsActionBtnHeld() const { return actionBtnHoldStarted; }
     /// Drops every gesture, before an ad covers the screen.
     void OnInGameAd();
     /// Why the aimed object cannot be picked up now; empty when it can.
