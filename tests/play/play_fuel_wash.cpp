@@ -305,6 +305,7 @@ TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     player.WaitUntil(
         "the attendant has filled a car", [&] { return station->successFuelDeliverCount > served; }, 240);
     EXPECT_EQ(Record().mapXP, xp) << "an attendant's cars earn the player no XP";
+    EXPECT_NE(player.Toast().find("Your fuel attendant filled a car"), std::string::npos) << player.Toast();
 
     player.Tap(Key::Tab).Press("Computer/TabFuel").Press("UpgradeTank").Press("UpgradeForCash");
     EXPECT_EQ(player.Toast(), "Fuel Tank Capacity Increased!");
