@@ -128,6 +128,10 @@ struct Host::Impl {
     /// The contest's transactions that write take turns in this host, since nearly each reads the board, which nearly
     /// each may write: on PostgreSQL, those that ran side by side would keep making each other run again.
     std::mutex contestLock;
+    /// Requests to join or leave take turns in this host too: each reads, to find its key and its player id unused,
+    /// where the others add theirs, so that on PostgreSQL those written side by side make each other run again, and
+    /// under load some would run out of attempts and be refused.
+    std::mutex requestLock;
 
     /// Runs a rule's transaction, turning a storage failure into an answer.
     Outcome Transact(const std::function<Outcome(Tree&)>& rule) {
@@ -375,6 +379,7 @@ Outcome Host::Set(const std::string& uid, const std::string& path, const std::st
         return Outcome::Invalid;
     }
     impl->asked = true;
+    const std::lock_guard turn(impl->requestLock);
     return impl->Transact([&](Tree& tree) {
         // A request is written once; its key is never reused.
         if (tree.Exists(*parsed) || !Claim(tree, (*value)["playerId"].get<std::string>(), uid)) {

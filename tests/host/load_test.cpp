@@ -205,7 +205,7 @@ void RunLoad(const std::string& kind, const std::vector<std::string>& databases)
             Player& player = players[size_t(i)];
             client.token = player.token;
             // Placing waits for the host's next round, which a machine busy with other work can hold back for a while.
-            const auto giveUp = Clock::now() + std::chrono::seconds(90);
+            const auto giveUp = Clock::now() + std::chrono::seconds(30);
             while (player.group.empty() && Clock::now() < giveUp) {
                 if (client.Call("GET", "/db/leagues/Earning/playerGroupMap/" + player.id, "", answer) == 200) {
                     const Json read = Json::parse(answer);
