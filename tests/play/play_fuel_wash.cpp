@@ -301,7 +301,8 @@ TEST(PlayFuelWash, AnAttendantFillsTheNextCarAndARestartKeepsTheStation) {
     EXPECT_FALSE(player.Sees(*hire)) << "the station hides while its attendant works";
     const int xp = Record().mapXP;
     const int served = station->successFuelDeliverCount;
-    player.WalkTo(station->GetObject().ToWorld({6, 0, -2}));
+    // An attendant's sale is news only to a player at the station.
+    player.WalkTo(*station->fillingPoints[1].fuelMachine);
     player.WaitUntil(
         "the attendant has filled a car", [&] { return station->successFuelDeliverCount > served; }, 240);
     EXPECT_EQ(Record().mapXP, xp) << "an attendant's cars earn the player no XP";

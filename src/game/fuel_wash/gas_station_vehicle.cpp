@@ -258,10 +258,13 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
     const int pay = fuel::Payment(currentDeliveredFuel, station.gasData->gasPrice,
                                   station.isOnDoubleEarning(fillingPointIndex), station.IsFuelEarningDouble());
     ChangeCash(pay);
-    // The player filling a car at one pump is not to take an attendant's car at another for theirs.
-    UIController::instance->DisplayInstructions(employeeDetached
-                                                    ? fmt::format("${} is Added! Your fuel attendant filled a car", pay)
-                                                    : fmt::format("${} is Added!", pay));
+    // The player filling a car at one pump is not to take an attendant's car at another for theirs, and an
+    // attendant's sale is news only to a player at the station: elsewhere it would hide what the player is doing.
+    if (!employeeDetached) {
+        UIController::instance->DisplayInstructions(fmt::format("${} is Added! You filled the car", pay));
+    } else if (station.IsPlayerAround()) {
+        UIController::instance->DisplayInstructions(fmt::format("${} is Added! Your fuel attendant filled a car", pay));
+    }
     PlayHandSound(customerHappySound);
     station.OnSuccessFuelDelivered(fillingPointIndex);
     if (!employeeDetached) {
