@@ -364,6 +364,7 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(player.Reads("In port the businesses close: open them here, or set sail."));
+    EXPECT_TRUE(player.Reads("The gym and the pool open only at sea."));
     player.Press("GymSwitch");
     EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
     EXPECT_FALSE(IsSwitchedOn(BusinessKind::Gym));

@@ -222,6 +222,10 @@ void BuildHome(const HudSite& site, Object& page) {
         // They share the fuel page with the tank that the gas station sells from.
         kit::Label(page, "FuelBusinesses", "The gas station and the car wash open on the Fuel page.",
                    Place::Top(18, 62, 4), {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
+    } else {
+        // Their switches refuse in port, which the line above, of the businesses that do open there, leaves unsaid.
+        kit::Label(page, "AtSeaBusinesses", "The gym and the pool open only at sea.", Place::Top(18, 62, 4),
+                   {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
     }
     BuildMoneyOut(site, page);
     const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 80, 0, 0}), kCardSize, 16);

@@ -42,7 +42,7 @@ constexpr KeyHint kKeyHints[] = {
     {"X", "Sell"},
     {"M", "Travel"},
     {"V", "Get off"},
-    {"G", "Decor"},
+    {"G", "Decor, or cook"},
     {"L", "Skip a delivery"},
     {"7 / 8", "Dirt, nozzle", false, true},
     {"7", "Halls", true},
