@@ -230,7 +230,10 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
     player.Press("GymReceptionPanel/Accept").Wait(2);
     EXPECT_EQ(Cash(), cash + 10);
     EXPECT_EQ(Record().mapXP, xp + 2);
-    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+    // Esc leaves the counter, as at every other counter, and does not pause the game.
+    player.Tap(Key::Escape).Wait(1.5f);
+    EXPECT_FALSE(player.Sees("GymReceptionPanel"));
+    EXPECT_FALSE(player.Sees("PausePanel"));
     player.WaitUntil(
         "the customer trains", [&] { return customer->customerStatus == GymCustomerStatus::DoingExcercise; }, 30);
     player.Wait(3).PictureFrom(MapPicture("gym"), gym.GetObject().ToWorld({5, 2.4f, 0.8f}),

@@ -112,7 +112,7 @@ void BuildCounterPanel(MapSite& map, CinemaPanels& panels) {
         kit::TextButton(panel, "DeclineCustomer", "Decline", at::BottomRight(260, 24, 200, 56), theme::kDanger);
     decline.onClick.Connect(&panels, &CinemaPanels::OnDeclineCustomerOrder);
     Button& leave = kit::TextButton(panel, "LeaveCounter", "Leave counter", at::BottomRight(24, 24, 220, 56));
-    leave.keys = {Key::Escape};
+    kit::BindKey(leave, Key::Escape);
     leave.onClick.Connect(&panels, &CinemaPanels::OnLeaveCinemaTicketCounter);
 }
 

@@ -93,8 +93,16 @@ std::shared_ptr<const AnimationGraph> GymGoerGestures() {
 }
 
 /// Each visitor's street look, and the gym kit they change into.
-constexpr std::pair<const char*, const char*> kGymGoers[] = {
-    {"Ben", "GymBen"}, {"Carmen", "GymCarmen"}, {"Felix", "GymFelix"}, {"Gita", "GymGita"}};
+struct GymGoer {
+    const char* look;
+    const char* surname;
+    const char* gymLook;
+};
+// One of each in the queue at most: there are as many of them as queue slots, and they come in turn.
+constexpr GymGoer kGymGoers[] = {{"Ben", "Jones", "GymBen"},
+                                 {"Carmen", "Ortiz", "GymCarmen"},
+                                 {"Felix", "Novak", "GymFelix"},
+                                 {"Gita", "Rao", "GymGita"}};
 
 void AddFloorTiles(GymManager& gym, Object& building, const Plot& plot) {
     Object& tiles = building.AddChild("FloorTiles");
@@ -170,21 +178,20 @@ void AddCustomers(MapSite& map, GymManager& gym, Object& building, const Plot& p
         customers.customerExitPoints.push_back(street);
     }
     customers.customersPool.parent = map.root.AddChild(plot.name + "Customers");
-    for (const auto& [look, kit] : kGymGoers) {
-        customers.customersPool.templates.push_back(
-            {look, [look = std::string(look), gymLook = std::string(kit)](Object& person) {
-                 auto& customer = person.Add<GymCustomer>();
-                 MakeVisitor(person, look, GymGoerGestures());
-                 customer.customerName = look;
-                 customer.customerSurname = "Jones";
-                 customer.customerSpeed = 3;
-                 customer.meshRenderer = person.Get<MeshRenderer>();
-                 customer.customerNormalCloth = customer.meshRenderer->mesh;
-                 customer.customerGymCloth = kit::FigureMesh(gymLook);
-                 customer.leftHandDumbellPos = person.Find("LeftHand");
-                 customer.rightHandDumbellPos = person.Find("RightHand");
-                 customer.benchPressBarParent = person.Find("RightHand");
-             }});
+    for (const GymGoer& goer : kGymGoers) {
+        customers.customersPool.templates.push_back({goer.look, [goer](Object& person) {
+                                                         auto& customer = person.Add<GymCustomer>();
+                                                         MakeVisitor(person, goer.look, GymGoerGestures());
+                                                         customer.customerName = goer.look;
+                                                         customer.customerSurname = goer.surname;
+                                                         customer.customerSpeed = 3;
+                                                         customer.meshRenderer = person.Get<MeshRenderer>();
+                                                         customer.customerNormalCloth = customer.meshRenderer->mesh;
+                                                         customer.customerGymCloth = kit::FigureMesh(goer.gymLook);
+                                                         customer.leftHandDumbellPos = person.Find("LeftHand");
+                                                         customer.rightHandDumbellPos = person.Find("RightHand");
+                                                         customer.benchPressBarParent = person.Find("RightHand");
+                                                     }});
     }
     AddChangingBooths(customers, building);
     auto& machines = building.Add<GymMachineManager>();
@@ -214,15 +221,16 @@ void AddPanel(MapSite& map, GymManager& gym) {
     ui.customerSurNameTxt = field("Surname", "Surname", 24, 94);
     ui.customerGymDailyFees = field("DailyFee", "Daily fee $", 330, 58);
     ui.customerGymMembershipFees = field("MembershipFee", "Membership $", 330, 94);
-    Button& accept = kit::TextButton(panel, "Accept", "Accept", at::BottomLeft(24, 20, 180, 56));
+    Button& accept = kit::TextButton(panel, "Accept", "Accept", at::BottomLeft(24, 20, 180, 56), theme::kCash);
     accept.onClick.Connect(&ui, &GymReceptionUI::AcceptCustomerBtnClick);
     ui.issueBtn = accept;
-    Button& refuse = kit::TextButton(panel, "Refuse", "Refuse", at::Bottom(0, 20, 180, 56), theme::kQuiet);
+    Button& refuse = kit::TextButton(panel, "Refuse", "Refuse", at::Bottom(0, 20, 180, 56), theme::kDanger);
     refuse.onClick.Connect(&ui, &GymReceptionUI::RejectCustomerBtnClick);
     ui.refuseBtn = refuse.GetObject();
     GymReceptionComputer& desk = *gym.GetObject().GetInChildren<GymReceptionComputer>(Search::All);
-    kit::TextButton(panel, "Leave", "Leave", at::BottomRight(24, 20, 180, 56), theme::kQuiet)
-        .onClick.Connect(&desk, &GymReceptionComputer::LeaveCounterBtnClicked);
+    Button& leave = kit::TextButton(panel, "Leave", "Leave", at::BottomRight(24, 20, 180, 56), theme::kQuiet);
+    kit::BindKey(leave, Key::Escape);
+    leave.onClick.Connect(&desk, &GymReceptionComputer::LeaveCounterBtnClicked);
 }
 
 void AddDirt(GymManager& gym, Object& building) {

@@ -26,6 +26,9 @@ enum class GymCustomerStatus {
 /// Somebody who queues at the gym's reception, pays, changes, trains on one or two machines, changes back and goes.
 class GymCustomer : public Customer {
 public:
+    /// Told apart by its surname, which each look carries, and not by a letter after its name.
+    GymCustomer() { isNamedApart = false; }
+
     std::string customerSurname = "Customer";
     int gymFees = 10;
     int checkInXP = 2;
