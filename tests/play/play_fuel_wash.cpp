@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/input/input.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/fuel_attendant.h"
@@ -569,6 +571,48 @@ bool IsInPicture(Vec3 point) {
     return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < Screen::Size().x && seen.y < Screen::Size().y;
 }
 
+/// Round the car from its side, past its end and down its other side, 0.7 m off its body, spraying, until `enough`
+/// holds.
+void SprayRoundTheCar(Player& player, const CarWasherVehicle& car, const WaterGun& gun,
+                      const std::function<bool()>& enough) {
+    const Object& body = car.GetObject();
+    struct Stand {
+        Vec3 at;
+        Vec3 aim;
+    };
+    std::vector<Stand> round;
+    for (const float z : {1.4f, -1.4f}) {
+        round.push_back({{1.8f, 0, z}, {0.9f, 0, z}});
+    }
+    for (const float x : {1.6f, 0.0f, -1.6f}) {
+        round.push_back({{x, 0, -3.2f}, {x * 0.5f, 0, -2.2f}});
+    }
+    for (const float z : {-1.4f, 1.4f}) {
+        round.push_back({{-1.8f, 0, z}, {-0.9f, 0, z}});
+    }
+    for (const float x : {-1.6f, 0.0f, 1.6f}) {
+        round.push_back({{x, 0, 3.2f}, {x * 0.5f, 0, 2.2f}});
+    }
+    for (const Stand& stand : round) {
+        if (enough()) {
+            break;
+        }
+        player.WalkTo(body.ToWorld(stand.at), 0.4f);
+        for (const float sweep : {-0.6f, 0.0f, 0.6f}) {
+            for (const float height : {0.4f, 0.9f, 1.4f}) {
+                if (enough()) {
+                    break;
+                }
+                const Vec3 along = std::abs(stand.aim.x) > 0.8f ? Vec3{0, 0, sweep} : Vec3{sweep, 0, 0};
+                player.AimAt(body.ToWorld(stand.aim + along + Vec3{0, height, 0})).Wait(0.2f);
+                ASSERT_TRUE(gun.gunPicked) << "the hose reaches round the car";
+                if (!car.isCompleted) {
+                    EXPECT_TRUE(player.Reads(car.washCompleteBarText->text)) << "the clean share is in sight";
+                }
+            }
+        }
+    }
+}
 } // namespace
 
 TEST(PlayFuelWash, EveryKindOfCarIsFilledWhereTheArrowPoints) {
@@ -716,42 +760,88 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
     player.KeyDown(Key::E).Wait(0.5f);
     EXPECT_TRUE(gun.isGunOn);
     const float start = Time::Now();
-    // Round the car from its side, past its end and down its other side, 0.7 m off its body.
-    struct Stand {
-        Vec3 at;
-        Vec3 aim;
-    };
-    std::vector<Stand> round;
-    for (const float z : {1.4f, -1.4f}) {
-        round.push_back({{1.8f, 0, z}, {0.9f, 0, z}});
-    }
-    for (const float x : {1.6f, 0.0f, -1.6f}) {
-        round.push_back({{x, 0, -3.2f}, {x * 0.5f, 0, -2.2f}});
-    }
-    for (const float z : {-1.4f, 1.4f}) {
-        round.push_back({{-1.8f, 0, z}, {-0.9f, 0, z}});
-    }
-    for (const float x : {-1.6f, 0.0f, 1.6f}) {
-        round.push_back({{x, 0, 3.2f}, {x * 0.5f, 0, 2.2f}});
-    }
-    for (const Stand& stand : round) {
-        if (car.isCompleted) {
-            break;
-        }
-        player.WalkTo(body.ToWorld(stand.at), 0.4f);
-        for (const float sweep : {-0.6f, 0.0f, 0.6f}) {
-            for (const float height : {0.4f, 0.9f, 1.4f}) {
-                const Vec3 along = std::abs(stand.aim.x) > 0.8f ? Vec3{0, 0, sweep} : Vec3{sweep, 0, 0};
-                player.AimAt(body.ToWorld(stand.aim + along + Vec3{0, height, 0})).Wait(0.2f);
-                ASSERT_TRUE(gun.gunPicked) << "the hose reaches round the car";
-                if (!car.isCompleted) {
-                    EXPECT_TRUE(player.Reads(car.washCompleteBarText->text)) << "the clean share is in sight";
-                }
-            }
-        }
-    }
+    SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
     EXPECT_TRUE(car.isCompleted);
     EXPECT_LT(Time::Now() - start, 60);
     player.KeyUp(Key::E);
     EXPECT_FALSE(gun.isGunOn) << "let go, the key stops the water";
+}
+
+TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
+    PreparedSave save = WellOff();
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
+        data.openStatus = true;
+        data.shedSaveData.resize(1);
+        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
+    });
+    EmployForGood(save, EmployeeType::CarWasher, 0);
+    Player player = Begin(save);
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    const WasherEmployee& washer = *wash.carWashShed[0].carWashShedEmp->Get<WasherEmployee>();
+    // With the gun in the player's hand the washer leaves the bay's next car to them.
+    player.WalkTo(gun).Click();
+    ASSERT_TRUE(gun.gunPicked);
+    player.WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= 30; });
+    player.KeyUp(Key::E);
+    ASSERT_FALSE(car.isCompleted);
+
+    // Put down half done, the car waits for the player, and the line says what to do.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(gun.gunPicked);
+    player.Wait(15);
+    EXPECT_FALSE(washer.servingVehicle) << "the washer leaves the player's car";
+    EXPECT_FALSE(gun.IsEmployeeHasGun());
+    EXPECT_TRUE(player.Reads("Pick Gun To Wash The Car"));
+    player.AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    const int cash = Cash();
+    const int xp = Record().mapXP;
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+    player.KeyUp(Key::E);
+    ASSERT_TRUE(car.isCompleted);
+    player.WaitUntil(
+        "the car pays", [&] { return Cash() > cash; }, 10);
+    EXPECT_EQ(player.Toast(), fmt::format("Car Washed! ${} is Added!", Cash() - cash)) << "the player's own";
+    EXPECT_GT(Record().mapXP, xp);
+    EXPECT_TRUE(player.Reads("Car Washed! Wait For The Next Car"));
+    player.Picture("wash_players_car_paid");
+
+    // The next car is the washer's, and says so as it pays.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    const int before = Cash();
+    player.WaitUntil(
+        "the washer's car pays", [&] { return Cash() > before; }, 240);
+    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+}
+
+TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
+    Player player = Begin(BoughtStation(300));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelMachine& pump = *point.fuelMachine;
+    player.WalkTo(pump).WaitUntil(
+        "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    player.Click();
+    player.WalkTo(*car.activeFuelPoint).Click();
+    ASSERT_TRUE(pump.IsFueling());
+    player.WalkTo(pump).Click();
+    ASSERT_FALSE(pump.IsFueling());
+    ASSERT_TRUE(point.fuelNozel->IsNozelInjectedToVehicle());
+
+    // The nozzle sits in the cap: a tap on either takes it out, as the cap's label offers.
+    player.WalkTo(*car.activeFuelPoint).AimAt(*car.activeFuelPoint);
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(*car.activeFuelPoint))
+        << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    EXPECT_TRUE(player.Reads("Tap To Pick Fuel Nozzle"));
+    player.Click();
+    EXPECT_TRUE(point.fuelNozel->IsNozelSelected());
+    EXPECT_FALSE(point.fuelNozel->IsNozelInjectedToVehicle());
 }

@@ -202,7 +202,8 @@ void WasherEmployee::AwaitWork() {
 
 void WasherEmployee::LookForWork() {
     const Ref<CarWasherVehicle> car = Wash().GetCarInShed(ShedIndex());
-    if (!car || car->isOccupied || !waterGun || waterGun->gunPicked) {
+    // A car that the player has begun to wash waits for them.
+    if (!car || car->isOccupied || car->isPlayersWash || !waterGun || waterGun->gunPicked) {
         return;
     }
     servingVehicle = car;

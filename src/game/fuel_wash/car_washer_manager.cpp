@@ -29,6 +29,8 @@ constexpr float kNearbyMetres = 14;
 constexpr int kCarsPerShed = 2;
 constexpr float kNoRoomDelay = 5;
 constexpr int kWashXp = 10;
+/// How long a car that the player began to wash waits for them once they have left the car wash.
+constexpr float kLeftHalfWashedSeconds = 20;
 
 const BusinessWording kWording{
     .levelRefusal = "Car Washer Will Unlock At Level ",
@@ -134,6 +136,7 @@ void CarWasherManager::OnUpdate() {
     for (CarWashShed& shed : carWashShed) {
         shed.doubleEarning.Update(Time::Delta());
     }
+    WatchPlayersWashes(Time::Delta());
     if ((leadTimer -= Time::Delta()) <= 0) {
         leadTimer = kLeadSeconds;
         LeadToAWaitingCar();
@@ -164,6 +167,23 @@ void CarWasherManager::LeadToAWaitingCar() {
         UIController::instance->DisableProgressBar();
     }
     isLeading = leads;
+}
+
+void CarWasherManager::WatchPlayersWashes(float delta) {
+    const Ref<Camera> eye = Camera::Main();
+    const bool isNear = playerAtShedIndex >= 0 ||
+                        (eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres);
+    for (CarWashShed& shed : carWashShed) {
+        const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+        if (!car || !car->isPlayersWash) {
+            continue;
+        }
+        if (isNear || (shed.washerGun && shed.washerGun->gunPicked)) {
+            car->playerAwayFor = 0;
+        } else if ((car->playerAwayFor += delta) >= kLeftHalfWashedSeconds) {
+            car->isPlayersWash = false;
+        }
+    }
 }
 
 // Open and close.
@@ -324,6 +344,9 @@ std::string CarWasherManager::Guidance(int index) const {
     if (!GameController::instance->gameData.carwasherOpenStatus) {
         return "Open Car Washer From Store To Serve Customers";
     }
+    if (!shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
+        return "Car Washed! Wait For The Next Car";
+    }
     if (shed.carQueue.empty() || !shed.carQueue.front() ||
         shed.carQueue.front()->vehicleStatus != CarWasherVehicleStatus::Washing) {
         return "Wait For Car To Reach At Washer!";
@@ -461,6 +484,12 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     const bool doubled = IsShedDoubleEarning(shedId);
     const int amount = doubled ? washPrice * 2 : washPrice;
     ChangeCash(amount);
+    // The player tells a car of their own from one that their staff washed.
+    const bool automatic = IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic;
+    UIController::instance->DisplayInstructions(
+        canGiveXps ? fmt::format("Car Washed! ${} is Added!", amount)
+                   : fmt::format("${} is Added! {}", amount,
+                                 automatic ? "Your car wash operator washed a car" : "Your car washer washed a car"));
     if (canGiveXps) {
         GrantXp(kWashXp);
     }

@@ -165,6 +165,8 @@ private:
     void AfterPurchase(int index);
     /// Outside the bays, near enough to see them, the player is shown the bay where a car waits for a free gun.
     void LeadToAWaitingCar();
+    /// A car that the player began to wash waits for them while they are about; one they have left goes to its washer.
+    void WatchPlayersWashes(float delta);
 
     std::vector<int> noExpansions;
     bool isPriceTestApplied = false;

@@ -210,6 +210,11 @@ void CarWasherVehicle::OnSprayHit(std::span<const Vec3> worldPoints) {
         }
         UpdateDirtMask(coordinate);
     }
+    CarWashShed& shed = Wash().carWashShed[shedIndex];
+    if (shed.washerGun && shed.washerGun->gunPicked) {
+        isPlayersWash = true;
+        playerAwayFor = 0;
+    }
     // Most sprays hit what is already clean.
     if (changedFrom < changedTo) {
         ApplyTextureUpdates();
@@ -411,6 +416,8 @@ void CarWasherVehicle::DestroyVehicle() {
     isTempTextureCreate = false;
     canGiveXps = true;
     isOccupied = false;
+    isPlayersWash = false;
+    playerAwayFor = 0;
     SetColliders(true);
     Wash().ReturnVehicle(GetObject());
 }

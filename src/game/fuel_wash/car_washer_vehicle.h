@@ -71,6 +71,10 @@ public:
     bool canGiveXps = true;
     /// A worker has claimed it: it then does not finish by itself.
     bool isOccupied = false;
+    /// The player has sprayed it with its bay's gun: it is theirs until it is washed, and no washer takes it.
+    bool isPlayersWash = false;
+    /// How long the player, whose car it is, has been away from the car wash.
+    float playerAwayFor = 0;
 
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
     void OnShedFree();

@@ -230,6 +230,13 @@ int GasStationManager::PumpAtHand() const {
             return index;
         }
     }
+    // The pumps' areas overlap: of the pumps around, the one whose car waits for the player is the one they are at,
+    // however near an attendant's pump stands.
+    for (const int index : pumpsAround) {
+        if (FrontCar(fillingPoints[index]) && !IsAttended(fillingPoints[index])) {
+            return index;
+        }
+    }
     const Ref<Camera> eye = Camera::Main();
     int nearest = -1;
     float nearestDistance = 0;

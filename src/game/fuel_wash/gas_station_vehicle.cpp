@@ -285,8 +285,20 @@ void GasStationVehicle::ShowWaitTime(bool shown) {
     }
 }
 
+Ref<FuelNozel> VehicleFuelPoint::NozelInside() const {
+    const Ref<GasStationVehicle> car = vehicle ? vehicle->Get<GasStationVehicle>() : nullptr;
+    const Ref<FuelNozel> nozel =
+        car ? GasStationManager::instance->GetFuelFillingNozel(car->fillingPointIndex) : nullptr;
+    return nozel && nozel->socket.Get() == this ? nozel : nullptr;
+}
+
 void VehicleFuelPoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
+    // The nozzle sits within the cap: aimed at either, it is the nozzle that the player takes.
+    if (!held && !HeldTool() && NozelInside()) {
+        OfferInteraction("Tap To Pick Fuel Nozzle");
+        return;
+    }
     if (!held) {
         UIController::instance->DisplayHoverObjectName("Vehicle Fuel Point", true, HoverInstructionType::Unknown);
     } else if (held->name == FuelNozel::kName) {
@@ -299,6 +311,10 @@ void VehicleFuelPoint::OnHoverItems() {
 void VehicleFuelPoint::OnInteract() {
     const Ref<Object> held = HeldItem();
     const Ref<FuelNozel> nozel = held && held->name == FuelNozel::kName ? held->Get<FuelNozel>() : nullptr;
+    if (const Ref<FuelNozel> inside = held ? nullptr : NozelInside()) {
+        inside->OnInteract();
+        return;
+    }
     if (!nozel) {
         UIController::instance->DisplayInstructions("Get Fuel Nozzle From Fuel Machine");
         return;

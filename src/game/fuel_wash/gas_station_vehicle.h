@@ -96,4 +96,8 @@ public:
     void PlaceNozelToFuelPoint(FuelNozel& nozel);
     void OnFeulNozelDetached(bool employeeDetached);
     bool GetVehicleFuelingStatus() const;
+
+private:
+    /// Its pump's nozzle, when that sits in this cap.
+    Ref<FuelNozel> NozelInside() const;
 };

@@ -36,6 +36,16 @@ CarWasherManager& Wash() {
 bool HoldsThisGun(const WaterGun& gun) {
     return HeldItem().Get() == &gun.GetObject();
 }
+
+/// The gun whose spray this is, or none for a machine's.
+Ref<WaterGun> FindGunOf(Object& spray) {
+    for (Ref<Object> at(&spray); at; at = at->Parent()) {
+        if (const Ref<WaterGun> gun = at->Get<WaterGun>()) {
+            return gun;
+        }
+    }
+    return nullptr;
+}
 } // namespace
 
 bool WaterGun::IsInWorkersHand() const {
@@ -309,10 +319,18 @@ void WaterGunNozlePoint::OnInteract() {
     gunInHand->PlaceItem();
 }
 
-void WashCarSprayTarget::OnParticleHits(Particles&, std::span<const Vec3> points) {
-    if (car) {
-        car->OnSprayHit(points);
+void WashCarSprayTarget::OnParticleHits(Particles& effect, std::span<const Vec3> points) {
+    if (!car) {
+        return;
     }
+    // The hose reaches the next bay: a gun washes the car of its own bay, and leaves the next bay's to its washer.
+    const Ref<WaterGun> gun =
+        Wash().IsValidShed(car->shedIndex) ? Wash().carWashShed[car->shedIndex].washerGun : nullptr;
+    const Ref<WaterGun> spraying = FindGunOf(effect.GetObject());
+    if (spraying && gun && spraying != gun) {
+        return;
+    }
+    car->OnSprayHit(points);
 }
 
 void WasherMachineControlSwitch::OnHoverItems() {
