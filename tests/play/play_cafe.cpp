@@ -393,15 +393,16 @@ bool HasTakenItsOrder(const Ref<CafeCustomer>& customer) {
            customer->customerStatus == CafeCustomerStatus::Leaving;
 }
 
-/// With the cashier, the chef and the waiter at work, the order that the player takes at the counter is the player's
-/// to make: the chef leaves it and the machine that the player comes to, says who works at the machine while one
-/// does, and the player's burger goes to that customer.
+/// With the cashier, the chef and the waiter at work, the order that the player takes at the counter while the chef
+/// cooks is the player's to make: the chef leaves the machine that the player comes to cook at, and the order; the
+/// waiter leaves the tray that the player made, and the player's burger goes to that customer.
 TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
     BurgerMachine& machine = TheBurgerMachine();
     player.WaitUntil(
-        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 120);
+        "a customer is at the counter while the chef cooks",
+        [&] { return CustomerAtCounter() && machine.isChefOccupyMachine; }, 180);
     player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
     const Ref<CafeCustomer> customer = CustomerAtCounter();
     ASSERT_TRUE(customer);
@@ -418,32 +419,35 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     player.Press("LeaveCafeCounter").Wait(1.2f);
     ASSERT_GE(customer->playersOrderSince, 0);
 
-    // The chef may be at the machine with another order; the machine says so and offers nothing meanwhile.
+    // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook.
     player.WalkTo(machine).Wait(0.3f);
+    EXPECT_FALSE(customer->isAquiredByChef) << "the chef takes the order that the player took";
+    EXPECT_FALSE(player.Reads("Your chef is cooking at this machine"));
     player.WaitUntil(
-        "the machine is free",
-        [&] {
-            EXPECT_FALSE(customer->isAquiredByChef) << "the chef takes the order that the player took";
-            if (machine.isChefOccupyMachine) {
-                EXPECT_TRUE(player.Reads("Your chef is cooking at this machine"));
-                EXPECT_FALSE(player.CanPress("CookButton"));
-            }
-            return player.CanPress("CookButton");
-        },
-        90);
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
     player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    EXPECT_FALSE(machine.isChefOccupyMachine) << "the chef keeps cooking at the machine that the player came to";
     EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the order panel shows the player's order";
+    // What the chef had stacked of the same burger stays, and the panel shows it done.
     const size_t made = machine.finalProductPlacer.size();
-    Stack(player, machine, ContainersOf(machine, customer->recipeID));
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
     ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
     EXPECT_FALSE(customer->isAquiredByChef);
     player.Press("LeaveMachine").Wait(1.2f);
-    const Ref<Object> tray = machine.finalProductPlacer.back()->placedItemRef;
-    if (tray && tray->Get<CafeTray>()->canPick) {
-        player.WalkTo(*tray).Click().WaitUntil(
+
+    // The tray waits for the player, whom the line sends to fetch it.
+    const ProductPlacer placer = machine.finalProductPlacer.back();
+    player.Wait(5);
+    ASSERT_TRUE(placer->placedItemRef) << "the player's tray is gone from the machine";
+    EXPECT_FALSE(placer->isPicked) << "a waiter carries off the tray that the player made";
+    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter");
+    player.WalkTo(*placer->placedItemRef)
+        .Click()
+        .WaitUntil(
             "the tray is in hand", [] { return bool(HeldItem()); }, 3);
-        player.WalkTo("Cafe/DeliveryCounter").Click();
-    }
+    EXPECT_FALSE(player.Reads("Tap To Pick Order")) << "the machine offers the order that is in hand";
+    player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
 }

@@ -68,34 +68,38 @@ Check ServedAtTheStoreCounter(const Business& business) {
     };
 }
 
-/// A customer whose order the player took at the order counter, whose cashier then rests, or whose tray the player
-/// carried, takes its order from the delivery counter and pays.
+/// A customer whose order the player took at the order counter, whose cashier then rests, takes from the delivery
+/// counter the tray that the player made for it and carried there, and pays: the serving is the player's. A tray that
+/// the chef made, or that a waiter carried, does not count.
 Check ServedAtTheCafeByHand(const Business& business) {
     const auto& cafe = static_cast<const CafeManager&>(business);
-    return [&cafe, customer = Ref<CafeCustomer>(), atCounter = Ref<CafeCustomer>(), served = 0]() mutable {
+    return [&cafe, customer = Ref<CafeCustomer>(), atCounter = Ref<CafeCustomer>(), served = 0,
+            isCarried = false]() mutable {
         const CafeCustomerManager& customers = *CafeCustomerManager::instance;
-        const auto take = [&](const Ref<CafeCustomer>& taken) {
-            customer = taken;
-            served = cafe.ServedCustomerCount();
-        };
         if (cafe.cafeCashCounter->IsPlayerAtCounter() && !customer) {
             if (atCounter && atCounter->customerStatus != CafeCustomerStatus::AtCounter) {
-                take(atCounter);
+                customer = atCounter;
+                served = cafe.ServedCustomerCount();
             } else {
                 atCounter = customers.GetCustomerAtCounter();
             }
         }
         const Ref<Object> held = HeldItem();
         if (const Ref<CafeTray> tray = held ? held->Get<CafeTray>() : nullptr;
-            tray && tray->assignedCustomerRef && tray->assignedCustomerRef != customer) {
-            take(tray->assignedCustomerRef);
+            customer && tray && tray->playersSince >= 0 && tray->RecipeId() == customer->recipeID) {
+            isCarried = true;
         }
         // It pays as it takes its order, and then sits down or leaves.
         const bool isGone =
             customer && std::ranges::find(customers.customersList, customer) == customers.customersList.end();
         const bool hasTaken = customer && (customer->customerStatus == CafeCustomerStatus::MoveToTable ||
                                            customer->customerStatus == CafeCustomerStatus::Leaving || isGone);
-        return hasTaken && cafe.ServedCustomerCount() > served;
+        if (hasTaken && !isCarried) {
+            ADD_FAILURE() << "the customer whose order the player took is served with a tray that the player did not "
+                             "carry";
+            customer = atCounter = nullptr;
+        }
+        return hasTaken && isCarried && cafe.ServedCustomerCount() > served;
     };
 }
 
@@ -198,6 +202,11 @@ std::string BeliedRefusal(const Player& player) {
         })) {
         return "\"" + player.Toast() + "\" while customers queue at the cafe's order counter";
     }
+    // The cafe's counter sends the player to make an order at the burger machine, whose chef leaves it to them.
+    if (player.Toast() == "Your chef is cooking at this machine" ||
+        player.Toast() == "Machine Already Occupied by Employee") {
+        return "\"" + player.Toast() + "\" at the machine where the cafe sends the player to cook";
+    }
     if (player.Toast().find("Nobody waits at the gym counter") != std::string::npos &&
         GymCustomerManager::instance->counterQueue.Front()) {
         return "\"" + player.Toast() + "\" while a customer stands at the gym counter";
@@ -269,7 +278,7 @@ struct Visit {
 };
 
 const Visit kDesert[] = {
-    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeCashier, OrderCounterCashier},
+    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeChef, OrderCounterCashier},
     {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::Cashier,
      CheckoutCashier},
     {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter, EmployeeType::GymReceptionist,
@@ -285,7 +294,7 @@ const Visit kDesert[] = {
 // Tickets sell only at sea, and passengers check in only once the voyage is over.
 const Visit kBeach[] = {
     {"Cinema", BusinessKind::Cinema, 4 * kMinute, SoldAtTheTicketWindow, EmployeeType::CinemaCashier, WindowCashier},
-    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeCashier, OrderCounterCashier},
+    {"Cafe", BusinessKind::Cafe, 8 * kMinute, ServedAtTheCafeByHand, EmployeeType::CafeChef, OrderCounterCashier},
     {"Supermarket", BusinessKind::SuperStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::Cashier,
      CheckoutCashier},
     {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::ApparelCashier,

@@ -34,8 +34,8 @@ void Freeze(Object& product, bool frozen) {
 
 void BurgerMachine::OnHoverItems() {
     CafeMachine::OnHoverItems();
-    if (!userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && !isChefOccupyMachine && IsPlacedRight() &&
-        !IsHeldForPlacement()) {
+    if (!userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && (!isChefOccupyMachine || IsChefToStepAside()) &&
+        IsPlacedRight() && !IsHeldForPlacement()) {
         OfferInteraction("Tap the Button To Enter Cooking Mode");
         if (!userAtMachine) {
             Cafe().PlayerTriggerWithMachine(*this);
@@ -286,6 +286,9 @@ void BurgerMachine::MakeProduct(int recipeId) {
         tray->finalProductPlacerOnMachine = placer;
         tray->machineRef = this;
         placer->isOccupied = true;
+        if (!ChefAtWork()) {
+            tray->playersSince = Time::Now();
+        }
     }
     finalProductPlacer.push_back(placer);
     Start(MoveItemSmoothly(product, NextProductPoint(), placingProductDuration, [placer](Object&) {

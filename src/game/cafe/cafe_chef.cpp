@@ -194,6 +194,31 @@ void CafeChef::OnGrillFailed() {
     ChangeEmployeeState(MovingToWorkPlace);
 }
 
+bool CafeChef::CanStepAside() const {
+    switch (cafeEmployeeActiveState) {
+        case State::Pick_PattyTray:
+        case State::MovingToDropTray:
+        case State::Drop_PattyTray:
+        case State::PlacingPattiesInMachine:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void CafeChef::StepAside() {
+    const Ref<CafeCustomer> customer = currentAquiredCustomerRef;
+    RemoveAllRefrences();
+    placingItem = false;
+    // The order that it was making is the player's now, unless the player has one of their own to make first.
+    if (customer && !CafeManager::instance->HasPlayersOrderToMake()) {
+        customer->playersOrderSince = Time::Now();
+    }
+    ChangeCafeEmployeeState(State::Waiting);
+    ChangeEmployeeState(MovingToWorkPlace);
+    managerCommunicationDelayTimer = managerCommunicationDelay;
+}
+
 void CafeChef::ReceiveOrderAtPickup() {
     ChangeCafeEmployeeState(State::Pick_PattyTray);
     if (const Ref<GrillMachine> grill = currentGrillMachineRef) {

@@ -184,9 +184,11 @@ std::string CafeCustomerManager::NobodyAtTheCounter() const {
 }
 
 std::string CafeCustomerManager::WaitingPlacesFull() const {
+    // An order that a waiter is carrying to the delivery counter needs nothing from the player: another is named.
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> waiting = point.queCustomerRef ? point.queCustomerRef->Get<CafeCustomer>() : nullptr;
-        if (const Recipe* recipe = waiting ? Cafe().GetRecipe(waiting->recipeID) : nullptr) {
+        if (const Recipe* recipe =
+                waiting && !waiting->isAquiredByEmployee ? Cafe().GetRecipe(waiting->recipeID) : nullptr) {
             // An order that nobody has made yet is made first.
             const bool isMade = waiting->makedProductRef || Cafe().InquireMachinesForRequiredProduct(waiting->recipeID);
             const char* step = isMade ? "Put {}'s {} on the delivery counter" : "Make {}'s {} at the burger machine";
@@ -195,7 +197,7 @@ std::string CafeCustomerManager::WaitingPlacesFull() const {
         }
     }
     return Translate("First Serve The Waiting Customer!") + " " +
-           Translate("Put the order of a waiting customer on the delivery counter");
+           Translate("Your waiter is taking the waiting orders to the delivery counter");
 }
 
 void CafeCustomerManager::OnRejectCustomerInQueue() {

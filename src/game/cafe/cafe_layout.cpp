@@ -230,11 +230,12 @@ std::string CafeManager::ProgressText(bool) const {
     if (customers->SearchForRequiredProduct()) {
         return "Place Prepared Product on Delivery Counter";
     }
-    // The chef's machine is not the player's to use until the chef is done with it.
+    // The chef leaves its machine to the player who comes to cook, unless it is just putting patties in.
     const Ref<Object> machine = BurgerMachinePlace();
     const Ref<CafeMachine> burgers = machine ? machine->Get<CafeMachine>() : nullptr;
-    return burgers && burgers->isChefOccupyMachine ? "Wait While Your Chef Prepares The Order"
-                                                   : "Prepare Required Product At Burger Machine";
+    return burgers && burgers->isChefOccupyMachine && !ChefToStepAside(*burgers)
+               ? "Wait While Your Chef Prepares The Order"
+               : "Prepare Required Product At Burger Machine";
 }
 
 Ref<Object> CafeManager::ProgressPlace() const {

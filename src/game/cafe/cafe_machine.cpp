@@ -8,6 +8,7 @@
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -73,8 +74,9 @@ void CafeMachine::OnHoverItems() {
         return;
     }
     const bool isTrolley = IsRidingTrolley();
-    // A machine that a worker holds says who, and offers nothing that it would refuse.
-    if (const std::string worker = WhoWorksAtIt(); !worker.empty() && !IsHoldingSellTool()) {
+    // A machine that a worker holds says who, and offers nothing that it would refuse. A chef who would leave it to
+    // the player is no such worker: the machine offers its cooking mode.
+    if (const std::string worker = WhoWorksAtIt(); !worker.empty() && !IsHoldingSellTool() && !IsChefToStepAside()) {
         UIController::instance->DisplayHoverObjectName(worker, true, HoverInstructionType::Warning);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
         return;
@@ -99,7 +101,7 @@ void CafeMachine::OnHoverItems() {
 }
 
 void CafeMachine::OnInteract() {
-    if (IsOccupiedByEmployee()) {
+    if (IsOccupiedByEmployee() && !IsChefToStepAside()) {
         Instruct(WhoWorksAtIt());
         return;
     }
@@ -123,6 +125,11 @@ void CafeMachine::OnInteract() {
         return;
     }
     Rack::OnInteract();
+}
+
+bool CafeMachine::IsChefToStepAside() const {
+    return !isStockerOccupyMachine && !isWaiterOccupyMachine && AreHandsEmpty() && !IsRidingTrolley() &&
+           Cafe().ChefToStepAside(*this);
 }
 
 std::string CafeMachine::WhoWorksAtIt() const {
@@ -453,6 +460,10 @@ void CafeMachine::SwitchToMachineCamera() {
     if (IsRidingTrolley()) {
         OfferInteraction("Cannot use machine with trolly");
         return;
+    }
+    // The chef leaves the machine and its order to the player, as workers at the counters do.
+    if (const Ref<CafeChef> chef = Cafe().ChefToStepAside(*this)) {
+        chef->StepAside();
     }
     userAtMachine = true;
     CafeHud::instance->EnableMachineInteractBtn(false);

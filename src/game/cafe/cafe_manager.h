@@ -17,6 +17,7 @@ class CafeDeliveryCounter;
 class CafeFurniture;
 class CafeMachine;
 class CafeMachineItemDeliveryRack;
+class CafeTray;
 class CafeWaiter;
 class GrillMachine;
 
@@ -159,6 +160,12 @@ public:
     /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
     /// begun a burger on it.
     bool IsPlayersTurnAt(const CafeMachine& machine) const;
+    /// Whether an order that the player took waits for them to make it.
+    bool HasPlayersOrderToMake() const;
+    /// Whether the player made this tray and is still about to serve it: no waiter carries it off meanwhile.
+    bool IsPlayersTray(const CafeTray& tray) const;
+    /// The chef that holds the machine and could leave it to the player now; none while no chef could.
+    Ref<CafeChef> ChefToStepAside(const CafeMachine& machine) const;
     Ref<GrillMachine> CheckForGrillMachine() const;
     bool InquireMachinesForRequiredProduct(int requiredRecipeID) const;
     Ref<CafeMachine> GetMachineForRequiredRecipe(int requiredRecipeID) const;

@@ -231,7 +231,9 @@ void CafeManager::CheckForRequiredRecipe(CafeWaiter& waiter, int requiredRecipeI
         }
         for (const ProductPlacer& placer : machine->finalProductPlacer) {
             const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
-            if (tray && !placer->isOccupied && tray->canPick && tray->RecipeId() == requiredRecipeID) {
+            // A tray that the player made is theirs to serve while they are about it.
+            if (tray && !placer->isOccupied && tray->canPick && tray->RecipeId() == requiredRecipeID &&
+                !IsPlayersTray(*tray)) {
                 waiter.currentRecipeID = requiredRecipeID;
                 waiter.currentRecipeTrayRef = tray;
                 waiter.currentMachineRef = machine;
@@ -305,12 +307,35 @@ bool CafeManager::IsPlayersTurnAt(const CafeMachine& machine) const {
     // With an order of their own to make, the machine that the player is at, whose cooking button they see, or on
     // which they have begun a burger, is not taken from under them.
     const auto* burgers = dynamic_cast<const BurgerMachine*>(&machine);
-    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
     return burgers && (playerTriggerWithMachine.Get() == &machine || !burgers->stackedIngredients.empty()) &&
-           customers && std::ranges::any_of(customers->customersList, [&](const Ref<CafeCustomer>& customer) {
+           HasPlayersOrderToMake();
+}
+
+bool CafeManager::HasPlayersOrderToMake() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    return customers && std::ranges::any_of(customers->customersList, [&](const Ref<CafeCustomer>& customer) {
                return !customer->makedProductRef && customer->orderState == OrderState::Waiting &&
                       IsPlayersOrder(*customer);
            });
+}
+
+bool CafeManager::IsPlayersTray(const CafeTray& tray) const {
+    return tray.playersSince >= 0 && IsPlayerAround() && Time::Now() - tray.playersSince < kPlayersOrderSeconds;
+}
+
+Ref<CafeChef> CafeManager::ChefToStepAside(const CafeMachine& machine) const {
+    // Only a burger machine is the player's to cook at; the grill cooks by itself.
+    if (!machine.isChefOccupyMachine || !dynamic_cast<const BurgerMachine*>(&machine) ||
+        !CafeEmployeeManager::instance) {
+        return nullptr;
+    }
+    for (const Ref<Employee>& worker : CafeEmployeeManager::instance->chefAvlable) {
+        if (const Ref<CafeChef> chef = worker.As<CafeChef>();
+            chef && chef->currentMachineRef.Get() == &machine && chef->CanStepAside()) {
+            return chef;
+        }
+    }
+    return nullptr;
 }
 
 Ref<GrillMachine> CafeManager::CheckForGrillMachine() const {

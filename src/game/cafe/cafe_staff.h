@@ -110,6 +110,10 @@ public:
     void OnGrillStarted();
     /// The grill's cook made nothing.
     void OnGrillFailed();
+    /// Whether the chef can leave its machine to the player now: it carries no patties that it is about to put in.
+    bool CanStepAside() const;
+    /// Leaves its machine and its order to the player, who comes to cook there, and goes back to its post.
+    void StepAside();
 
     void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                  float managerCommunicationDelay) override;

@@ -21,6 +21,8 @@ public:
     /// Its entry on its machine; none for a tray restored on the delivery counter.
     ProductPlacer finalProductPlacerOnMachine;
     Vec3 initialScale{1};
+    /// When the player made it, by the game's clock; below 0 for one that the chef made.
+    float playersSince = -1;
 
     int RecipeId() const { return finalProductSaved ? finalProductSaved->recipeId : -1; }
     bool IsOnCounter() const { return finalProductSaved && finalProductSaved->delieveryCounterID != -1; }

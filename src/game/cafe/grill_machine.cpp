@@ -111,9 +111,15 @@ void FinalProductInteraction::OnHoverItems() {
         UIController::instance->DisplayHoverObjectName("Pick Order With An Empty Hand", true,
                                                        HoverInstructionType::Unknown);
     } else if (HeldItem()) {
-        return;
+        // The order just picked up is in hand: nothing is offered here any more.
+        ClearHoverLabel();
     } else if (machine.IsMachineEmpty()) {
         UIController::instance->DisplayHoverObjectName("First Prepare Order", true, HoverInstructionType::Warning);
+    } else if (std::ranges::none_of(machine.finalProductPlacer, [](const ProductPlacer& placer) {
+                   return placer->placedItemRef && !placer->isPicked && !placer->isOccupied;
+               })) {
+        // What stands here is on its way to the hands, or claimed already.
+        ClearHoverLabel();
     } else {
         OfferInteraction("Tap To Pick Order");
     }
