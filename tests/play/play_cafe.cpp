@@ -447,6 +447,7 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
         .WaitUntil(
             "the tray is in hand", [] { return bool(HeldItem()); }, 3);
     EXPECT_FALSE(player.Reads("Tap To Pick Order")) << "the machine offers the order that is in hand";
+    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter") << "with the tray in hand";
     player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);

@@ -77,7 +77,11 @@ Check ServedAtTheCafeByHand(const Business& business) {
             isCarried = false]() mutable {
         const CafeCustomerManager& customers = *CafeCustomerManager::instance;
         if (cafe.cafeCashCounter->IsPlayerAtCounter() && !customer) {
-            if (atCounter && atCounter->customerStatus != CafeCustomerStatus::AtCounter) {
+            // One whose order is taken goes to wait for it; one who gives up, or is turned away, leaves; one whose
+            // order stands ready on the delivery counter already takes it, made by whoever.
+            const bool isTaken = atCounter && (atCounter->customerStatus == CafeCustomerStatus::MoveToWaitingPoint ||
+                                               atCounter->customerStatus == CafeCustomerStatus::Waiting);
+            if (isTaken) {
                 customer = atCounter;
                 served = cafe.ServedCustomerCount();
             } else {
@@ -94,12 +98,19 @@ Check ServedAtTheCafeByHand(const Business& business) {
             customer && std::ranges::find(customers.customersList, customer) == customers.customersList.end();
         const bool hasTaken = customer && (customer->customerStatus == CafeCustomerStatus::MoveToTable ||
                                            customer->customerStatus == CafeCustomerStatus::Leaving || isGone);
-        if (hasTaken && !isCarried) {
+        const bool isPaid = cafe.ServedCustomerCount() > served;
+        // Dining in it sits down with its tray; taking away it leaves with a bag.
+        const bool hasItsOrder = customer && (customer->customerStatus == CafeCustomerStatus::MoveToTable ||
+                                              (customer->foodBagRef && customer->foodBagRef->IsActive()));
+        if (hasItsOrder && !isCarried) {
             ADD_FAILURE() << "the customer whose order the player took is served with a tray that the player did not "
                              "carry";
-            customer = atCounter = nullptr;
         }
-        return hasTaken && isCarried && cafe.ServedCustomerCount() > served;
+        if (hasTaken && !(isPaid && isCarried)) {
+            customer = atCounter = nullptr;
+            isCarried = false;
+        }
+        return hasTaken && isPaid && isCarried;
     };
 }
 

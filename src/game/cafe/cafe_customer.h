@@ -165,6 +165,8 @@ private:
     void SpawnCustomer(int recipe);
     /// Gives prepared trays on the machines of this kind to the waiting customers who ordered them.
     void AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines);
+    /// The waiting customer whom a made tray is for, none while nobody waits for its order.
+    Ref<CafeCustomer> CustomerForTray(const CafeTray& tray) const;
     void OnAcceptCustomer();
     void OnDeclineCustomer();
 };

@@ -238,15 +238,24 @@ void CafeCustomerManager::OnDeclineCustomer() {
 
 void CafeCustomerManager::CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot) {
     const int recipe = slot.finalProductSaved ? slot.finalProductSaved->recipeId : -1;
+    // The player's tray goes to the customer whose order the player took, where one waits for it.
+    const bool isPlayers = slot.spawnObj && slot.spawnObj->playersSince >= 0;
+    Ref<CafeCustomer> taker;
     for (const Ref<CafeCustomer>& customer : customersList) {
         if (!customer->isAquiredByEmployee && customer->IsWaiting() && customer->recipeID == recipe) {
-            if (slot.spawnObj) {
-                slot.spawnObj->canPick = false;
+            if (Cafe().IsPlayersOrder(*customer) == isPlayers) {
+                taker = customer;
+                break;
             }
-            slot.isOccupied = true;
-            customer->SetValueFromWaitingToDeliveryCounter(slot.deliverycontainerIndex);
-            return;
+            taker = taker ? taker : customer;
         }
+    }
+    if (taker) {
+        if (slot.spawnObj) {
+            slot.spawnObj->canPick = false;
+        }
+        slot.isOccupied = true;
+        taker->SetValueFromWaitingToDeliveryCounter(slot.deliverycontainerIndex);
     }
 }
 
@@ -264,6 +273,22 @@ void CafeCustomerManager::CheckForFinalProduct(CafeCustomer& customer) {
     customer.SetValueFromWaitingToDeliveryCounter(slot);
 }
 
+Ref<CafeCustomer> CafeCustomerManager::CustomerForTray(const CafeTray& tray) const {
+    // A tray that the player made goes to a customer whose order the player took, and one that the chef made to
+    // somebody else, where either waits; otherwise to the first who waits for that order.
+    const bool isPlayers = tray.playersSince >= 0;
+    Ref<CafeCustomer> first;
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        if (customer->recipeID == tray.RecipeId() && customer->IsWaiting() && !customer->makedProductRef) {
+            if (Cafe().IsPlayersOrder(*customer) == isPlayers) {
+                return customer;
+            }
+            first = first ? first : customer;
+        }
+    }
+    return first;
+}
+
 void CafeCustomerManager::AssignReadyTrays(const std::vector<Ref<CafeMachine>>& machines) {
     // A tray promised to a waiting customer may have gone to another with the same order: the first is owed one again,
     // or it would wait for ever, with nobody making its order.
@@ -279,13 +304,10 @@ void CafeCustomerManager::AssignReadyTrays(const std::vector<Ref<CafeMachine>>& 
             if (!tray || tray->assignedCustomerRef) {
                 continue;
             }
-            for (const Ref<CafeCustomer>& customer : customersList) {
-                if (customer->recipeID == tray->RecipeId() && customer->IsWaiting() && !customer->makedProductRef) {
-                    tray->assignedCustomerRef = customer;
-                    customer->makedProductRef = tray;
-                    customer->orderState = OrderState::Maked;
-                    break;
-                }
+            if (const Ref<CafeCustomer> customer = CustomerForTray(*tray)) {
+                tray->assignedCustomerRef = customer;
+                customer->makedProductRef = tray;
+                customer->orderState = OrderState::Maked;
             }
         }
     }

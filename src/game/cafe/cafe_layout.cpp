@@ -224,6 +224,10 @@ std::string CafeManager::ProgressText(bool) const {
     if (!IsBusinessOpend()) {
         return "Cafe is Closed. Open the cafe on the computer's home page.";
     }
+    // A tray in the player's hands goes to the delivery counter before anybody new is served.
+    if (HeldTray() && cafeDeliveryCounter) {
+        return "Place Prepared Product on Delivery Counter";
+    }
     if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
         return "Serve Customers At The Counter";
     }
@@ -242,6 +246,9 @@ Ref<Object> CafeManager::ProgressPlace() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
     if (!IsBusinessOpend()) {
         return nullptr;
+    }
+    if (HeldTray() && cafeDeliveryCounter) {
+        return &cafeDeliveryCounter->GetObject();
     }
     if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;

@@ -128,8 +128,8 @@ void CafeMachine::OnInteract() {
 }
 
 bool CafeMachine::IsChefToStepAside() const {
-    return !isStockerOccupyMachine && !isWaiterOccupyMachine && AreHandsEmpty() && !IsRidingTrolley() &&
-           Cafe().ChefToStepAside(*this);
+    // A waiter who picks up a tray meanwhile is in nobody's way.
+    return !isStockerOccupyMachine && AreHandsEmpty() && !IsRidingTrolley() && Cafe().ChefToStepAside(*this);
 }
 
 std::string CafeMachine::WhoWorksAtIt() const {

@@ -58,8 +58,8 @@ public:
     bool IsOccupiedByEmployee() const { return isChefOccupyMachine || isWaiterOccupyMachine || isStockerOccupyMachine; }
     /// Which worker is at the machine, as the player is told; empty while none is.
     std::string WhoWorksAtIt() const;
-    /// Whether the only worker at the machine is a chef who leaves it to the player, whose hands are free, on entering
-    /// its cooking mode.
+    /// Whether the worker who holds the machine is a chef who leaves it to the player, whose hands are free, on
+    /// entering its cooking mode.
     bool IsChefToStepAside() const;
 
     void OnHoverItems() override;
