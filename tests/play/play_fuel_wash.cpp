@@ -808,7 +808,7 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     ASSERT_TRUE(car.isCompleted);
     player.WaitUntil(
         "the car pays", [&] { return Cash() > cash; }, 10);
-    EXPECT_EQ(player.Toast(), fmt::format("Car Washed! ${} is Added!", Cash() - cash)) << "the player's own";
+    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! You washed the car", Cash() - cash)) << "the player's own";
     EXPECT_GT(Record().mapXP, xp);
     EXPECT_TRUE(player.Reads("Car Washed! Wait For The Next Car"));
     player.Picture("wash_players_car_paid");

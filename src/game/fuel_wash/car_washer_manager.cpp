@@ -484,12 +484,15 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     const bool doubled = IsShedDoubleEarning(shedId);
     const int amount = doubled ? washPrice * 2 : washPrice;
     ChangeCash(amount);
-    // The player tells a car of their own from one that their staff washed.
+    // The player tells a car of their own from one that their staff washed, and hears of the staff's only here.
     const bool automatic = IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic;
-    UIController::instance->DisplayInstructions(
-        canGiveXps ? fmt::format("Car Washed! ${} is Added!", amount)
-                   : fmt::format("${} is Added! {}", amount,
-                                 automatic ? "Your car wash operator washed a car" : "Your car washer washed a car"));
+    if (canGiveXps) {
+        UIController::instance->DisplayInstructions(fmt::format("${} is Added! You washed the car", amount));
+    } else if (IsPlayerAround()) {
+        UIController::instance->DisplayInstructions(
+            fmt::format("${} is Added! {}", amount,
+                        automatic ? "Your car wash operator washed a car" : "Your car washer washed a car"));
+    }
     if (canGiveXps) {
         GrantXp(kWashXp);
     }
