@@ -339,6 +339,11 @@ PoolManager& SetUpPool(Player& player) {
     const int cash = Cash();
     player.WalkTo("Pool/PoolCounter").Click();
     EXPECT_EQ(Cash(), cash - pool.counterPrice);
+    // Bought, the counter is the swimmers' own: it is named, and offers the player nothing to tap.
+    player.Frames(2);
+    EXPECT_TRUE(player.Reads("Pool Counter"));
+    EXPECT_FALSE(player.Sees("HoverLabelBox/Hint"));
+    EXPECT_FALSE(player.Sees("InteractButton"));
     player.WalkTo("Pool/FillValve").Click();
     EXPECT_EQ(pool.Status(), LeisureStatus::Ready);
     EXPECT_EQ(player.Toast(), "Pool is Ready");

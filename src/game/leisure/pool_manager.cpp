@@ -429,7 +429,9 @@ void PoolCounter::OnHoverItems() {
         return;
     }
     if (pool.poolSaveableData->isCounterBuy) {
-        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::General);
+        // Swimmers pay here on their own: there is nothing for the player to do, so nothing is offered.
+        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::Unknown);
+        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
     } else {
         OfferInteraction("Buy The Pool Counter");
     }
