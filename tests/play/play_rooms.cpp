@@ -4,6 +4,8 @@
 
 #include "content/kit/plots.h"
 #include "engine/data/assets.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
 #include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -12,9 +14,11 @@
 #include "game/motel/customer_movement.h"
 #include "game/motel/lift.h"
 #include "game/motel/reception_computer.h"
+#include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_decor_ui_manager.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/vacancy_sign.h"
 #include "game/motel/vehicle.h"
 #include "game/player/door_open.h"
 #include "game/player/items_saving_manager.h"
@@ -645,6 +649,55 @@ TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
     }
     player.Press("ReceptionPanel/Decline").Picture("rooms_decline");
     EXPECT_EQ(player.Toast(), "No customer to Decline!");
+}
+
+TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoomIsReadyAgain) {
+    Player player = GrownGame("Desert", WithoutInterstitials());
+    const auto isFull = [] { return !RoomManager::instance->GetEmptyRoom(); };
+    const auto sign = [] { return Scene::Find<VacancySign>()->lines.front()->text; };
+    // The monitor on the desk shows every room in the colour of its button.
+    const auto expectMonitorAsPanel = [&] {
+        const ReceptionUIManager& reception = *ReceptionUIManager::Instance;
+        ASSERT_EQ(reception.monitorTiles.size(), RoomManager::instance->rooms.size());
+        for (const Ref<Room>& room : RoomManager::instance->rooms) {
+            const Object& button = player.Find(fmt::format("Give{}", room->roomProperties.roomDisplayNumber));
+            EXPECT_EQ(reception.monitorTiles[room->roomProperties.roomNumber]->tint,
+                      button.Get<ReceptionRoomButton>()->background->color)
+                << room->roomProperties.roomDisplayNumber;
+        }
+    };
+    player.WaitUntil("every room is taken", isFull, 600).Wait(0.5f);
+    EXPECT_EQ(sign(), "NO VACANCY");
+    Novice(player).Settle();
+    StandAtDesk(player);
+    expectMonitorAsPanel();
+    if (!CustomerManager::instance->IsCustomerAtCounter()) {
+        const std::string title = player.TextOf("ReceptionPanel/Card/Title");
+        EXPECT_TRUE(
+            title.starts_with("Nobody waits at the reception desk. Every room is taken; the next guest checks "
+                              "out at "))
+            << title;
+    }
+
+    const int cash = Record().playerCash;
+    const Ref<CustomerMovement> guest = RoomAt(0).currentCustomer;
+    player.Press("ReceptionPanel/Give101");
+    EXPECT_TRUE(player.Toast().starts_with("Room Rented Out! Every room is taken; the next guest checks out at "))
+        << player.Toast();
+    EXPECT_EQ(Record().playerCash, cash);
+    EXPECT_EQ(RoomAt(0).currentCustomer, guest);
+    LeaveDesk(player);
+
+    // A stay ends, a cleaner readies the room, and the sign and the monitor say so.
+    player
+        .WaitUntil(
+            "a room is ready again", [&] { return !isFull(); }, 1200)
+        .Wait(0.5f);
+    if (!isFull()) {
+        EXPECT_EQ(sign(), "VACANCY");
+        StandAtDesk(player);
+        expectMonitorAsPanel();
+    }
 }
 
 TEST(PlayRoomsOnDesert, ADeclinedGuestsCarBacksStraightOutToTheAisleAndLeavesTheWayItCame) {

@@ -1,10 +1,12 @@
 // The reception's room panel, the decor preview with its dialogs, and the shop of furniture sets.
 
 #include "content/goods/goods_content.h"
+#include "content/kit/shapes.h"
 #include "content/kit/widgets.h"
 #include "content/motel/motel_parts.h"
 #include "content/ui/ui_content.h"
 #include "engine/data/assets.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
 #include "game/motel/reception_computer.h"
@@ -164,11 +166,29 @@ void DressSet(RoomCollection& set) {
     set.box = DeliveryBox(set.boxColor);
 }
 
+/// The desk's monitor shows the rooms as the panel does: a tile for each room, a row for each floor, in the colour of
+/// the room's status.
+void AddMonitorTiles(ReceptionUIManager& reception, Object& monitor, int rooms) {
+    constexpr Vec2 kScreen{0.6f, 0.34f};
+    constexpr Vec3 kScreenCentre{0, 0.43f, 0.036f};
+    const int rows = std::max(1, (rooms + kRoomsPerRow - 1) / kRoomsPerRow);
+    const Vec2 cell{kScreen.x / kRoomsPerRow, kScreen.y / float(rows)};
+    auto tile = std::make_shared<Mesh>();
+    kit::AddToMesh(*tile, kit::BoxShape({cell.x * 0.82f, cell.y * 0.78f, 0.005f}), Color::Hex(0xffffff), 1);
+    for (int i = 0; i < rooms; ++i) {
+        const Vec2 offset{(float(i % kRoomsPerRow) + 0.5f) * cell.x - kScreen.x / 2,
+                          kScreen.y / 2 - (float(i / kRoomsPerRow) + 0.5f) * cell.y};
+        Object& object = monitor.AddChild("RoomTile", kScreenCentre + Vec3{offset.x, offset.y, 0});
+        reception.monitorTiles.push_back(object.Add<MeshRenderer>(tile));
+    }
+}
+
 } // namespace
 
 void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& desk) {
     auto& reception = managers.Add<ReceptionUIManager>();
     reception.receptionComputer = desk;
+    AddMonitorTiles(reception, desk.GetObject(), int(map.plots.rooms.size()));
     reception.roomDataPrefab = {"RoomButton", BuildRoomButton};
     reception.roomsManagementInterfaceList = {{
         {Sprite::Pictogram(theme::kLockIcon), theme::kWell, "Locked"},
@@ -186,8 +206,9 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
     panel.Add<FreeCursor>();
     reception.ReceptionRoomManagerPanel = panel;
     Object& card = kit::FloatingCard(panel, "Card", at::Bottom(0, theme::kEdge, grid.x + 250, grid.y + 58));
-    kit::Label(card, "Title", map.isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest",
-               at::TopLeft(18, 8, grid.x, 36), {.size = 22, .align = Anchor::kLeft});
+    reception.titleText =
+        kit::Label(card, "Title", map.isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest",
+                   at::TopLeft(18, 8, grid.x, 36), {.size = 22, .align = Anchor::kLeft});
     reception.dataParent = kit::Grid(card, "Rooms", at::TopLeft(16, 50, grid.x, grid.y), kRoomCell, kRoomGap);
 
     Object& side = kit::Column(card, "Side", at::BottomRight(16, 16, 210, 150), 6, Anchor::kBottom);

@@ -5,6 +5,7 @@
 #include "engine/render/lighting.h"
 #include "engine/ui/graphic.h"
 #include "game/environment/environment_manager.h"
+#include "game/motel/vacancy_sign.h"
 
 namespace scenery {
 namespace {
@@ -257,6 +258,7 @@ void Verge(const Site& site) {
     batch.SetLamplight(0.7f);
     batch.Prop("motel_sign", sign.position, {.yaw = sign.yaw});
     site.night.LightPool(sign.position, 6, kLamplight);
+    auto& vacancy = site.parent.AddChild("VacancySign").Add<VacancySign>();
     for (const float turn : {0.0f, 180.0f}) {
         const Spot face{sign.position, sign.yaw + turn};
         std::vector<Ref<Text>>& signs = site.map.Find<EnvironmentManager>().textMeshes;
@@ -265,6 +267,7 @@ void Verge(const Site& site) {
             kit::Lettering(site.parent, face.At(Spot{{0, 7.2f, 0.28f}}), "MOTEL", {6, 1.7f}, palette::kWhite));
         signs.push_back(
             kit::Lettering(site.parent, face.At(Spot{{0, 5.7f, 0.26f}}), "VACANCY", {3.6f, 0.75f}, palette::kYellow));
+        vacancy.lines.push_back(signs.back());
     }
 }
 

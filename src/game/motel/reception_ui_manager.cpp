@@ -1,16 +1,23 @@
 #include "game/motel/reception_ui_manager.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -23,6 +30,34 @@ constexpr std::array<std::string_view, 6> kRefusals = {
 
 void Tell(std::string_view message) {
     Toast(message);
+}
+
+/// When every room is taken, says so and, in the motel, when the first guest checks out on the map's clock; on the
+/// ship stays end with the voyage. Empty while a room is free.
+std::string EveryRoomTaken() {
+    const std::vector<Ref<Room>>& rooms = RoomManager::instance->rooms;
+    if (std::ranges::any_of(rooms, [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Ready; })) {
+        return {};
+    }
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const Ref<Room>& room : rooms) {
+        if (room->IsRoomOccupied()) {
+            soonest = std::min(soonest, std::max(room->roomSaveable.remOccupiedTime, 0.0f));
+        }
+    }
+    if (CruiseManager::instance || std::isinf(soonest)) {
+        return Translate("No cabin is free for a guest");
+    }
+    const GameController& game = *GameController::instance;
+    const float checkOut = std::fmod(game.gameData.currentTime + soonest, game.SecondsPerDay());
+    return fmt::format(fmt::runtime(Translate("Every cabin is taken; the next guest checks out at {}")),
+                       Translate(FormatClock(checkOut)));
+}
+
+/// Why an occupied room cannot be given, and what the player can do instead.
+std::string OccupiedRefusal() {
+    const std::string taken = EveryRoomTaken();
+    return Translate("Cabin Ticket sold!") + " " + (taken.empty() ? Translate("Pick a cabin marked Ready") : taken);
 }
 
 /// Why no guest can be served at the desk now, as the player sees it: the one there may already be on their way.
@@ -75,6 +110,9 @@ void ReceptionUIManager::UpdateRoomImageAndState(int roomId) {
     button.rent->SetActive(room.GetRoomStatus() != RoomStatus::Locked);
     button.rent->text = fmt::format("${}", room.DisplayedRent());
     button.doubleRentBadge->SetActive(room.doubleEarning.IsRunning());
+    if (roomId < int(monitorTiles.size())) {
+        monitorTiles[roomId]->tint = look.color;
+    }
 }
 
 void ReceptionUIManager::UpdateRoomRent() {
@@ -98,7 +136,31 @@ void ReceptionUIManager::PointAtEmptyRoom() const {
 void ReceptionUIManager::EnableReceptionRoomManagementPanel() {
     // The rents depend on the objective, which may have changed since.
     UpdateRoomRent();
+    ShowWhoIsAtDesk();
     ReceptionRoomManagerPanel->SetActive(true);
+}
+
+void ReceptionUIManager::OnUpdate() {
+    if (ReceptionRoomManagerPanel && ReceptionRoomManagerPanel->IsActive()) {
+        ShowWhoIsAtDesk();
+    }
+}
+
+void ReceptionUIManager::ShowWhoIsAtDesk() {
+    if (!titleText) {
+        return;
+    }
+    const bool isBeach = bool(CruiseManager::instance);
+    const CustomerManager& guests = *CustomerManager::instance;
+    if (guests.GetCustomerAtCounter()) {
+        Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
+    } else if (guests.IsCustomerAtCounter()) {
+        Localize(titleText, "The next passenger is on the way to the desk");
+    } else if (const std::string taken = EveryRoomTaken(); !taken.empty()) {
+        titleText->text = Translate("Nobody waits at the reception desk") + ". " + taken;
+    } else {
+        Localize(titleText, "Nobody waits at the reception desk");
+    }
 }
 
 void ReceptionUIManager::DisableReceptionRoomManagementPanel() {
@@ -108,7 +170,9 @@ void ReceptionUIManager::DisableReceptionRoomManagementPanel() {
 void ReceptionUIManager::OnSelectRoom(int roomId) {
     Room& room = *RoomManager::instance->rooms.at(roomId);
     const Ref<CustomerMovement> guest = CustomerManager::instance->GetCustomerAtCounter();
-    if (room.GetRoomStatus() != RoomStatus::Ready) {
+    if (room.IsRoomOccupied()) {
+        Tell(OccupiedRefusal());
+    } else if (room.GetRoomStatus() != RoomStatus::Ready) {
         Tell(kRefusals.at(int(room.GetRoomStatus())));
     } else if (!guest) {
         Tell(NobodyToServe());

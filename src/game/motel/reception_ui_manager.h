@@ -10,6 +10,7 @@
 
 class Button;
 class Image;
+class MeshRenderer;
 class ReceptionComputer;
 class Text;
 
@@ -38,6 +39,10 @@ public:
     /// By RoomStatus.
     std::array<RoomssManagementInterface, 6> roomsManagementInterfaceList;
     Ref<Object> ReceptionRoomManagerPanel;
+    /// Over the buttons: who waits at the desk, or when the next guest comes.
+    Ref<Text> titleText;
+    /// On the desk's monitor, one for each room in room order, coloured as its button.
+    std::vector<Ref<MeshRenderer>> monitorTiles;
     Ref<Text> declineBlitzText;
     Ref<Text> freeDeclineText;
     /// Has a ReceptionRoomButton.
@@ -49,6 +54,7 @@ public:
     int TotalCustomerServedForTutorial = 0;
 
     void OnCreate() override;
+    void OnUpdate() override;
 
     Routine InitializeRoomManagement();
     void OnSelectRoom(int roomId);
@@ -68,6 +74,7 @@ public:
     void DisableReceptionRoomManagementPanel();
 
 private:
+    void ShowWhoIsAtDesk();
     bool PayForDecline();
     void ShowDeclinePrice(std::string_view freeWording);
 
