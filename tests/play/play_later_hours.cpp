@@ -295,7 +295,7 @@ const Visit kDesert[] = {
     {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter, EmployeeType::GymReceptionist,
      GymCounterReceptionist},
     {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
-    {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
+    {"Laundry", BusinessKind::Laundary, 4 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
     {"Gas Station", BusinessKind::GasStation, 5 * kMinute, FilledByHand, EmployeeType::FuelAttendants},
     {"Car Wash", BusinessKind::CarWasher, 5 * kMinute, WashedByHand, EmployeeType::CarWasher},
     {"Clothing Store", BusinessKind::ClothStore, 4 * kMinute, ServedAtTheStoreCounter, EmployeeType::ApparelCashier,
@@ -313,7 +313,7 @@ const Visit kBeach[] = {
     {"Gym", BusinessKind::Gym, 4 * kMinute, ServedAtTheGymCounter, EmployeeType::GymReceptionist,
      GymCounterReceptionist},
     {"Pool", BusinessKind::Pool, 4 * kMinute, PaidOnTheirOwn},
-    {"Laundry", BusinessKind::Laundary, 10 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
+    {"Laundry", BusinessKind::Laundary, 4 * kMinute, HandedOverByHand, EmployeeType::LaundryReceptionist},
     {"Lobby", BusinessKind::Reception, 15 * kMinute, CheckedInByHand, EmployeeType::Receptionist, DeskReceptionist}};
 
 class PlayLaterHours : public testing::TestWithParam<std::string> {};

@@ -23,6 +23,8 @@
 #include "game/leisure/laundary_manager.h"
 #include "game/leisure/pool_lounger.h"
 #include "game/leisure/pool_manager.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/story.h"
@@ -152,7 +154,21 @@ void WashByHand(Player& player, LaundaryBucket& bucket) {
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 40);
     TakeUp(player, bucket);
+    const int order = bucket.orderNumber;
     player.WalkTo(*customer).Click();
+    EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer", order)))
+        << "the hand-over says nothing of whose it was: " << player.Toast();
+}
+
+/// The player's bucket, put down in the laundry, waits there for them while they are about: nobody takes it up, and
+/// the line leads back to it. Once they have left, the staff take it on.
+void LeftToThePlayerUntilTheyLeave(Player& player, LaundaryBucket& bucket) {
+    player.Wait(20);
+    EXPECT_FALSE(bucket.isOccupied || bucket.bucketContainerRef || bucket.currentStatus == BucketStatus::BetweenTask)
+        << "the staff take up the player's bucket while they are about the laundry";
+    EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(bucket.GetObject()))
+        << "the line leads elsewhere: " << Stranger::AreaLine();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
 }
 
 } // namespace
@@ -167,7 +183,8 @@ TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
     player.Tap(Key::Q).Wait(2);
     ASSERT_FALSE(HeldItem());
     if (IsStaffed()) {
-        // Where it fell, the laundryman takes it on.
+        // Where it fell, the laundryman takes it on once the player has gone.
+        LeftToThePlayerUntilTheyLeave(player, *bucket);
         player.WaitUntil(
             "the thrown bucket is washed", [&] { return bucket->currentStatus != BucketStatus::Dirty; }, kMinute);
         ServesAgain(player, "Laundry", Laundry());
@@ -197,7 +214,8 @@ TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndSe
         ASSERT_FALSE(HeldItem());
         const int served = Laundry().ServedCustomerCount();
         if (IsStaffed()) {
-            // The staff take it on from where it fell, to its customer.
+            // Once the player has gone, the staff take it on from where it fell, to its customer.
+            LeftToThePlayerUntilTheyLeave(player, *bucket);
             player.WaitUntil(
                 "the thrown bucket is handed over",
                 [&] { return std::ranges::find(Laundry().laundaryBuckets, bucket) == Laundry().laundaryBuckets.end(); },

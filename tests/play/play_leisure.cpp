@@ -32,6 +32,7 @@
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -640,6 +641,9 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         }
         player.Click().Wait(0.5f);
         ASSERT_EQ(machine.currentBucketRef, load);
+        // The line follows the player's load, not the work that the staff see to meanwhile.
+        EXPECT_EQ(Stranger::AreaLine(),
+                  machine.IsWasher() ? "Wait For Your Load In The Washer" : "Wait For Your Load In The Dryer");
         // Done, it waits for the player, who is about the laundry: the laundryman leaves it to them.
         player.WaitUntil(
             "the cycle is over", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; },
@@ -656,7 +660,11 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
     const int cash = Cash();
     const int served = laundry.ServedCustomerCount();
+    const int order = load->orderNumber;
     player.WalkTo(*customer).Click();
+    EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer and earned ${}", order,
+                                         laundry.Boosted(laundry.washingProcessCost))))
+        << player.Toast();
     // The other businesses earn meanwhile too.
     EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
     EXPECT_EQ(laundry.ServedCustomerCount(), served + 1);

@@ -109,9 +109,16 @@ void LaundaryBucket::DropWhereItIs() {
     ResetDynamicItemColliders(false, true);
 }
 
+bool LaundaryBucket::IsLeftToPlayer() const {
+    const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+    return isPlayersLoad && laundry && laundry->IsPlayerAround();
+}
+
+// Put down, it waits for the player while they are about the laundry; once they have left, the staff take it on.
 void LaundaryBucket::ThrowPickedObjects() {
     ItemPickandPlace::ThrowPickedObjects();
-    isOccupied = isPlayersLoad = false;
+    isOccupied = false;
+    LaundaryManager::instance->CheckLaundaryProgress(false);
 }
 
 void LaundaryBucket::OnHoverItems() {
@@ -140,7 +147,7 @@ void LaundaryBucket::OnInteract() {
         Instruct("Item Already Picked");
         return;
     }
-    isOccupied = true;
+    isOccupied = isPlayersLoad = true;
     SetObjectToCam();
     SetHeldItem(GetObject());
     ClearHoverLabel();

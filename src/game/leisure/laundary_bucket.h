@@ -41,8 +41,8 @@ public:
     Ref<Object> bucketPickPos;
     /// Claimed by the player's hand, a worker or a machine.
     bool isOccupied = false;
-    /// The player has put it in a machine or taken it out of one: the laundrymen leave it to them while they are about
-    /// the laundry, until it is on a rack or thrown.
+    /// The player has taken it up: it is theirs, in their hand, in a machine or where they put it down, until it is on
+    /// a rack, handed over or taken on by a worker. The staff leave it to them while they are about the laundry.
     bool isPlayersLoad = false;
     float stoppingDistance = 0.5f;
     Vec3 initialScale{1};
@@ -59,6 +59,8 @@ public:
     void OnPlaceInShelf(int containingIndex, const Object& placerPoint, Object& rack, bool placedByEmployee);
     /// Dry, or called for.
     bool IsDry() const { return currentStatus == BucketStatus::Ready || currentStatus == BucketStatus::Dispatched; }
+    /// The player's, who is about the laundry: no worker takes it up.
+    bool IsLeftToPlayer() const;
     /// Lets it fall where it is, unclaimed, out of whatever held it.
     void DropWhereItIs();
 

@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/review_request.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -156,7 +157,10 @@ void LaundaryCustomer::OnOrderCollected(LaundaryBucket* handed, bool grantXP) {
 
     const int pay = laundry.Boosted(laundry.washingProcessCost);
     ChangeCash(pay);
+    // The player who hands it over is told whose it was and what they earned, as apart from the receptionist's.
     if (grantXP) {
+        Instruct(fmt::format(fmt::runtime(Translate("You handed order {} to its customer and earned ${}")),
+                             customerOrderNumber, pay));
         GrantXp(kServedXp);
         if (ReviewRequest::reviewRequest) {
             ReviewRequest::reviewRequest->Request();

@@ -176,8 +176,7 @@ bool LaundaryMachines::TakeOver() {
 }
 
 bool LaundaryMachines::HoldsPlayersLoad() const {
-    const Ref<LaundaryManager> laundry = LaundaryManager::instance;
-    return laundry && laundry->IsPlayerAround() && currentBucketRef && currentBucketRef->isPlayersLoad;
+    return currentBucketRef && currentBucketRef->IsLeftToPlayer();
 }
 
 bool LaundaryMachines::IsNextLoadPlayers() const {
@@ -275,6 +274,7 @@ void LaundaryMachines::OnInteract() {
     isPromisedToPlayer = false;
     OnTakeOrder();
     SetHeldItem(nullptr);
+    LaundaryManager::instance->CheckLaundaryProgress(false);
     UIController& hud = *UIController::instance;
     hud.OnChangeInteraction(InteractType::Pick, false);
     hud.EnableThrowBtn(false, 0);

@@ -245,7 +245,7 @@ std::pair<int, Ref<DirtyClothCounter>> LaundaryManager::GetDirtyClothCounterPoin
 
 void LaundaryManager::CheckForDirtyBuckets(LaundryWorker& worker) const {
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        if (bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied) {
+        if (bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && !bucket->IsLeftToPlayer()) {
             worker.currentBucketRef = bucket;
             return;
         }
@@ -254,7 +254,7 @@ void LaundaryManager::CheckForDirtyBuckets(LaundryWorker& worker) const {
 
 void LaundaryManager::CheckForWetBuckets(LaundryWorker& worker) const {
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        if (bucket->currentStatus == BucketStatus::Wet && !bucket->isOccupied) {
+        if (bucket->currentStatus == BucketStatus::Wet && !bucket->isOccupied && !bucket->IsLeftToPlayer()) {
             worker.currentBucketRef = bucket;
             return;
         }
@@ -320,7 +320,7 @@ void LaundaryManager::CheckForCleanRacksWithSpace(LaundryWorker& worker) const {
 
 void LaundaryManager::CheckForCleanBuckets(LaundryWorker& receptionist, int customerBucketNumber) const {
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        if (bucket->currentStatus == BucketStatus::Dispatched && !bucket->isOccupied &&
+        if (bucket->currentStatus == BucketStatus::Dispatched && !bucket->isOccupied && !bucket->IsLeftToPlayer() &&
             bucket->orderNumber == customerBucketNumber) {
             receptionist.currentBucketRef = bucket;
             return;
@@ -378,13 +378,27 @@ bool LaundaryManager::GuideTheBucketInHand() {
         });
         return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
     };
+    const auto firstMachine = [&](bool washer) {
+        const auto found = std::ranges::find_if(
+            laundaryMachines, [washer](const Ref<LaundaryMachines>& machine) { return machine->IsWasher() == washer; });
+        return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
+    };
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     switch (bucket->currentStatus) {
+        // With every machine of the kind busy, the bucket waits in hand for the next one, which is kept for it.
         case BucketStatus::Dirty:
-            ShowProgress("Get Bucket From Bucket Counter And Place In Washer", freeMachine(true));
+            if (const Ref<Object> washer = freeMachine(true)) {
+                ShowProgress("Get Bucket From Bucket Counter And Place In Washer", washer);
+            } else {
+                ShowProgress("Wait For The Washer: Your Bucket Goes In Next", firstMachine(true));
+            }
             return true;
         case BucketStatus::Wet:
-            ShowProgress("Get Clean Clothes From Washer And Place In Dryer", freeMachine(false));
+            if (const Ref<Object> dryer = freeMachine(false)) {
+                ShowProgress("Get Clean Clothes From Washer And Place In Dryer", dryer);
+            } else {
+                ShowProgress("Wait For The Dryer: Your Bucket Goes In Next", firstMachine(false));
+            }
             return true;
         default:
             break;
@@ -400,8 +414,44 @@ bool LaundaryManager::GuideTheBucketInHand() {
     return true;
 }
 
+bool LaundaryManager::GuideThePlayersLoad() {
+    for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
+        const Ref<LaundaryBucket> load = machine->currentBucketRef;
+        if (!load || !load->IsLeftToPlayer() || machine->isOccupied) {
+            continue;
+        }
+        const Ref<Object> at(&machine->GetObject());
+        if (machine->currentStatus == LaundaryMachines::MachineStatus::Working) {
+            ShowProgress(machine->IsWasher() ? "Wait For Your Load In The Washer" : "Wait For Your Load In The Dryer",
+                         at);
+        } else if (machine->IsWasher()) {
+            ShowProgress("Get Clean Clothes From Washer And Place In Dryer", at);
+        } else {
+            ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack", at);
+        }
+        return true;
+    }
+    const LaundaryCustomerManager& customers = *laundaryCustomerManager;
+    for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
+        // Put down by the player, or thrown.
+        if (!bucket->IsLeftToPlayer() || bucket->isOccupied || bucket->bucketContainerRef ||
+            bucket->currentStatus == BucketStatus::BetweenTask) {
+            continue;
+        }
+        const bool isAwaited = bucket->IsDry() && customers.GetCurrentCustomerOrderNum() == bucket->orderNumber &&
+                               customers.CanServeCustomer();
+        ShowProgress(isAwaited ? "Pick up the basket & point and click on the customer to hand over"
+                               : "Pick Up Your Laundry Bucket Again",
+                     Ref<Object>(&bucket->GetObject()));
+        return true;
+    }
+    return false;
+}
+
+// While the player has a load in hand, in a machine or put down, the line follows it alone: whatever else there is
+// to do, the staff see to it meanwhile.
 void LaundaryManager::CheckForLaundaryTutorialInstructions() {
-    if (GuideTheBucketInHand()) {
+    if (GuideTheBucketInHand() || GuideThePlayersLoad()) {
         return;
     }
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;

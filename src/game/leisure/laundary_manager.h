@@ -123,6 +123,9 @@ private:
     void CheckForLaundaryTutorialInstructions();
     /// Where the bucket in the player's hand goes next, with the line that says so; false with empty hands.
     bool GuideTheBucketInHand();
+    /// Where the player's load that is not in their hand goes next, in a machine or where they put it down, with the
+    /// line that says so; false when they have none.
+    bool GuideThePlayersLoad();
     void ShowProgress(std::string_view line, Ref<Object> place = nullptr);
 
     std::vector<int> noExpansions;
