@@ -832,14 +832,16 @@ TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
     player.Click();
     player.WalkTo(*car.activeFuelPoint).Click();
     ASSERT_TRUE(pump.IsFueling());
+    // The nozzle sits in the cap: the label on either says what it takes to have it out, and a tap then does.
+    player.AimAt(*car.activeFuelPoint);
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(*car.activeFuelPoint))
+        << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    EXPECT_TRUE(player.Reads("Stop Fueling From Fuel Machine First"));
+    EXPECT_FALSE(player.Reads("Tap To Pick Fuel Nozzle"));
     player.WalkTo(pump).Click();
     ASSERT_FALSE(pump.IsFueling());
     ASSERT_TRUE(point.fuelNozel->IsNozelInjectedToVehicle());
-
-    // The nozzle sits in the cap: a tap on either takes it out, as the cap's label offers.
     player.WalkTo(*car.activeFuelPoint).AimAt(*car.activeFuelPoint);
-    ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(*car.activeFuelPoint))
-        << (player.Aimed() ? player.Aimed()->Path() : "nothing");
     EXPECT_TRUE(player.Reads("Tap To Pick Fuel Nozzle"));
     player.Click();
     EXPECT_TRUE(point.fuelNozel->IsNozelSelected());

@@ -20,6 +20,9 @@ void FuelNozel::OnHoverItems() {
     ShowOutline(GetObject(), true);
     if (!isUnlocked) {
         OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+    } else if (IsFuelingVehicle()) {
+        // It comes out of a car only once the pump has stopped, and the label says so rather than offer it.
+        OfferInteraction("Stop Fueling From Fuel Machine First", HoverInstructionType::Warning);
     } else if (!HeldItem() && !HeldTool()) {
         OfferInteraction("Tap To Pick Fuel Nozzle");
     }

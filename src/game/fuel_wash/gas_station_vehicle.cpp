@@ -295,8 +295,10 @@ Ref<FuelNozel> VehicleFuelPoint::NozelInside() const {
 void VehicleFuelPoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
     // The nozzle sits within the cap: aimed at either, it is the nozzle that the player takes.
-    if (!held && !HeldTool() && NozelInside()) {
-        OfferInteraction("Tap To Pick Fuel Nozzle");
+    if (const Ref<FuelNozel> nozel = held || HeldTool() ? nullptr : NozelInside()) {
+        nozel->IsFuelingVehicle()
+            ? OfferInteraction("Stop Fueling From Fuel Machine First", HoverInstructionType::Warning)
+            : OfferInteraction("Tap To Pick Fuel Nozzle");
         return;
     }
     if (!held) {
