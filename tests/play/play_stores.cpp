@@ -433,8 +433,18 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
     EXPECT_GT(store.ServedCustomerCount(), served);
     EXPECT_TRUE(stepsAside()) << "the cashier keeps out of the way while the player serves";
 
-    // In the middle of the cashier's scanning: the player finishes the cart.
+    // In the middle of the cashier's scanning: the player, aiming at the cashier behind the counter, is offered the
+    // counter, takes it over and finishes the cart, told that the total holds what the cashier scanned.
+    const Ref<Cashier> cashier = counter.cashier;
     player.Press("LeaveCounter").Wait(1);
+    player.WaitUntil(
+        "the cashier is back at work",
+        [&] {
+            return cashier->employeestate == Employeestate::Waiting || cashier->employeestate == Employeestate::Serving;
+        },
+        60);
+    player.WalkTo(cashier);
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!"));
     player.WaitUntil(
         "the cashier is half way through a cart",
         [&] {
@@ -443,7 +453,8 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
                    std::ranges::any_of(items, [](const Ref<CartItem>& item) { return item && item->IsScanned(); });
         },
         300);
-    player.WalkTo(stand).Click().WaitToSee("LeaveCounter", 3);
+    player.AimAt(cashier).Click().WaitToSee("LeaveCounter", 3);
+    EXPECT_EQ(counter.promptText->text, "The cashier scanned some: tap the rest");
     EXPECT_TRUE(stepsAside());
     served = store.ServedCustomerCount();
     ringUp();

@@ -5,6 +5,7 @@
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store.h"
+#include "game/retail/store_counters.h"
 
 Cashier::Cashier(ObjectRelavance releatedBusiness) : releatedBusiness(releatedBusiness) {
     employeeName = "Cashier";
@@ -35,6 +36,25 @@ void Cashier::OnSuspensionEnd() {
     Employee::OnSuspensionEnd();
     if (!IsTutorialDone(tutorialCompletionAreaId)) {
         ChangeSavedState(lastActiveState);
+    }
+}
+
+Ref<CounterStand> Cashier::StandAtWork() const {
+    const bool isAtWork = employeestate == Employeestate::Waiting || employeestate == Employeestate::Serving;
+    return isAtWork && counter ? counter->GetObject().GetInChildren<CounterStand>() : nullptr;
+}
+
+void Cashier::OnHoverItems() {
+    if (StandAtWork()) {
+        OfferInteraction("Tap To Take Over From The Cashier!");
+    } else {
+        Employee::OnHoverItems();
+    }
+}
+
+void Cashier::OnInteract() {
+    if (const Ref<CounterStand> stand = StandAtWork()) {
+        stand->OnInteract();
     }
 }
 

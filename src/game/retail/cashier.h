@@ -4,6 +4,7 @@
 #include "game/staff/employee.h"
 
 class CheckoutCounter;
+class CounterStand;
 
 /// Scans carts and takes payment at the counter that has its workplace's index, whenever the player is not there.
 class Cashier : public Employee {
@@ -19,7 +20,15 @@ public:
     void UnRegisterWithWorkManager() override;
     void OnSuspensionEnd() override;
 
+    /// At work behind its counter, the cashier stands in the way of the counter itself: it says that the player can
+    /// take the counter over, and does so at a tap.
+    void OnHoverItems() override;
+    void OnInteract() override;
+
 private:
+    /// The stand of its counter while it works there, or none.
+    Ref<CounterStand> StandAtWork() const;
+
     void MoveToWorkPlace() override;
     void LookForWork() override;
     void DoServingStep() override;

@@ -37,6 +37,10 @@ bool CheckoutCounter::PlayerEntersCounter() {
     if (cashier) {
         cashier->UponEmployeeRest();
     }
+    // Taken over from the cashier halfway through a cart, the total holds what the cashier has scanned.
+    if (customer && cashCounterState == CashCounter::CollectingItem && totalBill > 0 && NextItemToScan()) {
+        Localize(promptText, "The cashier scanned some: tap the rest");
+    }
     Controlsmanager::instance->ActivateControls(false, 0);
     UIController::instance->EnableFPSPanel(false, true);
     counterCamScript->Enter([this] { OnCompleteEnterToCounter(); });
