@@ -448,6 +448,35 @@ TEST(PlayScreens, TheWatchSeesTheTutorialsWordsOverWhatItsPointerShows) {
     guide.SetEnabled(true);
 }
 
+// The guide's marker turns and counts down with the player, and leaves alone what the player has in hand.
+TEST(PlayScreens, TheGuidesMarkerFollowsItsTargetAndNotTheHand) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Camera& eye = *Camera::Main();
+    Object& thing = Scene::Create("Staged");
+    thing.SetPosition(eye.Position() + Flat(eye.GetObject().Forward()) * 12.0f);
+    GameTutorialManager::instance->UpdateTargetPointer(thing);
+    const auto marker = [&] {
+        player.Frames(3);
+        EXPECT_TRUE(UiSystem::IsShown(guide.screenMarker->GetObject()));
+        return std::pair(guide.screenMarker->ScreenRect().Center(), guide.screenMarkerDistance->text);
+    };
+    const auto [before, metres] = marker();
+    player.Turn(30);
+    EXPECT_GT(Distance(before, marker().first), 40.0f) << "the marker turns with the view";
+    thing.SetPosition(Vec3(thing.Position()) + Flat(eye.GetObject().Forward()) * 6.0f);
+    EXPECT_NE(marker().second, metres) << "the marker counts the metres as they change";
+
+    // In hand, the thing goes where the eye goes: neither the pointer nor the marker would lead anywhere.
+    thing.SetParent(GameController::instance->parentOFPickedObj, Keep::Local);
+    thing.SetLocalPosition({});
+    player.Frames(3).Turn(-90).Frames(3);
+    EXPECT_FALSE(guide.targetPointer->IsActiveInScene());
+    EXPECT_FALSE(UiSystem::IsShown(guide.screenMarker->GetObject()));
+    thing.Destroy();
+}
+
 TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
     Player player = Begin(PastTheTutorial());
     ScreenWatch watch(player);

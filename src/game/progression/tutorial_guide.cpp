@@ -409,7 +409,10 @@ void TutorialGuide::ShowPointer() {
         pointedObject = UIController::instance->areaProgress->Place();
     }
     const Ref<Camera> camera = Camera::Main();
-    if (!camera || !pointedObject || !pointedObject->IsActiveInScene() || tutorialOverlayPanel->IsActive()) {
+    // What the player holds goes where the eye goes: a marker on it would stand still on the screen, and the player
+    // has it already.
+    const bool isHeld = camera && pointedObject && pointedObject->IsWithin(camera->GetObject());
+    if (!camera || !pointedObject || isHeld || !pointedObject->IsActiveInScene() || tutorialOverlayPanel->IsActive()) {
         pointedObject = nullptr;
         targetPointer->SetActive(false);
         screenMarker->SetActive(false);
