@@ -135,6 +135,15 @@ void BuildWorkplaces(MapSite& map, Object& managers, Object& room) {
     }
 }
 
+/// Through the windows on either side the desk can be seen, so a board over the door and a mat before it say which
+/// of the glass fronts opens.
+void MarkTheWayIn(Object& room, const Plot& plot) {
+    const float x = plot.size.doorX;
+    kit::Sign(room, {{x, kDoorHeight + 0.22f, -0.1f}, 180}, "ENTRANCE", {plot.size.doorWidth + 0.3f, 0.44f},
+              palette::kCoral);
+    kit::Prop(room, "lobby_doormat", {x, 0, -0.75f}, {.solid = false, .shadow = false});
+}
+
 /// The front desk: the lobby's cameras, and the time for which every room earns double.
 void BuildReception(Reception& reception, Object& room) {
     const CctvSet cctv =
@@ -162,6 +171,7 @@ void BuildLobby(MapSite& map, Object& managers) {
                                   .floor = map.isBeach ? kit::Finish{kit::Surface::Parquet, palette::kPine}
                                                        : kit::Finish{kit::Surface::Tiles, palette::kSand}});
     AddSlidingDoor(room, kit::Doorway(plot), {.width = plot.size.doorWidth});
+    MarkTheWayIn(room, plot);
     AddArea(room, kit::Interior(plot), AreaType::Room, ObjectRelavance::Reception);
     managers.Get<CustomerManager>()->counterQueue =
         CounterQueue(kit::Queue(room, {.front = lobby::kQueueFront, .slots = 5}));
