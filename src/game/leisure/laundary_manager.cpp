@@ -378,10 +378,16 @@ bool LaundaryManager::GuideTheBucketInHand() {
         });
         return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
     };
-    const auto firstMachine = [&](bool washer) {
-        const auto found = std::ranges::find_if(
-            laundaryMachines, [washer](const Ref<LaundaryMachines>& machine) { return machine->IsWasher() == washer; });
-        return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
+    // What the line promises, the machines keep: the next of them to free takes no laundryman's load.
+    const auto promiseMachine = [&](bool washer) {
+        Ref<Object> first;
+        for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
+            if (machine->IsWasher() == washer) {
+                machine->isPromisedToPlayer = true;
+                first = first ? first : Ref<Object>(&machine->GetObject());
+            }
+        }
+        return first;
     };
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     switch (bucket->currentStatus) {
@@ -390,14 +396,14 @@ bool LaundaryManager::GuideTheBucketInHand() {
             if (const Ref<Object> washer = freeMachine(true)) {
                 ShowProgress("Get Bucket From Bucket Counter And Place In Washer", washer);
             } else {
-                ShowProgress("Wait For The Washer: Your Bucket Goes In Next", firstMachine(true));
+                ShowProgress("Wait For The Washer: Your Bucket Goes In Next", promiseMachine(true));
             }
             return true;
         case BucketStatus::Wet:
             if (const Ref<Object> dryer = freeMachine(false)) {
                 ShowProgress("Get Clean Clothes From Washer And Place In Dryer", dryer);
             } else {
-                ShowProgress("Wait For The Dryer: Your Bucket Goes In Next", firstMachine(false));
+                ShowProgress("Wait For The Dryer: Your Bucket Goes In Next", promiseMachine(false));
             }
             return true;
         default:
