@@ -176,6 +176,11 @@ void ServeByHand(Player& player, BurgerMachine& machine, int times = 1) {
 TEST(PlayCafe, ACafeIsBoughtFurnishedStockedAndServesABurgerByHand) {
     Player player = Begin(WellOff("desert_after_tutorial"));
     BurgerMachine& machine = SetUpCafe(player, {kGrillMachine, kRawPatties});
+    // With no order to make, the cooking view asks for none but says what comes first.
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    EXPECT_TRUE(player.Reads("Cafe is Closed. Open the cafe on the computer's home page."));
+    EXPECT_FALSE(player.Reads("Prepare recipe"));
+    player.Press("LeaveMachine").Wait(1.2f);
 
     SwitchCafe(player);
     EXPECT_TRUE(Cafe().IsBusinessOpend());
@@ -393,19 +398,13 @@ bool HasTakenItsOrder(const Ref<CafeCustomer>& customer) {
            customer->customerStatus == CafeCustomerStatus::Leaving;
 }
 
-/// With the cashier, the chef and the waiter at work, the order that the player takes at the counter while the chef
-/// cooks is the player's to make: the chef leaves the machine that the player comes to cook at, and the order; the
-/// waiter leaves the tray that the player made, and the player's burger goes to that customer.
-TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks) {
-    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
-    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
-    BurgerMachine& machine = TheBurgerMachine();
-    player.WaitUntil(
-        "a customer is at the counter while the chef cooks",
-        [&] { return CustomerAtCounter() && machine.isChefOccupyMachine; }, 180);
+/// Takes the order of the customer at the counter, and leaves the counter.
+Ref<CafeCustomer> TakeAnOrder(Player& player) {
     player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
     const Ref<CafeCustomer> customer = CustomerAtCounter();
-    ASSERT_TRUE(customer);
+    if (!customer) {
+        throw std::logic_error("nobody at the counter");
+    }
     // With every waiting place taken the order waits until one frees.
     player.WaitUntil(
         "the order is taken",
@@ -417,6 +416,37 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
         },
         120);
     player.Press("LeaveCafeCounter").Wait(1.2f);
+    return customer;
+}
+
+/// Makes the customer's order at the machine, from what stands stacked there already, and carries it to the delivery
+/// counter.
+void MakeAndCarry(Player& player, BurgerMachine& machine, const CafeCustomer& customer) {
+    player.WalkTo(machine).Wait(0.3f);
+    player.WaitUntil(
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
+    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    const std::vector<int> containers = ContainersOf(machine, customer.recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
+    player.Press("LeaveMachine").Wait(1.2f);
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+}
+
+/// With the cashier, the chef and the waiter at work, the order that the player takes at the counter while the chef
+/// cooks is the player's to make: the chef leaves the machine that the player comes to cook at, and the order; the
+/// waiter leaves the tray that the player made, and the player's burger goes to that customer.
+TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    player.WaitUntil(
+        "a customer is at the counter while the chef cooks",
+        [&] { return CustomerAtCounter() && machine.isChefOccupyMachine; }, 180);
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
     ASSERT_GE(customer->playersOrderSince, 0);
 
     // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook.
@@ -451,6 +481,30 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+}
+
+/// The ship docking closes the cafe, but the order that the player took is still theirs to make and serve: the line
+/// leads on to it rather than saying that the cafe is closed, and the customer waits for it and takes it.
+TEST(PlayCafe, AnOrderTakenAsTheShipDocksIsStillServed) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 120);
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    CruiseManager::instance->OnVoyageEnds();
+    player.WaitUntil(
+        "the offload completes", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
+    ASSERT_NE(customer->customerStatus, CafeCustomerStatus::Leaving)
+        << "the player's customer leaves without its order";
+    EXPECT_FALSE(Cafe().IsBusinessOpend());
+    EXPECT_NE(Stranger::AreaLine(), "Cafe is Closed. Open the cafe on the computer's home page.")
+        << "the line gives up the order that the player took";
+    Novice(player).DismissPopUp();
+    MakeAndCarry(player, machine, *customer);
+    player.WaitUntil(
+        "the customer takes the player's burger",
+        [&] { return customer->trayObj || (customer->foodBagRef && customer->foodBagRef->IsActive()); }, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

@@ -97,9 +97,7 @@ void BurgerMachine::EnableAlreadyRecipeUIItem() {
 void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
     const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
     if (!recipe) {
-        const bool isMade = CheckOrdersAtMachine();
-        Hud().UpdateCafeMachineProgressText(true, isMade ? "Place order at delivery counter" : "Prepare recipe",
-                                            isMade ? DeliveryCounter() : nullptr);
+        ShowNoOrderLine(CheckOrdersAtMachine());
         return;
     }
     if (ingredientIndex < 0 || ingredientIndex >= int(recipe->requiredIngredients.size())) {
@@ -122,6 +120,15 @@ void BurgerMachine::UpdateIngredientInstruction(int ingredientIndex) {
         text = "Order Some " + ingredient.ingredientName + " from Store";
     }
     Hud().UpdateCafeMachineProgressText(true, text, place);
+}
+
+void BurgerMachine::ShowNoOrderLine(bool isMade) {
+    if (isMade) {
+        Hud().UpdateCafeMachineProgressText(true, "Place order at delivery counter", DeliveryCounter());
+        return;
+    }
+    // With no order to make there is no recipe to prepare: the cafe's own line says what comes next.
+    Hud().UpdateCafeMachineProgressText(true, Cafe().ProgressText(true), Cafe().ProgressPlace());
 }
 
 /// The piece that lies on top of what a tap on the container takes from, for the marker to stand on.
@@ -223,9 +230,7 @@ Routine BurgerMachine::StackPiece(Ref<Object> piece, Pose target, int containerI
 void BurgerMachine::UpdateCurrentOrderUI() {
     const Recipe* recipe = Cafe().GetRecipe(currentRecipeOrder);
     if (!recipe) {
-        const bool isMade = !IsMachineEmpty();
-        Hud().UpdateCafeMachineProgressText(true, isMade ? "Place order at delivery counter" : "Prepare recipe",
-                                            isMade ? DeliveryCounter() : nullptr);
+        ShowNoOrderLine(!IsMachineEmpty());
         return;
     }
     const int length = int(recipe->requiredIngredients.size());

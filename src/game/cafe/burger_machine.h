@@ -30,6 +30,8 @@ public:
     bool CheckOrdersAtMachine() const;
     /// Where a made order goes.
     static Ref<Object> DeliveryCounter();
+    /// The cooking view's line while no order waits to be made here.
+    void ShowNoOrderLine(bool isMade);
     static Ref<Object> TopPiece(const CafeMachineContainer& container);
     std::string CheckForDependentMachineInstruction(int recipeId) const;
 

@@ -213,6 +213,17 @@ void CafeManager::GuideAtCounter(std::string_view text, Ref<Object> place) const
     CafeHud::instance->UpdateCafeMachineProgressText(!isOrdering && !text.empty(), text, isHere ? nullptr : place);
 }
 
+/// Whether the player has an order under way: a customer waits for the order that they took, or a tray is in their
+/// hands.
+bool CafeManager::IsAnyOrderToServe() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    return HeldTray() || (customers && std::ranges::any_of(customers->customersList, [this](const auto& customer) {
+                              const bool isWaiting = customer->IsWaiting() ||
+                                                     customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
+                              return isWaiting && IsPlayersOrder(*customer);
+                          }));
+}
+
 /// Whether somebody stands at the order counter while the player is elsewhere: the next customer to serve.
 bool CafeManager::IsAnyoneToTakeOn() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
@@ -221,7 +232,8 @@ bool CafeManager::IsAnyoneToTakeOn() const {
 
 std::string CafeManager::ProgressText(bool) const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    if (!IsBusinessOpend()) {
+    // An order that the player took before the cafe closed, as it does when the ship docks, is still theirs to serve.
+    if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
         return "Cafe is Closed. Open the cafe on the computer's home page.";
     }
     // A tray in the player's hands goes to the delivery counter before anybody new is served.
@@ -244,7 +256,7 @@ std::string CafeManager::ProgressText(bool) const {
 
 Ref<Object> CafeManager::ProgressPlace() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    if (!IsBusinessOpend()) {
+    if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
         return nullptr;
     }
     if (HeldTray() && cafeDeliveryCounter) {

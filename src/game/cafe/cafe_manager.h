@@ -160,6 +160,9 @@ public:
     /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
     /// begun a burger on it.
     bool IsPlayersTurnAt(const CafeMachine& machine) const;
+    /// The cafe's line of what the player is to do next, and the place where it sends them.
+    std::string ProgressText(bool isReady) const;
+    Ref<Object> ProgressPlace() const;
     /// Whether an order that the player took waits for them to make it.
     bool HasPlayersOrderToMake() const;
     /// Whether the player made this tray and is still about to serve it: no waiter carries it off meanwhile.
@@ -201,13 +204,11 @@ private:
     /// Counts a first paint, stores the id and plays the brush; false for a tile the record does not have.
     bool SetTileItemId(std::vector<int>& ids, int indicaterId, int itemId, int& paintedCount);
     void MakeTutorialCompleteCafe();
-    std::string ProgressText(bool isReady) const;
-    /// Where the progress line sends the player.
-    Ref<Object> ProgressPlace() const;
     Ref<Object> BurgerMachinePlace() const;
     bool IsAnyoneToTakeOn() const;
     void GuideAtCounter(std::string_view text, Ref<Object> place) const;
     static bool HeldTray();
+    bool IsAnyOrderToServe() const;
     Ref<Object> MadeTray() const;
 
     std::vector<int> noExpansions;
