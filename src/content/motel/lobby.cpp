@@ -135,12 +135,15 @@ void BuildWorkplaces(MapSite& map, Object& managers, Object& room) {
     }
 }
 
-/// Through the windows on either side the desk can be seen, so a board over the door and a mat before it say which
-/// of the glass fronts opens.
+/// Through the windows on either side the desk can be seen, so a mat before the door says which of the glass fronts
+/// opens, and ashore, where the lobby's name hangs high above the front, a board over the door says it too. Aboard the
+/// name already hangs there.
 void MarkTheWayIn(Object& room, const Plot& plot) {
     const float x = plot.size.doorX;
-    kit::Sign(room, {{x, kDoorHeight + 0.22f, -0.1f}, 180}, "ENTRANCE", {plot.size.doorWidth + 0.3f, 0.44f},
-              palette::kCoral);
+    if (!plot.aboard) {
+        kit::Sign(room, {{x, kDoorHeight + 0.22f, -0.1f}, 180}, "ENTRANCE", {plot.size.doorWidth + 0.3f, 0.44f},
+                  palette::kCoral);
+    }
     kit::Prop(room, "lobby_doormat", {x, 0, -0.75f}, {.solid = false, .shadow = false});
 }
 
