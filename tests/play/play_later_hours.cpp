@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/ui/graphic.h"
 #include "game/business/business.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
@@ -33,6 +34,8 @@
 #include "game/retail/store.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/ui_controller.h"
 #include "support/grown_game.h"
 #include "support/screen_watch.h"
 #include "support/story.h"
@@ -137,7 +140,8 @@ Check SoldAtTheTicketWindow(const Business& cinema) {
     };
 }
 
-/// A dry bucket in the player's hand is handed to its customer, who pays.
+/// A dry bucket in the player's hand is handed to its customer, who pays, and the player is told whose it was; the
+/// receptionist serving meanwhile does not count.
 Check HandedOverByHand(const Business& laundry) {
     return [&laundry, served = -1]() mutable {
         const Ref<Object> held = HeldItem();
@@ -145,7 +149,9 @@ Check HandedOverByHand(const Business& laundry) {
         if (bucket && bucket->IsDry()) {
             served = laundry.ServedCustomerCount();
         }
-        return served >= 0 && !bucket && laundry.ServedCustomerCount() > served;
+        const std::string& toast = UIController::instance->messages->instructionsText->text;
+        return served >= 0 && !bucket && laundry.ServedCustomerCount() > served &&
+               toast.starts_with("You handed order");
     };
 }
 

@@ -87,7 +87,7 @@ void LaundaryBucket::OnProcessBucket(int type, bool) {
 
 void LaundaryBucket::OnPlaceInShelf(int containingIndex, const Object& placerPoint, Object& rack,
                                     bool placedByEmployee) {
-    isPlayersLoad = false;
+    // One that the player puts on the rack stays theirs to hand over, while they are about the laundry.
     ResetDynamicItemColliders(true, true);
     GetObject().SetLayer(defaultLayer);
     if (!placedByEmployee) {

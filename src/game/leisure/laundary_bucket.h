@@ -41,8 +41,8 @@ public:
     Ref<Object> bucketPickPos;
     /// Claimed by the player's hand, a worker or a machine.
     bool isOccupied = false;
-    /// The player has taken it up: it is theirs, in their hand, in a machine or where they put it down, until it is on
-    /// a rack, handed over or taken on by a worker. The staff leave it to them while they are about the laundry.
+    /// The player has taken it up: it is theirs, in their hand, in a machine, on a rack or where they put it down,
+    /// until it is handed over or taken on by a worker. The staff leave it to them while they are about the laundry.
     bool isPlayersLoad = false;
     float stoppingDistance = 0.5f;
     Vec3 initialScale{1};

@@ -421,6 +421,26 @@ bool LaundaryManager::GuideTheBucketInHand() {
 }
 
 bool LaundaryManager::GuideThePlayersLoad() {
+    const LaundaryCustomerManager& customers = *laundaryCustomerManager;
+    const auto isAwaited = [&](const LaundaryBucket& bucket) {
+        return bucket.IsDry() && customers.GetCurrentCustomerOrderNum() == bucket.orderNumber &&
+               customers.CanServeCustomer();
+    };
+    // Put down by the player, thrown, or on a rack; not in a machine, nor in a worker's hands.
+    std::vector<Ref<LaundaryBucket>> lying;
+    for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
+        if (bucket->IsLeftToPlayer() && !bucket->isOccupied && bucket->currentStatus != BucketStatus::BetweenTask) {
+            lying.push_back(bucket);
+        }
+    }
+    // A customer waiting at the desk for one of them comes first.
+    for (const Ref<LaundaryBucket>& bucket : lying) {
+        if (isAwaited(*bucket)) {
+            ShowProgress("Pick up the basket & point and click on the customer to hand over",
+                         Ref<Object>(&bucket->GetObject()));
+            return true;
+        }
+    }
     for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
         const Ref<LaundaryBucket> load = machine->currentBucketRef;
         if (!load || !load->IsLeftToPlayer() || machine->isOccupied) {
@@ -437,21 +457,14 @@ bool LaundaryManager::GuideThePlayersLoad() {
         }
         return true;
     }
-    const LaundaryCustomerManager& customers = *laundaryCustomerManager;
-    for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        // Put down by the player, or thrown.
-        if (!bucket->IsLeftToPlayer() || bucket->isOccupied || bucket->bucketContainerRef ||
-            bucket->currentStatus == BucketStatus::BetweenTask) {
-            continue;
-        }
-        const bool isAwaited = bucket->IsDry() && customers.GetCurrentCustomerOrderNum() == bucket->orderNumber &&
-                               customers.CanServeCustomer();
-        ShowProgress(isAwaited ? "Pick up the basket & point and click on the customer to hand over"
-                               : "Pick Up Your Laundry Bucket Again",
-                     Ref<Object>(&bucket->GetObject()));
-        return true;
+    if (lying.empty()) {
+        return false;
     }
-    return false;
+    const LaundaryBucket& bucket = *lying.front();
+    const bool isOnRack = bool(bucket.bucketContainerRef);
+    ShowProgress(isOnRack ? "Wait For Customer To Arrive!" : "Pick Up Your Laundry Bucket Again",
+                 Ref<Object>(&bucket.GetObject()));
+    return true;
 }
 
 // While the player has a load in hand, in a machine or put down, the line follows it alone: whatever else there is
