@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
 #include "game/core/game_controller.h"
@@ -443,6 +444,9 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
             return cashier->employeestate == Employeestate::Waiting || cashier->employeestate == Employeestate::Serving;
         },
         60);
+    // The cashier's spot keeps the player out, so that the view never comes inside the cashier.
+    EXPECT_FALSE(player.TryWalkTo(cashier->GetObject().Position(), 0.05f));
+    EXPECT_GT(Length(Flat(Camera::Main()->GetObject().Position() - cashier->GetObject().Position())), 0.3f);
     player.WalkTo(cashier);
     EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!"));
     player.WaitUntil(

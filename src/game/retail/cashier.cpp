@@ -1,6 +1,8 @@
 #include "game/retail/cashier.h"
 
+#include "engine/physics/collider.h"
 #include "game/core/notices.h"
+#include "game/player/layers.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
@@ -55,6 +57,23 @@ void Cashier::OnHoverItems() {
 void Cashier::OnInteract() {
     if (const Ref<CounterStand> stand = StandAtWork()) {
         stand->OnInteract();
+    }
+}
+
+void Cashier::OnUpdate() {
+    Employee::OnUpdate();
+    const bool isAtWork = StandAtWork() && workPoint;
+    if (isAtWork && !keepOut) {
+        keepOut = counter->GetObject().AddChild("CashierSpot");
+        auto& wall = keepOut->Add<BoxCollider>(Vec3{0.6f, 1.8f, 0.6f}, Vec3{0, 0.9f, 0});
+        wall.shapesNavigation = false;
+        keepOut->SetLayer(layers::kIgnoreRay);
+    }
+    if (keepOut) {
+        if (isAtWork) {
+            keepOut->SetPosition(workPoint->Position());
+        }
+        keepOut->SetActive(isAtWork);
     }
 }
 

@@ -25,6 +25,8 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
 
+    void OnUpdate() override;
+
 private:
     /// The stand of its counter while it works there, or none.
     Ref<CounterStand> StandAtWork() const;
@@ -36,4 +38,7 @@ private:
 
     const ObjectRelavance releatedBusiness;
     Ref<CheckoutCounter> counter;
+    /// Unseen, it keeps the player off the spot where the cashier stands at work, so that the player's eyes never
+    /// come inside the cashier; the aim goes through it.
+    Ref<Object> keepOut;
 };
