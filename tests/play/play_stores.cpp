@@ -463,4 +463,21 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
     served = store.ServedCustomerCount();
     ringUp();
     EXPECT_GT(store.ServedCustomerCount(), served);
+
+    // Esc leaves the counter while the player takes payment too, and pauses nothing.
+    player.WaitUntil(
+        "the next shopper at the player's counter", [&] { return bool(counter.CustomerAtCounter()); }, 120);
+    while (const Ref<CartItem> item = counter.NextItemToScan()) {
+        player.ClickOn(item).Wait(0.7f);
+    }
+    const Ref<Shopper> payer = counter.CustomerAtCounter();
+    player.WaitUntil(
+        "the shopper holds out the payment",
+        [&] { return payer->paymentCard->IsActive() || payer->paymentCash->IsActive(); }, 5);
+    const bool byCard = payer->paymentCard->IsActive();
+    player.ClickOn(byCard ? payer->paymentCard : payer->paymentCash).WaitToSee(byCard ? "CardPanel" : "CashPanel", 1);
+    EXPECT_TRUE(player.Sees("LeaveCounter"));
+    player.Tap(Key::Escape).Wait(1.5f);
+    EXPECT_FALSE(counter.IsPlayerAtCounter());
+    EXPECT_FALSE(player.Sees("PausePanel"));
 }

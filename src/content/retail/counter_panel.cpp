@@ -11,6 +11,9 @@ constexpr const char* kNotes[] = {"$50", "$20", "$10", "$5", "$1"};
 constexpr const char* kCoins[] = {"50¢", "25¢", "10¢", "5¢", "1¢"};
 constexpr Color kCopper = Color::Hex(0xe0975c);
 constexpr Color kSilver = Color::Hex(0xdde4e8);
+// The till's and the card reader's cards stand clear above the leave button, which stays while the player takes
+// payment, so that Esc always leaves the counter.
+constexpr float kAboveLeave = 96;
 
 /// A pulsing frame that points at what is missing.
 Object& AddHint(Object& around) {
@@ -31,8 +34,7 @@ Button& AddCoin(Object& row, const char* value, Color metal) {
 }
 
 Object& BuildTill(Object& parent, CounterPanel& counter) {
-    Object& till =
-        Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(theme::kEdge, theme::kEdge, 394, 262)));
+    Object& till = Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(theme::kEdge, kAboveLeave, 394, 262)));
     kit::Label(till, "Heading", "Give change", Place::Top(36, 6), {.size = 22, .color = theme::kGold});
     const auto give = [&counter](Button& button) {
         const int index = int(counter.cashPaymentBtns.size());
@@ -68,7 +70,7 @@ Object& BuildKeypad(Object& parent, CounterPanel& counter) {
     constexpr Vec2 kKeySize{76, 54};
     constexpr float kKeyGap = 8;
     Object& reader =
-        Hidden(kit::FloatingCard(parent, "CardPanel", at::BottomRight(theme::kEdge, theme::kEdge, 276, 444)));
+        Hidden(kit::FloatingCard(parent, "CardPanel", at::BottomRight(theme::kEdge, kAboveLeave, 276, 444)));
     kit::Label(reader, "Heading", "Type the total", Place::Top(36, 6), {.size = 22, .color = theme::kGold});
     Object& display = kit::Card(reader, "Display", Place::Top(64, 48, 16), Color::Hex(0xc4e3bb), 10);
     counter.cardEnterAmountText = kit::Readout(display, "Entered", "0", Place::Fill({12, 0, 12, 0}),

@@ -30,13 +30,11 @@ void CounterPanel::EnableCounterPanel(bool enable) {
 
 void CounterPanel::EnableCashExchangePanel(bool enable) {
     cashBillingPanel->SetActive(enable);
-    leaveCounterBtn->SetActive(!enable);
     centAnimationRef->SetActive(false);
 }
 
 void CounterPanel::EnableCardPanel(bool enable) {
     cardBillingPanel->SetActive(enable);
-    leaveCounterBtn->SetActive(!enable);
     cardAnimationRef->SetActive(false);
 }
 
