@@ -33,6 +33,8 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/counter_panel.h"
+#include "game/staff/employee_manager.h"
+#include "game/staff/employee_rv.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/business_switches.h"
 #include "game/ui/hand_controls.h"
@@ -475,6 +477,20 @@ TEST(PlayScreens, TheGuidesMarkerFollowsItsTargetAndNotTheHand) {
     EXPECT_FALSE(guide.targetPointer->IsActiveInScene());
     EXPECT_FALSE(UiSystem::IsShown(guide.screenMarker->GetObject()));
     thing.Destroy();
+}
+
+// A hiring station stands where a worker of its kind would, and looks like one: beside one at work, it says that it
+// hires another.
+TEST(PlayScreens, AHiringStationBesideAWorkerOfItsKindSaysThatItHiresAnother) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(1);
+    int besideOne = 0;
+    for (const EmployeeRV* station : Scene::FindAll<EmployeeRV>()) {
+        const bool isOneAtWork = EmployeeManager::Instance->IsAnyEmployeeExist(station->deptEmployeeType);
+        EXPECT_EQ(station->hireText->text, isOneAtWork ? "Hire another" : "Hire") << station->employeeName;
+        besideOne += int(isOneAtWork);
+    }
+    EXPECT_GT(besideOne, 0);
 }
 
 TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {

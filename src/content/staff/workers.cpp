@@ -136,10 +136,10 @@ Object& AddHireStation(Object& parent, const Departments& department, const Spot
     offer.workPlaceIndex = int(department.departmentsWorkPlaces.size()) - 1;
     offer.requiredRVToUnlock = RowOf(kind).stationVideos;
 
-    Object& card = kit::Card(AddOverheadLabel(station, "Offer", {0.96f, 0.4f}), "Card", Place::Fill(), theme::kVideo);
+    Object& card = kit::Card(AddOverheadLabel(station, "Offer", {1.24f, 0.4f}), "Card", Place::Fill(), theme::kVideo);
     kit::Label(card, "Title", offer.employeeName, Place::Top(36, 3, 8), {.size = 24});
     Object& pill = kit::Card(card, "Videos", Place::Bottom(34, 6, 8), theme::kWell, 10);
-    kit::Label(pill, "Hire", "Hire", Place::Fill({10, 0, 76, 0}), {.size = 22, .color = theme::kGold});
+    offer.hireText = kit::Label(pill, "Hire", "Hire", Place::Fill({10, 0, 76, 0}), {.size = 22, .color = theme::kGold});
     kit::Icon(pill, "Icon", theme::kVideoIcon, at::Right(40, 0, 26, 26));
     offer.remaningAdsText = kit::Readout(pill, "Count", "", Place::Right(32, 6), {.size = 24});
     return station;

@@ -1,7 +1,9 @@
 #include "game/staff/employee_rv.h"
 
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/store_restocker_manager.h"
@@ -45,10 +47,28 @@ void Announce(EmployeeType kind) {
     }
 }
 
+constexpr float kLabelLookSeconds = 0.5f;
+
 } // namespace
 
 void EmployeeRV::OnCreate() {
     updateUI();
+}
+
+void EmployeeRV::OnEnable() {
+    nextLabelLook = 0;
+}
+
+void EmployeeRV::OnUpdate() {
+    // Workers of its kind come and go while it stands; a look now and then is enough for its label.
+    if (!hireText || (nextLabelLook -= Time::Delta()) > 0) {
+        return;
+    }
+    nextLabelLook = kLabelLookSeconds;
+    // It stands where a worker of its kind would: beside one at work, it says that it hires another.
+    const bool isOneAtWork =
+        EmployeeManager::Instance && EmployeeManager::Instance->IsAnyEmployeeExist(deptEmployeeType);
+    Localize(hireText, isOneAtWork ? "Hire another" : "Hire");
 }
 
 void EmployeeRV::OnHoverItems() {

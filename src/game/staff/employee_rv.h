@@ -21,11 +21,15 @@ public:
     /// In game days.
     float dutyTime = 1;
     Ref<Text> remaningAdsText;
+    /// Says, beside the count, whether the videos hire one more of a kind that is at work already.
+    Ref<Text> hireText;
 
     /// Counts one watched video, and hires at the last.
     void EmployeeRVSuceess();
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override;
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
@@ -35,4 +39,5 @@ private:
     void updateUI();
 
     int totalRVWatched = 0;
+    float nextLabelLook = 0;
 };
