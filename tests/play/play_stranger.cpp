@@ -29,6 +29,7 @@
 #include "platform/preferences.h"
 #include "support/belongings.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/screen_watch.h"
 #include "support/story.h"
@@ -381,3 +382,25 @@ INSTANTIATE_TEST_SUITE_P(Maps, PlayStranger, testing::Values("desert", "beach"),
                          [](const auto& test) { return test.param; });
 
 } // namespace
+
+// The task card keeps to what the player is serving: with another business's thing in hand, a car waiting at the car
+// wash near by is not the player's next step.
+TEST(PlayStrangerCases, WithAnotherBusinesssThingInHandTheCarWashNearByLeavesTheCardAlone) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    constexpr std::string_view kWashLine = "A car waits in this bay: walk in to wash it";
+    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2).Press("FastTravelPanel/Car Wash").Wait(1);
+    player.WaitUntil(
+        "the car wash leads to a waiting car", [&] { return player.Reads(kWashLine); }, 240);
+
+    Object& bucket = Scene::Create("Bucket");
+    bucket.SetParent(GameController::instance->parentOFPickedObj, Keep::Local);
+    GameController::instance->currentPicketItem = bucket;
+    UIController::instance->UpdateGameProgressText(true, "Place The Bucket In A Washer");
+    player.Wait(1.5f);
+    EXPECT_TRUE(player.Reads("Place The Bucket In A Washer")) << Everything(player);
+    EXPECT_FALSE(player.Reads(kWashLine));
+    GameController::instance->currentPicketItem = nullptr;
+    bucket.Destroy();
+    player.WaitUntil(
+        "the car wash leads again", [&] { return player.Reads(kWashLine); }, 240);
+}

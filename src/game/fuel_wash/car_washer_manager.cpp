@@ -17,6 +17,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/area_progress_bar.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -159,14 +160,23 @@ void CarWasherManager::LeadToAWaitingCar() {
                           : Ref<Object>(&shed.washerGun->GetObject());
         }
     }
-    const bool leads =
-        isNear && playerAtShedIndex < 0 && waiting && GameController::instance->gameData.carwasherOpenStatus;
+    // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
+    // car waiting here is not their next step.
+    const Ref<Object> held = HeldItem();
+    const bool isServingElsewhere =
+        (held && held->name != WaterGun::kName) || std::ranges::any_of(Businesses::All(), [this](Business* business) {
+            return business != this && business->IsPlayerAround();
+        });
+    const bool leads = isNear && !isServingElsewhere && playerAtShedIndex < 0 && waiting &&
+                       GameController::instance->gameData.carwasherOpenStatus;
+    UIController& hud = *UIController::instance;
     if (leads) {
-        UIController::instance->UpdateGameProgressText(true, "A car waits in this bay: walk in to wash it", waiting);
-    } else if (std::exchange(isLeading, false) && playerAtShedIndex < 0) {
-        UIController::instance->DisableProgressBar();
+        hud.UpdateGameProgressText(true, "A car waits in this bay: walk in to wash it", waiting);
+    } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
+        // Only its own card: another that has come up since stays.
+        hud.DisableProgressBar();
     }
-    isLeading = leads;
+    ledTo = leads ? waiting : nullptr;
 }
 
 void CarWasherManager::WatchPlayersWashes(float delta) {

@@ -171,5 +171,6 @@ private:
     std::vector<int> noExpansions;
     bool isPriceTestApplied = false;
     float leadTimer = 0;
-    bool isLeading = false;
+    /// What the card that it shows leads to, while it shows one.
+    Ref<Object> ledTo;
 };
