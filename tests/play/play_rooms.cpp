@@ -686,9 +686,21 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
         << player.Toast();
     EXPECT_EQ(Record().playerCash, cash);
     EXPECT_EQ(RoomAt(0).currentCustomer, guest);
+
+    // A stay ends: the room waits for its cleaner, and the panel says so rather than that every room is taken.
+    const auto isAnyDirty = [] {
+        return std::ranges::any_of(RoomManager::instance->rooms,
+                                   [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Dirty; });
+    };
+    player.WaitUntil("a stay ends", isAnyDirty, 1200).Wait(0.2f);
+    if (isFull() && !CustomerManager::instance->IsCustomerAtCounter()) {
+        EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+                  "Nobody waits at the reception desk. No room is ready; the rooms marked Dirty need cleaning first");
+        expectMonitorAsPanel();
+    }
     LeaveDesk(player);
 
-    // A stay ends, a cleaner readies the room, and the sign and the monitor say so.
+    // A cleaner readies the room, and the sign and the monitor say so.
     player
         .WaitUntil(
             "a room is ready again", [&] { return !isFull(); }, 1200)

@@ -32,21 +32,31 @@ void Tell(std::string_view message) {
     Toast(message);
 }
 
-/// When every room is taken, says so and, in the motel, when the first guest checks out on the map's clock; on the
-/// ship stays end with the voyage. Empty while a room is free.
-std::string EveryRoomTaken() {
+/// While no room is ready, why: rooms wait for cleaning, or every room is taken, and then, in the motel, when the
+/// first guest checks out on the map's clock (on the ship stays end with the voyage). Empty while a room is ready.
+std::string NoRoomReady() {
     const std::vector<Ref<Room>>& rooms = RoomManager::instance->rooms;
-    if (std::ranges::any_of(rooms, [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Ready; })) {
+    const auto any = [&rooms](RoomStatus status) {
+        return std::ranges::any_of(rooms, [status](const Ref<Room>& room) { return room->GetRoomStatus() == status; });
+    };
+    if (any(RoomStatus::Ready)) {
         return {};
+    }
+    if (any(RoomStatus::Dirty)) {
+        return Translate("No cabin is ready; the cabins marked Dirty need cleaning first");
     }
     float soonest = std::numeric_limits<float>::infinity();
     for (const Ref<Room>& room : rooms) {
         if (room->IsRoomOccupied()) {
-            soonest = std::min(soonest, std::max(room->roomSaveable.remOccupiedTime, 0.0f));
+            soonest = std::min(soonest, room->roomSaveable.remOccupiedTime);
         }
     }
     if (CruiseManager::instance || std::isinf(soonest)) {
         return Translate("No cabin is free for a guest");
+    }
+    // A guest whose stay is over may still be out shopping.
+    if (soonest < 1) {
+        return Translate("Every cabin is taken; the next guest checks out soon");
     }
     const GameController& game = *GameController::instance;
     const float checkOut = std::fmod(game.gameData.currentTime + soonest, game.SecondsPerDay());
@@ -56,8 +66,8 @@ std::string EveryRoomTaken() {
 
 /// Why an occupied room cannot be given, and what the player can do instead.
 std::string OccupiedRefusal() {
-    const std::string taken = EveryRoomTaken();
-    return Translate("Cabin Ticket sold!") + " " + (taken.empty() ? Translate("Pick a cabin marked Ready") : taken);
+    const std::string why = NoRoomReady();
+    return Translate("Cabin Ticket sold!") + " " + (why.empty() ? Translate("Pick a cabin marked Ready") : why);
 }
 
 /// Why no guest can be served at the desk now, as the player sees it: the one there may already be on their way.
@@ -156,8 +166,8 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
     } else if (guests.IsCustomerAtCounter()) {
         Localize(titleText, "The next passenger is on the way to the desk");
-    } else if (const std::string taken = EveryRoomTaken(); !taken.empty()) {
-        titleText->text = Translate("Nobody waits at the reception desk") + ". " + taken;
+    } else if (const std::string why = NoRoomReady(); !why.empty()) {
+        titleText->text = Translate("Nobody waits at the reception desk") + ". " + why;
     } else {
         Localize(titleText, "Nobody waits at the reception desk");
     }
