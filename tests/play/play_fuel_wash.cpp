@@ -517,6 +517,7 @@ TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
     EXPECT_GE(car.currentDeliveredFuel, car.targetFuel);
     EXPECT_LT(car.currentDeliveredFuel, car.targetFuel + 0.2f) << "it pays as soon as it has what it wanted";
     EXPECT_EQ(Cash() - before, int(std::ceil(car.currentDeliveredFuel * 2)));
+    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! You filled the car", Cash() - before)) << "the player's own";
     EXPECT_EQ(Record().mapXP - xp, car.refuleXP);
     EXPECT_FALSE(pump.IsFueling());
     EXPECT_FALSE(point.fuelNozel->IsNozelInjectedToVehicle()) << "the nozzle is back on its pump";

@@ -20,6 +20,7 @@
 #include "game/core/wallet.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/ship_panels.h"
+#include "game/fuel_wash/gas_station_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/reception.h"
 #include "game/motel/reception_computer.h"
@@ -491,6 +492,18 @@ TEST(PlayScreens, AHiringStationBesideAWorkerOfItsKindSaysThatItHiresAnother) {
         besideOne += int(isOneAtWork);
     }
     EXPECT_GT(besideOne, 0);
+}
+
+// A worker's sale far from the player is no news: the toast would hide what the player is doing, and say nothing of
+// whose money it was.
+TEST(PlayScreens, AnAttendantsSaleFarFromThePlayerShowsNoToast) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    const GasStationManager& station = *GasStationManager::instance;
+    ASSERT_FALSE(station.IsPlayerAround());
+    const int served = station.successFuelDeliverCount;
+    player.WaitUntil(
+        "an attendant has filled a car", [&] { return station.successFuelDeliverCount > served; }, 240);
+    EXPECT_EQ(player.Toast().find("is Added!"), std::string::npos) << player.Toast();
 }
 
 TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
