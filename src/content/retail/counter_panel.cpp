@@ -11,8 +11,9 @@ constexpr const char* kNotes[] = {"$50", "$20", "$10", "$5", "$1"};
 constexpr const char* kCoins[] = {"50¢", "25¢", "10¢", "5¢", "1¢"};
 constexpr Color kCopper = Color::Hex(0xe0975c);
 constexpr Color kSilver = Color::Hex(0xdde4e8);
-// The till's and the card reader's cards stand clear above the leave button, which stays while the player takes
-// payment, so that Esc always leaves the counter.
+// The leave button stays while the player takes payment, so that Esc always leaves the counter: the till's card
+// stands beside it, below the till's screen, and the card reader's taller card above it, beside the screen.
+constexpr float kBesideLeave = theme::kEdge + 232;
 constexpr float kAboveLeave = 96;
 
 /// A pulsing frame that points at what is missing.
@@ -34,7 +35,8 @@ Button& AddCoin(Object& row, const char* value, Color metal) {
 }
 
 Object& BuildTill(Object& parent, CounterPanel& counter) {
-    Object& till = Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(theme::kEdge, kAboveLeave, 394, 262)));
+    Object& till =
+        Hidden(kit::FloatingCard(parent, "CashPanel", at::BottomRight(kBesideLeave, theme::kEdge, 394, 262)));
     kit::Label(till, "Heading", "Give change", Place::Top(36, 6), {.size = 22, .color = theme::kGold});
     const auto give = [&counter](Button& button) {
         const int index = int(counter.cashPaymentBtns.size());
