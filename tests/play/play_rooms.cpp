@@ -655,10 +655,14 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     Player player = GrownGame("Desert", WithoutInterstitials());
     const auto isFull = [] { return !RoomManager::instance->GetEmptyRoom(); };
     const auto sign = [] { return Scene::Find<VacancySign>()->lines.front()->text; };
-    // The monitor on the desk shows every room in the colour of its button.
+    // The monitor on the desk shows every room in the colour of its button, in the panel's order as seen from the
+    // counter.
     const auto expectMonitorAsPanel = [&] {
         const ReceptionUIManager& reception = *ReceptionUIManager::Instance;
         ASSERT_EQ(reception.monitorTiles.size(), RoomManager::instance->rooms.size());
+        const Vec3 right = Scene::Find<ReceptionCamera>(Search::All)->GetObject().Right();
+        const auto across = [&](int tile) { return Dot(reception.monitorTiles[tile]->GetObject().Position(), right); };
+        EXPECT_LT(across(0), across(1)) << "the first room is the leftmost";
         for (const Ref<Room>& room : RoomManager::instance->rooms) {
             const Object& button = player.Find(fmt::format("Give{}", room->roomProperties.roomDisplayNumber));
             EXPECT_EQ(reception.monitorTiles[room->roomProperties.roomNumber]->tint,

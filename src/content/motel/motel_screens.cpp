@@ -176,7 +176,8 @@ void AddMonitorTiles(ReceptionUIManager& reception, Object& monitor, int rooms) 
     auto tile = std::make_shared<Mesh>();
     kit::AddToMesh(*tile, kit::BoxShape({cell.x * 0.82f, cell.y * 0.78f, 0.005f}), Color::Hex(0xffffff), 1);
     for (int i = 0; i < rooms; ++i) {
-        const Vec2 offset{(float(i % kRoomsPerRow) + 0.5f) * cell.x - kScreen.x / 2,
+        // The screen faces the counter, so its first column is on its own right.
+        const Vec2 offset{kScreen.x / 2 - (float(i % kRoomsPerRow) + 0.5f) * cell.x,
                           kScreen.y / 2 - (float(i / kRoomsPerRow) + 0.5f) * cell.y};
         Object& object = monitor.AddChild("RoomTile", kScreenCentre + Vec3{offset.x, offset.y, 0});
         reception.monitorTiles.push_back(object.Add<MeshRenderer>(tile));
