@@ -8,12 +8,15 @@
 #include <limits>
 #include <optional>
 
+#include "game/base/saved_record.h"
 #include "game/core/all_game_data.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_data.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_data.h"
 #include "game/core/serialization_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
+#include "game/leagues/league_records.h"
 #include "game/player/items_saving_manager.h"
 #include "game/player/player_inventory_manager.h"
 #include "game/player/playervehiclemanager.h"
@@ -45,10 +48,15 @@ PreparedSave AtLevelFour() {
     return save;
 }
 
+/// Every record of the save file, as the game wrote them.
+AllGameData SavedRecords(const fs::path& file) {
+    return AllGameData::Parse(ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString());
+}
+
 /// Changes one record inside the save file, as a damaged disk or a hand with an editor might.
 void DamageRecord(const fs::path& file, const std::string& key, const std::string& name,
                   const std::function<void(std::string&)>& damage) {
-    AllGameData store = AllGameData::Parse(ReadBinaryRecords(Files().Read(file)).value.Find("gameData")->AsString());
+    AllGameData store = SavedRecords(file);
     std::string text = *store.Find(key, name);
     damage(text);
     store.Set(key, name, text);
@@ -193,19 +201,36 @@ TEST(PlayFaults, APipeWhereTheSaveOrTheSettingsShouldBeIsSetAsideAndTheGameStart
 }
 
 TEST(PlayFaults, ANameLongerThanAnyThatCanBeGivenIsCutWhenTheSaveIsRead) {
-    // Past any that the naming field takes: 300,000 letters, with one that reads from the right.
+    // Past any that a naming field takes: 300,000 letters, with one that reads from the right.
     std::string name = "\u0627";
     while (name.size() < 300'000) {
         name += "Dune Rest ";
     }
-    PreparedSave save = AtLevelFour();
-    save.Set(GameData::kRecordName, "motelName", name);
-    const auto start = std::chrono::steady_clock::now();
-    Player player = Player::FromSave(save);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20 * kSlowdown);
-    EXPECT_EQ(Record().motelName, "\u0627Dune Rest Dune Rest");
-    EXPECT_EQ(Record().playerLevel, 4);
-    EXPECT_EQ(Record().playerCash, 4321);
+    const std::string cut = "\u0627Dune Rest Dune Rest";
+    // The motel's name, the player's, and the one that the league keeps.
+    const struct {
+        std::string key, record, field;
+    } names[] = {{"Desert", GameData::kRecordName, "motelName"},
+                 {kProfileKey, PlayerData::kRecordName, "playerName"},
+                 {LeagueSavableData::kKey, LeagueSavableData::kFileName, "playerName"}};
+    for (const auto& [key, record, field] : names) {
+        Player player = Player::FromSave(AtLevelFour());
+        const fs::path file = SaveFile(player);
+        player.Close();
+        DamageRecord(file, key, record, [&](std::string& text) {
+            Value value = Value::Parse(text);
+            value.Set(field, name);
+            text = value.Json();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        player.Launch();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20 * kSlowdown);
+        EXPECT_EQ(Record().playerLevel, 4) << field;
+        EXPECT_EQ(Record().playerCash, 4321) << field;
+        // What the next save writes back is the cut name.
+        player.Close();
+        EXPECT_EQ(Value::Parse(*SavedRecords(file).Find(key, record)).Find(field)->AsString(), cut) << key << field;
+    }
 }
 
 /// Puts `count` entries more into a list of the save file, of these kinds in turn.

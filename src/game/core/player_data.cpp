@@ -1,9 +1,13 @@
 #include "game/core/player_data.h"
 
 #include "engine/data/archive.h"
+#include "game/base/names.h"
 
 void PlayerData::Fields(Archive& archive) {
     archive("playerName", playerName);
+    if (archive.IsReading()) {
+        playerName = BoundedName(std::move(playerName));
+    }
     archive("avatarIndex", avatarIndex);
     archive("playerCash", playerCash);
     archive("playerBlitz", playerBlitz);

@@ -75,6 +75,9 @@ void LeagueRemoteData::Fields(Archive& archive) {
 void LeagueSavableData::Fields(Archive& archive) {
     archive("joinedPlayerId", joinedPlayerId);
     archive("playerName", playerName);
+    if (archive.IsReading()) {
+        playerName = BoundedName(std::move(playerName));
+    }
     archive("userData", userData);
     archive("groupId", groupId);
     archive("joinedLeagueId", joinedLeagueId);
