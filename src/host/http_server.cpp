@@ -7,7 +7,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <unordered_map>
 
 #include "host/tree.h"
@@ -169,6 +172,96 @@ Response Answer(Host& host, const Request& request) {
         return {405, "{}"};
     }
     return {StatusOf(outcome), "{}"};
+}
+
+/// A request's head as read, and the length of the body that follows it.
+struct Head {
+    Request request;
+    size_t contentLength = 0;
+};
+
+/// Whether the letter may stand in a header's name: a letter, a digit or one of a few marks, and never a space.
+bool IsNameLetter(char letter) {
+    constexpr std::string_view kMarks = "!#$%&'*+-.^_`|~";
+    return std::isalnum(static_cast<unsigned char>(letter)) || kMarks.find(letter) != std::string_view::npos;
+}
+
+/// Whether a line holds a CR, LF or NUL of its own, which some readers take for the end of a line and others do not.
+bool HasBreak(std::string_view line) {
+    return line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+/// The body's length that a Content-Length gives: digits alone, or the same digits repeated in a list. Nothing for any
+/// other text, a sign or a space within included; a length too long to count is as large as a length can be.
+std::optional<size_t> ReadLength(std::string_view value) {
+    std::optional<size_t> length;
+    while (true) {
+        const size_t comma = value.find(',');
+        const std::string digits = Trim(value.substr(0, comma));
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        size_t read = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), read).ec != std::errc()) {
+            read = std::numeric_limits<size_t>::max();
+        }
+        if (length && *length != read) {
+            return std::nullopt;
+        }
+        length = read;
+        if (comma == std::string_view::npos) {
+            return length;
+        }
+        value.remove_prefix(comma + 1);
+    }
+}
+
+/// The request that a head asks for, or nothing where the head is malformed or leaves its body's end in doubt: a line
+/// that is no header, a name with a space before its colon or a folded value, a bare CR, LF or NUL, lengths that
+/// disagree, or any transfer coding, since the host speaks none. Behind a proxy, each of those could let the proxy
+/// and the host see a different end of the body, and so a different next request.
+std::optional<Head> ReadHead(std::string_view head) {
+    Head read;
+    Request& request = read.request;
+    std::optional<size_t> contentLength;
+    size_t lineEnd = head.find("\r\n");
+    const std::string_view first = head.substr(0, lineEnd);
+    const size_t space = first.find(' ');
+    const size_t secondSpace = first.find(' ', space + 1);
+    if (space == std::string_view::npos || secondSpace == std::string_view::npos || HasBreak(first)) {
+        return std::nullopt;
+    }
+    request.method = std::string(first.substr(0, space));
+    request.target = std::string(first.substr(space + 1, secondSpace - space - 1));
+    request.keepAlive = first.substr(secondSpace + 1) != "HTTP/1.0";
+    while (lineEnd != std::string_view::npos) {
+        const size_t start = lineEnd + 2;
+        lineEnd = head.find("\r\n", start);
+        const std::string_view line =
+            head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
+        const size_t colon = line.find(':');
+        if (colon == 0 || colon == std::string_view::npos ||
+            !std::all_of(line.begin(), line.begin() + long(colon), IsNameLetter) || HasBreak(line)) {
+            return std::nullopt;
+        }
+        const std::string name = Lower(std::string(line.substr(0, colon)));
+        const std::string value = Trim(line.substr(colon + 1));
+        if (name == "content-length") {
+            const std::optional<size_t> length = ReadLength(value);
+            if (!length || (contentLength && *contentLength != *length)) {
+                return std::nullopt;
+            }
+            contentLength = length;
+        } else if (name == "authorization" && Lower(value.substr(0, 7)) == "bearer ") {
+            request.token = Trim(value.substr(7));
+        } else if (name == "connection") {
+            request.keepAlive = Lower(value) != "close";
+        } else if (name == "transfer-encoding") {
+            return std::nullopt;
+        }
+    }
+    read.contentLength = contentLength.value_or(0);
+    return read;
 }
 
 bool SendAll(int client, const std::string& bytes) {
@@ -343,48 +436,13 @@ void HttpServer::Serve(int client, std::list<Place>::iterator place) {
             }
             continue;
         }
-        Request request;
-        size_t contentLength = 0;
-        bool malformed = false;
-        const std::string_view head(buffer.data(), headEnd);
-        size_t lineEnd = head.find("\r\n");
-        const std::string_view first = head.substr(0, lineEnd);
-        const size_t space = first.find(' ');
-        const size_t secondSpace = first.find(' ', space + 1);
-        if (space == std::string_view::npos || secondSpace == std::string_view::npos) {
-            malformed = true;
-        } else {
-            request.method = std::string(first.substr(0, space));
-            request.target = std::string(first.substr(space + 1, secondSpace - space - 1));
-            request.keepAlive = first.substr(secondSpace + 1) != "HTTP/1.0";
-        }
-        while (!malformed && lineEnd != std::string_view::npos) {
-            const size_t start = lineEnd + 2;
-            lineEnd = head.find("\r\n", start);
-            const std::string_view line =
-                head.substr(start, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - start);
-            const size_t colon = line.find(':');
-            if (colon == std::string_view::npos) {
-                continue;
-            }
-            const std::string name = Lower(std::string(line.substr(0, colon)));
-            const std::string value = Trim(line.substr(colon + 1));
-            if (name == "content-length") {
-                const auto parsed = std::strtoull(value.c_str(), nullptr, 10);
-                malformed = value.empty() || value.find_first_not_of("0123456789") != std::string::npos;
-                contentLength = size_t(parsed);
-            } else if (name == "authorization" && Lower(value.substr(0, 7)) == "bearer ") {
-                request.token = Trim(value.substr(7));
-            } else if (name == "connection") {
-                request.keepAlive = Lower(value) != "close";
-            } else if (name == "transfer-encoding") {
-                malformed = true;
-            }
-        }
-        if (malformed || contentLength > kLargestBody) {
+        std::optional<Head> parsed = ReadHead(std::string_view(buffer.data(), headEnd));
+        if (!parsed || parsed->contentLength > kLargestBody) {
             SendAll(client, "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             return;
         }
+        Request& request = parsed->request;
+        const size_t contentLength = parsed->contentLength;
         while (buffer.size() < headEnd + 4 + contentLength && !stopping) {
             if (!receive()) {
                 return;
