@@ -94,16 +94,23 @@ TEST(Translations, ARowWithPlacesStandsForEveryTextThatFillsThem) {
     TranslationTable table;
     table.Add(
         "English\tFrench\nBuy {}\tAcheter {}\nBuy {} for ${}\tAcheter {} pour {} $\nBed\tLit\nSell "
-        "{}\tVendre\n{}\t{}!");
+        "{}\tVendre\n{}\t{}!\n{} and {}\t{} et {}");
     const std::pair<const char*, const char*> cases[] = {
-        {"buy Bed", "Acheter Lit"},       {"Buy Lamp for $<color=#FED801>20</color>", "Acheter Lamp pour 20 $"},
-        {"Bed\nBuy 2", "Lit\nAcheter 2"}, {"Buy ", "Buy "},
+        {"buy Bed", "Acheter Lit"},
+        {"Buy Lamp for $<color=#FED801>20</color>", "Acheter Lamp pour 20 $"},
+        {"Bed\nBuy 2", "Lit\nAcheter 2"},
+        {"Buy ", "Buy "},
         {"Sell Bed", "Sell Bed"}, // A translation that lacks the place would lose what fills it.
+        {"Bed and $20", "Lit et $20"},
+        // Only the joining word is known, so the sentence stays whole rather than half translated.
+        {"The gym and the pool open at sea.", "The gym and the pool open at sea."},
     };
     for (const auto& [english, french] : cases) {
         EXPECT_EQ(table.Translate(english, 1), french);
         EXPECT_EQ(table.Translate(english, 0), english);
     }
+    EXPECT_TRUE(table.Knows("Bed and $20"));
+    EXPECT_FALSE(table.Knows("The gym and the pool open at sea."));
 }
 
 TEST(Translations, EveryShippedRowHasAllItsLanguages) {

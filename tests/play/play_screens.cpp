@@ -16,6 +16,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/core/localization_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/wallet.h"
 #include "game/cruise/caption_panels.h"
@@ -80,6 +81,8 @@ void AddToCart(Player& player, const std::string& item, int presses = 1) {
         player.Press("Items/" + item + "/AddToCart");
     }
 }
+
+constexpr int kArabic = 2;
 
 /// The texts, shown or hidden, that ask for a translation and have none in the chosen language.
 std::vector<std::string> Untranslated() {
@@ -792,6 +795,16 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
             EXPECT_EQ(option->mirrored, fromTheRight);
             player.Tap(Key::Escape);
         }
+    }
+}
+
+// Every business bought, each of its screens built: none of their words stays English, nor half English.
+TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
+    for (const char* map : {"Desert", "Beach"}) {
+        Player player = GrownGame(map, WithoutInterstitials(), true);
+        LocalizationManager::instance->OnUpdateLocalization(kArabic);
+        player.Wait(1);
+        EXPECT_EQ(Untranslated(), std::vector<std::string>()) << map;
     }
 }
 

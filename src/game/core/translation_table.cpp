@@ -1,6 +1,7 @@
 #include "game/core/translation_table.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/data/format.h"
 
@@ -57,6 +58,12 @@ std::optional<std::vector<std::string>> Fillings(std::string_view text, const st
     return fillings;
 }
 
+/// Two English letters in a row.
+bool HasWord(std::string_view text) {
+    const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    return std::ranges::adjacent_find(text, [&](char a, char b) { return isLetter(a) && isLetter(b); }) != text.end();
+}
+
 } // namespace
 
 void TranslationTable::Offer(std::string_view header) {
@@ -108,7 +115,9 @@ bool TranslationTable::Add(std::string_view text) {
             row.push_back(column < std::min(columns.size(), cells.size()) ? cells[column] : "");
         }
         if (Contains(cells.front(), kPlace) && KeyOf(cells.front()) != kPlace) {
-            patterns.push_back({WordsAroundPlaces(KeyOf(cells.front())), row});
+            std::vector<std::string> words = WordsAroundPlaces(KeyOf(cells.front()));
+            const bool isBare = words.front().empty() && words.back().empty();
+            patterns.push_back({std::move(words), row, isBare});
         }
         spelledRows.emplace(cells.front(), row);
         rows.emplace(KeyOf(cells.front()), std::move(row));
@@ -140,7 +149,8 @@ bool TranslationTable::Knows(std::string_view english) const {
     }
     const std::string plain = WithoutHighlights(english);
     const bool knows = rows.contains(KeyOf(plain)) || std::ranges::any_of(patterns, [&](const Pattern& pattern) {
-                           return Fillings(Trim(plain), pattern.words).has_value();
+                           const auto fillings = Fillings(Trim(plain), pattern.words);
+                           return fillings && (!pattern.isBare || KnowsEvery(*fillings));
                        });
     if (known.size() >= kMostKnown) {
         known.clear();
@@ -149,13 +159,19 @@ bool TranslationTable::Knows(std::string_view english) const {
     return knows;
 }
 
+// A part with no word in it, such as an amount, needs no row.
+bool TranslationTable::KnowsEvery(const std::vector<std::string>& fillings) const {
+    return std::ranges::all_of(fillings,
+                               [&](const std::string& filling) { return !HasWord(filling) || Knows(filling); });
+}
+
 std::string TranslationTable::TranslateComposed(const std::string& english, int language) const {
     if (const size_t end = english.find('\n'); end != std::string::npos) {
         return Translate(english.substr(0, end), language) + '\n' + Translate(english.substr(end + 1), language);
     }
     for (const Pattern& pattern : patterns) {
         const std::optional<std::vector<std::string>> fillings = Fillings(Trim(english), pattern.words);
-        if (!fillings) {
+        if (!fillings || (pattern.isBare && !KnowsEvery(*fillings))) {
             continue;
         }
         const std::vector<std::string> words = WordsAroundPlaces(pattern.row.at(size_t(language)));

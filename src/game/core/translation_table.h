@@ -31,9 +31,13 @@ private:
         /// The English before, between and after the places, in lower case.
         std::vector<std::string> words;
         std::vector<std::string> row;
+        /// Nothing but places around joining words, as "{} and {}": such a row would cut any sentence with an "and"
+        /// in it, so it stands only for texts whose parts it knows.
+        bool isBare = false;
     };
 
     std::string TranslateComposed(const std::string& english, int language) const;
+    bool KnowsEvery(const std::vector<std::string>& fillings) const;
 
     std::vector<std::string> offered;
     std::vector<std::string> languages;
