@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/data/assets.h"
 #include "engine/engine.h"
 #include "engine/render/graphics.h"
@@ -124,6 +126,25 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
                 EXPECT_EQ(std::ranges::count(cell, '{'), std::ranges::count(cells.front(), '{'))
                     << file << ": " << line;
             }
+        }
+    }
+}
+
+// The HUD's buttons and the pause screen name what the player can do, side by side: no two begin with the same word.
+TEST(Translations, TheActionsOnTheHudAreToldApartInEveryLanguage) {
+    TranslationTable table;
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        table.Add(Assets::ReadText(file));
+    }
+    const char* const actions[] = {"Save",    "Put away", "Throw",    "Place",     "Sell", "Unpack",
+                                   "Get off", "Travel",   "Computer", "Inventory", "Tools"};
+    for (int language = 0; language < int(table.Languages().size()); ++language) {
+        std::map<std::string, std::string> firstWords;
+        for (const char* action : actions) {
+            const std::string said = table.Translate(action, language);
+            const auto [other, isNew] = firstWords.emplace(Split(said, ' ').front(), action);
+            EXPECT_TRUE(isNew) << table.Languages()[size_t(language)] << ": " << action << " and " << other->second
+                               << " both begin " << other->first;
         }
     }
 }
