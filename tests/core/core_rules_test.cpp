@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
+#include <set>
 
 #include "engine/data/assets.h"
 #include "engine/engine.h"
@@ -166,6 +168,69 @@ TEST(Translations, NoShippedTextCarriesAKnownMisspelling) {
                     break;
                 }
             }
+        }
+    }
+}
+
+// Our own lines call the shops the supermarket and the clothing store, and the laundry's load a bucket. The game has
+// always said these few otherwise, and they stay as they are; any other line that does is a slip.
+TEST(Translations, OurLinesNameTheShopsAndTheBucketOneWay) {
+    static const std::regex kOtherNames("Super ?[Ss]tore|SuperStore|Superstore|Super Market|Cloth [Ss]tore|[Bb]asket");
+    const std::set<std::string> kept = {"2x Earning of Cloth Store Activated!",
+                                        "2x Earning of Superstore Activated!",
+                                        "Cloth Store",
+                                        "Cloth Store CCTV",
+                                        "Cloth Store CCTV Camera",
+                                        "Cloth Store Cash Counter Unlocked!",
+                                        "Cloth Store Closed!",
+                                        "Cloth Store Counter Will Unlock At Level {}",
+                                        "Cloth Store Item Finished. Order More Items!",
+                                        "Cloth Store Opened!",
+                                        "Cloth Store Unlocked!",
+                                        "Cloth Store Will Unlock At Level {}",
+                                        "Loading Cloth Store Data",
+                                        "Loading Super Store Data",
+                                        "New Customer At Super Store Counter",
+                                        "Open Cloth Store To Hire Cashier",
+                                        "Open Cloth Store To Hire Restocker",
+                                        "Open Super Store To Hire Cashier",
+                                        "Open Super Store To Hire Restocker",
+                                        "Open Superstore from Store",
+                                        "Pick up the basket & point and click on the customer to hand over",
+                                        "Purchase 2 CCTV cameras for the Cloth Store to enhance security",
+                                        "Purchase Cloth Store First!",
+                                        "Purchase Some Cloth Store Products First!",
+                                        "Purchase Super Store First!",
+                                        "Purchase and ready Superstore To Hire Cashier",
+                                        "Serve Cloth store Customers <color=#FFD800>({}/{})</color>",
+                                        "Serve Customers at Cloth Store",
+                                        "Serve Customers at Superstore",
+                                        "Serve Super store Customers <color=#FFD800>({}/{})</color>",
+                                        "Stock is finished. Order more products for the Super Store!",
+                                        "Super Market Cash Counter Unlocked!",
+                                        "Super Market Counter Will Unlock At Level {}",
+                                        "Super Market Will Unlock At Level {}",
+                                        "Super Store",
+                                        "Super Store Closed!",
+                                        "Super Store Item Finished. Order More Items!",
+                                        "Super Store Item Finished. Restock before voyage start!",
+                                        "Super Store Opened!",
+                                        "Super Store Unlocked!",
+                                        "Superstore",
+                                        "Unlock Cloth Store By Ad!",
+                                        "Unlock Cloth Store Cash Counter!",
+                                        "Unlock Cloth Store First!",
+                                        "Unlock Cloth Store!",
+                                        "Unlock Super Store Cash Counter!",
+                                        "Unlock Super Store First!",
+                                        "Unlock Super Store!",
+                                        "Unlock SuperStore By Ad!",
+                                        "Use Store to order racks and place them in Cloth Store",
+                                        "Watch & Install (Cloth Store CCTV)"};
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        for (const std::string& line : Split(Assets::ReadText(file), '\n')) {
+            const std::string english = Split(line, '\t').front();
+            EXPECT_TRUE(!std::regex_search(english, kOtherNames) || kept.contains(english)) << file << ": " << english;
         }
     }
 }

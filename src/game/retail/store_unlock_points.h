@@ -48,10 +48,10 @@ public:
 
 class SuperMarketExpensionUnlockCollider : public ExpansionUnlockCollider {
 public:
-    SuperMarketExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Super Store Expansion!") {}
+    SuperMarketExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Supermarket Expansion!") {}
 };
 
 class ClothStoreExpensionUnlockCollider : public ExpansionUnlockCollider {
 public:
-    ClothStoreExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Cloth Store Expansion!") {}
+    ClothStoreExpensionUnlockCollider() : ExpansionUnlockCollider("Unlock Clothing Store Expansion!") {}
 };

@@ -223,7 +223,7 @@ std::vector<AreaProgressTask> SuperStoreManager::ProgressTasks() const {
         {"OrderRack", "Use Store to order racks and place them in Supermarket", !storeRacks.empty()},
         {"OrderItems", "Use Store to order products and place them in Racks", !IsOutOfItems()},
         // Once done, the line says what is so, rather than what to do.
-        {"OpenStore", IsBusinessOpend() ? "Superstore is Open" : "Open Superstore from Store", IsBusinessOpend()},
+        {"OpenStore", IsBusinessOpend() ? "Supermarket is Open" : "Open Superstore from Store", IsBusinessOpend()},
         {"ServeCustomer", "Serve Customers at Superstore", false},
     };
 }
