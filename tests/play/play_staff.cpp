@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <regex>
 #include <set>
 
 #include "content/kit/plots.h"
@@ -9,6 +11,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -20,6 +23,7 @@
 #include "game/staff/rats.h"
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "platform/files.h"
 #include "support/belongings.h"
@@ -403,6 +407,114 @@ TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
     EXPECT_NEAR(Record().playerCash, 17100, 200);
     player.Press(offer).Wait(7);
     EXPECT_EQ(Record().playerCash, 20000);
+}
+
+/// The amounts that the HUD's toasts tell as given back, each once as it comes up.
+class RecoveryTally {
+public:
+    int told = 0;
+
+    void Look() {
+        const std::string shown = UIController::instance->messages->instructionsText->text;
+        if (shown == last) {
+            return;
+        }
+        // A thief's news comes under the one before it, so only the last line is new.
+        const std::string news = shown.substr(shown.rfind('\n') + 1);
+        last = shown;
+        static const std::regex kAmount(
+            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+))$)");
+        if (std::smatch match; std::regex_match(news, match, kAmount)) {
+            told += std::stoi(match[1].matched ? match[1].str() : match[2].str());
+        }
+    }
+
+private:
+    std::string last;
+};
+
+// A gang robs. With a guard on duty, what he stops comes back at once; without one, the thief that the player fells
+// drops a sack and what gets away comes back with a video. Each amount that a toast tells of reaches the cash, and
+// once.
+TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
+    for (const bool guarded : {true, false}) {
+        SCOPED_TRACE(guarded ? "with a guard" : "without a guard");
+        RecoveryTally tally;
+        std::map<const Theifcontroller*, int> stolen;
+        Player::Options options = WithoutInterstitials();
+        options.afterFrame = [&] {
+            if (UIController::instance && TheifManager::instance) {
+                tally.Look();
+                for (const Ref<Theifcontroller>& thief : TheifManager::instance->totalThiefsSpawned) {
+                    stolen[thief.Get()] = thief->AmountStolen();
+                }
+            }
+        };
+        Player player = Player::FromSave(SaveWith(20000), options);
+        if (guarded) {
+            player.WalkTo("HireSecurityGuard");
+            for (int video = 0; video < 2; ++video) {
+                player.AimAt("HireSecurityGuard").Press("HireOffer/Watch").Wait(7);
+            }
+            ASSERT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::SecurityGuard));
+        }
+        TheifManager& thieves = *TheifManager::instance;
+        player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+
+        Ref<Theifcontroller> prey;
+        player.WaitUntil(
+            "a thief steals",
+            [&] {
+                for (const Ref<Theifcontroller>& thief : thieves.totalThiefsSpawned) {
+                    if (thief->AmountStolen() > 0 && !thief->IsGone()) {
+                        prey = thief;
+                    }
+                }
+                return bool(prey);
+            },
+            240);
+        Hunt(player, prey->GetObject(), 1.2f, [&] { return prey->IsGone(); });
+        // Unless a guard struck him too, in which case his loot comes straight back.
+        int sack = 0;
+        if (player.Eventually([&] { return player.Sees("StolenMoney"); }, 4)) {
+            sack = player.Find("StolenMoney").Get<StolenMoney>()->moneytoAddBack;
+            player.WalkTo(Flat(player.Find("StolenMoney").Position()));
+        }
+        EXPECT_EQ(sack > 0, !guarded);
+
+        player.WaitUntil(
+            "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 240);
+        const Ref<Object> offer = UIController::instance->recoverTheftMoneyBtn;
+        EXPECT_EQ(offer->IsActive(), !guarded);
+        if (offer->IsActive()) {
+            player.Press(offer).Wait(7);
+        }
+        int taken = 0;
+        for (const auto& [thief, amount] : stolen) {
+            taken += amount;
+        }
+        EXPECT_EQ(tally.told + sack, taken);
+        EXPECT_EQ(Record().playerCash, 20000);
+    }
+}
+
+// One of a gang steals just as another is caught: the player reads both, and not only the last.
+TEST(PlayStaff, ATheftAndARecoveryAtOneMomentAreBothRead) {
+    Player player = Begin(SaveWith(2000));
+    TheifManager& thieves = *TheifManager::instance;
+    thieves.Tell("Stolen Money $750 Recovered!");
+    player.Wait(1);
+    thieves.Tell("You have lost money to the thief.");
+    EXPECT_TRUE(player.Reads("Stolen Money $750 Recovered!"));
+    EXPECT_TRUE(player.Reads("You have lost money to the thief."));
+    // A third pushes out the first, so that a gang's news never fills the screen.
+    thieves.Tell("Thief Killed.");
+    EXPECT_FALSE(player.Reads("Stolen Money $750 Recovered!"));
+    EXPECT_TRUE(player.Reads("You have lost money to the thief."));
+    // News that comes once the last has gone stands alone.
+    player.Wait(4);
+    thieves.Tell("Thief Alert!");
+    EXPECT_EQ(player.Toast(), "Thief Alert!");
 }
 
 TEST(PlayStaff, AStationInstallsCamerasForTwoVideos) {

@@ -4,6 +4,7 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -11,6 +12,7 @@
 #include "game/staff/guard_controller.h"
 #include "game/staff/security_guard_manager.h"
 #include "game/staff/theifcontroller.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -149,7 +151,7 @@ void TheifManager::SpawnThief(const Prefab& model, const Object& point) {
 }
 
 void TheifManager::AnnounceRobbery(int theifCount) {
-    Toast(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
+    Tell(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
     if (theifCount == 1 && Preferences::Current().GetInt(kIntroShown, 0) == 0) {
         After(kIntroDelay, [this] { CheckThiefInstructionPanel(); });
     }
@@ -196,6 +198,15 @@ void TheifManager::EndRobbery() {
         UIController::instance->recoverTheftMoneyBtn->SetActive(true);
         After(kRecoverOfferSeconds, [] { UIController::instance->recoverTheftMoneyBtn->SetActive(false); });
     }
+}
+
+void TheifManager::Tell(std::string_view news) {
+    const bool isStillShown =
+        !told.empty() && UIController::instance->messages->instructionsText->text == Translate(told);
+    // Only the latest two lines stay, so that a gang's news never fills the screen.
+    const std::string_view latest = std::string_view(told).substr(told.rfind('\n') + 1);
+    told = isStillShown ? fmt::format("{}\n{}", latest, news) : std::string(news);
+    Toast(told);
 }
 
 void TheifManager::TheftMoneyRecoverSuccess() {

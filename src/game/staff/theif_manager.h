@@ -1,6 +1,8 @@
 #pragma once
 
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -88,6 +90,10 @@ public:
     /// Makes the pickup, still inactive. It is saved from now until it is picked up.
     Object& DropMoney(const DroppedMoney& sack);
 
+    /// Tells the player what a thief did. News that comes while a thief's earlier news is still on the HUD goes under
+    /// it, so that a theft and a recovery at one moment are both read.
+    void Tell(std::string_view news);
+
     /// Gives back what escaped in the last robbery.
     void TheftMoneyRecoverSuccess();
     void HideThiefInstructionPanel();
@@ -112,4 +118,6 @@ private:
     float robberyDuration = 0;
     float theftPercentagePerTheif = 0;
     int totalRobberyAmount = 0;
+    /// The thieves' news last put on the HUD, in English.
+    std::string told;
 };

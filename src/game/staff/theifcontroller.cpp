@@ -33,8 +33,8 @@ constexpr float kSecondsToSoul = 1.8f;
 constexpr float kSecondsToVanish = 3;
 constexpr float kDropHeight = 0.2f;
 
-void Tell(std::string_view message) {
-    Toast(message);
+void Tell(std::string_view news) {
+    TheifManager::instance->Tell(news);
 }
 
 bool AreThievesLeft() {
