@@ -228,7 +228,7 @@ void BuildHome(const HudSite& site, Object& page) {
                    {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
     }
     BuildMoneyOut(site, page);
-    const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 80, 0, 0}), kCardSize, 16);
+    const kit::ScrollParts cards = kit::ScrollGrid(page, "Businesses", Place::Fill({0, 84, 0, 0}), kCardSize, 16);
 
     // A card for every business of this map that has a switch; a card waits, hidden, until its business is there.
     const bool aboard = site.map.isBeach;
