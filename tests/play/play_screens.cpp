@@ -876,7 +876,9 @@ TEST(PlayScreens, ThePanelsThatOthersOpenShowWhatTheyAreGiven) {
         player.Tap(Key::Escape);
 
         const int before = Cash();
-        hud.EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", star}, {"Cleaner", star, true}}, {}, {});
+        // The rewards are paid before the panel shows them.
+        ChangeCash(500);
+        hud.EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", star}, {"Cleaner", star, true}}, 500, {}, {});
         EXPECT_FALSE(player.CanPress("RewardPanel/Next"));
         player.Wait(2);
         look("reward", fmt::format("${}", Cash() - before));

@@ -201,7 +201,7 @@ TEST(PlayStrangerCases, FurnitureStaysOutOfTheDoorsSwingAndGoesDownJustBesideIt)
 TEST(PlayStrangerCases, TheCaptainsWordsWaitWhileThePayoutIsShown) {
     Player player = NewGame("beach");
     Novice(player).PlayUntil("the captain's first words", [&] { return player.Sees("StoryPanel"); });
-    UIController::instance->EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", Sprite::Pictogram("💵")}}, {}, {});
+    UIController::instance->EnableInGameRewardPanel(1, "Voyage", {{"500 Cash", Sprite::Pictogram("💵")}}, 0, {}, {});
     player.Wait(2).Picture("stranger_payout_before_captain");
     EXPECT_TRUE(player.Sees("RewardPanel"));
     EXPECT_FALSE(player.Sees("StoryPanel")) << "the captain's words lie over the payout";

@@ -19,6 +19,7 @@
 #include "game/cruise/voyage_manager.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
+#include "game/motel/customer_manager.h"
 #include "game/motel/room_manager.h"
 #include "game/player/door_open.h"
 #include "game/progression/game_objective_manager.h"
@@ -139,6 +140,8 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     Novice novice(player);
     novice.PlayUntil("a ship that is ready to sail", IsReadyToSail);
     novice.Settle();
+    EXPECT_TRUE(player.Reads("The voyage's tasks are done: open Voyages to sail")) << "and not that the ship can sail";
+    player.Picture("voyage_tasks_done");
 
     player.WalkTo(BeachPlots().guestArrival.position).Tap(Key::N).Wait(1).Picture("voyage_list").Press("StartVoyage");
     EXPECT_EQ(player.Toast(), "Get inside the cruise to start the voyage!");
@@ -171,12 +174,17 @@ TEST(PlayVoyage, FromBoardingToTheNextBoarding) {
     player.WaitUntil("the last frame", [] { return SecondsLeft() <= Time::Delta(); });
     const GameData atSea = Record();
     const VoyageManager& voyage = *VoyageManager::instance;
-    const int pay = voyage.GetCabinEarnings() + voyage.GetSuperStoreEarnings() + voyage.voyageCompletionBonusEarnings +
-                    voyage.ratingBonus + GameObjectiveManager::instance->currentObjective->rewards.at(0).rewardAmount;
+    const int earned = voyage.GetCabinEarnings() + voyage.GetSuperStoreEarnings() +
+                       voyage.voyageCompletionBonusEarnings + voyage.ratingBonus;
+    const int pay = earned + GameObjectiveManager::instance->currentObjective->rewards.at(0).rewardAmount;
     player.Frames(2);
     EXPECT_TRUE(player.Toast().starts_with("Voyage Completed!")) << player.Toast();
     EXPECT_EQ(Record().mapXP, atSea.mapXP + 50);
     EXPECT_EQ(Record().playerCash, atSea.playerCash + pay);
+    // The panel's total is what the cash has grown by, the objective's cash with the voyage's earnings, and its video
+    // button says what a video adds.
+    EXPECT_EQ(player.TextOf("RewardPanel/TotalLine/Total"), fmt::format("${}", pay));
+    EXPECT_TRUE(player.Reads(fmt::format("3x the voyage: +${}", 2 * earned)));
     EXPECT_TRUE(player.Sees("Harbour"));
     EXPECT_EQ(voyage.waterFoam->ActiveCount(), 0) << "and gone in port";
     player.Wait(1).Picture("voyage_reward").WaitToRead("Cruise Offload Complete!", 18);
@@ -342,10 +350,43 @@ TEST(PlayVoyage, TheVoyagesEndTakesAConfusedPassengerAndTheirQuestionAway) {
     EXPECT_FALSE(player.Sees("ConfusedPersonPanel") || player.Sees("ConfusedPassenger"));
 }
 
-TEST(PlayVoyage, TheLastVoyageIsPaidAfterARestartAndComesRoundAgain) {
-    Player player = BoundFor(Destination::CapeTown, 0);
-    player.WaitToRead("Reached Cape Town").Press("RewardPanel/Next").Wait(1);
-    EXPECT_TRUE(player.Reads("Voyage to Cape Town"));
+/// At the end of this objective's voyage, every other objective done.
+Player ArrivingAtTheEndOf(std::string_view objectiveId) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
+        for (const GameObjective& objective : LoadObjectives(true)) {
+            if (objective.objectiveId != objectiveId) {
+                data.completedObjectiveIds.push_back({objective.objectiveId});
+            }
+        }
+        data.currentObjectiveId = objectiveId;
+    });
+    save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
+        cruise.cruiseState = CruiseState::Voyage;
+        cruise.remainingSeconds = 0;
+    });
+    save.Set(GameData::kRecordName, "playerLevel", 10);
+    return Begin(save);
+}
+
+// Once every objective is done, voyages come round again, but never one to the port the ship lies in: from Cape Town
+// it sails for Greenland, and from there back to Cape Town. The voyage at the end is paid after a restart.
+TEST(PlayVoyage, PastTheLastObjectiveTheNextVoyageLeavesForAnotherPort) {
+    const struct {
+        const char* arriving;
+        const char* reached;
+        const char* next;
+        Destination port;
+    } cases[] = {
+        {"Objective_40", "Reached Cape Town", "A Pool on Deck", Destination::CapeTown},
+        {"Objective_Leisure_4", "Reached Greenland", "Voyage to Cape Town", Destination::Greenland},
+    };
+    for (const auto& [arriving, reached, next, port] : cases) {
+        Player player = ArrivingAtTheEndOf(arriving);
+        player.WaitToRead(reached).Press("RewardPanel/Next").Wait(1);
+        EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), next) << arriving;
+        EXPECT_NE(GameObjectiveManager::instance->currentObjective->destination, port) << arriving;
+    }
 }
 
 bool IsSwitchedOn(BusinessKind kind) {
@@ -376,15 +417,33 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     EXPECT_TRUE(Businesses::IsOpen(BusinessKind::Laundary));
     player.Press("Computer/CloseComputer");
 
-    // The voyage's own check-ins are done before every cabin is taken; the card counts the cabins that the ship
-    // waits for, and the refusal says the same.
+    // From Cape Town the ship next sails for Greenland, whose tasks a grown ship has done: it waits only for its
+    // passengers. The card counts the cabins that the ship waits for, and the refusal says the same.
+    EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), "A Pool on Deck");
+    ASSERT_TRUE(GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask));
     player.WaitUntil(
-        "the voyage's check-ins are done",
-        [] { return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask); }, 900);
-    ASSERT_TRUE(RoomManager::instance->GetEmptyRoom()) << "more cabins are ready than the voyage counts";
-    EXPECT_TRUE(player.Reads("The voyage's tasks are done: open Voyages to sail")) << "and not that the ship can sail";
-    player.Picture("voyage_tasks_done");
-    player.WalkTo(BeachPlots().playerStart.position).Tap(Key::N).Wait(1);
+        "passengers come aboard",
+        [] { return State() == CruiseState::Boarding && RoomManager::instance->GetEmptyRoom(); }, 900);
+    player.WalkTo(BeachPlots().playerStart.position);
+
+    // A passenger on the way to the reception holds the ship, and the card says so rather than count the cabins.
+    player.WaitUntil(
+        "a passenger on the way to the reception", [] { return CustomerManager::instance->IsCustomerAtCounter(); },
+        300);
+    player.Tap(Key::N).Frames(2);
+    const std::string atReception = GameObjectiveUIManager::VoyageCondition();
+    EXPECT_TRUE(atReception.ends_with(" at the reception")) << atReception;
+    EXPECT_TRUE(player.Reads(atReception));
+    player.Picture("voyage_passenger_at_reception").Press("StartVoyage");
+    EXPECT_TRUE(player.Toast().starts_with("Serve all Passengers before starting a voyage! ")) << player.Toast();
+    EXPECT_TRUE(player.Toast().ends_with(" at the reception")) << player.Toast();
+    EXPECT_EQ(State(), CruiseState::Boarding);
+    player.Press("VoyageList/Close");
+
+    player.WaitUntil(
+        "nobody at the reception, and cabins still to fill",
+        [] { return !CustomerManager::instance->IsCustomerAtCounter() && RoomManager::instance->GetEmptyRoom(); }, 300);
+    player.Tap(Key::N).Frames(2);
     const std::string waitingFor = GameObjectiveUIManager::VoyageCondition();
     EXPECT_TRUE(waitingFor.starts_with("Check in a passenger to every cabin (")) << waitingFor;
     EXPECT_TRUE(waitingFor.ends_with(fmt::format("/{})", RoomManager::instance->rooms.size()))) << waitingFor;

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kRewardRows = 4;
+/// Room for the voyage's bill: its port, six lines and the total.
+constexpr float kBillHeight = 290;
 
 /// A card beside the crosshair. It leaves the view to the player, and goes when the aim moves on.
 OfferCard AddOfferCard(const HudSite& site, std::string_view name, std::string_view pictogram,
@@ -118,7 +120,7 @@ RewardRow AddRewardRow(Object& list) {
 }
 
 VoyageSummary AddVoyageSummary(Object& body) {
-    Object& bill = kit::Column(body, "Voyage", Place::Top(240, 0, 30), 4);
+    Object& bill = kit::Column(body, "Voyage", Place::Top(kBillHeight, 0, 30), 4);
     VoyageSummary voyage;
     voyage.vovageDestinatonName =
         kit::Label(bill, "Destination", "", Place::Sized(0, 38), {.size = theme::kHeadingSize, .color = theme::kGold});
@@ -126,8 +128,9 @@ VoyageSummary AddVoyageSummary(Object& body) {
     voyage.superStoreEarningText = BillLine(bill, "Supermarket", "Supermarket", theme::kCashText);
     voyage.yoyageCompletionEarningText = BillLine(bill, "Completion", "Voyage bonus", theme::kCashText);
     voyage.ratingBonusEarningText = BillLine(bill, "Rating", "Rating bonus", theme::kCashText);
+    voyage.rewardCashText = BillLine(bill, "RewardCash", "Objective reward", theme::kCashText);
     Divider(bill);
-    voyage.totalVoyageEarningText = BillLine(bill, "Total", "Total", theme::kGold, 28);
+    voyage.totalVoyageEarningText = BillLine(bill, "Total", "Added to your cash", theme::kGold, 28);
     return voyage;
 }
 
@@ -136,7 +139,7 @@ void BuildObjectiveReward(const HudSite& site) {
     auto& panel = site.Add<RewardPanel>();
     hud.rewardPanel = panel;
     const bool hasVoyage = site.map.isBeach;
-    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "RewardPanel", "", {620, hasVoyage ? 560 : 330},
+    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "RewardPanel", "", {620, hasVoyage ? 600 : 330},
                                                 {.closable = false, .icon = "🏆"});
     panel.inGameRewardPanel = dialog.object;
     panel.rewardPanelHeader = dialog.title;
@@ -149,8 +152,9 @@ void BuildObjectiveReward(const HudSite& site) {
     Object& buttons = kit::Row(dialog.body, "Buttons", Place::Bottom(56), 16);
     if (hasVoyage) {
         panel.voyage = AddVoyageSummary(dialog.body);
-        kit::VideoButton(buttons, "ClaimTriple", "Claim 3x", Place::Sized(230, 56))
-            .button.onClick.Connect(&panel, &RewardPanel::OnInGameRewardDoublePressed);
+        const kit::ButtonParts triple = kit::VideoButton(buttons, "ClaimTriple", "Claim 3x", Place::Sized(300, 56));
+        triple.button.onClick.Connect(&panel, &RewardPanel::OnInGameRewardDoublePressed);
+        panel.voyage.tripleText = triple.label;
     }
     // Its place is kept, so that the button beside it does not jump away under the pointer.
     Object& nextPlace = AddRect(buttons, "NextPlace", Place::Sized(200, 56));

@@ -183,11 +183,15 @@ Ref<CustomerMovement> CustomerManager::GetCustomerAtCounter() const {
 }
 
 bool CustomerManager::IsCustomerAtCounter() const {
-    return std::ranges::any_of(customersList, [](const Ref<CustomerMovement>& guest) {
+    return CountCustomersAtCounter() > 0;
+}
+
+int CustomerManager::CountCustomersAtCounter() const {
+    return int(std::ranges::count_if(customersList, [](const Ref<CustomerMovement>& guest) {
         using enum CustomerStatus;
         const CustomerStatus status = guest->customerStatus;
         return status == AtCounter || status == MovingToCounter || status == InQueue;
-    });
+    }));
 }
 
 bool CustomerManager::HasCustomerToServe() const {

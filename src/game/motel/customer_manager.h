@@ -67,6 +67,8 @@ public:
     Ref<CustomerMovement> GetCustomerAtCounter() const;
     /// Whether anybody is at the counter, in the queue or walking to it.
     bool IsCustomerAtCounter() const;
+    /// How many are at the counter, in the queue or walking to it.
+    int CountCustomersAtCounter() const;
     /// Whether the slot at the desk is held.
     bool HasCustomerToServe() const;
     /// The first guest who is in their room and free to shop. See CustomerMovement::LendToShop.

@@ -17,13 +17,12 @@
 #include "game/progression/rewards.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/reward_panel.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
 
 constexpr int kObjectiveRewardHeader = 1;
-/// The video brings a voyage's earnings this many times more.
-constexpr int kVideoEarningsFactor = 2;
 
 int NumberAt(const std::vector<std::string>& parts, size_t index) {
     return index < parts.size() ? ParseInt(parts[index]).value_or(-1) : -1;
@@ -45,6 +44,24 @@ bool Satisfies(std::string_view reported, std::string_view taskId) {
 void SetCount(ObjectiveSavableTask& progress, const ObjectiveTask& task, int count) {
     progress.taskCount = std::min(count, task.requiredAmount);
     progress.taskCompleted = count >= task.requiredAmount;
+}
+
+/// The objectives that come round again once every one is done: the last voyage to a port other than the one just
+/// reached, with the objectives at sea that follow it, so that the ship is never offered a voyage to where it lies. A
+/// list without such a voyage repeats its last two.
+std::pair<size_t, size_t> VoyageToComeRound(const std::vector<GameObjective>& objectives,
+                                            const GameObjective* reached) {
+    for (size_t index = objectives.size(); index-- > 0;) {
+        const GameObjective& voyage = objectives[index];
+        if (voyage.canDisplay && (!reached || voyage.destination != reached->destination)) {
+            size_t end = index + 1;
+            while (end < objectives.size() && !objectives[end].canDisplay) {
+                ++end;
+            }
+            return {index, end};
+        }
+    }
+    return {objectives.size() - std::min<size_t>(2, objectives.size()), objectives.size()};
 }
 
 } // namespace
@@ -115,14 +132,10 @@ void GameObjectiveManager::SetNewObjective() {
     }
 }
 
-/// Guests are turned away while there is no objective, so the list never runs out: its last pair comes round again.
 void GameObjectiveManager::BeginNextObjective() {
     const auto isOpen = [this](const GameObjective& objective) { return !IsObjectiveCompleted(objective.objectiveId); };
     if (std::ranges::none_of(gameObjectives, isOpen)) {
-        for (auto repeated = gameObjectives.end() - 2; repeated != gameObjectives.end(); ++repeated) {
-            std::erase_if(objectiveData->completedObjectiveIds,
-                          [&](const CompletedObjectives& done) { return done.objectiveId == repeated->objectiveId; });
-        }
+        ReopenAVoyageElsewhere();
     }
     currentObjective = &*std::ranges::find_if(gameObjectives, isOpen);
     currentObjective->isObjectiveCompleted = false;
@@ -130,6 +143,22 @@ void GameObjectiveManager::BeginNextObjective() {
     objectiveData->currentObjectiveTasks.clear();
     for (const ObjectiveTask& task : currentObjective->objectiveTasks) {
         objectiveData->currentObjectiveTasks.push_back({task.taskId});
+    }
+}
+
+/// Guests are turned away while there is no objective, so the list never runs out: a voyage comes round again.
+void GameObjectiveManager::ReopenAVoyageElsewhere() {
+    const GameObjective* reached = currentObjective;
+    if (!reached && !objectiveData->completedObjectiveIds.empty()) {
+        const std::string& last = objectiveData->completedObjectiveIds.back().objectiveId;
+        const auto found = std::ranges::find(gameObjectives, last, &GameObjective::objectiveId);
+        reached = found == gameObjectives.end() ? nullptr : &*found;
+    }
+    const auto [first, end] = VoyageToComeRound(gameObjectives, reached);
+    for (size_t index = first; index < end; ++index) {
+        std::erase_if(objectiveData->completedObjectiveIds, [&](const CompletedObjectives& done) {
+            return done.objectiveId == gameObjectives[index].objectiveId;
+        });
     }
 }
 
@@ -245,7 +274,7 @@ void GameObjectiveManager::ApplyReward() {
         return;
     }
     UIController::instance->EnableInGameRewardPanel(
-        kObjectiveRewardHeader, objective.objectiveId, rows,
+        kObjectiveRewardHeader, objective.objectiveId, rows, CashIn(objective.rewards),
         [this, &objective](const std::string&) { OnSuccessDoubleReward(objective.rewards); },
         [this] { OnCloseRewardPanel(); });
 }
@@ -261,7 +290,7 @@ void GameObjectiveManager::OnCloseRewardPanel() {
 void GameObjectiveManager::OnSuccessDoubleReward(const std::vector<ObjectiveReward>& rewards) {
     UIController& ui = *UIController::instance;
     if (CruiseManager::instance) {
-        ChangeCash(kVideoEarningsFactor * ui._totalVoyageEarnings);
+        ChangeCash(kVoyageVideoFactor * ui._totalVoyageEarnings);
         Toast("Voyage Earning Reward 3x Successfully");
     } else {
         PayVideoBonus(rewards);

@@ -52,6 +52,7 @@ private:
     void ListenToBusinesses();
     void ResumeSavedObjective();
     void BeginNextObjective();
+    void ReopenAVoyageElsewhere();
     void CatchUpWithWorld();
     int CheckPreviousCompletedTaskCount(std::string_view taskId) const;
     bool AreAllTasksComplete() const;

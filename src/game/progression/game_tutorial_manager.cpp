@@ -210,7 +210,8 @@ void GameTutorialManager::ApplyTaskReward(const TutorialTask& task) {
         PayVideoBonus(rewards);
     };
     UIController::instance->EnableInGameRewardPanel(kTutorialRewardHeader, task.taskId,
-                                                    PayRewards(task.taskCompleteRewards), payBonus, {});
+                                                    PayRewards(task.taskCompleteRewards),
+                                                    CashIn(task.taskCompleteRewards), payBonus, {});
 }
 
 void GameTutorialManager::SetSubTaskToComplete(std::string_view areaId, std::string_view taskId, bool checkForNextTask,

@@ -138,6 +138,14 @@ std::vector<RewardDisplay> PayRewards(const std::vector<ObjectiveReward>& reward
     return rows;
 }
 
+int CashIn(const std::vector<ObjectiveReward>& rewards) {
+    int cash = 0;
+    for (const ObjectiveReward& reward : rewards) {
+        cash += reward.rewardType == ObjectiveRewardType::Cash ? reward.rewardAmount : 0;
+    }
+    return cash;
+}
+
 void PayVideoBonus(const std::vector<ObjectiveReward>& rewards) {
     for (const ObjectiveReward& reward : rewards) {
         GiveGoods(reward, kVideoBonusFactor);

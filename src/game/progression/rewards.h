@@ -17,6 +17,8 @@ std::optional<RewardDisplay> DescribeReward(const ObjectiveReward& reward);
 
 /// Hands the rewards over, and returns a row for each that the player really got.
 std::vector<RewardDisplay> PayRewards(const std::vector<ObjectiveReward>& rewards);
+/// The cash that paying these rewards adds.
+int CashIn(const std::vector<ObjectiveReward>& rewards);
 
 /// What the reward panel's video adds: twice the cash, Blitz and items, which makes three times in all.
 void PayVideoBonus(const std::vector<ObjectiveReward>& rewards);

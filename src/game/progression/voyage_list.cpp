@@ -48,13 +48,20 @@ std::string CabinsTakenLine() {
     return fmt::format(fmt::runtime(Translate("Check in a passenger to every cabin ({}/{})")), taken, taken + ready);
 }
 
+/// The passengers at the reception are the ship's to check in before it sails, however full the cabins are.
+std::string WaitingAtReceptionLine() {
+    const int waiting = CustomerManager::instance->CountCustomersAtCounter();
+    return waiting == 1 ? Translate("1 passenger waits at the reception")
+                        : fmt::format(fmt::runtime(Translate("{} passengers wait at the reception")), waiting);
+}
+
 /// Empty when the ship can leave.
 VoyageHold FindVoyageHold() {
     if (CruiseManager::instance->cruiseOuterTriggerDoor->isOut) {
         return {"Get inside the cruise to start the voyage!", "Go aboard the ship"};
     }
     if (CustomerManager::instance->IsCustomerAtCounter()) {
-        return {"Serve all Passengers before starting a voyage!", CabinsTakenLine(), true};
+        return {"Serve all Passengers before starting a voyage!", WaitingAtReceptionLine(), true};
     }
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {

@@ -18,7 +18,7 @@ constexpr float kSecondsBeforeClose = 2;
 }
 
 void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
-                                           const std::vector<RewardDisplay>& rewards,
+                                           const std::vector<RewardDisplay>& rewards, int rewardCash,
                                            std::function<void(const std::string&)> successAction, Action closeAction) {
     RewardPanel& panel = *rewardPanel;
     panel.inGameRewardId = eventId;
@@ -32,7 +32,7 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
 
     InventoryUIManager::instance->HideMiniInventory();
     LevelUpUiManager::Instance->DisplayConfetti();
-    _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage() : 0;
+    _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage(rewardCash) : 0;
 }
 
 void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {
@@ -47,7 +47,7 @@ void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {
     }
 }
 
-int RewardPanel::PayVoyage() {
+int RewardPanel::PayVoyage(int rewardCash) {
     VoyageManager& earnings = *VoyageManager::instance;
     const std::pair<Ref<Text>, int> lines[] = {
         {voyage.cabinEarningText, earnings.GetCabinEarnings()},
@@ -60,8 +60,11 @@ int RewardPanel::PayVoyage() {
         text->text = fmt::format("+${}", amount);
         total += amount;
     }
+    voyage.rewardCashText->text = fmt::format("+${}", rewardCash);
+    voyage.rewardCashText->GetObject().Parent()->SetActive(rewardCash > 0);
     Localize(voyage.vovageDestinatonName, "Reached " + CruiseManager::instance->VoyageCity);
-    voyage.totalVoyageEarningText->text = fmt::format("${}", total);
+    voyage.totalVoyageEarningText->text = fmt::format("${}", total + rewardCash);
+    voyage.tripleText->text = fmt::format(fmt::runtime(Translate("3x the voyage: +${}")), kVoyageVideoFactor * total);
     earnings.ResetEarningsOnVoyageEnds();
     ChangeCash(total);
     return total;

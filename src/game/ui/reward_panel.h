@@ -18,6 +18,9 @@ struct RewardRow {
     Ref<Object> permanentTag;
 };
 
+/// The video brings the voyage's earnings this many times more.
+constexpr int kVoyageVideoFactor = 2;
+
 /// What a voyage has earned, line by line.
 struct VoyageSummary {
     Ref<Text> vovageDestinatonName;
@@ -25,15 +28,20 @@ struct VoyageSummary {
     Ref<Text> superStoreEarningText;
     Ref<Text> yoyageCompletionEarningText;
     Ref<Text> ratingBonusEarningText;
+    /// The cash among the rewards, paid with the voyage's earnings. Its line hides when there is none.
+    Ref<Text> rewardCashText;
+    /// What the panel adds to the cash: the voyage's earnings and the cash among the rewards.
     Ref<Text> totalVoyageEarningText;
+    /// What the video adds, on its button.
+    Ref<Text> tripleText;
 };
 
 /// Celebrates a finished objective or task. On the ship it also pays the voyage, and offers to triple that for a video.
 class RewardPanel : public Component {
 public:
     void ShowRewards(const std::vector<RewardDisplay>& rewards);
-    /// Returns the total.
-    int PayVoyage();
+    /// Returns the voyage's earnings, which the video triples. The bill's total adds the rewards' cash, paid already.
+    int PayVoyage(int rewardCash);
     void OnInGameRewardDoublePressed();
 
     Ref<Object> inGameRewardPanel;

@@ -155,8 +155,10 @@ public:
 
     /// Header 0 is a tutorial task's, 1 an objective's. On the ship it also pays the voyage's earnings.
     /// `successAction` runs when the video for the triple claim has been watched.
+    /// The rewards are paid already, `rewardCash` of them in cash; on the ship the panel pays the voyage's earnings.
     void EnableInGameRewardPanel(int headerIndex, std::string_view eventId, const std::vector<RewardDisplay>& rewards,
-                                 std::function<void(const std::string&)> successAction, Action closeAction);
+                                 int rewardCash, std::function<void(const std::string&)> successAction,
+                                 Action closeAction);
     void OnCloseInGameRewardPanel(bool btnPrsd);
 
     // PcPanel and the pages of the computer.
