@@ -195,9 +195,13 @@ int SellTicket(Player& player, const std::string& picture = {}) {
     const Image& look = *TicketsManager::instance->seatsButtons.at(customer._seatIndex);
     const CinemaPanels& panels = *CinemaPanels::instance;
     if (!picture.empty()) {
-        // The seat asked for bears the customer's raised hand and keeps the look of a free seat until it is chosen.
+        // The seat asked for bears the customer's raised hand, with no ring round it, and keeps the look of a free
+        // seat until it is chosen; until then the confirm button does not look ready either.
         EXPECT_TRUE(player.Sees("Seat" + seat + "/Highlight/Wish"));
+        EXPECT_FALSE(player.Find("Seat" + seat + "/Highlight").Get<Image>()) << "a ring looks like a choice";
         EXPECT_EQ(look.color, panels.seatAvailableColour);
+        EXPECT_EQ(panels.confirmSeatLook->color, panels.confirmWaitingColour);
+        player.Wait(0.3f).Picture(picture + "_asked");
         player.Press("ConfirmSeat");
         EXPECT_EQ(player.Toast(), "Select your seat first!");
     }
@@ -205,6 +209,7 @@ int SellTicket(Player& player, const std::string& picture = {}) {
     if (!picture.empty()) {
         EXPECT_EQ(look.color, panels.seatSelectedColour);
         EXPECT_GT(look.color.b, look.color.r) << "a chosen seat is blue, not the red of a warning";
+        EXPECT_EQ(panels.confirmSeatLook->color, panels.confirmReadyColour);
         player.Wait(0.3f).Picture(picture);
     }
     player.Press("ConfirmSeat");
@@ -461,6 +466,20 @@ TEST(PlayCinema, AShipSavedWithHallsRopedOffOpensThemAndKeepsItsBoughtSecondCoun
             player.Restart();
         }
     }
+}
+
+// A player who comes to the window along its queue reaches it past the customers who stand there.
+TEST(PlayCinema, TheWindowOpensFromWhereItsQueueStands) {
+    Player player = Begin(CinemaAtSea());
+    const CinemaCounter& counter = Counter();
+    player.WaitUntil(
+        "a customer at the window", [] { return bool(Waiting()); }, 120);
+    const Vec3 window = counter.CounterQueue.at(0).queuePoint->Position();
+    const Vec3 alongTheQueue = Normalized(window - counter.GetObject().Position());
+    player.WalkTo(window + 1.7f * alongTheQueue).AimAt(window + Vec3(0, 1.3f, 0)).Wait(0.3f);
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->Get<CinemaCustomer>()) << "a customer stands in the way";
+    EXPECT_TRUE(player.Reads("Cinema Counter"));
+    player.Picture("cinema_window_past_its_queue").Click().WaitToSee("TicketCounterPanel", 4);
 }
 
 TEST(PlayCinema, ThePlayerTakesOverTheWindowFromItsCashierAndIsToldWhatItWaitsFor) {

@@ -23,6 +23,8 @@ constexpr Color kSeatFree = Color::Hex(0x36a853);
 constexpr Color kSeatTaken = Color::Hex(0x6b6f76);
 /// Blue, unlike the green of a free seat, the grey of a sold one and the red of a warning.
 constexpr Color kSeatChosen = theme::kVideo;
+/// The confirm button before a seat is chosen.
+constexpr Color kConfirmWaiting = theme::kQuiet;
 constexpr Color kMovieChosen = Color::Hex(0xf2694f);
 constexpr const char* kCategories[] = {"All",    "Animation", "Action",  "Horror",
                                        "Family", "Comedy",    "Fantasy", "Romance"};
@@ -30,6 +32,16 @@ constexpr const char* kCategories[] = {"All",    "Animation", "Action",  "Horror
 Object& Hide(Object& object) {
     object.SetActive(false);
     return object;
+}
+
+/// The customer's raised hand at the corner of the seat they ask for, which the rules show. It is no ring, which
+/// would look like the player's choice.
+void AddWish(Object& seat) {
+    Object& wish = AddRect(seat, "Highlight", Place::Fill());
+    wish.Get<UiRect>()->ignoreLayout = true;
+    kit::Icon(wish, "Wish", "🙋", at::TopRight(-14, -14, 36, 36));
+    kit::Pulses(wish, 0.05f);
+    wish.SetActive(false);
 }
 
 /// A pulsing ring round a button, which the rules show to point at it.
@@ -76,16 +88,15 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
         Image& look = cell.Add<Image>(kSeatFree, Sprite::Rounded(12));
         kit::Readout(cell, "Label", kSeatNames[seat], Place::Fill(), {.size = 22});
         kit::Pressable(cell).onClick.Connect(&panels, [&panels, seat] { panels.OnSelectSeat(seat); });
-        AddHighlight(cell);
-        // The ring round the seat that the customer asks for carries the customer's raised hand, so that it reads
-        // as their wish and not as the player's choice.
-        kit::Icon(*cell.Find("Highlight"), "Wish", "🙋", at::TopRight(-12, -12, 30, 30));
+        AddWish(cell);
         tickets.seatsButtons.push_back(look);
     }
     Button& back = kit::TextButton(card, "BackToHalls", "Back", at::BottomLeft(16, 16, 150, 52), theme::kQuiet);
     back.keys = {Key::Backspace};
     back.onClick.Connect(&panels, &CinemaPanels::BackToSessionsScreen);
-    Button& confirm = kit::TextButton(card, "ConfirmSeat", "Confirm", at::BottomRight(16, 16, 220, 52), theme::kCash);
+    Button& confirm =
+        kit::TextButton(card, "ConfirmSeat", "Confirm", at::BottomRight(16, 16, 220, 52), kConfirmWaiting);
+    panels.confirmSeatLook = confirm.Get<Image>();
     kit::BindKey(confirm, Key::Enter);
     confirm.onClick.Connect(&panels, &CinemaPanels::OnConfirmOrderOfMovieTicket);
     tickets.sessionsSeatsPanel = card;
@@ -248,6 +259,8 @@ void BuildCinemaPanels(MapSite& map) {
     panels.seatAvailableColour = kSeatFree;
     panels.seatNotAvailableColour = kSeatTaken;
     panels.seatSelectedColour = kSeatChosen;
+    panels.confirmReadyColour = theme::kCash;
+    panels.confirmWaitingColour = kConfirmWaiting;
     BuildCounterPanel(map, panels);
     BuildComputer(map, panels);
     BuildCctvButton(map);

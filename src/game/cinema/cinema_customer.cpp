@@ -284,7 +284,19 @@ void CinemaCustomer::MakeCustomerLeave(int screenId) {
     }
 }
 
+CinemaCounter* CinemaCustomer::QueuedCounter() const {
+    using enum CinemaCustomerStatus;
+    if (GetObject().tag == "Thief" || (customerStatus != InQueue && customerStatus != AtCounter)) {
+        return nullptr;
+    }
+    return CinemaCounterManager::Instance->Counter(availableCounter.first);
+}
+
 void CinemaCustomer::OnHoverItems() {
+    if (CinemaCounter* counter = QueuedCounter()) {
+        counter->OnHoverItems();
+        return;
+    }
     if (GetObject().tag == "Thief") {
         OfferInteraction("Tap to Hit!");
     } else {
@@ -295,9 +307,16 @@ void CinemaCustomer::OnHoverItems() {
 
 void CinemaCustomer::TurnOffOutline() {
     ShowOutline(GetObject(), false);
+    if (CinemaCounter* counter = QueuedCounter()) {
+        counter->TurnOffOutline();
+    }
 }
 
 void CinemaCustomer::OnInteract() {
+    if (CinemaCounter* counter = QueuedCounter()) {
+        counter->OnInteract();
+        return;
+    }
     if (health <= 0 || isHit || GetObject().tag != "Thief") {
         return;
     }

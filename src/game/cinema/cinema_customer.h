@@ -8,6 +8,8 @@
 #include "game/business/customer.h"
 #include "game/cinema/cinema_records.h"
 
+class CinemaCounter;
+
 enum class CinemaCustomerStatus {
     idle = 0,
     MovingToCanteenCounter = 1,
@@ -89,6 +91,9 @@ public:
     void DecideCustomerMovie(bool isOpenAir);
 
 private:
+    /// The ticket window that it queues at. Standing in front of it, it stands where the player reaches for the
+    /// window, so aiming at it reaches the window.
+    CinemaCounter* QueuedCounter() const;
     void WalkToTarget();
     void MakeCustomerSit();
     Routine StepIntoSeat();

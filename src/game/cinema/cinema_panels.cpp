@@ -38,7 +38,7 @@ void CinemaPanels::EnableTicketCounterPanel(bool enable) {
                : GameObjectiveUIManager::instance->DisplayObjectives();
     }
     if (!enable) {
-        previousSelectedSet = currentSelectedSeatIndex = -1;
+        ForgetSeatChoice();
     }
 }
 
@@ -171,9 +171,27 @@ void CinemaPanels::OnSelectSeat(int seatId) {
         previousSelectedSet = seatId;
         tickets.selectedMovieName = kSeatNames[seatId];
     } else {
+        previousSelectedSet = -1;
         Say("No seat available!");
     }
+    ShowConfirmLook();
     TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_SelectSeat");
+}
+
+void CinemaPanels::ForgetSeatChoice() {
+    TicketsManager& tickets = *TicketsManager::instance;
+    if (previousSelectedSet != -1) {
+        tickets.ShowSeatLook(previousSelectedSet,
+                             tickets.IsSeatAvailable(kSeatNames[previousSelectedSet], tickets.selectedSessionId));
+    }
+    previousSelectedSet = currentSelectedSeatIndex = -1;
+    ShowConfirmLook();
+}
+
+void CinemaPanels::ShowConfirmLook() {
+    if (confirmSeatLook) {
+        confirmSeatLook->color = previousSelectedSet != -1 ? confirmReadyColour : confirmWaitingColour;
+    }
 }
 
 void CinemaPanels::OnConfirmOrderOfMovieTicket() {
@@ -189,6 +207,7 @@ void CinemaPanels::OnConfirmOrderOfMovieTicket() {
     Say("Seat confirmed!");
     tickets.ShowSeatLook(currentSelectedSeatIndex, false);
     previousSelectedSet = currentSelectedSeatIndex = -1;
+    ShowConfirmLook();
     if (CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter()) {
         counter->OnAcceptCustomer();
     }
@@ -200,11 +219,7 @@ void CinemaPanels::OnConfirmOrderOfMovieTicket() {
 void CinemaPanels::BackToSessionsScreen() {
     Click();
     TicketsManager& tickets = *TicketsManager::instance;
-    if (previousSelectedSet != -1) {
-        tickets.ShowSeatLook(previousSelectedSet,
-                             tickets.IsSeatAvailable(kSeatNames[previousSelectedSet], tickets.selectedSessionId));
-    }
-    previousSelectedSet = currentSelectedSeatIndex = -1;
+    ForgetSeatChoice();
     // Back to the list, so that a customer who wants another hall can still be served.
     tickets.sessionsSeatsPanel->SetActive(false);
     tickets.counterSessionsPanel->SetActive(true);

@@ -30,6 +30,10 @@ public:
     Color seatAvailableColour;
     Color seatNotAvailableColour;
     Color seatSelectedColour;
+    /// The seat map's confirm button, which looks ready only while a seat is chosen.
+    Ref<Image> confirmSeatLook;
+    Color confirmReadyColour;
+    Color confirmWaitingColour;
     /// The movie picked in the session tab's list, and the others.
     Color selectedMovieBG;
     Color unselectedMovieBG;
@@ -44,6 +48,8 @@ public:
     void OnConfirmMovieSessionSelect();
     void OnDeleteMovieSessionSelect();
     void OnSelectSeat(int seatId);
+    /// No seat is chosen, and none looks chosen: as the seat map opens for a customer, and once they are served.
+    void ForgetSeatChoice();
     void OnConfirmOrderOfMovieTicket();
     void BackToSessionsScreen();
     void OnDeclineCustomerOrder();
@@ -51,5 +57,6 @@ public:
 
 private:
     void ShowPage(int id);
+    void ShowConfirmLook();
     void ResetPcButtons();
 };

@@ -231,6 +231,7 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
     selectedMovieId = id;
     selectedScreenId = screenId;
     MovieNameInSeatBookingScreen->text = Translate(screenId > kLastHall ? "Chose Correct Spot" : "Chose Correct Seat");
+    CinemaPanels::instance->ForgetSeatChoice();
     for (int i = 0; i < int(seatsButtons.size()); ++i) {
         ShowSeatLook(i, IsSeatAvailable(kSeatNames[i], sessionId));
     }
