@@ -37,12 +37,21 @@ int ReadSystemMemoryMb() {
     return int(int64_t(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE) / (1024 * 1024));
 }
 
-std::string StoredUniqueId(const std::filesystem::path& file) {
+/// Made once and kept; what cannot be read there is set aside and a new one made, as damaged settings are.
+std::string StoredUniqueId(const std::filesystem::path& file, const std::filesystem::path& damagedFolder) {
     const Files files;
-    std::string id = files.Exists(file) ? files.Read(file, kLargestSettingsBytes) : "";
-    if (id.empty()) {
-        id = NewUniqueId();
+    const KeptFile stored = files.ReadKept(file, kLargestSettingsBytes, damagedFolder);
+    if (stored.bytes && !stored.bytes->empty()) {
+        return *stored.bytes;
+    }
+    std::string id = NewUniqueId();
+    if (stored.damaged && !stored.setAside) {
+        return id;
+    }
+    try {
         files.Replace(file, id);
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("The device's identity cannot be kept: {}", error.what()));
     }
     return id;
 }
@@ -77,7 +86,7 @@ Device::Device(Dispatcher& dispatcher, const Conditions& conditions, const std::
     : facts{.model = ReadDeviceModel(), .processorName = ReadProcessorName(), .systemMemoryMb = ReadSystemMemoryMb()},
       dispatcher(dispatcher),
       conditions(conditions),
-      uniqueId(StoredUniqueId(folder / "device_id")) {}
+      uniqueId(StoredUniqueId(folder / "device_id", folder / "Damaged")) {}
 
 Reply<std::optional<std::string>> Device::ReadAdvertisingId() {
     return dispatcher.Answer([this] {

@@ -1,12 +1,15 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <system_error>
+
+#include "engine/data/log.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +20,20 @@ constexpr mode_t kPrivateFile = 0600;
 
 [[noreturn]] void Fail(const char* action, const fs::path& path) {
     throw std::system_error(errno, std::generic_category(), std::string(action) + " " + path.string());
+}
+
+/// Says what stands where a regular file was expected.
+const char* KindOf(mode_t mode) {
+    if (S_ISFIFO(mode)) {
+        return "is a pipe, not a regular file:";
+    }
+    if (S_ISSOCK(mode)) {
+        return "is a socket, not a regular file:";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "is a device, not a regular file:";
+    }
+    return S_ISDIR(mode) ? "is a folder, not a regular file:" : "is not a regular file:";
 }
 
 class OpenFile {
@@ -36,7 +53,7 @@ public:
             const int why = known && !fits ? (isFolder ? ENOTDIR : EINVAL) : errno;
             close(descriptor);
             errno = why;
-            Fail(known && !fits ? "is not a regular file:" : "cannot open", path);
+            Fail(known && !fits ? (isFolder ? "is not a folder:" : KindOf(status.st_mode)) : "cannot open", path);
         }
     }
     ~OpenFile() { close(descriptor); }
@@ -127,11 +144,72 @@ void Files::Remove(const Path& path) const {
     fs::remove_all(path);
 }
 
+void Files::KeepCopy(const Path& from, const Path& to) const {
+    Remove(to);
+    Changing();
+    if (link(from.c_str(), to.c_str()) == 0) {
+        OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+        return;
+    }
+    // Some file systems give a file only one name.
+    Replace(to, Read(from));
+}
+
 void Files::Replace(const Path& path, std::string_view bytes) const {
     const Path temporary = WithSuffix(path, ".tmp");
     CreateFolder(path.parent_path());
-    Write(temporary, bytes);
-    Move(temporary, path);
+    // A pipe or a socket at the temporary name would refuse to be written.
+    Remove(temporary);
+    try {
+        Write(temporary, bytes);
+        Move(temporary, path);
+    } catch (const std::runtime_error&) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw;
+    }
+}
+
+bool Files::SetAside(const Path& path, const Path& folder) const {
+    try {
+        std::error_code error;
+        if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) {
+            Remove(path);
+            return true;
+        }
+        const Path stem = folder / path.filename();
+        Path target = stem;
+        for (int copy = 2; fs::exists(fs::symlink_status(target)); ++copy) {
+            target = WithSuffix(stem, fmt::format(".{}", copy));
+        }
+        CreateFolder(folder);
+        Move(path, target);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Error(fmt::format("Cannot set aside {}: {}", path.string(), error.what()));
+        return false;
+    }
+}
+
+KeptFile Files::ReadKept(const Path& path, std::uintmax_t limit, const Path& damagedFolder, const Check& check) const {
+    KeptFile kept;
+    // A link that leads nowhere, or round in a loop, is something at the name all the same.
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) {
+        return kept;
+    }
+    try {
+        std::string bytes = Read(path, limit);
+        if (check) {
+            check(bytes);
+        }
+        kept.bytes = std::move(bytes);
+    } catch (const std::runtime_error& damage) {
+        Log::Warning(fmt::format("{} cannot be read and starts afresh: {}", path.string(), damage.what()));
+        kept.damaged = true;
+        kept.setAside = SetAside(path, damagedFolder);
+    }
+    return kept;
 }
 
 void Files::Changing() const {

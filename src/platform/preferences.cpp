@@ -11,36 +11,18 @@ bool IsNumber(const Value* value) {
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path path, std::filesystem::path damagedFolder) : file(std::move(path)) {
-    const Files files;
-    try {
-        if (files.Exists(file)) {
-            Value stored = Value::Parse(files.Read(file, kLargestSettingsBytes));
+Preferences::Preferences(std::filesystem::path path, const std::filesystem::path& damagedFolder)
+    : file(std::move(path)) {
+    const KeptFile kept =
+        Files().ReadKept(file, kLargestSettingsBytes, damagedFolder, [this](const std::string& bytes) {
+            Value stored = Value::Parse(bytes);
             if (stored.GetKind() != Value::Kind::Record) {
                 throw DataError("it holds no settings");
             }
             values = std::move(stored);
-        }
-    } catch (const std::runtime_error& error) {
-        Log::Warning(std::string("The preferences cannot be read and start afresh: ") + error.what());
-        damaged = true;
-        values = Value::Record();
-        SetAside(files, damagedFolder);
-    }
-}
-
-void Preferences::SetAside(const Files& files, const std::filesystem::path& damagedFolder) {
-    try {
-        std::filesystem::path target = damagedFolder / file.filename();
-        for (int copy = 2; files.Exists(target); ++copy) {
-            target = WithSuffix(damagedFolder / file.filename(), "." + std::to_string(copy));
-        }
-        files.CreateFolder(damagedFolder);
-        files.Move(file, target);
-        setAside = true;
-    } catch (const std::runtime_error& error) {
-        Log::Error(std::string("The damaged preferences cannot be set aside: ") + error.what());
-    }
+        });
+    damaged = kept.damaged;
+    setAside = kept.setAside;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -6,14 +6,12 @@
 
 #include "engine/data/value.h"
 
-class Files;
-
 /// Small settings that outlast the run and a reset of progress. A key that is missing, or of another kind, reads as
 /// the given default.
 class Preferences {
 public:
     /// A file that cannot be read is moved into `damagedFolder`, and the settings start afresh.
-    Preferences(std::filesystem::path file, std::filesystem::path damagedFolder);
+    Preferences(std::filesystem::path file, const std::filesystem::path& damagedFolder);
     ~Preferences() { Flush(); }
 
     /// Those of the running game.
@@ -35,7 +33,6 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
-    void SetAside(const Files& files, const std::filesystem::path& damagedFolder);
 
     std::filesystem::path file;
     Value values = Value::Record();

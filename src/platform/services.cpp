@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "engine/data/assets.h"
@@ -16,13 +18,20 @@ Addresses ReadAddresses(const std::filesystem::path& file) {
                            .translations = FileUrl(Assets::Path("translations/core.tsv")),
                            .connectivityProbe = configuration,
                            .content = FileUrl(std::filesystem::path(Assets::ContentFolder()) / "index.json")};
-    const Files files;
-    if (files.Exists(file)) {
-        try {
-            Archive::Read(Value::Parse(files.Read(file, kLargestSettingsBytes)), addresses, true);
-        } catch (const DataError& error) {
-            throw FatalError(file.string() + ": " + error.what());
-        }
+    // They are the player's own, so what cannot be read is refused, before anything waits on it or reads it whole.
+    std::error_code missing;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, missing))) {
+        return addresses;
+    }
+    try {
+        Archive::Read(Value::Parse(Files().Read(file, kLargestSettingsBytes)), addresses, true);
+    } catch (const DataError& error) {
+        throw FatalError(file.string() + ": " + error.what());
+    } catch (const std::system_error& error) {
+        throw FatalError(
+            fmt::format("The addresses cannot be read, so the game does not start; mend the file or remove "
+                        "it: {}",
+                        error.what()));
     }
     return addresses;
 }

@@ -483,9 +483,11 @@ public:
     }
     void Append(const Saved& saved) const { Append(fmt::format("{:.3f}|{}", saved.utc, Describe(saved.belongings))); }
 
-    bool IsReady() const {
+    bool IsReady() const { return Says("ready"); }
+
+    bool Says(std::string_view line) const {
         const std::vector<std::string> lines = Lines();
-        return std::ranges::find(lines, "ready") != lines.end();
+        return std::ranges::find(lines, line) != lines.end();
     }
 
     std::vector<Saved> Saves() const {
@@ -600,6 +602,63 @@ TEST_P(PlayKilled, TheLastOrThePreviousSaveAlwaysLoads) {
             << "killed after " << delay.count() << " µs";
         EXPECT_FALSE(player.Sees(PlayServicesManager::instance->damagedSavePanel));
     }
+}
+
+// The game is killed on purpose at each step of a save in turn, as it is about to make that change to the disk: among
+// them the moment after the backup is made and before the new file takes the file's name, where older versions had no
+// file at all. At every step a whole file stands at the save's name, and it loads the new save or the one before.
+TEST_P(PlayKilled, AKillAtEachStepOfASaveLeavesTheFileWhole) {
+    Player player = GrownGame(GetParam(), {});
+    const fs::path file = fs::path(player.DataFolder()) / "Velloran" / "AllGameData.meta";
+    const TempFolder logFolder;
+    const SaveLog log(logFolder.Path() + "/steps.log");
+    bool done = false;
+    int step = 1;
+    for (; !done && !HasFailure(); ++step) {
+        const std::string before = Record().motelName;
+        const std::string after = fmt::format("Step {}", step);
+        player.Close();
+        log.Begin();
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            RunUntilKilled(player, 5, [&] {
+                Record().motelName = after;
+                Services::Current().saveFiles.beforeChange = [&log, step, changes = 0]() mutable {
+                    if (++changes == step) {
+                        log.Append("ready");
+                        for (;;) {
+                            pause();
+                        }
+                    }
+                };
+                GameController::instance->SaveData(true);
+                log.Append("done");
+                _exit(0);
+            });
+        }
+        for (const auto until = std::chrono::steady_clock::now() + 120s;
+             !log.IsReady() && !log.Says("done") && std::chrono::steady_clock::now() < until;) {
+            std::this_thread::sleep_for(10ms);
+        }
+        done = log.Says("done");
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        ASSERT_TRUE(done || log.IsReady()) << "the game never began to save, at step " << step;
+        EXPECT_TRUE(fs::is_regular_file(file)) << "killed before step " << step;
+
+        player.Launch();
+        EXPECT_EQ(Scene::CurrentName(), GetParam());
+        EXPECT_FALSE(player.Sees(PlayServicesManager::instance->damagedSavePanel)) << "step " << step;
+        EXPECT_EQ(DamagedFiles(player.DataFolder()), 0);
+        if (done) {
+            EXPECT_EQ(Record().motelName, after) << "the save was whole";
+        } else {
+            EXPECT_TRUE(Record().motelName == before || Record().motelName == after) << Record().motelName;
+        }
+    }
+    // It wrote, read back, made the backup and renamed, at the least.
+    EXPECT_GT(step, 5);
 }
 
 // The busy game is killed at a random moment, saving or not; what loads is one of the saves it made, whole.

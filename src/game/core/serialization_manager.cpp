@@ -32,24 +32,6 @@ bool Attempt(const std::string& failure, const std::function<void()>& work) {
     }
 }
 
-bool SetAside(const fs::path& path) {
-    return Attempt("Cannot set aside " + path.string(), [&] {
-        // An empty file holds nothing to keep.
-        std::error_code error;
-        if (fs::is_regular_file(path, error) && fs::file_size(path, error) == 0 && !error) {
-            Disk().Remove(path);
-            return;
-        }
-        const fs::path stem = SerializationManager::DamagedFolder() / path.filename();
-        fs::path target = stem;
-        for (int copy = 2; Disk().Exists(target); ++copy) {
-            target = WithSuffix(stem, fmt::format(".{}", copy));
-        }
-        Disk().CreateFolder(target.parent_path());
-        Disk().Move(path, target);
-    });
-}
-
 } // namespace
 
 fs::path SerializationManager::GetFullPath(std::string_view fileName) {
@@ -63,14 +45,17 @@ bool SerializationManager::Save(std::string_view fileName, std::string_view byte
     const fs::path backup = WithSuffix(path, ".bak");
     const bool written = Attempt("SaveAsync Failed for " + path.string(), [&] {
         Disk().CreateFolder(SaveFolder());
+        // Whatever stands at the temporary name, such as a pipe or a socket, is in the way of a file.
+        Disk().Remove(temporary);
         Disk().Write(temporary, bytes);
         if (Disk().Read(temporary, bytes.size()) != bytes) {
             throw std::runtime_error("what was written reads back otherwise");
         }
-        // The last good save stays as the backup until this one has taken its place, so one damaged file costs
-        // only the minutes since the save before.
+        // The last good save becomes the backup while it keeps its name, and the new one takes that name in one step,
+        // so that there is a current file at every moment and one damaged file costs only the minutes since the save
+        // before.
         if (Disk().Exists(path)) {
-            Disk().Move(path, backup);
+            Disk().KeepCopy(path, backup);
         }
         Disk().Move(temporary, path);
     });
@@ -85,7 +70,27 @@ SerializationManager::LoadResult SerializationManager::Load(std::string_view fil
                                                             IfDamaged ifDamaged) {
     const auto lock = Lock();
     const fs::path path = GetFullPath(fileName);
+    const fs::path temporary = WithSuffix(path, ".tmp");
     LoadResult result;
+    // Without the file, a save that was written whole and read back may lie at the temporary name, newer than the
+    // backup: it was stopped before it could take the file's name. One that does not read whole is no damage, only a
+    // save that was stopped sooner.
+    std::error_code unknown;
+    if (!fs::exists(fs::symlink_status(path, unknown)) && fs::exists(fs::symlink_status(temporary, unknown))) {
+        std::string bytes;
+        try {
+            bytes = Disk().Read(temporary, kLargestSaveBytes);
+            read(ReadBinaryRecords(bytes));
+            result.loaded = true;
+        } catch (const std::runtime_error& error) {
+            Log::Warning(fmt::format("The unfinished save {} is not whole: {}", temporary.string(), error.what()));
+        }
+        if (result.loaded) {
+            Log::Warning("Recovering " + path.string() + " from an unfinished save...");
+            Attempt("Cannot restore " + path.string(), [&] { Disk().Move(temporary, path); });
+            return result;
+        }
+    }
     for (const fs::path& candidate : {path, WithSuffix(path, ".bak")}) {
         std::string bytes;
         const bool sound = Attempt(fmt::format("LoadAsync Failed for {}", fileName), [&] {
@@ -97,7 +102,7 @@ SerializationManager::LoadResult SerializationManager::Load(std::string_view fil
         });
         if (!sound) {
             result.foundDamage = true;
-            result.damageInTheWay |= ifDamaged == IfDamaged::Leave || !SetAside(candidate);
+            result.damageInTheWay |= ifDamaged == IfDamaged::Leave || !Disk().SetAside(candidate, DamagedFolder());
         }
         if (!result.loaded) {
             continue;

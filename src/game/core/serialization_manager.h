@@ -27,10 +27,10 @@ struct LoadResult {
 
 std::filesystem::path GetFullPath(std::string_view fileName);
 
-/// At every moment the file or its ".bak" holds the whole of the old or the new bytes; afterwards the ".bak" holds the
-/// save before.
+/// At every moment the file holds the whole of the old or the new bytes; afterwards the ".bak" holds the save before.
 bool Save(std::string_view fileName, std::string_view bytes);
-/// Falls back on the ".bak" when the file is missing or damaged.
+/// Without the file, takes a ".tmp" that reads whole, which a stopped save left; else falls back on the ".bak" when the
+/// file is missing or damaged.
 LoadResult Load(std::string_view fileName, const Reader& read, IfDamaged ifDamaged = IfDamaged::Leave);
 
 // These two do not block: they leave their file work to the worker.
