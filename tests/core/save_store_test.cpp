@@ -181,7 +181,7 @@ TEST_F(SaveStore, ADamagedFileThatCannotBeMovedIsNeverWrittenOver) {
 }
 
 TEST_F(SaveStore, AnUnreadableRecordIsKeptAndCountsAsMissing) {
-    store.allGameData.Set("Desert", GameData::kRecordName, R"({"playerCash": "plenty"})");
+    store.allGameData.Set("Desert", GameData::kRecordName, R"(["no", "record"])");
     EXPECT_FALSE(FetchRecord<GameData>(GameData::kRecordName, "Desert"));
     EXPECT_FALSE(fs::is_empty(SerializationManager::DamagedFolder()));
     EXPECT_TRUE(player.Frames().Reads("A part of your saved game"));

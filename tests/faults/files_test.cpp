@@ -27,6 +27,7 @@
 #include "game/progression/special_event_manager.h"
 #include "game/retail/store_records.h"
 #include "game/staff/theif_manager.h"
+#include "platform/binary_records.h"
 #include "platform/preferences.h"
 #include "platform/services.h"
 #include "support/loopback_server.h"
@@ -215,6 +216,42 @@ TEST(Saving, AFailedWriteLeavesNoPartFileAndIsReportedAtLeaving) {
     EXPECT_TRUE(fs::exists(file));
 }
 
+// At every step of a save the file is there, whole, and a save stopped before it took the file's name is not lost.
+TEST(Saving, ASaveLeavesAWholeFileAtEveryStepAndAStoppedOneIsTakenUp) {
+    Player player = PlayRunManagers();
+    const fs::path file = SerializationManager::GetFullPath("Steps");
+    const fs::path temporary = WithSuffix(file, ".tmp");
+    const fs::path backup = WithSuffix(file, ".bak");
+    const auto wrapped = [](const std::string& text) { return WriteBinaryWrapper("Steps", "text", text); };
+    ASSERT_TRUE(SerializationManager::Save("Steps", wrapped("old")));
+    int steps = 0;
+    Services::Current().saveFiles.beforeChange = [&] {
+        ++steps;
+        EXPECT_EQ(ReadBinaryRecords(Files().Read(file)).value.Find("text")->AsString(), "old") << "step " << steps;
+    };
+    ASSERT_TRUE(SerializationManager::Save("Steps", wrapped("new")));
+    Services::Current().saveFiles.beforeChange = nullptr;
+    EXPECT_GT(steps, 3);
+    EXPECT_EQ(ReadBinaryRecords(Files().Read(backup)).value.Find("text")->AsString(), "old");
+
+    // As a save stopped between the two renames of older versions leaves it: no file, the new save at the temporary
+    // name, the old one as the backup. Cut short, the temporary file is no damage, only a save stopped sooner.
+    for (const bool whole : {true, false}) {
+        fs::remove(file);
+        const std::string newer = wrapped("newer");
+        Files().Write(temporary, whole ? newer : newer.substr(0, newer.size() / 2));
+        Files().Write(backup, wrapped("old"));
+        std::string found;
+        const SerializationManager::LoadResult result = SerializationManager::Load(
+            "Steps", [&](const BinaryObject& root) { found = root.value.Find("text")->AsString(); });
+        EXPECT_TRUE(result.loaded);
+        EXPECT_FALSE(result.foundDamage) << whole;
+        EXPECT_EQ(found, whole ? "newer" : "old");
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_FALSE(fs::exists(SerializationManager::DamagedFolder())) << whole;
+    }
+}
+
 TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
     const Value workers = Value::Parse(R"({"savedEmployees": [
         {"employeeId": 2, "workPointIndex": 4294967296, "remDutyTime": 30},
@@ -231,6 +268,30 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
     EXPECT_EQ(kept, (std::vector<std::string>{"savedEmployees[0].workPointIndex", "savedEmployees[1].departmentID"}));
     // Read anywhere else, such a number refuses the whole.
     EXPECT_THROW(Archive::Read(workers, saved), DataError);
+
+    // Every number of the map's record has the range that play can reach, and a field of the wrong kind costs only
+    // itself, as one out of range does.
+    const struct {
+        const char* field;
+        Value value;
+    } mapNumbers[] = {{"playerBlitz", Value(-5'000'000)},
+                      {"playerLevel", Value(1'000'000'000)},
+                      {"currentTime", Value(-1e308)},
+                      {"currentTime", Value(1e30)},
+                      {"playerCash", Value("22")},
+                      {"mapXP", Value(-2)},
+                      {"playerTotalSpending", Value(500)},
+                      {"motelOpenStatus", Value(1)},
+                      {"fastDeliveriesCount", Value(Value::List())}};
+    for (const auto& [field, value] : mapNumbers) {
+        Value record = Archive::Write(GameData{.playerCash = 4321, .playerLevel = 22});
+        record.Set(field, value);
+        GameData read;
+        EXPECT_EQ(Archive::ReadSaved(record, read), std::vector<std::string>{field}) << field << " " << value.Json();
+        EXPECT_EQ(Archive::Write(read).Find(field)->Json(), Archive::Write(GameData()).Find(field)->Json()) << field;
+        EXPECT_EQ(read.playerLevel, std::string_view(field) == "playerLevel" ? 1 : 22) << field;
+        EXPECT_EQ(read.playerCash, std::string_view(field) == "playerCash" ? GameData::kStartingCash : 4321) << field;
+    }
 
     // The numbers that sales and orders are paid by have ranges of their own.
     for (const Value& price : {Value(std::numeric_limits<int64_t>::min()), Value(1e30), Value(-0.5), Value(1e5)}) {
@@ -392,6 +453,107 @@ TEST(Files, APipeWhereAFileShouldBeIsRefusedAtOnce) {
     EXPECT_TRUE(settings.WasSetAside());
     EXPECT_TRUE(fs::is_fifo(fs::path(folder.Path()) / "Damaged" / "pipe"));
     EXPECT_THROW(Files().Read(fs::path(folder.Path())), std::system_error) << "a folder is no file";
+}
+
+// Whatever cannot be read where a file that the game keeps should be is set aside, and the name is free again.
+TEST(Files, WhatCannotBeReadAtTheNameOfAKeptFileIsSetAside) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "kept";
+    const fs::path damaged = fs::path(folder.Path()) / "Damaged";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to itself", [&] { fs::create_symlink(file.filename(), file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"a file past its bound", [&] { Files().Write(file, std::string(101, 'x')); }},
+        {"bytes that the check refuses", [&] { Files().Write(file, "refused"); }},
+    };
+    const auto check = [](const std::string& bytes) {
+        if (bytes == "refused") {
+            throw DataError("no good");
+        }
+    };
+    for (const auto& [what, make] : cases) {
+        make();
+        const auto start = std::chrono::steady_clock::now();
+        const KeptFile kept = Files().ReadKept(file, 100, damaged, check);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 * kSlowdown);
+        EXPECT_FALSE(kept.bytes) << what;
+        EXPECT_TRUE(kept.damaged && kept.setAside) << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << what;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), std::ssize(cases));
+
+    EXPECT_FALSE(Files().ReadKept(file, 100, damaged).damaged);
+    Files().Write(file, "sound");
+    EXPECT_EQ(Files().ReadKept(file, 100, damaged, check).bytes, "sound");
+    // Where the Damaged folder cannot be made, what is damaged stays where it was.
+    fs::remove_all(damaged);
+    Files().Write(damaged, "in the way");
+    Files().Write(file, "refused");
+    const KeptFile stuck = Files().ReadKept(file, 100, damaged, check);
+    EXPECT_TRUE(stuck.damaged);
+    EXPECT_FALSE(stuck.setAside);
+    EXPECT_EQ(Files().Read(file), "refused");
+}
+
+TEST(Files, WhatStandsAtTheTemporaryNameIsRemovedAndAFailedReplaceLeavesNothingThere) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "file";
+    const fs::path temporary = WithSuffix(file, ".tmp");
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    Files().Replace(file, "first");
+    EXPECT_EQ(Files().Read(file), "first");
+    EXPECT_FALSE(fs::exists(temporary));
+
+    // A folder at the name itself cannot be replaced by a file.
+    const fs::path taken = fs::path(folder.Path()) / "taken";
+    Files().CreateFolder(taken / "inside");
+    EXPECT_THROW(Files().Replace(taken, "bytes"), std::runtime_error);
+    EXPECT_FALSE(fs::exists(WithSuffix(taken, ".tmp")));
+    EXPECT_TRUE(fs::is_directory(taken / "inside"));
+}
+
+// The addresses are the player's own: what cannot be read there stops the start at once, and says which file it is.
+TEST(Files, AddressesThatAreNoFileAreRefusedWithTheirName) {
+    for (const bool isPipe : {true, false}) {
+        const TempFolder folder;
+        const fs::path file = fs::path(folder.Path()) / "addresses.json";
+        if (isPipe) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", file);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            const Services services(folder.Path());
+            ADD_FAILURE() << "the addresses were taken";
+        } catch (const FatalError& error) {
+            EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(isPipe ? "is a pipe" : "is a device"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0 * kSlowdown);
+    }
+}
+
+// A pipe where the device's identity is kept is set aside, and a new identity is made and kept in its place.
+TEST(Files, ADeviceIdentityThatCannotBeReadIsSetAsideAndMadeAnew) {
+    const TempFolder folder;
+    const fs::path file = fs::path(folder.Path()) / "device_id";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::string made;
+    {
+        const Services services(folder.Path());
+        made = services.device.UniqueId();
+    }
+    EXPECT_EQ(made.size(), 32u);
+    EXPECT_TRUE(fs::is_fifo(fs::path(folder.Path()) / "Damaged" / "device_id"));
+    EXPECT_EQ(Files().Read(file), made);
+    EXPECT_EQ(Services(folder.Path()).device.UniqueId(), made);
 }
 
 TEST(Files, AnAddressThatRedirectsOnAndOnIsLeftAfterAFewRedirects) {

@@ -1,7 +1,10 @@
 // A hostile disk and damaged files: the game says what happened, keeps every byte it could not read, and plays on.
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -13,6 +16,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_data.h"
 #include "game/core/game_manager.h"
+#include "game/core/play_services_manager.h"
 #include "game/core/player_data.h"
 #include "game/core/serialization_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
@@ -25,6 +29,7 @@
 #include "game/staff/employee_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "support/belongings.h"
 #include "support/old_files.h"
 #include "support/player.h"
@@ -41,6 +46,9 @@ constexpr double kSlowdown = 4;
 #else
 constexpr double kSlowdown = 1;
 #endif
+
+constexpr std::string_view kOutOfRange =
+    "A few numbers of your saved game were out of range and start afresh; the rest plays on";
 
 PreparedSave AtLevelFour() {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
@@ -104,10 +112,13 @@ TEST(PlayFaults, NumbersAtTheirLimitsSaturateInsteadOfWrappingRound) {
     EXPECT_EQ(LevelManager::XpToLeave(100'000), INT_MAX);
 
     PreparedSave save = AtLevelFour();
-    save.Set(GameData::kRecordName, "specialCurrency", INT_MAX).Set(GameData::kRecordName, "playerLevel", INT_MAX);
+    // The highest level that play reaches needs all the XP there can be.
+    save.Set(GameData::kRecordName, "specialCurrency", INT_MAX)
+        .Set(GameData::kRecordName, "playerLevel", GameData::kHighestLevel);
     Player player = Player::FromSave(save);
     GameController::instance->UpdateSpecialCurrency(100);
     EXPECT_EQ(Record().specialCurrency, INT_MAX);
+    EXPECT_EQ(Record().playerLevel, GameData::kHighestLevel);
     EXPECT_TRUE(player.Reads(fmt::format("{}/{}", Record().mapXP, INT_MAX)));
 }
 
@@ -198,6 +209,54 @@ TEST(PlayFaults, APipeWhereTheSaveOrTheSettingsShouldBeIsSetAsideAndTheGameStart
     EXPECT_TRUE(fs::is_regular_file(file));
     EXPECT_TRUE(!fs::exists(settings) || fs::is_regular_file(settings));
     EXPECT_FALSE(player.Reads("could not be read"));
+}
+
+TEST(PlayFaults, APipeAtTheDeviceIdentityOrASocketAtTheSavesTemporaryNameCostsNothing) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    const fs::path identity = fs::path(player.DataFolder()) / "device_id";
+    const fs::path temporary = WithSuffix(file, ".tmp");
+    player.Close();
+    fs::remove(identity);
+    ASSERT_EQ(mkfifo(identity.c_str(), 0600), 0);
+    // Left by another program, a socket takes the name as a pipe would.
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    temporary.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    player.Launch();
+    EXPECT_EQ(Record().playerLevel, 4);
+    EXPECT_TRUE(fs::is_fifo(fs::path(player.DataFolder()) / "Damaged" / "device_id"));
+    EXPECT_EQ(Files().Read(identity), Services::Current().device.UniqueId());
+    GameController::instance->SaveData(true);
+    EXPECT_FALSE(PlayServicesManager::instance->lastLocalSaveFailed);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    close(listener);
+    player.Restart();
+    EXPECT_EQ(Record().playerCash, 4321);
+    EXPECT_FALSE(player.Reads("could not be read"));
+}
+
+TEST(PlayFaults, ACopyIntoTheDamagedFolderThatFailsLeavesNothingBehind) {
+    Player player = Player::FromSave(AtLevelFour());
+    const fs::path file = SaveFile(player);
+    player.Close();
+    std::string damagedText;
+    DamageRecord(file, "Desert", GameData::kRecordName, [&](std::string& text) {
+        text.insert(text.find("\"playerCash\":") + std::string_view("\"playerCash\":").size(), "\"");
+        text.insert(text.find(',', text.find("\"playerCash\":")), "\"");
+        damagedText = text;
+    });
+    // The copy's name is taken by a folder, so the copy cannot take it.
+    const fs::path damaged = fs::path(player.DataFolder()) / "Damaged";
+    const std::string copy =
+        fmt::format("Desert.{}.{:x}.json", GameData::kRecordName, std::hash<std::string_view>()(damagedText));
+    Files().CreateFolder(damaged / copy / "in the way");
+
+    player.Launch();
+    EXPECT_TRUE(player.Reads("nor copied to the Damaged folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(damaged), {}), 1);
 }
 
 TEST(PlayFaults, ANameLongerThanAnyThatCanBeGivenIsCutWhenTheSaveIsRead) {
@@ -397,30 +456,46 @@ TEST(PlayFaults, AnAbsurdFuelPriceStartsAfreshAndTheRestOfTheStationStays) {
         PreparedSave save = AtLevelFour();
         save.Set(GasStationData::kFileName, "gasPrice", price).Set(GasStationData::kFileName, "reserveGas", 321);
         Player player = Player::FromSave(save);
-        EXPECT_TRUE(
-            player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"))
-            << price.Json();
+        EXPECT_TRUE(player.Reads(kOutOfRange)) << price.Json();
         player.Picture("faults_number_out_of_range").Press("DamagedSave/Continue");
         EXPECT_EQ(GasStationManager::instance->gasData->gasPrice, 2);
         EXPECT_EQ(GasStationManager::instance->gasData->reserveGas, 321);
     }
 }
 
-TEST(PlayFaults, CashSavedBelowNothingIsDamageThatCostsOnlyTheCash) {
-    PreparedSave save = AtLevelFour();
-    save.Set(GameData::kRecordName, "playerCash", -5'000'000).Set(GameData::kRecordName, "playerBlitz", 77);
-    Player player = Player::FromSave(save);
-    EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"));
-    player.Press("DamagedSave/Continue");
-    EXPECT_EQ(Record().playerCash, GameData::kStartingCash);
-    EXPECT_EQ(Record().playerLevel, 4);
-    EXPECT_EQ(Record().playerBlitz, 77);
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged")) {
-        kept.push_back(Files().Read(entry.path()));
+TEST(PlayFaults, ANumberOfTheMapSavedPastWhatPlayReachesIsDamageThatCostsOnlyItsField) {
+    const struct {
+        const char* field;
+        Value value;
+        std::string kept;
+    } cases[] = {
+        {"playerCash", Value(-5'000'000), "-5000000"},
+        {"playerBlitz", Value(-5'000'000), "-5000000"},
+        {"playerLevel", Value(1'000'000'000), "1000000000"},
+        {"currentTime", Value(-1e308), "308"},
+        // Of the wrong kind, it costs that field alone too, not the level and the rest of the record.
+        {"playerCash", Value("22"), R"("playerCash":"22")"},
+    };
+    for (const auto& [field, value, kept] : cases) {
+        PreparedSave save = AtLevelFour();
+        save.Set(GameData::kRecordName, field, value).Set(GameData::kRecordName, "specialCurrency", 77);
+        Player player = Player::FromSave(save);
+        EXPECT_TRUE(player.Reads(kOutOfRange)) << field << " " << value.Json();
+        player.Press("DamagedSave/Continue");
+        EXPECT_EQ(Record().playerCash, field == std::string_view("playerCash") ? GameData::kStartingCash : 4321);
+        if (field == std::string_view("playerBlitz")) {
+            EXPECT_EQ(Record().playerBlitz, GameData::kStartingBlitz);
+        }
+        EXPECT_EQ(Record().playerLevel, field == std::string_view("playerLevel") ? 1 : 4) << field;
+        EXPECT_GE(Record().currentTime, 0) << field;
+        EXPECT_EQ(Record().specialCurrency, 77) << field;
+        std::vector<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(fs::path(player.DataFolder()) / "Damaged")) {
+            copies.push_back(Files().Read(entry.path()));
+        }
+        ASSERT_EQ(copies.size(), 1u) << field;
+        EXPECT_NE(copies[0].find(kept), std::string::npos) << copies[0];
     }
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_NE(kept[0].find("-5000000"), std::string::npos);
 }
 
 TEST(PlayFaults, AWorkersDutySavedFarBelowNothingIsRenewedOnceInsteadOfEveryFrame) {
@@ -428,7 +503,7 @@ TEST(PlayFaults, AWorkersDutySavedFarBelowNothingIsRenewedOnceInsteadOfEveryFram
     save.Set(GameData::kRecordName, "playerBlitz", 500);
     Employ(save, {.employeeType = EmployeeType::Cleaner, .remDutyTime = -1e30f, .canAutoHire = true});
     Player player = Player::FromSave(save);
-    EXPECT_TRUE(player.Reads("A few numbers of your saved game were out of range and start afresh; the rest plays on"));
+    EXPECT_TRUE(player.Reads(kOutOfRange));
     player.Press("DamagedSave/Continue").Wait(5);
     const Ref<Employee> cleaner = EmployeeManager::Instance->GetEmployeeByDeptIdAndWorkPlace(EmployeeType::Cleaner, 0);
     ASSERT_TRUE(cleaner);

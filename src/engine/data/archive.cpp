@@ -54,7 +54,12 @@ void Archive::Transfer(float& value) {
     constexpr double kLargest = std::numeric_limits<float>::max();
     double wide = value;
     Transfer(wide);
-    value = float(std::clamp(wide, -kLargest, kLargest));
+    // Past what the field can hold is out of range, as a whole number too large for its field is.
+    if (!(std::abs(wide) <= kLargest)) {
+        OutOfRange();
+        return;
+    }
+    value = float(wide);
 }
 
 void Archive::Transfer(double& value) {
@@ -197,12 +202,19 @@ size_t Archive::BeginList(size_t count) {
     return Holds(Kind::List, "a list") ? source->Items().size() : 0;
 }
 
-/// False for null, which leaves a field alone; throws for any other wrong kind.
+/// False for null, which leaves a field alone; throws for any other wrong kind, except where a saved record is read:
+/// there a field of the wrong kind costs only itself, and is noted as a number out of range is.
 bool Archive::Holds(Kind kind, std::string_view what) const {
-    if (source->GetKind() != kind && (!source->IsNull() || !parent)) {
-        Refuse(fmt::format("should be {}", what));
+    if (source->GetKind() == kind) {
+        return true;
     }
-    return !source->IsNull();
+    if (parent && (source->IsNull() || kept)) {
+        if (!source->IsNull()) {
+            kept->push_back(Path());
+        }
+        return false;
+    }
+    Refuse(fmt::format("should be {}", what));
 }
 
 std::string Archive::Path() const {

@@ -4,6 +4,7 @@
 
 #include "engine/data/archive.h"
 #include "engine/scene/ref.h"
+#include "game/base/saved_ranges.h"
 
 class CctvCamera;
 
@@ -36,7 +37,7 @@ struct CctvRecord {
     int cctvWatchedRVCount = 0;
 
     void Fields(Archive& archive) {
-        archive("cctvInstalledCount", cctvInstalledCount);
-        archive("cctvWatchedRVCount", cctvWatchedRVCount);
+        archive("cctvInstalledCount", cctvInstalledCount, 0, kMostCount);
+        archive("cctvWatchedRVCount", cctvWatchedRVCount, 0, kMostCount);
     }
 };

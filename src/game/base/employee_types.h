@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/data/archive.h"
+#include "game/base/saved_ranges.h"
 
 /// A kind of worker. Every kind has one department, at the same index.
 enum class EmployeeType {
@@ -65,9 +66,9 @@ struct EmployeeSavableData {
 
     void Fields(Archive& archive) {
         archive("employeeType", employeeType);
-        archive("employeeId", employeeId);
+        archive("employeeId", employeeId, 0, kMostCount);
         archive("employeeState", employeeState);
-        archive("workPointIndex", workPointIndex);
+        archive("workPointIndex", workPointIndex, 0, kMostCount);
         // A duty that has run out is renewed for a day's wage; one far below nothing would be renewed every frame.
         archive("remDutyTime", remDutyTime, -1.0f, std::numeric_limits<float>::max());
         archive("departmentID", departmentID);

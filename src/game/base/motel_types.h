@@ -1,9 +1,11 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/data/archive.h"
+#include "game/base/saved_ranges.h"
 
 enum class CategoryName;
 
@@ -78,12 +80,12 @@ struct RoomSaveable {
         archive("vehicleIndex", vehicleIndex);
         archive("parkingIndex", parkingIndex);
         archive("roomStatus", roomStatus);
-        archive("remOccupiedTime", remOccupiedTime);
+        archive("remOccupiedTime", remOccupiedTime, -1.0f, std::numeric_limits<float>::max());
         archive("placedItemsIds", placedItemsIds);
         archive("ceilingTextureIds", ceilingTextureIds);
         archive("floorTextureIds", floorTextureIds);
         archive("wallTextureIds", wallTextureIds);
         archive("indicatorPlacedItems", indicatorPlacedItems);
-        archive("totalAdsWatchedForRoomUnlock", totalAdsWatchedForRoomUnlock);
+        archive("totalAdsWatchedForRoomUnlock", totalAdsWatchedForRoomUnlock, 0, kMostCount);
     }
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/base/saved_ranges.h"
+
 bool BusinessRecord::HasPart(int index) const {
     return std::ranges::find(purchasedParts, index) != purchasedParts.end();
 }
@@ -20,7 +22,7 @@ int& BusinessRecord::PartVideos(int index) {
 void BusinessRecord::BusinessFields(Archive& archive) {
     archive("isPurchased", isPurchased);
     archive("openStatus", openStatus);
-    archive("totalAdsWatchedToUnlock", totalAdsWatchedToUnlock);
+    archive("totalAdsWatchedToUnlock", totalAdsWatchedToUnlock, 0, kMostCount);
     archive("activeExpensionIndex", activeExpensionIndex);
     archive("purchasedParts", purchasedParts);
     archive("partAdsWatched", partAdsWatched);

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kSpendingForDrone = 500;
 constexpr int kGuestsBeforeEvent = 5;
 constexpr float kEventDelaySeconds = 2;
 
@@ -24,7 +23,7 @@ constexpr float kEventDelaySeconds = 2;
 void GameController::UpdateCash(int val) {
     gameData.playerCash = AddClamped(gameData.playerCash, val);
     if (val < 0) {
-        UpdatePlayerSpending(-std::max(val, -kSpendingForDrone));
+        UpdatePlayerSpending(-std::max(val, -GameData::kSpendingForDrone));
     }
 }
 
@@ -33,7 +32,7 @@ void GameController::UpdatePlayerSpending(int val) {
         return;
     }
     gameData.playerTotalSpending = AddClamped(gameData.playerTotalSpending, val);
-    if (gameData.playerTotalSpending >= kSpendingForDrone) {
+    if (gameData.playerTotalSpending >= GameData::kSpendingForDrone) {
         gameData.playerTotalSpending = -1;
         Start(MonetizationManager::instance->StartDroneDelivery());
     }

@@ -13,6 +13,10 @@ struct GameData {
     static constexpr int kStartingBlitz = 50;
     /// A new game begins at eight in the morning, in daylight; the clock counts a game minute a second.
     static constexpr float kStartingTime = 8 * 60;
+    /// What the player spends until the first drone comes.
+    static constexpr int kSpendingForDrone = 500;
+    /// Past this level leaving it takes more XP than there can be.
+    static constexpr int kHighestLevel = 5000;
 
     int currentDay = 1;
     int tutorialBuild = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 /// Where a shed stands on its way to washing cars. Saved as a number.
 enum class CarWasherStatus { Locked, NotPurchased, NotReady, Ready };
@@ -21,9 +22,9 @@ struct ShedSaveData {
 
     void Fields(Archive& archive) {
         archive("shedStatus", shedStatus);
-        archive("dustBinTrashCounter", dustBinTrashCounter);
-        archive("mopTrashCounter", mopTrashCounter);
-        archive("totalAdsWatched", totalAdsWatched);
+        archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
+        archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
+        archive("totalAdsWatched", totalAdsWatched, 0, kMostCount);
     }
 };
 
@@ -39,9 +40,9 @@ struct CarWasherSavableData {
 
     void Fields(Archive& archive) {
         archive("openStatus", openStatus);
-        archive("servedCustomers", servedCustomers);
+        archive("servedCustomers", servedCustomers, 0, kMostCount);
         archive("shedSaveData", shedSaveData);
-        archive("cctvInstalledCount", cctv.cctvInstalledCount);
-        archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount);
+        archive("cctvInstalledCount", cctv.cctvInstalledCount, 0, kMostCount);
+        archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount, 0, kMostCount);
     }
 };

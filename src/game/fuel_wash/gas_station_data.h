@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/ref.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 class Object;
 
@@ -46,13 +47,13 @@ struct GasStationData {
         archive("inDeliveryFuel", inDeliveryFuel, 0.0f, kMostLitres);
         archive("gasPrice", gasPrice, 0.0f, kHighestPrice);
         archive("gasPurchasingPrice", gasPurchasingPrice, 0.0f, kHighestPrice);
-        archive("servedCustomers", servedCustomers);
+        archive("servedCustomers", servedCustomers, 0, kMostCount);
         archive("fuelMachinesRv", fuelMachinesRv);
         archive("activeFillingPointsIndex", activeFillingPointsIndex);
-        archive("currentTankCapacityLevel", currentTankCapacityLevel);
-        archive("totalAdsWatchedForTankUpgrade", totalAdsWatchedForTankUpgrade);
-        archive("cctvInstalledCount", cctv.cctvInstalledCount);
-        archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount);
+        archive("currentTankCapacityLevel", currentTankCapacityLevel, 0, kMostCount);
+        archive("totalAdsWatchedForTankUpgrade", totalAdsWatchedForTankUpgrade, 0, kMostCount);
+        archive("cctvInstalledCount", cctv.cctvInstalledCount, 0, kMostCount);
+        archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount, 0, kMostCount);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 /// The gym's record.
 struct GymSavableData : CctvRecord {
@@ -26,14 +27,14 @@ struct GymSavableData : CctvRecord {
     void Fields(Archive& archive) {
         archive("isGymReady", isGymReady);
         archive("openStatus", openStatus);
-        archive("mopTrashCounter", mopTrashCounter);
-        archive("dustBinTrashCounter", dustBinTrashCounter);
+        archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
+        archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
         archive("gymStatus", gymStatus);
         archive("placedItemsIds", placedItemsIds);
         archive("floorTilesTextureIds", floorTilesTextureIds);
         archive("activeExpensionIndex", activeExpensionIndex);
-        archive("totalAdsWatchedForUnlockGym", totalAdsWatchedForUnlockGym);
-        archive("customerServedCount", customerServedCount);
+        archive("totalAdsWatchedForUnlockGym", totalAdsWatchedForUnlockGym, 0, kMostCount);
+        archive("customerServedCount", customerServedCount, 0, kMostCount);
         CctvRecord::Fields(archive);
     }
 };

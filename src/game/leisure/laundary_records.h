@@ -2,6 +2,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 /// The laundry's record. Buckets, customers and order numbers are not saved: a reload starts empty.
 struct LaundarySavableData : CctvRecord {
@@ -26,12 +27,12 @@ struct LaundarySavableData : CctvRecord {
         archive("openStatus", openStatus);
         archive("isDoorOpen", isDoorOpen);
         archive("isLaundaryPurchased", isLaundaryPurchased);
-        archive("mopTrashCounter", mopTrashCounter);
-        archive("dustBinTrashCounter", dustBinTrashCounter);
+        archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
+        archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
         archive("laundaryStatus", laundaryStatus);
         archive("laundaryTutorialValue", laundaryTutorialValue);
-        archive("totalAdsWatchedForUnlockLaundry", totalAdsWatchedForUnlockLaundry);
-        archive("customerServed", customerServed);
+        archive("totalAdsWatchedForUnlockLaundry", totalAdsWatchedForUnlockLaundry, 0, kMostCount);
+        archive("customerServed", customerServed, 0, kMostCount);
         CctvRecord::Fields(archive);
     }
 };

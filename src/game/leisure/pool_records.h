@@ -4,6 +4,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 enum class PoolWaterStatus { Empty, Dirty, Filled };
 
@@ -33,13 +34,13 @@ struct PoolSavableData : CctvRecord {
         archive("isCounterBuy", isCounterBuy);
         archive("isFilterChange", isFilterChange);
         archive("poolWaterStatus", poolWaterStatus);
-        archive("mopTrashCounter", mopTrashCounter);
-        archive("dustBinTrashCounter", dustBinTrashCounter);
+        archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
+        archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
         archive("poolStatus", poolStatus);
         archive("placedItemsIds", placedItemsIds);
         archive("outerTilesTextureIds", outerTilesTextureIds);
         archive("innerTilesTextureIds", innerTilesTextureIds);
-        archive("totalAdsWatchedForUnlockPool", totalAdsWatchedForUnlockPool);
+        archive("totalAdsWatchedForUnlockPool", totalAdsWatchedForUnlockPool, 0, kMostCount);
         CctvRecord::Fields(archive);
     }
 };

@@ -3,6 +3,7 @@
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
 #include "game/base/item_data.h"
+#include "game/base/saved_ranges.h"
 #include "game/base/saved_record.h"
 
 struct InventorySavable {
@@ -13,9 +14,9 @@ struct InventorySavable {
     int accessedItemCount = 0;
 
     void Fields(Archive& archive) {
-        archive("unlockedRowsCount", unlockedRowsCount);
+        archive("unlockedRowsCount", unlockedRowsCount, 0, kMostCount);
         archive("pinInventory", pinInventory);
-        archive("accessedItemCount", accessedItemCount);
+        archive("accessedItemCount", accessedItemCount, 0, kMostCount);
     }
 };
 
