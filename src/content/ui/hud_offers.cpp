@@ -128,7 +128,7 @@ VoyageSummary AddVoyageSummary(Object& body) {
     voyage.superStoreEarningText = BillLine(bill, "Supermarket", "Supermarket", theme::kCashText);
     voyage.yoyageCompletionEarningText = BillLine(bill, "Completion", "Voyage bonus", theme::kCashText);
     voyage.ratingBonusEarningText = BillLine(bill, "Rating", "Rating bonus", theme::kCashText);
-    voyage.rewardCashText = BillLine(bill, "RewardCash", "Objective reward", theme::kCashText);
+    voyage.rewardCashText = BillLine(bill, "RewardCash", "Cash reward", theme::kCashText);
     Divider(bill);
     voyage.totalVoyageEarningText = BillLine(bill, "Total", "Added to your cash", theme::kGold, 28);
     return voyage;
