@@ -132,21 +132,29 @@ TEST(Translations, EveryShippedRowHasAllItsLanguages) {
     }
 }
 
-// The HUD's buttons and the pause screen name what the player can do, side by side: no two begin with the same word.
-TEST(Translations, TheActionsOnTheHudAreToldApartInEveryLanguage) {
+// The HUD's buttons and the pause screen name what the player can do, side by side, and the tools and the laundry's
+// bucket what they can hold: no name of a kind is another's, nor its first words.
+TEST(Translations, TheActionsAndToolsOnTheHudAreToldApartInEveryLanguage) {
     TranslationTable table;
     for (const std::string& file : Assets::List("translations", ".tsv")) {
         table.Add(Assets::ReadText(file));
     }
-    const char* const actions[] = {"Save",    "Put away", "Throw",    "Place",     "Sell", "Unpack",
-                                   "Get off", "Travel",   "Computer", "Inventory", "Tools"};
+    const std::vector<std::vector<const char*>> kinds = {
+        {"Save", "Put away", "Throw", "Place", "Sell", "Unpack", "Get off", "Travel", "Computer", "Inventory", "Tools"},
+        {"Dust Bin", "Brush", "Mop", "Hammer", "Sell Machine", "Rat Net", "Rat Killer", "Repair Tool",
+         "Laundry Bucket"},
+    };
     for (int language = 0; language < int(table.Languages().size()); ++language) {
-        std::map<std::string, std::string> firstWords;
-        for (const char* action : actions) {
-            const std::string said = table.Translate(action, language);
-            const auto [other, isNew] = firstWords.emplace(Split(said, ' ').front(), action);
-            EXPECT_TRUE(isNew) << table.Languages()[size_t(language)] << ": " << action << " and " << other->second
-                               << " both begin " << other->first;
+        for (const std::vector<const char*>& kind : kinds) {
+            for (const char* one : kind) {
+                for (const char* other : kind) {
+                    const std::string a = table.Translate(one, language);
+                    const std::string b = table.Translate(other, language);
+                    EXPECT_TRUE(one == other || (a != b && !b.starts_with(a + " ")))
+                        << table.Languages()[size_t(language)] << ": " << one << " says " << a << ", " << other
+                        << " says " << b;
+                }
+            }
         }
     }
 }
