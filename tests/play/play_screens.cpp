@@ -7,6 +7,7 @@
 
 #include "content/kit/widgets.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
@@ -805,6 +806,10 @@ TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
         LocalizationManager::instance->OnUpdateLocalization(kArabic);
         player.Wait(1);
         EXPECT_EQ(Untranslated(), std::vector<std::string>()) << map;
+        // A field shows what the player typed, figures and all.
+        for (const InputField* field : Scene::FindAll<InputField>(Search::All)) {
+            EXPECT_TRUE(field->label->westernDigits) << field->GetObject().Path();
+        }
     }
 }
 

@@ -158,7 +158,8 @@ InputField& TextField(Object& parent, std::string_view name, std::string_view en
     Object& object = Card(parent, name, place, theme::kWell, kControlRadius);
     AddRect(object, "Edge").Add<Image>(theme::kQuiet, Sprite::Rounded(kControlRadius, 2));
     const Place inside = Place::Fill({14, 2, 14, 2});
-    Text& typed = Readout(object, "Label", "", inside, {.size = TextSizeFor(place), .align = Anchor::kLeft});
+    // What the player types shows as they typed it, figures and all, in every language.
+    Text& typed = NameReadout(object, "Label", inside, {.size = TextSizeFor(place), .align = Anchor::kLeft});
     Text& hint = Label(object, "Hint", englishHint, inside, {.color = theme::kDisabled, .align = Anchor::kLeft});
     auto& field = object.Add<InputField>();
     field.label = typed;
