@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/video.h"
 #include "engine/ui/graphic.h"
+#include "game/business/counter_offer.h"
 #include "game/cinema/cinema_cctv.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
@@ -478,7 +479,9 @@ TEST(PlayCinema, TheWindowOpensFromWhereItsQueueStands) {
     const Vec3 alongTheQueue = Normalized(window - counter.GetObject().Position());
     player.WalkTo(window + 1.7f * alongTheQueue).AimAt(window + Vec3(0, 1.3f, 0)).Wait(0.3f);
     ASSERT_TRUE(player.Aimed() && player.Aimed()->Get<CinemaCustomer>()) << "a customer stands in the way";
-    EXPECT_TRUE(player.Reads("Cinema Counter"));
+    // With its cashier at work, the window offers to take it over.
+    EXPECT_TRUE(
+        player.Reads(IsAtItsCounter(counter.cashier.Get()) ? "Tap To Take Over From The Cashier!" : "Cinema Counter"));
     player.Picture("cinema_window_past_its_queue").Click().WaitToSee("TicketCounterPanel", 4);
 }
 

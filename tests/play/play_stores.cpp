@@ -6,11 +6,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
+#include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/player/surroundings.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
@@ -21,7 +24,9 @@
 #include "game/staff/employee_manager.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -481,3 +486,92 @@ TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopp
     EXPECT_FALSE(counter.IsPlayerAtCounter());
     EXPECT_FALSE(player.Sees("PausePanel"));
 }
+
+namespace {
+
+struct GrownStore {
+    const char* place;
+    Store& (*store)();
+    const char* closedLine;
+};
+
+const GrownStore kGrownStores[] = {
+    {"Supermarket", []() -> Store& { return *SuperStoreManager::instance; },
+     "Supermarket is Closed. Open the supermarket on the computer's home page."},
+    {"Clothing Store", []() -> Store& { return *ClothStoreManager::instance; },
+     "Clothing Store is Closed. Open the clothing store on the computer's home page."},
+};
+
+/// The place that the guide's arrow leads to, if it shows one.
+Ref<Object> Pointed() {
+    return GameTutorialManager::instance->guide->PointedObject();
+}
+
+class PlayStoresGrown : public testing::TestWithParam<std::string> {};
+
+/// With its cashier at work, a store's till offers the player the counter where the arrow leads: the player walks up to
+/// what the arrow shows, reads the offer and takes the counter over at a tap.
+TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    for (const GrownStore& grown : kGrownStores) {
+        SCOPED_TRACE(grown.place);
+        Store& store = grown.store();
+        CheckoutCounter& counter = store.Counter(0);
+        ASSERT_TRUE(counter.cashier);
+        FastTravelTo(player, grown.place);
+        player.HoldKey(Key::W, 1.5f);
+        player.WaitUntil(
+            "the cashier serves a shopper", [&] { return counter.CustomerAtCounter() && Pointed(); }, 300);
+        const Ref<Object> pointed = Pointed();
+        EXPECT_TRUE(pointed->IsWithin(counter.GetObject())) << "the arrow is on " << pointed->Path();
+        EXPECT_EQ(Stranger::AreaLine(), "Your Cashier Serves At This Till: Tap It To Take Over");
+        player.WalkTo(pointed).AimAt(pointed);
+        player.Picture(fmt::format("till_take_over_{}_{}", GetParam(), grown.place));
+        EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!"))
+            << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        player.Click().WaitToSee("LeaveCounter", 3);
+        EXPECT_TRUE(counter.IsPlayerAtCounter());
+        player.Press("LeaveCounter").Wait(1.5f);
+    }
+}
+
+/// In port the ship's stores shut: each says so, and where it opens, rather than leading to a till where nobody comes;
+/// opened there, it leads to its till again.
+TEST_P(PlayStoresGrown, AShutStoreSaysSoAndWhereItOpens) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    if (CruiseManager::instance) {
+        CruiseManager::instance->OnVoyageEnds();
+        player.WaitUntil(
+            "the ship is in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
+        novice.DismissPopUp();
+    } else {
+        for (const GrownStore& grown : kGrownStores) {
+            grown.store().SetOpen(false);
+        }
+    }
+    for (const GrownStore& grown : kGrownStores) {
+        SCOPED_TRACE(grown.place);
+        Store& store = grown.store();
+        ASSERT_FALSE(store.IsBusinessOpend());
+        FastTravelTo(player, grown.place);
+        player.HoldKey(Key::W, 1.5f);
+        EXPECT_EQ(Stranger::AreaLine(), grown.closedLine);
+        EXPECT_FALSE(Pointed() && Pointed()->IsWithin(store.GetObject())) << "no arrow leads to a shut till";
+        player.Picture(fmt::format("store_shut_{}_{}", GetParam(), grown.place));
+        player.Tap(Key::Tab)
+            .Press("Computer/TabHome")
+            .Press(fmt::format("{}Switch", store.Row().key))
+            .Press("Computer/CloseComputer");
+        EXPECT_TRUE(store.IsBusinessOpend());
+        EXPECT_NE(Stranger::AreaLine(), grown.closedLine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayStoresGrown, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace

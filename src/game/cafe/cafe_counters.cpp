@@ -1,5 +1,6 @@
 #include "game/cafe/cafe_counters.h"
 
+#include "game/business/counter_offer.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_machine.h"
@@ -17,7 +18,8 @@ void CafeCashCounter::OnHoverItems() {
     // Behind the counter the player looks through the counter's camera, and aims at nothing.
     ShowOutline(GetObject(), !isPlayerAtCounter);
     if (!isPlayerAtCounter) {
-        OfferInteraction("Tap To Serve Passengers!");
+        OfferInteraction(CounterOffer(
+            CafeEmployeeManager::instance ? CafeEmployeeManager::instance->cashierAvlable.Get() : nullptr));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "game/ads/ads_mediation_manager.h"
 #include "game/business/counter_camera.h"
+#include "game/business/counter_offer.h"
 #include "game/business/lock_board.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
@@ -45,7 +46,7 @@ bool CinemaCounter::IsUnlocked() const {
 void CinemaCounter::OnHoverItems() {
     // A locked counter stands behind its lock, which is no way in.
     if (!inUse && IsUnlocked()) {
-        OfferInteraction("Cinema Counter");
+        OfferInteraction(IsAtItsCounter(cashier.Get()) ? CounterOffer(cashier.Get()) : "Cinema Counter");
         ShowOutline(GetObject(), true);
     }
 }
@@ -468,7 +469,8 @@ void CanteenComputer::OnInteract() {
 }
 
 void CinemaCruiseCounter::OnHoverItems() {
-    OfferInteraction("Cruise Cinema Counter");
+    const Employee* cashier = counter ? counter->cashier.Get() : nullptr;
+    OfferInteraction(IsAtItsCounter(cashier) ? CounterOffer(cashier) : "Cruise Cinema Counter");
     ShowOutline(GetObject(), true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
@@ -36,7 +37,7 @@ constexpr float kDailyShare = 0.3f;
 } // namespace
 
 void GymReceptionComputer::OnHoverItems() {
-    OfferInteraction("Tap To Serve Passengers!");
+    OfferInteraction(CounterOffer(GymCustomerManager::instance->receptionist.Get()));
     ShowOutline(GetObject(), true);
 }
 
@@ -80,7 +81,7 @@ void GymReceptionComputer::LeaveCounterBtnClicked() {
 }
 
 void GymReceptionDesk::OnHoverItems() {
-    OfferInteraction("Tap To Serve Passengers!");
+    OfferInteraction(CounterOffer(GymCustomerManager::instance->receptionist.Get()));
     ShowOutline(GetObject(), true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/motel/reception_computer.h"
 
+#include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
@@ -25,7 +26,7 @@ void SendReceptionist(Employeestate state) {
 }
 
 void OfferToServe(Object& aimedAt) {
-    OfferInteraction("Tap To Serve Passengers!");
+    OfferInteraction(CounterOffer(CustomerManager::instance->receptionist.Get()));
     ShowOutline(aimedAt, true);
 }
 

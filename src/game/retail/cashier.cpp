@@ -1,6 +1,7 @@
 #include "game/retail/cashier.h"
 
 #include "engine/physics/collider.h"
+#include "game/business/counter_offer.h"
 #include "game/core/notices.h"
 #include "game/player/layers.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -48,7 +49,7 @@ Ref<CounterStand> Cashier::StandAtWork() const {
 
 void Cashier::OnHoverItems() {
     if (StandAtWork()) {
-        OfferInteraction("Tap To Take Over From The Cashier!");
+        OfferInteraction(CounterOffer(this));
     } else {
         Employee::OnHoverItems();
     }

@@ -22,6 +22,7 @@ constexpr StoreOptions kClothStore{
     .counterUnlocked = "Cloth Store Cash Counter Unlocked!",
     .soldOut = "Cloth Store Item Finished. Order More Items!",
     .soldOutNotification = "CLSStockOut",
+    .closedLine = "Clothing Store is Closed. Open the clothing store on the computer's home page.",
     .contestItemChallenge = "CT_3",
     .contestShopperChallenge = "CT_4",
     .eventPrefix = "ClthStore",

@@ -3,10 +3,12 @@
 #include "game/retail/store.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/store_options.h"
 #include "game/staff/employee_manager.h"
@@ -15,6 +17,7 @@
 namespace {
 constexpr float kFirstShopperSeconds = 1;
 constexpr float kSecondsBetweenAds = 150;
+constexpr std::string_view kTakeOverLine = "Your Cashier Serves At This Till: Tap It To Take Over";
 } // namespace
 
 Store::Store(BusinessKind kind, const StoreOptions& options) : Business(kind, options.wording), options(options) {}
@@ -229,11 +232,19 @@ void Store::UpdateGameProgressBar() {
     }
     const std::vector<AreaProgressTask> tasks = ProgressTasks();
     const auto next = std::ranges::find(tasks, false, &AreaProgressTask::isTaskComplete);
+    // A store that is ready to trade but shut, as the ship's are in port, says so and where it opens, rather than
+    // sending the player to a till where nobody comes.
+    if (next != tasks.end() && (next->taskId == "ServeCustomer" || next->taskId == "OpenStore") && !IsBusinessOpend()) {
+        UIController::instance->UpdateAreaProgressBar(options.closedLine, tasks, nullptr);
+        return;
+    }
     // Once only serving is left, the marker shows where a shopper waits to pay.
     if (next != tasks.end() && next->taskId == "ServeCustomer" && !IsAtCounter()) {
         for (const PosCounters& pos : posCounters) {
             if (pos.isActive && pos.counter && pos.counter->CustomerAtCounter()) {
-                UIController::instance->UpdateAreaProgressBar(next->taskText, tasks,
+                // With its cashier at work there, the line says how the player serves by hand all the same.
+                const bool isStaffed = IsAtItsCounter(pos.counter->cashier.Get());
+                UIController::instance->UpdateAreaProgressBar(isStaffed ? kTakeOverLine : next->taskText, tasks,
                                                               pos.counter->GetObject().Find("Stand"));
                 return;
             }

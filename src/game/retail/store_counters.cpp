@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -9,6 +10,7 @@
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/cart_item.h"
+#include "game/retail/cashier.h"
 #include "game/retail/serving_lesson.h"
 #include "game/retail/store.h"
 
@@ -121,7 +123,7 @@ void CounterStand::OnHoverItems() {
     if (isServing) {
         ClearHoverLabel();
     } else {
-        OfferInteraction("Tap To Serve Passengers!");
+        OfferInteraction(CounterOffer(counter->cashier.Get()));
     }
 }
 

@@ -19,6 +19,8 @@ struct StoreOptions {
     std::string_view counterUnlocked;
     std::string_view soldOut;
     std::string_view soldOutNotification;
+    /// What the store's card says while it is shut: that it is, and where it opens.
+    std::string_view closedLine;
     /// The contest's challenges that a sold contest item and a paying contest shopper count for; empty for none.
     std::string_view contestItemChallenge;
     std::string_view contestShopperChallenge;

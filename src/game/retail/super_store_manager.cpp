@@ -37,6 +37,7 @@ constexpr StoreOptions kSupermarket{
     .counterUnlocked = "Super Market Cash Counter Unlocked!",
     .soldOut = "Super Store Item Finished. Order More Items!",
     .soldOutNotification = "SPSStockOut",
+    .closedLine = "Supermarket is Closed. Open the supermarket on the computer's home page.",
     .eventPrefix = "Store",
     .openedEvent = "StoreOpened",
     .closedEvent = "StoreClosed",
