@@ -12,6 +12,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
@@ -31,7 +32,10 @@
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -262,7 +266,7 @@ TEST(PlayFuelWash, ABayWhoseLastLitterIsPickedUpFromOutsideIsReadyAllTheSame) {
     }
     // The first piece lies just inside the bay's mouth, and is reached from the forecourt.
     const Object& bay = player.Find("CarWash/Shed0");
-    player.WalkTo(bay.ToWorld({-1.6f, 0, 4.8f}), 0.2f).AimAt(*trash.front()).Click();
+    player.WalkTo(bay.ToWorld({-1.6f, 0, 2.8f}), 0.2f).AimAt(*trash.front()).Click();
     player.WaitUntil(
         "the piece is gone", [&] { return !trash.front()->IsActive(); }, 4);
     EXPECT_FALSE(wash.IsPlayerAtCarWasher());
@@ -847,4 +851,63 @@ TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
     player.Click();
     EXPECT_TRUE(point.fuelNozel->IsNozelSelected());
     EXPECT_FALSE(point.fuelNozel->IsNozelInjectedToVehicle());
+}
+
+/// Sprayed only from behind, the car's share stops rising: the bay's line says where the dirt is left and leads there,
+/// and the dirt lights up with no key pressed. A step back from the car keeps the gun; further out of the bay it goes
+/// back and the screen says so. Left half washed in a bay where no washer works, the car waits for the player, and the
+/// screen says that too.
+TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutAWasher) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    ASSERT_FALSE(wash.carWashShed[kBay].carWashShedEmp);
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    player.WalkTo(*gun.gunNozelPoint)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    CarWasherVehicle& car = *wash.GetCarInShed(kBay);
+    const Object& body = car.GetObject();
+    player.AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+
+    // From behind the car, sweeping its back and the back of its roof, again and again.
+    player.WalkTo(body.ToWorld({0, 0, -3.3f}), 0.4f).KeyDown(Key::E);
+    const auto showsWhere = [] { return Stranger::AreaLine().starts_with("Dirt Is Left On The Car's"); };
+    for (int sweep = 0; sweep < 12 && !showsWhere(); ++sweep) {
+        for (const float across : {-0.7f, 0.0f, 0.7f}) {
+            for (const float height : {0.5f, 0.9f, 1.3f}) {
+                player.AimAt(body.ToWorld({across, height, -2.2f})).Wait(0.15f);
+            }
+        }
+    }
+    EXPECT_FALSE(car.isCompleted);
+    ASSERT_TRUE(showsWhere()) << "the line reads \"" << Stranger::AreaLine() << "\"";
+    EXPECT_NE(Stranger::AreaLine().find(fmt::format("Clean {}%", car.CleanPercentShown())), std::string::npos);
+    EXPECT_EQ(Stranger::AreaLine().find("Back"), std::string::npos) << "the back is what the player has sprayed";
+    EXPECT_GT(car.material->highlightAmount, 0) << "the dirt that is left lights up";
+    const Ref<Object> pointed = GameTutorialManager::instance->guide->PointedObject();
+    ASSERT_TRUE(pointed);
+    EXPECT_GT(Distance(pointed->Position(), body.ToWorld({0, 0, -2.2f})), 1.5f) << "the marker leads to the dirt";
+    player.Picture("wash_dirt_left_where");
+
+    // A step or two back from the car's end, to see it whole, the gun stays in hand; further off it goes back to its
+    // holder, and the screen says so.
+    player.WalkTo(body.ToWorld({0, 0, -4.8f}), 0.3f);
+    EXPECT_TRUE(gun.gunPicked);
+    player.WalkTo(body.ToWorld({-2.2f, 0, -6.6f}), 0.4f);
+    player.KeyUp(Key::E);
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+
+    // Away from the car wash, the player hears that the car waits for them, and it does.
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+    player.WaitUntil(
+        "the screen says that the car waits", [&] { return player.Toast().find("waits for you") != std::string::npos; },
+        60);
+    EXPECT_NE(player.Toast().find(Translate("Wash Bay 2")), std::string::npos) << player.Toast();
+    player.Wait(30);
+    EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
 }

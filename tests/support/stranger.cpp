@@ -11,6 +11,7 @@
 #include "game/core/game_controller.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room.h"
@@ -249,8 +250,13 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
             } else if (const Ref<Object> pointed = guide.PointedObject()) {
                 // What the line says to wait for, or to look at, is only gone up to.
                 const std::string line = AreaLine();
-                if (line.starts_with("Point At Car & Tap To Wash")) {
-                    WashTheCar(*pointed);
+                if (line.starts_with("Point At Car & Tap To Wash") || line.starts_with("Dirt Is Left")) {
+                    // The marker may stand on the part of the car where the dirt is left.
+                    Ref<Object> car = pointed;
+                    while (car && !car->Get<CarWasherVehicle>()) {
+                        car = car->Parent();
+                    }
+                    WashTheCar(car ? *car : *pointed);
                     continue;
                 }
                 try {

@@ -49,6 +49,8 @@ constexpr float kShedX[] = {6, 0, -6};
 constexpr float kBayHalfWidth = 3;
 constexpr float kBayFront = 5.6f;
 constexpr float kBayBack = 13.6f;
+/// How far out of its mouth a bay keeps a player with its gun: a step or two behind the car.
+constexpr float kSprayRoomOutside = 2.5f;
 constexpr float kWashZ = 9;
 constexpr float kWaitZ = -0.6f;
 constexpr float kRoofHeight = 3.6f;
@@ -105,6 +107,22 @@ std::shared_ptr<const Mesh> WrappedMesh(std::string_view model, Color paint) {
 
 bool IsUnderneath(float v) {
     return std::abs(v - 0.25f) < kUnderneath;
+}
+
+/// The part of the car that a point of its mask lies on: its ends along it, then the roof and the sides round it.
+CarPart PartOfMask(Vec2 at) {
+    constexpr float kEnd = 0.2f;
+    if (at.x > 1 - kEnd) {
+        return CarPart::Front;
+    }
+    if (at.x < kEnd) {
+        return CarPart::Back;
+    }
+    const float around = at.y * 2 * kPi - kPi;
+    if (around > kPi / 4 && around < 3 * kPi / 4) {
+        return CarPart::Roof;
+    }
+    return std::cos(around) > 0 ? CarPart::RightSide : CarPart::LeftSide;
 }
 
 std::shared_ptr<const Pixels> SurfaceMask() {
@@ -176,6 +194,7 @@ void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_pt
     vehicle.vehicleId = id;
     vehicle.dirtMaskBase = dirt;
     vehicle._mainTexture = surface;
+    vehicle.partOfMask = PartOfMask;
     vehicle.ovalWidth = 3;
     vehicle.ovalHeight = 4;
     vehicle.requiredCleanPercentage = 0.7f;
@@ -346,15 +365,18 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     shed.machineSoundAudioSoure = hum;
 
     shed.trashContainer = bay.AddChild("Trash");
-    for (const Vec3& at : {At(-1.6f, 7.2f), At(1.2f, 11.6f), At(-0.4f, 12.8f)}) {
+    for (const Vec3& at : {At(-1.6f, 6.4f), At(1.2f, 11.6f), At(-0.4f, 12.8f)}) {
         AddTrash(*shed.trashContainer, at, ObjectRelavance::CarWasher, index);
     }
     shed.dustContainer = bay.AddChild("Dust");
     for (const Vec3& at : {At(0.6f, 8.4f), At(-1.2f, 10.6f)}) {
         AddDust(*shed.dustContainer, at, ObjectRelavance::CarWasher, index);
     }
-    TriggerArea& area = AddArea(bay, {{0, 1.5f, (kBayFront + kBayBack) / 2}, {2 * kBayHalfWidth - 0.3f, 3, 8}},
-                                AreaType::CarWasher, ObjectRelavance::CarWasher);
+    // The bay reaches a little out of its mouth, so that a player who steps back to spray the car's end keeps the gun.
+    const float mouth = kBayFront - kSprayRoomOutside;
+    TriggerArea& area =
+        AddArea(bay, {{0, 1.5f, (mouth + kBayBack) / 2}, {2 * kBayHalfWidth - 0.3f, 3, kBayBack - mouth}},
+                AreaType::CarWasher, ObjectRelavance::CarWasher);
     area.areaId = index;
 
     shed.lockImage = bay.AddChild("Lock");

@@ -32,6 +32,25 @@ constexpr float kNoRoomDelay = 5;
 constexpr int kWashXp = 10;
 /// How long a car that the player began to wash waits for them once they have left the car wash.
 constexpr float kLeftHalfWashedSeconds = 20;
+/// How long the player's spray may run without cleaning more before they are told where the dirt is.
+constexpr float kFruitlessSpraySeconds = 4;
+
+/// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
+std::string_view DirtLeftLine(CarPart part) {
+    switch (part) {
+        case CarPart::Front:
+            return "Dirt Is Left On The Car's Front";
+        case CarPart::Back:
+            return "Dirt Is Left On The Car's Back";
+        case CarPart::Roof:
+            return "Dirt Is Left On The Car's Roof";
+        case CarPart::LeftSide:
+            return "Dirt Is Left On The Car's Left Side";
+        case CarPart::RightSide:
+            return "Dirt Is Left On The Car's Right Side";
+    }
+    return "Point At Car & Tap To Wash";
+}
 
 const BusinessWording kWording{
     .levelRefusal = "Car Washer Will Unlock At Level ",
@@ -138,6 +157,7 @@ void CarWasherManager::OnUpdate() {
         shed.doubleEarning.Update(Time::Delta());
     }
     WatchPlayersWashes(Time::Delta());
+    WatchThePlayersSpray(Time::Delta());
     if ((leadTimer -= Time::Delta()) <= 0) {
         leadTimer = kLeadSeconds;
         LeadToAWaitingCar();
@@ -192,8 +212,32 @@ void CarWasherManager::WatchPlayersWashes(float delta) {
             car->playerAwayFor = 0;
         } else if ((car->playerAwayFor += delta) >= kLeftHalfWashedSeconds) {
             car->isPlayersWash = false;
+            // Its washer takes it on; a bay that has none keeps it for the player, and says so.
+            if (!shed.carWashShedEmp) {
+                UIController::instance->DisplayInstructions(
+                    Translate(fmt::format("Wash Bay {}", shed.shedId + 1)) + ": " +
+                    Translate("The car left half washed waits for you, as no car washer works in this bay"));
+            }
         }
     }
+}
+
+void CarWasherManager::WatchThePlayersSpray(float delta) {
+    if (!IsValidShed(playerAtShedIndex)) {
+        return;
+    }
+    const CarWashShed& shed = carWashShed[playerAtShedIndex];
+    const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+    if (!car || car->isCompleted || !shed.washerGun || !shed.washerGun->gunPicked || !shed.washerGun->isGunOn) {
+        return;
+    }
+    if ((car->sprayedWithoutGainFor += delta) < kFruitlessSpraySeconds) {
+        return;
+    }
+    // Again while it still cleans nothing, so that the dirt stays lit up.
+    car->sprayedWithoutGainFor = 0;
+    car->ShowWhereTheDirtIs();
+    CheckCarWasherProgress(playerAtShedIndex, true);
 }
 
 // Open and close.
@@ -289,6 +333,11 @@ void CarWasherManager::PlaySoundForHappyCustomer() {
 // The player in a shed.
 
 void CarWasherManager::SetPlayerAround(bool around, int areaId) {
+    // Walking from one bay into the next, the next one's entry may come before the first one's exit: leaving a bay
+    // that the player has already left for another changes nothing.
+    if (!around && areaId != playerAtShedIndex) {
+        return;
+    }
     Business::SetPlayerAround(around, areaId);
     UpdateAroundShedTrigger(around, around ? areaId : -1);
 }
@@ -346,7 +395,10 @@ Ref<Object> CarWasherManager::GuidancePlace(int index) const {
     if (!shed.washerGun || shed.washerGun->IsInWorkersHand()) {
         return nullptr;
     }
-    return shed.washerGun->gunPicked ? Ref<Object>(&car->GetObject()) : Ref<Object>(&shed.washerGun->GetObject());
+    if (!shed.washerGun->gunPicked) {
+        return Ref<Object>(&shed.washerGun->GetObject());
+    }
+    return car->dirtLeftOn && car->dirtLeftMarker ? car->dirtLeftMarker : Ref<Object>(&car->GetObject());
 }
 
 std::string CarWasherManager::Guidance(int index) const {
@@ -375,9 +427,12 @@ std::string CarWasherManager::Guidance(int index) const {
         return "Your car washer is washing this car";
     }
     if (shed.washerGun && shed.washerGun->gunPicked) {
-        // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is.
-        return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"),
-                           shed.carQueue.front()->CleanPercentShown());
+        // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is,
+        // and once the spray cleans no more, where the dirt is left.
+        const CarWasherVehicle& car = *shed.carQueue.front();
+        return fmt::format("{}: Clean {}%",
+                           Translate(car.dirtLeftOn ? DirtLeftLine(*car.dirtLeftOn) : "Point At Car & Tap To Wash"),
+                           car.CleanPercentShown());
     }
     if (firstTime && shed.washerGun) {
         shed.washerGun->EnableOutline(true);

@@ -167,6 +167,8 @@ private:
     void LeadToAWaitingCar();
     /// A car that the player began to wash waits for them while they are about; one they have left goes to its washer.
     void WatchPlayersWashes(float delta);
+    /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
+    void WatchThePlayersSpray(float delta);
 
     std::vector<int> noExpansions;
     bool isPriceTestApplied = false;

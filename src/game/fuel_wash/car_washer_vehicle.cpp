@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/data/log.h"
@@ -30,6 +31,26 @@ CarWasherManager& Wash() {
 
 bool IsDirt(const Color& pixel) {
     return pixel.g > 0;
+}
+
+constexpr std::size_t kCarParts = 5;
+
+/// The middle of a part of the car's outside, in its own space.
+Vec3 MiddleOf(CarPart part, const Bounds& bounds) {
+    const Vec3 middle = bounds.Center();
+    switch (part) {
+        case CarPart::Front:
+            return {middle.x, middle.y, bounds.max.z};
+        case CarPart::Back:
+            return {middle.x, middle.y, bounds.min.z};
+        case CarPart::Roof:
+            return {middle.x, bounds.max.y, middle.z};
+        case CarPart::LeftSide:
+            return {bounds.min.x, middle.y, middle.z};
+        case CarPart::RightSide:
+            return {bounds.max.x, middle.y, middle.z};
+    }
+    return middle;
 }
 } // namespace
 
@@ -312,6 +333,11 @@ void CarWasherVehicle::ShowWashProgress() {
     if (washCompleteBarText) {
         washCompleteBarText->text = isCompleted ? "Washed!" : fmt::format("Clean {}%", percent);
     }
+    // Cleaning again, the spray needs no telling where the dirt is.
+    if (percent > shownPercent) {
+        sprayedWithoutGainFor = 0;
+        dirtLeftOn.reset();
+    }
     CarWashShed& shed = Wash().carWashShed[shedIndex];
     if (percent != shownPercent && !isCompleted && shed.washerGun && shed.washerGun->gunPicked) {
         Wash().CheckCarWasherProgress(shedIndex, true);
@@ -319,8 +345,43 @@ void CarWasherVehicle::ShowWashProgress() {
     shownPercent = percent;
 }
 
+std::optional<CarPart> CarWasherVehicle::DirtiestPart() const {
+    if (!partOfMask || !dirtMaskBase || dirtPixels.empty()) {
+        return std::nullopt;
+    }
+    std::array<int, kCarParts> dirt{};
+    const int width = dirtMaskBase->width;
+    const int height = dirtMaskBase->height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (IsDirt(dirtPixels[std::size_t(x + y * width)])) {
+                ++dirt[std::size_t(partOfMask({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}))];
+            }
+        }
+    }
+    const auto most = std::ranges::max_element(dirt);
+    return *most > 0 ? std::optional(CarPart(most - dirt.begin())) : std::nullopt;
+}
+
+void CarWasherVehicle::ShowWhereTheDirtIs() {
+    dirtLeftOn = DirtiestPart();
+    if (!dirtLeftOn) {
+        return;
+    }
+    HighlightTheDustPart();
+    const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
+    if (!renderer || !renderer->mesh) {
+        return;
+    }
+    if (!dirtLeftMarker) {
+        dirtLeftMarker = GetObject().AddChild("DirtLeft");
+    }
+    dirtLeftMarker->SetLocalPosition(MiddleOf(*dirtLeftOn, renderer->mesh->GetBounds()));
+}
+
 void CarWasherVehicle::SetDirtMaskToBlack() {
     isCompleted = true;
+    dirtLeftOn.reset();
     if (washCompleteBarImg) {
         washCompleteBarImg->fillAmount = 1;
     }
@@ -418,6 +479,8 @@ void CarWasherVehicle::DestroyVehicle() {
     isOccupied = false;
     isPlayersWash = false;
     playerAwayFor = 0;
+    sprayedWithoutGainFor = 0;
+    dirtLeftOn.reset();
     SetColliders(true);
     Wash().ReturnVehicle(GetObject());
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +23,9 @@ enum class CarWasherVehicleStatus {
     LeavingWasherShed,
     Exiting
 };
+
+/// The parts of a car that its dirt is told by, as a player names them.
+enum class CarPart { Front, Back, Roof, LeftSide, RightSide };
 
 /// A customer of the car wash. It drives to its shed, waits its turn, stands at the wash point while its dirt is
 /// sprayed off a mask on its material, glows, pays, backs out and drives away to be pooled.
@@ -50,6 +54,8 @@ public:
     Ref<Object> sparkleEffect;
     Ref<Object> washCompleteBarCanvas;
     Ref<Image> washCompleteBarImg;
+    /// Which part of the car each point of its mask lies on.
+    std::function<CarPart(Vec2)> partOfMask;
     /// The words on the bar: how far the wash is, and that it is done.
     Ref<Text> washCompleteBarText;
     /// Where the cleaning rays start: the gun's spray or the machine's.
@@ -75,6 +81,10 @@ public:
     bool isPlayersWash = false;
     /// How long the player, whose car it is, has been away from the car wash.
     float playerAwayFor = 0;
+    /// How long the player's spray has run since the clean share last rose.
+    float sprayedWithoutGainFor = 0;
+    /// Where most of its dirt is, once the player's spray has stopped cleaning it; none while it cleans.
+    std::optional<CarPart> dirtLeftOn;
 
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
     void OnShedFree();
@@ -89,6 +99,12 @@ public:
     void EnableWashCompleteCanvas(bool shown);
     /// The bar's share in whole percent, as its words read.
     int CleanPercentShown() const;
+    /// The part that holds the most of the dirt left, or none when no dirt is left.
+    std::optional<CarPart> DirtiestPart() const;
+    /// Tells where the dirt is left, lights it up and puts the marker there, for a spray that has stopped cleaning.
+    void ShowWhereTheDirtIs();
+    /// A point on the middle of that part, where the marker shows it.
+    Ref<Object> dirtLeftMarker;
 
     void OnUpdate() override;
 

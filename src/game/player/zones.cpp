@@ -105,7 +105,8 @@ void TriggerArea::ReportPlayerAround(bool around) const {
     if (relatedTo == ObjectRelavance::Reception) {
         RoomManager::instance->UpdateReceptionAreaProgress(around);
     } else if (const Ref<Business> business = Businesses::Find(relatedTo)) {
-        business->SetPlayerAround(around, around ? areaId : -1);
+        // The area that is left is named too, so that a business of several areas can tell which one it was.
+        business->SetPlayerAround(around, areaId);
     }
 }
 
