@@ -9,6 +9,10 @@
 
 #include "engine/ui/graphic.h"
 #include "game/business/business.h"
+#include "game/business/counter_offer.h"
+#include "game/cafe/cafe_staff.h"
+#include "game/cinema/cinema_counter.h"
+#include "game/cinema/cinema_staff.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
@@ -18,6 +22,8 @@
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
 #include "game/goods/box.h"
+#include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_receptionist.h"
 #include "game/motel/customer_manager.h"
 #include "game/player/surroundings.h"
 #include "game/retail/cart_item.h"
@@ -242,5 +248,56 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
 
 INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDoneOnTheForecourt, testing::Bool(),
                          [](const auto& test) { return test.param ? "Staffed" : "Unstaffed"; });
+
+} // namespace
+
+namespace {
+
+/// A counter of a grown game whose worker serves there while the player does not.
+struct StaffedCounter {
+    const char* place;
+    const char* counter;
+    Ref<Employee> (*worker)();
+};
+
+const StaffedCounter kStaffedCounters[] = {
+    {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }},
+    {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); }},
+    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }},
+    {"Cinema", "Cinema/TicketCounter",
+     [] {
+         return CinemaCounterManager::Instance
+                    ? Ref<Employee>(CinemaCounterManager::Instance->cinemaCounters.at(0)->cashier)
+                    : nullptr;
+     }},
+};
+
+class PlayStaffedCounters : public testing::TestWithParam<std::string> {};
+
+/// Each counter whose worker is at its post says, where the player aims at it, that a tap takes it over from them.
+TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    for (const StaffedCounter& staffed : kStaffedCounters) {
+        // The motel has no cinema.
+        if (std::string_view(staffed.place) == "Cinema" && GetParam() != "Beach") {
+            continue;
+        }
+        SCOPED_TRACE(staffed.place);
+        FastTravelTo(player, staffed.place);
+        player.WalkTo(staffed.counter)
+            .WaitUntil(
+                "the worker is at its post", [&] { return IsAtItsCounter(staffed.worker().Get()); }, 120);
+        player.AimAt(staffed.counter);
+        player.Picture(fmt::format("take_over_{}_{}", GetParam(), staffed.place));
+        EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!") ||
+                    player.Reads("Tap To Take Over From The Receptionist!"))
+            << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayStaffedCounters, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
