@@ -225,7 +225,13 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
         player.ClickOn(gun);
         ASSERT_TRUE(gun.gunPicked);
         const int served = wash.ServedCustomerCount();
-        // Carried off, it goes back to its holder.
+        CarWasherVehicle& sprayed = *wash.GetCarInShed(0);
+        player.WalkTo(sprayed.GetObject().ToWorld({1.9f, 0, 0}), 0.5f)
+            .AimAt(sprayed.GetObject().ToWorld({0.8f, 0.9f, 0}))
+            .HoldKey(Key::E, 1.5f);
+        EXPECT_TRUE(sprayed.isPlayersWash);
+        // Carried off, it goes back to its holder; a car that the player has begun goes back to the washer once the
+        // player has gone.
         player.WalkTo(wash.GetObject().ToWorld({0, 0, -30}), 1.0f);
         EXPECT_FALSE(gun.gunPicked);
         if (staffed) {
