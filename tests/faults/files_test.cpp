@@ -19,11 +19,13 @@
 #include "game/core/all_game_data.h"
 #include "game/core/game_data.h"
 #include "game/core/play_services_manager.h"
+#include "game/core/player_data.h"
 #include "game/core/serialization_manager.h"
 #include "game/core/translation_table.h"
 #include "game/cruise/voyage_manager.h"
 #include "game/fuel_wash/gas_station_data.h"
 #include "game/leagues/league_records.h"
+#include "game/progression/objective_types.h"
 #include "game/progression/special_event_manager.h"
 #include "game/retail/store_records.h"
 #include "game/staff/theif_manager.h"
@@ -332,6 +334,27 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
         EXPECT_EQ(voyage.cabinEarnings, 0);
         EXPECT_EQ(voyage.superstoreEarnings, 340);
     }
+
+    // What the businesses count up from nothing is never below it, nor a streak below its first day.
+    const auto noted = []<class T>(T record, const char* field, const Value& value) {
+        Value text = Archive::Write(record);
+        text.Set(field, value);
+        return Archive::ReadSaved(text, record);
+    };
+    for (const Value& absurd : {Value(-1), Value(-5'000'000), Value(1e30), Value("many")}) {
+        const std::vector<std::vector<std::string>> counters = {
+            noted(SuperStoreSavableData(), "servedCustomerCount", absurd),
+            noted(PlayerData(), "playerXP", absurd),
+            noted(EventSavebleData(), "rewardStreakCounter", absurd),
+            noted(VoyageSavableData(), "totalVoyageStarted", absurd),
+            noted(ObjectiveSavableTask(), "taskCount", absurd),
+        };
+        for (const auto& fields : counters) {
+            EXPECT_EQ(fields.size(), 1u) << absurd.Json();
+        }
+    }
+    EXPECT_TRUE(noted(EventSavebleData(), "rewardStreakCounter", Value(0)).size() == 1);
+    EXPECT_TRUE(noted(EventSavebleData(), "demoThemeRemTime", Value(1e30f)).size() == 1);
 }
 
 TEST(Saving, ADamagedFileIsKeptAsideAndAnEmptyOneBesideItIsNot) {

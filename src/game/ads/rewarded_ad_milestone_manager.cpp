@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_rewards.h"
 #include "game/ads/milestone_ads_ui_manager.h"
+#include "game/base/saved_ranges.h"
 #include "game/core/game_controller.h"
 #include "game/core/wallet.h"
 #include "game/staff/employee.h"
@@ -51,9 +52,9 @@ void RewardedAdMilestone::Fields(Archive& archive) {
 }
 
 void RewardedMilestoneSavable::Fields(Archive& archive) {
-    archive("currentAdWatchCount", currentAdWatchCount);
-    archive("milestoneCompleteCount", milestoneCompleteCount);
-    archive("currentMilestoneIndex", currentMilestoneIndex);
+    archive("currentAdWatchCount", currentAdWatchCount, 0, kMostCount);
+    archive("milestoneCompleteCount", milestoneCompleteCount, 0, kMostCount);
+    archive("currentMilestoneIndex", currentMilestoneIndex, 0, kMostCount);
 }
 
 void RewardedAdMilestoneManager::InitializeData() {

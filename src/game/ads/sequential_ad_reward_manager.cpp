@@ -4,6 +4,7 @@
 #include "game/ads/iap_ui_manager.h"
 #include "game/ads/sequential_ad_reward_ui_manager.h"
 #include "game/ads/store_manager.h"
+#include "game/base/saved_ranges.h"
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -122,7 +123,7 @@ void SequentialAdRewardGroup::Fields(Archive& archive) {
 
 void SequentialAdSavableData::Fields(Archive& archive) {
     archive("adGroupId", adGroupId);
-    archive("currentAdRewardIndex", currentAdRewardIndex);
+    archive("currentAdRewardIndex", currentAdRewardIndex, 0, kMostCount);
     archive("utcTimeForCoolDown", utcTimeForCoolDown);
 }
 

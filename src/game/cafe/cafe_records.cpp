@@ -1,5 +1,7 @@
 #include "game/cafe/cafe_records.h"
 
+#include "game/base/saved_ranges.h"
+
 namespace {
 
 void FitTo(std::vector<int>& ids, int count) {
@@ -42,8 +44,8 @@ void CafeSavableData::UpdateCeilTilesTextureList(int ceilTilesCount) {
 
 void CafeSavableData::Fields(Archive& archive) {
     archive("openStatus", openStatus);
-    archive("mopTrashCounter", mopTrashCounter);
-    archive("dustBinTrashCounter", dustBinTrashCounter);
+    archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
+    archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
     archive("cafeStatus", cafeStatus);
     archive("placedItemsIds", placedItemsIds);
     archive("floorTilesTextureIds", floorTilesTextureIds);
@@ -51,8 +53,8 @@ void CafeSavableData::Fields(Archive& archive) {
     archive("placedItems", placedItems);
     archive("finalProductsSaved", finalProductsSaved);
     archive("activeCountersIndex", activeCountersIndex);
-    archive("totalAdsWatchedForUnlockCafe", totalAdsWatchedForUnlockCafe);
-    archive("totalServedCustomers", totalServedCustomers);
+    archive("totalAdsWatchedForUnlockCafe", totalAdsWatchedForUnlockCafe, 0, kMostCount);
+    archive("totalServedCustomers", totalServedCustomers, 0, kMostCount);
     CctvRecord::Fields(archive);
 }
 

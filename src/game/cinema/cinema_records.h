@@ -7,6 +7,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
+#include "game/base/saved_ranges.h"
 
 /// There is no state 0.
 enum class ScreenState { NotPurchased = 1, Purchased = 2, PlayingMovie = 3, Dirty = 4 };
@@ -42,12 +43,12 @@ struct CinemaSaveableData {
     void Fields(Archive& archive) {
         archive("openStatus", openStatus);
         archive("isCinemaPurchased", isCinemaPurchased);
-        archive("trashPickedCounter", trashPickedCounter);
+        archive("trashPickedCounter", trashPickedCounter, 0, kMostCount);
         archive("projectorPlayInstructionisDisplayed", projectorPlayInstructionisDisplayed);
         archive("cinemaName", cinemaName);
         archive("totalBalance", totalBalance);
-        archive("totalCustomers", totalCustomers);
-        archive("allTimesItemBought", allTimesItemBought);
+        archive("totalCustomers", totalCustomers, 0, kMostCount);
+        archive("allTimesItemBought", allTimesItemBought, 0, kMostCount);
         archive("isCCTVTutorialDisplayed", isCCTVTutorialDisplayed);
     }
 };
@@ -64,7 +65,7 @@ struct CinemaScreenSaveable {
 
     void Fields(Archive& archive) {
         archive("screenState", screenState);
-        archive("trashPickedCounter", trashPickedCounter);
+        archive("trashPickedCounter", trashPickedCounter, 0, kMostCount);
         archive("projectorHealth", projectorHealth);
     }
 };
@@ -168,7 +169,7 @@ struct CustomersSaveAbleData {
 
     int totalCustomersServed = 0;
 
-    void Fields(Archive& archive) { archive("totalCustomersServed", totalCustomersServed); }
+    void Fields(Archive& archive) { archive("totalCustomersServed", totalCustomersServed, 0, kMostCount); }
 };
 
 /// What a ticket costs for a movie of this catalogue price.

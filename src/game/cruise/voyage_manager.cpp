@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/audio/audio_source.h"
+#include "game/base/saved_ranges.h"
 #include "game/business/business.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/sea_scenery.h"
@@ -33,7 +34,7 @@ void VoyageSavableData::Fields(Archive& archive) {
     // Paid into the cash when the voyage ends, so never less than nothing.
     archive("cabinEarnings", cabinEarnings, 0, std::numeric_limits<int>::max());
     archive("superstoreEarnings", superstoreEarnings, 0, std::numeric_limits<int>::max());
-    archive("totalVoyageStarted", totalVoyageStarted);
+    archive("totalVoyageStarted", totalVoyageStarted, 0, kMostCount);
 }
 
 Routine VoyageManager::InitializeVoyageData() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/archive.h"
+#include "game/base/saved_ranges.h"
 
 /// One box of a trip.
 struct DeliveryTruckItems {
@@ -58,7 +59,7 @@ struct DeliveryTruckSaveableData {
     std::vector<PlacedDelivery> placedDeliveries;
 
     void Fields(Archive& archive) {
-        archive("deliveryCount", deliveryCount);
+        archive("deliveryCount", deliveryCount, 0, kMostCount);
         archive("autoDeliveryUnloading", autoDeliveryUnloading);
         archive("saveDeliverySettings", saveDeliverySettings);
         archive("activeTruckId", activeTruckId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/saved_ranges.h"
 #include "game/core/game_controller.h"
 
 namespace {
@@ -75,7 +76,7 @@ void GameObjective::Fields(Archive& archive) {
 
 void ObjectiveSavableTask::Fields(Archive& archive) {
     archive("taskId", taskId);
-    archive("taskCount", taskCount);
+    archive("taskCount", taskCount, 0, kMostCount);
     archive("taskCompleted", taskCompleted);
 }
 
@@ -93,8 +94,8 @@ const ObjectiveSavableTask* ObjectivesSavableData::FindTask(std::string_view tas
 
 void ObjectivesSavableData::Fields(Archive& archive) {
     archive("currentObjectiveId", currentObjectiveId);
-    archive("sequentialObjectiveIndex", sequentialObjectiveIndex);
-    archive("objectiveListDisplayCount", objectiveListDisplayCount);
+    archive("sequentialObjectiveIndex", sequentialObjectiveIndex, -1, kMostCount);
+    archive("objectiveListDisplayCount", objectiveListDisplayCount, 0, kMostCount);
     archive("currentObjectiveTasks", currentObjectiveTasks);
     archive("completedObjectiveIds", completedObjectiveIds);
 }

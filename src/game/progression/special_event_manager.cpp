@@ -1,6 +1,7 @@
 #include "game/progression/special_event_manager.h"
 
 #include "engine/ui/controls.h"
+#include "game/base/saved_ranges.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_stamp.h"
@@ -64,11 +65,11 @@ void EventRemoteData::Fields(Archive& archive) {
 
 void EventSavebleData::Fields(Archive& archive) {
     archive("lastRewardTime", lastRewardTime);
-    archive("earnedCurrency", earnedCurrency);
-    archive("rewardStreakCounter", rewardStreakCounter);
+    archive("earnedCurrency", earnedCurrency, 0, kMostCount);
+    archive("rewardStreakCounter", rewardStreakCounter, 1, kMostCount);
     archive("eventThemePurchased", eventThemePurchased);
     archive("demoThemeApplied", demoThemeApplied);
-    archive("demoThemeRemTime", demoThemeRemTime);
+    archive("demoThemeRemTime", demoThemeRemTime, 0.0f, kDemoThemeSeconds);
 }
 
 Routine SpecialEventManager::InitializeEvent() {

@@ -37,7 +37,9 @@ struct EventSavebleData {
     int rewardStreakCounter = 1;
     bool eventThemePurchased = false;
     bool demoThemeApplied = false;
-    float demoThemeRemTime = 120;
+    /// How long the event's theme is lent after the first reward.
+    static constexpr float kDemoThemeSeconds = 120;
+    float demoThemeRemTime = kDemoThemeSeconds;
 
     void Fields(Archive& archive);
 };

@@ -1,6 +1,7 @@
 #include "game/retail/store_records.h"
 
 #include "game/base/names.h"
+#include "game/base/saved_ranges.h"
 
 namespace {
 constexpr float kDiscount = 0.2f;
@@ -36,10 +37,10 @@ void StoreRacksData::Fields(Archive& archive) {
 void StoreSavableData::ProgressFields(Archive& archive) {
     archive("openStatus", openStatus);
     archive("isStorePurchased", isStorePurchased);
-    archive("trashPickedCounter", trashPickedCounter);
-    archive("dustRemovedCounter", dustRemovedCounter);
-    archive("doorWoodsRemovedCounter", doorWoodsRemovedCounter);
-    archive("servedCustomerCount", servedCustomerCount);
+    archive("trashPickedCounter", trashPickedCounter, 0, kMostCount);
+    archive("dustRemovedCounter", dustRemovedCounter, 0, kMostCount);
+    archive("doorWoodsRemovedCounter", doorWoodsRemovedCounter, 0, kMostCount);
+    archive("servedCustomerCount", servedCustomerCount, 0, kMostCount);
     archive("initialRacksAssigned", initialRacksAssigned);
 }
 
@@ -59,7 +60,7 @@ void SuperStoreSavableData::Fields(Archive& archive) {
     }
     archive("storeDoubleEarningTimer", storeDoubleEarningTimer);
     ListFields(archive);
-    archive("totalAdsWatchedForUnlockSuperStore", totalAdsWatchedForUnlockSuperStore);
+    archive("totalAdsWatchedForUnlockSuperStore", totalAdsWatchedForUnlockSuperStore, 0, kMostCount);
     CctvRecord::Fields(archive);
 }
 
@@ -70,6 +71,6 @@ void ClothStoreSavableData::Fields(Archive& archive) {
         clothStoreName = BoundedName(std::move(clothStoreName));
     }
     ListFields(archive);
-    archive("totalAdsWatchedToUnlockStore", totalAdsWatchedToUnlockStore);
+    archive("totalAdsWatchedToUnlockStore", totalAdsWatchedToUnlockStore, 0, kMostCount);
     CctvRecord::Fields(archive);
 }
