@@ -21,7 +21,7 @@ namespace {
 constexpr float kPanelWidth = 330;
 constexpr float kPanelTop = 84;
 constexpr Vec2 kCardSize{350, 500};
-constexpr int kTaskSlots = 5;
+constexpr int kTaskSlots = 8;
 
 /// An empty box, and the check mark that is returned.
 Object& AddCheckBox(Object& parent, Place place) {
@@ -75,19 +75,20 @@ void BuildCard(Object& object, Color sky) {
     object.Add<Image>(theme::kRow, Sprite::Rounded(20));
     auto& card = object.Add<GameObjectiveCard>();
 
-    Object& view = kit::Card(object, "View", Place::Top(132, 12, 12), sky);
+    Object& view = kit::Card(object, "View", Place::Top(112, 12, 12), sky);
     view.Get<Image>()->bottomColor = theme::kPaper;
     kit::Card(view, "Sea", Place::Bottom(34), theme::kVideo);
     kit::Icon(view, "Ship", "🛳️", at::BottomLeft(24, 6, 84, 84));
     card.shipImage = kit::Icon(view, "Destination", Sprite(), at::BottomRight(34, 22, 100, 100));
-    card.VoyageNumberText = kit::Label(object, "Title", "", Place::Top(36, 148, 12), {.size = theme::kHeadingSize});
-    card.voyageDuration = kit::Label(object, "Duration", "", Place::Top(22, 182, 12),
+    card.VoyageNumberText = kit::Label(object, "Title", "", Place::Top(36, 128, 12), {.size = theme::kHeadingSize});
+    card.voyageDuration = kit::Label(object, "Duration", "", Place::Top(22, 162, 12),
                                      {.size = theme::kSmallSize, .color = theme::kMuted});
 
-    Object& tasks = kit::Column(object, "Tasks", Place::Top(130, 212, 20), 3);
+    // Room above the rewards for the longest objective's tasks, with the line of what holds its voyage.
+    Object& tasks = kit::Column(object, "Tasks", Place::Top(160, 190, 20), 0);
     for (int slot = 0; slot < kTaskSlots; ++slot) {
-        Object& line = AddRect(tasks, "Task", Place::Sized(0, 28));
-        Text& words = kit::Readout(line, "Words", "", Place::Fill({28, 0, 0, 0}), {.size = 17, .align = Anchor::kLeft});
+        Object& line = AddRect(tasks, "Task", Place::Sized(0, 20));
+        Text& words = kit::Readout(line, "Words", "", Place::Fill({28, 0, 0, 0}), {.size = 15, .align = Anchor::kLeft});
         card.taskAvlTexts.push_back({line, words, AddCheckBox(line, at::Left(0, 0, 18, 18))});
     }
 
