@@ -160,9 +160,9 @@ TEST(Translations, TheActionsAndToolsOnTheHudAreToldApartInEveryLanguage) {
 }
 
 TEST(Translations, NoShippedTextCarriesAKnownMisspelling) {
-    const char* const misspellings[] = {"Passanger",      "Pessenger",   "Aded",        "Expesnion",
-                                        "Laundary",       "Nozel",       "SuperMarket", "Streak of Day-",
-                                        "2 CCTV camera ", "Instrucions", "Restocekr",   "Purcahse"};
+    const char* const misspellings[] = {"Passanger",   "Pessenger",   "Aded",           "Expesnion", "Laundary",
+                                        "Nozel",       "SuperMarket", "Streak of Day-", "Compelte",  "2 CCTV camera ",
+                                        "Instrucions", "Restocekr",   "Purcahse"};
     std::vector<std::string> files = Assets::List("translations", ".tsv");
     files.push_back("motel/words.tsv");
     for (const std::string& file : files) {

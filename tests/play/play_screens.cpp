@@ -810,6 +810,22 @@ TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
         for (const InputField* field : Scene::FindAll<InputField>(Search::All)) {
             EXPECT_TRUE(field->label->westernDigits) << field->GetObject().Path();
         }
+        // Each business's switch, off and on again, says so in the player's language.
+        player.Tap(Key::Tab);
+        for (const char* page : {"Home", "Fuel"}) {
+            if (!player.Sees(fmt::format("Computer/Tab{}", page))) {
+                continue;
+            }
+            player.Press(fmt::format("Computer/Tab{}", page));
+            for (Toggle* toggle : player.Find(fmt::format("Computer/Pages/{}", page)).GetAllInChildren<Toggle>()) {
+                for (int press = 0; press < 2; ++press) {
+                    player.Press(Ref<Object>(toggle->GetObject())).Wait(0.2f);
+                    const std::string said =
+                        UIController::instance->messages->instructionsText->Get<LocalizeText>()->TextToDisplay();
+                    EXPECT_TRUE(said.empty() || Translate(said) != said) << map << ": " << said;
+                }
+            }
+        }
     }
 }
 

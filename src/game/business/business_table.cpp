@@ -47,11 +47,11 @@ constexpr StaffRow kCafeStaff[] = {
 };
 constexpr StaffRow kLaundryStaff[] = {
     {EmployeeType::Laundryman,
-     {When::Ready, "Compelte Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"},
-     {When::Ready, "Compelte Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"}},
+     {When::Ready, "Complete Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"},
+     {When::Ready, "Complete Laundry Setup To Hire Laundryman", "", "Emp1HirTryBfLndryOpn"}},
     {EmployeeType::LaundryReceptionist,
-     {When::Ready, "Compelte Laundry Setup To Hire Laundry Receptionist"},
-     {When::Ready, "Compelte Laundry Setup To Hire Laundry Receptionist"}},
+     {When::Ready, "Complete Laundry Setup To Hire Laundry Receptionist"},
+     {When::Ready, "Complete Laundry Setup To Hire Laundry Receptionist"}},
 };
 constexpr StaffRow kGymStaff[] = {
     {EmployeeType::GymReceptionist,
