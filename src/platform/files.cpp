@@ -22,18 +22,33 @@ constexpr mode_t kPrivateFile = 0600;
     throw std::system_error(errno, std::generic_category(), std::string(action) + " " + path.string());
 }
 
-/// Says what stands where a regular file was expected.
-const char* KindOf(mode_t mode) {
-    if (S_ISFIFO(mode)) {
-        return "is a pipe, not a regular file:";
+/// Says what stands where a regular file was expected, as the reason of an error whose value is that thing's type.
+class KindOfFile : public std::error_category {
+public:
+    const char* name() const noexcept override { return "kind of file"; }
+
+    std::string message(int type) const override {
+        switch (mode_t(type)) {
+            case S_IFIFO:
+                return "it is a pipe, not a regular file";
+            case S_IFSOCK:
+                return "it is a socket, not a regular file";
+            case S_IFCHR:
+            case S_IFBLK:
+                return "it is a device, not a regular file";
+            case S_IFDIR:
+                return "it is a folder, not a regular file";
+            case S_IFREG:
+                return "it is a regular file, not a folder";
+            default:
+                return "it is no regular file";
+        }
     }
-    if (S_ISSOCK(mode)) {
-        return "is a socket, not a regular file:";
-    }
-    if (S_ISCHR(mode) || S_ISBLK(mode)) {
-        return "is a device, not a regular file:";
-    }
-    return S_ISDIR(mode) ? "is a folder, not a regular file:" : "is not a regular file:";
+};
+
+[[noreturn]] void FailByKind(mode_t mode, const fs::path& path) {
+    static const KindOfFile kinds;
+    throw std::system_error(int(mode & S_IFMT), kinds, "cannot use " + path.string());
 }
 
 class OpenFile {
@@ -49,11 +64,15 @@ public:
         const bool isFolder = (flags & O_DIRECTORY) != 0;
         const bool known = fstat(descriptor, &status) == 0;
         const bool fits = known && (isFolder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode));
-        if (!fits || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
-            const int why = known && !fits ? (isFolder ? ENOTDIR : EINVAL) : errno;
+        if (known && !fits) {
+            close(descriptor);
+            FailByKind(status.st_mode, path);
+        }
+        if (!known || fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+            const int why = errno;
             close(descriptor);
             errno = why;
-            Fail(known && !fits ? (isFolder ? "is not a folder:" : KindOf(status.st_mode)) : "cannot open", path);
+            Fail("cannot open", path);
         }
     }
     ~OpenFile() { close(descriptor); }

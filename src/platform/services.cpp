@@ -29,8 +29,8 @@ Addresses ReadAddresses(const std::filesystem::path& file) {
         throw FatalError(file.string() + ": " + error.what());
     } catch (const std::system_error& error) {
         throw FatalError(
-            fmt::format("The addresses cannot be read, so the game does not start; mend the file or remove "
-                        "it: {}",
+            fmt::format("{}. The game takes its addresses from there, so it does not start: mend the file "
+                        "or remove it.",
                         error.what()));
     }
     return addresses;
