@@ -716,6 +716,28 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     }
 }
 
+TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWaitForCleaning) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    PrepareRoom(save, 0, RoomStatus::Dirty);
+    Player player = Begin(save);
+    OpenMotel(player);
+    StandAtDesk(player);
+    WaitForGuestAtDesk(player);
+    player.Wait(0.2f).Picture("rooms_guest_waits_for_cleaning");
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Your guest waits for a room. No room is ready; the rooms marked Dirty need cleaning first");
+    player.Press("ReceptionPanel/Give101");
+    EXPECT_EQ(player.Toast(), "Room is Dirty");
+    LeaveDesk(player);
+
+    // Cleaned, the room is the guest's to be given.
+    CleanByHand(player, 0);
+    StandAtDesk(player);
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Pick a room for your guest");
+    player.Press("ReceptionPanel/Give101");
+    EXPECT_TRUE(RoomAt(0).IsRoomOccupied());
+}
+
 TEST(PlayRoomsOnDesert, ADeclinedGuestsCarBacksStraightOutToTheAisleAndLeavesTheWayItCame) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     PrepareRoom(save, 0);

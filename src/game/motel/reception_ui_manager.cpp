@@ -162,8 +162,13 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
     }
     const bool isBeach = bool(CruiseManager::instance);
     const CustomerManager& guests = *CustomerManager::instance;
+    // A guest at the desk with no room to give waits, and the panel says for what rather than to pick one.
     if (guests.GetCustomerAtCounter()) {
-        Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
+        if (const std::string why = NoRoomReady(); !why.empty()) {
+            titleText->text = Translate("Your guest waits for a cabin") + ". " + why;
+        } else {
+            Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
+        }
     } else if (guests.IsCustomerAtCounter()) {
         Localize(titleText, "The next passenger is on the way to the desk");
     } else if (const std::string why = NoRoomReady(); !why.empty()) {
