@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
@@ -505,6 +506,17 @@ TEST(PlayCafe, AnOrderTakenAsTheShipDocksIsStillServed) {
     player.WaitUntil(
         "the customer takes the player's burger",
         [&] { return customer->trayObj || (customer->foodBagRef && customer->foodBagRef->IsActive()); }, 60);
+}
+
+/// With a chef and a waiter at work and no order of the player's, the line stays on the player's own next step, at the
+/// order counter, rather than follow the staff's: no made burger is the player's to carry with empty hands.
+TEST_P(PlayCafeStaffed, WithNoOrderOfThePlayersTheLineStaysOnTheOrderCounter) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WalkTo(TheBurgerMachine(), 3);
+    const std::set<std::string> lines = Stranger::AreaLinesOver(player, 60);
+    EXPECT_EQ(lines, std::set<std::string>{"Serve Customers At The Counter"})
+        << fmt::format("{}", fmt::join(lines, " | "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

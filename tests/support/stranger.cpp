@@ -195,6 +195,16 @@ std::string Stranger::AreaLine() {
     return bar.areaProgressCntnr->IsActiveInScene() ? WithoutTags(bar.areaProgressText->text) : "";
 }
 
+std::set<std::string> Stranger::AreaLinesOver(Player& player, float seconds) {
+    constexpr float kLook = 0.5f;
+    std::set<std::string> lines;
+    for (float waited = 0; waited < seconds; waited += kLook) {
+        lines.insert(AreaLine());
+        player.Wait(kLook);
+    }
+    return lines;
+}
+
 void Stranger::ServeByHand(const std::string& place, const std::function<bool()>& isServed, float budgetSeconds,
                            const std::function<bool()>& isTimeToStart) {
     float start = Time::Now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "support/novice.h"
@@ -26,6 +27,8 @@ public:
                      const std::function<bool()>& isTimeToStart = {});
     /// The line that says what the area around the player needs next; empty while there is none.
     static std::string AreaLine();
+    /// Every line that the area shows while the player waits this much game time, looked at twice a second.
+    static std::set<std::string> AreaLinesOver(Player& player, float seconds);
 
     /// Each time that a note of the game, such as the tutorial's words or a toast, lay over the button that the hand
     /// pointed at or the place that the pointer showed, or the hand lay over a note. A picture of each is taken.

@@ -6,6 +6,7 @@
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/core/game_controller.h"
 #include "game/progression/game_objective_manager.h"
@@ -240,10 +241,10 @@ std::string CafeManager::ProgressText(bool) const {
     if (HeldTray() && cafeDeliveryCounter) {
         return "Place Prepared Product on Delivery Counter";
     }
-    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
+    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn() || IsKitchensWork()) {
         return "Serve Customers At The Counter";
     }
-    if (customers->SearchForRequiredProduct()) {
+    if (IsTrayToCarry()) {
         return "Place Prepared Product on Delivery Counter";
     }
     // The chef leaves its machine to the player who comes to cook, unless it is just putting patties in.
@@ -262,10 +263,10 @@ Ref<Object> CafeManager::ProgressPlace() const {
     if (HeldTray() && cafeDeliveryCounter) {
         return &cafeDeliveryCounter->GetObject();
     }
-    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn()) {
+    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn() || IsKitchensWork()) {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
     }
-    if (customers->SearchForRequiredProduct()) {
+    if (IsTrayToCarry()) {
         // A made tray is fetched first, unless one is in the player's hands already.
         if (const Ref<Object> made = HeldTray() ? nullptr : MadeTray()) {
             return made;
@@ -273,6 +274,43 @@ Ref<Object> CafeManager::ProgressPlace() const {
         return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
     }
     return BurgerMachinePlace();
+}
+
+namespace {
+
+/// Whether one of these workers is at work, not frozen.
+bool IsAnyAtWork(const std::vector<Ref<Employee>>& workers) {
+    return std::ranges::any_of(workers, [](const Ref<Employee>& worker) { return worker && !worker->IsSuspended(); });
+}
+
+} // namespace
+
+/// Whether what waits to be made and carried is the staff's, who see to it within seconds: a chef and a waiter are at
+/// work and the player has no order of their own. The line then stays on the player's own next step, at the counter,
+/// rather than follow the staff's steps.
+bool CafeManager::IsKitchensWork() const {
+    const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance;
+    return staff && IsAnyAtWork(staff->chefAvlable) && IsAnyAtWork(staff->waiterAvlable) && !IsAnyOrderToServe();
+}
+
+/// Whether a made order waits on its machine for the player to carry: a waiter at work carries those that the player
+/// did not make.
+bool CafeManager::IsTrayToCarry() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!customers || !customers->SearchForRequiredProduct()) {
+        return false;
+    }
+    const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance;
+    if (!staff || !IsAnyAtWork(staff->waiterAvlable)) {
+        return true;
+    }
+    // One on its way to the player's hands is still theirs.
+    return std::ranges::any_of(cafeMachines, [this](const Ref<CafeMachine>& machine) {
+        return std::ranges::any_of(machine->finalProductPlacer, [this](const ProductPlacer& placer) {
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            return tray && IsPlayersTray(*tray);
+        });
+    });
 }
 
 /// A tray that the player carries.

@@ -209,6 +209,8 @@ private:
     void GuideAtCounter(std::string_view text, Ref<Object> place) const;
     static bool HeldTray();
     bool IsAnyOrderToServe() const;
+    bool IsKitchensWork() const;
+    bool IsTrayToCarry() const;
     Ref<Object> MadeTray() const;
 
     std::vector<int> noExpansions;
