@@ -161,14 +161,20 @@ void WashByHand(Player& player, LaundaryBucket& bucket) {
 }
 
 /// The player's bucket, put down in the laundry, waits there for them while they are about: nobody takes it up, and
-/// the line leads back to it. Once they have left, the staff take it on.
+/// the line leads back to it. Then they walk out of the laundry, as to the lobby's desk.
 void LeftToThePlayerUntilTheyLeave(Player& player, LaundaryBucket& bucket) {
     player.Wait(20);
     EXPECT_FALSE(bucket.isOccupied || bucket.bucketContainerRef || bucket.currentStatus == BucketStatus::BetweenTask)
         << "the staff take up the player's bucket while they are about the laundry";
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(bucket.GetObject()))
         << "the line leads elsewhere: " << Stranger::AreaLine();
-    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+    player.WalkTo("Lobby/ReceptionDesk");
+    ASSERT_FALSE(Laundry().IsPlayerAround());
+}
+
+/// Whether this bucket has gone to its customer.
+bool IsHandedOver(const Ref<LaundaryBucket>& bucket) {
+    return std::ranges::find(Laundry().laundaryBuckets, bucket) == Laundry().laundaryBuckets.end();
 }
 
 } // namespace
@@ -182,18 +188,16 @@ TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
     TakeUp(player, *bucket);
     player.Tap(Key::Q).Wait(2);
     ASSERT_FALSE(HeldItem());
+    LeftToThePlayerUntilTheyLeave(player, *bucket);
     if (IsStaffed()) {
-        // Where it fell, the laundryman takes it on once the player has gone.
-        LeftToThePlayerUntilTheyLeave(player, *bucket);
+        // Where it fell, the laundryman takes it on once the player has gone, and its customer has it.
         player.WaitUntil(
-            "the thrown bucket is washed", [&] { return bucket->currentStatus != BucketStatus::Dirty; }, kMinute);
-        ServesAgain(player, "Laundry", Laundry());
+            "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
         return;
     }
-    TakeUp(player, *bucket);
-    const int served = Laundry().ServedCustomerCount();
-    WashByHand(player, *bucket);
-    EXPECT_GT(Laundry().ServedCustomerCount(), served);
+    // With nobody at work, the player who comes back is led to it, and washes and hands it over.
+    Stranger stranger(player);
+    ComeBackAndServe(player, stranger, "Laundry", [&] { return IsHandedOver(bucket); });
 }
 
 TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndServed) {
@@ -217,9 +221,7 @@ TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndSe
             // Once the player has gone, the staff take it on from where it fell, to its customer.
             LeftToThePlayerUntilTheyLeave(player, *bucket);
             player.WaitUntil(
-                "the thrown bucket is handed over",
-                [&] { return std::ranges::find(Laundry().laundaryBuckets, bucket) == Laundry().laundaryBuckets.end(); },
-                kServesAgainWithin);
+                "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
             continue;
         }
         TakeUp(player, *bucket);
@@ -413,4 +415,24 @@ TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayT
     }
     player.Turn(180).Wait(0.3f);
     EXPECT_FALSE(player.Sees("CctvOffer")) << "the card stays when the aim has left";
+}
+
+TEST(PlayLeftHalfDoneStaffed, ABucketThrownBesideTheLaundrymenIsTheirsAfterAWhile) {
+    for (const char* map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
+        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+        player.WaitUntil(
+            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+        const Ref<LaundaryBucket> bucket = WaitingBucket();
+        TakeUp(player, *bucket);
+        player.WalkTo(MachineOf(true), 2.5f).Tap(Key::Q).Wait(2);
+        ASSERT_FALSE(HeldItem());
+        // The player stays about the laundry; after a short while a laundryman takes the bucket on, to its customer.
+        player.WaitUntil(
+            "a laundryman takes the thrown bucket on", [&] { return !bucket->isPlayersLoad; }, kServesAgainWithin);
+        EXPECT_TRUE(Laundry().IsPlayerAround());
+        player.WaitUntil(
+            "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
+    }
 }

@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "content/progression/progression_tables.h"
@@ -669,6 +670,29 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     EXPECT_GE(Cash(), cash + laundry.washingProcessCost);
     EXPECT_EQ(laundry.ServedCustomerCount(), served + 1);
     EXPECT_FALSE(HeldItem());
+}
+
+/// With the laundrymen at work and nothing of the player's about, the line stays on what the player may take on rather
+/// than follow the laundrymen's steps; a bucket taken up turns it at once to that bucket, and it stays with it.
+TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    const std::set<std::string> idle = Stranger::AreaLinesOver(player, 60);
+    EXPECT_EQ(idle, std::set<std::string>{"Your laundrymen are at work: take a bucket from the counter to wash one "
+                                          "yourself"})
+        << fmt::format("{}", fmt::join(idle, " | "));
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    const Ref<LaundaryBucket> load = WaitingBucket(laundry);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    const std::set<std::string> ownSteps = {"Get Bucket From Bucket Counter And Place In Washer",
+                                            "Wait For The Washer: Your Bucket Goes In Next"};
+    EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
+    for (const std::string& line : Stranger::AreaLinesOver(player, 10)) {
+        EXPECT_TRUE(ownSteps.contains(line)) << line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

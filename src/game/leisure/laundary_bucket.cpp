@@ -13,6 +13,9 @@
 namespace {
 /// How often a dry bucket asks again for room in the queue.
 constexpr float kQueueRetrySeconds = 5;
+/// How long a bucket that the player threw down waits for them to take it up again, though they stay about the
+/// laundry: then a laundryman sees to it, so that no order stands still.
+constexpr float kThrownBucketSeconds = 45;
 } // namespace
 
 void LaundaryBucket::OnFirstFrame() {
@@ -111,13 +114,16 @@ void LaundaryBucket::DropWhereItIs() {
 
 bool LaundaryBucket::IsLeftToPlayer() const {
     const Ref<LaundaryManager> laundry = LaundaryManager::instance;
-    return isPlayersLoad && laundry && laundry->IsPlayerAround();
+    const bool isWaitingForThem = thrownAt < 0 || Time::Now() - thrownAt < kThrownBucketSeconds;
+    return isPlayersLoad && isWaitingForThem && laundry && laundry->IsPlayerAround();
 }
 
-// Put down, it waits for the player while they are about the laundry; once they have left, the staff take it on.
+// Thrown, it waits for the player while they are about the laundry, for a short while; once they have left, or that
+// while is over, the staff take it on.
 void LaundaryBucket::ThrowPickedObjects() {
     ItemPickandPlace::ThrowPickedObjects();
     isOccupied = false;
+    thrownAt = Time::Now();
     LaundaryManager::instance->CheckLaundaryProgress(false);
 }
 
@@ -148,10 +154,13 @@ void LaundaryBucket::OnInteract() {
         return;
     }
     isOccupied = isPlayersLoad = true;
+    thrownAt = -1;
     SetObjectToCam();
     SetHeldItem(GetObject());
     ClearHoverLabel();
     RemoveRackRefrence();
+    // The line turns to this bucket at once, rather than at its next look round.
+    LaundaryManager::instance->CheckLaundaryProgress(false);
 }
 
 void LaundaryBucket::OnUpdate() {

@@ -44,6 +44,8 @@ public:
     /// The player has taken it up: it is theirs, in their hand, in a machine, on a rack or where they put it down,
     /// until it is handed over or taken on by a worker. The staff leave it to them while they are about the laundry.
     bool isPlayersLoad = false;
+    /// When the player threw it down, on the game's clock; below zero once it is held again or was never thrown.
+    float thrownAt = -1;
     float stoppingDistance = 0.5f;
     Vec3 initialScale{1};
 
@@ -59,7 +61,8 @@ public:
     void OnPlaceInShelf(int containingIndex, const Object& placerPoint, Object& rack, bool placedByEmployee);
     /// Dry, or called for.
     bool IsDry() const { return currentStatus == BucketStatus::Ready || currentStatus == BucketStatus::Dispatched; }
-    /// The player's, who is about the laundry: no worker takes it up.
+    /// The player's, who is about the laundry: no worker takes it up. One that they threw down is theirs for a short
+    /// while only.
     bool IsLeftToPlayer() const;
     /// Lets it fall where it is, unclaimed, out of whatever held it.
     void DropWhereItIs();

@@ -41,6 +41,13 @@ bool Unregister(std::vector<Ref<T>>& list, T& item) {
     return std::erase(list, Ref<T>(item)) > 0;
 }
 
+/// Whether any of these workers is at work, not frozen.
+bool IsAnyAtWork(const Ref<LaundryStaffManager>& workers) {
+    return workers && std::ranges::any_of(workers->staff, [](const Ref<LaundryWorker>& worker) {
+               return worker && !worker->IsSuspended();
+           });
+}
+
 /// Shows or hides what is drawn of an object, leaving its rules running.
 void ShowDrawn(Object& object, bool shown) {
     for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
@@ -426,10 +433,11 @@ bool LaundaryManager::GuideThePlayersLoad() {
         return bucket.IsDry() && customers.GetCurrentCustomerOrderNum() == bucket.orderNumber &&
                customers.CanServeCustomer();
     };
-    // Put down by the player, thrown, or on a rack; not in a machine, nor in a worker's hands.
+    // Put down by the player, thrown, or on a rack; not in a machine, nor in a worker's hands. One thrown a while ago
+    // is still theirs to take up again until a laundryman has claimed it.
     std::vector<Ref<LaundaryBucket>> lying;
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        if (bucket->IsLeftToPlayer() && !bucket->isOccupied && bucket->currentStatus != BucketStatus::BetweenTask) {
+        if (bucket->isPlayersLoad && !bucket->isOccupied && bucket->currentStatus != BucketStatus::BetweenTask) {
             lying.push_back(bucket);
         }
     }
@@ -443,7 +451,7 @@ bool LaundaryManager::GuideThePlayersLoad() {
     }
     for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
         const Ref<LaundaryBucket> load = machine->currentBucketRef;
-        if (!load || !load->IsLeftToPlayer() || machine->isOccupied) {
+        if (!load || !load->isPlayersLoad || machine->isOccupied) {
             continue;
         }
         const Ref<Object> at(&machine->GetObject());
@@ -467,6 +475,22 @@ bool LaundaryManager::GuideThePlayersLoad() {
     return true;
 }
 
+// With laundrymen at work, the buckets and the machines that are not the player's are theirs, and they see to each
+// within seconds: the line does not follow their steps, but stays on what the player may take on.
+bool LaundaryManager::GuideBesideTheLaundrymen() {
+    if (!IsAnyAtWork(laundrymanManager) || dirtyClothCounters.empty()) {
+        return false;
+    }
+    const auto waiting = std::ranges::find_if(laundaryBuckets, [](const Ref<LaundaryBucket>& bucket) {
+        return bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef &&
+               bucket->bucketContainerRef->Get<DirtyClothCounter>();
+    });
+    ShowProgress("Your laundrymen are at work: take a bucket from the counter to wash one yourself",
+                 waiting == laundaryBuckets.end() ? Ref<Object>(&dirtyClothCounters.front()->GetObject())
+                                                  : Ref<Object>(&(*waiting)->GetObject()));
+    return true;
+}
+
 // While the player has a load in hand, in a machine or put down, the line follows it alone: whatever else there is
 // to do, the staff see to it meanwhile.
 void LaundaryManager::CheckForLaundaryTutorialInstructions() {
@@ -474,14 +498,17 @@ void LaundaryManager::CheckForLaundaryTutorialInstructions() {
         return;
     }
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
+    // A receptionist at work hands every dry bucket over; one that a worker carries is on its way already.
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
-        // One that a worker carries is on its way already.
-        if (bucket->IsDry() && !bucket->isOccupied && customers.GetCurrentCustomerOrderNum() == bucket->orderNumber &&
-            customers.CanServeCustomer()) {
+        if (!IsAnyAtWork(receptionistManager) && bucket->IsDry() && !bucket->isOccupied &&
+            customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
             ShowProgress("Pick up the basket & point and click on the customer to hand over",
                          Ref<Object>(&bucket->GetObject()));
             return;
         }
+    }
+    if (GuideBesideTheLaundrymen()) {
+        return;
     }
     // The line speaks of the player's work: a machine or a bucket that a laundryman has claimed is his to see to.
     const auto finished = [](const Ref<LaundaryMachines>& machine) {

@@ -126,6 +126,8 @@ private:
     /// Where the player's load that is not in their hand goes next, in a machine or where they put it down, with the
     /// line that says so; false when they have none.
     bool GuideThePlayersLoad();
+    /// With laundrymen at work and no load of the player's, what the player may take on; false with none at work.
+    bool GuideBesideTheLaundrymen();
     void ShowProgress(std::string_view line, Ref<Object> place = nullptr);
 
     std::vector<int> noExpansions;

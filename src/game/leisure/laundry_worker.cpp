@@ -12,6 +12,8 @@ constexpr float kAfterDropDelay = 0.02f;
 constexpr float kPostArrival = 0.3f;
 /// A worker takes a bucket from this far above the floor he stands on: from a counter, a machine or a shelf.
 constexpr float kArmsReach = 2;
+/// How near a loose bucket a worker comes to take it up: it may lie against a wall or a machine, off his way.
+constexpr float kLooseBucketReach = 0.8f;
 
 /// Standing at the point, or under it within arm's reach: a bucket thrown onto a counter lies above the floor that
 /// its pick-up point is measured from.
@@ -72,6 +74,10 @@ void LaundryWorker::MoveToCollectBucket(const Object& point, float stoppingDista
     targetStoppingDistance = std::max(stoppingDistance, kPostArrival);
     reachedDes = false;
     doNotRotate = keepHeading;
+}
+
+void LaundryWorker::MoveToLooseBucket(const LaundaryBucket& bucket) {
+    MoveToCollectBucket(bucket.GetObject(), kLooseBucketReach, true);
 }
 
 void LaundryWorker::MoveToDropBucket(const Object& point, float stoppingDistance) {

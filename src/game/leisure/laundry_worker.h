@@ -50,6 +50,9 @@ protected:
     virtual void AfterDrop() = 0;
 
     void MoveToCollectBucket(const Object& point, float stoppingDistance, bool keepHeading);
+    /// Walks to a bucket that lies where it fell or was put down: to the bucket itself, as the point before it turns
+    /// with it and may lie under the floor or inside a machine.
+    void MoveToLooseBucket(const LaundaryBucket& bucket);
     void MoveToDropBucket(const Object& point, float stoppingDistance);
     /// Ends a job whose destination has gone: the bucket is put down where the worker stands.
     void AbandonJob();

@@ -81,7 +81,7 @@ bool Laundryman::CheckForDryerMachines() {
     }
     currentDryerMachineRef->isOccupied = true;
     currentBucketRef->isOccupied = true;
-    MoveToCollectBucket(*currentBucketRef->bucketPickPos, currentBucketRef->stoppingDistance, true);
+    MoveToLooseBucket(*currentBucketRef);
     return true;
 }
 
@@ -105,7 +105,7 @@ bool Laundryman::CheckForWashingMachines() {
     if (counter && spot >= 0 && spot < int(counter->counterPlacers.size())) {
         MoveToCollectBucket(*counter->counterPlacers[spot].placerStandPoint, counter->stoppingDistance, false);
     } else {
-        MoveToCollectBucket(*bucket.bucketPickPos, bucket.stoppingDistance, true);
+        MoveToLooseBucket(bucket);
     }
     return true;
 }
@@ -229,7 +229,7 @@ void LaundryReceptionist::CheckForTaskAssign() {
             const Ref<LaundaryCleanClothRack> rack =
                 bucket.bucketContainerRef ? bucket.bucketContainerRef->Get<LaundaryCleanClothRack>() : nullptr;
             if (!rack) {
-                MoveToCollectBucket(*bucket.bucketPickPos, bucket.stoppingDistance, true);
+                MoveToLooseBucket(bucket);
             } else if (!rack->isRackOccupied) {
                 currentCleanRackRef = rack;
                 rack->isRackOccupied = true;
