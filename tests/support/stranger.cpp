@@ -63,6 +63,9 @@ constexpr float kWalkInSeconds = 2;
 constexpr float kSweepSeconds = 0.15f;
 /// Further than what stands before a counter.
 constexpr float kElsewhere = 4;
+/// Closer than this, one who waits by what the line names steps back from it.
+constexpr float kWaitingDistance = 2.6f;
+constexpr int kStepsBack = 3;
 
 Ref<Object> Shown(std::string_view name) {
     const Ref<Object> object = TutorialTargets::FindObject(name);
@@ -270,6 +273,13 @@ void Stranger::ServeByHand(const std::string& place, const std::function<bool()>
                     continue;
                 }
                 try {
+                    // A person who waits by a machine stands back from it, with the machine whole in view.
+                    const bool isWaiting = line.starts_with("Wait");
+                    for (int step = 0; isWaiting && step < kStepsBack &&
+                                       Distance(Flat(pointed->Position()), Flat(player.Position())) < kWaitingDistance;
+                         ++step) {
+                        player.HoldKey(Key::S, kBeat);
+                    }
                     player.WalkTo(pointed);
                 } catch (const std::runtime_error&) {
                     // What the marker showed was taken meanwhile, as a tray by a waiter: the marker is read again.

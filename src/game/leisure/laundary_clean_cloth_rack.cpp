@@ -30,7 +30,10 @@ void LaundaryCleanClothRack::AcceptBucket(LaundaryBucket& bucket, bool delivered
         place.placedBucketRef = bucket;
         bucket.OnPlaceInShelf(index, *place.placerPoint, GetObject(), deliveredByEmployee);
         bucket.isOccupied = false;
-        isRackOccupied = false;
+        // The worker's drop ends his reservation; the player's leaves a worker's as it is.
+        if (deliveredByEmployee) {
+            isRackOccupied = false;
+        }
         ++placedItemsCount;
         break;
     }
@@ -76,8 +79,11 @@ void LaundaryCleanClothRack::OnHoverItems() {
     }
 }
 
+// A worker at the rack keeps a free place for his bucket: the player's dry bucket goes on another, while there is one.
 void LaundaryCleanClothRack::OnInteract() {
-    if (isRackOccupied) {
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    const bool hasPlaceBesideWorker = bucket && bucket->IsDry() && placedItemsCount + 1 < int(rackPlacers.size());
+    if (isRackOccupied && !hasPlaceBesideWorker) {
         Instruct("Rack Is Already Occupied By Employee!");
         return;
     }
@@ -88,7 +94,6 @@ void LaundaryCleanClothRack::OnInteract() {
     if (!HeldItem()) {
         return;
     }
-    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
     if (!bucket) {
         Instruct("Can Not Place This Item In Rack");
     } else if (!IsInUse()) {
