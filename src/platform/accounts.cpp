@@ -11,11 +11,15 @@ Reply<std::optional<Account>> LocalAccounts::SignIn(bool interactive) {
         std::optional<Account> account;
         Attempt(ServiceCall::SignIn, [&] {
             const std::filesystem::path idFile = folder / "user_id";
-            if (interactive && !files.Exists(idFile)) {
-                files.Replace(idFile, NewUniqueId());
+            // An identity that cannot be read is set aside, as the device's is, and signing in makes a new one.
+            const KeptFile kept = files.ReadKept(idFile, kLargestSettingsBytes, folder.parent_path() / "Damaged");
+            std::optional<std::string> id = kept.bytes;
+            if (interactive && !id && (!kept.damaged || kept.setAside)) {
+                id = NewUniqueId();
+                files.Replace(idFile, *id);
             }
-            if (files.Exists(idFile)) {
-                account = Account{.userId = files.Read(idFile, kLargestSettingsBytes), .displayName = "Player"};
+            if (id) {
+                account = Account{.userId = *id, .displayName = "Player"};
             }
         });
         return account;

@@ -198,7 +198,7 @@ private:
             return;
         }
         try {
-            const Value session = Value::Parse(files.Read(sessionFile));
+            const Value session = Value::Parse(files.Read(sessionFile, kLargestSettingsBytes));
             const Value* savedUid = Member(session, "uid", Value::Kind::String);
             const Value* savedToken = Member(session, "token", Value::Kind::String);
             const Value* savedAddress = Member(session, "address", Value::Kind::String);

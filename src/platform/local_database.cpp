@@ -28,7 +28,7 @@ public:
         const std::filesystem::path identityFile = this->folder / "identity.json";
         if (files.Exists(identityFile)) {
             try {
-                const Value identity = Value::Parse(files.Read(identityFile));
+                const Value identity = Value::Parse(files.Read(identityFile, kLargestSettingsBytes));
                 if (const Value* found = identity.Find("uid"); found && found->GetKind() == Value::Kind::String) {
                     uid = found->AsString();
                 }

@@ -563,7 +563,8 @@ TEST(Files, AddressesThatAreNoFileAreRefusedWithTheirName) {
     }
 }
 
-// A pipe where the device's identity is kept is set aside, and a new identity is made and kept in its place.
+// A pipe where the device's or the account's identity is kept is set aside, and a new identity is made and kept in its
+// place.
 TEST(Files, ADeviceIdentityThatCannotBeReadIsSetAsideAndMadeAnew) {
     const TempFolder folder;
     const fs::path file = fs::path(folder.Path()) / "device_id";
@@ -576,7 +577,18 @@ TEST(Files, ADeviceIdentityThatCannotBeReadIsSetAsideAndMadeAnew) {
     EXPECT_EQ(made.size(), 32u);
     EXPECT_TRUE(fs::is_fifo(fs::path(folder.Path()) / "Damaged" / "device_id"));
     EXPECT_EQ(Files().Read(file), made);
-    EXPECT_EQ(Services(folder.Path()).device.UniqueId(), made);
+    Services services(folder.Path());
+    EXPECT_EQ(services.device.UniqueId(), made);
+
+    // So is the local account's: signing in makes a new one.
+    const fs::path account = fs::path(folder.Path()) / "account" / "user_id";
+    Files().CreateFolder(account.parent_path());
+    ASSERT_EQ(mkfifo(account.c_str(), 0600), 0);
+    const Reply<std::optional<Account>> signedIn = services.accounts->SignIn(true);
+    services.Update(1);
+    ASSERT_TRUE(signedIn.Ready() && signedIn.Get());
+    EXPECT_EQ(signedIn.Get()->userId, Files().Read(account));
+    EXPECT_TRUE(fs::is_fifo(fs::path(folder.Path()) / "Damaged" / "user_id"));
 }
 
 TEST(Files, AnAddressThatRedirectsOnAndOnIsLeftAfterAFewRedirects) {
