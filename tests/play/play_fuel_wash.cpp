@@ -901,6 +901,12 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     player.KeyUp(Key::E);
     EXPECT_FALSE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+    // Carried on into the next bay, it goes back too.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    player.WalkTo(player.Find("CarWash/Shed0").ToWorld({-2.2f, 0, 4.6f}), 0.4f).Wait(0.5f);
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 
     // Away from the car wash, the player hears that the car waits for them, and it does.
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);

@@ -29,6 +29,10 @@ void CarWasherManager::SetGunPickedStatus(int shedIndex, bool gunPicked) {
     for (const Ref<Object>& button : gunButtons) {
         button->SetActive(gunPicked);
     }
+    // Taken up where the next bay's area reaches, the gun makes its own bay the one that the player is in.
+    if (playerAtShedIndex >= 0) {
+        playerAtShedIndex = BayOfPlayer();
+    }
     CheckCarWasherProgress(shedIndex, true);
     if (GasStationManager::instance) {
         GasStationManager::instance->UpdateGameProgressText();

@@ -333,28 +333,42 @@ void CarWasherManager::PlaySoundForHappyCustomer() {
 // The player in a shed.
 
 void CarWasherManager::SetPlayerAround(bool around, int areaId) {
-    // Walking from one bay into the next, the next one's entry may come before the first one's exit: leaving a bay
-    // that the player has already left for another changes nothing.
-    if (!around && areaId != playerAtShedIndex) {
-        return;
+    // The bays' areas meet: beside a bay's gun holder the player stands in the next bay's area too, and walking from
+    // one bay into the next, its entry may come before the first one's exit.
+    std::erase(baysAround, areaId);
+    if (around) {
+        baysAround.push_back(areaId);
     }
-    Business::SetPlayerAround(around, areaId);
-    UpdateAroundShedTrigger(around, around ? areaId : -1);
+    const int bay = BayOfPlayer();
+    Business::SetPlayerAround(bay >= 0, bay);
+    UpdateAroundShedTrigger(bay >= 0, bay);
+}
+
+int CarWasherManager::BayOfPlayer() const {
+    const Ref<Object> held = HeldItem();
+    const Ref<WaterGun> gun = held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+    if (gun && std::ranges::find(baysAround, gun->gunShedIndex) != baysAround.end()) {
+        return gun->gunShedIndex;
+    }
+    return baysAround.empty() ? -1 : baysAround.back();
 }
 
 void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
     playerAtShedIndex = shedIndex;
-    if (shedIndex >= 0) {
-        CheckCarWasherProgress(shedIndex, true);
-        return;
+    if (shedIndex < 0) {
+        UIController::instance->DisableProgressBar();
     }
-    UIController::instance->DisableProgressBar();
+    // Out of its own bay, to the forecourt or into the next bay, a gun goes back on its holder.
     const Ref<Object> held = HeldItem();
-    if (held && held->name == WaterGun::kName) {
+    const Ref<WaterGun> gun = held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+    if (gun && gun->gunShedIndex != shedIndex) {
         UIController::instance->DisplayInstructions(
             "Out of the wash bay, the gun went back on its holder: pick it up there again");
+        gun->PutGunBack();
     }
-    PutGunBack();
+    if (shedIndex >= 0) {
+        CheckCarWasherProgress(shedIndex, true);
+    }
 }
 
 void CarWasherManager::OnRemoveDustBinTrash(int shedIndex) {

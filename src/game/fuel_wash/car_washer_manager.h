@@ -170,7 +170,13 @@ private:
     /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
     void WatchThePlayersSpray(float delta);
 
+    /// The bay that the player is in: that of the gun in their hand while they are in its area, else the last one
+    /// entered of those they are in, or -1.
+    int BayOfPlayer() const;
+
     std::vector<int> noExpansions;
+    /// The bays whose areas the player is in, in the order entered.
+    std::vector<int> baysAround;
     bool isPriceTestApplied = false;
     float leadTimer = 0;
     /// What the card that it shows leads to, while it shows one.
