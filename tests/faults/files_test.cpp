@@ -335,7 +335,7 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
         EXPECT_EQ(voyage.superstoreEarnings, 340);
     }
 
-    // What the businesses count up from nothing is never below it, nor a streak below its first day.
+    // What the businesses and the league count up from nothing is never below it, nor a streak below its first day.
     const auto noted = []<class T>(T record, const char* field, const Value& value) {
         Value text = Archive::Write(record);
         text.Set(field, value);
@@ -348,6 +348,7 @@ TEST(Saving, ANumberOutOfRangeCostsOnlyItsOwnFieldOfASavedRecord) {
             noted(EventSavebleData(), "rewardStreakCounter", absurd),
             noted(VoyageSavableData(), "totalVoyageStarted", absurd),
             noted(ObjectiveSavableTask(), "taskCount", absurd),
+            noted(LeagueSavableData(), "legendPoints", absurd),
         };
         for (const auto& fields : counters) {
             EXPECT_EQ(fields.size(), 1u) << absurd.Json();

@@ -7,6 +7,7 @@
 #include "engine/data/archive.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "game/base/saved_ranges.h"
 
 class Text;
 
@@ -27,7 +28,7 @@ struct ChallengeData {
 
     void Fields(Archive& archive) {
         archive("challengeId", challengeId);
-        archive("currentValue", currentValue);
+        archive("currentValue", currentValue, 0, kMostCount);
     }
 };
 

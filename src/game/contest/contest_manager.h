@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "game/base/ads_types.h"
+#include "game/base/saved_ranges.h"
 #include "game/contest/contest_records.h"
 
 /// The map's contest record: whether the player has joined the trophy contest, and what they have earned in it.
@@ -28,8 +29,8 @@ struct ContestSavableData {
     void Fields(Archive& archive) {
         archive("isContestJoined", isContestJoined);
         archive("osInfoSent", osInfoSent);
-        archive("watchedAdsCount", watchedAdsCount);
-        archive("contestPoints", contestPoints);
+        archive("watchedAdsCount", watchedAdsCount, 0, kMostCount);
+        archive("contestPoints", contestPoints, 0, kMostCount);
         archive("resultReceived", resultReceived);
         archive("tournamentEndDate", tournamentEndDate);
     }

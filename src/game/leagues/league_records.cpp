@@ -2,6 +2,7 @@
 
 #include "engine/data/archive.h"
 #include "game/base/names.h"
+#include "game/base/saved_ranges.h"
 
 void LeagueUserData::Fields(Archive& archive) {
     archive("name", name);
@@ -86,9 +87,9 @@ void LeagueSavableData::Fields(Archive& archive) {
     archive("leagueJoined", leagueJoined);
     archive("isAccountLinked", isAccountLinked);
     archive("newUserJoined", newUserJoined);
-    archive("leagueOpenCount", leagueOpenCount);
-    archive("servedCustomers", servedCustomers);
-    archive("legendPoints", legendPoints);
+    archive("leagueOpenCount", leagueOpenCount, 0, kMostCount);
+    archive("servedCustomers", servedCustomers, 0, kMostCount);
+    archive("legendPoints", legendPoints, 0, kMostCount);
     archive("leagueOpenTimer", leagueOpenTimer);
     archive("groupFetchRemTime", groupFetchRemTime);
     archive("groupData", groupData);
