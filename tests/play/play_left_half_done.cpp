@@ -392,8 +392,8 @@ TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayT
     // From the way behind the counter, past its end, the counter itself takes the player behind it.
     player.WalkTo(building.ToWorld({6.4f, 0, 5.4f}));
     player.AimAt(building.ToWorld({5.6f, 0.8f, 3.2f})).Wait(0.3f);
-    // Passengers on the ship, customers at the motel.
-    EXPECT_TRUE(player.Reads("Tap To Serve"));
+    // Passengers on the ship, customers at the motel; with the receptionist at the desk, a take-over.
+    EXPECT_TRUE(player.Reads("Tap To Serve") || player.Reads("Tap To Take Over From The Receptionist!"));
     player.Click().WaitUntil(
         "the player is behind the counter", [] { return Scene::Find<GymReceptionComputer>()->isAtCounter; }, 5);
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
