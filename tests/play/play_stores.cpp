@@ -571,6 +571,28 @@ TEST_P(PlayStoresGrown, AShutStoreSaysSoAndWhereItOpens) {
     }
 }
 
+/// In port the gym and the pool shut too, and say so, and that they open at sea.
+TEST(PlayStoresInPort, TheShutGymAndPoolSaySoAndWhenTheyOpen) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    CruiseManager::instance->OnVoyageEnds();
+    player.WaitUntil(
+        "the ship is in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
+    novice.DismissPopUp();
+    const std::pair<const char*, const char*> shut[] = {
+        {"Gym", "Gym is Closed. It opens at sea, on the next voyage."},
+        {"Pool", "Pool is Closed. It opens at sea, on the next voyage."},
+    };
+    for (const auto& [place, line] : shut) {
+        SCOPED_TRACE(place);
+        FastTravelTo(player, place);
+        player.HoldKey(Key::W, 1.5f).Wait(1);
+        EXPECT_EQ(Stranger::AreaLine(), line);
+        player.Picture(fmt::format("shut_in_port_{}", place));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PlayStoresGrown, testing::Values("Desert", "Beach"),
                          [](const auto& test) { return test.param; });
 

@@ -185,6 +185,11 @@ void GymManager::CheckGymProgress(bool isPreparingGym) {
         if (isPreparingGym) {
             if (GameController::instance->gameData.gymOpenStatus && IsPlayerAround()) {
                 hud.UpdateGameProgressText(true, "Serve Customers At The Counter", receptionComputer);
+            } else if (IsPlayerAround()) {
+                // Shut, as the ship's gym is in port, it says so and where it opens.
+                hud.UpdateGameProgressText(true, CruiseManager::instance
+                                                     ? "Gym is Closed. It opens at sea, on the next voyage."
+                                                     : "Gym is Closed. Open the gym on the computer's home page.");
             }
             const bool wasReady = std::exchange(record.isGymReady, true);
             if (!wasReady || IsPlayerAround()) {

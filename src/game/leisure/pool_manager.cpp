@@ -300,6 +300,10 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
         } else if (IsBusinessOpend()) {
             // Nothing is pressed at the pool: the player is told so, rather than left looking for a way to serve.
             show("Swimmers pay at the pool counter on their own");
+        } else {
+            // Shut, as the ship's pool is in port, it says so and where it opens.
+            show(CruiseManager::instance ? "Pool is Closed. It opens at sea, on the next voyage."
+                                         : "Pool is Closed. Open the pool on the computer's home page.");
         }
     }
     if (!IsPurchased()) {
