@@ -263,6 +263,8 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
          "Esta habitación se desbloquea en el nivel 3"},
         {"Get Bed and place it in Cabin", "Get Bed and place it in the Room",
          "Consigue y coloca en la habitación: Cama"},
+        {"Passengers buy what you put on the racks.", "Guests buy what you put on the racks.",
+         "Los huéspedes compran lo que pones en los estantes."},
         // An item's name is no place.
         {"Cabin Boards", "Cabin Boards", "Tablas de cabaña"},
         {"Congratulations! You have saved your ship from theft.",

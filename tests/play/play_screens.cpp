@@ -85,6 +85,11 @@ void AddToCart(Player& player, const std::string& item, int presses = 1) {
 
 constexpr int kArabic = 2;
 
+/// The English of a text, which is as authored until its panel is first shown.
+std::string EnglishOf(const LocalizeText& text) {
+    return text.TextToDisplay().empty() ? text.Get<Text>()->text : text.TextToDisplay();
+}
+
 /// The texts, shown or hidden, that ask for a translation and have none in the chosen language.
 std::vector<std::string> Untranslated() {
     static const std::regex kWord("[A-Za-z]{2,}");
@@ -96,6 +101,19 @@ std::vector<std::string> Untranslated() {
         }
     }
     return missing;
+}
+
+/// The computer's texts, shown or hidden, that speak of the motel's guests and rooms, as they read in English.
+std::vector<std::string> MotelWordsOnTheComputer() {
+    static const std::regex kMotel(R"(\b(guests?|motel|rooms?)\b)", std::regex::icase);
+    std::vector<std::string> found;
+    for (const LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
+        const std::string said = Translate(EnglishOf(*text));
+        if (Contains(text->GetObject().Path(), "/Computer/") && std::regex_search(said, kMotel)) {
+            found.push_back(said);
+        }
+    }
+    return found;
 }
 
 /// The texts on screen that do not fit their rectangles.
@@ -803,6 +821,9 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
 TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
     for (const char* map : {"Desert", "Beach"}) {
         Player player = GrownGame(map, WithoutInterstitials(), true);
+        if (std::string_view(map) == "Beach") {
+            EXPECT_EQ(MotelWordsOnTheComputer(), std::vector<std::string>()) << "aboard";
+        }
         LocalizationManager::instance->OnUpdateLocalization(kArabic);
         player.Wait(1);
         EXPECT_EQ(Untranslated(), std::vector<std::string>()) << map;

@@ -84,7 +84,7 @@ void AddBank(MapSite& map, Object& managers) {
         {"CashTab", "Cash", theme::kCashIcon, "Each video you watch makes the next offer bigger."},
         {"VehiclesTab", "Vehicles", "🛹", ""},
         {"BlitzTab", "Blitz", theme::kBlitzIcon, "Blitz speeds up deliveries and keeps your staff at work."},
-        {"ThemesTab", "Themes", "🎨", "Cash towards a new look for the motel's front."},
+        {"ThemesTab", "Themes", "🎨", "Cash towards a new look for the ship."},
     };
 
     auto& bank = managers.Add<IAPUiManager>();

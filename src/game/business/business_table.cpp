@@ -103,7 +103,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .cameraPage = "Supermarket",
         .keepsSnowOut = true,
         .tutorialArea = "SuperStore",
-        .wording = {"Super Store", "Supermarket", "Guests buy what you put on the racks.", "Super Store Opened!",
+        .wording = {"Super Store", "Supermarket", "Passengers buy what you put on the racks.", "Super Store Opened!",
                     "Super Store Closed!", "SuperStoreOpened", "SuperStoreClosed", "StoreNotReady"},
         .alert = {"WaitingShoppers", "🛒", "Waiting in the supermarket"},
         .servedTask = "SrvStoreCustmr",
