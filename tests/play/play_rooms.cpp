@@ -729,6 +729,10 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     player.Press("ReceptionPanel/Give101");
     EXPECT_EQ(player.Toast(), "Room is Dirty");
     LeaveDesk(player);
+    // Away from the desk, the lobby's line says so too and leads to the room to clean.
+    player.Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(), "No room is ready: the guest at the desk waits for one marked Dirty to be cleaned");
+    EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(RoomAt(0).Door->GetObject()));
 
     // Cleaned, the room is the guest's to be given.
     CleanByHand(player, 0);

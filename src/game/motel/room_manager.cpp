@@ -351,14 +351,19 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
                                   {});
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
-    } else if (!IsAnyRoomReady()) {
+    } else if (CountIn(rooms, RoomStatus::Ready) > 0) {
+        // The desk is where the next guest waits, and what the player taps.
+        hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {}, desk.GetObject());
+    } else if (IsAnyRoomDirty()) {
+        // Rooms left Dirty, not taken ones, hold the guest: the line leads to one that no cleaner has taken on.
+        hud.UpdateAreaProgressBar(
+            "No cabin is ready: the passenger at the desk waits for one marked Dirty to be cleaned", {},
+            DoorToClean(rooms));
+    } else {
         hud.UpdateAreaProgressBar(CruiseManager::instance
                                       ? "Every cabin is taken: the passenger waits for one to be cleaned"
                                       : "Every room is taken: the customer waits for one to be cleaned",
                                   {});
-    } else {
-        // The desk is where the next guest waits, and what the player taps.
-        hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {}, desk.GetObject());
     }
 }
 
