@@ -103,13 +103,15 @@ std::vector<std::string> Untranslated() {
     return missing;
 }
 
-/// The computer's texts, shown or hidden, that speak of the motel's guests and rooms, as they read in English.
-std::vector<std::string> MotelWordsOnTheComputer() {
+/// The texts of the computer and of the signs, shown or hidden, that speak of the motel's guests and rooms, as they
+/// read in English.
+std::vector<std::string> MotelWordsOnTheComputerAndTheSigns() {
     static const std::regex kMotel(R"(\b(guests?|motel|rooms?)\b)", std::regex::icase);
     std::vector<std::string> found;
     for (const LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
         const std::string said = Translate(EnglishOf(*text));
-        if (Contains(text->GetObject().Path(), "/Computer/") && std::regex_search(said, kMotel)) {
+        const std::string path = text->GetObject().Path();
+        if ((Contains(path, "/Computer/") || Contains(path, "/Sign/")) && std::regex_search(said, kMotel)) {
             found.push_back(said);
         }
     }
@@ -822,7 +824,7 @@ TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
     for (const char* map : {"Desert", "Beach"}) {
         Player player = GrownGame(map, WithoutInterstitials(), true);
         if (std::string_view(map) == "Beach") {
-            EXPECT_EQ(MotelWordsOnTheComputer(), std::vector<std::string>()) << "aboard";
+            EXPECT_EQ(MotelWordsOnTheComputerAndTheSigns(), std::vector<std::string>()) << "aboard";
         }
         LocalizationManager::instance->OnUpdateLocalization(kArabic);
         player.Wait(1);

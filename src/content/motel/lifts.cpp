@@ -121,7 +121,10 @@ LiftController& BuildLift(MapSite& map, const LiftShaft& shaft, bool isForGuests
         auto& button = object.Add<LiftButtons>();
         button.liftController = lift;
         button.associatedFloor = ButtonAssociatedFloor(plot.floor);
-        lift.liftTerminals.push_back(BuildStop(map, plot, lift, isForGuests ? "Guests" : "Staff"));
+        lift.liftTerminals.push_back(BuildStop(map, plot, lift,
+                                               !isForGuests  ? "Staff"
+                                               : map.isBeach ? "Passengers"
+                                                             : "Guests"));
     }
     return lift;
 }
