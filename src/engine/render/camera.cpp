@@ -15,7 +15,7 @@ Ref<Camera> Camera::Main() {
 }
 
 Ray Camera::ScreenToRay(Vec2 screenPoint) const {
-    const Vec2 across = (screenPoint / Screen::Size() * 2.0f - 1.0f) * View(*this, Screen::Size()).halfView;
+    const Vec2 across = (screenPoint / Screen::Size() * 2.0f - 1.0f) * View::HalfViewOf(fieldOfView, Screen::Size());
     return {Position(), Rotation() * glm::normalize(Vec3(across, 1))};
 }
 
@@ -25,7 +25,7 @@ Ray Camera::CenterRay() const {
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
     const Vec3 seen = Inverse(Rotation()) * (point - Position());
-    const Vec2 across = Vec2(seen) / (seen.z == 0 ? 1e-6f : seen.z) / View(*this, Screen::Size()).halfView;
+    const Vec2 across = Vec2(seen) / (seen.z == 0 ? 1e-6f : seen.z) / View::HalfViewOf(fieldOfView, Screen::Size());
     return {(across + 1.0f) * 0.5f * Screen::Size(), seen.z};
 }
 

@@ -14,10 +14,14 @@ View::View(Pose pose, float fieldOfView, float nearPlane, float farPlane, Vec2 p
     : eye(pose.position),
       rotation(pose.rotation),
       pixels(pixels),
-      halfView(pixels / pixels.y * std::tan(fieldOfView * kDegToRad / 2)),
+      halfView(HalfViewOf(fieldOfView, pixels)),
       viewProjection(glm::perspective(fieldOfView * kDegToRad, pixels.x / pixels.y, nearPlane, farPlane) *
                      glm::translate(glm::mat4_cast(Inverse(rotation)), -eye)),
       frustum(viewProjection) {}
+
+Vec2 View::HalfViewOf(float fieldOfView, Vec2 pixels) {
+    return pixels / pixels.y * std::tan(fieldOfView * kDegToRad / 2);
+}
 
 bool View::IsInRange(float distance, int layer, float ownLimit) const {
     const float layerLimit = layerCullDistances[layer];

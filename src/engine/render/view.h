@@ -11,6 +11,9 @@ struct View {
     View(const Camera& camera, Vec2 pixels);
     View(Pose pose, float fieldOfView, float nearPlane, float farPlane, Vec2 pixels);
 
+    /// Half the width and height of a picture of these pixels, one metre ahead.
+    static Vec2 HalfViewOf(float fieldOfView, Vec2 pixels);
+
     bool Shows(int layer) const { return layers >> layer & 1; }
     /// Whether something is near enough for its layer's limit and its own; a limit of 0 is none.
     bool IsInRange(float distance, int layer, float ownLimit) const;

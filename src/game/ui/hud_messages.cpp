@@ -197,10 +197,7 @@ void HoverLabelPlace::OnLateUpdate() {
     const Vec2 half = rect.ScreenRect().Size() / 2.0f;
     const Vec2 centre = Screen::Size() / 2.0f + *home * scale;
     // Nor may it lie under the parts of the HUD that the player must see, such as the clock.
-    std::vector<Rect> parts;
-    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
-        parts.push_back(part->Get<UiRect>()->ScreenRect());
-    }
+    const std::vector<Rect>& parts = KeptInSight::ScreenRects();
     const auto meets = [](const Rect& a, const Rect& b) {
         return a.max.y > b.min.y && a.min.y < b.max.y && a.max.x > b.min.x && a.min.x < b.max.x;
     };

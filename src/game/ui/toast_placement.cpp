@@ -157,7 +157,49 @@ bool StaysHome(const std::vector<Standing>& toasts, const ClearOfDialogs* toast,
     return false;
 }
 
+/// Where the parts kept in sight were laid out, and what that held for: the frame, the rectangles shown and each
+/// part's own place.
+struct PartsLaidOut {
+    int frame = -1;
+    unsigned shownRevision = 0;
+    std::vector<Place> places;
+    std::vector<Rect> rects;
+
+    static PartsLaidOut& Shared() {
+        static PartsLaidOut shared;
+        return shared;
+    }
+};
+
 } // namespace
+
+const std::vector<Rect>& KeptInSight::ScreenRects() {
+    PartsLaidOut& laidOut = PartsLaidOut::Shared();
+    const std::vector<KeptInSight*>& parts = Roster<KeptInSight>::All();
+    const auto isInPlace = [](const KeptInSight* part, const Place& place) {
+        const Place& now = part->Get<UiRect>()->place;
+        return now.offset == place.offset && now.size == place.size && now.anchorMin == place.anchorMin &&
+               now.anchorMax == place.anchorMax && now.pivot == place.pivot && now.flex == place.flex;
+    };
+    if (laidOut.frame == Time::Frame() && laidOut.shownRevision == UiRect::Revision() &&
+        std::ranges::equal(parts, laidOut.places, isInPlace)) {
+        return laidOut.rects;
+    }
+    laidOut.frame = Time::Frame();
+    laidOut.shownRevision = UiRect::Revision();
+    laidOut.places.clear();
+    laidOut.rects.clear();
+    for (const KeptInSight* part : parts) {
+        const Ref<UiRect> rect = part->Get<UiRect>();
+        laidOut.places.push_back(rect->place);
+        laidOut.rects.push_back(rect->ScreenRect());
+    }
+    return laidOut.rects;
+}
+
+void KeptInSight::Forget() {
+    PartsLaidOut::Shared().frame = -1;
+}
 
 void DialogCard::OnEnable() {
     Roster<DialogCard>::Join(this);
@@ -172,11 +214,13 @@ void DialogCard::OnDisable() {
 void KeptInSight::OnEnable() {
     Roster<KeptInSight>::Join(this);
     ThisFrame::Forget();
+    Forget();
 }
 
 void KeptInSight::OnDisable() {
     Roster<KeptInSight>::Leave(this);
     ThisFrame::Forget();
+    Forget();
 }
 
 void ClearOfHud::OnEnable() {
@@ -196,42 +240,70 @@ void ClearOfHud::Show() {
     }
 }
 
+Ref<Canvas> ClearOfHud::Plate() {
+    if (!plate || !plate->GetObject().IsActiveInScene()) {
+        plate = Get<Canvas>() ? Get<Canvas>() : GetObject().GetInChildren<Canvas>();
+    }
+    return plate;
+}
+
 void ClearOfHud::OnLateUpdate() {
     Object& bubble = GetObject();
     if (movedTo && bubble.LocalPosition() != *movedTo) {
         home = bubble.LocalPosition(); // Whoever moved it last chose its place.
     }
-    bubble.SetLocalPosition(home);
     movedTo.reset();
-    Show();
-    const Ref<Camera> camera = Camera::Main();
-    // Its own plate, or the first on it, as on a board with words on both faces.
-    const Ref<Canvas> canvas = Get<Canvas>() ? Get<Canvas>() : bubble.GetInChildren<Canvas>();
-    if (!camera || !canvas) {
+    // Where it stands at home; it is put there only if it stays there, so that a bubble stepped aside moves only once.
+    const Vec3 at = bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
+    const std::optional<Vec3> place = ClearPlace(at);
+    if (!place) {
+        // Those already out stay out, rather than being drawn again and put out again in every frame.
+        const std::vector<Canvas*> plates = bubble.GetAllInChildren<Canvas>();
+        for (const Ref<Canvas>& canvas : hidden) {
+            if (canvas && std::ranges::find(plates, canvas.Get()) == plates.end()) {
+                canvas->SetEnabled(true);
+            }
+        }
+        hidden.assign(plates.begin(), plates.end());
+        for (Canvas* canvas : plates) {
+            canvas->SetEnabled(false);
+        }
+        bubble.SetLocalPosition(home);
         return;
     }
-    const Vec3 at = bubble.Position();
+    Show();
+    if (*place == at) {
+        bubble.SetLocalPosition(home);
+        return;
+    }
+    bubble.SetPosition(*place);
+    movedTo = bubble.LocalPosition();
+}
+
+std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Canvas> canvas = Plate();
+    if (!camera || !canvas) {
+        return at;
+    }
     const Vec3 seen = camera->WorldToScreen(at);
     if (seen.z <= 0 || seen.z > canvas->cullDistance) {
-        return;
+        return at;
     }
     // Window pixels to a metre across the view and up it, where the bubble is.
     const Object& eye = camera->GetObject();
     const float across = Length(Vec2(camera->WorldToScreen(at + eye.Right())) - Vec2(seen));
     const float up = Length(Vec2(camera->WorldToScreen(at + eye.Up())) - Vec2(seen));
     if (across <= 0 || up <= 0) {
-        return;
+        return at;
     }
     const Vec2 half = Vec2(canvas->worldSize.x / canvas->unitsPerMetre / 2 * across);
     Rect shown{Vec2(seen) - half, Vec2(seen) + half};
     const Rect window{{}, Screen::Size()};
     if (!Overlap(shown, window)) {
-        return;
+        return at;
     }
-    std::vector<Rect> taken;
-    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
-        taken.push_back(part->Get<UiRect>()->ScreenRect());
-    }
+    const std::vector<Rect>& taken = KeptInSight::ScreenRects();
     // The least step to a side of each part that it lies under, a few times over for parts side by side.
     const float gap = kGap * Canvas::ScreenScale();
     Vec2 step{};
@@ -273,16 +345,12 @@ void ClearOfHud::OnLateUpdate() {
         }
     }
     if (covered > kMostHidden * area) {
-        for (Canvas* plate : bubble.GetAllInChildren<Canvas>()) {
-            plate->SetEnabled(false);
-            hidden.push_back(*plate);
-        }
-        return;
+        return std::nullopt;
     }
-    if (step != Vec2(0)) {
-        bubble.SetPosition(at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up));
-        movedTo = bubble.LocalPosition();
+    if (step == Vec2(0)) {
+        return at;
     }
+    return at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up);
 }
 
 void BelowReadouts::OnEnable() {
@@ -292,6 +360,9 @@ void BelowReadouts::OnEnable() {
 
 void BelowReadouts::OnLateUpdate() {
     UiRect& rect = *Get<UiRect>();
+    const Vec2 before = rect.place.offset;
+    // Where the parts lie as they stand between the frame's callbacks, this card among them.
+    const std::vector<Rect>& partRects = KeptInSight::ScreenRects();
     if (!movedTo || rect.place.offset != *movedTo) {
         home = rect.place.offset; // Whoever moved it last chose its place.
     }
@@ -303,10 +374,11 @@ void BelowReadouts::OnLateUpdate() {
     const float gap = kGap * Canvas::ScreenScale();
     // Below each part in the way, from the top down, so that it passes parts one above another.
     std::vector<Rect> parts;
-    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
-        const Object& object = part->GetObject();
+    const std::vector<KeptInSight*>& kept = Roster<KeptInSight>::All();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Object& object = kept[i]->GetObject();
         if (&object != &GetObject() && !object.IsWithin(GetObject()) && object.IsActiveInScene()) {
-            parts.push_back(part->Get<UiRect>()->ScreenRect());
+            parts.push_back(partRects[i]);
         }
     }
     std::ranges::sort(parts, std::greater(), [](const Rect& part) { return part.max.y; });
@@ -323,6 +395,9 @@ void BelowReadouts::OnLateUpdate() {
     if (down != 0) {
         rect.place.offset = home + Vec2(0, down) / Canvas::ScreenScale();
         movedTo = rect.place.offset;
+    }
+    if (rect.place.offset != before) {
+        KeptInSight::Forget();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 class Canvas;
+struct Rect;
 
 /// Marks the card of a dialog, which the toasts keep clear of.
 class DialogCard : public Component {
@@ -28,6 +29,13 @@ public:
     /// It lies over the dialogs, as the amount that the cash changed by does, so that they never shade it.
     bool overDialogs = false;
 
+    /// Where each running part lies in the window, in the order of Roster<KeptInSight>. All the bubbles and cards that
+    /// keep clear of them ask the same in a frame, so they are laid out once for all; a part that comes, goes or is put
+    /// elsewhere meanwhile is laid out again.
+    static const std::vector<Rect>& ScreenRects();
+    /// Lays them out again at the next asking, since something that they lie in has moved.
+    static void Forget();
+
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -42,9 +50,14 @@ public:
     void OnLateUpdate() override;
 
 private:
+    /// Where it would stand, in the world, to be seen clear of the HUD: at home, or stepped aside; none for not drawn.
+    std::optional<Vec3> ClearPlace(const Vec3& at);
+    /// Its own plate, or the first on it, as on a board with words on both faces.
+    Ref<Canvas> Plate();
     /// Draws again what it put out.
     void Show();
 
+    Ref<Canvas> plate;
     /// Its plates, put out while they would lie under the HUD.
     std::vector<Ref<Canvas>> hidden;
     /// Its local position as it was put.
