@@ -200,6 +200,12 @@ void CarWasherManager::LeadToAWaitingCar() {
 }
 
 void CarWasherManager::WatchPlayersWashes(float delta) {
+    const auto isPlayersWash = [](const CarWashShed& shed) {
+        return shed.carAtWashPoint && shed.carAtWashPoint->isPlayersWash;
+    };
+    if (std::ranges::none_of(carWashShed, isPlayersWash)) {
+        return;
+    }
     const Ref<Camera> eye = Camera::Main();
     const bool isNear = playerAtShedIndex >= 0 ||
                         (eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres);

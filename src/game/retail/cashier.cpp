@@ -24,6 +24,7 @@ void Cashier::RegisterWithWorkManager() {
     // A cashier who waited for a locked counter may have been moved to another.
     UnRegisterWithWorkManager();
     counter = Store::Of(releatedBusiness)->Counter(WorkPlaceIndex());
+    stand = counter->GetObject().GetInChildren<CounterStand>(Search::All);
     counter->cashier = this;
     counter->DisableCashierRV();
 }
@@ -44,7 +45,7 @@ void Cashier::OnSuspensionEnd() {
 
 Ref<CounterStand> Cashier::StandAtWork() const {
     const bool isAtWork = employeestate == Employeestate::Waiting || employeestate == Employeestate::Serving;
-    return isAtWork && counter ? counter->GetObject().GetInChildren<CounterStand>() : nullptr;
+    return isAtWork && counter && stand && stand->GetObject().IsActive() ? stand : nullptr;
 }
 
 void Cashier::OnHoverItems() {

@@ -38,6 +38,8 @@ private:
 
     const ObjectRelavance releatedBusiness;
     Ref<CheckoutCounter> counter;
+    /// Its counter's stand, found when the counter is given.
+    Ref<CounterStand> stand;
     /// Unseen, it keeps the player off the spot where the cashier stands at work, so that the player's eyes never
     /// come inside the cashier; the aim goes through it.
     Ref<Object> keepOut;

@@ -6,6 +6,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee.h"
+#include "game/staff/employee_rv.h"
 #include "game/staff/employees_ui_manager.h"
 
 namespace {
@@ -150,6 +151,7 @@ Ref<Employee> EmployeeManager::Spawn(const EmployeeSavableData& record) {
     }
     spawnedEmployees.push_back(employee);
     Bind(*employee, record);
+    EmployeeRV::OnStaffChanged();
     return employee;
 }
 
@@ -181,6 +183,7 @@ void EmployeeManager::FireNonPermanentEmployee(EmployeeType department, int work
 void EmployeeManager::OnRemoveEmployee(Employee& employee) {
     Vacate(employee);
     std::erase(spawnedEmployees, Ref<Employee>(employee));
+    EmployeeRV::OnStaffChanged();
     if (EmployeesUIManager::instance) {
         EmployeesUIManager::instance->OnRemoveEmployee(employee);
     }

@@ -1,6 +1,6 @@
 #include "game/staff/employee_rv.h"
 
-#include "engine/scene/time.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -47,25 +47,31 @@ void Announce(EmployeeType kind) {
     }
 }
 
-constexpr float kLabelLookSeconds = 0.5f;
-
 } // namespace
+
+void EmployeeRV::OnStaffChanged() {
+    for (EmployeeRV* station : Roster<EmployeeRV>::All()) {
+        station->ShowWhetherOneIsAtWork();
+    }
+}
 
 void EmployeeRV::OnCreate() {
     updateUI();
 }
 
 void EmployeeRV::OnEnable() {
-    nextLabelLook = 0;
+    Roster<EmployeeRV>::Join(this);
+    ShowWhetherOneIsAtWork();
 }
 
-void EmployeeRV::OnUpdate() {
-    // Workers of its kind come and go while it stands; a look now and then is enough for its label.
-    if (!hireText || (nextLabelLook -= Time::Delta()) > 0) {
+void EmployeeRV::OnDisable() {
+    Roster<EmployeeRV>::Leave(this);
+}
+
+void EmployeeRV::ShowWhetherOneIsAtWork() {
+    if (!hireText) {
         return;
     }
-    nextLabelLook = kLabelLookSeconds;
-    // It stands where a worker of its kind would: beside one at work, it says that it hires another.
     const bool isOneAtWork =
         EmployeeManager::Instance && EmployeeManager::Instance->IsAnyEmployeeExist(deptEmployeeType);
     Localize(hireText, isOneAtWork ? "Hire another" : "Hire");

@@ -27,9 +27,12 @@ public:
     /// Counts one watched video, and hires at the last.
     void EmployeeRVSuceess();
 
+    /// Workers come and go: each station's label says again whether one of its kind is at work.
+    static void OnStaffChanged();
+
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
+    void OnDisable() override;
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
@@ -37,7 +40,8 @@ public:
 private:
     void Hire();
     void updateUI();
+    /// It stands where a worker of its kind would: beside one at work, it says that it hires another.
+    void ShowWhetherOneIsAtWork();
 
     int totalRVWatched = 0;
-    float nextLabelLook = 0;
 };
