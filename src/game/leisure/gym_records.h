@@ -5,6 +5,7 @@
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
 #include "game/base/saved_ranges.h"
+#include "game/leisure/leisure_status.h"
 
 /// The gym's record.
 struct GymSavableData : CctvRecord {
@@ -29,7 +30,7 @@ struct GymSavableData : CctvRecord {
         archive("openStatus", openStatus);
         archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
         archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
-        archive("gymStatus", gymStatus);
+        archive("gymStatus", gymStatus, 0, int(LeisureStatus::Ready));
         archive("placedItemsIds", placedItemsIds);
         archive("floorTilesTextureIds", floorTilesTextureIds);
         archive("activeExpensionIndex", activeExpensionIndex);

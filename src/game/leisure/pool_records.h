@@ -5,6 +5,7 @@
 #include "engine/data/archive.h"
 #include "game/base/business_types.h"
 #include "game/base/saved_ranges.h"
+#include "game/leisure/leisure_status.h"
 
 enum class PoolWaterStatus { Empty, Dirty, Filled };
 
@@ -33,10 +34,10 @@ struct PoolSavableData : CctvRecord {
         archive("openStatus", openStatus);
         archive("isCounterBuy", isCounterBuy);
         archive("isFilterChange", isFilterChange);
-        archive("poolWaterStatus", poolWaterStatus);
+        archive("poolWaterStatus", poolWaterStatus, 0, int(PoolWaterStatus::Filled));
         archive("mopTrashCounter", mopTrashCounter, 0, kMostCount);
         archive("dustBinTrashCounter", dustBinTrashCounter, 0, kMostCount);
-        archive("poolStatus", poolStatus);
+        archive("poolStatus", poolStatus, 0, int(LeisureStatus::Ready));
         archive("placedItemsIds", placedItemsIds);
         archive("outerTilesTextureIds", outerTilesTextureIds);
         archive("innerTilesTextureIds", innerTilesTextureIds);
