@@ -163,6 +163,7 @@ std::optional<Archive> Archive::Member(std::string_view field) {
     member.name = field;
     member.strict = strict;
     member.kept = kept;
+    member.shortened = shortened;
     return member;
 }
 
@@ -172,6 +173,7 @@ Archive Archive::Item(size_t at) {
     item.index = at;
     item.strict = strict;
     item.kept = kept;
+    item.shortened = shortened;
     return item;
 }
 
@@ -231,6 +233,10 @@ void Archive::OutOfRange() const {
         Refuse("is out of range");
     }
     kept->push_back(Path());
+}
+
+void Archive::NoteShortened(size_t leftOut, size_t count) const {
+    shortened->push_back(fmt::format("{} left out {} of its {} entries", Path(), leftOut, count));
 }
 
 void Archive::Refuse(std::string_view why) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/data/value.h"
@@ -20,6 +22,36 @@
 ///     template <> inline constexpr int kEnumValues<RoomStatus> = 6;
 template <class Enum>
 inline constexpr int kEnumValues = 0;
+
+class Archive;
+
+/// Whether a value of this type, or the one it points to, is read from a record of fields.
+template <class T>
+inline constexpr bool kIsRecord = requires(T& value, Archive& archive) {
+    value.Fields(archive);
+};
+template <class T>
+inline constexpr bool kIsRecord<std::shared_ptr<T>> = kIsRecord<T>;
+template <class T>
+inline constexpr bool kIsRecord<std::optional<T>> = kIsRecord<T>;
+
+/// The most entries that a saved list keeps where its record declares no bound of its own: far more than any list that
+/// play makes, and few enough to cost no time.
+inline constexpr size_t kMostSavedEntries = 10'000;
+
+/// What a saved list may hold: no more than `most` entries, and each at most once by its identity, as a list of
+/// counters with one to each kind:
+///
+///     archive("counters", counters, {.most = kMostKinds, .identity = [](const Counter& each) { return each.kind; }});
+template <class T>
+struct SavedList {
+    size_t most = kMostSavedEntries;
+    /// Tells an entry from the others; an entry whose identity is empty may come more than once.
+    std::function<std::string(const T&)> identity;
+};
+
+/// Numbers that each stand at most once, as the indices of the counters or the expansions that the player has bought.
+inline const SavedList<int> kDistinctNumbers{.identity = [](int number) { return std::to_string(number); }};
 
 /// A field is a number, bool, string, enumeration, vector, rotation, colour, Value or another record, or a vector,
 /// optional, shared_ptr or string-keyed map of those. A field that the data lacks keeps its value.
@@ -47,6 +79,28 @@ public:
         }
     }
 
+    /// A list with a bound of its own. Reading a saved record leaves out every entry past the bound, and every one that
+    /// repeats the identity of an entry before it.
+    template <class T>
+    void operator()(std::string_view name, std::vector<T>& list, const SavedList<std::type_identity_t<T>>& bound) {
+        if (std::optional<Archive> member = Member(name)) {
+            member->TransferList(list, bound);
+        }
+    }
+
+    template <class T>
+    void operator()(std::string_view name, std::optional<std::vector<T>>& list,
+                    const SavedList<std::type_identity_t<T>>& bound) {
+        if (std::optional<Archive> member = Member(name)) {
+            if (member->IsReading()) {
+                list = member->source->IsNull() ? std::nullopt : std::optional(std::vector<T>());
+            }
+            if (list) {
+                member->TransferList(*list, bound);
+            }
+        }
+    }
+
     /// An enumeration that authored files spell out; `names` are those of its values from 0 on.
     template <class Enum>
     void Named(std::string_view name, Enum& field, std::initializer_list<std::string_view> names) {
@@ -70,13 +124,20 @@ public:
         archive.Transfer(record);
     }
 
+    /// Whether the record being read holds this field.
+    bool Has(std::string_view name) const { return IsReading() && source->Find(name); }
+
     /// Reads a saved record, in which a number out of range leaves its field as it was instead of refusing the whole
-    /// record; gives the paths of those fields. Throws DataError for any other damage.
+    /// record; gives the paths of those fields. A list leaves out the entries that hold nothing, cannot be read, lie
+    /// past its bound or repeat one before them, and says so in `shortened`. Throws DataError for any other damage.
     template <class T>
-    static std::vector<std::string> ReadSaved(const Value& value, T& record) {
+    static std::vector<std::string> ReadSaved(const Value& value, T& record,
+                                              std::vector<std::string>* shortened = nullptr) {
         std::vector<std::string> keptFields;
+        std::vector<std::string> shortenedLists;
         Archive archive(&value, nullptr);
         archive.kept = &keptFields;
+        archive.shortened = shortened ? shortened : &shortenedLists;
         archive.Transfer(record);
         return keptFields;
     }
@@ -116,13 +177,57 @@ private:
 
     template <class T>
     void Transfer(std::vector<T>& list) {
+        TransferList(list, SavedList<T>());
+    }
+
+    template <class T>
+    void TransferList(std::vector<T>& list, const SavedList<T>& bound) {
         const size_t count = BeginList(list.size());
-        if (IsReading()) {
-            list.clear();
-            list.resize(count);
+        if (!IsReading() || !shortened) {
+            if (IsReading()) {
+                list.clear();
+                list.resize(count);
+            }
+            for (size_t i = 0; i < count; ++i) {
+                Item(i).Transfer(list[i]);
+            }
+            return;
         }
-        for (size_t i = 0; i < count; ++i) {
-            Item(i).Transfer(list[i]);
+        // A saved list is read in one pass, whatever it holds, and keeps only the entries that can be used.
+        list.clear();
+        list.reserve(std::min(count, bound.most));
+        std::unordered_set<std::string> identities;
+        for (size_t i = 0; i < count && list.size() < bound.most; ++i) {
+            const Value& entry = source->Items()[i];
+            if (IsHollow<T>(entry)) {
+                continue;
+            }
+            T read{};
+            try {
+                Item(i).Transfer(read);
+            } catch (const DataError&) {
+                continue;
+            }
+            const std::string identity = bound.identity ? bound.identity(read) : std::string();
+            if (identity.empty() || identities.insert(identity).second) {
+                list.push_back(std::move(read));
+            }
+        }
+        if (list.size() < count) {
+            NoteShortened(count - list.size(), count);
+        }
+    }
+
+    /// An entry that the game never writes: an empty record, or anything but a record or null where a record belongs.
+    template <class T>
+    static bool IsHollow(const Value& entry) {
+        const bool isEmptyRecord = entry.GetKind() == Value::Kind::Record && entry.Members().empty();
+        if constexpr (std::is_same_v<T, Value>) {
+            return false;
+        } else if constexpr (kIsRecord<T>) {
+            return isEmptyRecord || (entry.GetKind() != Value::Kind::Record && !entry.IsNull());
+        } else {
+            return isEmptyRecord;
         }
     }
 
@@ -176,6 +281,7 @@ private:
     [[noreturn]] void Refuse(std::string_view why) const;
     /// Refuses the number, or notes it where a saved record is read; the caller then leaves the field alone.
     void OutOfRange() const;
+    void NoteShortened(size_t leftOut, size_t count) const;
 
     const Value* source;
     Value* target;
@@ -185,6 +291,7 @@ private:
     bool strict = false;
     std::vector<const Value*> membersRead;
     std::vector<std::string>* kept = nullptr;
+    std::vector<std::string>* shortened = nullptr;
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <limits>
 #include <string>
 #include <string_view>
@@ -63,8 +65,13 @@ struct EmployeeSavableData {
     int departmentID = 0;
     bool isPermanent = false;
     bool canAutoHire = false;
+    /// Not saved: whether the last read found its kind and its post named, as every entry that the game writes does.
+    bool namesItsPost = true;
 
     void Fields(Archive& archive) {
+        if (archive.IsReading()) {
+            namesItsPost = archive.Has("employeeType") && archive.Has("workPointIndex");
+        }
         archive("employeeType", employeeType);
         archive("employeeId", employeeId, 0, kMostCount);
         archive("employeeState", employeeState);
@@ -81,5 +88,15 @@ struct EmployeeSavableData {
 struct EmplayeesSaveData {
     std::vector<EmployeeSavableData> savedEmployees;
 
-    void Fields(Archive& archive) { archive("savedEmployees", savedEmployees); }
+    /// Far more than the posts of any map.
+    static constexpr size_t kMostWorkers = 1'000;
+
+    /// One worker stands at each post.
+    void Fields(Archive& archive) {
+        archive("savedEmployees", savedEmployees,
+                {.most = kMostWorkers, .identity = [](const EmployeeSavableData& worker) {
+                     return worker.namesItsPost ? fmt::format("{} {}", int(worker.employeeType), worker.workPointIndex)
+                                                : std::string();
+                 }});
+    }
 };

@@ -25,6 +25,27 @@ Value WithMissingAsZero(Value old, const Value& fresh) {
     return old;
 }
 
+/// Logs what reading a record found damaged, and copies its text aside once for all of it; false if it found none.
+bool KeepDamaged(const std::string& name, const std::string& key, const Records::Damage& damage,
+                 const std::string& text) {
+    if (!damage.shortenedLists.empty()) {
+        Log::Error(fmt::format("The record {} of {} holds list entries that cannot be used, which are left out: {}",
+                               name, key, fmt::join(damage.shortenedLists, ", ")));
+    }
+    if (!damage.keptFields.empty()) {
+        Log::Error(fmt::format("The record {} of {} holds numbers out of range, which start afresh: {}", name, key,
+                               fmt::join(damage.keptFields, ", ")));
+    }
+    if (!damage.shortenedLists.empty()) {
+        Records::KeepAside(name, key, text);
+    } else if (!damage.keptFields.empty()) {
+        Records::KeepAside(name, key, text,
+                           "A few numbers of your saved game were out of range and start afresh; the rest plays on. A "
+                           "copy is kept in the Damaged folder.");
+    }
+    return !damage.shortenedLists.empty() || !damage.keptFields.empty();
+}
+
 } // namespace
 
 std::string Records::MapKey() {
@@ -35,26 +56,20 @@ bool Records::IsOnDesert() {
     return !IsOnBeach();
 }
 
-void Records::Fetch(const std::string& name, const std::string& key, const Reader& read) {
+bool Records::Fetch(const std::string& name, const std::string& key, const Reader& read) {
     const std::string* text = PlayServicesManager::instance->allGameData.Find(key, name);
     if (!text) {
-        return;
+        return false;
     }
-    std::vector<std::string> kept;
+    Damage damage;
     try {
-        kept = read(Value::Parse(*text));
+        damage = read(Value::Parse(*text));
     } catch (const DataError& error) {
         Log::Error(fmt::format("The record {} of {} cannot be read and starts afresh: {}", name, key, error.what()));
         KeepAside(name, key, *text);
-        return;
+        return true;
     }
-    if (!kept.empty()) {
-        Log::Error(fmt::format("The record {} of {} holds numbers out of range, which start afresh: {}", name, key,
-                               fmt::join(kept, ", ")));
-        KeepAside(name, key, *text,
-                  "A few numbers of your saved game were out of range and start afresh; the rest plays on. A copy "
-                  "is kept in the Damaged folder.");
-    }
+    return KeepDamaged(name, key, damage, *text);
 }
 
 void Records::KeepAside(const std::string& name, const std::string& key, const std::string& text,
@@ -68,15 +83,22 @@ void Records::KeepAside(const std::string& name, const std::string& key, const s
     }
 }
 
-void Records::FetchOldFile(const std::string& name, const Value& fresh, const Reader& read) {
+bool Records::FetchOldFile(const std::string& name, const Value& fresh, const Reader& read) {
+    Damage damage;
+    std::string asRead;
     const auto take = [&](const BinaryObject& old) {
         if (old.className.empty()) {
             throw DataError("the file holds no record");
         }
-        // Its numbers out of range keep their fields' values, like those of the store's records.
-        read(WithMissingAsZero(old.value, fresh));
+        const Value record = WithMissingAsZero(old.value, fresh);
+        damage = read(record);
+        asRead = record.Json();
     };
     SerializationManager::Load(name, take);
+    // Its numbers out of range keep their fields' values, like those of the store's records; a list that left entries
+    // out is kept aside as the file held it, once the file is let go.
+    return !damage.shortenedLists.empty() &&
+           KeepDamaged(name, MapKey(), {.shortenedLists = damage.shortenedLists}, asRead);
 }
 
 void Records::Store(const std::string& name, const std::string& key, const Value& record) {

@@ -18,13 +18,21 @@ enum class OldFile { None, OnDesert };
 /// The part of SavedRecord that does not depend on the record's type.
 namespace Records {
 
-/// Fills a record from data, throwing DataError when it does not fit; gives the fields whose numbers were out of range
-/// and kept their values.
-using Reader = std::function<std::vector<std::string>(const Value&)>;
+/// What reading a record found damaged, short of refusing it.
+struct Damage {
+    /// The fields whose numbers were out of range and kept their values.
+    std::vector<std::string> keptFields;
+    /// The lists that left entries out, and how many.
+    std::vector<std::string> shortenedLists;
+};
+
+/// Fills a record from data, throwing DataError when it does not fit.
+using Reader = std::function<Damage(const Value&)>;
 
 /// The key of the selected map's records.
 std::string MapKey();
-void Fetch(const std::string& name, const std::string& key, const Reader& read);
+/// Whether the record's text has been copied aside.
+bool Fetch(const std::string& name, const std::string& key, const Reader& read);
 /// What the player is told of a record, or a part of one, that could not be read and has been copied aside.
 inline constexpr std::string_view kKeptAside =
     "A part of your saved game could not be read and starts afresh. It is kept in the Damaged folder.";
@@ -32,7 +40,7 @@ inline constexpr std::string_view kKeptAside =
 /// copied, protects the save from being written.
 void KeepAside(const std::string& name, const std::string& key, const std::string& text,
                std::string_view what = kKeptAside);
-void FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
+bool FetchOldFile(const std::string& name, const Value& fresh, const Reader& read);
 void Store(const std::string& name, const std::string& key, const Value& record);
 bool IsOnDesert();
 void SaveWithMap(Entity* owner, std::function<void()> action);
@@ -41,28 +49,37 @@ template <class T>
 Reader Into(std::optional<T>& found) {
     return [&found](const Value& value) {
         T record;
-        std::vector<std::string> kept = Archive::ReadSaved(value, record);
+        Damage damage;
+        damage.keptFields = Archive::ReadSaved(value, record, &damage.shortenedLists);
         found = std::move(record);
-        return kept;
+        return damage;
     };
 }
 
 } // namespace Records
 
 /// A record of the loaded save. One that cannot be read is copied aside and counts as missing; one whose numbers are
-/// out of range is copied aside too, but keeps its other fields.
+/// out of range, or whose lists left entries out, is copied aside too, but keeps its other fields. `keptAside` tells
+/// whether a copy was made.
 template <class T>
-std::optional<T> FetchRecord(const std::string& name, const std::string& key = Records::MapKey()) {
+std::optional<T> FetchRecord(const std::string& name, const std::string& key = Records::MapKey(),
+                             bool* keptAside = nullptr) {
     std::optional<T> found;
-    Records::Fetch(name, key, Records::Into(found));
+    const bool copied = Records::Fetch(name, key, Records::Into(found));
+    if (keptAside) {
+        *keptAside = copied;
+    }
     return found;
 }
 
 /// A record from the file that old versions kept for it.
 template <class T>
-std::optional<T> FetchOldRecord(const std::string& name) {
+std::optional<T> FetchOldRecord(const std::string& name, bool* keptAside = nullptr) {
     std::optional<T> found;
-    Records::FetchOldFile(name, Archive::Write(T()), Records::Into(found));
+    const bool copied = Records::FetchOldFile(name, Archive::Write(T()), Records::Into(found));
+    if (keptAside) {
+        *keptAside = copied;
+    }
     return found;
 }
 
@@ -91,9 +108,9 @@ public:
         if (key.empty()) {
             key = Records::MapKey();
         }
-        std::optional<T> found = FetchRecord<T>(name, key);
+        std::optional<T> found = FetchRecord<T>(name, key, &isKeptAside);
         if (!found && oldFile == OldFile::OnDesert && Records::IsOnDesert()) {
-            found = FetchOldRecord<T>(name);
+            found = FetchOldRecord<T>(name, &isKeptAside);
         }
         isNew = !found;
         record = found ? std::move(*found) : T();
@@ -117,6 +134,9 @@ public:
     bool IsLoaded() const { return isLoaded; }
     /// Whether the load found nothing saved.
     bool IsNew() const { return isNew; }
+    /// Whether the load found damage and copied the record's text aside, so that a manager that leaves out more of
+    /// it need not copy it again.
+    bool IsKeptAside() const { return isKeptAside; }
 
     // Before the load these give a new record.
     T& operator*() { return record; }
@@ -131,4 +151,5 @@ private:
     OldFile oldFile = OldFile::None;
     bool isLoaded = false;
     bool isNew = true;
+    bool isKeptAside = false;
 };

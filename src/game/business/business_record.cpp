@@ -23,7 +23,7 @@ void BusinessRecord::BusinessFields(Archive& archive) {
     archive("isPurchased", isPurchased);
     archive("openStatus", openStatus);
     archive("totalAdsWatchedToUnlock", totalAdsWatchedToUnlock, 0, kMostCount);
-    archive("activeExpensionIndex", activeExpensionIndex);
+    archive("activeExpensionIndex", activeExpensionIndex, kDistinctNumbers);
     archive("purchasedParts", purchasedParts);
     archive("partAdsWatched", partAdsWatched);
     CctvRecord::Fields(archive);

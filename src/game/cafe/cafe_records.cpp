@@ -50,9 +50,13 @@ void CafeSavableData::Fields(Archive& archive) {
     archive("placedItemsIds", placedItemsIds);
     archive("floorTilesTextureIds", floorTilesTextureIds);
     archive("ceilTilesTextureIds", ceilTilesTextureIds);
-    archive("placedItems", placedItems);
+    // One thing to a place of a machine's container.
+    archive("placedItems", placedItems, {.identity = [](const auto& item) {
+                return item ? fmt::format("{} {} {}", item->machineId, item->containerId, item->containerPlaceId)
+                            : std::string();
+            }});
     archive("finalProductsSaved", finalProductsSaved);
-    archive("activeCountersIndex", activeCountersIndex);
+    archive("activeCountersIndex", activeCountersIndex, kDistinctNumbers);
     archive("totalAdsWatchedForUnlockCafe", totalAdsWatchedForUnlockCafe, 0, kMostCount);
     archive("totalServedCustomers", totalServedCustomers, 0, kMostCount);
     CctvRecord::Fields(archive);

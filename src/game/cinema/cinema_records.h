@@ -82,6 +82,9 @@ struct MovieMetaData {
     }
 };
 
+/// Far more than the screens of the cinema, to which every copy of a movie, session and sale belongs.
+inline constexpr size_t kMostScreens = 100;
+
 struct MoviesSaveableData {
     static constexpr const char* kFileName = "_NewMoviesData";
 
@@ -90,7 +93,7 @@ struct MoviesSaveableData {
     bool tutorialHandForButtonDisplayed = false;
 
     void Fields(Archive& archive) {
-        archive("purchasedMovie", purchasedMovie);
+        archive("purchasedMovie", purchasedMovie, {.most = kMostScreens});
         archive("tutorialHandForButtonDisplayed", tutorialHandForButtonDisplayed);
     }
 };
@@ -123,7 +126,9 @@ struct SessionsSaveableData {
     bool movieAssignedtoOpenAirPanelDisplayed = false;
 
     void Fields(Archive& archive) {
-        archive("sessions", sessions);
+        archive("sessions", sessions, {.most = kMostScreens, .identity = [](const Sessions& session) {
+                                           return std::to_string(session.screenId);
+                                       }});
         archive("tutorialHandForSessionButtonDisplayed", tutorialHandForSessionButtonDisplayed);
         archive("movieAssignmentHandDisplayed", movieAssignmentHandDisplayed);
         archive("movieAssignmentCnfirmHandDisplayed", movieAssignmentCnfirmHandDisplayed);
@@ -139,7 +144,7 @@ struct SoldSeats {
 
     void Fields(Archive& archive) {
         archive("sessionId", sessionId);
-        archive("seats", seats);
+        archive("seats", seats, {.identity = [](const std::string& seat) { return seat; }});
     }
 };
 
@@ -152,7 +157,9 @@ struct TicketsManagerSaveableData {
 
     void Fields(Archive& archive) {
         archive("tutorialHandDisplayed", tutorialHandDisplayed);
-        archive("soldSeats", soldSeats);
+        archive("soldSeats", soldSeats, {.most = kMostScreens, .identity = [](const SoldSeats& sold) {
+                                             return std::to_string(sold.sessionId);
+                                         }});
     }
 };
 
@@ -161,7 +168,7 @@ struct CinemaCounterManagerSaveableData {
 
     std::vector<int> unlockedCountersIds{0};
 
-    void Fields(Archive& archive) { archive("unlockedCountersIds", unlockedCountersIds); }
+    void Fields(Archive& archive) { archive("unlockedCountersIds", unlockedCountersIds, kDistinctNumbers); }
 };
 
 struct CustomersSaveAbleData {

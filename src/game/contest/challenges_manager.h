@@ -38,7 +38,11 @@ struct ChallengeSavableData {
 
     std::vector<ChallengeData> challengesData;
 
-    void Fields(Archive& archive) { archive("challengesData", challengesData); }
+    /// Each challenge counted once.
+    void Fields(Archive& archive) {
+        archive("challengesData", challengesData,
+                {.identity = [](const ChallengeData& challenge) { return challenge.challengeId; }});
+    }
 };
 
 /// Counts what the player does toward the contest's challenges, while the contest of the map is joined.

@@ -31,6 +31,8 @@ struct ShedSaveData {
 /// The car wash's save record, one per map.
 struct CarWasherSavableData {
     static constexpr const char* kFileName = "_CarWasherData";
+    /// Far more than the sheds of the car wash.
+    static constexpr size_t kMostSheds = 100;
 
     bool openStatus = false;
     int servedCustomers = 0;
@@ -41,7 +43,7 @@ struct CarWasherSavableData {
     void Fields(Archive& archive) {
         archive("openStatus", openStatus);
         archive("servedCustomers", servedCustomers, 0, kMostCount);
-        archive("shedSaveData", shedSaveData);
+        archive("shedSaveData", shedSaveData, {.most = kMostSheds});
         archive("cctvInstalledCount", cctv.cctvInstalledCount, 0, kMostCount);
         archive("cctvWatchedRVCount", cctv.cctvWatchedRVCount, 0, kMostCount);
     }

@@ -49,7 +49,7 @@ struct GasStationData {
         archive("gasPurchasingPrice", gasPurchasingPrice, 0.0f, kHighestPrice);
         archive("servedCustomers", servedCustomers, 0, kMostCount);
         archive("fuelMachinesRv", fuelMachinesRv);
-        archive("activeFillingPointsIndex", activeFillingPointsIndex);
+        archive("activeFillingPointsIndex", activeFillingPointsIndex, kDistinctNumbers);
         archive("currentTankCapacityLevel", currentTankCapacityLevel, 0, kMostCount);
         archive("totalAdsWatchedForTankUpgrade", totalAdsWatchedForTankUpgrade, 0, kMostCount);
         archive("cctvInstalledCount", cctv.cctvInstalledCount, 0, kMostCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/data/archive.h"
@@ -49,6 +50,8 @@ struct PurchasedTruck {
 
 struct DeliveryTruckSaveableData {
     static constexpr const char* kFileName = "_TruckData";
+    /// Far more than the trucks that can be bought.
+    static constexpr size_t kMostTrucks = 100;
 
     int deliveryCount = 0;
     bool autoDeliveryUnloading = true;
@@ -63,7 +66,10 @@ struct DeliveryTruckSaveableData {
         archive("autoDeliveryUnloading", autoDeliveryUnloading);
         archive("saveDeliverySettings", saveDeliverySettings);
         archive("activeTruckId", activeTruckId);
-        archive("purchaseTruckIds", purchaseTruckIds);
+        // Each truck is bought once.
+        archive("purchaseTruckIds", purchaseTruckIds,
+                {.most = kMostTrucks,
+                 .identity = [](const PurchasedTruck& truck) { return std::to_string(truck._purchaseTruckId); }});
         archive("placedDeliveries", placedDeliveries);
     }
 };

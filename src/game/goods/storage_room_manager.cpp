@@ -27,8 +27,9 @@ constexpr BusinessWording kWording{
 
 void StorageRoomSavableData::Fields(Archive& archive) {
     archive("isStoragePurchased", isStoragePurchased);
-    archive("activeExpansionIndex", activeExpansionIndex);
-    archive("rackPlacedItems", rackPlacedItems);
+    archive("activeExpansionIndex", activeExpansionIndex, kDistinctNumbers);
+    archive("rackPlacedItems", rackPlacedItems,
+            {.identity = [](const auto& box) { return box ? box->Spot() : std::string(); }});
     archive("canUseStorage", canUseStorage);
     archive("trashCount", trashCount);
     CctvRecord::Fields(archive);
@@ -47,17 +48,20 @@ Routine StorageRoomManager::Load() {
         storageData->trashCount = trash.Total();
     }
     trash.Restore(storageData->trashCount);
-    std::erase(storageData->rackPlacedItems, nullptr);
-    for (const auto& record : std::vector(storageData->rackPlacedItems)) {
-        RestoreBox(record);
+    // The list is built anew, so that a box that goes back to the inventory costs no search through a long one.
+    for (const auto& record : std::exchange(storageData->rackPlacedItems, {})) {
+        if (record && RestoreBox(record)) {
+            storageData->rackPlacedItems.push_back(record);
+        }
     }
     co_await NextFrame();
 }
 
-void StorageRoomManager::RestoreBox(const std::shared_ptr<ItemSavingProps>& record) {
+bool StorageRoomManager::RestoreBox(const std::shared_ptr<ItemSavingProps>& record) {
     const ItemData* item = GameManager::instance->GetItem(record->mainCatId, record->subCatId, record->itemId);
+    // One that the catalogue no longer knows stays in the save.
     if (!item) {
-        return;
+        return true;
     }
     Box& box = BoxManager::instance->SpawnBox(*item, GetObject(), -1);
     record->isPlacedRight = true;
@@ -66,7 +70,9 @@ void StorageRoomManager::RestoreBox(const std::shared_ptr<ItemSavingProps>& reco
     if (rack == storageRacks.end() || !(*rack)->PlaceSaveItemsOnShelf(box)) {
         // Its rack is gone or full, so it goes back to the inventory.
         box.TakeOffRack();
+        return false;
     }
+    return true;
 }
 
 bool StorageRoomManager::MayPurchase() {

@@ -56,7 +56,8 @@ private:
     bool MayPurchase() override;
     void OnUnlocked(bool paidCash) override;
     std::vector<int>& BoughtExpansions() override { return storageData->activeExpansionIndex; }
-    void RestoreBox(const std::shared_ptr<ItemSavingProps>& record);
+    /// Puts a saved box back on its rack; false when it went to the inventory instead.
+    bool RestoreBox(const std::shared_ptr<ItemSavingProps>& record);
     void UpdateGameProgressBar() const;
 
     int spawnedRackIndexes = 0;

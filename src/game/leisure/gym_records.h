@@ -33,7 +33,7 @@ struct GymSavableData : CctvRecord {
         archive("gymStatus", gymStatus, 0, int(LeisureStatus::Ready));
         archive("placedItemsIds", placedItemsIds);
         archive("floorTilesTextureIds", floorTilesTextureIds);
-        archive("activeExpensionIndex", activeExpensionIndex);
+        archive("activeExpensionIndex", activeExpensionIndex, kDistinctNumbers);
         archive("totalAdsWatchedForUnlockGym", totalAdsWatchedForUnlockGym, 0, kMostCount);
         archive("customerServedCount", customerServedCount, 0, kMostCount);
         CctvRecord::Fields(archive);

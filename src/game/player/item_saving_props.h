@@ -26,6 +26,9 @@ struct ItemSavingProps {
     Quat itemRotation;
     /// Never used, but part of every save.
     Quat itemScale{0, 0, 0, 0};
+    /// Not saved: whether the last read found its item and its position named, as every entry that the game writes
+    /// does (but the files of old versions read the missing as zeros).
+    bool isNamed = true;
 
     /// A new record for one catalogue item, with a full count.
     static std::shared_ptr<ItemSavingProps> For(const ItemData& item);
@@ -33,5 +36,8 @@ struct ItemSavingProps {
     ItemKey CatalogueKey() const { return {mainCatId, subCatId, itemId}; }
     /// "Furniture_1_0": how tutorial steps name an item.
     std::string Key() const;
+    /// What it is and where it stands, for one that has a place: two such entries are one thing saved twice. Empty for
+    /// one in a box or loose, of which the same may be bought many times.
+    std::string Spot() const;
     void Fields(Archive& archive);
 };

@@ -17,6 +17,10 @@ constexpr const char* kRecordName = "PurchasedItems";
 constexpr size_t kItemsPerFrame = 12;
 constexpr float kSpawnScatter = 1.5f;
 constexpr size_t kLooseItemsPerSpawnPoint = 4;
+// Nothing in play bounds how many things the player buys and keeps in boxes; this is far above what a long game holds.
+constexpr size_t kMostBoughtThings = 100'000;
+// Two things less than a centimetre apart stand at one spot.
+constexpr float kSpotsPerMetre = 100;
 
 Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
     if (!entry.isInBox) {
@@ -30,45 +34,12 @@ Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
     return item.itemBoxPrefab;
 }
 
-bool IsHollow(const Value& entry) {
-    return entry.GetKind() != Value::Kind::Record || entry.Members().empty();
-}
-
-/// Every entry that the game writes names its item and its position, whatever else it leaves out.
-bool IsComplete(const Value& entry) {
-    return entry.Find("mainCatId") && entry.Find("subCatId") && entry.Find("itemId") && entry.Find("itemPosition");
-}
-
-/// The text of a record that holds only this list.
-std::string RecordOf(Value list) {
-    Value record = Value::Record();
-    record.Set("savedItems", std::move(list));
-    return record.Json();
-}
-
 } // namespace
 
 void PurchasedItemsData::Fields(Archive& archive) {
-    archive("savedItems", savedItems);
-    if (!archive.IsReading()) {
-        return;
-    }
-    hollow.clear();
-    incomplete.clear();
-    found = Value();
-    archive("savedItems", found);
-    if (found.GetKind() == Value::Kind::List) {
-        for (size_t index = 0; index < found.Items().size(); ++index) {
-            if (IsHollow(found.Items()[index])) {
-                hollow.push_back(index);
-            } else if (!IsComplete(found.Items()[index])) {
-                incomplete.push_back(index);
-            }
-        }
-    }
-    if (hollow.empty() && incomplete.empty()) {
-        found = Value();
-    }
+    archive("savedItems", savedItems, {.most = kMostBoughtThings, .identity = [](const auto& entry) {
+                                           return entry ? entry->Spot() : std::string();
+                                       }});
 }
 
 std::shared_ptr<ItemSavingProps> ItemSavingProps::For(const ItemData& item) {
@@ -80,7 +51,20 @@ std::string ItemSavingProps::Key() const {
     return fmt::format("{}_{}_{}", NameOf(mainCatId), subCatId, itemId);
 }
 
+std::string ItemSavingProps::Spot() const {
+    if (!isPlacedRight && !positionSaved) {
+        return {};
+    }
+    const Vec3 at = glm::round(itemPosition * kSpotsPerMetre);
+    return fmt::format("{} {} {} {} {} {} {} {}", int(mainCatId), subCatId, itemId, isInBox, placedAreaId, at.x, at.y,
+                       at.z);
+}
+
 void ItemSavingProps::Fields(Archive& archive) {
+    if (archive.IsReading()) {
+        isNamed =
+            archive.Has("mainCatId") && archive.Has("subCatId") && archive.Has("itemId") && archive.Has("itemPosition");
+    }
     archive("mainCatId", mainCatId);
     archive("subCatId", subCatId);
     archive("itemId", itemId);
@@ -106,7 +90,7 @@ Routine ItemsSavingManager::LoadAndSpawnItems() {
     saveData.Load(this);
     SetAsideUnusable();
     auto& entries = saveData->savedItems;
-    std::erase_if(entries, [](const auto& entry) { return !entry || entry->mainCatId == CategoryName::Accessories; });
+    std::erase_if(entries, [](const auto& entry) { return entry->mainCatId == CategoryName::Accessories; });
     for (size_t index = 0; index < entries.size(); ++index) {
         Guarded("restoring a saved item", [&] { Rebuild(entries[index]); });
         if (index % kItemsPerFrame == 0) {
@@ -118,36 +102,18 @@ Routine ItemsSavingManager::LoadAndSpawnItems() {
 
 void ItemsSavingManager::SetAsideUnusable() {
     const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
-    auto& entries = saveData->savedItems;
-    std::vector<bool> left(entries.size());
-    size_t leftOut = 0;
-    for (const std::vector<size_t>* unusable : {&saveData->hollow, &saveData->incomplete}) {
-        // In the files of old versions a missing number reads as zero, so there such entries are whole.
-        if (unusable == &saveData->incomplete && !text) {
-            break;
-        }
-        for (const size_t index : *unusable) {
-            left.at(index) = true;
-            ++leftOut;
-        }
-    }
-    saveData->hollow.clear();
-    saveData->incomplete.clear();
-    Value found = std::exchange(saveData->found, {});
+    // In the files of old versions a missing number reads as zero, so there such entries are whole.
+    const auto isUnusable = [&](const auto& entry) { return !entry || (text && !entry->isNamed); };
+    // Built, such entries would pile up at the few spawn points, and written back they would grow the save.
+    const size_t leftOut = std::erase_if(saveData->savedItems, isUnusable);
     if (leftOut == 0) {
         return;
     }
-    // Built, such entries would pile up at the few spawn points, and written back they would grow the save.
-    size_t kept = 0;
-    for (size_t index = 0; index < entries.size(); ++index) {
-        if (!left[index]) {
-            entries[kept++] = std::move(entries[index]);
-        }
-    }
-    entries.resize(kept);
     Log::Error(fmt::format("{} of the bought things name no item or no position, and are left out", leftOut));
-    // A record of an old version's file is kept as that file held it.
-    Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : RecordOf(std::move(found)));
+    if (!saveData.IsKeptAside()) {
+        // A record of an old version's file is kept as that file held it.
+        Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : ToJson(*saveData));
+    }
 }
 
 void ItemsSavingManager::Rebuild(const std::shared_ptr<ItemSavingProps>& entry) {

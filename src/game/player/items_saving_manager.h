@@ -6,12 +6,6 @@
 
 struct PurchasedItemsData {
     std::vector<std::shared_ptr<ItemSavingProps>> savedItems;
-    /// Not saved: where the entries lie that the last read found to hold nothing, and those that name no item or no
-    /// position, as no entry that the game writes does (but the files of old versions read the missing as zeros).
-    std::vector<size_t> hollow;
-    std::vector<size_t> incomplete;
-    /// Not saved: the list as the last read found it, where it held any such entry.
-    Value found;
 
     void Fields(Archive& archive);
 };

@@ -35,7 +35,9 @@ Routine Playervehiclemanager::InitializeVehicleData() {
     if (saved.size() < found) {
         Log::Error(fmt::format("Vehicle properties or spawn position is null: {} of the saved vehicles are left out",
                                found - saved.size()));
-        Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : asRead);
+        if (!saveData.IsKeptAside()) {
+            Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : asRead);
+        }
     }
     TrolleyManager::instance->InitilizeTrolleyManager();
 }

@@ -12,6 +12,10 @@ constexpr std::array<std::string_view, 20> kDestinationNames = {
     "Japan",    "India",      "France",  "Italy",     "Brazil",    "Hawaii",  "Norway",
     "Maldives", "Antarctica", "Morocco", "Greenland", "Scotland",  "CapeTown"};
 
+// Far more than an objective's tasks, and than the objectives of a map.
+constexpr size_t kMostTasks = 100;
+constexpr size_t kMostObjectives = 1'000;
+
 template <class List>
 auto* FindById(List& tasks, std::string_view taskId) {
     const auto found = std::ranges::find_if(tasks, [&](const auto& task) { return task.taskId == taskId; });
@@ -96,6 +100,9 @@ void ObjectivesSavableData::Fields(Archive& archive) {
     archive("currentObjectiveId", currentObjectiveId);
     archive("sequentialObjectiveIndex", sequentialObjectiveIndex, -1, kMostCount);
     archive("objectiveListDisplayCount", objectiveListDisplayCount, 0, kMostCount);
-    archive("currentObjectiveTasks", currentObjectiveTasks);
-    archive("completedObjectiveIds", completedObjectiveIds);
+    // Each task and each objective once, as they are found by their ids.
+    archive("currentObjectiveTasks", currentObjectiveTasks,
+            {.most = kMostTasks, .identity = [](const ObjectiveSavableTask& task) { return task.taskId; }});
+    archive("completedObjectiveIds", completedObjectiveIds,
+            {.most = kMostObjectives, .identity = [](const CompletedObjectives& done) { return done.objectiveId; }});
 }

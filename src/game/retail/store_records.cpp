@@ -18,6 +18,9 @@ bool SuperStoreItems::IsShelved() const {
 }
 
 void SuperStoreItems::Fields(Archive& archive) {
+    if (archive.IsReading()) {
+        namesItsSlot = archive.Has("rackId") && archive.Has("rackPlaceId");
+    }
     archive("catId", catId);
     archive("subCatId", subCatId);
     archive("itemId", itemId);
@@ -45,10 +48,15 @@ void StoreSavableData::ProgressFields(Archive& archive) {
 }
 
 void StoreSavableData::ListFields(Archive& archive) {
-    archive("placedItems", placedItems);
+    // One product to a slot.
+    archive("placedItems", placedItems, {.identity = [](const Product& product) {
+                return product && product->namesItsSlot
+                           ? fmt::format("{} {} {}", product->rackId, product->shelfId, product->rackPlaceId)
+                           : std::string();
+            }});
     archive("placedRacks", placedRacks);
-    archive("activeCountersIndex", activeCountersIndex);
-    archive("activeExpensionIndex", activeExpensionIndex);
+    archive("activeCountersIndex", activeCountersIndex, kDistinctNumbers);
+    archive("activeExpensionIndex", activeExpensionIndex, kDistinctNumbers);
 }
 
 void SuperStoreSavableData::Fields(Archive& archive) {

@@ -21,6 +21,8 @@ struct SuperStoreItems {
     int shelfId = -1;
     int rackPlaceId = 0;
     float sellingPrice = 0;
+    /// Not saved: whether the last read found its rack and its slot named, as every entry that the game writes does.
+    bool namesItsSlot = true;
 
     ItemKey Key() const { return {CategoryName(catId), subCatId, itemId}; }
     /// Whether it names a rack and a slot, so that loading puts it back; any other is damage, kept but left out.

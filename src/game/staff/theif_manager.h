@@ -41,7 +41,16 @@ struct DroppedMoney {
 struct DroppedMoneyData {
     std::vector<DroppedMoney> sacks;
 
-    void Fields(Archive& archive) { archive("sacks", sacks); }
+    /// Far more than the robberies of a long game; a sack lies wherever its thief fell.
+    static constexpr size_t kMostSacks = 1'000;
+
+    /// Two alike at one spot are one sack saved twice.
+    void Fields(Archive& archive) {
+        archive("sacks", sacks, {.most = kMostSacks, .identity = [](const DroppedMoney& sack) {
+                                     return fmt::format("{} {} {} {}", sack.amount, sack.position.x, sack.position.y,
+                                                        sack.position.z);
+                                 }});
+    }
 };
 
 /// Starts a robbery from time to time, counts it down, and offers back what the thieves got away with.

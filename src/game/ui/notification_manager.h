@@ -31,7 +31,15 @@ struct NotificationData {
     /// In the order the notices were first raised.
     std::vector<NotificationSavable> notifications;
 
-    void Fields(Archive& archive) { archive("notifications", notifications); }
+    /// Far more than the kinds of notice.
+    static constexpr size_t kMostKinds = 1'000;
+
+    /// One counter to a kind.
+    void Fields(Archive& archive) {
+        archive("notifications", notifications,
+                {.most = kMostKinds,
+                 .identity = [](const NotificationSavable& counter) { return counter.notificationId; }});
+    }
 };
 
 /// Counts what needs the player's attention on this map, by id, and saves the counts.
