@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 #include "content/kit/surfaces.h"
@@ -474,6 +475,26 @@ TEST(PlayEngine, AMoverHearsEachTriggerItEntersEveryStepItStaysAndItsExit) {
     EXPECT_EQ(log.stays.at("Box"), steps["Box"]);
     EXPECT_EQ(log.stays.at("Ball"), steps["Ball"]);
     EXPECT_EQ(ballStays.stays, log.stays.at("Ball"));
+}
+
+TEST(PlayEngine, APileOfThingsThatHearEachOtherCostsAStepLittle) {
+    constexpr int kThings = 400;
+    constexpr int kFrames = 60;
+    Player player = Player::InScene(BuildYard);
+    Object& root = Scene::Root();
+    std::vector<const StayCount*> things;
+    for (int i = 0; i < kThings; ++i) {
+        Object& thing = root.AddChild("Thing", {20, 1, 20});
+        thing.Add<BoxCollider>(Vec3(0.5f));
+        thing.AddChild("Reach").Add<BoxCollider>(Vec3(0.6f)).SetTrigger(true);
+        thing.Add<Body>();
+        things.push_back(&thing.Add<StayCount>());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.Frames(kFrames);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%d things in a pile: %.1f ms a frame\n", kThings, seconds * 1000 / kFrames);
+    EXPECT_TRUE(std::ranges::all_of(things, [](const StayCount* thing) { return thing->stays > 0; }));
 }
 
 /// Keeps its object moving by a centimetre to and fro, so that its colliders are looked at in every step.

@@ -551,9 +551,11 @@ void PhysicsWorld::ReportTriggers() {
         Candidates(proxy, inside);
         std::erase_if(inside,
                       [&](ColliderProxy* other) { return !CanTrigger(proxy, *other) || !Overlaps(proxy, *other); });
-        const auto hasLeft = [&](const ColliderProxy* other) {
-            return std::ranges::find(inside, other) == inside.end();
-        };
+        const uint64_t check = ++triggerCheckCount;
+        for (ColliderProxy* other : inside) {
+            other->foundInside = check;
+        }
+        const auto hasLeft = [&](const ColliderProxy* other) { return other->foundInside != check; };
         // Over a copy, as parting changes the list; mostly nothing has left, and no copy is needed.
         if (std::ranges::any_of(proxy.touching, hasLeft)) {
             for (ColliderProxy* other : std::vector(proxy.touching)) {
@@ -563,10 +565,14 @@ void PhysicsWorld::ReportTriggers() {
                 }
             }
         }
-        // What it touches already has its pair; the few it touches are sooner looked through than all the pairs.
+        for (ColliderProxy* other : proxy.touching) {
+            other->foundTouching = check;
+        }
+        // What it touches already has its pair.
         for (ColliderProxy* other : inside) {
-            if (std::ranges::find(proxy.touching, other) == proxy.touching.end() &&
+            if (other->foundTouching != check &&
                 overlaps.try_emplace(std::minmax(proxy.serial, other->serial), collider, other->collider).second) {
+                other->foundTouching = check;
                 proxy.touching.push_back(other);
                 other->touching.push_back(&proxy);
                 entered.emplace_back(collider, other->collider);

@@ -76,6 +76,10 @@ struct ColliderProxy : Probe {
     bool changed = true;
     bool needsTriggerCheck = false;
     std::vector<ColliderProxy*> touching;
+    /// The trigger check that last found it inside the collider checked, and the one that last found it touching that
+    /// collider: a check of a collider among many others costs no search of them.
+    uint64_t foundInside = 0;
+    uint64_t foundTouching = 0;
     /// Its solid's, as last filed.
     Bounds bounds;
     /// No mover, as last filed.
@@ -203,6 +207,7 @@ private:
     std::vector<Ref<Collider>> checking;
     // Lists that are filled anew at every search, kept so that they need not grow each time.
     std::vector<ColliderProxy*> candidates;
+    uint64_t triggerCheckCount = 0;
     std::vector<ColliderProxy*> gathered;
     std::vector<Body*> fallingBodies;
     std::map<PairKey, Pair> overlaps;
