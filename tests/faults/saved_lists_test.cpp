@@ -8,7 +8,9 @@
 #include <regex>
 #include <set>
 
+#include "game/base/employee_types.h"
 #include "game/core/all_game_data.h"
+#include "game/player/items_saving_manager.h"
 #include "platform/binary_records.h"
 #include "platform/files.h"
 #include "platform/services.h"
@@ -188,6 +190,43 @@ Outcome Play(const std::string& bytes) {
 class PlaySavedLists : public testing::TestWithParam<std::tuple<std::string, int>> {};
 
 } // namespace
+
+TEST(SavedLists, EntriesThatCannotBeUsedAreLeftOutAndNoted) {
+    const std::string worker = R"({"employeeType": 1, "workPointIndex": 0, "employeeId": 0})";
+    const struct {
+        std::string entries;
+        size_t kept;
+    } cases[] = {
+        {"[" + worker + ", {}, 7, " + worker + R"(, {"employeeType": 1, "workPointIndex": 1}])", 2},
+        {"[" + worker + R"(, {"employeeType": "a cook"}])", 2},
+        {"[]", 0},
+    };
+    for (const auto& [entries, kept] : cases) {
+        EmplayeesSaveData workers;
+        std::vector<std::string> shortened;
+        Archive::ReadSaved(Value::Parse(R"({"savedEmployees": )" + entries + "}"), workers, &shortened);
+        EXPECT_EQ(workers.savedEmployees.size(), kept) << entries;
+        EXPECT_EQ(shortened.size(), kept == 2 && entries.find("{}") != std::string::npos ? 1u : 0u) << entries;
+    }
+    // Past its bound a list keeps only what came first, but what cannot be used never counts toward it.
+    EmplayeesSaveData many;
+    std::string posts = "[";
+    for (size_t post = 0; post <= EmplayeesSaveData::kMostWorkers; ++post) {
+        posts += fmt::format(R"({{"employeeType": 1, "workPointIndex": {}}},)", post);
+    }
+    posts.back() = ']';
+    Archive::ReadSaved(Value::Parse(R"({"savedEmployees": )" + posts + "}"), many);
+    EXPECT_EQ(many.savedEmployees.size(), EmplayeesSaveData::kMostWorkers);
+    std::string things = "[";
+    for (int i = 0; i < 100'001; ++i) {
+        things += R"({"itemId": 5},)";
+    }
+    things += R"({"mainCatId": 0, "subCatId": 1, "itemId": 1, "itemPosition": {"x": 1, "y": 0, "z": 2}}])";
+    PurchasedItemsData bought;
+    Archive::ReadSaved(Value::Parse(R"({"savedItems": )" + things + "}"), bought);
+    ASSERT_EQ(bought.savedItems.size(), 1u);
+    EXPECT_EQ(bought.savedItems[0]->itemId, 1);
+}
 
 TEST_P(PlaySavedLists, ALongOrRepeatingListCostsNoTimeAndIsNotWrittenBack) {
     const auto& [map, shard] = GetParam();

@@ -164,6 +164,7 @@ std::optional<Archive> Archive::Member(std::string_view field) {
     member.strict = strict;
     member.kept = kept;
     member.shortened = shortened;
+    member.isOldFile = isOldFile;
     return member;
 }
 
@@ -174,6 +175,7 @@ Archive Archive::Item(size_t at) {
     item.strict = strict;
     item.kept = kept;
     item.shortened = shortened;
+    item.isOldFile = isOldFile;
     return item;
 }
 

@@ -48,6 +48,9 @@ struct SavedList {
     size_t most = kMostSavedEntries;
     /// Tells an entry from the others; an entry whose identity is empty may come more than once.
     std::function<std::string(const T&)> identity;
+    /// Whether an entry holds what the game always writes in one; any other is left out before it counts toward the
+    /// bound. The files of old versions, which read what is missing as zeros, are not asked.
+    std::function<bool(const T&)> whole;
 };
 
 /// Numbers that each stand at most once, as the indices of the counters or the expansions that the player has bought.
@@ -132,12 +135,13 @@ public:
     /// past its bound or repeat one before them, and says so in `shortened`. Throws DataError for any other damage.
     template <class T>
     static std::vector<std::string> ReadSaved(const Value& value, T& record,
-                                              std::vector<std::string>* shortened = nullptr) {
+                                              std::vector<std::string>* shortened = nullptr, bool isOldFile = false) {
         std::vector<std::string> keptFields;
         std::vector<std::string> shortenedLists;
         Archive archive(&value, nullptr);
         archive.kept = &keptFields;
         archive.shortened = shortened ? shortened : &shortenedLists;
+        archive.isOldFile = isOldFile;
         archive.Transfer(record);
         return keptFields;
     }
@@ -206,6 +210,9 @@ private:
             try {
                 Item(i).Transfer(read);
             } catch (const DataError&) {
+                continue;
+            }
+            if (bound.whole && !isOldFile && !bound.whole(read)) {
                 continue;
             }
             const std::string identity = bound.identity ? bound.identity(read) : std::string();
@@ -292,6 +299,7 @@ private:
     std::vector<const Value*> membersRead;
     std::vector<std::string>* kept = nullptr;
     std::vector<std::string>* shortened = nullptr;
+    bool isOldFile = false;
 };
 
 template <class T>

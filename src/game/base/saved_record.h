@@ -46,11 +46,11 @@ bool IsOnDesert();
 void SaveWithMap(Entity* owner, std::function<void()> action);
 
 template <class T>
-Reader Into(std::optional<T>& found) {
-    return [&found](const Value& value) {
+Reader Into(std::optional<T>& found, bool isOldFile = false) {
+    return [&found, isOldFile](const Value& value) {
         T record;
         Damage damage;
-        damage.keptFields = Archive::ReadSaved(value, record, &damage.shortenedLists);
+        damage.keptFields = Archive::ReadSaved(value, record, &damage.shortenedLists, isOldFile);
         found = std::move(record);
         return damage;
     };
@@ -76,7 +76,7 @@ std::optional<T> FetchRecord(const std::string& name, const std::string& key = R
 template <class T>
 std::optional<T> FetchOldRecord(const std::string& name, bool* keptAside = nullptr) {
     std::optional<T> found;
-    const bool copied = Records::FetchOldFile(name, Archive::Write(T()), Records::Into(found));
+    const bool copied = Records::FetchOldFile(name, Archive::Write(T()), Records::Into(found, true));
     if (keptAside) {
         *keptAside = copied;
     }

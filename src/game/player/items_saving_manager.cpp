@@ -37,9 +37,11 @@ Prefab PrefabOf(const ItemSavingProps& entry, const ItemData& item) {
 } // namespace
 
 void PurchasedItemsData::Fields(Archive& archive) {
-    archive("savedItems", savedItems, {.most = kMostBoughtThings, .identity = [](const auto& entry) {
-                                           return entry ? entry->Spot() : std::string();
-                                       }});
+    // Built, an entry that names no item or no position would pile up at the few spawn points.
+    archive("savedItems", savedItems,
+            {.most = kMostBoughtThings,
+             .identity = [](const auto& entry) { return entry ? entry->Spot() : std::string(); },
+             .whole = [](const auto& entry) { return !entry || entry->isNamed; }});
 }
 
 std::shared_ptr<ItemSavingProps> ItemSavingProps::For(const ItemData& item) {
@@ -101,16 +103,14 @@ Routine ItemsSavingManager::LoadAndSpawnItems() {
 }
 
 void ItemsSavingManager::SetAsideUnusable() {
-    const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
-    // In the files of old versions a missing number reads as zero, so there such entries are whole.
-    const auto isUnusable = [&](const auto& entry) { return !entry || (text && !entry->isNamed); };
-    // Built, such entries would pile up at the few spawn points, and written back they would grow the save.
-    const size_t leftOut = std::erase_if(saveData->savedItems, isUnusable);
+    // Written back, an entry that holds nothing would grow the save.
+    const size_t leftOut = std::erase(saveData->savedItems, nullptr);
     if (leftOut == 0) {
         return;
     }
-    Log::Error(fmt::format("{} of the bought things name no item or no position, and are left out", leftOut));
+    Log::Error(fmt::format("{} of the bought things hold nothing, and are left out", leftOut));
     if (!saveData.IsKeptAside()) {
+        const std::string* text = PlayServicesManager::instance->allGameData.Find(Records::MapKey(), kRecordName);
         // A record of an old version's file is kept as that file held it.
         Records::KeepAside(kRecordName, Records::MapKey(), text ? *text : ToJson(*saveData));
     }
