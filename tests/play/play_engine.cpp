@@ -477,7 +477,7 @@ TEST(PlayEngine, AMoverHearsEachTriggerItEntersEveryStepItStaysAndItsExit) {
     EXPECT_EQ(ballStays.stays, log.stays.at("Ball"));
 }
 
-TEST(PlayEngine, APileOfThingsThatHearEachOtherCostsAStepLittle) {
+TEST(PlayEngine, EachThingOfAPileHearsItStayAmongTheOthers) {
     constexpr int kThings = 400;
     constexpr int kFrames = 60;
     Player player = Player::InScene(BuildYard);
