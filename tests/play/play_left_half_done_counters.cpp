@@ -237,6 +237,31 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
         if (staffed) {
             player.WaitUntil(
                 "the washer washes the car", [&] { return wash.ServedCustomerCount() > served; }, kServesAgainWithin);
+            // Begun and put back on its holder, with the player watching from the next bay, the car is the washer's
+            // all the same.
+            player.WalkTo(*gun.gunNozelPoint)
+                .WaitUntil(
+                    "the next car waits with the gun on its holder",
+                    [&] {
+                        return wash.GetCarInShed(0) && !wash.GetCarInShed(0)->isOccupied && !gun.employeeHaveGun &&
+                               wash.GetCarInShed(0)->CleanPercentShown() == 0;
+                    },
+                    300);
+            player.ClickOn(gun);
+            ASSERT_TRUE(gun.gunPicked);
+            CarWasherVehicle& begun = *wash.GetCarInShed(0);
+            player.WalkTo(begun.GetObject().ToWorld({1.9f, 0, 0}), 0.5f)
+                .AimAt(begun.GetObject().ToWorld({0.8f, 0.9f, 0}))
+                .HoldKey(Key::E, 1.5f);
+            ASSERT_TRUE(begun.isPlayersWash);
+            ASSERT_FALSE(begun.isCompleted);
+            player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+            ASSERT_FALSE(gun.gunPicked);
+            const int before = wash.ServedCustomerCount();
+            player.WalkTo(*wash.carWashShed[1].washerGun->gunNozelPoint);
+            player.WaitUntil(
+                "the washer washes the car that the player began", [&] { return wash.ServedCustomerCount() > before; },
+                kServesAgainWithin);
         } else {
             // Taken up again, it washes the car that waits for the player.
             player.WalkTo(gun).Click();

@@ -30,7 +30,7 @@ constexpr float kNearbyMetres = 14;
 constexpr int kCarsPerShed = 2;
 constexpr float kNoRoomDelay = 5;
 constexpr int kWashXp = 10;
-/// How long a car that the player began to wash waits for them once they have left the car wash.
+/// How long a car that the player began to wash waits for them once they have put its bay's gun down.
 constexpr float kLeftHalfWashedSeconds = 20;
 /// How long the player's spray may run without cleaning more before they are told where the dirt is.
 constexpr float kFruitlessSpraySeconds = 4;
@@ -206,15 +206,14 @@ void CarWasherManager::WatchPlayersWashes(float delta) {
     if (std::ranges::none_of(carWashShed, isPlayersWash)) {
         return;
     }
-    const Ref<Camera> eye = Camera::Main();
-    const bool isNear = playerAtShedIndex >= 0 ||
-                        (eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres);
     for (CarWashShed& shed : carWashShed) {
         const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
         if (!car || !car->isPlayersWash) {
             continue;
         }
-        if (isNear || (shed.washerGun && shed.washerGun->gunPicked)) {
+        // Only the gun in hand keeps it: a player who has put the gun down, whether they stand by the car, in the next
+        // bay or at the pumps, has left it.
+        if (shed.washerGun && shed.washerGun->gunPicked) {
             car->playerAwayFor = 0;
         } else if ((car->playerAwayFor += delta) >= kLeftHalfWashedSeconds) {
             car->isPlayersWash = false;

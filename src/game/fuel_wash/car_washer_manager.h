@@ -165,7 +165,8 @@ private:
     void AfterPurchase(int index);
     /// Outside the bays, near enough to see them, the player is shown the bay where a car waits for a free gun.
     void LeadToAWaitingCar();
-    /// A car that the player began to wash waits for them while they are about; one they have left goes to its washer.
+    /// A car that the player began to wash waits for them while they hold its bay's gun; one whose gun they have put
+    /// down for a while goes to its washer.
     void WatchPlayersWashes(float delta);
     /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
     void WatchThePlayersSpray(float delta);

@@ -79,7 +79,7 @@ public:
     bool isOccupied = false;
     /// The player has sprayed it with its bay's gun: it is theirs until it is washed, and no washer takes it.
     bool isPlayersWash = false;
-    /// How long the player, whose car it is, has been away from the car wash.
+    /// How long the player, whose car it is, has been without its bay's gun in hand.
     float playerAwayFor = 0;
     /// How long the player's spray has run since the clean share last rose.
     float sprayedWithoutGainFor = 0;
