@@ -1,7 +1,9 @@
 #include "engine/ui/ui_layout.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace {
 
@@ -16,6 +18,22 @@ bool Claim(Component* component, const std::type_info& type, T*& slot) {
     }
     slot = slot ? slot : static_cast<T*>(component);
     return true;
+}
+
+/// The control in a component of this class, as ComponentAs gives it. The classes met on an interface's objects are
+/// more than its small table keeps, so that laying out, which asks about every component in every frame, kept casting
+/// anew; here each class is cast once.
+Control* AsControl(Component* component, const std::type_info& type) {
+    thread_local std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> known;
+    const auto [entry, isNew] = known.try_emplace(&type);
+    if (isNew) {
+        Control* found = ComponentAs<Control>(component);
+        if (found) {
+            entry->second = reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component);
+        }
+        return found;
+    }
+    return entry->second ? reinterpret_cast<Control*>(reinterpret_cast<char*>(component) + *entry->second) : nullptr;
 }
 
 bool Fits(const UiParts& parts, int axis) {
@@ -275,13 +293,22 @@ struct Located {
     bool mirrored;
 };
 
-Located LocateAll(Object& object) {
+/// What has been located already, for objects located together.
+using LocatedSoFar = std::unordered_map<const Object*, Located>;
+
+Located LocateAll(Object& object, LocatedSoFar* known = nullptr) {
+    if (known) {
+        if (const auto found = known->find(&object); found != known->end()) {
+            return found->second;
+        }
+    }
     const UiParts parts(object);
     const Ref<Object> parent = object.Parent();
     if (parts.canvas || !parent) {
         return {parts, PlaceCanvas(parts.canvas ? *parts.canvas : Canvas()), IsMirrored(object)};
     }
-    const Located outer = LocateAll(*parent);
+    const Located outer =
+        known ? known->try_emplace(parent.Get(), LocateAll(*parent, known)).first->second : LocateAll(*parent);
     UiSlot own{parts, Anchored(parts, outer.placement.size)};
     const UiParts& parentParts = outer.parts;
     if (parentParts.layout) {
@@ -313,7 +340,7 @@ UiParts::UiParts(Object& object) : object(&object) {
         }
         Claim(component, type, scroll);
         masks = masks || &type == &typeid(Mask);
-        control = control ? control : ComponentAs<Control>(component);
+        control = control ? control : AsControl(component, type);
     }
 }
 
@@ -406,4 +433,14 @@ UiPlacement PlaceCanvas(const Canvas& canvas) {
 
 UiPlacement Locate(Object& object) {
     return LocateAll(object).placement;
+}
+
+std::vector<UiPlacement> LocateEach(std::span<Object* const> objects) {
+    LocatedSoFar known;
+    std::vector<UiPlacement> placements;
+    placements.reserve(objects.size());
+    for (Object* object : objects) {
+        placements.push_back(LocateAll(*object, &known).placement);
+    }
+    return placements;
 }

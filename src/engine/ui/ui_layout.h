@@ -2,6 +2,7 @@
 
 // Where the rectangles of a canvas lie. Each object's own space has its origin at its bottom left corner.
 
+#include <span>
 #include <vector>
 
 #include "engine/ui/controls.h"
@@ -67,3 +68,5 @@ struct UiPlacement {
 UiPlacement PlaceCanvas(const Canvas& canvas);
 /// Works for hidden objects too.
 UiPlacement Locate(Object& object);
+/// Where each of these objects lies, as Locate has it; what they lie in is laid out once for all of them.
+std::vector<UiPlacement> LocateEach(std::span<Object* const> objects);

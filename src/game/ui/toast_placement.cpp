@@ -189,10 +189,13 @@ const std::vector<Rect>& KeptInSight::ScreenRects() {
     laidOut.shownRevision = UiRect::Revision();
     laidOut.places.clear();
     laidOut.rects.clear();
+    std::vector<Object*> objects;
     for (const KeptInSight* part : parts) {
-        const Ref<UiRect> rect = part->Get<UiRect>();
-        laidOut.places.push_back(rect->place);
-        laidOut.rects.push_back(rect->ScreenRect());
+        laidOut.places.push_back(part->Get<UiRect>()->place);
+        objects.push_back(&part->GetObject());
+    }
+    for (const UiPlacement& placement : LocateEach(objects)) {
+        laidOut.rects.push_back(placement.toCanvas.Around(placement.size));
     }
     return laidOut.rects;
 }
@@ -254,7 +257,8 @@ void ClearOfHud::OnLateUpdate() {
     }
     movedTo.reset();
     // Where it stands at home; it is put there only if it stays there, so that a bubble stepped aside moves only once.
-    const Vec3 at = bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
+    const bool isHome = bubble.LocalPosition() == home;
+    const Vec3 at = isHome ? bubble.Position() : bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
     const std::optional<Vec3> place = ClearPlace(at);
     if (!place) {
         // Those already out stay out, rather than being drawn again and put out again in every frame.
