@@ -519,6 +519,27 @@ TEST_P(PlayCafeStaffed, WithNoOrderOfThePlayersTheLineStaysOnTheOrderCounter) {
         << fmt::format("{}", fmt::join(lines, " | "));
 }
 
+/// With the whole staff at work, the order that the player takes keeps the line while it is theirs, whoever comes to
+/// the counter meanwhile; and one who has ordered does not read as nobody at the counter.
+TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    ASSERT_GE(customer->playersOrderSince, 0);
+    EXPECT_EQ(CafeCustomerManager::instance->NobodyAtTheCounter().find("Nobody waits"), std::string::npos)
+        << "the customer who waits for the player's order reads as nobody";
+    player.WalkTo(TheBurgerMachine(), 3);
+    const std::set<std::string> ownSteps = {"Prepare Required Product At Burger Machine",
+                                            "Wait While Your Chef Prepares The Order",
+                                            "Place Prepared Product on Delivery Counter"};
+    for (int look = 0; look < 60 && customer->playersOrderSince >= 0; ++look) {
+        EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
+        player.Wait(0.5f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),
                          [](const auto& test) { return test.param; });
 

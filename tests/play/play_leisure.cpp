@@ -693,6 +693,26 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     for (const std::string& line : Stranger::AreaLinesOver(player, 10)) {
         EXPECT_TRUE(ownSteps.contains(line)) << line;
     }
+
+    // With every washer busy, one that finishes is a laundryman's to empty: what it says at the player's look agrees
+    // with the line, that the bucket in hand waits for it.
+    const auto isBusy = [](const Ref<LaundaryMachines>& machine) {
+        return !machine->IsWasher() || machine->currentStatus != LaundaryMachines::MachineStatus::Free;
+    };
+    player.WaitUntil(
+        "every washer is busy", [&] { return std::ranges::all_of(laundry.laundaryMachines, isBusy); }, 120);
+    const auto washer = std::ranges::find_if(laundry.laundaryMachines, [](const Ref<LaundaryMachines>& machine) {
+        return machine->IsWasher() && machine->currentStatus == LaundaryMachines::MachineStatus::Working;
+    });
+    ASSERT_NE(washer, laundry.laundaryMachines.end());
+    player.WalkTo(**washer, 2);
+    (*washer)->machineWorkingTime = 0;
+    for (int look = 0; look < 8 && !(*washer)->isOccupied; ++look) {
+        player.Wait(0.25f);
+        if (Stranger::AreaLine() == "Wait For The Washer: Your Bucket Goes In Next") {
+            EXPECT_FALSE(player.Reads("Put your bucket down")) << "the washer asks for the bucket that the line keeps";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

@@ -119,6 +119,7 @@ void CafeChef::CheckForRequiredOrder() {
     if (currentAquiredCustomerRef && currentRecipeID >= 0 && currentMachineRef) {
         currentMachineRef->isChefOccupyMachine = true;
         currentAquiredCustomerRef->isAquiredByChef = true;
+        CafeManager::instance->StaffTakeOn(*currentAquiredCustomerRef, false);
         if (const Ref<GrillMachine> grill = currentGrillMachineRef) {
             grill->isChefOccupyMachine = true;
             grill->controlSwitch->isOccupied = true;

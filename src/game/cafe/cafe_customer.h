@@ -148,6 +148,9 @@ public:
     std::string WaitingPlacesFull() const;
     /// Why a press at the order counter did nothing: nobody waits there, or the next is still on the way.
     std::string NobodyAtTheCounter() const;
+    /// Why nobody's order is at the counter now: one is on the way, those who stand about have ordered and wait for
+    /// their food, or nobody is there.
+    std::string_view WhyNobodyOrders() const;
 
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);

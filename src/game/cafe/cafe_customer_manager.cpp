@@ -171,16 +171,30 @@ void CafeCustomerManager::OnAcceptCustomerInQueue(bool canGiveXp) {
     OnAcceptCustomer();
 }
 
-std::string CafeCustomerManager::NobodyAtTheCounter() const {
+std::string_view CafeCustomerManager::WhyNobodyOrders() const {
     // One who queues has not reached the counter yet: the press is early, not in vain.
-    const bool isComing = std::ranges::any_of(customersList, [](const Ref<CafeCustomer>& customer) {
-        return customer->customerStatus == CafeCustomerStatus::MovingToCounter ||
-               customer->customerStatus == CafeCustomerStatus::InQueue;
-    });
-    if (isComing) {
-        return Translate("The next customer is on the way to the counter");
+    const auto isAny = [this](auto is) { return std::ranges::any_of(customersList, is); };
+    if (isAny([](const Ref<CafeCustomer>& customer) {
+            return customer->customerStatus == CafeCustomerStatus::MovingToCounter ||
+                   customer->customerStatus == CafeCustomerStatus::InQueue;
+        })) {
+        return "The next customer is on the way to the counter";
     }
-    return Translate("No Passenger available!") + " " + Translate("Nobody waits at the cafe's order counter");
+    // Those who stand by the counter after ordering wait for their food, not to order.
+    if (isAny([](const Ref<CafeCustomer>& customer) {
+            return customer->IsWaiting() || customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
+        })) {
+        return "Those at the counter have ordered and wait for their food";
+    }
+    return "Nobody waits at the cafe's order counter";
+}
+
+std::string CafeCustomerManager::NobodyAtTheCounter() const {
+    const std::string_view why = WhyNobodyOrders();
+    if (why == "Nobody waits at the cafe's order counter") {
+        return Translate("No Passenger available!") + " " + Translate(why);
+    }
+    return Translate(why);
 }
 
 std::string CafeCustomerManager::WaitingPlacesFull() const {

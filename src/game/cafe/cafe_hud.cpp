@@ -40,12 +40,7 @@ void CafeHud::OnCreate() {
 
 void CafeHud::OnUpdate() {
     if (waitingText && waitingText->GetObject().IsActiveInScene() && CafeCustomerManager::instance) {
-        const bool isComing = std::ranges::any_of(CafeCustomerManager::instance->customersList, [](const auto& one) {
-            return one->customerStatus == CafeCustomerStatus::MovingToCounter ||
-                   one->customerStatus == CafeCustomerStatus::InQueue;
-        });
-        Localize(waitingText, isComing ? "The next customer is on the way to the counter"
-                                       : "Nobody waits at the cafe's order counter");
+        Localize(waitingText, CafeCustomerManager::instance->WhyNobodyOrders());
     }
 }
 

@@ -225,6 +225,13 @@ bool CafeManager::IsAnyOrderToServe() const {
                           }));
 }
 
+/// Whether the player's next step is at the order counter: nothing of theirs is under way, and somebody stands there
+/// while they are elsewhere or the staff see to what waits. An order that the player took keeps the line until it is
+/// served or the staff take it on.
+bool CafeManager::IsToTakeOnNext() const {
+    return !IsAnyOrderToServe() && (IsAnyoneToTakeOn() || IsKitchensWork());
+}
+
 /// Whether somebody stands at the order counter while the player is elsewhere: the next customer to serve.
 bool CafeManager::IsAnyoneToTakeOn() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
@@ -241,7 +248,7 @@ std::string CafeManager::ProgressText(bool) const {
     if (HeldTray() && cafeDeliveryCounter) {
         return "Place Prepared Product on Delivery Counter";
     }
-    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn() || IsKitchensWork()) {
+    if (!customers || !customers->CheckWaitingCustomer() || IsToTakeOnNext()) {
         return "Serve Customers At The Counter";
     }
     if (IsTrayToCarry()) {
@@ -263,7 +270,7 @@ Ref<Object> CafeManager::ProgressPlace() const {
     if (HeldTray() && cafeDeliveryCounter) {
         return &cafeDeliveryCounter->GetObject();
     }
-    if (!customers || !customers->CheckWaitingCustomer() || IsAnyoneToTakeOn() || IsKitchensWork()) {
+    if (!customers || !customers->CheckWaitingCustomer() || IsToTakeOnNext()) {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
     }
     if (IsTrayToCarry()) {

@@ -157,6 +157,8 @@ public:
     /// Whether the player took this order at the counter and may still make it: while they are about the cafe, for a
     /// while.
     bool IsPlayersOrder(const CafeCustomer& customer) const;
+    /// The staff take on an order that the player took: the player is told so once, and it is theirs no longer.
+    void StaffTakeOn(CafeCustomer& customer, bool isWaiter) const;
     /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
     /// begun a burger on it.
     bool IsPlayersTurnAt(const CafeMachine& machine) const;
@@ -210,6 +212,7 @@ private:
     static bool HeldTray();
     bool IsAnyOrderToServe() const;
     bool IsKitchensWork() const;
+    bool IsToTakeOnNext() const;
     bool IsTrayToCarry() const;
     Ref<Object> MadeTray() const;
 

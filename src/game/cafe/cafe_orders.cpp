@@ -14,10 +14,12 @@
 #include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_driving_simulation.h"
 #include "game/goods/box.h"
 #include "game/goods/box_manager.h"
+#include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/ui/notification_manager.h"
 
@@ -301,6 +303,18 @@ constexpr float kPlayersOrderSeconds = 120;
 bool CafeManager::IsPlayersOrder(const CafeCustomer& customer) const {
     return customer.playersOrderSince >= 0 && IsPlayerAround() &&
            Time::Now() - customer.playersOrderSince < kPlayersOrderSeconds;
+}
+
+void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) const {
+    if (customer.playersOrderSince < 0) {
+        return;
+    }
+    customer.playersOrderSince = -1;
+    if (IsPlayerAround()) {
+        const char* told =
+            isWaiter ? "Your waiter is taking {}'s order to the delivery counter" : "Your chef is making {}'s order";
+        Instruct(fmt::format(fmt::runtime(Translate(told)), customer.customerName));
+    }
 }
 
 bool CafeManager::IsPlayersTurnAt(const CafeMachine& machine) const {

@@ -147,6 +147,7 @@ void CafeWaiter::CheckForOrder() {
         placer->isOccupied = true;
     }
     currentAquiredCustomerRef->isAquiredByEmployee = true;
+    Cafe().StaffTakeOn(*currentAquiredCustomerRef, true);
     currentRecipeTrayRef->canPick = false;
     currentMachineRef->isWaiterOccupyMachine = true;
     const int place = Cafe().cafeDeliveryCounter->EmptyDeliveryCounterIndex();

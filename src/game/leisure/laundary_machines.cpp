@@ -186,6 +186,12 @@ bool LaundaryMachines::IsNextLoadPlayers() const {
            held->currentStatus == requiredBucketState;
 }
 
+bool LaundaryMachines::IsPlayersToEmpty() const {
+    const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+    return currentStatus == MachineStatus::TaskComplete && !isOccupied &&
+           (HoldsPlayersLoad() || !laundry || !laundry->AreLaundrymenAtWork());
+}
+
 std::string LaundaryMachines::WhyBusy(bool handsFull) const {
     if (currentStatus == MachineStatus::Working) {
         const int seconds = std::max(0, CeilToInt(machineWorkingTime - machineTimer));
@@ -203,6 +209,10 @@ std::string LaundaryMachines::WhyBusy(bool handsFull) const {
     if (isOccupied && (!holder || !holder->MayGiveWay())) {
         return Translate(currentStatus == MachineStatus::TaskComplete ? "Your laundryman is taking the clothes out"
                                                                       : "Your laundryman is bringing a load to it");
+    }
+    // A laundryman empties it soon: the bucket in hand waits for it rather than be put down.
+    if (currentStatus == MachineStatus::TaskComplete && handsFull && !IsPlayersToEmpty()) {
+        return Translate("Your laundryman takes the clothes out of it next: your bucket goes in after");
     }
     if (currentStatus == MachineStatus::TaskComplete && handsFull) {
         return fmt::format(

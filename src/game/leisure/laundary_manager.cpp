@@ -385,6 +385,12 @@ bool LaundaryManager::GuideTheBucketInHand() {
         });
         return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
     };
+    const auto toEmpty = [&](bool washer) {
+        const auto found = std::ranges::find_if(laundaryMachines, [washer](const Ref<LaundaryMachines>& machine) {
+            return machine->IsWasher() == washer && machine->IsPlayersToEmpty();
+        });
+        return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
+    };
     // What the line promises, the machines keep: the next of them to free takes no laundryman's load.
     const auto promiseMachine = [&](bool washer) {
         Ref<Object> first;
@@ -399,9 +405,12 @@ bool LaundaryManager::GuideTheBucketInHand() {
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     switch (bucket->currentStatus) {
         // With every machine of the kind busy, the bucket waits in hand for the next one, which is kept for it.
+        // A finished machine that nobody else will empty is the player's to empty first, with the bucket put down.
         case BucketStatus::Dirty:
             if (const Ref<Object> washer = freeMachine(true)) {
                 ShowProgress("Get Bucket From Bucket Counter And Place In Washer", washer);
+            } else if (const Ref<Object> finished = toEmpty(true)) {
+                ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Washer", finished);
             } else {
                 ShowProgress("Wait For The Washer: Your Bucket Goes In Next", promiseMachine(true));
             }
@@ -409,6 +418,8 @@ bool LaundaryManager::GuideTheBucketInHand() {
         case BucketStatus::Wet:
             if (const Ref<Object> dryer = freeMachine(false)) {
                 ShowProgress("Get Clean Clothes From Washer And Place In Dryer", dryer);
+            } else if (const Ref<Object> finished = toEmpty(false)) {
+                ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Dryer", finished);
             } else {
                 ShowProgress("Wait For The Dryer: Your Bucket Goes In Next", promiseMachine(false));
             }
@@ -425,6 +436,10 @@ bool LaundaryManager::GuideTheBucketInHand() {
     ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack",
                  rack == cleanClothRacks.end() ? nullptr : Ref<Object>(&(*rack)->GetObject()));
     return true;
+}
+
+bool LaundaryManager::AreLaundrymenAtWork() const {
+    return IsAnyAtWork(laundrymanManager);
 }
 
 bool LaundaryManager::GuideThePlayersLoad() {

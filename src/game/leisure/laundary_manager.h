@@ -110,6 +110,8 @@ public:
     /// Shows the passengers who ask for a laundry, until there is a ready one.
     void PessengersAskingLaundary();
     void DisableAskingLaundary();
+    /// Whether any laundryman is at work, not frozen.
+    bool AreLaundrymenAtWork() const;
 
 protected:
     Routine Load() override;
