@@ -32,6 +32,7 @@
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/story.h"
 #include "support/stranger.h"
 
@@ -501,6 +502,50 @@ TEST(PlayLeisure, TheGymIsSetUpAndServesACustomerOnTheDesert) {
     EXPECT_EQ(GymMachineManager::instance->gymMachines.size(), 4u);
     EXPECT_FALSE(player.Sees("Gym/Litter/Trash"));
     EXPECT_TRUE(again.IsBusinessOpend());
+}
+
+/// Once the player lets a customer in, that one still holds the counter for a moment as they go, while the next stands
+/// in line behind them: the panel says that the next one waits, and that they are on the way only while they walk up.
+TEST(PlayLeisure, TheGymCountersPanelSaysOnTheWayOnlyWhileTheNextCustomerWalksUp) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    const CounterQueue& queue = GymCustomerManager::instance->counterQueue;
+    const auto holder = [&](size_t slot) { return queue.slots.at(slot).queCustomerRef.As<GymCustomer>(); };
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    player.WaitUntil(
+        "a customer at the counter and the next in line behind",
+        [&] {
+            return holder(0) && holder(0)->IsAtCounter() && holder(1) &&
+                   holder(1)->customerStatus == GymCustomerStatus::InQueue;
+        },
+        300);
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel/Accept", 3);
+    const Ref<GymCustomer> letIn = holder(0);
+    player.Press("GymReceptionPanel/Accept").Frames(1);
+
+    // Where each of the others in line stood a frame ago; the one let in walks off meanwhile.
+    std::vector<Vec3> were;
+    bool toldToWait = false;
+    for (const float start = Time::Now(); Time::Now() - start < 4 && !player.Sees("GymReceptionPanel/Accept");) {
+        std::vector<Vec3> are;
+        for (const CounterPoint& slot : queue.slots) {
+            are.push_back(slot.queCustomerRef && slot.queCustomerRef != letIn ? slot.queCustomerRef->Position()
+                                                                              : Vec3{});
+        }
+        bool isSomebodyWalking = were.size() != are.size();
+        for (size_t slot = 0; slot < were.size() && !isSomebodyWalking; ++slot) {
+            isSomebodyWalking = Distance(were[slot], are[slot]) > 0.001f;
+        }
+        if (player.Reads("The next customer is on the way to the counter")) {
+            EXPECT_TRUE(isSomebodyWalking) << "on the way while the next customer stands still";
+        }
+        toldToWait = toldToWait || player.Reads("The next customer waits in line and steps up in a moment");
+        were = std::move(are);
+        player.Frames(1);
+    }
+    EXPECT_TRUE(toldToWait) << "the panel says that the next customer waits in line";
+    player.WaitToSee("GymReceptionPanel/Accept", 10);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
 TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {

@@ -23,12 +23,27 @@ void SendReceptionist(Employeestate state) {
     }
 }
 
-/// Why nobody can be let in now: the one at the head of the queue may still be walking up.
-std::string NobodyAtTheCounter() {
-    if (GymCustomerManager::instance->counterQueue.Front()) {
-        return Translate("The next customer is on the way to the gym counter");
+constexpr std::string_view kNobodyWaits = "Nobody waits at the gym counter";
+
+/// While nobody stands at the counter to be let in, who comes next, in the queue's order: the one who was served
+/// may still hold the counter as they go, while the next stands behind them.
+std::string_view WhoComesNext(std::string_view onTheWay) {
+    for (const CounterPoint& slot : GymCustomerManager::instance->counterQueue.slots) {
+        const Ref<GymCustomer> customer = slot.queCustomerRef.As<GymCustomer>();
+        if (customer && customer->customerStatus == GymCustomerStatus::MovingToCounter) {
+            return onTheWay;
+        }
+        if (customer && customer->customerStatus == GymCustomerStatus::InQueue) {
+            return "The next customer waits in line and steps up in a moment";
+        }
     }
-    return Translate("No Passenger available!") + " " + Translate("Nobody waits at the gym counter");
+    return kNobodyWaits;
+}
+
+/// Why nobody can be let in now.
+std::string NobodyAtTheCounter() {
+    const std::string_view next = WhoComesNext("The next customer is on the way to the gym counter");
+    return next == kNobodyWaits ? Translate("No Passenger available!") + " " + Translate(next) : Translate(next);
 }
 
 /// Of a fee, what a day costs and what the membership does; both are whole dollars.
@@ -116,12 +131,7 @@ void GymReceptionUI::ShowWhoIsAtCounter() {
         SetDataInGymReceptionPanel(*customer);
     } else {
         ResetDataGymReceptionPanel();
-        const bool isComing = std::ranges::any_of(customers.customersList, [](const Ref<GymCustomer>& one) {
-            return one->customerStatus == GymCustomerStatus::MovingToCounter ||
-                   one->customerStatus == GymCustomerStatus::InQueue;
-        });
-        Localize(waitingTxt,
-                 isComing ? "The next customer is on the way to the counter" : "Nobody waits at the gym counter");
+        Localize(waitingTxt, WhoComesNext("The next customer is on the way to the counter"));
     }
     customerFields->SetActive(bool(customer));
     waitingTxt->SetActive(!customer);
