@@ -7,6 +7,7 @@
 #include <set>
 
 #include "content/kit/plots.h"
+#include "engine/data/format.h"
 #include "engine/engine.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -409,23 +410,35 @@ TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
     EXPECT_EQ(Record().playerCash, 20000);
 }
 
-/// The amounts that the HUD's toasts tell as given back, each once as it comes up.
-class RecoveryTally {
+/// The amounts of money that the HUD's toasts tell of, each once as it comes up: what thieves took and what came back.
+class CashTally {
 public:
-    int told = 0;
+    int lost = 0;
+    int recovered = 0;
 
     void Look() {
         const std::string shown = UIController::instance->messages->instructionsText->text;
         if (shown == last) {
             return;
         }
-        // A thief's news comes under the one before it, so only the last line is new.
-        const std::string news = shown.substr(shown.rfind('\n') + 1);
+        // A thief's news comes under the one before it: a first line that was the last one shown is not new.
+        std::vector<std::string> lines = Split(shown, '\n');
+        if (lines.size() > 1 && !last.empty() && lines.front() == last.substr(last.rfind('\n') + 1)) {
+            lines.erase(lines.begin());
+        }
         last = shown;
-        static const std::regex kAmount(
-            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+))$)");
-        if (std::smatch match; std::regex_match(news, match, kAmount)) {
-            told += std::stoi(match[1].matched ? match[1].str() : match[2].str());
+        static const std::regex kLost(R"(^\$(\d+) is Stolen! You have lost money to the thief\.$)");
+        static const std::regex kBack(
+            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
+        for (const std::string& news : lines) {
+            std::smatch match;
+            if (std::regex_match(news, match, kLost)) {
+                lost += std::stoi(match[1].str());
+            } else if (std::regex_match(news, match, kBack)) {
+                for (size_t group = 1; group < match.size(); ++group) {
+                    recovered += match[group].matched ? std::stoi(match[group].str()) : 0;
+                }
+            }
         }
     }
 
@@ -435,11 +448,11 @@ private:
 
 // A gang robs. With a guard on duty, what he stops comes back at once; without one, the thief that the player fells
 // drops a sack and what gets away comes back with a video. Each amount that a toast tells of reaches the cash, and
-// once.
+// once; and what the toasts tell as taken and given back adds up to what the cash did over the robbery.
 TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
     for (const bool guarded : {true, false}) {
         SCOPED_TRACE(guarded ? "with a guard" : "without a guard");
-        RecoveryTally tally;
+        CashTally tally;
         std::map<const Theifcontroller*, int> stolen;
         Player::Options options = WithoutInterstitials();
         options.afterFrame = [&] {
@@ -459,6 +472,7 @@ TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
             ASSERT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::SecurityGuard));
         }
         TheifManager& thieves = *TheifManager::instance;
+        const int cashBefore = Record().playerCash;
         player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
 
         Ref<Theifcontroller> prey;
@@ -493,7 +507,9 @@ TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
         for (const auto& [thief, amount] : stolen) {
             taken += amount;
         }
-        EXPECT_EQ(tally.told + sack, taken);
+        EXPECT_EQ(tally.lost, taken);
+        EXPECT_EQ(tally.recovered, taken);
+        EXPECT_EQ(tally.recovered - tally.lost, Record().playerCash - cashBefore);
         EXPECT_EQ(Record().playerCash, 20000);
     }
 }
@@ -504,13 +520,13 @@ TEST(PlayStaff, ATheftAndARecoveryAtOneMomentAreBothRead) {
     TheifManager& thieves = *TheifManager::instance;
     thieves.Tell("Stolen Money $750 Recovered!");
     player.Wait(1);
-    thieves.Tell("You have lost money to the thief.");
+    thieves.Tell("$100 is Stolen! You have lost money to the thief.");
     EXPECT_TRUE(player.Reads("Stolen Money $750 Recovered!"));
-    EXPECT_TRUE(player.Reads("You have lost money to the thief."));
+    EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
     // A third pushes out the first, so that a gang's news never fills the screen.
     thieves.Tell("Thief Killed.");
     EXPECT_FALSE(player.Reads("Stolen Money $750 Recovered!"));
-    EXPECT_TRUE(player.Reads("You have lost money to the thief."));
+    EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
     // News that comes once the last has gone stands alone.
     player.Wait(4);
     thieves.Tell("Thief Alert!");

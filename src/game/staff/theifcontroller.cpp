@@ -49,6 +49,7 @@ void StolenMoney::OnTriggerEnter(Collider& other) {
     }
     ChangeCash(moneytoAddBack);
     GrantXp(kRewardXp);
+    Tell(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
     SoundController::instance->PlayInGameSound("coins");
     GetObject().Destroy();
 }
@@ -94,7 +95,7 @@ void Theifcontroller::MoneyStolen() {
     if (amountStolen > 0) {
         ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
-        Tell("You have lost money to the thief.");
+        Tell(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
     }
 }
 
