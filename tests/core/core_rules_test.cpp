@@ -265,6 +265,10 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
          "Consigue y coloca en la habitación: Cama"},
         {"Passengers buy what you put on the racks.", "Guests buy what you put on the racks.",
          "Los huéspedes compran lo que pones en los estantes."},
+        {"Clean the cabin after a rosette passenger leaves", "Clean the room after a rosette guest leaves",
+         "Limpia la habitación cuando se vaya un huésped con escarapela"},
+        {"Your ship's name on the leaderboard", "Your motel's name on the leaderboard",
+         "El nombre de tu motel en la clasificación"},
         // An item's name is no place.
         {"Cabin Boards", "Cabin Boards", "Tablas de cabaña"},
         {"Congratulations! You have saved your ship from theft.",

@@ -210,7 +210,7 @@ TEST(PlayContest, OnTheShipAPassengerWithTheRosetteCountsOnceTheShipHasJoined) {
     }
     // The ship has reached Italy, which is the voyage's objective done.
     CollectRewards(player);
-    player.Press("ContestButton").WaitToRead("Check in guests who wear the trophy rosette");
+    player.Press("ContestButton").WaitToRead("Check in passengers who wear the trophy rosette");
     EXPECT_TRUE(player.Reads("(1 / 2)"));
     player.Picture("contest_ship_challenges");
 }

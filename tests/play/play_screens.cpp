@@ -103,15 +103,18 @@ std::vector<std::string> Untranslated() {
     return missing;
 }
 
-/// The texts of the computer and of the signs, shown or hidden, that speak of the motel's guests and rooms, as they
-/// read in English.
-std::vector<std::string> MotelWordsOnTheComputerAndTheSigns() {
-    static const std::regex kMotel(R"(\b(guests?|motel|rooms?)\b)", std::regex::icase);
+/// The texts of the computer, of the signs and of the contest's screens, shown or hidden, that speak of the motel's
+/// guests and rooms, as they read in English.
+std::vector<std::string> MotelWordsOnScreensAndSigns() {
+    static const std::regex kMotel(R"(\b(guests?|motels?|rooms?)\b)", std::regex::icase);
+    constexpr std::string_view kPlaces[] = {"/Computer/", "/Sign/", "/Contest", "/AvatarSelectionPanel/"};
     std::vector<std::string> found;
     for (const LocalizeText* text : Scene::FindAll<LocalizeText>(Search::All)) {
         const std::string said = Translate(EnglishOf(*text));
         const std::string path = text->GetObject().Path();
-        if ((Contains(path, "/Computer/") || Contains(path, "/Sign/")) && std::regex_search(said, kMotel)) {
+        const bool isThere =
+            std::ranges::any_of(kPlaces, [&](std::string_view place) { return Contains(path, place); });
+        if (isThere && std::regex_search(said, kMotel)) {
             found.push_back(said);
         }
     }
@@ -824,7 +827,7 @@ TEST(PlayScreens, EveryTextOfAGrownGameIsTranslatedOnEitherMap) {
     for (const char* map : {"Desert", "Beach"}) {
         Player player = GrownGame(map, WithoutInterstitials(), true);
         if (std::string_view(map) == "Beach") {
-            EXPECT_EQ(MotelWordsOnTheComputerAndTheSigns(), std::vector<std::string>()) << "aboard";
+            EXPECT_EQ(MotelWordsOnScreensAndSigns(), std::vector<std::string>()) << "aboard";
         }
         LocalizationManager::instance->OnUpdateLocalization(kArabic);
         player.Wait(1);

@@ -53,8 +53,8 @@ void OnPress(Button& button, std::function<void()> action) {
 
 std::vector<Challenge> Challenges() {
     return {
-        {"CT_0", "Check in guests who wear the trophy rosette", 2, 0, 40},
-        {"CT_1", "Clean the room after a rosette guest leaves", 1, 0, 50},
+        {"CT_0", "Check in passengers who wear the trophy rosette", 2, 0, 40},
+        {"CT_1", "Clean the cabin after a rosette passenger leaves", 1, 0, 50},
         {"CT_3", "Sell T-Shirts, Shorts or Cheese", 10, 0, 30},
         {"CT_4", "Serve rosette shoppers at the clothing store", 3, 0, 40},
     };
@@ -158,7 +158,7 @@ void BuildPromotion(ContestUIManager& screen, ContestManager& contest, Object& l
     auto& promotion = *dialog.object.Get<UnrequestedCard>();
     promotion.unrequested = promotion.usuallyUnrequested = false;
     Object& body = dialog.body;
-    kit::Label(body, "Invitation", "Compete with motels everywhere: complete challenges to earn trophy points.",
+    kit::Label(body, "Invitation", "Compete with ships everywhere: complete challenges to earn trophy points.",
                Place::Top(56), {.color = theme::kMuted});
     kit::Label(body, "PrizesLabel", "The best three win:", Place::Top(30, 64), {.color = theme::kGold});
     Object& prizes = kit::Row(body, "Prizes", Place::Top(190, 100), 14);
@@ -198,7 +198,7 @@ void BuildPreReqs(ContestUIManager& screen, Object& layer) {
     dialog.close->onClick.Connect(&screen, [&screen] { screen.OnClosePreReqPanel(); });
     screen.contestPreReqPanel = dialog.object;
     Object& body = dialog.body;
-    kit::Label(body, "About", "The contest is for motels that run these:", Place::Top(30), {.color = theme::kMuted});
+    kit::Label(body, "About", "The contest is for ships that run these:", Place::Top(30), {.color = theme::kMuted});
     Object& list = kit::Column(body, "Lines", Place::Fill({20, 44, 20, 70}), 8);
     for (int i = 0; i < ContestManager::kPreReqCount; ++i) {
         Object& line = AddRect(list, fmt::format("PreReq{}", i), Place::Sized(520, 44));
@@ -224,8 +224,7 @@ void BuildAvatarSelection(ContestUIManager& screen, Object& layer) {
     Object& chosen = AddRect(body, "Chosen", at::Top(0, 0, 110, 110));
     kit::Disc(chosen, "Back", Place::Fill(), theme::kWell);
     screen.avatarSelectionCurAvtr = kit::Icon(chosen, "Avatar", kAvatars[0], Place::Fill(10));
-    kit::Label(body, "NameLabel", "Your motel's name on the leaderboard", Place::Top(28, 118),
-               {.color = theme::kMuted});
+    kit::Label(body, "NameLabel", "Your ship's name on the leaderboard", Place::Top(28, 118), {.color = theme::kMuted});
     InputField& name = kit::TextField(body, "ContestNameField", "Type a name", Place::Top(54, 148, 150));
     name.maxLength = 20;
     screen.motelName = name;
