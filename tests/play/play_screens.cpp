@@ -132,6 +132,24 @@ std::vector<std::string> CutOff() {
     return cut;
 }
 
+/// The computer's shown buttons that a card lies over.
+std::vector<std::string> ComputersButtonsUnder(const Object& card) {
+    const UiTree screen = UiTree::OfScreen(UiTree::Purpose::Look);
+    const UiNode* over = screen.Find(card);
+    const std::optional<Rect> at = over ? over->VisibleRect() : std::nullopt;
+    std::vector<std::string> under;
+    for (const UiNode& node : screen.Nodes()) {
+        const std::optional<Rect> there = node.VisibleRect();
+        const std::string path = node.parts.object->Path();
+        if (at && there && node.parts.object->Get<Button>() && Contains(path, "/Computer/") &&
+            there->min.x < at->max.x && at->min.x < there->max.x && there->min.y < at->max.y &&
+            at->min.y < there->max.y) {
+            under.push_back(path);
+        }
+    }
+    return under;
+}
+
 } // namespace
 
 TEST(PlayScreens, TheComputerRefusesANewPlayer) {
@@ -781,6 +799,10 @@ TEST(PlayScreens, EveryScreenCanBeReachedInEveryShapeAndLanguage) {
                 EXPECT_TRUE(player.Sees(fmt::format("Computer/Pages/{}", page))) << page;
                 picture(page);
             }
+            // The notice of a save made while the computer is open leaves its buttons in sight.
+            ASSERT_TRUE(player.Sees("SavingNotice"));
+            EXPECT_EQ(ComputersButtonsUnder(player.Find("SavingNotice")), std::vector<std::string>())
+                << "over the computer";
             player.Press("TabShop");
             AddToCart(player, "Single Bed", 2);
             AddToCart(player, "Canopy Bed");

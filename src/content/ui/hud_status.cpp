@@ -120,8 +120,12 @@ QuestCard& BuildQuestCard(const HudSite& site) {
 }
 
 void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
-    // Above the inventory's strip, which reaches this far left on the narrowest canvas.
-    Object& place = AddRect(site.map.system, "SavingPlace", at::BottomLeft(theme::kEdge, 104, 290, 44));
+    // On the side where the HUD, or a screen over it, begins: over the computer it then lies by the business's name
+    // rather than on the close button at the header's far end. Above the inventory's strip, which reaches this far on
+    // the narrowest canvas.
+    Object& side = AddRect(site.map.system, "SavingSide");
+    side.Add<ReadsAsWhatItLiesOver>();
+    Object& place = AddRect(side, "SavingPlace", at::BottomLeft(theme::kEdge, 104, 290, 44));
     // Clear of a dialog's buttons, such as the pause panel's, whose Save brings it in.
     place.Add<ClearOfDialogs>();
     Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "game/core/localization_manager.h"
 
 namespace {
 
@@ -578,4 +579,17 @@ void ClearOfDialogs::OnLateUpdate() {
     }
     rect.place.offset = home;
     movedTo.reset();
+}
+
+void ReadsAsWhatItLiesOver::OnLateUpdate() {
+    const std::vector<DialogCard*>& cards = Roster<DialogCard>::All();
+    const auto screen = std::ranges::find_if(cards, &DialogCard::coversTheHud);
+    const bool fromTheRight = screen != cards.end()
+                                  ? IsMirrored((*screen)->GetObject())
+                                  : LocalizationManager::instance && LocalizationManager::instance->ReadsFromTheRight();
+    UiRect& rect = *Get<UiRect>();
+    if (rect.mirrored != fromTheRight) {
+        rect.mirrored = fromTheRight;
+        ThisFrame::Forget();
+    }
 }

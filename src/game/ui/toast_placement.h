@@ -113,3 +113,11 @@ private:
     /// The size of its words as they were put; none before they are first kept within a width.
     float usualSize = 0;
 };
+
+/// Lays out what it holds from the right while what that lies over reads from the right: a screen that covers the HUD,
+/// such as the computer, or else the HUD. A notice at a side of the window then stands where such a screen's header
+/// begins, by its name, rather than over the buttons at the header's other end.
+class ReadsAsWhatItLiesOver : public Component {
+public:
+    void OnLateUpdate() override;
+};
