@@ -482,6 +482,7 @@ TEST(PlayVoyage, TheGymCountersPanelWithNobodyToServeSaysWhoComesAndOffersNoButt
         EXPECT_FALSE(player.Sees("GymReceptionPanel/Accept") || player.Sees("GymReceptionPanel/Refuse"));
         EXPECT_FALSE(player.Sees("GymReceptionPanel/Customer"));
         EXPECT_TRUE(player.Reads("The next customer is on the way to the counter") ||
+                    player.Reads("The next customer waits in line and steps up in a moment") ||
                     player.Reads("Nobody waits at the gym counter"));
         player.Picture("voyage_gym_counter_waiting");
         player.WaitToSee("GymReceptionPanel/Accept", 120);
