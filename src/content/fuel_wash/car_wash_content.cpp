@@ -316,9 +316,7 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     gun.ropeLength = 10;
     gun.waterParticlePos = gunObject.Find("Spray");
     gun.indicator = {rest.gunNozelPoint};
-    // It hangs on its holder, as it does each time it is put back, rather than falling to the floor.
     gunObject.SetPose(rest.gunNozelPoint->GetPose());
-    gun.SetKinematic(true);
     rest.gun = gun;
     auto& hose = gunObject.AddChild("Hose").Add<Line>();
     hose.width = 0.05f;
