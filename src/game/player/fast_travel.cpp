@@ -35,7 +35,7 @@ bool FastTravelManager::CanReach(int index) const {
 }
 
 bool FastTravelManager::IsAt(int index) const {
-    return index == currentAreaIndex && CanReach(index) &&
+    return CanReach(index) &&
            Distance(Controlsmanager::instance->Player().Position(),
                     allFastTravelAreas[index].accessPoints.front()->Position()) < kAtDestinationMetres;
 }
@@ -100,7 +100,8 @@ void FastTravelUIManager::OnClickFastTravel(int index) {
     if (!FastTravelManager::instance->CanReach(index)) {
         return;
     }
-    // Only where the player still stands: one who has walked off since the last trip may travel back to it.
+    // Wherever the player stands there already, whether they came by the last trip or walked: a trip there would
+    // cost a trip and move nothing. One who has walked off since the last trip may travel back to it.
     if (FastTravelManager::instance->IsAt(index)) {
         Toast("Already At Destination!");
         return;

@@ -23,7 +23,7 @@ public:
 
     /// The destination exists and has somewhere to land.
     bool CanReach(int index) const;
-    /// The player's last trip went there and the player has not walked off since.
+    /// The player stands at its landing spot, by the last trip or on foot.
     bool IsAt(int index) const;
     void FastTravelNow(int index);
 
