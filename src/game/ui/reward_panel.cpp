@@ -15,7 +15,9 @@
 
 namespace {
 constexpr float kSecondsBeforeClose = 2;
-}
+/// The header of a lesson's task, where the other is an objective's.
+constexpr int kTaskHeader = 0;
+} // namespace
 
 void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
                                            const std::vector<RewardDisplay>& rewards, int rewardCash,
@@ -24,15 +26,25 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
     panel.inGameRewardId = eventId;
     panel.successInGameRewardResponse = std::move(successAction);
     panel.rewardPanelCloseAction = std::move(closeAction);
-    Localize(panel.rewardPanelHeader, headerIndex == 0 ? "Task Complete!" : "Objective Complete!");
+    const bool isTask = headerIndex == kTaskHeader;
+    Localize(panel.rewardPanelHeader, isTask ? "Task Complete!" : "Objective Complete!");
     panel.ShowRewards(rewards);
-    panel.inGameRewardPanel->SetActive(true);
-    panel.inGameRwdPanelCloseBtn->SetActive(false);
-    After(kSecondsBeforeClose, [this] { rewardPanel->inGameRwdPanelCloseBtn->SetActive(true); });
-
     InventoryUIManager::instance->HideMiniInventory();
-    LevelUpUiManager::Instance->DisplayConfetti();
     _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage(rewardCash) : 0;
+    panel.Start(panel.ComeUp(!isTask));
+}
+
+Routine RewardPanel::ComeUp(bool waitsForFoot) {
+    // An objective finished by a sale would cover the counter, or the machine's screen, that the player works at: its
+    // panel waits until they are back on foot. A lesson's task may be taught at a counter, and answers at once.
+    if (waitsForFoot) {
+        co_await Until([] { return UIController::instance->fpsModePanel->IsActive(); });
+    }
+    inGameRewardPanel->SetActive(true);
+    inGameRwdPanelCloseBtn->SetActive(false);
+    LevelUpUiManager::Instance->DisplayConfetti();
+    co_await Seconds(kSecondsBeforeClose);
+    inGameRwdPanelCloseBtn->SetActive(true);
 }
 
 void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {

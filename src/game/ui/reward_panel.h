@@ -43,6 +43,8 @@ public:
     /// Returns the voyage's earnings, which the video triples. The bill's total adds the rewards' cash, paid already.
     int PayVoyage(int rewardCash);
     void OnInGameRewardDoublePressed();
+    /// Puts the panel up, filled and paid already.
+    Routine ComeUp(bool waitsForFoot);
 
     Ref<Object> inGameRewardPanel;
     Ref<Text> rewardPanelHeader;
