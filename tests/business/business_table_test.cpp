@@ -32,6 +32,10 @@ TEST(BusinessTable, EveryRowIsConsistent) {
             flags.push_back(row.openFlag);
         }
         EXPECT_TRUE(keys.insert(row.key).second) << "two cards of one name";
+        EXPECT_FALSE(row.hasSwitch && row.hasStateCard) << "a card has a switch or says how it stands";
+        if (row.hasStateCard) {
+            EXPECT_FALSE(row.wording.cardTitle.empty());
+        }
         if (row.hasSwitch) {
             EXPECT_FALSE(row.wording.cardTitle.empty());
             EXPECT_FALSE(row.wording.openedToast.empty());

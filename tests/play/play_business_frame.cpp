@@ -50,7 +50,8 @@ TEST_P(PlayBusinessFrame, EveryBusinessShowsItsCardAndKeepsOneTruthForOpen) {
     const BusinessSwitches& home = *UIController::instance->switches;
     for (const BusinessRow& row : BusinessRows()) {
         const Ref<Object> card = home.cards[int(row.kind)];
-        EXPECT_EQ(bool(card), row.hasSwitch && IsOnMap(row.kind, Map())) << row.wording.title << " has a card";
+        EXPECT_EQ(bool(card), (row.hasSwitch || row.hasStateCard) && IsOnMap(row.kind, Map()))
+            << row.wording.title << " has a card";
         if (card) {
             EXPECT_EQ(card->IsActiveInScene(), bool(Businesses::Find(row.kind)))
                 << row.wording.title << "'s card shows exactly while the map has the business";

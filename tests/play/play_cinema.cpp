@@ -22,12 +22,14 @@
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/room.h"
+#include "game/player/fast_travel_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_types.h"
 #include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"
 #include "support/belongings.h"
+#include "support/errands.h"
 #include "support/novice.h"
 #include "support/story.h"
 
@@ -174,6 +176,17 @@ void OpenTheCinema(Player& player) {
     }
 }
 
+/// What the cinema's card on the computer's home page says of it.
+std::string CinemaCard(Player& player) {
+    // It is the last card, further down the page.
+    player.Tap(Key::Tab).Press("Computer/TabHome").Press("Home/CinemaCard/CinemaState").Wait(0.3f);
+    player.Picture("cinema_home_card");
+    EXPECT_TRUE(player.Sees("Home/CinemaCard/Picture"));
+    const std::string state = player.TextOf("Home/CinemaCard/CinemaState");
+    player.Press("Computer/CloseComputer");
+    return state;
+}
+
 void StartVoyage(Player& player) {
     player.Tap(Key::N).Wait(1).Press("StartVoyage");
     ASSERT_EQ(CruiseManager::instance->cruiseState, CruiseState::Voyage);
@@ -244,8 +257,13 @@ int TicketsSold() {
 
 TEST(PlayCinema, AMovieIsBoughtShownToATicketHolderAndItsHallCleaned) {
     Player player = Begin(ReadyToSail());
+    // The computer's home page has a card for the cinema, as for every business, though no switch: the voyages open
+    // and close it.
+    EXPECT_EQ(CinemaCard(player), "Not bought");
     OpenTheCinema(player);
+    EXPECT_EQ(CinemaCard(player), "Opens at sea");
     StartVoyage(player);
+    EXPECT_EQ(CinemaCard(player), "Open");
 
     // The first ticket of the first hall sends the player to its projector; one for any other hall does not.
     int hall = -1;
@@ -534,4 +552,47 @@ TEST(PlayCinema, ThePlayerTakesOverTheWindowFromItsCashierAndIsToldWhatItWaitsFo
 
     player.Press("LeaveCounter").Wait(1.5f);
     EXPECT_EQ(cashier->employeestate, Employeestate::MovingToWorkPlace);
+}
+
+// An objective that a ticket sold at the window finishes waits to show its panel until the player leaves the window.
+TEST(PlayCinema, AnObjectiveFinishedAtTheWindowComesUpOnceThePlayerLeavesIt) {
+    Player player = Begin(CinemaAtSea(900, 1));
+    GameObjectiveManager& objectives = *GameObjectiveManager::instance;
+    ASSERT_TRUE(objectives.currentObjective);
+    GameObjective& objective = *objectives.currentObjective;
+    objective.canDisplay = false;
+    objective.objectiveTasks = {{.taskId = "SrvCinemaCustmr"}};
+    objective.rewards = {{.rewardType = ObjectiveRewardType::Cash, .rewardAmount = 500}};
+    objectives.objectiveData->currentObjectiveTasks = {{.taskId = "SrvCinemaCustmr"}};
+
+    SellTicket(player);
+    player.Wait(2);
+    ASSERT_TRUE(objective.isObjectiveCompleted);
+    EXPECT_TRUE(player.Sees("TicketCounterPanel"));
+    EXPECT_FALSE(player.Sees("RewardPanel")) << "over the window that the player sells at";
+    player.Press("LeaveCounter").WaitToSee("RewardPanel", 3).Wait(2.1f).Picture("cinema_objective_after_the_window");
+    player.Press("RewardPanel/Next");
+    EXPECT_NE(objectives.currentObjective, &objective) << "the next objective follows";
+}
+
+// Fast travel to the cinema from beside its door says that the player is there already; from the foyer it takes them
+// to the door.
+TEST(PlayCinema, FastTravelToTheCinemaFromItsDoorSaysSoAndFromTheFoyerGoesThere) {
+    Player player = Begin(CinemaAtSea());
+    const std::vector<FastTravelAreas>& places = FastTravelManager::instance->allFastTravelAreas;
+    const auto cinema = std::ranges::find(places, "Cinema", &FastTravelAreas::name);
+    ASSERT_NE(cinema, places.end());
+    const Vec3 door = cinema->accessPoints.front()->Position();
+    player.WalkTo(door + Vec3(1, 0, 0), 0.5f);
+    const int trips = Record().fastTravelCount;
+    FastTravelTo(player, "Cinema");
+    EXPECT_EQ(player.Toast(), "Already At Destination!");
+    EXPECT_EQ(Record().fastTravelCount, trips) << "a trip that goes nowhere is no trip";
+    player.Picture("cinema_travel_beside_it").Press("FastTravelPanel/Close");
+
+    player.WalkTo("Cinema/CinemaComputer");
+    ASSERT_GT(Distance(player.Position(), door), 4);
+    FastTravelTo(player, "Cinema");
+    EXPECT_LT(Distance(player.Position(), door), 0.5f);
+    EXPECT_EQ(Record().fastTravelCount, trips + 1);
 }

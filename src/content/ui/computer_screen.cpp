@@ -132,8 +132,8 @@ struct BusinessPlan {
     std::string_view closed = "Closed";
 };
 
-/// A business's card on the home page. Returns its switch; the card is that switch's parent.
-Toggle& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
+/// A business's card on the home page, with its picture, its name and what it does.
+Object& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
     Object& card =
         kit::Card(grid, fmt::format("{}Card", plan.name), Place::Sized(kCardSize.x, kCardSize.y), theme::kRow, 18);
     Object& window = kit::Card(card, "Window", Place::Top(150, 12, 12), plan.sky, 12);
@@ -145,7 +145,13 @@ Toggle& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
                {.size = theme::kHeadingSize, .align = Anchor::kLeft});
     kit::Label(card, "Explanation", plan.explanation, Place::Top(52, 210, 18),
                {.size = 17, .color = theme::kMuted, .align = Anchor::kTopLeft});
+    // Under the words: the switch, or how a business without one stands.
+    kit::Card(card, "SwitchPlate", Place::Top(56, 268, 10), theme::kWell).SetSiblingIndex(0);
+    return card;
+}
 
+/// The card's switch, on its plate.
+Toggle& AddSwitch(Object& card, const BusinessPlan& plan) {
     Toggle& toggle = kit::Switch(card, fmt::format("{}Switch", plan.name), "", Place::Top(56, 268, 18));
     const Place words{.anchorMin = Anchor::kLeft,
                       .anchorMax = Anchor::kLeft,
@@ -156,8 +162,13 @@ Toggle& AddBusinessCard(Object& grid, const BusinessPlan& plan) {
                {.size = 24, .color = theme::kCashText, .align = Anchor::kRight});
     kit::Label(*toggle.offLook, "State", plan.closed, words,
                {.size = 24, .color = theme::kMuted, .align = Anchor::kRight});
-    kit::Card(card, "SwitchPlate", Place::Top(56, 268, 10), theme::kWell).SetSiblingIndex(0);
     return toggle;
+}
+
+/// Where a business without a switch has its plate, the words of how it stands.
+Text& AddState(Object& card, const BusinessPlan& plan) {
+    return kit::Label(card, fmt::format("{}State", plan.name), "", Place::Top(56, 268, 24),
+                      {.size = 24, .color = theme::kMuted});
 }
 
 InputField& AddNameField(Object& parent, std::string_view name, Place place) {
@@ -217,6 +228,8 @@ void BuildMoneyOut(const HudSite& site, Object& page) {
 void BuildHome(const HudSite& site, Object& page) {
     auto& switches = site.Add<BusinessSwitches>();
     site.hud.switches = switches;
+    switches.openStateColour = theme::kCashText;
+    switches.shutStateColour = theme::kMuted;
     switches.explanationText = AddHeading(page, "Your businesses", "Customers only come while a business is open.");
     if (!site.map.isBeach) {
         // They share the fuel page with the tank that the gas station sells from.
@@ -236,7 +249,7 @@ void BuildHome(const HudSite& site, Object& page) {
     // In the order that the map starts them, the motel first.
     std::vector<const BusinessRow*> rows;
     for (const BusinessRow& row : BusinessRows()) {
-        if (row.hasSwitch && IsOnMap(row.kind, map)) {
+        if ((row.hasSwitch || row.hasStateCard) && IsOnMap(row.kind, map)) {
             rows.push_back(&row);
         }
     }
@@ -252,12 +265,22 @@ void BuildHome(const HudSite& site, Object& page) {
         const Sprite picture = isMotel                   ? MapMiniature(aboard)
                                : row.cardPicture.empty() ? Sprite()
                                                          : kit::Picture(row.cardPicture);
-        Toggle& toggle =
-            AddBusinessCard(cards.content, {row.key, title, explanation, picture, Color::Hex(row.cardSky),
-                                            isShip ? "Boarding" : "Open", isShip ? "Not boarding" : "Closed"});
+        const BusinessPlan plan{row.key,
+                                title,
+                                explanation,
+                                picture,
+                                Color::Hex(row.cardSky),
+                                isShip ? "Boarding" : "Open",
+                                isShip ? "Not boarding" : "Closed"};
+        Object& card = AddBusinessCard(cards.content, plan);
+        switches.cards[int(row.kind)] = card;
+        if (!row.hasSwitch) {
+            switches.states[int(row.kind)] = AddState(card, plan);
+            continue;
+        }
+        Toggle& toggle = AddSwitch(card, plan);
         toggle.onChanged.Connect(&switches, [&switches, kind = row.kind](bool) { switches.OnPressOpen(kind); });
         switches.toggles[int(row.kind)] = toggle;
-        switches.cards[int(row.kind)] = toggle.GetObject().Parent();
     }
     const auto toggleOf = [&](BusinessKind kind) { return switches.toggles[int(kind)]; };
     switches.motelToggle = toggleOf(BusinessKind::Reception);

@@ -291,6 +291,8 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
                     "CinemaOpened", "CinemaClosed", "CinemaNotReady"},
         .boughtTask = {"unlock_cinema"},
         .maps = kShip,
+        .hasStateCard = true,
+        .cardPicture = "cinema_projector",
         .cardSky = 0xc9b8f0,
     },
 }};

@@ -104,6 +104,9 @@ struct BusinessRow {
     int maps = 0;
     /// It has a switch and a card on the computer's home page, shown while the map has the business.
     bool hasSwitch = false;
+    /// It has a card on the computer's home page without a switch: the voyages open and close it, and the card says
+    /// how it stands.
+    bool hasStateCard = false;
     /// The card's picture, by its name in the picture sheet, and the colour behind it as 0xRRGGBB.
     std::string_view cardPicture;
     unsigned cardSky = 0;

@@ -1,6 +1,7 @@
 #include "game/ui/business_switches.h"
 
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/contest/contest_manager.h"
 #include "game/core/game_controller.h"
@@ -62,6 +63,15 @@ std::optional<std::string> TypedName(InputField& field, const std::string& prese
     return name;
 }
 
+/// How a business that the voyages open and close stands: customers come only while it is bought and the ship is at
+/// sea.
+std::string_view StateOf(const Business& business) {
+    if (!business.IsPurchased()) {
+        return "Not bought";
+    }
+    return CruiseManager::instance && !CruiseManager::IsOnVoyage() ? "Opens at sea" : "Open";
+}
+
 const std::string& MotelName() {
     return GameController::instance->gameData.motelName;
 }
@@ -92,6 +102,12 @@ void BusinessSwitches::ShowSwitches() {
         }
         if (toggles[i]) {
             toggles[i]->SetOn(Businesses::IsOpen(kind));
+        }
+        const Ref<Business> business = Businesses::Find(kind);
+        if (states[i] && business) {
+            const std::string_view state = StateOf(*business);
+            Localize(states[i], state);
+            states[i]->color = state == "Open" ? openStateColour : shutStateColour;
         }
     }
 }

@@ -30,6 +30,10 @@ public:
     /// lacks its business.
     std::array<Ref<Object>, kBusinessKindCount> cards;
     std::array<Ref<Toggle>, kBusinessKindCount> toggles;
+    /// Where a card has no switch, the words of how its business stands.
+    std::array<Ref<Text>, kBusinessKindCount> states;
+    Color openStateColour;
+    Color shutStateColour;
     Ref<Toggle> motelToggle;
     Ref<Toggle> superStoreToggle;
     Ref<Toggle> clothStoreToggle;
