@@ -596,3 +596,46 @@ TEST(PlayCinema, FastTravelToTheCinemaFromItsDoorSaysSoAndFromTheFoyerGoesThere)
     EXPECT_LT(Distance(player.Position(), door), 0.5f);
     EXPECT_EQ(Record().fastTravelCount, trips + 1);
 }
+
+// While hall 1 is dirty its tickets are refused with words that name it, also as the player comes to the window, which
+// tries hall 1 first; and the window goes on selling for hall 2.
+TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
+    PreparedSave save = CinemaAtSea(900, 1);
+    save.Edit<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(0),
+                                    [](CinemaScreenSaveable& hall) { hall.screenState = ScreenState::Dirty; });
+    save.Edit<MoviesSaveableData>(MoviesSaveableData::kFileName, [](MoviesSaveableData& movies) {
+        movies.purchasedMovie = {{0, 0}, {0, 0}};
+    });
+    save.Edit<SessionsSaveableData>(SessionsSaveableData::kFileName, [](SessionsSaveableData& sessions) {
+        sessions.sessions = {{.screenId = 0}, {.screenId = 1, .slotId = 1}};
+    });
+    Player player = Begin(save);
+    const std::string refusal = "Clean the hall before selling tickets. Hall 1 is dirty.";
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4).WaitToRead(refusal, 3);
+    player.Picture("cinema_dirty_hall_named");
+
+    bool isRefused = false;
+    bool isSold = false;
+    for (int served = 0; served < 8 && !(isRefused && isSold); ++served) {
+        player.WaitUntil(
+            "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+        const int hall = Waiting()->sessionId;
+        const int cash = Cash();
+        player.Wait(1.1f).Press("Session" + std::to_string(hall));
+        if (hall == 0) {
+            EXPECT_EQ(player.Toast(), refusal);
+            EXPECT_FALSE(player.Sees("SessionsSeatsPanel"));
+            player.Press("DeclineCustomer").Wait(1.2f);
+            EXPECT_EQ(Cash(), cash);
+            isRefused = true;
+        } else {
+            player.Press("Seat" + Waiting()->_seatId).Press("ConfirmSeat").Wait(1.2f);
+            EXPECT_GT(Cash(), cash) << "hall 2 sells";
+            isSold = true;
+        }
+    }
+    EXPECT_TRUE(isRefused && isSold);
+    EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Dirty);
+}

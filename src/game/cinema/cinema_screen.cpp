@@ -14,6 +14,7 @@
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -295,6 +296,14 @@ void CinemaScreen::MakeScreenReady() {
     cleaningStaff = nullptr;
     UpdateGameProgressBar(false);
     SayInCinema("Hall is clean and ready for guests!");
+}
+
+std::string CinemaScreen::CleanBeforeSelling() const {
+    if (IsOpenAir()) {
+        return Translate("Clean the Open-Air parking before selling tickets.");
+    }
+    return Translate("Clean the hall before selling tickets.") + " " +
+           fmt::format(fmt::runtime(Translate("Hall {} is dirty.")), screenProperties.screenDisplayNumber);
 }
 
 void CinemaScreen::AboutCleanInstruction() {

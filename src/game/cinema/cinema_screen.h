@@ -80,6 +80,8 @@ public:
     ScreenState GetCinemaScreenState() const { return cinemaScreenSaveable->screenState; }
     int Index() const { return screenProperties.screenNumber; }
     bool IsOpenAir() const { return screenType == ScreenType::OpenAir; }
+    /// Why no ticket for it sells while it is dirty. A hall is named, since the window sells for the others meanwhile.
+    std::string CleanBeforeSelling() const;
 
     void AssignVideoClipToScreen(std::shared_ptr<const VideoClip> clip) {
         screenProperties.videoClip = std::move(clip);

@@ -162,8 +162,7 @@ void CinemaCounter::OnAcceptCustomerByCashier() {
         if (screen->GetCinemaScreenState() == ScreenState::Dirty) {
             // The cashier waits for the hall; the player hears of it only at the cinema, where it means something.
             if (!screen->screenProperties.beingCleaned && CinemaManager::instance->IsPlayerAround()) {
-                Toast(screen->IsOpenAir() ? "Clean the Open-Air parking before selling tickets."
-                                          : "Clean the hall before selling tickets.");
+                Toast(screen->CleanBeforeSelling());
             }
             return;
         }

@@ -34,11 +34,6 @@ void SayWaitForTheCustomer(const CinemaCounter* counter) {
                 : "Wait for the customer!");
 }
 
-std::string_view CleanFirst(const CinemaScreen& screen) {
-    return screen.IsOpenAir() ? "Clean the Open-Air parking before selling tickets."
-                              : "Clean the hall before selling tickets.";
-}
-
 bool IsDirty(int screenId) {
     const CinemaScreen* screen = CinemaManager::instance->Screen(screenId);
     return screen && screen->GetCinemaScreenState() == ScreenState::Dirty;
@@ -209,7 +204,7 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
     }
     if (const CinemaScreen* screen = CinemaManager::instance->Screen(screenId);
         screen && screen->GetCinemaScreenState() == ScreenState::Dirty) {
-        Say(CleanFirst(*screen));
+        Say(screen->CleanBeforeSelling());
         return;
     }
     const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter();
@@ -262,7 +257,7 @@ bool TicketsManager::BookSeat(const std::string& seatId, int sessionId, int movi
         return false;
     }
     if (IsDirty(screenId)) {
-        Say(CleanFirst(*CinemaManager::instance->Screen(screenId)));
+        Say(CinemaManager::instance->Screen(screenId)->CleanBeforeSelling());
         return false;
     }
     SetsReservations* reservation = Reservation(sessionId);
