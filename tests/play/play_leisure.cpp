@@ -698,6 +698,15 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         EXPECT_EQ(machine.currentBucketRef, load) << "the laundryman leaves the player's load in the machine";
         player.WalkTo(machine).Wait(0.3f);
         EXPECT_TRUE(player.Reads("Tap to Interact"));
+        // Its price shows, as on any machine, but one that holds a customer's clothes is not sold: the first sale of a
+        // game asks for a video, which gets the tool.
+        player.Press("SellButton");
+        if (player.Eventually([&] { return player.Sees("HouseVideo"); }, 1)) {
+            player.WaitUntil("the video ends", [&] { return !player.Sees("HouseVideo"); });
+        }
+        player.WaitToRead("Machine Is In Use!", 2);
+        ASSERT_EQ(machine.currentBucketRef, load);
+        ASSERT_TRUE(machine.GetObject().IsActiveInScene());
         player.Click().WaitUntil(
             "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
     }
