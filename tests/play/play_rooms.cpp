@@ -126,6 +126,42 @@ void WaitForGuestAtDesk(Player& player) {
         "a guest is at the desk", [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 120);
 }
 
+/// Gives the guest at the desk the first room marked Ready, by its button.
+void GiveAReadyRoom(Player& player) {
+    for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
+        if (room->IsActive() && player.TextOf(*room->Find("State")) == "Ready") {
+            player.Press(*room);
+            return;
+        }
+    }
+    FAIL() << "no room is ready";
+}
+
+/// With the player at the desk, serves a guest who has the next in line standing behind, and returns what the panel's
+/// title said in turn until that next one is at the desk.
+std::vector<std::string> TitlesWhileTheNextComesUp(Player& player) {
+    const CounterQueue& queue = CustomerManager::instance->counterQueue;
+    const auto inLine = [&](size_t slot) {
+        const Ref<CustomerMovement> guest = queue.slots.at(slot).queCustomerRef.As<CustomerMovement>();
+        return guest && guest->customerStatus == (slot == 0 ? CustomerStatus::AtCounter : CustomerStatus::InQueue);
+    };
+    player.WaitUntil(
+        "a guest at the desk and the next in line behind", [&] { return inLine(0) && inLine(1); }, 900);
+    GiveAReadyRoom(player);
+    player.Frames(1);
+    std::vector<std::string> titles;
+    player.Eventually(
+        [&] {
+            const std::string title = player.TextOf("ReceptionPanel/Card/Title");
+            if (titles.empty() || titles.back() != title) {
+                titles.push_back(title);
+            }
+            return bool(CustomerManager::instance->GetCustomerAtCounter());
+        },
+        30);
+    return titles;
+}
+
 /// Returns what the guest paid.
 int CheckIn(Player& player, int displayNumber) {
     WaitForGuestAtDesk(player);
@@ -335,33 +371,30 @@ TEST(PlayRoomsOnShip, ThePlayerAtTheDeskIsToldWhoIsServedAndTheNextPassengerIsTh
     Player player = GrownGame("Beach", WithoutInterstitials());
     const CustomerManager& guests = *CustomerManager::instance;
     const auto guestAtTheDesk = [&] { return bool(guests.GetCustomerAtCounter()); };
-    const auto giveAReadyCabin = [&] {
-        for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
-            if (room->IsActive() && player.TextOf(*room->Find("State")) == "Ready") {
-                player.Press(*room);
-                return;
-            }
-        }
-        FAIL() << "no cabin is ready";
-    };
     player.WaitUntil(
         "passengers board", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 1800);
     Novice(player).Settle();
-    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    StandAtDesk(player);
     const Employee& receptionist = *guests.receptionist;
-    player.WaitUntil("a passenger is at the desk", guestAtTheDesk, 120);
+    // The passenger served stands at the desk taking their key, with the next in line behind, who walks up only once
+    // the desk is clear: the panel says each in turn, and never that the next is on the way while they stand in line.
     int given = guests.totalAllotedCustomers;
-    giveAReadyCabin();
+    EXPECT_EQ(TitlesWhileTheNextComesUp(player),
+              (std::vector<std::string>{"This passenger is taking their key; the next one is yours",
+                                        "The next passenger is on the way to the desk"}));
+    EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
+    given = guests.totalAllotedCustomers;
+    GiveAReadyRoom(player);
     EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
     // While that passenger takes their key, another cabin is picked.
-    giveAReadyCabin();
+    GiveAReadyRoom(player);
     EXPECT_EQ(player.Toast(), "This passenger is taking their key; the next one is yours");
     EXPECT_TRUE(receptionist.employeestate == Employeestate::MovingToRestingPlace ||
                 receptionist.employeestate == Employeestate::Rest)
         << "the receptionist keeps out of the way while the player serves";
     player.WaitUntil("the next passenger comes to the player", guestAtTheDesk, 120);
     given = guests.totalAllotedCustomers;
-    giveAReadyCabin();
+    GiveAReadyRoom(player);
     EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
 }
 
@@ -649,6 +682,15 @@ TEST(PlayRoomsOnDesert, TheSixthDeclineCostsBlitz) {
     }
     player.Press("ReceptionPanel/Decline").Picture("rooms_decline");
     EXPECT_EQ(player.Toast(), "No customer to Decline!");
+}
+
+TEST(PlayRoomsOnDesert, TheDeskSaysThatTheGuestServedTakesTheirKeyWhileTheNextWaitsInLine) {
+    Player player = GrownGame("Desert", WithoutInterstitials());
+    Novice(player).Settle();
+    StandAtDesk(player);
+    EXPECT_EQ(TitlesWhileTheNextComesUp(player),
+              (std::vector<std::string>{"This guest is taking their key; the next one is yours",
+                                        "The next guest is on the way to the desk"}));
 }
 
 TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoomIsReadyAgain) {

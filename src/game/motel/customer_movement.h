@@ -64,6 +64,8 @@ public:
     RoutineHandle ExitLift(Object& landing);
 
     bool IsInsideRoom() const { return isInsideRoom; }
+    /// Whether the guest has come to their place in the reception's queue, and so may since have been served there.
+    bool HasReachedTheQueue() const { return customerReachedToQueue; }
     /// Whether the guest is inside their room with nothing else to do.
     bool CanGoShopping() const;
     /// The guest vanishes where they stand, and `shopper` goes in their place.

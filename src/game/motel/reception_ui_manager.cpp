@@ -70,17 +70,32 @@ std::string OccupiedRefusal() {
     return Translate("Cabin Ticket sold!") + " " + (why.empty() ? Translate("Pick a cabin marked Ready") : why);
 }
 
-/// Why no guest can be served at the desk now, as the player sees it: the one there may already be on their way.
-std::string NobodyToServe() {
-    const Ref<CustomerMovement> front = CustomerManager::instance->counterQueue.Front().As<CustomerMovement>();
+/// Who holds the desk while nobody stands there to be served, as the player sees it: the one served or turned away
+/// there, who still stands at it a moment, or the next in line, who walks up. Empty while nobody is in line but one
+/// who has left the desk.
+std::string_view WhoHoldsTheDesk() {
+    const CounterQueue& queue = CustomerManager::instance->counterQueue;
+    const Ref<CustomerMovement> front = queue.Front().As<CustomerMovement>();
     if (!front) {
-        return Translate("No Passenger available!") + " " + Translate("Nobody waits at the reception desk");
+        return {};
     }
-    if (front->customerStatus == CustomerStatus::MovingToCounter) {
-        return Translate("A passenger is on the way to the desk");
+    const bool isDone = front->HasReachedTheQueue() && front->customerStatus != CustomerStatus::MovingToCounter;
+    if (isDone && front->customerStatus == CustomerStatus::Idle) {
+        return front->assignedRoom ? "This passenger is taking their key; the next one is yours"
+                                   : "This passenger is leaving; the next one is yours";
     }
-    return Translate(front->assignedRoom ? "This passenger is taking their key; the next one is yours"
-                                         : "This passenger is leaving; the next one is yours");
+    if (isDone && queue.Length() == 1) {
+        return {};
+    }
+    return front->HasReachedTheQueue() ? "The next passenger is on the way to the desk"
+                                       : "A passenger is on the way to the desk";
+}
+
+/// Why no guest can be served at the desk now.
+std::string NobodyToServe() {
+    const std::string_view who = WhoHoldsTheDesk();
+    return who.empty() ? Translate("No Passenger available!") + " " + Translate("Nobody waits at the reception desk")
+                       : Translate(who);
 }
 
 } // namespace
@@ -169,8 +184,8 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         } else {
             Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
         }
-    } else if (guests.IsCustomerAtCounter()) {
-        Localize(titleText, "The next passenger is on the way to the desk");
+    } else if (const std::string_view who = WhoHoldsTheDesk(); !who.empty()) {
+        Localize(titleText, who);
     } else if (const std::string why = NoRoomReady(); !why.empty()) {
         titleText->text = Translate("Nobody waits at the reception desk") + ". " + why;
     } else {
