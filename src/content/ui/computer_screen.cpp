@@ -165,8 +165,10 @@ Toggle& AddSwitch(Object& card, const BusinessPlan& plan) {
     return toggle;
 }
 
-/// Where a business without a switch has its plate, the words of how it stands.
+/// Where a business without a switch has its plate, the words of how it stands, and why it has no switch.
 Text& AddState(Object& card, const BusinessPlan& plan) {
+    kit::Label(card, "NoSwitch", "The voyages open and close it.", Place::Top(26, 336, 18),
+               {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft});
     return kit::Label(card, fmt::format("{}State", plan.name), "", Place::Top(56, 268, 24),
                       {.size = 24, .color = theme::kMuted});
 }
