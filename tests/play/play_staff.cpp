@@ -5,6 +5,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 
 #include "content/kit/plots.h"
 #include "engine/data/format.h"
@@ -410,27 +411,31 @@ TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
     EXPECT_EQ(Record().playerCash, 20000);
 }
 
-/// The amounts of money that the HUD's toasts tell of, each once as it comes up: what thieves took and what came back.
+/// The amounts of money that the HUD's money news tells of, each once as it comes up: what thieves took and what came
+/// back.
 class CashTally {
 public:
     int lost = 0;
     int recovered = 0;
 
     void Look() {
-        const std::string shown = UIController::instance->messages->instructionsText->text;
+        const std::string shown = UIController::instance->messages->moneyNewsText->text;
         if (shown == last) {
             return;
         }
-        // A thief's news comes under the one before it: a first line that was the last one shown is not new.
-        std::vector<std::string> lines = Split(shown, '\n');
-        if (lines.size() > 1 && !last.empty() && lines.front() == last.substr(last.rfind('\n') + 1)) {
-            lines.erase(lines.begin());
-        }
+        // Each piece of news comes under those before it, which go in the order they came: what is new is what follows
+        // the longest run of the lines shown before that this one begins with.
+        std::vector<std::string> lines = shown.empty() ? std::vector<std::string>{} : Split(shown, '\n');
+        const std::vector<std::string> before = last.empty() ? std::vector<std::string>{} : Split(last, '\n');
         last = shown;
+        size_t kept = std::min(before.size(), lines.size());
+        while (kept > 0 && !std::equal(before.end() - long(kept), before.end(), lines.begin())) {
+            --kept;
+        }
         static const std::regex kLost(R"(^\$(\d+) is Stolen! You have lost money to the thief\.$)");
         static const std::regex kBack(
             R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
-        for (const std::string& news : lines) {
+        for (const std::string& news : std::span(lines).subspan(kept)) {
             std::smatch match;
             if (std::regex_match(news, match, kLost)) {
                 lost += std::stoi(match[1].str());
@@ -512,6 +517,26 @@ TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
         EXPECT_EQ(tally.recovered - tally.lost, Record().playerCash - cashBefore);
         EXPECT_EQ(Record().playerCash, 20000);
     }
+}
+
+// A thief steals while the player is busy at the desk, where a press is answered with a toast a moment later: the
+// theft is still read beside it, for its full time.
+TEST(PlayStaff, TheNewsOfATheftIsReadForItsFullTimeWhateverToastComesAfter) {
+    Player player = Begin(SaveWith(2000).Set("_gameData", "motelOpenStatus", false));
+    player.WaitToSee("ThiefIntro", kLongestWaitForThieves).Press("ThiefIntro/Close");
+    const Ref<Theifcontroller> thief = TheifManager::instance->totalThiefsSpawned.at(0);
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    player.WaitUntil(
+        "the thief steals", [&] { return thief->AmountStolen() > 0; }, 120);
+    const std::string theft = fmt::format("${} is Stolen! You have lost money to the thief.", thief->AmountStolen());
+    player.Wait(1).Press("ReceptionPanel/Decline");
+    EXPECT_EQ(player.Toast(), "No customer to Decline!");
+    EXPECT_TRUE(player.Reads(theft)) << "the toast that came after does not take its place";
+    player.Picture("staff_theft_news");
+    player.Wait(1.8f);
+    EXPECT_TRUE(player.Reads(theft)) << "it is read for three seconds";
+    player.Wait(0.4f);
+    EXPECT_FALSE(player.Reads(theft));
 }
 
 // One of a gang steals just as another is caught: the player reads both, and not only the last.

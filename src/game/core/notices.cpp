@@ -14,6 +14,12 @@ void Toast(std::string_view text, int untilLevel) {
     }
 }
 
+void TellMoneyNews(std::string_view news) {
+    if (UIController::instance) {
+        UIController::instance->DisplayMoneyNews(news);
+    }
+}
+
 void ReportTask(std::string_view taskId) {
     if (GameObjectiveManager::instance) {
         GameObjectiveManager::instance->OnPerformTask(taskId);

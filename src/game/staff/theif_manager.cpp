@@ -212,7 +212,7 @@ void TheifManager::Tell(std::string_view news) {
 void TheifManager::TheftMoneyRecoverSuccess() {
     const int amount = std::exchange(totalRobberyAmount, 0);
     ChangeCash(amount);
-    Toast(fmt::format("Successfully recovered your stolen money of ${}", amount));
+    TellMoneyNews(fmt::format("Successfully recovered your stolen money of ${}", amount));
 }
 
 int TheifManager::GetTheftAmount() const {

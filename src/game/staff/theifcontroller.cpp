@@ -49,7 +49,7 @@ void StolenMoney::OnTriggerEnter(Collider& other) {
     }
     ChangeCash(moneytoAddBack);
     GrantXp(kRewardXp);
-    Tell(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
+    TellMoneyNews(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
     SoundController::instance->PlayInGameSound("coins");
     GetObject().Destroy();
 }
@@ -95,7 +95,7 @@ void Theifcontroller::MoneyStolen() {
     if (amountStolen > 0) {
         ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
-        Tell(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
+        TellMoneyNews(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
     }
 }
 
@@ -114,7 +114,7 @@ void Theifcontroller::OnExitPointReached() {
     isGone = true;
     TheifManager::instance->OnThiefGone(*this, amountStolen);
     if (amountStolen > 0) {
-        Tell("Thief Escaped with your Money.");
+        TellMoneyNews("Thief Escaped with your Money.");
     } else if (isBeingChased) {
         GrantXp(kRewardXp);
         if (!AreThievesLeft()) {
@@ -185,7 +185,7 @@ void Theifcontroller::OnDeath() {
         }
     } else if (hitByGuard) {
         ChangeCash(amountStolen);
-        Tell(fmt::format("Stolen Money ${} Recovered!", amountStolen));
+        TellMoneyNews(fmt::format("Stolen Money ${} Recovered!", amountStolen));
     } else {
         CreateStolenMoney(amountStolen, kSecondsToDropMoney);
     }

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/roster.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kInstructionSeconds = 3;
 constexpr std::string_view kHideInstruction = "HideInstruction";
+/// The most pieces of money news shown at once, so that a gang's thefts never fill the screen.
+constexpr size_t kMoneyNewsLines = 3;
+constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
@@ -46,6 +50,42 @@ void UIController::WithdrawInstruction(std::string_view instruction) {
 void HudMessages::TurnOffInstruction() {
     Localize(instructionsText, "");
     BoxOf(instructionsText).SetActive(false);
+}
+
+void UIController::DisplayMoneyNews(std::string_view news) {
+    messages->TellMoneyNews(news);
+}
+
+void HudMessages::TellMoneyNews(std::string_view news) {
+    moneyNews.push_back({std::string(news), Time::Now() + kInstructionSeconds});
+    if (moneyNews.size() > kMoneyNewsLines) {
+        moneyNews.pop_front();
+    }
+    ShowMoneyNews();
+}
+
+void HudMessages::TurnOffMoneyNews() {
+    moneyNews.clear();
+    ShowMoneyNews();
+}
+
+void HudMessages::ShowMoneyNews() {
+    while (!moneyNews.empty() && moneyNews.front().until <= Time::Now()) {
+        moneyNews.pop_front();
+    }
+    CancelCalls(kHideMoneyNews);
+    BoxOf(moneyNewsText).SetActive(!moneyNews.empty());
+    if (moneyNews.empty()) {
+        Localize(moneyNewsText, "");
+        return;
+    }
+    std::string lines = moneyNews.front().english;
+    for (size_t line = 1; line < moneyNews.size(); ++line) {
+        lines += "\n" + moneyNews[line].english;
+    }
+    Localize(moneyNewsText, lines);
+    After(
+        moneyNews.front().until - Time::Now(), [this] { ShowMoneyNews(); }, kHideMoneyNews);
 }
 
 void UIController::DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type) {

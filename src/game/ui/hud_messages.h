@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -41,8 +43,14 @@ private:
 class HudMessages : public Component {
 public:
     void TurnOffInstruction();
+    /// Adds a piece of news to the line of money news, which no other toast writes over: each stays its full time.
+    void TellMoneyNews(std::string_view news);
+    /// Takes the line of money news down at once.
+    void TurnOffMoneyNews();
 
     Ref<Text> instructionsText;
+    /// The line of money news: what came or went without a sale, as a theft, its recovery or wages.
+    Ref<Text> moneyNewsText;
     Ref<Text> notificationText;
     Ref<Text> adsTimerDisplay;
 
@@ -59,6 +67,17 @@ public:
     Ref<Object> savingProgressMark;
     /// By SavingMsgType.
     std::vector<Sprite> savingNotificationImgs;
+
+private:
+    /// Shows the money news still within its time, the oldest first, and takes the line down once none is.
+    void ShowMoneyNews();
+
+    struct News {
+        std::string english;
+        /// When it goes, on the game's clock.
+        float until = 0;
+    };
+    std::deque<News> moneyNews;
 };
 
 /// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.

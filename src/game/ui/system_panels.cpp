@@ -78,6 +78,7 @@ Routine SystemPanels::FadeScreen(float from, float to, float seconds, float dela
 void UIController::OnPressPause() {
     // With time standing still, a toast would lie over the panel for good.
     messages->TurnOffInstruction();
+    messages->TurnOffMoneyNews();
     systemPanels->pausePanel->SetActive(true);
     Time::SetScale(0);
     GameManager::instance->OnPressSettings();

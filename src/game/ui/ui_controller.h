@@ -49,6 +49,9 @@ public:
     void DisplayInstructions(std::string_view instruction, int maxLevelToShow = 0);
     /// Takes that toast down at once, if it is the one showing: what it said no longer holds.
     void WithdrawInstruction(std::string_view instruction);
+    /// News of money that came or went without a sale, such as a theft, its recovery or wages, on a line of its own
+    /// under the toast: no other toast takes its place, and each stays three seconds.
+    void DisplayMoneyNews(std::string_view news);
     void DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type);
     /// Dropped while another is showing.
     void EnablePopupNotification(std::string_view msg, float waitTime);
