@@ -118,7 +118,8 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     Employ(save, {.employeeType = EmployeeType::Projectionist, .remDutyTime = 60});
     Player player = Begin(save);
 
-    player.Wait(25);
+    // The player is told what the renewal took, under whatever else the HUD says.
+    player.WaitToRead("Rosa works one more day: $120 and 4 Blitz paid in wages", 12).Wait(13);
     EXPECT_EQ(Record().playerCash, 10);
     EXPECT_EQ(Record().playerBlitz, 5);
     EXPECT_GT(Worker(EmployeeType::Cleaner)->savableData.remDutyTime, kDay - 30);

@@ -232,6 +232,8 @@ void Employee::HandleEndDuty() {
     ChangeCash(-price, "Wages");
     ChangeBlitz(-blitz);
     UpdateWorkingTime(GameController::instance->SecondsPerDay());
+    TellMoneyNews(
+        fmt::format("{} works one more day: ${} and {} Blitz paid in wages", Profile().DisplayName(), price, blitz));
 }
 
 int Employee::GetEmployeePrice() const {
