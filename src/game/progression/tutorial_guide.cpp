@@ -28,6 +28,7 @@
 #include "game/ui/hud_messages.h"
 #include "game/ui/offer_panels.h"
 #include "game/ui/reward_panel.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -92,23 +93,31 @@ constexpr float kFarCost = 0.5f;
 /// The hand's side and the instruction's place are looked for again this often, and at once when the button moves.
 constexpr float kPlacingSeconds = 0.25f;
 constexpr float kPlacingSlack = 12;
-/// Half the place that the pointer shows, in canvas units.
+/// Half the place that the pointer shows, in canvas units, and what keeps it off the words below it.
 constexpr float kPlaceRoom = 28;
+constexpr float kPlaceGap = 8;
 
-/// The top of the words that a thing carries in the world, such as a board's price or a machine's display.
+/// The top of the words that a thing carries in the world, such as a board's price or a machine's display. Words that
+/// step out from under the HUD count where they stand in their place: the pointer above them is part of the HUD that
+/// they step away from, and would follow them.
 std::optional<float> TopOfWords(const Object& target) {
     std::optional<float> top;
     for (const Canvas* plate : target.GetAllInChildren<Canvas>()) {
         if (plate->inWorld) {
-            const float plateTop = plate->GetObject().Position().y + plate->worldSize.y / plate->unitsPerMetre / 2;
+            const Object& object = plate->GetObject();
+            const Ref<ClearOfHud> bubble = object.GetInParent<ClearOfHud>();
+            const float stepped = bubble ? bubble->Position().y - bubble->HomePosition().y : 0;
+            const float plateTop = object.Position().y - stepped + plate->worldSize.y / plate->unitsPerMetre / 2;
             top = std::max(top.value_or(plateTop), plateTop);
         }
     }
     return top;
 }
 
-/// Just above a small thing and the words it carries; before the middle of a wall or anything else that is tall.
-Vec3 PointerPosition(const Object& target, Vec3 eye) {
+/// Just above a small thing and the words it carries, with the place that it shows clear of them, as seen from the
+/// camera; before the middle of a wall or anything else that is tall.
+Vec3 PointerPosition(const Object& target, const Camera& camera) {
+    const Vec3 eye = camera.Position();
     const Ref<Collider> collider = target.Get<Collider>();
     if (!collider || !collider->IsRunning()) {
         return target.Position();
@@ -120,7 +129,13 @@ Vec3 PointerPosition(const Object& target, Vec3 eye) {
     if ((bounds.Size().y > kTallTarget && !words) || bounds.min.y > eye.y + 1) {
         return MoveTowards(centre, eye, 0.9f) - kUp * 0.3f;
     }
-    return {centre.x, std::max(bounds.max.y, words.value_or(bounds.max.y) + kClearOfWords), centre.z};
+    if (!words) {
+        return {centre.x, bounds.max.y + kClearOfWords, centre.z};
+    }
+    const float metresPerUnit = 2 * std::tan(camera.fieldOfView / 2 * kDegToRad) * Distance(eye, centre) /
+                                Screen::Size().y * Canvas::ScreenScale();
+    const float clearance = std::max(kClearOfWords, (kPlaceRoom + kPlaceGap) * metresPerUnit);
+    return {centre.x, std::max(bounds.max.y, *words + clearance), centre.z};
 }
 
 /// The box of the label that names what is aimed at.
@@ -418,7 +433,7 @@ void TutorialGuide::ShowPointer() {
         screenMarker->SetActive(false);
         return;
     }
-    const Vec3 point = PointerPosition(*pointedObject, camera->Position());
+    const Vec3 point = PointerPosition(*pointedObject, *camera);
     const float distance = Distance(point, camera->Position());
     // Once the crosshair is on the thing itself, the pointer has led the player there, and would only hide it, as it
     // hides a narrow strip of bare wall.

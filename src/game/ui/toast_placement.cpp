@@ -232,6 +232,11 @@ void ClearOfHud::OnEnable() {
     movedTo.reset();
 }
 
+Vec3 ClearOfHud::HomePosition() const {
+    const Ref<Object> parent = GetObject().Parent();
+    return !movedTo ? Position() : parent ? parent->ToWorld(home) : home;
+}
+
 void ClearOfHud::OnDisable() {
     Show();
 }
@@ -302,7 +307,7 @@ std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
     if (across <= 0 || up <= 0) {
         return at;
     }
-    const Vec2 half = Vec2(canvas->worldSize.x / canvas->unitsPerMetre / 2 * across);
+    const Vec2 half = canvas->worldSize / canvas->unitsPerMetre / 2.0f * Vec2(across, up);
     Rect shown{Vec2(seen) - half, Vec2(seen) + half};
     const Rect window{{}, Screen::Size()};
     if (!Overlap(shown, window)) {

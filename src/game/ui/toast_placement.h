@@ -45,6 +45,9 @@ public:
 /// seen close up, is not drawn while the HUD would hide it.
 class ClearOfHud : public Component {
 public:
+    /// Where it stands in its own place, in the world, as while it has not stepped aside.
+    Vec3 HomePosition() const;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
