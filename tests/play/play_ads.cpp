@@ -31,6 +31,7 @@
 #include "platform/services.h"
 #include "support/belongings.h"
 #include "support/player.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 #include "support/temp_folder.h"
 
@@ -286,6 +287,24 @@ TEST(PlayAds, ALentHoverboardComesBackToItsPlace) {
     player.HoldKey(Key::S, 0.5f).Press("DismountButton").Wait(17);
     for (const Ref<PlayerVechicle>& board : MonetizationManager::instance->hoverboardlist) {
         EXPECT_TRUE(board->IsActive());
+    }
+}
+
+TEST(PlayAds, TheSignsOfTwoHoverboardsOnOfferDoNotReadOverEachOther) {
+    Player player = Begin(AfterTutorial());
+    player.WaitToSee("Hoverboard", 2);
+    const std::vector<Ref<PlayerVechicle>>& boards = MonetizationManager::instance->hoverboardlist;
+    ASSERT_EQ(boards.size(), 2u);
+    const Vec3 near = boards[0]->offerSign->Position();
+    const Vec3 far = boards[1]->offerSign->Position();
+    // From along the row, and a little to either side, where the nearer sign would cover some of the other.
+    ScreenWatch watch(player);
+    watch.Keep();
+    const Vec3 along = Normalized(Flat(near - far));
+    for (const float sideways : {-0.8f, 0.0f, 0.8f}) {
+        if (player.TryWalkTo(Flat(near) + along * 4.0f + Vec3(-along.z, 0, along.x) * sideways, 0.4f)) {
+            player.AimAt((near + far) / 2.0f).Wait(2.5f).Picture(fmt::format("ads_hoverboard_signs_{}", sideways));
+        }
     }
 }
 

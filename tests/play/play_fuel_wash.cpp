@@ -34,6 +34,7 @@
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 #include "support/stranger.h"
 
@@ -82,6 +83,18 @@ PreparedSave BoughtStation(int reserve) {
         data.reserveGas = float(reserve);
         // An older save kept a count for the first pump only.
         data.fuelMachinesRv = {0};
+    });
+    return save;
+}
+
+/// A car wash that is open with one bay ready and clean, and nobody to wash in it.
+PreparedSave OpenWashBay() {
+    PreparedSave save = WellOff();
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
+    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
+        data.openStatus = true;
+        data.shedSaveData.resize(1);
+        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
     });
     return save;
 }
@@ -660,14 +673,7 @@ TEST(PlayFuelWash, EveryKindOfCarIsFilledWhereTheArrowPoints) {
 }
 
 TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
-    PreparedSave save = WellOff();
-    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
-    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
-        data.openStatus = true;
-        data.shedSaveData.resize(1);
-        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
-    });
-    Player player = Begin(save);
+    Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
     player.WalkTo(gun).WaitUntil(
@@ -735,14 +741,7 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
 }
 
 TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
-    PreparedSave save = WellOff();
-    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
-    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
-        data.openStatus = true;
-        data.shedSaveData.resize(1);
-        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
-    });
-    Player player = Begin(save);
+    Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
     player.WalkTo(gun).WaitUntil(
@@ -773,13 +772,7 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
 }
 
 TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
-    PreparedSave save = WellOff();
-    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) { data.carwasherOpenStatus = true; });
-    save.Edit<CarWasherSavableData>(CarWasherSavableData::kFileName, [](CarWasherSavableData& data) {
-        data.openStatus = true;
-        data.shedSaveData.resize(1);
-        data.shedSaveData[0] = {.shedStatus = CarWasherStatus::Ready, .dustBinTrashCounter = 99, .mopTrashCounter = 99};
-    });
+    PreparedSave save = OpenWashBay();
     EmployForGood(save, EmployeeType::CarWasher, 0);
     Player player = Begin(save);
     CarWasherManager& wash = *CarWasherManager::instance;
@@ -916,4 +909,34 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_NE(player.Toast().find(Translate("Wash Bay 2")), std::string::npos) << player.Toast();
     player.Wait(30);
     EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
+}
+
+TEST(PlayFuelWash, TheBarOverACarAndTheOfferToHireAWasherBehindItDoNotReadOverEachOther) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    player.WalkTo(gun).WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    const CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    player.Click().WalkTo(body.ToWorld({2.4f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 0})).Click().Wait(1);
+    player.Click();
+
+    // Seen from the other side of the car, the offer stands behind the bar that counts the wash. The bar stands still
+    // below the pointer over the car, rather than stepping from the place that it shows, and the pointer after it.
+    ScreenWatch watch(player);
+    watch.Keep();
+    const Vec3 bar = body.Position() + kUp * 1.95f;
+    const Vec3 offer = player.Find("HireCarWasher/Offer").Position();
+    const Vec3 away = Normalized(Flat(bar - offer));
+    for (const float sideways : {0.0f, 0.6f, 1.2f}) {
+        const Vec3 across = Vec3(-away.z, 0, away.x) * sideways;
+        if (player.TryWalkTo(Flat(bar) + away * 4.5f + across, 0.5f)) {
+            player.AimAt((bar + offer) / 2.0f).Wait(2.5f).Picture(fmt::format("wash_bar_and_offer_{}", sideways));
+            const Vec3 barAt = car.washCompleteBarCanvas->Position();
+            for (int frame = 0; frame < 3; ++frame) {
+                EXPECT_LT(Distance(player.Frames().Find(*car.washCompleteBarCanvas).Position(), barAt), 0.01f);
+            }
+        }
+    }
 }

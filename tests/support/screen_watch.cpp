@@ -49,6 +49,8 @@ constexpr float kLastingSeconds = 2;
 constexpr float kBackdrop = 0.9f;
 /// Signs this near are the ones that the player reads, as the board before them; in metres.
 constexpr float kReadingDistance = 6;
+/// The share of a label that another may hide before the two read over each other.
+constexpr float kOverEachOther = 0.25f;
 
 std::string WithoutTags(const std::string& text) {
     static const std::regex kTag("<[^>]*>");
@@ -234,8 +236,7 @@ std::optional<Vec2> OnScreen(Vec3 point) {
     return Vec2(seen);
 }
 
-/// Where a plate in the world shows on the screen: round its corners, or for one that faces the camera, the square
-/// round its middle, as wide as it is.
+/// Where a plate in the world shows on the screen: round its corners, turned to the camera for one that faces it.
 std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
     const Camera& camera = *Camera::Main();
     const Object& plate = canvas.GetObject();
@@ -246,8 +247,9 @@ std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
     std::vector<Vec3> corners;
     if (canvas.faceCamera) {
         const Vec3 right = camera.GetObject().Right() * half.x;
-        const Vec3 up = kUp * half.x;
-        corners = {plate.Position() - right - up, plate.Position() + right + up};
+        const Vec3 up = camera.GetObject().Up() * half.y;
+        corners = {plate.Position() - right - up, plate.Position() + right + up, plate.Position() - right + up,
+                   plate.Position() + right - up};
     } else {
         for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
             corners.push_back(plate.ToWorld(Vec3(half * sign, 0)));
@@ -285,6 +287,21 @@ bool IsLabel(const Canvas& canvas) {
         }
     }
     return false;
+}
+
+/// A label over a person or a thing as the screen shows it, with the bubble or board that it is part of.
+struct SeenLabel {
+    const Canvas* plate;
+    const ClearOfHud* holder;
+    Rect at;
+    float distance;
+};
+
+/// How much of the smaller of two rectangles the other covers.
+float SharedShare(const Rect& a, const Rect& b) {
+    const Vec2 shared = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+    const float smaller = std::min(a.Size().x * a.Size().y, b.Size().x * b.Size().y);
+    return smaller > 0 ? shared.x * shared.y / smaller : 0;
 }
 
 /// Whether a plate in the world draws words, or if so asked anything at all, such as an order's burger.
@@ -466,6 +483,7 @@ void ScreenWatch::CheckNow() {
         }
     }
     // A label over a person or a thing is not hidden by the HUD, nor by a card.
+    std::vector<SeenLabel> labels;
     for (Canvas* plate : Roster<Canvas>::All()) {
         if (!IsLabel(*plate) || !plate->GetObject().IsActiveInScene()) {
             continue;
@@ -480,6 +498,23 @@ void ScreenWatch::CheckNow() {
             NoteIfLasting(
                 fmt::format("the label {} lies under {}", plate->GetObject().Path(), PartOf(screen, cover)->Path()),
                 plate->GetObject().Path());
+        }
+        // A plate seen from behind is not drawn, as a bubble on the far side of the one who asks.
+        const Ref<ClearOfHud> holder = plate->GetObject().GetInParent<ClearOfHud>();
+        const bool facesTheEye =
+            plate->faceCamera || Dot(plate->GetObject().Forward(), plate->Position() - Camera::Main()->Position()) > 0;
+        if (holder && facesTheEye) {
+            labels.push_back({plate, holder.Get(), *at, Distance(plate->Position(), Camera::Main()->Position())});
+        }
+    }
+    // Nor by another label, as a car's wash by an offer to hire beside it: the nearer of two reads over the other.
+    std::ranges::sort(labels, {}, &SeenLabel::distance);
+    for (auto near = labels.begin(); near != labels.end(); ++near) {
+        for (auto far = near + 1; far != labels.end(); ++far) {
+            if (near->holder != far->holder && SharedShare(near->at, far->at) > kOverEachOther) {
+                NoteIfLasting(fmt::format("the label {} lies over the label {}", near->plate->GetObject().Path(),
+                                          far->plate->GetObject().Path()));
+            }
         }
     }
     // The label of what is aimed at leaves in sight the words that it carries, as a board its price, and those of

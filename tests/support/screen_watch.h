@@ -13,7 +13,8 @@
 /// - a toast or an instruction that speaks of a customer and names neither which one nor where;
 /// - a hint, a bubble or a toast that lies over what it points at or over what the player must read, or whose place
 ///   lies under a panel for two seconds running: the tutorial's pointer, its distance marker, a customer's bubble, a
-///   toast. Hidden places are seen only by `Keep`, which looks again and again.
+///   toast. Hidden places are seen only by `Keep`, which looks again and again;
+/// - two labels over people or things that read over each other, as a car's wash over an offer to hire beside it.
 ///
 /// Each fault fails the test once, with what lay where and a picture, build/pictures/watch_<story>_<map>_<n>.png; the
 /// story plays on. Use it in a story as

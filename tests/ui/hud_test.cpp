@@ -9,9 +9,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/retail/counter_panel.h"
 #include "game/ui/cctv_view_panel.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/tabbed_page.h"
@@ -248,6 +250,30 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     EXPECT_LT(Length(moved.Center() - home), covered.Size().x) << "to the nearest side";
     part.SetActive(false);
     EXPECT_LT(Length(seen().Center() - home), 1);
+}
+
+// Of two labels one behind the other, the farther fades out, and back in once the nearer has gone; one beside them
+// stays as it is.
+TEST(Label, GivesWayToANearerOneOverItUntilItIsClear) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    const Object& eye = Camera::Main()->GetObject();
+    const auto label = [&](std::string_view name, float ahead, float right) -> const Fade& {
+        Object& plate = AddWorldCanvas(Scene::Create(name), "Label",
+                                       eye.Position() + eye.Forward() * ahead + eye.Right() * right, {1.0f, 0.4f});
+        plate.Get<Canvas>()->faceCamera = true;
+        plate.Add<ClearOfLabels>();
+        return *plate.Get<Fade>();
+    };
+    const Fade& near = label("Near", 4, 0);
+    const Fade& far = label("Far", 8, 0.3f);
+    const Fade& beside = label("Beside", 8, 3);
+    player.Wait(1);
+    EXPECT_EQ(near.alpha, 1);
+    EXPECT_EQ(far.alpha, 0);
+    EXPECT_EQ(beside.alpha, 1);
+    player.Find("Near").SetActive(false);
+    player.Wait(1);
+    EXPECT_EQ(far.alpha, 1);
 }
 
 TEST(HoverLabel, AHintWithoutAPictureLeavesTheIconAsItWas) {

@@ -14,6 +14,7 @@
 #include "game/core/rendering_helpers.h"
 #include "game/player/layers.h"
 #include "game/player/player_vechicle.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/small_motions.h"
 #include "game/ui/toast_placement.h"
 
@@ -67,6 +68,7 @@ Prefab MoneyBox(std::string_view model, int videos, Vec3 openLidEuler) {
                 box.canvas->Add<CanvasOptimizer>().canvasComponent = sign;
                 sign.Get<Canvas>()->faceCamera = true;
                 sign.Add<ClearOfHud>();
+                sign.Add<ClearOfLabels>();
                 Object& pill = kit::Card(sign, "Pill", Place::Fill(), theme::kVideo, 30);
                 kit::Icon(pill, "Video", theme::kVideoIcon, at::Left(18, 0, 48, 48));
                 box.totalAdsText = kit::Readout(pill, "Count", "", Place::Fill({66, 0, 10, 0}), {.size = 48});

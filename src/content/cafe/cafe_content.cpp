@@ -32,6 +32,7 @@
 #include "game/cafe/cafe_staff.h"
 #include "game/cruise/hint_passenger.h"
 #include "game/player/layers.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 namespace {
@@ -131,6 +132,7 @@ void AddCustomers(MapSite& map, Object& building, const Plot& plot) {
                  customer.trayPlacerPoint = person.Find("Carry");
                  Object& bubble = AddWorldCanvas(person, "OrderBubble", {0, 2.25f, 0}, {0.42f, 0.42f});
                  bubble.Add<ClearOfHud>();
+                 bubble.Add<ClearOfLabels>();
                  kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
                  customer.recipeImage = kit::Icon(bubble, "Recipe", Sprite(), Place::Fill(6));
                  customer.canvasRef = bubble;
@@ -201,6 +203,7 @@ void AddAskingPassengers(CafeManager& cafe, Object& building) {
         person.Add<DemandingCafe>();
         Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
         bubble.Add<ClearOfHud>();
+        bubble.Add<ClearOfLabels>();
         kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
         kit::Icon(bubble, "Burger", "🍔", Place::Fill(8));
         person.SetLayerOfTree(layers::kFigure);

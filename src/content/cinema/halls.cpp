@@ -23,6 +23,7 @@
 #include "game/cinema/projector.h"
 #include "game/core/analog_glitch.h"
 #include "game/player/layers.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 namespace cinema {
@@ -197,6 +198,7 @@ void FitOut(CinemaManager& cinema, Object& hall, int index, float length, float 
     Object& barHolder = AddWorldCanvas(broken, "RepairBar", {0, 1.55f, 0}, {0.6f, 0.1f});
     barHolder.Get<Canvas>()->faceCamera = true;
     barHolder.Add<ClearOfHud>();
+    barHolder.Add<ClearOfLabels>();
     AddRect(barHolder, "Track").Add<Image>(theme::kWell, Sprite::Rounded(6));
     Image& fill = AddRect(barHolder, "Fill").Add<Image>(theme::kGold, Sprite::Rounded(6));
     fill.fill = Image::Fill::Horizontal;

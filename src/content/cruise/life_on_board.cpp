@@ -18,6 +18,7 @@
 #include "game/cruise/incident_passengers.h"
 #include "game/cruise/npc_manager.h"
 #include "game/cruise/party_manager.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/small_motions.h"
 #include "game/ui/toast_placement.h"
 
@@ -65,6 +66,7 @@ Object& AddBubble(Object& parent, std::string_view pictogram, float height) {
     canvas.faceCamera = canvas.seenThroughWalls = true;
     canvas.cullDistance = kBubbleRange;
     bubble.Add<ClearOfHud>();
+    bubble.Add<ClearOfLabels>();
     kit::Disc(bubble, "Rim", Place::Fill(), theme::kAccent);
     kit::Disc(bubble, "Face", Place::Fill(10), theme::kPaper);
     kit::Icon(bubble, "Sign", pictogram, Place::Fill(30));

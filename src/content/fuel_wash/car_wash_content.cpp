@@ -37,6 +37,7 @@
 #include "game/fuel_wash/water_gun.h"
 #include "game/player/layers.h"
 #include "game/player/trigger_area.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 namespace {
@@ -220,6 +221,7 @@ void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_pt
     Object& bar = AddWorldCanvas(car, "WashProgress", {0, 1.95f, 0}, {1.0f, 0.22f});
     bar.Get<Canvas>()->faceCamera = true;
     bar.Add<ClearOfHud>();
+    bar.Add<ClearOfLabels>();
     AddRect(bar, "Back").Add<Image>(Color{0.1f, 0.12f, 0.16f, 0.8f}, Sprite::Rounded(8));
     auto& fill = AddRect(bar, "Fill", Place::Fill(4)).Add<Image>(palette::kLime, Sprite::Rounded(6));
     fill.fillAmount = 0;

@@ -30,6 +30,7 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/player/layers.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 #include "game/ui/upgrades_ui_manager.h"
 
@@ -130,6 +131,7 @@ void AddCountdown(Object& car, GasStationVehicle& vehicle) {
     // The card behind the figures goes with them as they step out from under the HUD.
     Object& plate = *vehicle.remWaitTimeText->GetObject().Parent();
     plate.Add<ClearOfHud>();
+    plate.Add<ClearOfLabels>();
     Object& card = plate.AddChild("Card", {0, 0, 0.03f});
     card.Add<MeshRenderer>(kit::BoxMesh({1.1f, 0.42f, 0.04f}), kit::SurfaceMaterial(Paint(palette::kNavy)));
     vehicle.waitTimeContainer = container;

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "game/player/layers.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 void BuildLeisure(MapSite& map) {
@@ -35,6 +36,7 @@ std::vector<Ref<Text>> AddHeadBoard(Object& person) {
     Object& board = kit::Prop(person, "order_board", {0, 2.05f, 0});
     board.name = "OrderBoard";
     board.Add<ClearOfHud>();
+    board.Add<ClearOfLabels>();
     board.SetActive(false);
     std::vector<Ref<Text>> numbers;
     for (const float yaw : {0.0f, 180.0f}) {
@@ -56,6 +58,7 @@ std::vector<Ref<Object>> AddAskingFigures(const MapSite& map, Object& building, 
         person.Add<CapsuleCollider>().SetTrigger(true);
         Object& bubble = AddWorldCanvas(person, "Bubble", {0, 2.2f, 0}, {0.5f, 0.5f});
         bubble.Add<ClearOfHud>();
+        bubble.Add<ClearOfLabels>();
         kit::Disc(bubble, "Back", Place::Fill(), theme::kCard);
         kit::Icon(bubble, "Wish", pictogram, Place::Fill(8));
         person.SetLayerOfTree(layers::kFigure);

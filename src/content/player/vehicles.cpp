@@ -15,6 +15,7 @@
 #include "game/player/trigger_area.h"
 #include "game/player/trolley_collision.h"
 #include "game/player/trolley_manager.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 namespace {
@@ -38,6 +39,7 @@ void AddOfferSign(PlayerVechicle& vehicle, float height) {
     sign.Get<Canvas>()->faceCamera = true;
     sign.Get<Canvas>()->cullDistance = 22;
     sign.Add<ClearOfHud>();
+    sign.Add<ClearOfLabels>();
     Object& card = kit::Card(sign, "Card", Place::Fill(), theme::kVideo, 22);
     kit::Label(card, "Name", vehicle.vehicleName, Place::Top(44, 6, 8), {.size = 28});
     kit::Icon(card, "Video", theme::kVideoIcon, at::Bottom(-22, 10, 38, 38));

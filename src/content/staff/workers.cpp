@@ -14,6 +14,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/staff/employee_rv.h"
 #include "game/staff/store_restocker_manager.h"
+#include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
 namespace {
@@ -108,6 +109,7 @@ Object& AddOverheadLabel(Object& person, std::string_view name, Vec2 metres) {
     canvas.faceCamera = true;
     canvas.cullDistance = kLabelDistance;
     label.Add<ClearOfHud>();
+    label.Add<ClearOfLabels>();
     return label;
 }
 
