@@ -525,6 +525,36 @@ TEST(PlayScreens, TheGuidesMarkerFollowsItsTargetAndNotTheHand) {
     thing.Destroy();
 }
 
+// A thing beside or behind the player is marked at the side of the window where it lies, however the player looks up
+// or down: it takes a turn to find, not a look up.
+TEST(PlayScreens, TheGuidesMarkerStandsAtTheSideOfAThingBesideOrBehindThePlayer) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Camera& eye = *Camera::Main();
+    Object& thing = Scene::Create("Staged");
+    // Above the eye, as a pointer over a shelf, and looked down from: beside the player it lies behind the view.
+    thing.SetPosition(eye.Position() + Flat(eye.GetObject().Forward()) * 5.0f + kUp);
+    GameTutorialManager::instance->UpdateTargetPointer(thing);
+    player.Turn(0, -35);
+    // Degrees turned to the right from facing it, and the side of the window where it then lies.
+    const struct {
+        float turned;
+        float side;
+    } cases[] = {{70, -1}, {85, -1}, {150, -1}, {210, 1}, {275, 1}, {290, 1}};
+    float turned = 0;
+    for (const auto [turn, side] : cases) {
+        player.Turn(turn - std::exchange(turned, turn)).Frames(3);
+        ASSERT_TRUE(UiSystem::IsShown(guide.screenMarker->GetObject())) << turn;
+        const float across = guide.screenMarker->ScreenRect().Center().x - Screen::Size().x / 2;
+        const float arrow = guide.screenMarkerArrow->LocalEuler().z * kDegToRad;
+        EXPECT_GT(across * side, 0.0f) << "turned " << turn << ", the marker stands on the side of the thing";
+        EXPECT_GT(std::cos(arrow) * side, 0.7f) << "turned " << turn << ", the marker points to the side";
+    }
+    player.Picture("screens_marker_behind");
+    thing.Destroy();
+}
+
 // A hiring station stands where a worker of its kind would, and looks like one: beside one at work, it says that it
 // hires another.
 TEST(PlayScreens, AHiringStationBesideAWorkerOfItsKindSaysThatItHiresAnother) {

@@ -65,6 +65,8 @@ constexpr float kEyeHeight = 1.7f;
 /// A corner of the way this near is as good as reached, and the marker leads on to the next.
 constexpr float kNearCorner = 1.5f;
 constexpr float kCornerMarkerHeight = 1.2f;
+/// Below this the view's forward has nothing level left to go by.
+constexpr float kLevelEnough = 0.01f;
 /// What may stand right before the pointer without hiding it.
 constexpr float kMarkerClearance = 0.5f;
 
@@ -151,6 +153,23 @@ bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
     const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, distance, layers::Bit(layers::kDefault),
                                       Physics::Triggers::Ignore);
     return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
+}
+
+/// The way from the middle of the window to its edge toward a point behind the eye. What lies beyond the width of the
+/// view takes a turn to find, however the player looks up or down, and the marker stands at that side; anything else,
+/// a look up or down.
+Vec2 TowardsBehind(const Camera& camera, Vec3 point) {
+    const Object& eye = camera.GetObject();
+    // Looking straight down, the top of the window is the way ahead.
+    const Vec3 ahead = Normalized(Length(Flat(eye.Forward())) > kLevelEnough ? Flat(eye.Forward()) : Flat(eye.Up()));
+    const Vec3 way = point - eye.Position();
+    const float across = Dot(Normalized(Flat(eye.Right())), way);
+    const float halfWidth =
+        std::atan(std::tan(camera.fieldOfView / 2 * kDegToRad) * Screen::Size().x / Screen::Size().y);
+    if (std::abs(std::atan2(across, Dot(ahead, way))) > halfWidth) {
+        return {std::copysign(1.0f, across), 0};
+    }
+    return {0, std::copysign(1.0f, eye.ToLocal(point).y)};
 }
 
 /// The marker's place, moved beside the words where it would hide them: the instruction, or the label of what is aimed
@@ -518,24 +537,14 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) co
     const Vec3 seen = camera.WorldToScreen(point + kUp * (isOnTheWay ? 0 : targetPointer->LocalScale().y / 2.0f));
     const Vec2 middle = Screen::Size() / 2.0f;
     const Vec2 reach = middle - kMarkerInset * Canvas::ScreenScale();
-    const Vec3 local = camera.GetObject().ToLocal(point);
 
-    Vec2 offset = Vec2(seen) - middle;
-    if (seen.z <= 0) {
-        // What lies at the player's back takes a turn to find; anything else, a look up or down.
-        const bool isAtBack = Dot(Flat(camera.GetObject().Forward()), point - camera.Position()) < 0;
-        offset =
-            Screen::Size() * (isAtBack ? Vec2(std::copysign(1.0f, local.x), 0) : Vec2(0, std::copysign(1.0f, local.y)));
-    }
+    const Vec2 offset = seen.z > 0 ? Vec2(seen) - middle : Screen::Size() * TowardsBehind(camera, point);
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
     const bool isOutOfView = overshoot > 1;
     const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
     screenMarker->SetActive(isHidden && IsWorldInView());
-    if (isOutOfView) {
-        offset /= overshoot;
-    }
-    Vec2 at = ClearOf(*overlayInstructionCntnr, middle + offset);
+    Vec2 at = ClearOf(*overlayInstructionCntnr, middle + (isOutOfView ? offset / overshoot : offset));
     if (const Ref<UiRect> label = HoverLabel()) {
         at = ClearOf(*label, at);
     }
