@@ -3,6 +3,8 @@
 
 #include "content/progression/progression_tables.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -24,6 +26,7 @@
 #include "game/leisure/leisure_tile.h"
 #include "game/leisure/pool_customer_manager.h"
 #include "game/leisure/pool_manager.h"
+#include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/level_manager.h"
@@ -133,8 +136,16 @@ void ServeByHand(Player& player, LaundaryManager& laundry) {
     player.WalkTo(*bucket).Click().WaitUntil(
         "the bucket is in hand", [&] { return HeldItem() == bucket->GetObject(); }, 3);
 
+    // In hand it is drawn over the world, as the hand's tools are, so that the washer before it never shows through.
+    const auto isDrawnOver = [&] {
+        return std::ranges::all_of(bucket->GetObject().GetAllInChildren<MeshRenderer>(), [](const MeshRenderer* part) {
+            return (Camera::Main()->overlayLayers & layers::Bit(part->GetObject().Layer())) != 0;
+        });
+    };
+    EXPECT_TRUE(isDrawnOver());
     LaundaryMachines& washer = MachineOf(laundry, true);
-    player.WalkTo(washer).Click();
+    player.WalkTo(washer, 1.6f).AimAt(washer).Picture("leisure_bucket_at_the_washer").Click();
+    EXPECT_FALSE(isDrawnOver());
     EXPECT_EQ(washer.currentStatus, LaundaryMachines::MachineStatus::Working);
     player.Picture("leisure_washing");
     player.WaitUntil(

@@ -26,7 +26,37 @@ Vec3 ReleasePoint(const Object& item, const Object& view) {
     return wall ? item.Position() - ray.direction * (reach - wall->distance) : item.Position();
 }
 
+/// Puts an item's own parts on a layer, keeping the layers that they had; the parts of an item inside it are its own.
+void PutOnLayer(Object& part, int layer, std::vector<std::pair<Ref<Object>, int>>& kept) {
+    kept.emplace_back(part, part.Layer());
+    part.SetLayer(layer);
+    for (Object* child : part.Children()) {
+        if (!child->Get<ItemPickandPlace>()) {
+            PutOnLayer(*child, layer, kept);
+        }
+    }
+}
+
 } // namespace
+
+void ItemPickandPlace::OnReparented() {
+    const Ref<Object> hand = GameController::instance ? GameController::instance->parentOFPickedObj : nullptr;
+    const bool isInHand = hand && GetObject().IsWithin(*hand);
+    if (isInHand == !layersInTheWorld.empty()) {
+        return;
+    }
+    // The player's own layer is the one that the eye draws over everything else.
+    if (isInHand) {
+        PutOnLayer(GetObject(), layers::kPlayer, layersInTheWorld);
+        return;
+    }
+    // A part given a layer of its own meanwhile, as on being put down, keeps it.
+    for (const auto& [part, layer] : std::exchange(layersInTheWorld, {})) {
+        if (part && part->Layer() == layers::kPlayer) {
+            part->SetLayer(layer);
+        }
+    }
+}
 
 void ItemPickandPlace::OnFirstFrame() {
     const Ref<Object> parent = GetObject().Parent();

@@ -204,6 +204,8 @@ public:
 
     void OnFirstFrame() override;
     void OnUpdate() override;
+    /// In the hand it is drawn over the world, as the hand's tools are, so that nothing near shows through it.
+    void OnReparented() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -240,6 +242,8 @@ private:
         Ref<MeshRenderer> renderer;
         std::shared_ptr<Material> material;
     };
+    /// The layers that its own parts had in the world, while it is in the hand; an item inside it keeps its own.
+    std::vector<std::pair<Ref<Object>, int>> layersInTheWorld;
     /// What the invalid-spot material stands in for; empty while its own materials are shown.
     std::vector<Look> defaultMaterials;
     float lerpTransition = 0;
