@@ -531,6 +531,8 @@ TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
         player.Picture(fmt::format("till_take_over_{}_{}", GetParam(), grown.place));
         EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!"))
             << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        EXPECT_FALSE(player.Sees(*GameTutorialManager::instance->guide->screenMarker))
+            << "the guide's marker leaves the till that the player looks at in sight";
         player.Click().WaitToSee("LeaveCounter", 3);
         EXPECT_TRUE(counter.IsPlayerAtCounter());
         player.Press("LeaveCounter").Wait(1.5f);

@@ -465,7 +465,7 @@ void TutorialGuide::ShowPointer() {
     const Vec3 seen = camera->WorldToScreen(point + kUp * targetPointer->LocalScale().y / 2.0f);
     const bool isUnderHud = lead.point == point && seen.z > 0 && IsUnderHud(Vec2(seen));
     targetPointer->SetActive(!isAimedAt && !isUnderHud);
-    ShowScreenMarker(point, lead, isUnderHud);
+    ShowScreenMarker(point, lead, isUnderHud, isAimedAt);
     if (screenMarker->IsActive() && distance > kLongWalk) {
         TeachFastTravel();
     }
@@ -530,7 +530,7 @@ TutorialGuide::Lead TutorialGuide::LeadTowards(Vec3 point, Vec3 eye) {
     return next ? Lead{*next, length + Distance(Flat(eye), Flat(*next))} : Lead{point, Distance(point, eye)};
 }
 
-void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) const {
+void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bool isAimedAt) const {
     const Camera& camera = *Camera::Main();
     const Vec3 point = lead.point;
     const bool isOnTheWay = point != target;
@@ -543,7 +543,8 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud) co
     const bool isOutOfView = overshoot > 1;
     const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
-    screenMarker->SetActive(isHidden && IsWorldInView());
+    // On the thing itself, as on a till seen past its screen, it would only hide what the player looks at.
+    screenMarker->SetActive(isHidden && !isAimedAt && IsWorldInView());
     Vec2 at = ClearOf(*overlayInstructionCntnr, middle + (isOutOfView ? offset / overshoot : offset));
     if (const Ref<UiRect> label = HoverLabel()) {
         at = ClearOf(*label, at);
