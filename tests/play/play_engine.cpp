@@ -246,6 +246,17 @@ std::vector<Errand> SendCrowd() {
     return errands;
 }
 
+/// Whether a way straight across a thing has to go round it.
+bool IsInTheWay(const Object& thing) {
+    const Vec3 at = thing.Position();
+    const std::vector<Vec3> way = Navigation::FindPath(at - Vec3(0, 0, 2), at + Vec3(0, 0, 2)).corners;
+    float length = 0;
+    for (size_t i = 1; i < way.size(); ++i) {
+        length += Distance(way[i - 1], way[i]);
+    }
+    return length > 4.5f;
+}
+
 Routine SetLater(bool& flag) {
     co_await Seconds(0.5f);
     flag = true;
@@ -645,16 +656,7 @@ TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
     Object& sofa = room.AddChild("Sofa", {10, 0, -10});
     sofa.Add<NavObstacle>(Vec3(3, 1, 0.6f), Vec3(0, 0.5f, 0));
     player.Wait(0.5f);
-    const auto isInTheWay = [](const Object& thing) {
-        const Vec3 at = thing.Position();
-        const std::vector<Vec3> way = Navigation::FindPath(at - Vec3(0, 0, 2), at + Vec3(0, 0, 2)).corners;
-        float length = 0;
-        for (size_t i = 1; i < way.size(); ++i) {
-            length += Distance(way[i - 1], way[i]);
-        }
-        return length > 4.5f;
-    };
-    ASSERT_TRUE(isInTheWay(bed) && isInTheWay(sofa));
+    ASSERT_TRUE(IsInTheWay(bed) && IsInTheWay(sofa));
 
     const int version = NavWorld::Current().Version();
     room.SetActive(false);
@@ -662,7 +664,7 @@ TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
     room.SetActive(true);
     player.Wait(0.5f);
     EXPECT_EQ(NavWorld::Current().Version(), version) << "nothing was rebuilt";
-    EXPECT_TRUE(isInTheWay(bed) && isInTheWay(sofa));
+    EXPECT_TRUE(IsInTheWay(bed) && IsInTheWay(sofa));
 
     // Taken away while the room is hidden, they are gone from the way.
     room.SetActive(false);
@@ -670,8 +672,30 @@ TEST(PlayEngine, FurnitureHiddenWithItsRoomStillStandsInTheWay) {
     bed.SetActive(false);
     sofa.Destroy();
     player.Frames(2);
-    EXPECT_FALSE(isInTheWay(bed));
-    EXPECT_FALSE(isInTheWay(Scene::Root().AddChild("WhereTheSofaWas", {10, 0, -10})));
+    EXPECT_FALSE(IsInTheWay(bed));
+    EXPECT_FALSE(IsInTheWay(Scene::Root().AddChild("WhereTheSofaWas", {10, 0, -10})));
+}
+
+TEST(PlayEngine, AWayRoundFurnitureSeesWhatStandsThereNowThroughEveryComingAndGoing) {
+    Player player = Player::InScene(BuildYard);
+    // Both on one tile of the mesh, so that it is made again with each.
+    Object& bed = Scene::Root().AddChild("Bed", {-25, 0, -20});
+    Object& sofa = Scene::Root().AddChild("Sofa", {-21, 0, -20});
+    for (Object* thing : {&bed, &sofa}) {
+        thing->Add<NavObstacle>(Vec3(3, 1, 0.6f), Vec3(0, 0.5f, 0));
+        thing->SetActive(false);
+    }
+    const struct {
+        Object* thing;
+        bool shown;
+    } steps[] = {{&bed, true}, {&sofa, true}, {&bed, false}, {&sofa, false},
+                 {&bed, true}, {&sofa, true}, {&bed, false}, {&bed, true}};
+    for (const auto& [thing, shown] : steps) {
+        thing->SetActive(shown);
+        player.Wait(0.5f);
+        EXPECT_EQ(IsInTheWay(bed), bed.IsActive()) << thing->name << (shown ? " shown" : " hidden");
+        EXPECT_EQ(IsInTheWay(sofa), sofa.IsActive()) << thing->name << (shown ? " shown" : " hidden");
+    }
 }
 
 TEST(PlayEngine, WhatADestroyedObjectHadPendingNeverFires) {

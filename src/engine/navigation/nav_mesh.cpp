@@ -5,6 +5,9 @@
 #include <recastnavigation/DetourTileCache.h>
 
 #include <bit>
+#include <cstring>
+#include <list>
+#include <map>
 
 #include "engine/navigation/plain_copy.h"
 
@@ -15,6 +18,8 @@ constexpr int kSearchNodes = 8192;
 constexpr int kLongestPath = 512;
 /// Detour's polygon references have this many bits to share between tile and polygon.
 constexpr int kReferenceBits = 22;
+/// Tiles made again are remembered, as cars that stop and drive on often leave one as it was a moment before.
+constexpr size_t kRememberedTiles = 256;
 constexpr uint16_t kGroundFlag = 1;
 constexpr uint16_t kUpstairsFlag = 2;
 
@@ -56,6 +61,153 @@ struct NavMesh::Detour {
         return {};
     }
 
+    /// A box cut out of the tiles under it, as the tile cache marks it.
+    struct Box {
+        std::array<float, 3> center;
+        std::array<float, 3> halfSize;
+        std::array<float, 2> turn;
+        auto operator<=>(const Box&) const = default;
+    };
+
+    struct Cut {
+        Box box;
+        std::vector<dtCompressedTileRef> tiles;
+    };
+
+    /// A tile, and the boxes cut out of it.
+    using TileState = std::pair<dtCompressedTileRef, std::vector<Box>>;
+
+    /// The tiles of the cache under a box.
+    std::vector<dtCompressedTileRef> TilesUnder(const Box& box) const {
+        // As the cache bounds a turned box.
+        const float reach = 1.41f * std::max(box.halfSize[0], box.halfSize[2]);
+        const Vec3 center{box.center[0], box.center[1], box.center[2]};
+        const Vec3 low = center - Vec3(reach, box.halfSize[1], reach);
+        const Vec3 high = center + Vec3(reach, box.halfSize[1], reach);
+        std::array<dtCompressedTileRef, DT_MAX_TOUCHED_TILES> touched;
+        int count = 0;
+        cache.queryTiles(&low.x, &high.x, touched.data(), &count, int(touched.size()));
+        return {touched.begin(), touched.begin() + count};
+    }
+
+    TileState StateOf(dtCompressedTileRef tile) const {
+        TileState state{tile, {}};
+        for (const auto& [id, cut] : cuts) {
+            if (std::ranges::find(cut.tiles, tile) != cut.tiles.end()) {
+                state.second.push_back(cut.box);
+            }
+        }
+        std::ranges::sort(state.second);
+        return state;
+    }
+
+    /// The mesh data of a tile with boxes cut out of it, made as the tile cache makes it; empty when it has no
+    /// polygons left.
+    std::optional<std::vector<unsigned char>> Build(const TileState& state) {
+        const dtTileCacheParams& params = *cache.getParams();
+        const dtCompressedTile& tile = *cache.getTileByRef(state.first);
+        const int climb = int(params.walkableClimb / params.ch);
+        dtTileCacheLayer* layer = nullptr;
+        dtTileCacheContourSet* contours = dtAllocTileCacheContourSet(&allocator);
+        dtTileCachePolyMesh* polygons = dtAllocTileCachePolyMesh(&allocator);
+        std::optional<std::vector<unsigned char>> data;
+        if (dtStatusSucceed(dtDecompressTileCacheLayer(&allocator, &compressor, tile.data, tile.dataSize, &layer))) {
+            for (const Box& box : state.second) {
+                dtMarkBoxArea(*layer, tile.header->bmin, params.cs, params.ch, box.center.data(), box.halfSize.data(),
+                              box.turn.data(), DT_TILECACHE_NULL_AREA);
+            }
+            if (dtStatusSucceed(dtBuildTileCacheRegions(&allocator, *layer, climb)) &&
+                dtStatusSucceed(
+                    dtBuildTileCacheContours(&allocator, *layer, climb, params.maxSimplificationError, *contours)) &&
+                dtStatusSucceed(dtBuildTileCachePolyMesh(&allocator, *contours, *polygons))) {
+                data = Pack(*tile.header, *polygons);
+            }
+        }
+        dtFreeTileCacheLayer(&allocator, layer);
+        dtFreeTileCacheContourSet(&allocator, contours);
+        dtFreeTileCachePolyMesh(&allocator, polygons);
+        return data;
+    }
+
+    std::optional<std::vector<unsigned char>> Pack(const dtTileCacheLayerHeader& header,
+                                                   dtTileCachePolyMesh& polygons) {
+        if (!polygons.npolys) {
+            return std::vector<unsigned char>();
+        }
+        const dtTileCacheParams& cacheParams = *cache.getParams();
+        dtNavMeshCreateParams params{};
+        params.verts = polygons.verts;
+        params.vertCount = polygons.nverts;
+        params.polys = polygons.polys;
+        params.polyAreas = polygons.areas;
+        params.polyFlags = polygons.flags;
+        params.polyCount = polygons.npolys;
+        params.nvp = DT_VERTS_PER_POLYGON;
+        params.walkableHeight = cacheParams.walkableHeight;
+        params.walkableRadius = cacheParams.walkableRadius;
+        params.walkableClimb = cacheParams.walkableClimb;
+        params.tileX = header.tx;
+        params.tileY = header.ty;
+        params.tileLayer = header.tlayer;
+        params.cs = cacheParams.cs;
+        params.ch = cacheParams.ch;
+        params.buildBvTree = false;
+        std::memcpy(params.bmin, header.bmin, sizeof params.bmin);
+        std::memcpy(params.bmax, header.bmax, sizeof params.bmax);
+        flagFloors.process(&params, polygons.areas, polygons.flags);
+        unsigned char* made = nullptr;
+        int size = 0;
+        if (!dtCreateNavMeshData(&params, &made, &size)) {
+            return std::nullopt;
+        }
+        std::vector<unsigned char> data(made, made + size);
+        dtFree(made);
+        return data;
+    }
+
+    /// Puts the tile in the mesh in place of the one there; the mesh keeps a copy of its own.
+    void Install(dtCompressedTileRef ref, const std::vector<unsigned char>& data) {
+        const dtTileCacheLayerHeader& header = *cache.getTileByRef(ref)->header;
+        mesh.removeTile(mesh.getTileRefAt(header.tx, header.ty, header.tlayer), nullptr, nullptr);
+        if (data.empty()) {
+            return;
+        }
+        auto* copy = static_cast<unsigned char*>(dtAlloc(int(data.size()), DT_ALLOC_PERM));
+        std::memcpy(copy, data.data(), data.size());
+        if (dtStatusFailed(mesh.addTile(copy, int(data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+        }
+    }
+
+    void MarkStale(const std::vector<dtCompressedTileRef>& tiles) {
+        for (const dtCompressedTileRef tile : tiles) {
+            if (std::ranges::find(stale, tile) == stale.end()) {
+                stale.push_back(tile);
+            }
+        }
+    }
+
+    /// Makes the tile again as it now is, or takes it as it was made before.
+    void Remake(dtCompressedTileRef tile) {
+        TileState state = StateOf(tile);
+        if (const auto known = remembered.find(state); known != remembered.end()) {
+            recent.splice(recent.begin(), recent, known->second);
+            Install(tile, known->second->second);
+            return;
+        }
+        std::optional<std::vector<unsigned char>> data = Build(state);
+        if (!data) {
+            return;
+        }
+        Install(tile, *data);
+        recent.emplace_front(std::move(state), std::move(*data));
+        remembered.emplace(recent.front().first, recent.begin());
+        if (recent.size() > kRememberedTiles) {
+            remembered.erase(recent.back().first);
+            recent.pop_back();
+        }
+    }
+
     std::shared_ptr<const NavLayers> layers;
     dtTileCacheAlloc allocator;
     PlainCopy compressor;
@@ -63,7 +215,14 @@ struct NavMesh::Detour {
     dtTileCache cache;
     dtNavMesh mesh;
     dtNavMeshQuery query;
-    bool hasChanges = false;
+    std::map<uint32_t, Cut> cuts;
+    uint32_t lastCut = 0;
+    /// The tiles that a cut came to or healed from since they were last made, in the order that the tile cache would
+    /// make them again.
+    std::vector<dtCompressedTileRef> stale;
+    /// The tiles made lately, the latest first, and where each is in that list.
+    std::list<std::pair<TileState, std::vector<unsigned char>>> recent;
+    std::map<TileState, decltype(recent)::iterator> remembered;
 };
 
 NavMesh::NavMesh(std::shared_ptr<const NavLayers> layers) : detour(std::make_unique<Detour>()) {
@@ -104,26 +263,36 @@ NavMesh::NavMesh(std::shared_ptr<const NavLayers> layers) : detour(std::make_uni
 NavMesh::~NavMesh() = default;
 
 uint32_t NavMesh::Cut(Vec3 center, Vec3 halfSize, float yawDegrees) {
-    // The cache has room for only so many changes at a time.
+    if (detour->cuts.size() >= size_t(kMostObstacles)) {
+        return 0;
+    }
+    // Each cut begins a new round of tiles to make again, as with the tile cache, so that the mesh comes out the same.
     ApplyCuts();
     halfSize += Vec3(NavLayers::kAgentRadius - NavLayers::kCell / 2);
-    dtObstacleRef cut = 0;
-    detour->cache.addBoxObstacle(&center.x, &halfSize.x, yawDegrees * kDegToRad, &cut);
-    detour->hasChanges = true;
+    // The box's turn, kept as the tile cache keeps it.
+    const float radians = yawDegrees * kDegToRad;
+    const float cosHalf = std::cos(0.5f * radians);
+    const float sinHalf = std::sin(-0.5f * radians);
+    const Detour::Box box{{center.x, center.y, center.z},
+                          {halfSize.x, halfSize.y, halfSize.z},
+                          {cosHalf * sinHalf, cosHalf * cosHalf - 0.5f}};
+    const uint32_t cut = ++detour->lastCut;
+    Detour::Cut& made = detour->cuts[cut];
+    made = {box, detour->TilesUnder(box)};
+    detour->MarkStale(made.tiles);
     return cut;
 }
 
 void NavMesh::Heal(uint32_t cut) {
-    if (dtStatusFailed(detour->cache.removeObstacle(cut))) {
-        ApplyCuts();
-        detour->cache.removeObstacle(cut);
+    if (const auto found = detour->cuts.find(cut); found != detour->cuts.end()) {
+        detour->MarkStale(found->second.tiles);
+        detour->cuts.erase(found);
     }
-    detour->hasChanges = true;
 }
 
 void NavMesh::ApplyCuts() {
-    for (bool upToDate = !std::exchange(detour->hasChanges, false); !upToDate;) {
-        detour->cache.update(0, &detour->mesh, &upToDate);
+    for (const dtCompressedTileRef tile : std::exchange(detour->stale, {})) {
+        detour->Remake(tile);
     }
 }
 
