@@ -563,6 +563,10 @@ TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Pool_1"));
     PoolManager& pool = SetUpPool(player);
     EXPECT_TRUE(GameObjectiveManager::instance->IsObjectiveCompleted("Objective_Pool_1"));
+    // Open, the line says that the pool serves itself, and where its counter stands.
+    EXPECT_EQ(Stranger::AreaLine(), "Swimmers pay on their own at the Pay Here counter by the gate");
+    player.PictureFrom("pool_counter_by_the_gate", pool.GetObject().ToWorld({1.5f, 1.8f, -2.5f}),
+                       pool.GetObject().ToWorld({4.6f, 1.4f, 2.2f}));
     WatchSwimmer(player, pool);
 
     player.Restart();

@@ -152,7 +152,7 @@ void AddCounter(PoolManager& pool, Object& grounds) {
     lock.name = "CounterLock";
     pool.poolCounterLockObj = lock;
     pool.counterPriceTexts = {kit::Sign(lock, {{0, 1.45f, 0.5f}}, "", {1.1f, 0.36f}, palette::kCoral)};
-    kit::Sign(counter, {{0, 2.5f, 0.18f}}, "POOL", {1.2f, 0.4f}, palette::kSky);
+    kit::Sign(counter, {{0, 2.5f, 0.18f}}, "PAY HERE", {1.2f, 0.4f}, palette::kSky);
 }
 
 void AddSwimmers(MapSite& map, PoolManager& pool, Object& grounds, const Plot& plot) {

@@ -150,6 +150,9 @@ void PoolManager::Open(bool open) {
     PlayPoolMusic();
     GameManager::CallGoogleAnalytic("PoolOpened");
     GameObjectiveManager::instance->OnPerformTask("OpenPool");
+    if (Status() == LeisureStatus::Ready) {
+        ShowReadyLine();
+    }
 }
 
 void PoolManager::ClosePool() {
@@ -158,6 +161,9 @@ void PoolManager::ClosePool() {
     doubleEarning.isOffered = false;
     StopPoolMusic();
     GameManager::CallGoogleAnalytic("PoolClosed");
+    if (Status() == LeisureStatus::Ready) {
+        ShowReadyLine();
+    }
 }
 
 void PoolManager::PlayPoolMusic() {
@@ -297,13 +303,8 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
         candidate = LeisureStatus::Ready;
         if (!isPreparingPool) {
             hud.UpdateGameProgressText(false, "");
-        } else if (IsBusinessOpend()) {
-            // Nothing is pressed at the pool: the player is told so, rather than left looking for a way to serve.
-            show("Swimmers pay at the pool counter on their own");
         } else {
-            // Shut, as the ship's pool is in port, it says so and where it opens.
-            show(CruiseManager::instance ? "Pool is Closed. It opens at sea, on the next voyage."
-                                         : "Pool is Closed. Open the pool on the computer's home page.");
+            ShowReadyLine();
         }
     }
     if (!IsPurchased()) {
@@ -331,6 +332,23 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
             tutorial.SetSubTaskToComplete("Pool", "Open_Pool");
         }
         tutorial.CheckDependentTutorialsToShow();
+    }
+}
+
+void PoolManager::ShowReadyLine() const {
+    if (!IsPlayerAround()) {
+        return;
+    }
+    UIController& hud = *UIController::instance;
+    if (IsBusinessOpend()) {
+        // Nothing is pressed at the pool: the player is told so, and where the counter stands, rather than left
+        // looking for a way to serve.
+        hud.UpdateGameProgressText(true, "Swimmers pay on their own at the Pay Here counter by the gate");
+    } else {
+        // Shut, as the ship's pool is in port, it says so and where it opens.
+        hud.UpdateGameProgressText(true, CruiseManager::instance
+                                             ? "Pool is Closed. It opens at sea, on the next voyage."
+                                             : "Pool is Closed. Open the pool on the computer's home page.");
     }
 }
 

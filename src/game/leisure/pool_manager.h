@@ -73,6 +73,8 @@ public:
     void DoFillThePool();
     void DoEmptyThePool();
     void CheckPoolProgress(bool isPreparingPool);
+    /// The line of a ready pool, while the player is there: how it earns while open, and where it opens while shut.
+    void ShowReadyLine() const;
     int AnyRemainingItemToPlace() const { return poolPlacedItems.FirstMissing(); }
     void OnPlaceItemInPool(CategoryName category, int subCatId, int itemId);
     void OnRemoveItem(CategoryName category, int subCatId, int itemId);
