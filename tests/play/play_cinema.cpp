@@ -32,6 +32,7 @@
 #include "support/errands.h"
 #include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -371,6 +372,9 @@ TEST(PlayCinema, AFullHallWatchesItsMovieAndTheCamerasShowIt) {
             });
         },
         60);
+    // In the foyer, the line names the hall whose audience waits for its projector.
+    player.WalkTo("Cinema/CinemaComputer").Wait(0.6f);
+    EXPECT_EQ(Stranger::AreaLine(), "Customers are waiting in Hall 1");
     player.WalkTo(HallPath(0) + "/Projector").Click();
     ASSERT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::PlayingMovie);
     player.Wait(3);

@@ -172,9 +172,7 @@ void CinemaCounter::LeaveCounterBtnClicked() {
     CamScript->Exit([this] { OnCompleteLeaveToCounter(); });
     CinemaManager& cinema = *CinemaManager::instance;
     if (const int waiting = cinema.GetcustomerwaitingScreenId(); waiting >= 0) {
-        UIController::instance->UpdateGameProgressText(true, cinema.availableScreens[waiting]->IsOpenAir()
-                                                                 ? "Customers are waiting in Open-Air Cinema Parking"
-                                                                 : "Customers are waiting in Hall");
+        UIController::instance->UpdateGameProgressText(true, cinema.WaitingLine(waiting));
     }
 }
 

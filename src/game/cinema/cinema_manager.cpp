@@ -10,6 +10,7 @@
 #include "game/cinema/sessions_manager.h"
 #include "game/cinema/tickets_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
@@ -145,6 +146,14 @@ int CinemaManager::GetcustomerwaitingScreenId() const {
     return -1;
 }
 
+std::string CinemaManager::WaitingLine(int screenId) const {
+    if (availableScreens.at(screenId)->IsOpenAir()) {
+        return "Customers are waiting in Open-Air Cinema Parking";
+    }
+    // Seven halls look alike from the gallery: the number says whose projector to start.
+    return fmt::format("{} {}", Translate("Customers are waiting in Hall"), screenId + 1);
+}
+
 bool CinemaManager::isFirstScreenUnlocked() const {
     return !availableScreens.empty() && availableScreens[0]->GetCinemaScreenState() != ScreenState::NotPurchased;
 }
@@ -236,9 +245,8 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
     if (const int waiting = GetcustomerwaitingScreenId(); waiting >= 0) {
         // They wait for the projector, which is what the player may start.
         const CinemaScreen& screen = *availableScreens[waiting];
-        Progress(
-            screen.IsOpenAir() ? "Customers are waiting in Open-Air Cinema Parking" : "Customers are waiting in Hall",
-            screen.screenProperties.projector ? &screen.screenProperties.projector->GetObject() : nullptr);
+        Progress(WaitingLine(waiting),
+                 screen.screenProperties.projector ? &screen.screenProperties.projector->GetObject() : nullptr);
     } else if (!isFirstScreenUnlocked()) {
         Progress("Unlock Cinema Hall");
     } else if (!MoviesManager::instance->isAnyMoviePurchased()) {

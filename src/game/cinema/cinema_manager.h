@@ -51,6 +51,8 @@ public:
 
     bool isAnyCustomerWaiting() const { return GetcustomerwaitingScreenId() >= 0; }
     int GetcustomerwaitingScreenId() const;
+    /// The line for the customers who wait in this screen, with the number of a hall after its words.
+    std::string WaitingLine(int screenId) const;
     bool isFirstScreenUnlocked() const;
     int GetScreenIdWherePlayerIs() const;
     Ref<CinemaScreen> GetDirtyScreen();
