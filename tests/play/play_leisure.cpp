@@ -1,6 +1,8 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "content/progression/progression_tables.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -700,6 +702,9 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
             player.Wait(0.5f);
             continue;
         }
+        // With the bucket in hand, the line says where it goes rather than where to take it from.
+        EXPECT_EQ(Stranger::AreaLine(),
+                  machine.IsWasher() ? "Put Your Bucket In The Washer" : "Put Your Bucket In The Dryer");
         player.Click().Wait(0.5f);
         ASSERT_EQ(machine.currentBucketRef, load);
         // The line follows the player's load, not the work that the staff see to meanwhile.
@@ -728,6 +733,8 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
+    player.Wait(0.6f);
+    EXPECT_EQ(Stranger::AreaLine(), "Point At The Customer And Click To Hand Over Your Bucket");
     const int cash = Cash();
     const int served = laundry.ServedCustomerCount();
     const int order = load->orderNumber;
@@ -756,11 +763,20 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     const Ref<LaundaryBucket> load = WaitingBucket(laundry);
     player.WalkTo(*load).Click().WaitUntil(
         "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
-    const std::set<std::string> ownSteps = {"Get Bucket From Bucket Counter And Place In Washer",
-                                            "Wait For The Washer: Your Bucket Goes In Next"};
-    EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
-    for (const std::string& line : Stranger::AreaLinesOver(player, 10)) {
-        EXPECT_TRUE(ownSteps.contains(line)) << line;
+    // With the bucket in hand, the line says where it goes, or when the washer that it waits for frees; one that a
+    // laundryman is loading or emptying has no time to give. The line is a look behind a washer that has just started.
+    const std::regex waiting("Wait For The Washer, Free In [0-9]+:[0-9][0-9]: Your Bucket Goes In Next");
+    const auto isOwnStep = [&](const std::string& line) {
+        const bool isAnyWorking = std::ranges::any_of(laundry.laundaryMachines, [](const auto& machine) {
+            return machine->IsWasher() && machine->currentStatus == LaundaryMachines::MachineStatus::Working &&
+                   machine->SecondsToFree() < machine->machineWorkingTime - 1;
+        });
+        return line == "Put Your Bucket In The Washer" || std::regex_match(line, waiting) ||
+               (!isAnyWorking && line == "Wait For The Washer: Your Bucket Goes In Next");
+    };
+    for (int look = 0; look < 20; ++look) {
+        EXPECT_TRUE(isOwnStep(Stranger::AreaLine())) << Stranger::AreaLine();
+        player.Wait(0.5f);
     }
 
     // With every washer busy, one that finishes is a laundryman's to empty: what it says at the player's look agrees
@@ -778,7 +794,7 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     (*washer)->machineWorkingTime = 0;
     for (int look = 0; look < 8 && !(*washer)->isOccupied; ++look) {
         player.Wait(0.25f);
-        if (Stranger::AreaLine() == "Wait For The Washer: Your Bucket Goes In Next") {
+        if (Stranger::AreaLine().starts_with("Wait For The Washer")) {
             EXPECT_FALSE(player.Reads("Put your bucket down")) << "the washer asks for the bucket that the line keeps";
         }
     }

@@ -192,11 +192,22 @@ bool LaundaryMachines::IsPlayersToEmpty() const {
            (HoldsPlayersLoad() || !laundry || !laundry->AreLaundrymenAtWork());
 }
 
+float LaundaryMachines::SecondsToFree() const {
+    return currentStatus == MachineStatus::Working ? machineWorkingTime - machineTimer
+                                                   : std::numeric_limits<float>::max();
+}
+
+std::string LaundaryMachines::FreeIn() const {
+    if (currentStatus != MachineStatus::Working) {
+        return {};
+    }
+    const int seconds = std::max(0, CeilToInt(SecondsToFree()));
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
+
 std::string LaundaryMachines::WhyBusy(bool handsFull) const {
     if (currentStatus == MachineStatus::Working) {
-        const int seconds = std::max(0, CeilToInt(machineWorkingTime - machineTimer));
-        std::string busy = fmt::format(fmt::runtime(Translate("Machine Is In Use! Free in {}")),
-                                       fmt::format("{}:{:02}", seconds / 60, seconds % 60));
+        std::string busy = fmt::format(fmt::runtime(Translate("Machine Is In Use! Free in {}")), FreeIn());
         const Ref<LaundaryBucket> held = HeldItem<LaundaryBucket>();
         if (currentBucketRef && currentBucketRef->isPlayersLoad) {
             busy += ". " + Translate("Your load is in it");

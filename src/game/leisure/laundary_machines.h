@@ -53,6 +53,10 @@ public:
     void DeliverOrderToEmployee(Object& bucketHoldingPos);
     void OnUpdateMachineDisplayText(std::string_view text);
     void SetMachineTimer(int remTimer);
+    /// How long until a working machine frees; the longest time there is while it does not work.
+    float SecondsToFree() const;
+    /// When a working machine frees, as minutes and seconds; empty while it does not work.
+    std::string FreeIn() const;
 
     int PlacedItemsCount() const override { return 0; }
     bool CanPickItem() override { return !isOccupied && currentStatus == MachineStatus::Free; }

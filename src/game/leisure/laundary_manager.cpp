@@ -5,6 +5,7 @@
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
@@ -391,45 +392,56 @@ bool LaundaryManager::GuideTheBucketInHand() {
         });
         return found == laundaryMachines.end() ? nullptr : Ref<Object>(&(*found)->GetObject());
     };
-    // What the line promises, the machines keep: the next of them to free takes no laundryman's load.
-    const auto promiseMachine = [&](bool washer) {
-        Ref<Object> first;
+    // What the line promises, the machines keep: the next of them to free takes no laundryman's load. The line leads
+    // to the one of them that frees first, and says when.
+    const auto waitFor = [&](bool washer) {
+        Ref<LaundaryMachines> next;
         for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
             if (machine->IsWasher() == washer) {
                 machine->isPromisedToPlayer = true;
-                first = first ? first : Ref<Object>(&machine->GetObject());
+                next = !next || machine->SecondsToFree() < next->SecondsToFree() ? machine : next;
             }
         }
-        return first;
+        const std::string when = next ? next->FreeIn() : std::string();
+        const Ref<Object> at = next ? Ref<Object>(&next->GetObject()) : nullptr;
+        if (when.empty()) {
+            ShowProgress(washer ? "Wait For The Washer: Your Bucket Goes In Next"
+                                : "Wait For The Dryer: Your Bucket Goes In Next",
+                         at);
+            return;
+        }
+        const std::string_view line = washer ? "Wait For The Washer, Free In {}: Your Bucket Goes In Next"
+                                             : "Wait For The Dryer, Free In {}: Your Bucket Goes In Next";
+        ShowProgress(fmt::format(fmt::runtime(Translate(line)), when), at);
     };
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     switch (bucket->currentStatus) {
         // With every machine of the kind busy, the bucket waits in hand for the next one, which is kept for it.
         // A finished machine that nobody else will empty is the player's to empty first, with the bucket put down.
+        // The bucket is in hand already: the line speaks of the step that it takes next.
         case BucketStatus::Dirty:
             if (const Ref<Object> washer = freeMachine(true)) {
-                ShowProgress("Get Bucket From Bucket Counter And Place In Washer", washer);
+                ShowProgress("Put Your Bucket In The Washer", washer);
             } else if (const Ref<Object> finished = toEmpty(true)) {
                 ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Washer", finished);
             } else {
-                ShowProgress("Wait For The Washer: Your Bucket Goes In Next", promiseMachine(true));
+                waitFor(true);
             }
             return true;
         case BucketStatus::Wet:
             if (const Ref<Object> dryer = freeMachine(false)) {
-                ShowProgress("Get Clean Clothes From Washer And Place In Dryer", dryer);
+                ShowProgress("Put Your Bucket In The Dryer", dryer);
             } else if (const Ref<Object> finished = toEmpty(false)) {
                 ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Dryer", finished);
             } else {
-                ShowProgress("Wait For The Dryer: Your Bucket Goes In Next", promiseMachine(false));
+                waitFor(false);
             }
             return true;
         default:
             break;
     }
     if (customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
-        ShowProgress("Pick up the basket & point and click on the customer to hand over",
-                     customers.CurrentCustomerObject());
+        ShowProgress("Point At The Customer And Click To Hand Over Your Bucket", customers.CurrentCustomerObject());
         return true;
     }
     const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
