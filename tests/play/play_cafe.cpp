@@ -17,6 +17,7 @@
 #include "game/goods/hands.h"
 #include "game/player/surroundings.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/area_progress_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
@@ -514,9 +515,19 @@ TEST_P(PlayCafeStaffed, WithNoOrderOfThePlayersTheLineStaysOnTheOrderCounter) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
     player.WalkTo(TheBurgerMachine(), 3);
-    const std::set<std::string> lines = Stranger::AreaLinesOver(player, 60);
+    // Nor is the player told to carry the burgers that the chef makes meanwhile: the waiter carries them.
+    const int served = Cafe().ServedCustomerCount();
+    std::set<std::string> lines;
+    bool isToldToCarry = false;
+    for (int look = 0; look < 120; ++look) {
+        lines.insert(Stranger::AreaLine());
+        isToldToCarry |= player.Toast() == "Order prepared, place at delivery counter";
+        player.Wait(0.5f);
+    }
     EXPECT_EQ(lines, std::set<std::string>{"Serve Customers At The Counter"})
         << fmt::format("{}", fmt::join(lines, " | "));
+    EXPECT_GT(Cafe().ServedCustomerCount(), served) << "the staff serve nobody meanwhile";
+    EXPECT_FALSE(isToldToCarry) << "the player is told to carry the waiter's burger";
 }
 
 /// With the whole staff at work, the order that the player takes keeps the line while it is theirs, whoever comes to
@@ -538,6 +549,80 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
         player.Wait(0.5f);
     }
+}
+
+/// Uses up what a raw ingredient's container of the machine holds, as the chef does with its last piece, and lets the
+/// cafe see it.
+void UseUpAll(BurgerMachine& machine, int container) {
+    for (int slot = 0; slot < int(machine.machineContainers[container].itemPlacers.size()); ++slot) {
+        if (machine.machineContainers[container].itemPlacers[slot].isOccupied) {
+            machine.UseUpIngredient(container, slot);
+        }
+    }
+    Cafe().CheckCafeProgress();
+}
+
+/// A raw ingredient's container that this recipe does not take from.
+int UnusedContainer(const BurgerMachine& machine, int recipeId) {
+    const std::vector<int> used = ContainersOf(machine, recipeId);
+    for (int container = 1; container < int(machine.machineContainers.size()); ++container) {
+        if (std::ranges::count(used, container) == 0 &&
+            machine.machineContainers[container].First().itemStage == ItemStage::Raw) {
+            return container;
+        }
+    }
+    throw std::logic_error("every container serves the order");
+}
+
+/// With the whole staff at work, an ingredient used up while the player makes their own order is the restocker's to
+/// put back: the line keeps to the player's own step, in the cooking view too, and with the made tray in hand it and
+/// the marker lead to the delivery counter. The made order is told once, and not while the player carries it.
+TEST_P(PlayCafeStaffed, AnIngredientUsedUpIsTheRestockersWhileThePlayerServes) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    const int emptied = UnusedContainer(machine, customer->recipeID);
+    const std::string missing = "Place " + machine.ProcessName(emptied) + " At Burger Machine";
+    const auto readsMissing = [&] { return Stranger::AreaLine() == missing || player.Reads(missing); };
+
+    player.WalkTo(machine).Wait(0.3f);
+    player.WaitUntil(
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
+    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    UseUpAll(machine, emptied);
+    EXPECT_FALSE(readsMissing()) << "the line follows the restocker's step";
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
+    EXPECT_EQ(player.Toast(), "Order prepared, place at delivery counter") << "the player's own order is told";
+    // Once the next order comes up, the news no longer covers the containers that it is taken from.
+    player.Wait(1.2f).Picture("cafe_made_in_cooking_view");
+    if (machine.currentRecipeOrder >= 0) {
+        EXPECT_NE(player.Toast(), "Order prepared, place at delivery counter");
+    }
+    player.Press("LeaveMachine").Wait(1.2f);
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    UseUpAll(machine, emptied);
+    player.Wait(0.6f);
+    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter");
+    EXPECT_EQ(UIController::instance->areaProgress->Place().Get(), &Cafe().cafeDeliveryCounter->GetObject())
+        << "the marker leads elsewhere than to the delivery counter";
+    player.Picture("cafe_tray_in_hand");
+    // Whatever the chef makes meanwhile is the waiter's to carry, and the player carries theirs.
+    player.Wait(3.5f);
+    for (int look = 0; look < 20; ++look) {
+        EXPECT_NE(player.Toast(), "Order prepared, place at delivery counter") << "the hint comes back";
+        EXPECT_FALSE(readsMissing());
+        player.Wait(0.5f);
+    }
+    player.WalkTo("Cafe/DeliveryCounter").Picture("cafe_delivery_counter").Click();
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

@@ -41,6 +41,9 @@ constexpr int kCafeLevel = 8;
 constexpr int kCafePrice = 5000;
 constexpr Spot kOrderCounter{{5.4f, 0, 5.2f}, 180};
 constexpr Spot kDeliveryCounter{{-0.4f, 0, 7.6f}, 180};
+/// Low enough to stay in view over the counter from beside it, clear of the HUD's top, and above the heads of those who
+/// wait.
+constexpr float kPickUpSignHeight = 2.3f;
 constexpr Spot kStaffEntrance{{8, 0, 11}, -90};
 constexpr Vec3 kQueue[] = {{5.4f, 0, 4.15f}, {5.4f, 0, 3.25f}, {5.4f, 0, 2.35f}, {6.5f, 0, 1.6f}, {7.5f, 0, 1.0f}};
 constexpr Vec3 kWaiting[] = {{2.2f, 0, 6.1f}, {3.2f, 0, 6.1f}, {2.2f, 0, 5.1f}, {3.2f, 0, 5.1f}};
@@ -269,7 +272,8 @@ void Furnish(Object& building, const Plot& plot) {
     batch.Prop("cafe_plant", {8.2f, 0, 3.2f});
     batch.Patch({0, 0.014f, 9.9f}, {17, 3.6f}, {kit::Surface::Tiles, palette::kWhite});
     kit::Sign(building, {{5.4f, 2.55f, 5.4f}, 180}, "ORDER HERE", {2, 0.5f}, palette::kRed);
-    kit::Sign(building, {{-0.4f, 2.55f, 7.7f}, 180}, "PICK UP", {2, 0.5f}, palette::kTeal);
+    kit::Sign(building, {{kDeliveryCounter.position.x, kPickUpSignHeight, 7.7f}, 180}, "PICK UP", {2, 0.5f},
+              palette::kTeal);
 }
 
 } // namespace

@@ -60,6 +60,8 @@ void BurgerMachine::EnableCurrentRecipeOrderUI() {
         return;
     }
     currentRecipeOrder = recipe;
+    // The news of the last order made would cover the containers that the next one is taken from.
+    UIController::instance->WithdrawInstruction("Order prepared, place at delivery counter");
     Hud().ShowRecipeUI(recipe);
     if (stackedIngredients.empty()) {
         UpdateIngredientInstruction(spawnCounter);
@@ -301,7 +303,10 @@ void BurgerMachine::MakeProduct(int recipeId) {
         placer->isOccupied = false;
     }));
     OnIngredientUsedRemoveSaveItem();
-    ReportCooking("Order prepared, place at delivery counter");
+    // Said once for what the player is to carry: not again while they carry a tray or another waits for them.
+    if (const Ref<CafeTray> tray = product.Get<CafeTray>(); !tray || Cafe().IsMadeTrayNews(*tray)) {
+        ReportCooking("Order prepared, place at delivery counter");
+    }
     currentRecipeOrder = -1;
     Hud().DisableCurrentRecipeUI();
     if (!ChefAtWork()) {

@@ -11,6 +11,7 @@
 #include "game/core/game_controller.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -164,8 +165,8 @@ void CafeManager::CheckCafeProgress() {
         status = CafeStatus::NotReady;
     } else if (isMissing) {
         CompleteTask("Prepare_Cafe");
-        text = missingText;
-        place = BurgerMachinePlace();
+        text = IsPlayersStepBeforeStock() ? ProgressText(true) : missingText;
+        place = IsPlayersStepBeforeStock() ? ProgressPlace() : BurgerMachinePlace();
         status = CafeStatus::NotReady;
     } else {
         CompleteTask("Stock_Cafe_Raw");
@@ -174,6 +175,7 @@ void CafeManager::CheckCafeProgress() {
         text = ProgressText(true);
         place = ProgressPlace();
     }
+    isShortOfIngredients = remaining < 0 && isMissing;
     if (Status() > CafeStatus::NotPurchased) {
         SetStatus(status);
     }
@@ -184,15 +186,17 @@ void CafeManager::CheckCafeProgress() {
 }
 
 void CafeManager::RefreshGuidance() {
-    if (Status() != CafeStatus::Ready || !IsPurchased()) {
+    if ((Status() != CafeStatus::Ready && !isShortOfIngredients) || !IsPurchased()) {
         return;
     }
     std::string text = ProgressText(true);
     Ref<Object> place = ProgressPlace();
     // An ingredient that the chef or the player has used the last of is told at once: what to put in the machine.
     if (const auto [isMissing, missingText] = IsAnyProductPlacedInBurgerMachine();
-        isMissing && text == "Prepare Required Product At Burger Machine") {
+        isMissing && !IsPlayersStepBeforeStock() &&
+        (isShortOfIngredients || text == "Prepare Required Product At Burger Machine")) {
         text = missingText;
+        place = BurgerMachinePlace();
     }
     UIController::instance->UpdateGameProgressText(true, text, place);
     GuideAtCounter(text, place);
@@ -298,6 +302,35 @@ bool IsAnyAtWork(const std::vector<Ref<Employee>>& workers) {
 bool CafeManager::IsKitchensWork() const {
     const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance;
     return staff && IsAnyAtWork(staff->chefAvlable) && IsAnyAtWork(staff->waiterAvlable) && !IsAnyOrderToServe();
+}
+
+/// Whether a restocker is at work, who fills an emptied container within seconds.
+bool CafeManager::IsRestockersWork() const {
+    const Ref<EmployeeManager> staff = EmployeeManager::Instance;
+    return staff && std::ranges::any_of(staff->spawnedEmployees, [](const Ref<Employee>& worker) {
+               return worker && worker.As<CafeRestocker>() && !worker->IsSuspended();
+           });
+}
+
+/// Whether the line keeps to the player's own step over an ingredient that the burger machines miss: a tray in the
+/// player's hands goes to the delivery counter first, and the restocker's work is no step of the player's.
+bool CafeManager::IsPlayersStepBeforeStock() const {
+    return HeldTray() || IsRestockersWork();
+}
+
+bool CafeManager::IsMadeTrayNews(const CafeTray& made) const {
+    const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance;
+    const bool isWaiterAtWork = staff && IsAnyAtWork(staff->waiterAvlable);
+    const auto isToCarry = [&](const CafeTray& tray) { return !isWaiterAtWork || IsPlayersTray(tray); };
+    if (!isToCarry(made) || HeldTray()) {
+        return false;
+    }
+    return std::ranges::none_of(cafeMachines, [&](const Ref<CafeMachine>& machine) {
+        return std::ranges::any_of(machine->finalProductPlacer, [&](const ProductPlacer& placer) {
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            return tray && tray.Get() != &made && !placer->isPicked && isToCarry(*tray);
+        });
+    });
 }
 
 /// Whether a made order waits on its machine for the player to carry: a waiter at work carries those that the player

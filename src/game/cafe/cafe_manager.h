@@ -169,6 +169,9 @@ public:
     bool HasPlayersOrderToMake() const;
     /// Whether the player made this tray and is still about to serve it: no waiter carries it off meanwhile.
     bool IsPlayersTray(const CafeTray& tray) const;
+    /// Whether a tray just made is news to the player: theirs to carry, with no tray in hand and no other of theirs
+    /// waiting on a machine, of which they were told already.
+    bool IsMadeTrayNews(const CafeTray& made) const;
     /// The chef that holds the machine and could leave it to the player now; none while no chef could.
     Ref<CafeChef> ChefToStepAside(const CafeMachine& machine) const;
     Ref<GrillMachine> CheckForGrillMachine() const;
@@ -215,6 +218,10 @@ private:
     bool IsToTakeOnNext() const;
     bool IsTrayToCarry() const;
     Ref<Object> MadeTray() const;
+    bool IsRestockersWork() const;
+    bool IsPlayersStepBeforeStock() const;
 
     std::vector<int> noExpansions;
+    /// Every slot is filled and only an ingredient is missing from the burger machines.
+    bool isShortOfIngredients = false;
 };
