@@ -19,7 +19,7 @@ constexpr int kLongestPath = 512;
 /// Detour's polygon references have this many bits to share between tile and polygon.
 constexpr int kReferenceBits = 22;
 /// Tiles made again are remembered, as cars that stop and drive on often leave one as it was a moment before.
-constexpr size_t kRememberedTiles = 256;
+constexpr size_t kRememberedTiles = 1024;
 constexpr uint16_t kGroundFlag = 1;
 constexpr uint16_t kUpstairsFlag = 2;
 
