@@ -3,8 +3,10 @@
 #include "content/kit/plots.h"
 #include "content/progression/progression_tables.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/ui_rect.h"
 #include "game/business/business.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/core/game_controller.h"
@@ -397,10 +399,28 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
     player.WaitUntil(
         "the ship is in port", [] { return !CruiseManager::IsOnVoyage(); }, 600);
-    EXPECT_TRUE(player.Reads("Voyage Completed! In port the businesses on board close."));
+    EXPECT_EQ(player.Toast(), "Voyage Completed!");
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym) || Businesses::IsOpen(BusinessKind::Laundary));
+    // The voyage's reward dims the screen as the ship arrives. What closed in port is told once it has gone, where it
+    // is read whole at its usual place, in a small window or a large.
+    EXPECT_TRUE(player.Sees("RewardPanel"));
+    player.Frames(5);
+    EXPECT_FALSE(player.Reads("In port the businesses on board close."));
     Novice novice(player);
     novice.Settle();
+    player.WaitToRead("In port the businesses on board close. The next voyage opens them", 5);
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 540}, {2560, 1440}}) {
+        player.Resize(width, height).Frames(3);
+        const Rect words = player.Find("ToastBox/Toast").Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(words.min.x >= 0 && words.min.y >= 0 && words.max.x <= Screen::Size().x &&
+                    words.max.y <= Screen::Size().y)
+            << width << "x" << height << ": the notice lies from " << words.min.x << "," << words.min.y << " to "
+            << words.max.x << "," << words.max.y;
+        if (width == 1280) {
+            player.Picture("voyage_port_notice");
+        }
+    }
+    player.Resize(1280, 720).Frames(2);
 
     // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
     player.Tap(Key::Tab).Press("Computer/TabHome");

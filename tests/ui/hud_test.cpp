@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/kit/widgets.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
@@ -184,6 +185,25 @@ TEST(Toast, KeepsBetweenThePanelsAtTheSidesAndClearOfTheClock) {
     player.Frames(2);
     EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Card")));
     EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Clock")));
+}
+
+// Over a dialog that dims the screen, such as a reward, a message too long for one line wraps within the window rather
+// than running off both sides.
+TEST(Toast, OverADimmingDialogALongOneWrapsWithinTheWindow) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    Object& card = kit::Card(*UIController::instance->fpsModePanel, "Card", at::Center(0, 0, 560, 560));
+    card.Add<DialogCard>().shadesWhatIsUnder = true;
+    UIController::instance->DisplayInstructions(
+        "In port the businesses on board close. The next voyage opens them, and the computer's home page opens the "
+        "stores, the laundry and the cafe now");
+    for (const auto& [width, height] : {std::pair{1280, 720}, {960, 540}}) {
+        player.Resize(width, height).Frames(3);
+        const Rect words = player.Find("ToastBox/Toast").Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(words.min.x >= 0 && words.max.x <= Screen::Size().x && words.min.y >= 0 &&
+                    words.max.y <= Screen::Size().y)
+            << width << "x" << height << ": from " << words.min.x << "," << words.min.y << " to " << words.max.x << ","
+            << words.max.y;
+    }
 }
 
 // Over the computer a message shows in its header, clear of the page's headings and prices.

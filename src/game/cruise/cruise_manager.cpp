@@ -4,7 +4,6 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
-#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/cabin_comfort_manager.h"
@@ -25,6 +24,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace {
 
@@ -37,6 +37,8 @@ constexpr float kShotSeconds = 5;
 constexpr float kShoppersLeaveAfter = 3;
 constexpr float kOffLoadSeconds = 15;
 constexpr int kArrivalXp = 50;
+/// How long nothing may cover the HUD before the notice that the businesses closed in port is told.
+constexpr float kClearScreenSeconds = 1;
 constexpr std::string_view kClosedInPort =
     "In port the businesses on board close. The next voyage opens them, and the computer's home page opens the "
     "stores, the laundry and the cafe now";
@@ -205,13 +207,30 @@ void CruiseManager::OnVoyageEnds() {
 
     const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
     VoyageCity = DestinationTitle(destination);
-    // Everything on board has just closed, which the player should not have to find out business by business.
-    Toast(Translate("Voyage Completed!") + " " + Translate(kClosedInPort));
+    Toast("Voyage Completed!");
     GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
     GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
+    Start(TellThatTheBusinessesClose());
     GrantXp(kArrivalXp);
     PlayCruiseAnnouncement(CruiseAnnouncementManager::Instance->VoyageFinishedAnnouncement);
     Start(BackToMaintance());
+}
+
+// Everything on board has just closed, which the player should not have to find out business by business. The
+// voyage's reward comes up as the ship arrives, or once the player leaves the counter they work at, and a notice this
+// long is read in full only once that and every screen have been out of the way a moment; it goes unsaid if the ship
+// has sailed again by then.
+Routine CruiseManager::TellThatTheBusinessesClose() {
+    const auto isScreenBusy = [] { return PopUpQueue::instance && PopUpQueue::instance->IsScreenBusy(); };
+    for (float clearSince = Time::Now(); Time::Now() - clearSince < kClearScreenSeconds;) {
+        co_await NextFrame();
+        if (isScreenBusy()) {
+            clearSince = Time::Now();
+        }
+    }
+    if (!IsOnVoyage()) {
+        Toast(kClosedInPort);
+    }
 }
 
 Routine CruiseManager::BackToMaintance() {

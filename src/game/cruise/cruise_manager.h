@@ -66,6 +66,7 @@ private:
     Routine ResumeVoyage();
     void GetUnderWay();
     Routine BackToMaintance();
+    Routine TellThatTheBusinessesClose();
     void OffLoad();
     void CloseCruiseMainDoor();
     void UnlockruiseMainDoor();

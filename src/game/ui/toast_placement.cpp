@@ -467,11 +467,13 @@ void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
 
 void ClearOfDialogs::OnLateUpdate() {
     // The HUD, its readouts and the panels at its sides are out of sight while a dialog or a screen covers it; over a
-    // screen, whose header has a toast in its middle, the toast keeps its width, and over a dialog it may take all.
+    // screen, whose header has a toast in its middle, the toast keeps its width, and over a dialog it may take the
+    // window's, and no more: a long one goes on more lines, whole.
     const bool isShaded = std::ranges::any_of(Roster<DialogCard>::All(), &DialogCard::shadesWhatIsUnder);
     const bool isHudInSight = !isShaded && std::ranges::none_of(Roster<DialogCard>::All(), &DialogCard::coversTheHud);
     if (widest > 0) {
-        KeepWithin(isShaded ? 0 : widest, !isShaded && !isHudInSight);
+        const float window = Screen::Size().x / Canvas::ScreenScale() - 2 * kEdge;
+        KeepWithin(isShaded ? window : widest, !isShaded && !isHudInSight);
     }
     UiRect& rect = *Get<UiRect>();
     if (!movedTo || rect.place.offset != *movedTo) {

@@ -96,8 +96,8 @@ public:
     /// alone, and of no dialog's card, since the dialog shades it; the toasts pass over it.
     bool amongToasts = true;
     /// In canvas units: a toast's words that would be wider go on more lines, so that it keeps between the panels at
-    /// the sides of the HUD, or in the middle of a screen's header; not while a dialog shades them. Nothing for no
-    /// limit.
+    /// the sides of the HUD, or in the middle of a screen's header; while a dialog shades them, they go on more lines
+    /// only where they would be wider than the window. Nothing for no limit.
     float widest = 0;
 
     void OnEnable() override;
