@@ -119,7 +119,7 @@ TEST(PlayStaff, ACleanerIsRenewedOnlyWhileCashAndBlitzLast) {
     Player player = Begin(save);
 
     // The player is told what the renewal took, under whatever else the HUD says.
-    player.WaitToRead("Rosa works one more day: $120 and 4 Blitz paid in wages", 12).Wait(13);
+    player.WaitToRead("Rosa stays a day: $120 and 4 Blitz", 12).Picture("staff_wages").Wait(13);
     EXPECT_EQ(Record().playerCash, 10);
     EXPECT_EQ(Record().playerBlitz, 5);
     EXPECT_GT(Worker(EmployeeType::Cleaner)->savableData.remDutyTime, kDay - 30);

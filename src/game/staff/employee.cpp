@@ -232,8 +232,7 @@ void Employee::HandleEndDuty() {
     ChangeCash(-price, "Wages");
     ChangeBlitz(-blitz);
     UpdateWorkingTime(GameController::instance->SecondsPerDay());
-    TellMoneyNews(
-        fmt::format("{} works one more day: ${} and {} Blitz paid in wages", Profile().DisplayName(), price, blitz));
+    TellMoneyNews(fmt::format("{} stays a day: ${} and {} Blitz", Profile().DisplayName(), price, blitz));
 }
 
 int Employee::GetEmployeePrice() const {
