@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/type/text_block.h"
+#include "engine/ui/ui_inputs.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 
@@ -76,6 +77,58 @@ TEST_F(Interface, AMirroredPanelLaysItselfOutFromTheRightAndItsSliderFollows) {
     Tap(Key::MouseLeft);
     EXPECT_NEAR(slider.GetValue(), 0.9f, 0.01f);
     EXPECT_NEAR(RectOf(slider.handle->GetObject()).Center().x, press.x, 1) << "the handle is where it was pressed";
+}
+
+// A card that sizes itself to its words is laid out again only when something that its place comes from changes, and
+// each such thing is noticed.
+TEST_F(Interface, WhatALayoutReadTellsWhenItsResultWouldChange) {
+    struct Card {
+        Object& panel;
+        Object& column;
+        Text& words;
+        Object& aside;
+    };
+    const auto build = [&](std::string_view name) {
+        Object& panel = AddRect(screen, name, Place::At(Anchor::kTopLeft, {10, -10}, {300, 0}));
+        Object& column = AddRect(panel, "Column", Place::At(Anchor::kTopLeft, {}, {300, 0}));
+        column.Add<Layout>(Layout::Kind::Column, 4).fitHeight = true;
+        Text& words = AddRect(column, "Words", Place::Sized(0, 0)).Add<Text>("Serve two guests", 17.0f);
+        Object& aside = AddRect(screen, "Aside", Place::Sized(50, 50));
+        return Card{panel, column, words, aside};
+    };
+    const struct {
+        std::string_view change;
+        std::function<void(Card&)> make;
+    } cases[] = {
+        {"words", [](Card& card) { card.words.text = "Serve three guests and clean two rooms"; }},
+        {"type size", [](Card& card) { card.words.size = 30; }},
+        {"a row added", [](Card& card) { AddRect(card.column, "Row", Place::Sized(0, 20)); }},
+        {"a row hidden", [](Card& card) { card.words.GetObject().SetActive(false); }},
+        {"words switched off", [](Card& card) { card.words.SetEnabled(false); }},
+        {"spacing", [](Card& card) { card.column.Get<Layout>()->spacing = 10; }},
+        {"place", [](Card& card) { card.panel.Get<UiRect>()->place.offset.x = 40; }},
+        {"scale", [](Card& card) { card.panel.SetLocalScale(0.5f); }},
+        {"parent", [](Card& card) { card.column.SetParent(card.aside, Keep::Local); }},
+        {"window",
+         [](Card&) {
+             Screen::SetSize({1920, 1080});
+         }},
+    };
+    for (const auto& [change, make] : cases) {
+        Screen::SetSize({1280, 720});
+        Card card = build(change);
+        UiInputs inputs;
+        EXPECT_TRUE(inputs.Changed()) << "before it is first laid out";
+        Rect laidOut;
+        inputs.Record([&] { laidOut = card.column.Get<UiRect>()->ScreenRect(); });
+        EXPECT_FALSE(inputs.Changed()) << change;
+        card.aside.Get<UiRect>()->place.offset = {200, 200};
+        EXPECT_FALSE(inputs.Changed()) << "what it was not laid out from, before the " << change;
+        make(card);
+        EXPECT_TRUE(inputs.Changed()) << change;
+        inputs.Record([&] { laidOut = card.column.Get<UiRect>()->ScreenRect(); });
+        EXPECT_FALSE(inputs.Changed()) << "laid out again after the " << change;
+    }
 }
 
 TEST_F(Interface, WhateverLiesOnTopTakesPressesAndKeys) {

@@ -5,6 +5,8 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/ui/ui_inputs.h"
+
 namespace {
 
 constexpr int kX = 0;
@@ -54,6 +56,7 @@ float Gaps(const Layout& layout, size_t count) {
 
 /// The active children that belong to this canvas.
 std::vector<UiSlot> ActiveChildren(const UiParts& parent) {
+    UiInputs::NoteChildren(*parent.object);
     std::vector<UiSlot> slots;
     slots.reserve(parent.object->ChildCount());
     for (Object* child : parent.object->ChildrenInPlace()) {
@@ -342,6 +345,7 @@ UiParts::UiParts(Object& object) : object(&object) {
         masks = masks || &type == &typeid(Mask);
         control = control ? control : AsControl(component, type);
     }
+    UiInputs::Note(*this);
 }
 
 Affine Affine::operator*(const Affine& inner) const {
@@ -409,6 +413,7 @@ UiSlot ArrangeChild(const UiParts& parent, Vec2 size, bool mirrored, const UiPar
 }
 
 bool IsMirrored(const Object& object) {
+    UiInputs::NoteObject(object);
     if (const Ref<UiRect> rect = object.Get<UiRect>(); rect && rect->mirrored) {
         return true;
     }

@@ -16,6 +16,8 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 point) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 struct Margins {
@@ -34,6 +36,8 @@ struct Place {
     Vec2 size;
     /// In a row or column: its share of the room left over along that axis.
     float flex = 0;
+
+    bool operator==(const Place&) const = default;
 
     /// A fixed size whose own `anchor` point lies `offset` from the parent's.
     static Place At(Vec2 anchor, Vec2 offset, Vec2 size);

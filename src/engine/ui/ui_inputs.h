@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ui/type/markup.h"
+#include "engine/ui/ui_rect.h"
+
+class Text;
+class ScrollView;
+struct UiParts;
+
+/// What laying out read of the interface, so that whoever keeps a layout's result can tell cheaply whether laying out
+/// again would give the same, rather than laying out in every frame: for each object met, its components, its
+/// rectangle's place, its scale and turn, its layout's settings, its words, its list's scroll and the children laid
+/// out in it; and the window's size.
+class UiInputs {
+public:
+    /// Runs `layOut`, noting what it reads in place of what was noted before.
+    template <class LayOut>
+    void Record(const LayOut& layOut) {
+        Begin();
+        layOut();
+        End();
+    }
+    /// Whether anything noted has changed since it was noted; so it has before the first recording.
+    bool Changed() const;
+
+    /// For laying out: notes an object's parts, and that its children were gone through, while something records.
+    static void Note(const UiParts& parts) {
+        if (recording) [[unlikely]] {
+            for (UiInputs* inputs = recording; inputs; inputs = inputs->outer) {
+                inputs->Add(parts);
+            }
+        }
+    }
+    static void NoteChildren(const Object& object) {
+        if (recording) [[unlikely]] {
+            for (UiInputs* inputs = recording; inputs; inputs = inputs->outer) {
+                inputs->AddChildren(object);
+            }
+        }
+    }
+    /// Notes an object that laying out asks about without taking its parts, such as whether it is mirrored.
+    static void NoteObject(const Object& object) {
+        if (recording) [[unlikely]] {
+            NoteParts(object);
+        }
+    }
+
+private:
+    // What laying out read of each kind of component, with the component itself; a kind that the object lacked holds
+    // nothing.
+    struct RectSeen {
+        const UiRect* of = nullptr;
+        Place place;
+        bool ignoreLayout = false;
+        bool mirrored = false;
+
+        void Take(const UiRect& rect);
+        bool Holds() const;
+    };
+    struct LayoutSeen {
+        const Layout* of = nullptr;
+        /// Its kind, spacing, padding, alignment, cell and fitting, in that order.
+        std::array<float, 12> settings{};
+
+        void Take(const Layout& layout);
+        bool Holds() const;
+    };
+    struct TextSeen {
+        const Text* of = nullptr;
+        std::string words;
+        float size = 0;
+        bool wrap = false;
+        bool markup = false;
+        bool westernDigits = false;
+
+        void Take(const Text& text);
+        bool Holds() const;
+    };
+    struct ScrollSeen {
+        const ScrollView* of = nullptr;
+        float scrolled = 0;
+        bool horizontal = false;
+        const UiRect* content = nullptr;
+
+        void Take(const ScrollView& scroll);
+        bool Holds() const;
+    };
+    struct CanvasSeen {
+        const Canvas* of = nullptr;
+        bool inWorld = false;
+        Vec2 worldSize;
+
+        void Take(const Canvas& canvas);
+        bool Holds() const;
+    };
+
+    /// An object as laying out found it.
+    struct Seen {
+        Ref<Object> object;
+        const Object* parent = nullptr;
+        std::vector<Component*> components;
+        /// Those of them that laying out reads, and whether each was enabled.
+        std::vector<std::pair<const Component*, bool>> laidOutBy;
+        bool active = false;
+        bool doomed = false;
+        Vec3 scale;
+        Quat rotation;
+        RectSeen rect;
+        LayoutSeen layout;
+        TextSeen text;
+        ScrollSeen scroll;
+        CanvasSeen canvas;
+        /// Those it had, when they were gone through.
+        std::optional<std::vector<Object*>> children;
+
+        bool IsAsNoted() const;
+    };
+
+    void Begin();
+    void End();
+    void Add(const UiParts& parts);
+    void AddChildren(const Object& object);
+    Seen& Entry(const Object& object);
+    static void NoteParts(const Object& object);
+
+    /// What records now; one that records within another's recording notes for both.
+    static inline UiInputs* recording = nullptr;
+    UiInputs* outer = nullptr;
+
+    std::vector<Seen> seen;
+    /// Each object's entry in `seen`, while recording.
+    std::unordered_map<const Object*, size_t> entries;
+    bool isNoted = false;
+    Vec2 window;
+    Numerals numerals = Numerals::Western;
+};
