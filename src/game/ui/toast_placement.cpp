@@ -9,6 +9,7 @@
 #include "engine/scene/roster.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_inputs.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
@@ -158,17 +159,30 @@ bool StaysHome(const std::vector<Standing>& toasts, const ClearOfDialogs* toast,
     return false;
 }
 
-/// Where the parts kept in sight were laid out, and what that held for: the frame, the rectangles shown and each
-/// part's own place.
+/// Where the parts kept in sight were laid out, and what that was worked out from: the parts and their own places,
+/// which are looked at whenever they are asked about, and all else that laying them out read, looked at once a frame.
 struct PartsLaidOut {
-    int frame = -1;
-    unsigned shownRevision = 0;
+    std::vector<KeptInSight*> parts;
+    std::vector<const UiRect*> partRects;
     std::vector<Place> places;
+    UiInputs inputs;
+    int checkedFrame = -1;
+    unsigned shownRevision = 0;
+    bool forgotten = true;
+    unsigned generation = 0;
     std::vector<Rect> rects;
 
     static PartsLaidOut& Shared() {
         static PartsLaidOut shared;
         return shared;
+    }
+
+    /// Whether the parts are those laid out, each at the place it was laid out at. A part that leaves forgets them,
+    /// so that their rectangles are still there to be asked.
+    bool AreInPlace(const std::vector<KeptInSight*>& now) const {
+        return !forgotten && parts == now &&
+               std::ranges::equal(partRects, places,
+                                  [](const UiRect* rect, const Place& place) { return rect->place == place; });
     }
 };
 
@@ -177,32 +191,45 @@ struct PartsLaidOut {
 const std::vector<Rect>& KeptInSight::ScreenRects() {
     PartsLaidOut& laidOut = PartsLaidOut::Shared();
     const std::vector<KeptInSight*>& parts = Roster<KeptInSight>::All();
-    const auto isInPlace = [](const KeptInSight* part, const Place& place) {
-        const Place& now = part->Get<UiRect>()->place;
-        return now.offset == place.offset && now.size == place.size && now.anchorMin == place.anchorMin &&
-               now.anchorMax == place.anchorMax && now.pivot == place.pivot && now.flex == place.flex;
-    };
-    if (laidOut.frame == Time::Frame() && laidOut.shownRevision == UiRect::Revision() &&
-        std::ranges::equal(parts, laidOut.places, isInPlace)) {
+    // Later in a frame, as placing moves parts, only they and the rectangles shown are looked at again.
+    const bool isSameFrame = laidOut.checkedFrame == Time::Frame() && laidOut.shownRevision == UiRect::Revision();
+    laidOut.checkedFrame = Time::Frame();
+    laidOut.shownRevision = UiRect::Revision();
+    if (laidOut.AreInPlace(parts) && (isSameFrame || !laidOut.inputs.Changed())) {
         return laidOut.rects;
     }
-    laidOut.frame = Time::Frame();
-    laidOut.shownRevision = UiRect::Revision();
-    laidOut.places.clear();
-    laidOut.rects.clear();
+    laidOut.forgotten = false;
     std::vector<Object*> objects;
+    objects.reserve(parts.size());
+    laidOut.partRects.clear();
+    laidOut.places.clear();
     for (const KeptInSight* part : parts) {
-        laidOut.places.push_back(part->Get<UiRect>()->place);
         objects.push_back(&part->GetObject());
+        laidOut.partRects.push_back(part->Get<UiRect>().Get());
+        laidOut.places.push_back(laidOut.partRects.back()->place);
     }
-    for (const UiPlacement& placement : LocateEach(objects)) {
-        laidOut.rects.push_back(placement.toCanvas.Around(placement.size));
+    std::vector<Rect> rects;
+    rects.reserve(parts.size());
+    laidOut.inputs.Record([&] {
+        for (const UiPlacement& placement : LocateEach(objects)) {
+            rects.push_back(placement.toCanvas.Around(placement.size));
+        }
+    });
+    if (rects != laidOut.rects || parts != laidOut.parts) {
+        ++laidOut.generation;
     }
+    laidOut.parts = parts;
+    laidOut.rects = std::move(rects);
     return laidOut.rects;
 }
 
+unsigned KeptInSight::Generation() {
+    ScreenRects();
+    return PartsLaidOut::Shared().generation;
+}
+
 void KeptInSight::Forget() {
-    PartsLaidOut::Shared().frame = -1;
+    PartsLaidOut::Shared().forgotten = true;
 }
 
 void DialogCard::OnEnable() {
@@ -250,9 +277,15 @@ void ClearOfHud::Show() {
 }
 
 Ref<Canvas> ClearOfHud::Plate() {
-    if (!plate || !plate->GetObject().IsActiveInScene()) {
-        plate = Get<Canvas>() ? Get<Canvas>() : GetObject().GetInChildren<Canvas>();
+    if (plate && plate->GetObject().IsActiveInScene()) {
+        return plate;
     }
+    // A plate comes and goes with its rectangle, so one that is missing is looked for again only once one has.
+    if (plateSought == UiRect::Revision()) {
+        return nullptr;
+    }
+    plateSought = UiRect::Revision();
+    plate = Get<Canvas>() ? Get<Canvas>() : GetObject().GetInChildren<Canvas>();
     return plate;
 }
 
@@ -267,7 +300,14 @@ void ClearOfHud::OnLateUpdate() {
     const Vec3 at = isHome ? bubble.Position() : bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
     const std::optional<Vec3> place = ClearPlace(at);
     if (!place) {
-        // Those already out stay out, rather than being drawn again and put out again in every frame.
+        // Those already out stay out, rather than being drawn again and put out again in every frame; they are looked
+        // for again only once a rectangle has come or gone.
+        const auto isOut = [](const Ref<Canvas>& canvas) { return canvas && !canvas->IsEnabled(); };
+        if (!hidden.empty() && hiddenRevision == UiRect::Revision() && std::ranges::all_of(hidden, isOut)) {
+            bubble.SetLocalPosition(home);
+            return;
+        }
+        hiddenRevision = UiRect::Revision();
         const std::vector<Canvas*> plates = bubble.GetAllInChildren<Canvas>();
         for (const Ref<Canvas>& canvas : hidden) {
             if (canvas && std::ranges::find(plates, canvas.Get()) == plates.end()) {
@@ -296,24 +336,37 @@ std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
     if (!camera || !canvas) {
         return at;
     }
-    const Vec3 seen = camera->WorldToScreen(at);
-    if (seen.z <= 0 || seen.z > canvas->cullDistance) {
+    const Sight sight{camera.Get(), camera->Position(), camera->Rotation(),    camera->fieldOfView,  Screen::Size(),
+                      canvas.Get(), canvas->worldSize,  canvas->unitsPerMetre, canvas->cullDistance, at};
+    // One far off or out of the window is placed without asking where the parts lie.
+    if (sight != seenFrom || (partsSeen && *partsSeen != KeptInSight::Generation())) {
+        seenFrom = sight;
+        partsSeen.reset();
+        placeSeen = WorkOutPlace(*camera, *canvas, at);
+    }
+    return placeSeen;
+}
+
+std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at) {
+    const Vec3 seen = camera.WorldToScreen(at);
+    if (seen.z <= 0 || seen.z > canvas.cullDistance) {
         return at;
     }
     // Window pixels to a metre across the view and up it, where the bubble is.
-    const Object& eye = camera->GetObject();
-    const float across = Length(Vec2(camera->WorldToScreen(at + eye.Right())) - Vec2(seen));
-    const float up = Length(Vec2(camera->WorldToScreen(at + eye.Up())) - Vec2(seen));
+    const Object& eye = camera.GetObject();
+    const float across = Length(Vec2(camera.WorldToScreen(at + eye.Right())) - Vec2(seen));
+    const float up = Length(Vec2(camera.WorldToScreen(at + eye.Up())) - Vec2(seen));
     if (across <= 0 || up <= 0) {
         return at;
     }
-    const Vec2 half = canvas->worldSize / canvas->unitsPerMetre / 2.0f * Vec2(across, up);
+    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f * Vec2(across, up);
     Rect shown{Vec2(seen) - half, Vec2(seen) + half};
     const Rect window{{}, Screen::Size()};
     if (!Overlap(shown, window)) {
         return at;
     }
     const std::vector<Rect>& taken = KeptInSight::ScreenRects();
+    partsSeen = KeptInSight::Generation();
     // The least step to a side of each part that it lies under, a few times over for parts side by side.
     const float gap = kGap * Canvas::ScreenScale();
     Vec2 step{};
@@ -378,7 +431,22 @@ void BelowReadouts::OnLateUpdate() {
     }
     rect.place.offset = home;
     movedTo.reset();
-    Rect atHome = rect.ScreenRect();
+    const unsigned partsNow = KeptInSight::Generation();
+    if (partsNow == partsSeen && standsOut == standsOutSeen && !homeSeen.Changed()) {
+        if (shiftSeen != Vec2(0)) {
+            rect.place.offset = home + shiftSeen;
+            movedTo = rect.place.offset;
+        }
+        if (rect.place.offset != before) {
+            KeptInSight::Forget();
+        }
+        return;
+    }
+    partsSeen = partsNow;
+    standsOutSeen = standsOut;
+    shiftSeen = {};
+    Rect atHome;
+    homeSeen.Record([&] { atHome = rect.ScreenRect(); });
     atHome.max.y += standsOut * Canvas::ScreenScale();
     Rect at = atHome;
     const float gap = kGap * Canvas::ScreenScale();
@@ -403,7 +471,8 @@ void BelowReadouts::OnLateUpdate() {
     const float lowest = std::min(0.0f, kEdge * Canvas::ScreenScale() - atHome.min.y);
     const float down = std::max(shift, lowest);
     if (down != 0) {
-        rect.place.offset = home + Vec2(0, down) / Canvas::ScreenScale();
+        shiftSeen = Vec2(0, down) / Canvas::ScreenScale();
+        rect.place.offset = home + shiftSeen;
         movedTo = rect.place.offset;
     }
     if (rect.place.offset != before) {

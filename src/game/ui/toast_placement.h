@@ -5,7 +5,9 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/ui_inputs.h"
 
+class Camera;
 class Canvas;
 struct Rect;
 
@@ -30,9 +32,11 @@ public:
     bool overDialogs = false;
 
     /// Where each running part lies in the window, in the order of Roster<KeptInSight>. All the bubbles and cards that
-    /// keep clear of them ask the same in a frame, so they are laid out once for all; a part that comes, goes or is put
-    /// elsewhere meanwhile is laid out again.
+    /// keep clear of them ask the same, so they are laid out once for all, and again only in a frame after a part
+    /// comes or goes or anything that they are laid out from changes, such as the objectives' words.
     static const std::vector<Rect>& ScreenRects();
+    /// Changes whenever ScreenRects does, for those who keep what they worked out from it.
+    static unsigned Generation();
     /// Lays them out again at the next asking, since something that they lie in has moved.
     static void Forget();
 
@@ -53,14 +57,39 @@ public:
     void OnLateUpdate() override;
 
 private:
+    /// What its place was worked out from: the camera's pose and view, the window, its plate and where it stands. A
+    /// bubble whose person and camera stand still need not be placed again, unless the HUD's parts have moved.
+    struct Sight {
+        const Camera* camera = nullptr;
+        Vec3 eye;
+        Quat turn;
+        float fieldOfView = 0;
+        Vec2 window;
+        const Canvas* plate = nullptr;
+        Vec2 plateSize;
+        float unitsPerMetre = 0;
+        float cullDistance = 0;
+        Vec3 at;
+
+        bool operator==(const Sight&) const = default;
+    };
+
     /// Where it would stand, in the world, to be seen clear of the HUD: at home, or stepped aside; none for not drawn.
     std::optional<Vec3> ClearPlace(const Vec3& at);
+    std::optional<Vec3> WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at);
     /// Its own plate, or the first on it, as on a board with words on both faces.
     Ref<Canvas> Plate();
     /// Draws again what it put out.
     void Show();
 
     Ref<Canvas> plate;
+    /// UiRect::Revision() when the plate was last looked for, and when the plates were put out.
+    std::optional<unsigned> plateSought;
+    unsigned hiddenRevision = 0;
+    Sight seenFrom;
+    std::optional<Vec3> placeSeen;
+    /// KeptInSight::Generation() when the place was worked out, if it was worked out from where the parts lie.
+    std::optional<unsigned> partsSeen;
     /// Its plates, put out while they would lie under the HUD.
     std::vector<Ref<Canvas>> hidden;
     /// Its local position as it was put.
@@ -85,6 +114,12 @@ private:
     Vec2 home;
     /// The offset it was moved to, while it is out of its place.
     std::optional<Vec2> movedTo;
+    /// What its step down was worked out from: the parts kept in sight, how far it stands out and its place at home.
+    /// It is worked out again only when one of them changes.
+    unsigned partsSeen = 0;
+    float standsOutSeen = 0;
+    UiInputs homeSeen;
+    Vec2 shiftSeen;
 };
 
 /// Keeps a toast where it was put, until a dialog's card or an earlier toast lies there. Then it takes the nearest
