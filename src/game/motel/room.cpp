@@ -94,13 +94,16 @@ void Room::OnUpdate() {
 
 void Room::InitializeRoomData() {
     roomSaveable = {};
+    ++statusRevision;
     roomSaveable.placedItemsIds.assign(roomProperties.mustPlacedItemsCount, -1);
     if (roomProperties.roomNumber < kRoomsOwnedFromStart) {
-        roomSaveable.roomStatus = RoomStatus::NotReady;
+        SetStatus(RoomStatus::NotReady);
     }
 }
 
 void Room::LoadSavedData() {
+    // The record may have been read anew.
+    ++statusRevision;
     // Older saves had rooms that began full of trash. Rooms now begin clean.
     roomSaveable.isMopTrashCleaned = roomSaveable.isDustBinTrashCleaned = true;
     roomSaveable.roomReadyOnce |= roomSaveable.specificRoomReadyOnce;
@@ -112,7 +115,7 @@ void Room::LoadSavedData() {
         RestoreGuest();
     }
     if (GetRoomStatus() == RoomStatus::NotReady && UnpaintedSubCategory() < 0 && AnyRemainingItemToPlace() < 0) {
-        roomSaveable.roomStatus = RoomStatus::Ready;
+        SetStatus(RoomStatus::Ready);
     }
     EnableRoomObjects(IsPlayerInside());
     UpdateDirtyRoomAccordingState();
@@ -124,7 +127,7 @@ void Room::RestoreGuest() {
     // The tutorial needs the room for the guests that it is about to serve again.
     if (!isWhole || !IsTutorialDone("Serve_MotelCustomer")) {
         ForgetGuest();
-        roomSaveable.roomStatus = RoomStatus::Ready;
+        SetStatus(RoomStatus::Ready);
         return;
     }
     currentCustomer = CustomerManager::instance->SpawnSavedCustomer(visit, *this);
@@ -144,8 +147,13 @@ void Room::ResetRoom() {
     decor->StripPaint();
 }
 
-void Room::UpdateRoomStatus(RoomStatus status) {
+void Room::SetStatus(RoomStatus status) {
     roomSaveable.roomStatus = status;
+    ++statusRevision;
+}
+
+void Room::UpdateRoomStatus(RoomStatus status) {
+    SetStatus(status);
     ReceptionUIManager::Instance->UpdateRoomImageAndState(roomProperties.roomNumber);
     UpdateDirtyRoomAccordingState();
 }

@@ -95,6 +95,9 @@ public:
     bool IsPrepared() const { return GetRoomStatus() >= RoomStatus::Ready; }
     bool IsRoomOccupied() const { return GetRoomStatus() == RoomStatus::Occopied; }
     void UpdateRoomStatus(RoomStatus status);
+    /// Changes whenever a room's status may have, so that what shows the rooms' statuses need not look at every room
+    /// in every frame.
+    static unsigned StatusRevision() { return statusRevision; }
     /// Shows or hides what can only be seen through an open door.
     void EnableRoomObjects(bool enable);
     void OnOpenDoor();
@@ -179,6 +182,10 @@ public:
     void DisableComfortVfx();
 
 private:
+    /// Sets the status in the record.
+    void SetStatus(RoomStatus status);
+    static inline unsigned statusRevision = 0;
+
     struct PaintNames;
 
     bool IsPlayerInside() const;

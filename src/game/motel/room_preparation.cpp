@@ -94,7 +94,7 @@ void Room::CheckRoomProgress(bool isRoomPropertyUpdated) {
     if (IsPurchased() && !IsRoomOccupied()) {
         using enum RoomStatus;
         const RoomStatus status = !isFurnished ? NotReady : HasDirt() ? Dirty : Ready;
-        roomSaveable.roomStatus = status;
+        SetStatus(status);
         if (status == RoomStatus::Ready) {
             OnReady(isRoomPropertyUpdated);
         }

@@ -6,7 +6,7 @@
 #include "game/motel/room_manager.h"
 
 void VacancySign::OnUpdate() {
-    if (!RoomManager::instance) {
+    if (!RoomManager::instance || std::exchange(statusesSeen, Room::StatusRevision()) == Room::StatusRevision()) {
         return;
     }
     const bool isVacant = bool(RoomManager::instance->GetEmptyRoom());

@@ -18,4 +18,6 @@ public:
 
 private:
     std::optional<bool> shownVacant;
+    /// The rooms' statuses as last looked at; the sign looks again only when one may have changed.
+    std::optional<unsigned> statusesSeen;
 };
