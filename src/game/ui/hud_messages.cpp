@@ -219,13 +219,23 @@ void HoverLabelPlace::OnLateUpdate() {
     if (!aimed || !camera) {
         return;
     }
+    // The plates of what is aimed at, looked for again only when the aim changes or a rectangle comes or goes, with
+    // which a plate does.
+    if (aimed != aimedSeen || plateRevision != UiRect::Revision()) {
+        aimedSeen = aimed;
+        plateRevision = UiRect::Revision();
+        aimedPlates = aimed->GetAllInChildren<Canvas>();
+    }
     // Each of its words, such as a board's name and its price below, and those of whatever stands near, such as the
     // price tags along a shelf.
     std::vector<Rect> plates;
+    const Vec3 eye = camera->Position();
     for (const Canvas* words : Roster<Canvas>::All()) {
-        const bool isNear = words->inWorld && Distance(words->Position(), camera->Position()) <= kReadingDistance;
-        const bool isAimedAt = words->inWorld && words->GetObject().IsWithin(*aimed);
-        if (!(isNear || isAimedAt) || !words->GetObject().GetInChildren<Text>()) {
+        if (!words->inWorld) {
+            continue;
+        }
+        const bool isNear = Distance(words->Position(), eye) <= kReadingDistance;
+        if (!(isNear || std::ranges::count(aimedPlates, words) > 0) || !words->GetObject().GetInChildren<Text>()) {
             continue;
         }
         if (const std::optional<Rect> plate = OnScreen(*words, *camera)) {
@@ -234,7 +244,9 @@ void HoverLabelPlace::OnLateUpdate() {
     }
     // Where it stands when put, as far from the middle of the screen as its offset says; the screen's y is up.
     const float scale = Canvas::ScreenScale();
-    const Vec2 half = rect.ScreenRect().Size() / 2.0f;
+    if (sizeSeen.Changed()) {
+        sizeSeen.Record([&] { half = rect.ScreenRect().Size() / 2.0f; });
+    }
     const Vec2 centre = Screen::Size() / 2.0f + *home * scale;
     // Nor may it lie under the parts of the HUD that the player must see, such as the clock.
     const std::vector<Rect>& parts = KeptInSight::ScreenRects();

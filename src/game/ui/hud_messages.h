@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_inputs.h"
 #include "engine/ui/ui_rect.h"
 
 class Camera;
@@ -92,4 +93,11 @@ public:
 private:
     /// Its offset as it was put.
     std::optional<Vec2> home;
+    /// The plates of what was last aimed at, as they were when UiRect::Revision() was `plateRevision`.
+    Ref<Object> aimedSeen;
+    unsigned plateRevision = 0;
+    std::vector<Canvas*> aimedPlates;
+    /// Half its size at home, in window pixels, and what that was worked out from.
+    Vec2 half;
+    UiInputs sizeSeen;
 };
