@@ -187,7 +187,7 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
         "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
     CarWasherVehicle& car = *wash.GetCarInShed(0);
     WaterGun& gun = *wash.carWashShed[0].washerGun;
-    player.WalkTo(gun).Click();
+    WalkToTheGun(player, gun).Click();
     EXPECT_TRUE(gun.gunPicked);
     const int cash = Cash();
     const int xp = Record().mapXP;
@@ -279,7 +279,10 @@ TEST(PlayFuelWash, ABayWhoseLastLitterIsPickedUpFromOutsideIsReadyAllTheSame) {
     }
     // The first piece lies just inside the bay's mouth, and is reached from the forecourt.
     const Object& bay = player.Find("CarWash/Shed0");
-    player.WalkTo(bay.ToWorld({-1.6f, 0, 2.8f}), 0.2f).AimAt(*trash.front()).Click();
+    player.WalkTo(bay.ToWorld({-1.6f, 0, 0.5f}), 0.4f)
+        .WalkTo(bay.ToWorld({-1.6f, 0, 2.6f}), 0.15f)
+        .AimAt(*trash.front())
+        .Click();
     player.WaitUntil(
         "the piece is gone", [&] { return !trash.front()->IsActive(); }, 4);
     EXPECT_FALSE(wash.IsPlayerAtCarWasher());
@@ -676,8 +679,9 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
     Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
-    player.WalkTo(gun).WaitUntil(
-        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
     CarWasherVehicle& car = *wash.GetCarInShed(0);
     const Object& body = car.GetObject();
     const Text& words = *car.washCompleteBarText;
@@ -691,14 +695,16 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
     player.Press("NozzleButton");
     EXPECT_TRUE(gun.isNozleInVerticleRot);
 
-    player.WalkTo(body.ToWorld({2.4f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 0})).Click();
-    ASSERT_TRUE(gun.isGunOn);
-    EXPECT_EQ(words.text, "Clean 0%");
     // Shown up, the dirt stays in sight while the key is pressed again, and goes a few seconds after the last press.
+    // The water is still off: sprayed at one spot for as long, the car would light its dirt up by itself.
+    player.WalkTo(body.ToWorld({2.4f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 0}));
     player.Tap(Key::Digit7).Wait(2.5f).Tap(Key::Digit7).Wait(2.5f);
     EXPECT_GT(car.material->highlightAmount, 0.99f);
     player.Wait(4);
     EXPECT_EQ(car.material->highlightAmount, 0);
+    player.Click();
+    ASSERT_TRUE(gun.isGunOn);
+    EXPECT_EQ(words.text, "Clean 0%");
 
     // From the ground on either side and at either end, as a person sweeps a hose: along the sides, then over the roof.
     const Vec3 stands[] = {{2.4f, 0, 0}, {-2.4f, 0, 0}, {0, 0, 3.6f}, {0, 0, -3.6f}};
@@ -744,8 +750,9 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
     Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
-    player.WalkTo(gun).WaitUntil(
-        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
     CarWasherVehicle& car = *wash.GetCarInShed(0);
     const Object& body = car.GetObject();
     player.Click();
@@ -858,7 +865,7 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     constexpr int kBay = 1;
     ASSERT_FALSE(wash.carWashShed[kBay].carWashShedEmp);
     WaterGun& gun = *wash.carWashShed[kBay].washerGun;
-    player.WalkTo(*gun.gunNozelPoint)
+    WalkToTheGun(player, gun)
         .WaitUntil(
             "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
     CarWasherVehicle& car = *wash.GetCarInShed(kBay);
@@ -939,4 +946,56 @@ TEST(PlayFuelWash, TheBarOverACarAndTheOfferToHireAWasherBehindItDoNotReadOverEa
             }
         }
     }
+}
+
+/// From the start of the map, before anybody has touched them, the bays' guns and the pumps' nozzles hang on their
+/// holders, where they are put back.
+TEST(PlayFuelWash, EveryGunAndNozzleHangsOnItsHolderFromTheStart) {
+    Player player = Begin(OpenWashBay());
+    player.Wait(3);
+    for (const CarWashShed& shed : CarWasherManager::instance->carWashShed) {
+        if (const Ref<WaterGun> gun = shed.washerGun) {
+            const Object& rest = *gun->gunNozelPoint->Get<WaterGunNozlePoint>()->gunNozelPoint;
+            EXPECT_LT(Distance(gun->Position(), rest.Position()), 0.01f) << "the gun of bay " << shed.shedId;
+        }
+    }
+    for (const FillingPoint& point : Station().fillingPoints) {
+        const FuelNozel& nozzle = *point.fuelNozel;
+        const Object& rest = *nozzle.machineNozelPoint->Get<FuelMachineNozelPoint>()->fuelNozelPoint;
+        EXPECT_LT(Distance(nozzle.Position(), rest.Position()), 0.01f)
+            << "the nozzle of pump " << nozzle.fillingPointIndex;
+    }
+}
+
+/// The holder by the bay's mouth is in reach from round the end of the bay's wall, out of the bay: the gun taken up
+/// there counts the player in its bay, whose line says what to do with it, until they walk out of it.
+TEST(PlayFuelWash, AGunTakenFromRoundTheWallsEndCountsThePlayerInItsBay) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    const Object& bay = player.Find("CarWash/Shed0");
+    player.WalkTo(bay.ToWorld({3.4f, 0, 4.2f}), 0.2f)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    ASSERT_FALSE(wash.IsPlayerAtCarWasher());
+    player.AimAt(gun);
+    ASSERT_EQ(player.Aimed(), Ref<Object>(&gun.GetObject())) << "the gun is in reach round the wall's end";
+    player.Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    EXPECT_EQ(wash.playerAtShedIndex, 0);
+    EXPECT_TRUE(player.Reads("Point At Car & Tap To Wash")) << Stranger::AreaLine();
+    EXPECT_TRUE(player.Sees("ShowDirtButton"));
+    player.Picture("wash_gun_taken_round_the_wall");
+
+    // Into the bay and at the car, the gun washes it; back out round the wall, it goes back.
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    player.WalkTo(car.GetObject().ToWorld({1.9f, 0, -1}), 0.4f)
+        .AimAt(car.GetObject().ToWorld({0.9f, 0.8f, -1}))
+        .HoldKey(Key::E, 1.5f);
+    EXPECT_TRUE(gun.gunPicked);
+    EXPECT_GT(car.CleanPercentShown(), 0);
+    player.WalkTo(bay.ToWorld({4.0f, 0, 1.0f}), 0.4f);
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_FALSE(wash.IsPlayerAtCarWasher());
+    EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 }

@@ -216,13 +216,13 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
         WaterGun& gun = *wash.carWashShed[0].washerGun;
         // A washer on the way to the gun lets the player have it; one who holds it already keeps it. Staffed, the
         // player waits by the holder for the next car; alone, the car in the bay waits for the player.
-        player.WalkTo(*gun.gunNozelPoint)
+        WalkToTheGun(player, gun)
             .WaitUntil(
                 "the gun is on its holder", [&] { return !gun.employeeHaveGun && (!staffed || !wash.GetCarInShed(0)); },
                 300)
             .WaitUntil(
                 "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 300);
-        player.ClickOn(gun);
+        player.AimAt(gun).Click();
         ASSERT_TRUE(gun.gunPicked);
         const int served = wash.ServedCustomerCount();
         CarWasherVehicle& sprayed = *wash.GetCarInShed(0);
@@ -239,7 +239,7 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
                 "the washer washes the car", [&] { return wash.ServedCustomerCount() > served; }, kServesAgainWithin);
             // Begun and put back on its holder, with the player watching from the next bay, the car is the washer's
             // all the same.
-            player.WalkTo(*gun.gunNozelPoint)
+            WalkToTheGun(player, gun)
                 .WaitUntil(
                     "the next car waits with the gun on its holder",
                     [&] {
@@ -247,7 +247,7 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
                                wash.GetCarInShed(0)->CleanPercentShown() == 0;
                     },
                     300);
-            player.ClickOn(gun);
+            player.AimAt(gun).Click();
             ASSERT_TRUE(gun.gunPicked);
             CarWasherVehicle& begun = *wash.GetCarInShed(0);
             player.WalkTo(begun.GetObject().ToWorld({1.9f, 0, 0}), 0.5f)
@@ -264,7 +264,7 @@ TEST_P(PlayLeftHalfDoneOnTheForecourt, ANozzleLeftInACarAndAGunLeftInTheBayAreTa
                 kServesAgainWithin);
         } else {
             // Taken up again, it washes the car that waits for the player.
-            player.WalkTo(gun).Click();
+            WalkToTheGun(player, gun).Click();
             ASSERT_TRUE(gun.gunPicked) << "the player takes the gun up again";
             ASSERT_TRUE(wash.GetCarInShed(0));
             CarWasherVehicle& car = *wash.GetCarInShed(0);

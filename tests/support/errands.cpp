@@ -2,7 +2,9 @@
 
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/player_inventory_item.h"
 #include "game/player/player_inventory_manager.h"
@@ -108,6 +110,11 @@ void ClearAway(Player& player, std::string_view container) {
         player.WaitUntil(
             "the piece is gone", [piece] { return !piece->IsActive() && AreHandsEmpty(); }, 4);
     }
+}
+
+Player& WalkToTheGun(Player& player, const WaterGun& gun) {
+    const CarWashShed& bay = CarWasherManager::instance->carWashShed.at(size_t(gun.gunShedIndex));
+    return player.WalkTo(*bay.waterGunPickPoint).AimAt(gun);
 }
 
 void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide) {

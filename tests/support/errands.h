@@ -12,6 +12,7 @@
 
 struct ItemData;
 class CarWasherVehicle;
+class WaterGun;
 
 /// What the shop sells of this kind for cash, at the player's level.
 std::vector<const ItemData*> OnSale(CategoryName category, int subCatId);
@@ -28,6 +29,8 @@ void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180)
 void FastTravelTo(Player& player, const std::string& place);
 /// Clears the litter or the dust under this object, piece by piece.
 void ClearAway(Player& player, std::string_view container);
+/// Walks into the gun's own bay, beside its holder where a washer takes it up, and aims at the gun.
+Player& WalkToTheGun(Player& player, const WaterGun& gun);
 /// With the gun's spray on, walks round the car and sweeps it over each side from the front to the back, until it is
 /// clean; after each side that leaves it dirty, tells `afterSide` which one that was.
 void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide = {});

@@ -318,7 +318,9 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     gun.ropeLength = 10;
     gun.waterParticlePos = gunObject.Find("Spray");
     gun.indicator = {rest.gunNozelPoint};
+    // It hangs on its holder, as it does each time it is put back, rather than falling to the floor below.
     gunObject.SetPose(rest.gunNozelPoint->GetPose());
+    gun.SetKinematic(true);
     rest.gun = gun;
     auto& hose = gunObject.AddChild("Hose").Add<Line>();
     hose.width = 0.05f;
@@ -387,6 +389,10 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     board.Add<CarWasherUnlockCollider>().shedIndex = index;
     for (const float side : {-1.8f, 1.8f}) {
         kit::Prop(*shed.lockImage, "road_barrier", At(side, kBayFront - 0.9f), {.yaw = 180});
+    }
+    // Figures find their ways once, as the map is built: the barriers, gone once the bay is bought, shape none.
+    for (Collider* collider : shed.lockImage->GetAllInChildren<Collider>(Search::All)) {
+        collider->shapesNavigation = false;
     }
     const VideoSign sign =
         AddVideoSign(*shed.lockImage, "UnlockByAd", {{-2.0f, 0, kBayFront - 2.0f}, 180}, "🔓", "Unlock Free");

@@ -232,7 +232,9 @@ FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint
     nozel.machineNozelPoint = holder;
     nozel.indicator = {rest.fuelNozelPoint};
     nozel.objectRelatedTo = ObjectRelavance::None;
+    // It hangs on its holder, as it does each time it is put back, rather than falling to the forecourt below.
     nozelObject.SetPose(rest.fuelNozelPoint->GetPose());
+    nozel.SetKinematic(true);
     auto& hose = nozelObject.AddChild("Hose").Add<Line>();
     hose.width = 0.05f;
     hose.color = palette::kBlack;

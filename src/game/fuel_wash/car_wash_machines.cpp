@@ -1,5 +1,7 @@
 // The car wash's water guns and automatic machines, as the manager runs them for the player and the workers.
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "game/core/sound_controller.h"
 #include "game/fuel_wash/car_wash_staff.h"
@@ -29,9 +31,12 @@ void CarWasherManager::SetGunPickedStatus(int shedIndex, bool gunPicked) {
     for (const Ref<Object>& button : gunButtons) {
         button->SetActive(gunPicked);
     }
-    // Taken up where the next bay's area reaches, the gun makes its own bay the one that the player is in.
-    if (playerAtShedIndex >= 0) {
-        playerAtShedIndex = BayOfPlayer();
+    // Wherever it is taken up from, beside the next bay or round the end of the bay's wall, the gun makes its own bay
+    // the one that the player is in; put back, the bay is again the one whose area they stand in, if any.
+    const bool isOutsideItsBay = std::ranges::find(baysAround, shedIndex) == baysAround.end();
+    gunTakenFromOutside = gunPicked && isOutsideItsBay ? shedIndex : -1;
+    if (const int bay = BayOfPlayer(); bay != playerAtShedIndex) {
+        CountPlayerIn(bay);
     }
     CheckCarWasherProgress(shedIndex, true);
     if (GasStationManager::instance) {

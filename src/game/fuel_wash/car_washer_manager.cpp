@@ -172,12 +172,13 @@ void CarWasherManager::LeadToAWaitingCar() {
         const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
         const bool isFree =
             shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
-        // The way in leads to what washes the car: the bay's gun, or its machine's lever.
+        // The way in leads into the bay: to its machine's lever by the mouth, or to the car, where the bay's own line
+        // then leads on to its gun.
         if (!waiting && car && car->vehicleStatus == CarWasherVehicleStatus::Washing && isFree) {
             waiting = shed.washerType == CarWasherType::Automatic
                           ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
                                                            : nullptr)
-                          : Ref<Object>(&shed.washerGun->GetObject());
+                          : Ref<Object>(&car->GetObject());
         }
     }
     // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
@@ -344,7 +345,12 @@ void CarWasherManager::SetPlayerAround(bool around, int areaId) {
     if (around) {
         baysAround.push_back(areaId);
     }
-    const int bay = BayOfPlayer();
+    // A gun taken up from outside its bay keeps the player in that bay only until they walk into or out of one.
+    gunTakenFromOutside = -1;
+    CountPlayerIn(BayOfPlayer());
+}
+
+void CarWasherManager::CountPlayerIn(int bay) {
     Business::SetPlayerAround(bay >= 0, bay);
     UpdateAroundShedTrigger(bay >= 0, bay);
 }
@@ -352,7 +358,8 @@ void CarWasherManager::SetPlayerAround(bool around, int areaId) {
 int CarWasherManager::BayOfPlayer() const {
     const Ref<Object> held = HeldItem();
     const Ref<WaterGun> gun = held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
-    if (gun && std::ranges::find(baysAround, gun->gunShedIndex) != baysAround.end()) {
+    if (gun && (gun->gunShedIndex == gunTakenFromOutside ||
+                std::ranges::find(baysAround, gun->gunShedIndex) != baysAround.end())) {
         return gun->gunShedIndex;
     }
     return baysAround.empty() ? -1 : baysAround.back();

@@ -171,13 +171,17 @@ private:
     /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
     void WatchThePlayersSpray(float delta);
 
-    /// The bay that the player is in: that of the gun in their hand while they are in its area, else the last one
-    /// entered of those they are in, or -1.
+    /// The bay that the player is in: that of the gun in their hand while they are in its area or took it up from
+    /// outside, else the last one entered of those they are in, or -1.
     int BayOfPlayer() const;
+    /// Counts the player in this bay, or in none for -1, and shows what it needs.
+    void CountPlayerIn(int bay);
 
     std::vector<int> noExpansions;
     /// The bays whose areas the player is in, in the order entered.
     std::vector<int> baysAround;
+    /// The bay of the gun in the player's hand, taken up from outside the bay's area, or -1.
+    int gunTakenFromOutside = -1;
     bool isPriceTestApplied = false;
     float leadTimer = 0;
     /// What the card that it shows leads to, while it shows one.
