@@ -948,6 +948,43 @@ TEST(PlayFuelWash, TheBarOverACarAndTheOfferToHireAWasherBehindItDoNotReadOverEa
     }
 }
 
+/// All round a car in its bay the player stands to spray each of its sides, its ends and the corners between, and a
+/// step back from its back; at each of them they are in the bay, with its gun in hand and its line in sight.
+TEST(PlayFuelWash, AllRoundTheCarInItsBayThePlayerKeepsItsGun) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    const Object& body = wash.GetCarInShed(kBay)->GetObject();
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+
+    // Round from its back on the right, some 0.9 m off its body, where it faces into the bay.
+    struct Stand {
+        Vec3 at;
+        Vec3 sprayed;
+    };
+    const Stand round[] = {
+        {{1.9f, 0, -1.6f}, {0.9f, 0.8f, -1.6f}},   {{1.9f, 0, 1.6f}, {0.9f, 0.8f, 1.6f}},
+        {{1.7f, 0, 3.0f}, {0.7f, 0.8f, 2.1f}},     {{0, 0, 3.1f}, {0, 0.8f, 2.1f}},
+        {{-1.7f, 0, 3.0f}, {-0.7f, 0.8f, 2.1f}},   {{-1.9f, 0, 1.6f}, {-0.9f, 0.8f, 1.6f}},
+        {{-1.9f, 0, -1.6f}, {-0.9f, 0.8f, -1.6f}}, {{-1.7f, 0, -3.0f}, {-0.7f, 0.8f, -2.1f}},
+        {{0, 0, -4.6f}, {0, 0.8f, -2.1f}},
+    };
+    for (const Stand& stand : round) {
+        SCOPED_TRACE(fmt::format("at ({:.1f}, {:.1f}) from the car", stand.at.x, stand.at.z));
+        StepTo(player, body.ToWorld(stand.at)).AimAt(body.ToWorld(stand.sprayed)).HoldKey(Key::E, 0.6f);
+        EXPECT_TRUE(gun.gunPicked);
+        EXPECT_EQ(wash.playerAtShedIndex, kBay);
+        EXPECT_NE(Stranger::AreaLine().find("Clean"), std::string::npos) << Stranger::AreaLine();
+    }
+}
+
 /// From the start of the map, before anybody has touched them, the bays' guns and the pumps' nozzles hang on their
 /// holders, where they are put back.
 TEST(PlayFuelWash, EveryGunAndNozzleHangsOnItsHolderFromTheStart) {

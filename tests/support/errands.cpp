@@ -1,5 +1,6 @@
 #include "support/errands.h"
 
+#include "engine/render/camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
@@ -13,6 +14,11 @@
 #include "game/ui/ui_controller.h"
 
 namespace {
+
+/// Short presses, so as not to walk past the place.
+constexpr float kLongestStepSeconds = 0.2f;
+constexpr float kStepMetresPerSecond = 4;
+constexpr int kMostSteps = 60;
 
 const ItemData& Catalogue(ItemKey item) {
     return *GameManager::instance->GetItem(item);
@@ -115,6 +121,19 @@ void ClearAway(Player& player, std::string_view container) {
 Player& WalkToTheGun(Player& player, const WaterGun& gun) {
     const CarWashShed& bay = CarWasherManager::instance->carWashShed.at(size_t(gun.gunShedIndex));
     return player.WalkTo(*bay.waterGunPickPoint).AimAt(gun);
+}
+
+Player& StepTo(Player& player, Vec3 place, float tolerance) {
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Vec3 left = Flat(place - player.Position());
+        if (Length(left) <= tolerance) {
+            return player;
+        }
+        const Vec3 eye = Camera::Main()->Position();
+        player.AimAt(Vec3{place.x, eye.y, place.z})
+            .HoldKey(Key::W, std::clamp(Length(left) / kStepMetresPerSecond, 0.05f, kLongestStepSeconds));
+    }
+    player.Fail(fmt::format("cannot step to ({:.1f}, {:.1f}, {:.1f})", place.x, place.y, place.z));
 }
 
 void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide) {

@@ -31,6 +31,9 @@ void FastTravelTo(Player& player, const std::string& place);
 void ClearAway(Player& player, std::string_view container);
 /// Walks into the gun's own bay, beside its holder where a washer takes it up, and aims at the gun.
 Player& WalkToTheGun(Player& player, const WaterGun& gun);
+/// Walks straight to a place by the movement key, looking where it goes, as a player steps round a car in a wash bay,
+/// where the walkable ways of figures end short of the bay's back.
+Player& StepTo(Player& player, Vec3 place, float tolerance = 0.4f);
 /// With the gun's spray on, walks round the car and sweeps it over each side from the front to the back, until it is
 /// clean; after each side that leaves it dirty, tells `afterSide` which one that was.
 void SprayClean(Player& player, CarWasherVehicle& car, const std::function<void(int side)>& afterSide = {});
