@@ -29,6 +29,7 @@
 #include "game/leisure/pool_customer_manager.h"
 #include "game/leisure/pool_manager.h"
 #include "game/player/layers.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/level_manager.h"
@@ -659,6 +660,10 @@ namespace {
 
 class PlayLeisureStaffed : public testing::TestWithParam<std::string> {};
 
+/// Where a player stands to serve at the laundry's desk, behind its receptionist, and the height of a customer's chest.
+constexpr float kBehindTheReceptionist = 1.1f;
+constexpr float kChestHeight = 1.2f;
+
 /// A bucket on the counter that nobody has claimed.
 Ref<LaundaryBucket> WaitingBucket(const LaundaryManager& laundry) {
     for (const Ref<LaundaryBucket>& bucket : laundry.laundaryBuckets) {
@@ -671,7 +676,8 @@ Ref<LaundaryBucket> WaitingBucket(const LaundaryManager& laundry) {
 
 /// At the laundry's only washer and dryer, which the laundryman keeps busy, what the player puts in stays theirs: he
 /// leaves it, a busy machine says when it frees and keeps its next load for them, and a bucket in hand at a machine
-/// whose clothes are done is put down with the key that the machine names, and the clothes taken out.
+/// whose clothes are done is put down with the key that the machine names, and the clothes taken out. Dry, it goes to
+/// its customer across the receptionist, from behind the desk.
 TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadForThem) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     LaundaryManager& laundry = *LaundaryManager::instance;
@@ -738,7 +744,19 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     const int cash = Cash();
     const int served = laundry.ServedCustomerCount();
     const int order = load->orderNumber;
-    player.WalkTo(*customer).Click();
+    // From behind the desk, where a player serves, the receptionist stands between them and the customer: the aim
+    // passes on to the customer, and the bucket goes across.
+    const Ref<LaundryReceptionist> receptionist = Scene::FindAll<LaundryReceptionist>().at(0);
+    player.WaitUntil(
+        "the receptionist is at the desk", [&] { return receptionist->employeestate == Employeestate::Waiting; }, 30);
+    const Object& between = receptionist->GetObject();
+    player.WalkTo(between.Position() - between.Forward() * kBehindTheReceptionist);
+    player.AimAt(customer->GetObject().Position() + Vec3{0, kChestHeight, 0});
+    ASSERT_TRUE(PlayerInteraction::instance->interactingObj.Get() == &between) << "the receptionist is not in the way";
+    EXPECT_TRUE(player.Reads(fmt::format("Hand Over To {}", customer->customerName)))
+        << "the aim does not pass on to the customer";
+    player.Picture(MapPicture("handing_over_across_the_desk"));
+    player.Click();
     EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer and earned ${}", order,
                                          laundry.Boosted(laundry.washingProcessCost))))
         << player.Toast();

@@ -43,10 +43,11 @@ public:
     void DeliverBucketToCustomerAtCounter(LaundaryBucket& bucket);
     /// Who stands at the pick-up desk, for the guide's marker.
     Ref<Object> CurrentCustomerObject() const;
+    /// The customer in the desk's slot, whether or not they have reached it yet.
+    Ref<LaundaryCustomer> CustomerAtCounter() const;
 
 private:
     void SpawnLaundaryCustomer(int spot, class DirtyClothCounter& counter);
-    Ref<LaundaryCustomer> CustomerAtCounter() const;
 
     float spawnTimer = 0;
     int spawnedCustomerIndex = 0;

@@ -1,16 +1,21 @@
 #include "game/leisure/laundryman.h"
 
 #include "engine/data/log.h"
+#include "game/core/localization.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
+#include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/leisure/laundry_staff_manager.h"
+#include "game/player/surroundings.h"
 
 namespace {
 constexpr float kSetOffDelay = 0.5f;
+/// How far apart the receptionist at the desk and the customer before it stand, at most.
+constexpr float kAcrossTheDesk = 3;
 } // namespace
 
 void Laundryman::RegisterWithWorkManager() {
@@ -217,6 +222,31 @@ void LaundryReceptionist::UnRegisterWithWorkManager() {
     manager.ShowStation(WorkPlaceIndex(), true);
     FreeBucketWhileLeaving();
     RemoveAllRefrences();
+}
+
+// The player who serves from behind the desk has the receptionist between them and the customer: what they hand over
+// goes across to the customer, as if aimed past the receptionist.
+Ref<LaundaryCustomer> LaundryReceptionist::CustomerAcrossTheDesk() const {
+    const Ref<Object> held = HeldItem();
+    const Ref<LaundaryCustomer> customer = LaundaryCustomerManager::instance->CustomerAtCounter();
+    if (!held || !held->Get<LaundaryBucket>() || !customer || !customer->AvailableAtCounter()) {
+        return nullptr;
+    }
+    return Distance(customer->GetObject().Position(), GetObject().Position()) <= kAcrossTheDesk ? customer : nullptr;
+}
+
+void LaundryReceptionist::OnHoverItems() {
+    if (const Ref<LaundaryCustomer> customer = CustomerAcrossTheDesk()) {
+        OfferInteraction(fmt::format(fmt::runtime(Translate("Hand Over To {}")), customer->customerName));
+    } else {
+        LaundryWorker::OnHoverItems();
+    }
+}
+
+void LaundryReceptionist::OnInteract() {
+    if (const Ref<LaundaryCustomer> customer = CustomerAcrossTheDesk()) {
+        customer->OnInteract();
+    }
 }
 
 void LaundryReceptionist::CheckForTaskAssign() {

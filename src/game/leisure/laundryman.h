@@ -2,6 +2,8 @@
 
 #include "game/leisure/laundry_worker.h"
 
+class LaundaryCustomer;
+
 /// Carries dirty buckets to the washer, washed ones to the dryer and dry ones to a rack. It never serves customers.
 class Laundryman : public LaundryWorker {
 public:
@@ -31,10 +33,17 @@ public:
 
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
+    void OnHoverItems() override;
+    void OnInteract() override;
 
 protected:
     void CheckForTaskAssign() override;
     void PickUpBucket() override;
     void DropBucket() override;
     void AfterDrop() override;
+
+private:
+    /// The customer across the desk from the receptionist, whom the bucket in the player's hand is for; null while the
+    /// player holds no bucket or nobody stands there.
+    Ref<LaundaryCustomer> CustomerAcrossTheDesk() const;
 };
