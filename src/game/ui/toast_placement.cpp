@@ -269,6 +269,9 @@ void ClearOfHud::OnDisable() {
 }
 
 void ClearOfHud::Show() {
+    if (hidden.empty()) {
+        return;
+    }
     for (const Ref<Canvas>& canvas : std::exchange(hidden, {})) {
         if (canvas) {
             canvas->SetEnabled(true);
