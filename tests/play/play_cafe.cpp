@@ -16,6 +16,8 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
 #include "game/player/surroundings.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/ui_controller.h"
@@ -460,6 +462,9 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     player.Press("CookButton").WaitToSee("LeaveMachine", 3);
     EXPECT_FALSE(machine.isChefOccupyMachine) << "the chef keeps cooking at the machine that the player came to";
     EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the order panel shows the player's order";
+    player.Wait(0.5f).Picture(fmt::format("cafe_cooking_view_{}", GetParam()));
+    EXPECT_FALSE(player.Sees(*GameTutorialManager::instance->guide->screenMarker))
+        << "the guide's distance marker lies over the machine's view, where the player walks nowhere";
     // What the chef had stacked of the same burger stays, and the panel shows it done.
     const size_t made = machine.finalProductPlacer.size();
     const std::vector<int> containers = ContainersOf(machine, customer->recipeID);

@@ -543,8 +543,11 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bo
     const bool isOutOfView = overshoot > 1;
     const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
-    // On the thing itself, as on a till seen past its screen, it would only hide what the player looks at.
-    screenMarker->SetActive(isHidden && !isAimedAt && IsWorldInView());
+    // On the thing itself, as on a till seen past its screen, it would only hide what the player looks at; nor does
+    // it show at a counter's or a machine's own view, where the player walks nowhere and works with what lies before
+    // them, as the cheese and the tomato of a burger machine.
+    const bool isOnFoot = UIController::instance->fpsModePanel->IsActive();
+    screenMarker->SetActive(isHidden && !isAimedAt && isOnFoot && IsWorldInView());
     Vec2 at = ClearOf(*overlayInstructionCntnr, middle + (isOutOfView ? offset / overshoot : offset));
     if (const Ref<UiRect> label = HoverLabel()) {
         at = ClearOf(*label, at);

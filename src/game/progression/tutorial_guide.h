@@ -76,7 +76,8 @@ private:
         float distance;
     };
     Lead LeadTowards(Vec3 point, Vec3 eye);
-    /// Stands in for the pointer, also where that would lie under the HUD; not once the crosshair is on the thing.
+    /// Stands in for the pointer, also where that would lie under the HUD; not once the crosshair is on the thing, nor
+    /// while the player works in the view of a counter or a machine.
     void ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bool isAimedAt) const;
     /// Whether a card or a button of the HUD lies at this point of the screen.
     bool IsUnderHud(Vec2 point) const;
