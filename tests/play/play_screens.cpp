@@ -482,7 +482,12 @@ TEST(PlayScreens, TheWatchSeesTheTutorialsWordsOverWhatItsPointerShows) {
                !UiSystem::IsShown(guide.screenMarker->GetObject()) &&
                Camera::Main()->WorldToScreen(guide.targetPointer->Position()).z > 0;
     };
-    Novice(player).PlayUntil("the pointer shows a thing in sight", pointsInSight);
+    // Toward the middle of the window, where the words might go over it.
+    const auto pointsNearTheMiddle = [&] {
+        const Rect middle{Screen::Size() / 4.0f, Screen::Size() * 3.0f / 4.0f};
+        return pointsInSight() && middle.Contains(Vec2(Camera::Main()->WorldToScreen(guide.targetPointer->Position())));
+    };
+    Novice(player).PlayUntil("the pointer shows a thing in sight", pointsNearTheMiddle);
     player.AimAt(guide.PointedObject()->Position()).Frames(3);
     ASSERT_TRUE(pointsInSight());
     EXPECT_EQ(LastingFaults(player), "");
@@ -552,6 +557,34 @@ TEST(PlayScreens, TheGuidesMarkerStandsAtTheSideOfAThingBesideOrBehindThePlayer)
         EXPECT_GT(std::cos(arrow) * side, 0.7f) << "turned " << turn << ", the marker points to the side";
     }
     player.Picture("screens_marker_behind");
+    thing.Destroy();
+}
+
+// Near by, the pointer over a thing anywhere in the window shows it, also where it lies farther from the middle than
+// the marker reaches, as above a counter seen from a step away: the marker shows only once the thing is past the
+// window's edge.
+TEST(PlayScreens, TheGuidesMarkerLeavesToThePointerANearThingAnywhereInTheWindow) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Object& eye = Camera::Main()->GetObject();
+    Object& thing = Scene::Create("Staged");
+    GameTutorialManager::instance->UpdateTargetPointer(thing);
+    // Degrees from the middle of the view, to the right and up, and whether the marker stands in for the pointer.
+    const struct {
+        float right;
+        float up;
+        bool isMarked;
+    } cases[] = {{0, 0, false}, {0, -45, true}, {0, -20, false}, {65, 0, true}, {-35, 0, false}, {35, 0, false}};
+    for (const auto [right, up, isMarked] : cases) {
+        const Vec3 way =
+            Normalized(eye.Forward() + eye.Right() * std::tan(right * kDegToRad) + eye.Up() * std::tan(up * kDegToRad));
+        thing.SetPosition(eye.Position() + way * 2.5f);
+        player.Frames(3);
+        EXPECT_EQ(UiSystem::IsShown(guide.screenMarker->GetObject()), isMarked) << right << " right, " << up << " up";
+        EXPECT_TRUE(guide.targetPointer->IsActiveInScene()) << right << " right, " << up << " up";
+    }
+    player.Picture("screens_marker_near_beside");
     thing.Destroy();
 }
 

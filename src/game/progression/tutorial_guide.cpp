@@ -539,8 +539,12 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bo
     const Vec2 reach = middle - kMarkerInset * Canvas::ScreenScale();
 
     const Vec2 offset = seen.z > 0 ? Vec2(seen) - middle : Screen::Size() * TowardsBehind(camera, point);
+    // Past its reach the marker stands at the reach's edge and points the way. The pointer is out of sight only past
+    // the window's edge: between that and the reach, as over a counter seen from near by, it shows the thing itself.
     const float overshoot = std::max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y);
-    const bool isOutOfView = overshoot > 1;
+    const bool isPastReach = overshoot > 1;
+    const Vec2 edge(kPlaceRoom * Canvas::ScreenScale());
+    const bool isOutOfView = seen.z <= 0 || !Rect{edge, Screen::Size() - edge}.Contains(Vec2(seen));
     const bool isHidden = isOutOfView || isOnTheWay || isUnderHud || lead.distance > kMarkerDistance ||
                           IsBehindAWall(camera.Position(), target, *pointedObject);
     // On the thing itself, as on a till seen past its screen, it would only hide what the player looks at; nor does
@@ -548,7 +552,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bo
     // them, as the cheese and the tomato of a burger machine.
     const bool isOnFoot = UIController::instance->fpsModePanel->IsActive();
     screenMarker->SetActive(isHidden && !isAimedAt && isOnFoot && IsWorldInView());
-    Vec2 at = ClearOf(*overlayInstructionCntnr, middle + (isOutOfView ? offset / overshoot : offset));
+    Vec2 at = ClearOf(*overlayInstructionCntnr, middle + (isPastReach ? offset / overshoot : offset));
     if (const Ref<UiRect> label = HoverLabel()) {
         at = ClearOf(*label, at);
     }
@@ -563,7 +567,7 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bo
         }
     }
     screenMarker->MoveToScreenPoint(at);
-    screenMarkerArrow->SetLocalEuler({0, 0, isOutOfView ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
+    screenMarkerArrow->SetLocalEuler({0, 0, isPastReach ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
     // In the player's language and script, as an Arabic reader would have the unit.
     screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(lead.distance)));
 }
