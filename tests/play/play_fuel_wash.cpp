@@ -1036,3 +1036,23 @@ TEST(PlayFuelWash, AGunTakenFromRoundTheWallsEndCountsThePlayerInItsBay) {
     EXPECT_FALSE(wash.IsPlayerAtCarWasher());
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 }
+
+/// A washer sprays the car from either side and walks round it between them, never through it.
+TEST(PlayFuelWash, AWasherWalksRoundTheCarThatItWashes) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    const Object& washer = *wash.carWashShed[0].carWashShedEmp;
+    constexpr float kHalfWidth = 0.9f;
+    constexpr float kHalfLength = 2.1f;
+    const int served = wash.ServedCustomerCount();
+    // Long enough for a few cars.
+    for (float waited = 0; waited < 90; waited += 0.1f) {
+        if (const Ref<CarWasherVehicle> car = wash.GetCarInShed(0)) {
+            const Vec3 at = car->GetObject().ToLocal(washer.Position());
+            ASSERT_FALSE(std::abs(at.x) < kHalfWidth && std::abs(at.z) < kHalfLength)
+                << "the washer walks through the car, at (" << at.x << ", " << at.z << ") from its middle";
+        }
+        player.Wait(0.1f);
+    }
+    EXPECT_GT(wash.ServedCustomerCount(), served + 1) << "the washer washes car after car";
+}

@@ -19,6 +19,7 @@
 #include "content/staff/staff_content.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/effects.h"
@@ -185,6 +186,8 @@ void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_pt
     car.Add<MeshCollider>(mesh);
     car.Add<BoxCollider>(kit::ModelBounds(look.model));
     car.Add<Body>(true);
+    // Its washer walks round it from side to side, rather than through it.
+    car.Add<NavObstacle>(Vec3{1.8f, 1.5f, 4.2f}, Vec3{0, 0.75f, 0});
     auto& engine = car.Add<AudioSource>("car_engine");
     engine.loop = engine.playOnEnable = true;
     engine.range = 25;
