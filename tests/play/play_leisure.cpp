@@ -782,18 +782,22 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     player.WalkTo(*load).Click().WaitUntil(
         "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
     // With the bucket in hand, the line says where it goes, or when the washer that it waits for frees; one that a
-    // laundryman is loading or emptying has no time to give. The line is a look behind a washer that has just started.
-    const std::regex waiting("Wait For The Washer, Free In [0-9]+:[0-9][0-9]: Your Bucket Goes In Next");
+    // laundryman is loading or emptying says so. The line is a look behind a washer that has just started.
+    const std::regex waiting("Your Bucket Goes In Next, When The Washer Frees In [0-9]+:[0-9][0-9]");
     const auto isOwnStep = [&](const std::string& line) {
         const bool isAnyWorking = std::ranges::any_of(laundry.laundaryMachines, [](const auto& machine) {
             return machine->IsWasher() && machine->currentStatus == LaundaryMachines::MachineStatus::Working &&
                    machine->SecondsToFree() < machine->machineWorkingTime - 1;
         });
         return line == "Put Your Bucket In The Washer" || std::regex_match(line, waiting) ||
-               (!isAnyWorking && line == "Wait For The Washer: Your Bucket Goes In Next");
+               (!isAnyWorking && (line == "Wait For The Washer: Your Bucket Goes In Next" ||
+                                  line.starts_with("Wait For The Washer: Your laundryman")));
     };
     for (int look = 0; look < 20; ++look) {
         EXPECT_TRUE(isOwnStep(Stranger::AreaLine())) << Stranger::AreaLine();
+        if (std::regex_match(Stranger::AreaLine(), waiting)) {
+            player.Picture("laundry_bucket_waits_for_the_washer");
+        }
         player.Wait(0.5f);
     }
 

@@ -57,6 +57,8 @@ public:
     float SecondsToFree() const;
     /// When a working machine frees, as minutes and seconds; empty while it does not work.
     std::string FreeIn() const;
+    /// Why it takes nothing from the player now, and when it will: empty while it is the player's to use.
+    std::string WhyBusy(bool handsFull) const;
 
     int PlacedItemsCount() const override { return 0; }
     bool CanPickItem() override { return !isOccupied && currentStatus == MachineStatus::Free; }
@@ -86,8 +88,6 @@ private:
     Ref<LaundryWorker> Holder() const;
     /// Frees it for the player from a laundryman who has only set out for his job; false while one is at work on it.
     bool TakeOver();
-    /// Why it takes nothing from the player now, and when it will: empty while it is the player's to use.
-    std::string WhyBusy(bool handsFull) const;
     /// Empties the drum after the bucket has gone.
     void OnDeliverOrder();
     void GiveToPlayer();

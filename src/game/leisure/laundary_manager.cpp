@@ -405,13 +405,22 @@ bool LaundaryManager::GuideTheBucketInHand() {
         const std::string when = next ? next->FreeIn() : std::string();
         const Ref<Object> at = next ? Ref<Object>(&next->GetObject()) : nullptr;
         if (when.empty()) {
-            ShowProgress(washer ? "Wait For The Washer: Your Bucket Goes In Next"
-                                : "Wait For The Dryer: Your Bucket Goes In Next",
-                         at);
+            // One that a laundryman loads or empties says so, as it does at the player's look.
+            const std::string why = next ? next->WhyBusy(true) : std::string();
+            if (why.empty()) {
+                ShowProgress(washer ? "Wait For The Washer: Your Bucket Goes In Next"
+                                    : "Wait For The Dryer: Your Bucket Goes In Next",
+                             at);
+            } else {
+                ShowProgress(
+                    fmt::format(fmt::runtime(Translate(washer ? "Wait For The Washer: {}" : "Wait For The Dryer: {}")),
+                                why),
+                    at);
+            }
             return;
         }
-        const std::string_view line = washer ? "Wait For The Washer, Free In {}: Your Bucket Goes In Next"
-                                             : "Wait For The Dryer, Free In {}: Your Bucket Goes In Next";
+        const std::string_view line = washer ? "Your Bucket Goes In Next, When The Washer Frees In {}"
+                                             : "Your Bucket Goes In Next, When The Dryer Frees In {}";
         ShowProgress(fmt::format(fmt::runtime(Translate(line)), when), at);
     };
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
