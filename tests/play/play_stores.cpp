@@ -7,10 +7,14 @@
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
 #include "game/business/business_table.h"
+#include "game/business/unlock_points.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/voyage_manager.h"
+#include "game/fuel_wash/car_wash_offers.h"
+#include "game/fuel_wash/fuel_machine.h"
+#include "game/motel/room_trigger.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
@@ -22,6 +26,8 @@
 #include "game/retail/super_store_manager.h"
 #include "game/retail/till.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/ui_controller.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
@@ -537,6 +543,53 @@ TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
         EXPECT_TRUE(counter.IsPlayerAtCounter());
         player.Press("LeaveCounter").Wait(1.5f);
     }
+}
+
+/// What each point of a kind that sells something offers when aimed at, the last line of which is its price or its
+/// level. Returns how many there are in sight.
+template <class Point>
+int ExpectEveryPriceShown(Player& player) {
+    const Text& label = *UIController::instance->messages->hoverItemNameText;
+    int inSight = 0;
+    for (Point* point : Scene::FindAll<Point>(Search::All)) {
+        if (!point->GetObject().IsActiveInScene()) {
+            continue;
+        }
+        ++inSight;
+        point->OnHoverItems();
+        const std::string shown = label.text.substr(label.text.rfind('\n') + 1);
+        EXPECT_TRUE(shown.starts_with('$') || shown.starts_with("Level "))
+            << point->GetObject().Path() << " offers \"" << label.text << "\"";
+    }
+    player.Frames(1);
+    return inSight;
+}
+
+/// The clothing store's second till, bought with a press, costs what its label said before the press. Every other point
+/// on the map that sells something says its price too.
+TEST_P(PlayStoresGrown, ASecondTillSaysItsPriceBeforeThePress) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    Store& store = *ClothStoreManager::instance;
+    const PosCounters& second = store.posCounters.at(1);
+    ASSERT_FALSE(second.isActive);
+    GameController::instance->gameData.playerLevel = std::max(PlayerLevel(), second.requiredLevelToUnlock);
+    store.RefreshLocks();
+    FastTravelTo(player, "Clothing Store");
+    const Ref<Object> board = second.lockImage->Find("CounterBoard");
+    player.WalkTo(board).AimAt(board).Picture(fmt::format("store_second_till_price_{}", GetParam()));
+    EXPECT_TRUE(player.Reads(fmt::format("Unlock Cloth Store Cash Counter!\n${}", second.Cost)));
+    const int before = Cash();
+    player.Click();
+    EXPECT_EQ(player.Toast(), "Cloth Store Cash Counter Unlocked!");
+    EXPECT_EQ(before - Cash(), second.Cost);
+
+    const int points =
+        ExpectEveryPriceShown<PremisesUnlockCollider>(player) + ExpectEveryPriceShown<PartUnlockCollider>(player) +
+        ExpectEveryPriceShown<RoomUnlockCollider>(player) + ExpectEveryPriceShown<FuelUnlockCollider>(player) +
+        ExpectEveryPriceShown<CarWasherUnlockCollider>(player);
+    EXPECT_GT(points, 0);
 }
 
 /// In port the ship's stores shut: each says so, and where it opens, rather than leading to a till where nobody comes;

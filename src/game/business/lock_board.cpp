@@ -19,7 +19,7 @@ void LockBoard::Show(bool bought, int requiredLevel, int price) const {
     const bool locked = PlayerLevel() < requiredLevel;
     for (const Ref<Text>& text : lockPriceTexts) {
         text->color = locked ? kLockedText : kBuyableText;
-        Localize(text, locked ? fmt::format("Level {}", requiredLevel) : fmt::format("${}", price));
+        Localize(text, LockSign(requiredLevel, price));
     }
 }
 
@@ -70,6 +70,10 @@ int PriceAfterVideos(int price, int required, int watched) {
         return price;
     }
     return std::max(0, price - price / required * std::max(0, watched));
+}
+
+std::string LockSign(int requiredLevel, int price) {
+    return PlayerLevel() < requiredLevel ? fmt::format("Level {}", requiredLevel) : fmt::format("${}", price);
 }
 
 bool TryToPay(const PurchaseTerms& terms) {

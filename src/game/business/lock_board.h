@@ -71,5 +71,8 @@ struct PurchaseTerms {
     std::string noCashEvent;
 };
 
+/// What a lock board's sign reads: "Level 4" while the player is below that level, then "$500".
+std::string LockSign(int requiredLevel, int price);
+
 /// Takes the price, or tells the player why not.
 bool TryToPay(const PurchaseTerms& terms);

@@ -8,12 +8,17 @@
 
 class Business;
 
+/// Offers to buy something: its label, and under it what its board says, its price or the level that it waits for.
+/// Nothing is bought with a press whose price the player has not been shown.
+void OfferPurchase(std::string_view label, int requiredLevel, int price,
+                   HoverInstructionType hint = HoverInstructionType::General);
+
 /// The lock board at which a business is bought.
 class PremisesUnlockCollider : public Component, public InteractableObjects {
 public:
     Ref<Business> business;
 
-    void OnHoverItems() override { OfferInteraction(label); }
+    void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override {}
 
@@ -36,14 +41,21 @@ public:
     Ref<Business> business;
     int unlockIndex = 0;
 
-    void OnHoverItems() override { OfferInteraction(label, HoverInstructionType::Unknown); }
+    void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override {}
 
 protected:
     explicit PartUnlockCollider(std::string_view label) : label(label) {}
 
+    /// The level from which the part is sold, and its price.
+    struct Terms {
+        int requiredLevel = 1;
+        int price = 0;
+    };
+
 private:
+    virtual Terms PriceOfPart() const = 0;
     virtual bool Buy() = 0;
 
     const std::string_view label;
@@ -54,5 +66,6 @@ public:
     explicit ExpansionUnlockCollider(std::string_view label = "Unlock Expansion!") : PartUnlockCollider(label) {}
 
 private:
+    Terms PriceOfPart() const override;
     bool Buy() override;
 };

@@ -1,5 +1,6 @@
 #include "game/fuel_wash/car_wash_offers.h"
 
+#include "game/business/unlock_points.h"
 #include "game/fuel_wash/car_washer_manager.h"
 
 void UnlockCarWasherByAd::CountVideo() {
@@ -15,7 +16,8 @@ void DoubleCarWashShedIncome::Boost() {
 }
 
 void CarWasherUnlockCollider::OnHoverItems() {
-    OfferInteraction("Unlock Car Washer!");
+    const CarWashShed& shed = CarWasherManager::instance->carWashShed.at(shedIndex);
+    OfferPurchase("Unlock Car Washer!", shed.reqLevel, shed.carWasherPrice);
 }
 
 void CarWasherUnlockCollider::OnInteract() {

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/base/employee_types.h"
+#include "game/business/unlock_points.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
@@ -39,7 +40,8 @@ void SetText(const Ref<Text>& text, std::string value) {
 void FuelMachine::OnHoverItems() {
     ShowOutline(GetObject(), true);
     if (!isUnlocked) {
-        OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+        const FillingPoint& point = Station().fillingPoints.at(connectedFillingPointIndex);
+        OfferPurchase("Unlock Fuel Machine!", point.reqLevel, point.fillingStationPrice, HoverInstructionType::Warning);
     } else if (Station().GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
         OfferInteraction(kAttendantsNozel, HoverInstructionType::Warning);
     } else if (isFueling) {
@@ -287,7 +289,8 @@ void FuelMachineNozelPoint::OnInteract() {
 }
 
 void FuelUnlockCollider::OnHoverItems() {
-    OfferInteraction("Unlock Fuel Machine!", HoverInstructionType::Warning);
+    const FillingPoint& point = Station().fillingPoints.at(unlockIndex);
+    OfferPurchase("Unlock Fuel Machine!", point.reqLevel, point.fillingStationPrice, HoverInstructionType::Warning);
 }
 
 void FuelUnlockCollider::OnInteract() {

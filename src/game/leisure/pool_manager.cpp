@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/business/unlock_points.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
@@ -455,7 +456,7 @@ void PoolCounter::OnHoverItems() {
         UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::Unknown);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
     } else {
-        OfferInteraction("Buy The Pool Counter");
+        OfferPurchase("Buy The Pool Counter", 0, pool.counterPrice);
     }
     ShowOutline(GetObject(), true);
 }

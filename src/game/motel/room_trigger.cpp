@@ -1,5 +1,6 @@
 #include "game/motel/room_trigger.h"
 
+#include "game/business/unlock_points.h"
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/environment/snowfall_manager.h"
@@ -67,7 +68,8 @@ void RoomTrigger::OnTriggerExit(Collider& other) {
 
 void RoomUnlockCollider::OnHoverItems() {
     if (IsTutorialDone("StartCutScene")) {
-        OfferInteraction("Tap To Unlock Cabin!");
+        const Room::RoomProperties& room = RoomManager::instance->GetRoom(roomIndex)->roomProperties;
+        OfferPurchase("Tap To Unlock Cabin!", room.reqLevel, room.roomPurchasingPrice);
     }
 }
 

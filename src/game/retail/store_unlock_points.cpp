@@ -41,6 +41,11 @@ void BusinessUnlockCollider::OnInteract() {
     ClothStoreUnlockCollider::OnInteract();
 }
 
+PartUnlockCollider::Terms CashCounterUnlockCollider::PriceOfPart() const {
+    const PosCounters& pos = business.As<Store>()->posCounters.at(unlockIndex);
+    return {pos.requiredLevelToUnlock, pos.Cost};
+}
+
 bool CashCounterUnlockCollider::Buy() {
     return business.As<Store>()->UnlockCashCounter(unlockIndex);
 }

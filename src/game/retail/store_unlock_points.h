@@ -38,6 +38,7 @@ public:
         : PartUnlockCollider(label) {}
 
 private:
+    Terms PriceOfPart() const override;
     bool Buy() override;
 };
 
