@@ -565,9 +565,10 @@ int ExpectEveryPriceShown(Player& player) {
     return inSight;
 }
 
-/// The clothing store's second till, bought with a press, costs what its label said before the press. Every other point
-/// on the map that sells something says its price too.
-TEST_P(PlayStoresGrown, ASecondTillSaysItsPriceBeforeThePress) {
+/// The clothing store's second till, bought with a press, costs what its label said before the press; the player who
+/// goes behind it is told why nobody comes: the customers wait at the till that they already queue at. Every other
+/// point on the map that sells something says its price too.
+TEST_P(PlayStoresGrown, ASecondTillSaysItsPriceAndWhyNobodyComesToIt) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
@@ -584,6 +585,16 @@ TEST_P(PlayStoresGrown, ASecondTillSaysItsPriceBeforeThePress) {
     player.Click();
     EXPECT_EQ(player.Toast(), "Cloth Store Cash Counter Unlocked!");
     EXPECT_EQ(before - Cash(), second.Cost);
+
+    CheckoutCounter& first = store.Counter(0);
+    CheckoutCounter& till = store.Counter(1);
+    player.WaitUntil(
+        "customers queue at the first till", [&] { return first.queue.Length() > 0 && till.queue.Length() == 0; }, 120);
+    player.WalkTo(till.GetObject().Find("Stand")).Click().WaitToSee("LeaveCounter", 3);
+    EXPECT_EQ(till.promptText->text, "Nobody waits at this checkout; customers wait at another")
+        << "where the till's screen said nothing under $ 0.0";
+    player.Picture(fmt::format("store_second_till_empty_{}", GetParam()));
+    player.Press("LeaveCounter").Wait(1.5f);
 
     const int points =
         ExpectEveryPriceShown<PremisesUnlockCollider>(player) + ExpectEveryPriceShown<PartUnlockCollider>(player) +

@@ -2,6 +2,8 @@
 
 #include "game/retail/checkout_counter.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -20,6 +22,13 @@
 namespace {
 constexpr float kPaymentDelay = 0.1f;
 constexpr const char* kBillingCheck = "CheckBillingComplete";
+
+/// Whether shoppers queue, or walk up to queue, at another of the store's counters.
+bool SomebodyWaitsElsewhere(const CheckoutCounter& here) {
+    return std::ranges::any_of(here.store->posCounters, [&here](const PosCounters& pos) {
+        return pos.isActive && pos.counter && pos.counter.Get() != &here && pos.counter->queue.Length() > 0;
+    });
+}
 } // namespace
 
 void CheckoutCounter::OnUpdate() {
@@ -28,6 +37,20 @@ void CheckoutCounter::OnUpdate() {
 
 bool CheckoutCounter::IsPlayerAtCounter() const {
     return counterCamScript->IsInUse();
+}
+
+std::string_view CheckoutCounter::WhyNobodyIsHere() const {
+    if (queue.Length() > 0) {
+        return "The next customer is on the way to this checkout";
+    }
+    return SomebodyWaitsElsewhere(*this) ? "Nobody waits at this checkout; customers wait at another"
+                                         : "Nobody waits at this checkout";
+}
+
+void CheckoutCounter::SayWhyNobodyIsHere() {
+    if (!customer && IsPlayerAtCounter()) {
+        Localize(promptText, WhyNobodyIsHere());
+    }
 }
 
 bool CheckoutCounter::PlayerEntersCounter() {
@@ -120,6 +143,7 @@ void CheckoutCounter::Release(Shopper& shopper) {
         ClearCounter();
     }
     queue.Leave(shopper);
+    SayWhyNobodyIsHere();
 }
 
 void CheckoutCounter::DestroyCustomerCartItems() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/business/counter_point.h"
@@ -63,6 +64,10 @@ public:
     virtual void LeaveCashCounter();
     /// From the start of the glide in to the end of the glide back.
     bool IsPlayerAtCounter() const;
+    /// Why nobody stands at the counter: somebody is on the way, waits at another, or nobody comes.
+    std::string_view WhyNobodyIsHere() const;
+    /// Says so on the till while the player stands at it with nobody to serve.
+    void SayWhyNobodyIsHere();
 
     // Scanning.
 

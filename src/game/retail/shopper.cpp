@@ -24,6 +24,7 @@ constexpr int kLastLevelToldOfShoppers = 3;
 void Shopper::SpawnNewCustomer(CheckoutCounter& newCounter, int slot, ProductList wishList) {
     counter = newCounter;
     newCounter.queue.Take(slot, *this);
+    newCounter.SayWhyNobodyIsHere();
     customerWishList = std::move(wishList);
     customerStatus = CustomerStatus::Idle;
     customerReachedToQueue = false;

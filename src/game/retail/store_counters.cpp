@@ -1,7 +1,5 @@
 #include "game/retail/store_counters.h"
 
-#include <algorithm>
-
 #include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -23,13 +21,6 @@ void OfferFurtherTutorials() {
     GameTutorialManager::instance->CheckDependentTutorialsToShow();
     GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
 }
-
-/// Whether shoppers queue, or walk up to queue, at another of the store's counters.
-bool SomebodyWaitsElsewhere(const CheckoutCounter& here) {
-    return std::ranges::any_of(here.store->posCounters, [&here](const PosCounters& pos) {
-        return pos.isActive && pos.counter && pos.counter.Get() != &here && pos.counter->queue.Length() > 0;
-    });
-}
 } // namespace
 
 bool CashCounterManager::PlayerEntersCounter() {
@@ -37,17 +28,15 @@ bool CashCounterManager::PlayerEntersCounter() {
     // the counter for them. The lesson waits for its shopper to stand there.
     const bool isComing = queue.Length() > 0 && !ServingLesson::IsOn();
     if (!CustomerAtCounter() && !isComing) {
-        Toast(Translate("No Customer to Serve!") + " " +
-              Translate(SomebodyWaitsElsewhere(*this) ? "Nobody waits at this checkout; customers wait at another"
-                                                      : "Nobody waits at this checkout"));
+        Toast(Translate("No Customer to Serve!") + " " + Translate(WhyNobodyIsHere()));
         return false;
     }
     if (!CheckoutCounter::PlayerEntersCounter()) {
         return false;
     }
     if (!CustomerAtCounter()) {
-        Toast("The next customer is on the way to this checkout");
-        Localize(promptText, "The next customer is on the way to this checkout");
+        Toast(WhyNobodyIsHere());
+        SayWhyNobodyIsHere();
     }
     if (ServingLesson::IsOn()) {
         ServingLesson::Report(ServingLesson::Step::PlayerAtCounter);
@@ -92,6 +81,14 @@ void CashCounterManager::OnServedByPlayer() {
     if (!ServingLesson::IsOn()) {
         OfferFurtherTutorials();
     }
+}
+
+bool ClothStoreCashCounterManager::PlayerEntersCounter() {
+    if (!CheckoutCounter::PlayerEntersCounter()) {
+        return false;
+    }
+    SayWhyNobodyIsHere();
+    return true;
 }
 
 void ClothStoreCashCounterManager::AcceptWishList(Shopper& shopper) {

@@ -24,6 +24,8 @@ class ClothStoreCashCounterManager : public CheckoutCounter {
 public:
     Ref<Object> shopingBag;
 
+    /// Lets the player in with nobody to serve, as the supermarket's does not, and says why nobody is there.
+    bool PlayerEntersCounter() override;
     void AcceptWishList(Shopper& shopper) override;
     void OnRemoveItem() override;
 
