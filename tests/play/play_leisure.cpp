@@ -244,6 +244,11 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
     const Ref<GymCustomer> customer = customers.GetCustomerAtCounter();
     const int cash = Cash();
     const int xp = Record().mapXP;
+    // The card says what the customer pays on Accept: the daily fee and the membership are its two shares.
+    EXPECT_TRUE(player.Reads("Pays in all $"));
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/PaidFee"), "10");
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/DailyFee"), "3");
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/MembershipFee"), "7");
     player.Press("GymReceptionPanel/Accept").Wait(2);
     EXPECT_EQ(Cash(), cash + 10);
     EXPECT_EQ(Record().mapXP, xp + 2);

@@ -206,7 +206,7 @@ void AddCustomers(MapSite& map, GymManager& gym, Object& building, const Plot& p
 void AddPanel(MapSite& map, GymManager& gym) {
     Object& holder = AddRect(map.panels, "GymReception");
     auto& ui = holder.Add<GymReceptionUI>();
-    Object& panel = kit::Card(holder, "GymReceptionPanel", at::Bottom(0, 24, 640, 230));
+    Object& panel = kit::Card(holder, "GymReceptionPanel", at::Bottom(0, 24, 640, 250));
     panel.SetActive(false);
     ui.gymReceptionPanel = panel;
     kit::Label(panel, "Title", "Gym Counter", Place::Top(40, 10), {.size = 26});
@@ -217,10 +217,13 @@ void AddPanel(MapSite& map, GymManager& gym) {
         kit::Label(fields, std::string(name) + "Label", label, at::TopLeft(x, y, 150, 30), {.align = Anchor::kLeft});
         return kit::Readout(fields, name, "", at::TopLeft(x + 150, y, 140, 30), {.align = Anchor::kLeft});
     };
-    ui.customerNameTxt = field("Name", "Name", 24, 58);
-    ui.customerSurNameTxt = field("Surname", "Surname", 24, 94);
-    ui.customerGymDailyFees = field("DailyFee", "Daily fee $", 330, 58);
-    ui.customerGymMembershipFees = field("MembershipFee", "Membership $", 330, 94);
+    ui.customerNameTxt = field("Name", "Name", 24, 52);
+    ui.customerSurNameTxt = field("Surname", "Surname", 24, 86);
+    ui.customerGymDailyFees = field("DailyFee", "Daily fee $", 330, 52);
+    ui.customerGymMembershipFees = field("MembershipFee", "Membership $", 330, 86);
+    // The two fees are shares of one payment, which the customer makes on Accept.
+    ui.customerGymPaidFees = field("PaidFee", "Pays in all $", 330, 120);
+    ui.customerGymPaidFees->color = theme::kCashText;
     Button& accept = kit::TextButton(panel, "Accept", "Accept", at::BottomLeft(24, 20, 180, 56), theme::kCash);
     accept.onClick.Connect(&ui, &GymReceptionUI::AcceptCustomerBtnClick);
     ui.issueBtn = accept;

@@ -8,6 +8,7 @@
 #include "game/core/sound_controller.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
+#include "game/leisure/gym_manager.h"
 #include "game/leisure/gym_receptionist.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/surroundings.h"
@@ -150,11 +151,13 @@ void GymReceptionUI::SetDataInGymReceptionPanel(const GymCustomer& customer) {
     customerSurNameTxt->text = customer.customerSurname;
     customerGymDailyFees->text = std::to_string(daily);
     customerGymMembershipFees->text = std::to_string(customer.gymFees - daily);
+    const int paid = GymManager::instance->Boosted(customer.gymFees);
+    customerGymPaidFees->text = paid > customer.gymFees ? fmt::format("{} (2x)", paid) : std::to_string(paid);
 }
 
 void GymReceptionUI::ResetDataGymReceptionPanel() {
     for (const Ref<Text>& text :
-         {customerNameTxt, customerSurNameTxt, customerGymDailyFees, customerGymMembershipFees}) {
+         {customerNameTxt, customerSurNameTxt, customerGymDailyFees, customerGymMembershipFees, customerGymPaidFees}) {
         text->text.clear();
     }
 }

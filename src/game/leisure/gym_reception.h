@@ -45,6 +45,8 @@ public:
     Ref<Text> customerSurNameTxt;
     Ref<Text> customerGymDailyFees;
     Ref<Text> customerGymMembershipFees;
+    /// What the customer pays on Accept: both fees together, doubled while the gym's earnings are.
+    Ref<Text> customerGymPaidFees;
     Ref<Button> issueBtn;
     Ref<Object> refuseBtn;
     /// The customer's fields, which give way to `waitingTxt` while nobody stands at the counter.
