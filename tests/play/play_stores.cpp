@@ -80,7 +80,12 @@ int Shelved(const Store& store) {
 
 void Shelve(Player& player, ItemKey product, const StoreRackShelf& shelf) {
     TakeOut(player, product);
-    player.WalkTo(shelf).Click().Wait(1).Picture("stores_shelving_" + NameOf(product.category));
+    player.WalkTo(shelf).AimAt(shelf);
+    // Putting goods on a shelf is the next step, which has no warning sign.
+    EXPECT_TRUE(player.Reads("Tap to Place"));
+    const HudMessages& messages = *UIController::instance->messages;
+    EXPECT_EQ(messages.hoverIcon->sprite, messages.hoverInsImgs.at(int(HoverInstructionType::General)));
+    player.Click().Wait(1).Picture("stores_shelving_" + NameOf(product.category));
     player.WaitUntil(
         "the tray is empty", [] { return !HeldItem(); }, 10);
 }

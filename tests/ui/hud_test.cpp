@@ -310,4 +310,26 @@ TEST(HoverLabel, AHintWithoutAPictureLeavesTheIconAsItWas) {
     EXPECT_FALSE(messages.hoverIcon->IsActive());
 }
 
+/// The warning sign stands beside what is refused or wrong, not beside the player's next step.
+TEST(HoverLabel, TheWarningSignIsKeptForWhatIsRefused) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    UIController& hud = *UIController::instance;
+    const HudMessages& messages = *hud.messages;
+    const struct {
+        const char* prompt;
+        HoverInstructionType shown;
+    } cases[] = {
+        {"Tap to Place Bucket In Rack", HoverInstructionType::General},
+        {"Tap To Place Fuel Nozzle!", HoverInstructionType::General},
+        {"Stop Fueling", HoverInstructionType::General},
+        {"This Shelf Is Full", HoverInstructionType::Warning},
+        {"Stop Fueling From Fuel Machine First", HoverInstructionType::Warning},
+        {"Area Locked!", HoverInstructionType::Warning},
+    };
+    for (const auto& [prompt, shown] : cases) {
+        hud.DisplayHoverObjectName(prompt, true, HoverInstructionType::Warning);
+        EXPECT_EQ(messages.hoverIcon->sprite, messages.hoverInsImgs.at(int(shown))) << prompt;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/ui/hud_messages.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/input/input.h"
@@ -24,6 +25,14 @@ constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
+}
+
+/// Some prompts come with the warning hint though they ask for the player's next step, such as putting down what
+/// they carry where it goes. Those show the pointing hand: the sign is kept for what is refused or wrong.
+HoverInstructionType HintShown(std::string_view prompt, HoverInstructionType hint) {
+    constexpr std::string_view kSteps[] = {"Stop Fueling"};
+    const bool isStep = prompt.starts_with("Tap ") || std::ranges::find(kSteps, prompt) != std::end(kSteps);
+    return hint == HoverInstructionType::Warning && isStep ? HoverInstructionType::General : hint;
 }
 
 } // namespace
@@ -96,7 +105,7 @@ void UIController::DisplayHoverObjectName(std::string_view name, bool enablePare
         return;
     }
     // A hint with no picture of its own leaves the icon as it was.
-    const auto index = std::size_t(type);
+    const auto index = std::size_t(HintShown(name, type));
     if (index < messages->hoverInsImgs.size()) {
         messages->hoverIcon->SetActive(true);
         messages->hoverIcon->sprite = messages->hoverInsImgs[index];
