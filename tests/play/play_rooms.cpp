@@ -436,6 +436,36 @@ TEST(PlayRoomsOnShip, InPortTheDirtyCabinsAreMarkedAndTheVoyageSaysThatItWaitsFo
     EXPECT_EQ(marked->GetRoomStatus(), RoomStatus::Ready);
 }
 
+TEST(PlayRoomsOnShip, TheDeskSaysWhyNobodyComesWhileSomeCabinsAreCleanAndItsDeclineLooksOffUntilOneComes) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    const auto count = [](RoomStatus status) {
+        return std::ranges::count_if(RoomManager::instance->rooms,
+                                     [status](const Ref<Room>& room) { return room->GetRoomStatus() == status; });
+    };
+    player.WaitUntil(
+        "the cleaners have cleaned some cabins in port and not all",
+        [&] {
+            return CruiseManager::instance->cruiseState == CruiseState::Maintenance && count(RoomStatus::Ready) > 0 &&
+                   count(RoomStatus::Dirty) > 0;
+        },
+        1800);
+    Novice(player).Settle();
+    StandAtDesk(player);
+    const ReceptionUIManager& reception = *ReceptionUIManager::Instance;
+    const auto declineLooksReady = [&] { return reception.declineLook->color.r == reception.declineReadyColor.r; };
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Nobody waits at the reception desk. Your cleaners are cleaning the cabins marked Dirty; passengers come "
+              "aboard once every cabin is clean");
+    EXPECT_FALSE(declineLooksReady());
+    player.Picture("rooms_beach_desk_while_cleaners_work");
+    player.Press("ReceptionPanel/Decline");
+    EXPECT_EQ(player.Toast(), "No customer to Decline!");
+    player.WaitUntil(
+        "a passenger at the desk", [] { return bool(CustomerManager::instance->GetCustomerAtCounter()); }, 1200);
+    player.Frames(1);
+    EXPECT_TRUE(declineLooksReady());
+}
+
 TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne) {
     PreparedSave save = PreparedSave::Named("beach_after_tutorial");
     save.Edit<CruiseSavableData>("_CruiseData",

@@ -353,7 +353,8 @@ TEST(PlayVoyage, TheVoyagesEndTakesAConfusedPassengerAndTheirQuestionAway) {
 }
 
 /// At the end of this objective's voyage, every other objective done.
-Player ArrivingAtTheEndOf(std::string_view objectiveId) {
+/// A save at sea on the voyage of that objective, with `secondsLeft` of it to go.
+PreparedSave AtSeaOn(std::string_view objectiveId, float secondsLeft) {
     PreparedSave save = PreparedSave::Named("beach_after_tutorial");
     save.Edit<ObjectivesSavableData>("ObjectivesData", [&](ObjectivesSavableData& data) {
         for (const GameObjective& objective : LoadObjectives(true)) {
@@ -363,12 +364,35 @@ Player ArrivingAtTheEndOf(std::string_view objectiveId) {
         }
         data.currentObjectiveId = objectiveId;
     });
-    save.Edit<CruiseSavableData>("_CruiseData", [](CruiseSavableData& cruise) {
+    save.Edit<CruiseSavableData>("_CruiseData", [secondsLeft](CruiseSavableData& cruise) {
         cruise.cruiseState = CruiseState::Voyage;
-        cruise.remainingSeconds = 0;
+        cruise.remainingSeconds = secondsLeft;
     });
     save.Set(GameData::kRecordName, "playerLevel", 10);
-    return Begin(save);
+    return save;
+}
+
+Player ArrivingAtTheEndOf(std::string_view objectiveId) {
+    return Begin(AtSeaOn(objectiveId, 0));
+}
+
+// A daily reward up as the ship arrives is read whole, and the voyage's reward then comes up on its own.
+TEST(PlayVoyage, TheVoyagesRewardWaitsForADailyRewardUpAsTheShipArrives) {
+    PreparedSave save = AtSeaOn("Objective_40", 25);
+    save.Set(GameData::kRecordName, "motelCustomerServed", 5);
+    Player player = Begin(save);
+    player.WaitToSee("DailyReward", 20);
+    ASSERT_TRUE(CruiseManager::IsOnVoyage());
+    player
+        .WaitUntil(
+            "the ship arrives", [] { return !CruiseManager::IsOnVoyage(); }, 40)
+        .Wait(3);
+    EXPECT_TRUE(player.Sees("DailyReward"));
+    EXPECT_FALSE(player.Sees("RewardPanel")) << "the voyage's reward would lie under the daily reward";
+    player.Picture("voyage_daily_reward_at_arrival");
+    player.Press("DailyReward/Continue").WaitToSee("RewardPanel", 3);
+    EXPECT_TRUE(player.Reads("Reached Cape Town"));
+    player.Picture("voyage_reward_after_daily_reward");
 }
 
 // Once every objective is done, voyages come round again, but never one to the port the ship lies in: from Cape Town
@@ -454,6 +478,8 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     const std::string atReception = GameObjectiveUIManager::VoyageCondition();
     EXPECT_TRUE(atReception.ends_with(" at the reception")) << atReception;
     EXPECT_TRUE(player.Reads(atReception));
+    // The voyage's own count of check-ins is told as this voyage's, apart from the cabins that the ship fills.
+    EXPECT_TRUE(player.Reads("Check in passengers for this voyage ("));
     player.Picture("voyage_passenger_at_reception").Press("StartVoyage");
     EXPECT_TRUE(player.Toast().starts_with("Serve all Passengers before starting a voyage! ")) << player.Toast();
     EXPECT_TRUE(player.Toast().ends_with(" at the reception")) << player.Toast();

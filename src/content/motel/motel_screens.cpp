@@ -216,6 +216,9 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
     reception.freeDeclineText = kit::Readout(side, "FreeDeclines", "", Place::Sized(210, 24),
                                              {.size = theme::kSmallSize, .color = theme::kMuted});
     Button& decline = kit::TextButton(side, "Decline", "Decline", Place::Sized(210, 54), theme::kDanger);
+    reception.declineLook = decline.GetObject().Get<Image>();
+    reception.declineReadyColor = theme::kDanger;
+    reception.declineIdleColor = theme::kDisabled;
     reception.declineBlitzText =
         kit::Readout(decline.GetObject(), "Price", "", at::Right(26, 0, 34, 30), {.size = theme::kSmallSize});
     kit::Icon(reception.declineBlitzText->GetObject(), "Blitz", theme::kBlitzIcon, at::Right(-20, 0, 22, 22));

@@ -176,9 +176,13 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         return;
     }
     const bool isBeach = bool(CruiseManager::instance);
-    const CustomerManager& guests = *CustomerManager::instance;
+    const bool isGuestAtDesk = bool(CustomerManager::instance->GetCustomerAtCounter());
+    // With nobody to decline the button looks off, though a press still says so.
+    if (declineLook) {
+        declineLook->color = isGuestAtDesk ? declineReadyColor : declineIdleColor;
+    }
     // A guest at the desk with no room to give waits, and the panel says for what rather than to pick one.
-    if (guests.GetCustomerAtCounter()) {
+    if (isGuestAtDesk) {
         if (const std::string why = NoRoomReady(); !why.empty()) {
             titleText->text = Translate("Your guest waits for a cabin") + ". " + why;
         } else {
@@ -186,6 +190,8 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         }
     } else if (const std::string_view who = WhoHoldsTheDesk(); !who.empty()) {
         Localize(titleText, who);
+    } else if (const std::string_view noneComes = RoomManager::instance->WhyNoGuestComes(); !noneComes.empty()) {
+        titleText->text = Translate("Nobody waits at the reception desk") + ". " + Translate(noneComes);
     } else if (const std::string why = NoRoomReady(); !why.empty()) {
         titleText->text = Translate("Nobody waits at the reception desk") + ". " + why;
     } else {

@@ -43,6 +43,10 @@ public:
     Ref<Text> titleText;
     /// On the desk's monitor, one for each room in room order, coloured as its button.
     std::vector<Ref<MeshRenderer>> monitorTiles;
+    /// The decline button's face, in its colour while a guest waits at the desk and in the other while nobody does.
+    Ref<Image> declineLook;
+    Color declineReadyColor;
+    Color declineIdleColor;
     Ref<Text> declineBlitzText;
     Ref<Text> freeDeclineText;
     /// Has a ReceptionRoomButton.

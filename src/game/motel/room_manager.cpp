@@ -329,6 +329,19 @@ Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
 
 } // namespace
 
+std::string_view RoomManager::WhyNoGuestComes() const {
+    if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
+        const bool hasCleaners = EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
+        return why == kWaitForCleanCabins && hasCleaners ? kCleanersAtWork : why;
+    }
+    // A guest already at the desk is still served once the switch is off.
+    if (!GameController::instance->gameData.motelOpenStatus && !CustomerManager::instance->GetCustomerAtCounter()) {
+        return CruiseManager::instance ? "Boarding is Closed. Open boarding on the computer's home page."
+                                       : "Motel is Closed. Open the motel on the computer's home page.";
+    }
+    return {};
+}
+
 void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (Reception::instance) {
         Reception::instance->SetPlayerAround(enable);
@@ -337,18 +350,10 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     const ReceptionComputer& desk = *ReceptionUIManager::Instance->receptionComputer;
     if (!enable) {
         hud.DisableProgressBar();
-    } else if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
+    } else if (const std::string_view why = WhyNoGuestComes(); !why.empty()) {
         // The dirty cabins are marked, whoever cleans them.
-        const bool isCleaning = why == kWaitForCleanCabins;
-        const bool hasCleaners = EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
-        hud.UpdateAreaProgressBar(isCleaning && hasCleaners ? kCleanersAtWork : why, {},
-                                  isCleaning ? DoorToClean(rooms) : nullptr);
-    } else if (!GameController::instance->gameData.motelOpenStatus &&
-               !CustomerManager::instance->GetCustomerAtCounter()) {
-        hud.UpdateAreaProgressBar(CruiseManager::instance
-                                      ? "Boarding is Closed. Open boarding on the computer's home page."
-                                      : "Motel is Closed. Open the motel on the computer's home page.",
-                                  {});
+        const bool isCleaning = why == kWaitForCleanCabins || why == kCleanersAtWork;
+        hud.UpdateAreaProgressBar(why, {}, isCleaning ? DoorToClean(rooms) : nullptr);
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
     } else if (CountIn(rooms, RoomStatus::Ready) > 0) {

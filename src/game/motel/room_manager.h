@@ -91,6 +91,9 @@ public:
     /// Recounts the empty rooms for the player, unless a receptionist is employed.
     void DisplayEmptyRoomNotification();
     void UpdateReceptionAreaProgress(bool enable);
+    /// Why no guest comes to the reception now: the ship is at sea or waits for clean cabins, or the switch is off.
+    /// Empty while guests come.
+    std::string_view WhyNoGuestComes() const;
     /// Offers the decor button if the player is in a room.
     void EnableDecorCollectionBtn();
 

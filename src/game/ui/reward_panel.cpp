@@ -11,6 +11,7 @@
 #include "game/cruise/voyage_manager.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/progression/level_up_ui_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -37,8 +38,10 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
 Routine RewardPanel::ComeUp(bool waitsForFoot) {
     // An objective finished by a sale would cover the counter, or the machine's screen, that the player works at: its
     // panel waits until they are back on foot. A lesson's task may be taught at a counter, and answers at once.
+    // Nor does it come up under a card that the game or the player put up, such as the daily reward, which would hide
+    // it: it follows that card once it has gone.
     if (waitsForFoot) {
-        co_await Until([] { return UIController::instance->fpsModePanel->IsActive(); });
+        co_await Until([] { return UIController::instance->fpsModePanel->IsActive() && !PopUpQueue::IsCardUp(); });
     }
     inGameRewardPanel->SetActive(true);
     inGameRwdPanelCloseBtn->SetActive(false);
