@@ -9,12 +9,14 @@
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_paint.h"
+#include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
@@ -385,6 +387,10 @@ namespace {
 
 class PlayCafeStaffed : public testing::TestWithParam<std::string> {};
 
+/// Where a player stands to cook, behind the chef at the machine, and the height of the chef's chest.
+constexpr float kBehindTheChef = 1.1f;
+constexpr float kChestHeight = 1.2f;
+
 BurgerMachine& TheBurgerMachine() {
     for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
         if (const Ref<BurgerMachine> burgers = machine.As<BurgerMachine>()) {
@@ -441,8 +447,8 @@ void MakeAndCarry(Player& player, BurgerMachine& machine, const CafeCustomer& cu
 }
 
 /// With the cashier, the chef and the waiter at work, the order that the player takes at the counter while the chef
-/// cooks is the player's to make: the chef leaves the machine that the player comes to cook at, and the order; the
-/// waiter leaves the tray that the player made, and the player's burger goes to that customer.
+/// cooks is the player's to make: the chef leaves the machine that the player comes to cook at, aiming past the chef,
+/// and the order; the waiter leaves the tray that the player made, and the player's burger goes to that customer.
 TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
@@ -453,10 +459,24 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     const Ref<CafeCustomer> customer = TakeAnOrder(player);
     ASSERT_GE(customer->playersOrderSince, 0);
 
-    // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook.
-    player.WalkTo(machine).Wait(0.3f);
+    // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook: it stands before
+    // the machine, and the aim passes on to the machine from behind it.
+    const auto chefs = Scene::FindAll<CafeChef>();
+    const auto cook = std::ranges::find_if(
+        chefs, [&](const Ref<CafeChef>& chef) { return chef->currentMachineRef.Get() == &machine; });
+    ASSERT_NE(cook, chefs.end());
+    const Ref<CafeChef> chef = *cook;
+    player.WaitUntil(
+        "the chef cooks at the machine",
+        [&] { return chef->cafeEmployeeActiveState == CafeChef::CafeChefState::Cooking; }, 30);
+    const Object& between = chef->GetObject();
+    player.WalkTo(between.Position() - between.Forward() * kBehindTheChef);
+    player.AimAt(between.Position() + Vec3{0, kChestHeight, 0}).Wait(0.3f);
+    ASSERT_TRUE(PlayerInteraction::instance->interactingObj.Get() == &between) << "the chef is not in the way";
     EXPECT_FALSE(customer->isAquiredByChef) << "the chef takes the order that the player took";
     EXPECT_FALSE(player.Reads("Your chef is cooking at this machine"));
+    EXPECT_TRUE(player.Reads("Tap the Button To Enter Cooking Mode")) << "the aim does not pass on to the machine";
+    player.Picture(fmt::format("cafe_{}_cooking_past_the_chef", GetParam()));
     player.WaitUntil(
         "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
     player.Press("CookButton").WaitToSee("LeaveMachine", 3);

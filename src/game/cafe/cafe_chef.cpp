@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_machine.h"
 #include "game/cafe/cafe_manager.h"
@@ -16,6 +17,8 @@ constexpr float kWalkOffDelay = 0.5f;
 constexpr float kDropDelay = 0.2f;
 constexpr float kIngredientPause = 1.5f;
 constexpr float kBackToWorkDelay = 0.02f;
+/// How near its cooking place a chef stands before a machine.
+constexpr float kBeforeItsMachine = 1;
 
 /// The figure's "AnimationState" for each of the chef's states.
 int AnimationOf(State state) {
@@ -193,6 +196,18 @@ void CafeChef::OnGrillFailed() {
     RemoveAllRefrences();
     ChangeCafeEmployeeState(State::Waiting);
     ChangeEmployeeState(MovingToWorkPlace);
+}
+
+// A chef at a burger machine stands between it and the player who comes to cook there: the player's aim passes on to
+// the machine, which offers its cooking mode as the chef steps aside.
+InteractableObjects* CafeChef::AimedPast() const {
+    for (const Ref<CafeMachine>& machine : CafeManager::instance->cafeMachines) {
+        if (dynamic_cast<const BurgerMachine*>(machine.Get()) && machine->machineChefPoint &&
+            Distance(machine->machineChefPoint->Position(), GetObject().Position()) <= kBeforeItsMachine) {
+            return machine.Get();
+        }
+    }
+    return nullptr;
 }
 
 bool CafeChef::CanStepAside() const {

@@ -125,6 +125,8 @@ public:
 protected:
     void LookForWork() override;
     void Serve() override;
+    /// The burger machine that the chef stands before; null anywhere else.
+    InteractableObjects* AimedPast() const override;
 
 private:
     void CheckForRequiredOrder();

@@ -243,10 +243,8 @@ void LaundryReceptionist::OnHoverItems() {
     }
 }
 
-void LaundryReceptionist::OnInteract() {
-    if (const Ref<LaundaryCustomer> customer = CustomerAcrossTheDesk()) {
-        customer->OnInteract();
-    }
+InteractableObjects* LaundryReceptionist::AimedPast() const {
+    return CustomerAcrossTheDesk().Get();
 }
 
 void LaundryReceptionist::CheckForTaskAssign() {

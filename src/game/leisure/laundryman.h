@@ -34,16 +34,16 @@ public:
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
     void OnHoverItems() override;
-    void OnInteract() override;
 
 protected:
     void CheckForTaskAssign() override;
     void PickUpBucket() override;
     void DropBucket() override;
     void AfterDrop() override;
-
-private:
     /// The customer across the desk from the receptionist, whom the bucket in the player's hand is for; null while the
     /// player holds no bucket or nobody stands there.
+    InteractableObjects* AimedPast() const override;
+
+private:
     Ref<LaundaryCustomer> CustomerAcrossTheDesk() const;
 };

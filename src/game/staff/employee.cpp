@@ -277,7 +277,23 @@ void Employee::StopPendingSteps() {
 }
 
 void Employee::OnHoverItems() {
+    if (InteractableObjects* past = AimedPast()) {
+        past->OnHoverItems();
+        return;
+    }
     UIController::instance->DisplayHoverObjectName(employeeName, true, HoverInstructionType::Unknown);
+}
+
+void Employee::OnInteract() {
+    if (InteractableObjects* past = AimedPast()) {
+        past->OnInteract();
+    }
+}
+
+void Employee::TurnOffOutline() {
+    if (InteractableObjects* past = AimedPast()) {
+        past->TurnOffOutline();
+    }
 }
 
 Departments& Employee::Department() const {

@@ -62,10 +62,14 @@ public:
     /// Runs the current state, through the hooks below, and then the duty time.
     void OnUpdate() override;
     void OnHoverItems() override;
-    void OnInteract() override {}
-    void TurnOffOutline() override {}
+    void OnInteract() override;
+    void TurnOffOutline() override;
 
 protected:
+    /// What the worker stands before at their post, which the player who aims at them there means, and which takes the
+    /// aim in their place; null while there is none.
+    virtual InteractableObjects* AimedPast() const { return nullptr; }
+
     /// Each frame in MovingToWorkPlace: walks to the work point, takes it and starts Waiting.
     virtual void MoveToWorkPlace();
     /// Each frame in Waiting: calls `LookForWork` once every `managerCommunicationDelay`.
