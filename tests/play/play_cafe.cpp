@@ -459,6 +459,13 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     const Ref<CafeCustomer> customer = TakeAnOrder(player);
     ASSERT_GE(customer->playersOrderSince, 0);
 
+    // At a grill that a chef holds, the player with an order to make is sent on to the burger machine.
+    GrillMachine& grill = *Scene::FindAll<GrillMachine>().at(0);
+    const bool wasHeld = std::exchange(grill.isChefOccupyMachine, true);
+    player.WalkTo(grill).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Your chef is cooking patties here: make your order at the burger machine"));
+    grill.isChefOccupyMachine = wasHeld;
+
     // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook: it stands before
     // the machine, and the aim passes on to the machine from behind it.
     const auto chefs = Scene::FindAll<CafeChef>();

@@ -10,6 +10,7 @@
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/notices.h"
@@ -134,6 +135,11 @@ bool CafeMachine::IsChefToStepAside() const {
 
 std::string CafeMachine::WhoWorksAtIt() const {
     if (isChefOccupyMachine) {
+        // At the grill the chef cooks only patties: an order that the player took is theirs to make at a burger
+        // machine.
+        if (dynamic_cast<const GrillMachine*>(this) && Cafe().HasPlayersOrderToMake()) {
+            return Translate("Your chef is cooking patties here: make your order at the burger machine");
+        }
         return Translate("Your chef is cooking at this machine");
     }
     if (isStockerOccupyMachine) {
