@@ -464,6 +464,7 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     const bool wasHeld = std::exchange(grill.isChefOccupyMachine, true);
     player.WalkTo(grill).Wait(0.3f);
     EXPECT_TRUE(player.Reads("Your chef is cooking patties here: make your order at the burger machine"));
+    player.Picture(fmt::format("cafe_{}_grill_held_by_the_chef", GetParam()));
     grill.isChefOccupyMachine = wasHeld;
 
     // A chef at the machine leaves it, and whatever it was making, to the player who comes to cook: it stands before
