@@ -22,20 +22,6 @@ bool IsLaidOutBy(const Component& component) {
            type == typeid(Canvas);
 }
 
-/// Whether two short lists hold the same, in the same order; quicker than comparing their memory for a few items.
-template <class T>
-bool AreSame(const std::vector<T*>& a, const std::vector<T*>& b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 float ScrolledOf(const ScrollView& scroll) {
     return scroll.Scrolled(std::numeric_limits<float>::max());
 }
@@ -51,18 +37,14 @@ bool UiInputs::Changed() const {
 
 bool UiInputs::Seen::IsAsNoted() const {
     const Object* now = object.Get();
-    if (!now || now->IsActive() != active || now->IsBeingDestroyed() != doomed || now->LocalScale() != scale ||
-        now->LocalRotation() != rotation || !AreSame(now->Components(), components)) {
+    if (!now || now->Parent().Get() != parent || now->IsActive() != active || now->IsBeingDestroyed() != doomed ||
+        now->Components() != components || now->LocalScale() != scale || now->LocalRotation() != rotation ||
+        !std::ranges::all_of(laidOutBy, [](const auto& seen) { return seen.first->IsEnabled() == seen.second; })) {
         return false;
-    }
-    for (const auto& [component, enabled] : laidOutBy) {
-        if (component->IsEnabled() != enabled) {
-            return false;
-        }
     }
     // The components are those noted, so these are still theirs.
     return rect.Holds() && layout.Holds() && text.Holds() && scroll.Holds() && canvas.Holds() &&
-           (!children || AreSame(now->ChildrenInPlace(), *children)) && now->Parent().Get() == parent;
+           (!children || now->ChildrenInPlace() == *children);
 }
 
 void UiInputs::RectSeen::Take(const UiRect& rect) {
