@@ -918,6 +918,30 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
 }
 
+/// While the player sprays a car of their own, the washer's cars in the next bay pay in silence: their news would cover
+/// the line that says how far the player's wash has come.
+TEST(PlayFuelWash, TheWashersNewsKeepsOffTheScreenWhileThePlayerSprays) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    WalkToTheGun(player, gun).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    const int served = wash.carWasherSaveableData->servedCustomers;
+    bool toldOfTheWasher = false;
+    player.WaitUntil(
+        "the washer washes a car in the next bay",
+        [&] {
+            toldOfTheWasher = toldOfTheWasher || player.Toast().find("washed a car") != std::string::npos;
+            return wash.carWasherSaveableData->servedCustomers > served;
+        },
+        240);
+    player.Wait(0.5f);
+    EXPECT_TRUE(gun.gunPicked);
+    EXPECT_FALSE(toldOfTheWasher || player.Toast().find("washed a car") != std::string::npos) << player.Toast();
+}
+
 TEST(PlayFuelWash, TheBarOverACarAndTheOfferToHireAWasherBehindItDoNotReadOverEachOther) {
     Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;

@@ -35,6 +35,12 @@ constexpr float kLeftHalfWashedSeconds = 20;
 /// How long the player's spray may run without cleaning more before they are told where the dirt is.
 constexpr float kFruitlessSpraySeconds = 4;
 
+/// The car wash's gun in the player's hand, if that is what they hold.
+Ref<WaterGun> HeldGun() {
+    const Ref<Object> held = HeldItem();
+    return held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+}
+
 /// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
 std::string_view DirtLeftLine(CarPart part) {
     switch (part) {
@@ -356,8 +362,7 @@ void CarWasherManager::CountPlayerIn(int bay) {
 }
 
 int CarWasherManager::BayOfPlayer() const {
-    const Ref<Object> held = HeldItem();
-    const Ref<WaterGun> gun = held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+    const Ref<WaterGun> gun = HeldGun();
     if (gun && (gun->gunShedIndex == gunTakenFromOutside ||
                 std::ranges::find(baysAround, gun->gunShedIndex) != baysAround.end())) {
         return gun->gunShedIndex;
@@ -371,8 +376,7 @@ void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
         UIController::instance->DisableProgressBar();
     }
     // Out of its own bay, to the forecourt or into the next bay, a gun goes back on its holder.
-    const Ref<Object> held = HeldItem();
-    const Ref<WaterGun> gun = held && held->name == WaterGun::kName ? held->Get<WaterGun>() : nullptr;
+    const Ref<WaterGun> gun = HeldGun();
     if (gun && gun->gunShedIndex != shedIndex) {
         UIController::instance->DisplayInstructions(
             "Out of the wash bay, the gun went back on its holder: pick it up there again");
@@ -575,11 +579,12 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     const bool doubled = IsShedDoubleEarning(shedId);
     const int amount = doubled ? washPrice * 2 : washPrice;
     ChangeCash(amount);
-    // The player tells a car of their own from one that their staff washed, and hears of the staff's only here.
+    // The player tells a car of their own from one that their staff washed, and hears of the staff's only here, and
+    // not while spraying a car of their own, whose line it would cover.
     const bool automatic = IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic;
     if (canGiveXps) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You washed the car", amount));
-    } else if (IsPlayerAround()) {
+    } else if (IsPlayerAround() && !HeldGun()) {
         UIController::instance->DisplayInstructions(
             fmt::format("${} is Added! {}", amount,
                         automatic ? "Your car wash operator washed a car" : "Your car washer washed a car"));
