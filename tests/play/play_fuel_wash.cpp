@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
+#include "game/environment/environment_manager.h"
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
@@ -778,23 +783,40 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
     EXPECT_FALSE(gun.isGunOn) << "let go, the key stops the water";
 }
 
-TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
+namespace {
+
+/// An open car wash with a washer in its first bay.
+PreparedSave WasherInTheFirstBay() {
     PreparedSave save = OpenWashBay();
     EmployForGood(save, EmployeeType::CarWasher, 0);
-    Player player = Begin(save);
+    return save;
+}
+
+/// The player takes up the first bay's gun before its car comes, and sprays the car to this share.
+CarWasherVehicle& SprayTheWashersCarTo(Player& player, int percent) {
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
-    const WasherEmployee& washer = *wash.carWashShed[0].carWashShedEmp->Get<WasherEmployee>();
     // With the gun in the player's hand the washer leaves the bay's next car to them.
     player.WalkTo(gun).Click();
-    ASSERT_TRUE(gun.gunPicked);
+    EXPECT_TRUE(gun.gunPicked);
     player.WaitUntil(
         "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
     CarWasherVehicle& car = *wash.GetCarInShed(0);
     player.KeyDown(Key::E);
-    SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= 30; });
+    SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= percent; });
     player.KeyUp(Key::E);
-    ASSERT_FALSE(car.isCompleted);
+    EXPECT_FALSE(car.isCompleted);
+    return car;
+}
+
+} // namespace
+
+TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
+    Player player = Begin(WasherInTheFirstBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    const WasherEmployee& washer = *wash.carWashShed[0].carWashShedEmp->Get<WasherEmployee>();
+    CarWasherVehicle& car = SprayTheWashersCarTo(player, 30);
 
     // Put down half done, the car waits for the player, and the line says what to do.
     player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
@@ -888,6 +910,8 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_NE(Stranger::AreaLine().find(fmt::format("Clean {}%", car.CleanPercentShown())), std::string::npos);
     EXPECT_EQ(Stranger::AreaLine().find("Back"), std::string::npos) << "the back is what the player has sprayed";
     EXPECT_GT(car.material->highlightAmount, 0) << "the dirt that is left lights up";
+    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in yellow"), std::string::npos)
+        << "the line says what shows the dirt";
     const Ref<Object> pointed = GameTutorialManager::instance->guide->PointedObject();
     ASSERT_TRUE(pointed);
     EXPECT_GT(Distance(pointed->Position(), body.ToWorld({0, 0, -2.2f})), 1.5f) << "the marker leads to the dirt";
@@ -907,6 +931,38 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     player.WalkTo(player.Find("CarWash/Shed0").ToWorld({-2.2f, 0, 4.6f}), 0.4f).Wait(0.5f);
     EXPECT_FALSE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+
+    // Back with the gun, by night, the dirt still shows, and lights up at the key.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    StepTo(player, body.ToWorld({1.9f, 0, -1.6f})).AimAt(body.ToWorld({0, 0.8f, 0}));
+    EnvironmentManager::instance->ChangeMaps(1);
+    player.Wait(5.5f).Tap(Key::Digit7).Wait(0.5f);
+    EXPECT_GT(car.material->highlightAmount, 0.99f);
+    player.Picture("wash_dirt_left_at_night");
+
+    // Round at its front, between the car and the bay's back wall, the spray at the front cleans it further.
+    const int stood = car.CleanPercentShown();
+    for (const Vec3& stand : {Vec3{1.9f, 0, 1.6f}, Vec3{1.7f, 0, 3.0f}, Vec3{0, 0, 3.1f}}) {
+        StepTo(player, body.ToWorld(stand));
+    }
+    player.KeyDown(Key::E);
+    for (int sweep = 0; sweep < 4 && car.CleanPercentShown() <= stood; ++sweep) {
+        for (const float across : {-0.7f, 0.0f, 0.7f}) {
+            for (const float height : {0.5f, 0.8f, 1.1f}) {
+                player.AimAt(body.ToWorld({across, height, 2.1f})).Wait(0.15f);
+            }
+        }
+    }
+    EXPECT_GT(car.CleanPercentShown(), stood) << "the front is sprayed from the front";
+    EXPECT_FALSE(car.isCompleted);
+    player.Picture("wash_front_from_the_front_at_night");
+    player.KeyUp(Key::E);
+    for (const Vec3& stand : {Vec3{1.7f, 0, 3.0f}, Vec3{1.9f, 0, 1.6f}}) {
+        StepTo(player, body.ToWorld(stand));
+    }
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(gun.gunPicked);
 
     // Away from the car wash, the player hears that the car waits for them, and it does.
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
@@ -1079,4 +1135,125 @@ TEST(PlayFuelWash, AWasherWalksRoundTheCarThatItWashes) {
         player.Wait(0.1f);
     }
     EXPECT_GT(wash.ServedCustomerCount(), served + 1) << "the washer washes car after car";
+}
+
+namespace {
+
+/// The sides that a car is seen from: ahead of it, behind it, from its left, from its right and from above.
+constexpr Vec3 kLookedFrom[] = {{0, 0, 1}, {0, 0, -1}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+constexpr CarPart kSideSeen[] = {CarPart::Front, CarPart::Back, CarPart::LeftSide, CarPart::RightSide};
+
+/// What rays from one side meet of a car: the texels of its mask, and where on the car, in its own space.
+struct SeenFrom {
+    std::vector<bool> texels;
+    std::vector<Vec3> at;
+};
+
+SeenFrom Seen(const CarWasherVehicle& car, Vec3 from) {
+    const int width = car.dirtMaskBase->width;
+    const int height = car.dirtMaskBase->height;
+    SeenFrom seen{std::vector<bool>(size_t(width * height)), std::vector<Vec3>(size_t(width * height))};
+    const Object& body = car.GetObject();
+    const Vec3 across = Normalized(Cross(from, std::abs(from.y) > 0.9f ? Vec3{1, 0, 0} : Vec3{0, 1, 0}));
+    const Vec3 up = Cross(across, from);
+    for (float x = -3; x <= 3; x += 0.04f) {
+        for (float y = -3; y <= 3; y += 0.04f) {
+            const Vec3 start = body.ToWorld(Vec3{0, 0.75f, 0} + from * 6.0f + across * x + up * y);
+            const std::optional<RayHit> hit = Physics::Raycast({start, body.Rotation() * -from}, 12, ~4u);
+            if (hit && hit->object && hit->object->IsWithin(body)) {
+                const size_t texel = size_t(std::clamp(int(hit->uv.x * float(width)), 0, width - 1) +
+                                            std::clamp(int(hit->uv.y * float(height)), 0, height - 1) * width);
+                seen.texels[texel] = true;
+                seen.at[texel] = body.ToLocal(hit->point);
+            }
+        }
+    }
+    return seen;
+}
+
+/// Leaves the car's dirt only on the texels that `left` keeps.
+void LeaveDirt(CarWasherVehicle& car, const std::vector<Color>& arrival, const std::function<bool(size_t)>& left) {
+    for (size_t texel = 0; texel < arrival.size(); ++texel) {
+        car.dirtPixels[texel] = left(texel) ? arrival[texel] : Color{0, 0, 0, 1};
+    }
+}
+
+} // namespace
+
+/// Each model names the side of the car where its dirt is left by the area that the dirt covers there, which is where
+/// it lights up: dirt seen from one side alone is on that side, and the marker stands there. A pickup seen only from
+/// above has most of it in its bed, at its back. Its front is where its headlights are.
+TEST(PlayFuelWash, EveryModelNamesTheSideWhereItsDirtLightsUp) {
+    Player player = Begin(OpenWashBay());
+    ModelPool& pool = CarWasherManager::instance->carWasherProperties.carsPool;
+    for (int model = 0; model < pool.TemplateCount(); ++model) {
+        Object& body = pool.Take(model, {{0, 60.0f + 10.0f * float(model), 0}, {}});
+        SCOPED_TRACE(pool.templates[size_t(model)].name);
+        // As at the wash point, where the spray meets the body itself.
+        body.Get<BoxCollider>()->SetEnabled(false);
+        player.Wait(0.1f);
+        CarWasherVehicle& car = *body.Get<CarWasherVehicle>();
+        car.CreateDirtPixels();
+        const std::vector<Color> arrival = car.dirtPixels;
+        std::vector<SeenFrom> seen;
+        for (const Vec3& from : kLookedFrom) {
+            seen.push_back(Seen(car, from));
+        }
+        // A side's own dirt is what is seen from it alone; an end's shares its texels with the top, and is what is
+        // seen from it and from neither side.
+        for (size_t side = 0; side < std::size(kSideSeen); ++side) {
+            const bool isEnd = side < 2;
+            LeaveDirt(car, arrival, [&](size_t texel) {
+                const auto seenFrom = [texel, &seen](size_t view) { return bool(seen[view].texels[texel]); };
+                const int views =
+                    int(std::ranges::count_if(seen, [texel](const SeenFrom& view) { return view.texels[texel]; }));
+                return seenFrom(side) && (isEnd ? !seenFrom(1 - side) && !seenFrom(2) && !seenFrom(3) : views == 1);
+            });
+            const std::optional<CarPartAreas::Dirt> dirt = car.DirtLeft();
+            ASSERT_TRUE(dirt);
+            EXPECT_EQ(dirt->Most(), kSideSeen[side]) << "seen from side " << side;
+            const Vec3 middle = dirt->middle[size_t(kSideSeen[side])];
+            EXPECT_GT(Dot(middle, kLookedFrom[side]), 0.4f) << "the dirt's middle lies on that side";
+        }
+        if (body.name == "WashCar2") {
+            LeaveDirt(car, arrival, [&](size_t texel) {
+                return seen[4].texels[texel] && seen[4].at[texel].z < -0.5f && seen[4].at[texel].y < 1.2f;
+            });
+            EXPECT_EQ(car.DirtLeft()->Most(), CarPart::Back) << "the bed";
+            LeaveDirt(car, arrival, [&](size_t texel) {
+                return std::ranges::none_of(seen.begin(), seen.begin() + 4,
+                                            [texel](const SeenFrom& view) { return view.texels[texel]; });
+            });
+            EXPECT_EQ(car.DirtLeft()->Most(), CarPart::Back) << "seen only from above, the bed is the most";
+        }
+        const Mesh& mesh = *body.Get<MeshRenderer>()->mesh;
+        for (const Vertex& vertex : mesh.vertices) {
+            if (vertex.glow > 0 && vertex.color.b > 0.7f) {
+                EXPECT_GT(vertex.position.z, 0) << "a headlight is at the front";
+            }
+        }
+        car.dirtPixels = arrival;
+        pool.Return(body);
+    }
+}
+
+/// A car that stands at one share in the player's hands for a minute is taken on by the bay's washer: the gun goes back
+/// to its holder, the screen says so, and the washer finishes the car.
+TEST(PlayFuelWash, ACarThatStandsAtOneShareInThePlayersHandsGoesToItsWasher) {
+    Player player = Begin(WasherInTheFirstBay());
+    const WaterGun& gun = *CarWasherManager::instance->carWashShed[0].washerGun;
+    const CarWasherVehicle& car = SprayTheWashersCarTo(player, 20);
+    ASSERT_TRUE(car.isPlayersWash);
+
+    // The player stands by with the gun; half a minute is not long enough.
+    player.Wait(30);
+    EXPECT_TRUE(gun.gunPicked);
+    const int before = Cash();
+    player.WaitUntil(
+        "the gun goes back", [&] { return !gun.gunPicked; }, 40);
+    EXPECT_EQ(player.Toast(),
+              fmt::format("Your car washer finishes the car that stood at {}% clean", car.CleanPercentShown()));
+    player.WaitUntil(
+        "the washer's car pays", [&] { return Cash() > before; }, 120);
+    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
 }

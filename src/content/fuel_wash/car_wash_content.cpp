@@ -111,22 +111,6 @@ bool IsUnderneath(float v) {
     return std::abs(v - 0.25f) < kUnderneath;
 }
 
-/// The part of the car that a point of its mask lies on: its ends along it, then the roof and the sides round it.
-CarPart PartOfMask(Vec2 at) {
-    constexpr float kEnd = 0.2f;
-    if (at.x > 1 - kEnd) {
-        return CarPart::Front;
-    }
-    if (at.x < kEnd) {
-        return CarPart::Back;
-    }
-    const float around = at.y * 2 * kPi - kPi;
-    if (around > kPi / 4 && around < 3 * kPi / 4) {
-        return CarPart::Roof;
-    }
-    return std::cos(around) > 0 ? CarPart::RightSide : CarPart::LeftSide;
-}
-
 std::shared_ptr<const Pixels> SurfaceMask() {
     auto pixels = std::make_shared<Pixels>(Pixels{kMaskSize, kMaskSize, {}});
     pixels->bytes.resize(std::size_t(kMaskSize * kMaskSize * 4));
@@ -178,9 +162,17 @@ std::shared_ptr<Material> WashCarLook() {
     return material;
 }
 
-void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_ptr<Texture>& dirt,
+/// What the cars of one model share: their body, on the mask's coordinates, and the area of it on each texel.
+struct WashCarModel {
+    CarLook look;
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const CarPartAreas> parts;
+};
+
+void BuildWashCar(Object& car, const WashCarModel& model, int id, const std::shared_ptr<Texture>& dirt,
                   const std::shared_ptr<const Pixels>& surface) {
-    const std::shared_ptr<const Mesh> mesh = WrappedMesh(look.model, look.paint);
+    const CarLook& look = model.look;
+    const std::shared_ptr<const Mesh>& mesh = model.mesh;
     car.Add<MeshRenderer>(mesh, WashCarLook());
     kit::Shadow(car, {2.2f, 4.8f});
     car.Add<MeshCollider>(mesh);
@@ -198,7 +190,7 @@ void BuildWashCar(Object& car, const CarLook& look, int id, const std::shared_pt
     vehicle.vehicleId = id;
     vehicle.dirtMaskBase = dirt;
     vehicle._mainTexture = surface;
-    vehicle.partOfMask = PartOfMask;
+    vehicle.partAreas = model.parts;
     vehicle.ovalWidth = 3;
     vehicle.ovalHeight = 4;
     vehicle.requiredCleanPercentage = 0.7f;
@@ -464,10 +456,11 @@ void BuildCarWash(MapSite& map, Object& managers) {
     properties.carsPool.parent = plotObject.AddChild("Cars");
     const std::shared_ptr<const Pixels> surface = SurfaceMask();
     for (int id = 0; id < int(std::size(kCars)); ++id) {
-        const CarLook look = kCars[id];
+        const std::shared_ptr<const Mesh> mesh = WrappedMesh(kCars[id].model, kCars[id].paint);
+        const WashCarModel model{kCars[id], mesh, std::make_shared<CarPartAreas>(*mesh, kMaskSize, kMaskSize)};
         const std::shared_ptr<Texture> dirt = DirtMask(id);
-        properties.carsPool.templates.push_back({fmt::format("WashCar{}", id), [look, id, dirt, surface](Object& car) {
-                                                     BuildWashCar(car, look, id, dirt, surface);
+        properties.carsPool.templates.push_back({fmt::format("WashCar{}", id), [model, id, dirt, surface](Object& car) {
+                                                     BuildWashCar(car, model, id, dirt, surface);
                                                  }});
         // Cars drive up only later, and their dirt would be painted in the frame that first shows one.
         Material dirty = *WashCarLook();

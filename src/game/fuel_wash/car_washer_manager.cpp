@@ -34,6 +34,8 @@ constexpr int kWashXp = 10;
 constexpr float kLeftHalfWashedSeconds = 20;
 /// How long the player's spray may run without cleaning more before they are told where the dirt is.
 constexpr float kFruitlessSpraySeconds = 4;
+/// How long a car in the player's hands may stand at one share before its washer takes it on.
+constexpr float kStoodStillSeconds = 60;
 
 /// The car wash's gun in the player's hand, if that is what they hold.
 Ref<WaterGun> HeldGun() {
@@ -219,9 +221,17 @@ void CarWasherManager::WatchPlayersWashes(float delta) {
             continue;
         }
         // Only the gun in hand keeps it: a player who has put the gun down, whether they stand by the car, in the next
-        // bay or at the pumps, has left it.
+        // bay or at the pumps, has left it. One whose car stands at one share for long has the washer's help: the gun
+        // goes back to its holder, where the washer takes it up.
         if (shed.washerGun && shed.washerGun->gunPicked) {
             car->playerAwayFor = 0;
+            if (shed.carWashShedEmp && (car->shareStoodFor += delta) >= kStoodStillSeconds) {
+                car->isPlayersWash = false;
+                shed.washerGun->PutGunBack();
+                UIController::instance->DisplayInstructions(
+                    fmt::format(fmt::runtime(Translate("Your car washer finishes the car that stood at {}% clean")),
+                                car->CleanPercentShown()));
+            }
         } else if ((car->playerAwayFor += delta) >= kLeftHalfWashedSeconds) {
             car->isPlayersWash = false;
             // Its washer takes it on; a bay that has none keeps it for the player, and says so.
@@ -460,9 +470,11 @@ std::string CarWasherManager::Guidance(int index) const {
         // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is,
         // and once the spray cleans no more, where the dirt is left.
         const CarWasherVehicle& car = *shed.carQueue.front();
-        return fmt::format("{}: Clean {}%",
-                           Translate(car.dirtLeftOn ? DirtLeftLine(*car.dirtLeftOn) : "Point At Car & Tap To Wash"),
-                           car.CleanPercentShown());
+        if (car.dirtLeftOn) {
+            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
+                               Translate("Press 7, or Dirt, to see it in yellow"));
+        }
+        return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
     }
     if (firstTime && shed.washerGun) {
         shed.washerGun->EnableOutline(true);

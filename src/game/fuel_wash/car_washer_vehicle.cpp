@@ -33,25 +33,6 @@ bool IsDirt(const Color& pixel) {
     return pixel.g > 0;
 }
 
-constexpr std::size_t kCarParts = 5;
-
-/// The middle of a part of the car's outside, in its own space.
-Vec3 MiddleOf(CarPart part, const Bounds& bounds) {
-    const Vec3 middle = bounds.Center();
-    switch (part) {
-        case CarPart::Front:
-            return {middle.x, middle.y, bounds.max.z};
-        case CarPart::Back:
-            return {middle.x, middle.y, bounds.min.z};
-        case CarPart::Roof:
-            return {middle.x, bounds.max.y, middle.z};
-        case CarPart::LeftSide:
-            return {bounds.min.x, middle.y, middle.z};
-        case CarPart::RightSide:
-            return {bounds.max.x, middle.y, middle.z};
-    }
-    return middle;
-}
 } // namespace
 
 void CarWasherVehicle::OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent) {
@@ -336,6 +317,7 @@ void CarWasherVehicle::ShowWashProgress() {
     // Cleaning again, the spray needs no telling where the dirt is.
     if (percent > shownPercent) {
         sprayedWithoutGainFor = 0;
+        shareStoodFor = 0;
         dirtLeftOn.reset();
     }
     CarWashShed& shed = Wash().carWashShed[shedIndex];
@@ -345,38 +327,30 @@ void CarWasherVehicle::ShowWashProgress() {
     shownPercent = percent;
 }
 
-std::optional<CarPart> CarWasherVehicle::DirtiestPart() const {
-    if (!partOfMask || !dirtMaskBase || dirtPixels.empty()) {
+std::optional<CarPartAreas::Dirt> CarWasherVehicle::DirtLeft() const {
+    if (!partAreas || dirtPixels.empty()) {
         return std::nullopt;
     }
-    std::array<int, kCarParts> dirt{};
-    const int width = dirtMaskBase->width;
-    const int height = dirtMaskBase->height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (IsDirt(dirtPixels[std::size_t(x + y * width)])) {
-                ++dirt[std::size_t(partOfMask({(float(x) + 0.5f) / float(width), (float(y) + 0.5f) / float(height)}))];
-            }
-        }
+    std::vector<bool> isDirty;
+    isDirty.reserve(dirtPixels.size());
+    for (const Color& pixel : dirtPixels) {
+        isDirty.push_back(IsDirt(pixel));
     }
-    const auto most = std::ranges::max_element(dirt);
-    return *most > 0 ? std::optional(CarPart(most - dirt.begin())) : std::nullopt;
+    return partAreas->DirtOn(isDirty);
 }
 
 void CarWasherVehicle::ShowWhereTheDirtIs() {
-    dirtLeftOn = DirtiestPart();
+    const std::optional<CarPartAreas::Dirt> dirt = DirtLeft();
+    dirtLeftOn = dirt ? dirt->Most() : std::nullopt;
     if (!dirtLeftOn) {
         return;
     }
     HighlightTheDustPart();
-    const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
-    if (!renderer || !renderer->mesh) {
-        return;
-    }
     if (!dirtLeftMarker) {
         dirtLeftMarker = GetObject().AddChild("DirtLeft");
     }
-    dirtLeftMarker->SetLocalPosition(MiddleOf(*dirtLeftOn, renderer->mesh->GetBounds()));
+    // The middle of the dirt that is left on that part, which is where it lights up.
+    dirtLeftMarker->SetLocalPosition(dirt->middle[std::size_t(*dirtLeftOn)]);
 }
 
 void CarWasherVehicle::SetDirtMaskToBlack() {
@@ -480,6 +454,9 @@ void CarWasherVehicle::DestroyVehicle() {
     isPlayersWash = false;
     playerAwayFor = 0;
     sprayedWithoutGainFor = 0;
+    shareStoodFor = 0;
+    // Its next visit counts its share from nothing again.
+    shownPercent = -1;
     dirtLeftOn.reset();
     SetColliders(true);
     Wash().ReturnVehicle(GetObject());

@@ -8,6 +8,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "game/fuel_wash/car_washer_parts.h"
 
 class Image;
 class Text;
@@ -23,9 +24,6 @@ enum class CarWasherVehicleStatus {
     LeavingWasherShed,
     Exiting
 };
-
-/// The parts of a car that its dirt is told by, as a player names them.
-enum class CarPart { Front, Back, Roof, LeftSide, RightSide };
 
 /// A customer of the car wash. It drives to its shed, waits its turn, stands at the wash point while its dirt is
 /// sprayed off a mask on its material, glows, pays, backs out and drives away to be pooled.
@@ -54,8 +52,8 @@ public:
     Ref<Object> sparkleEffect;
     Ref<Object> washCompleteBarCanvas;
     Ref<Image> washCompleteBarImg;
-    /// Which part of the car each point of its mask lies on.
-    std::function<CarPart(Vec2)> partOfMask;
+    /// How much of each part of the car each texel of its mask covers, shared by the cars of a model.
+    std::shared_ptr<const CarPartAreas> partAreas;
     /// The words on the bar: how far the wash is, and that it is done.
     Ref<Text> washCompleteBarText;
     /// Where the cleaning rays start: the gun's spray or the machine's.
@@ -83,6 +81,8 @@ public:
     float playerAwayFor = 0;
     /// How long the player's spray has run since the clean share last rose.
     float sprayedWithoutGainFor = 0;
+    /// How long it has stood at one share in the player's hands.
+    float shareStoodFor = 0;
     /// Where most of its dirt is, once the player's spray has stopped cleaning it; none while it cleans.
     std::optional<CarPart> dirtLeftOn;
 
@@ -99,8 +99,8 @@ public:
     void EnableWashCompleteCanvas(bool shown);
     /// The bar's share in whole percent, as its words read.
     int CleanPercentShown() const;
-    /// The part that holds the most of the dirt left, or none when no dirt is left.
-    std::optional<CarPart> DirtiestPart() const;
+    /// The dirt left on each part, while the car is being washed.
+    std::optional<CarPartAreas::Dirt> DirtLeft() const;
     /// Tells where the dirt is left, lights it up and puts the marker there, for a spray that has stopped cleaning.
     void ShowWhereTheDirtIs();
     /// A point on the middle of that part, where the marker shows it.
