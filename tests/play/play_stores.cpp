@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
 #include "game/business/business_table.h"
+#include "game/business/counter_offer.h"
 #include "game/business/unlock_points.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -520,9 +521,10 @@ Ref<Object> Pointed() {
 
 class PlayStoresGrown : public testing::TestWithParam<std::string> {};
 
-/// With its cashier at work, a store's till offers the player the counter where the arrow leads: the player walks up to
-/// what the arrow shows, reads the offer and takes the counter over at a tap.
-TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
+/// With its cashier at work, a store's till offers the player the counter where the arrow leads, between shoppers as
+/// well as while one pays: the player walks up to what the arrow shows, reads the offer, takes the counter over at a
+/// tap, and the next shopper comes to the player while the cashier stands aside.
+TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeadsBetweenShoppers) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
@@ -534,7 +536,15 @@ TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
         FastTravelTo(player, grown.place);
         player.HoldKey(Key::W, 1.5f);
         player.WaitUntil(
-            "the cashier serves a shopper", [&] { return counter.CustomerAtCounter() && Pointed(); }, 300);
+            "the cashier waits at the till between two shoppers",
+            [&] {
+                return !counter.CustomerAtCounter() && counter.LetsPlayerIn() &&
+                       counter.cashier->employeestate == Employeestate::Waiting;
+            },
+            300);
+        // The line and the arrow follow within one refresh of the store's guidance.
+        player.Wait(0.6f);
+        ASSERT_TRUE(Pointed()) << "the line reads " << Stranger::AreaLine();
         const Ref<Object> pointed = Pointed();
         EXPECT_TRUE(pointed->IsWithin(counter.GetObject())) << "the arrow is on " << pointed->Path();
         EXPECT_EQ(Stranger::AreaLine(), "Your Cashier Serves At This Till: Tap It To Take Over");
@@ -546,6 +556,14 @@ TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeads) {
             << "the guide's marker leaves the till that the player looks at in sight";
         player.Click().WaitToSee("LeaveCounter", 3);
         EXPECT_TRUE(counter.IsPlayerAtCounter());
+        player.WaitUntil(
+            "the next shopper comes to the player", [&] { return bool(counter.CustomerAtCounter()); }, 120);
+        const Employeestate cashier = counter.cashier->employeestate;
+        EXPECT_TRUE(cashier == Employeestate::MovingToRestingPlace || cashier == Employeestate::Rest)
+            << "the cashier leaves the shopper to the player";
+        EXPECT_TRUE(std::ranges::none_of(counter.CartItems(), [](const Ref<CartItem>& item) {
+            return item && item->IsScanned();
+        })) << "nothing of the cart is scanned for the player";
         player.Press("LeaveCounter").Wait(1.5f);
     }
 }

@@ -61,6 +61,8 @@ public:
 
     /// Glides into the counter's view; false when refused.
     virtual bool PlayerEntersCounter();
+    /// Whether a player who steps up now is let in.
+    virtual bool LetsPlayerIn() const { return true; }
     virtual void LeaveCashCounter();
     /// From the start of the glide in to the end of the glide back.
     bool IsPlayerAtCounter() const;

@@ -18,6 +18,27 @@ namespace {
 constexpr float kFirstShopperSeconds = 1;
 constexpr float kSecondsBetweenAds = 150;
 constexpr std::string_view kTakeOverLine = "Your Cashier Serves At This Till: Tap It To Take Over";
+constexpr std::string_view kNobodyToTakeOverLine = "Your Cashier Serves At This Till: Nobody Waits To Pay Yet";
+
+bool IsStaffed(const CheckoutCounter& till) {
+    return IsAtItsCounter(till.cashier.Get());
+}
+
+/// Of the bought tills, the one where the player serves next: where a shopper waits to pay, else one whose cashier
+/// is at work there and lets the player in, else one whose cashier is at work; none when nothing calls the player to
+/// a till.
+Ref<CheckoutCounter> TillToServeAt(const std::vector<PosCounters>& counters) {
+    const auto first = [&counters](bool (*isIt)(const CheckoutCounter&)) -> Ref<CheckoutCounter> {
+        const auto found = std::ranges::find_if(
+            counters, [isIt](const PosCounters& pos) { return pos.isActive && pos.counter && isIt(*pos.counter); });
+        return found == counters.end() ? nullptr : found->counter;
+    };
+    Ref<CheckoutCounter> till = first([](const CheckoutCounter& at) { return bool(at.CustomerAtCounter()); });
+    if (!till) {
+        till = first([](const CheckoutCounter& at) { return IsStaffed(at) && at.LetsPlayerIn(); });
+    }
+    return till ? till : first(IsStaffed);
+}
 } // namespace
 
 Store::Store(BusinessKind kind, const StoreOptions& options) : Business(kind, options.wording), options(options) {}
@@ -238,16 +259,14 @@ void Store::UpdateGameProgressBar() {
         UIController::instance->UpdateAreaProgressBar(options.closedLine, tasks, nullptr);
         return;
     }
-    // Once only serving is left, the marker shows where a shopper waits to pay.
+    // Once only serving is left, the marker shows where a shopper waits to pay. With a cashier at work, it shows the
+    // till that the player may take over between shoppers too, and the line says how the player serves by hand.
     if (next != tasks.end() && next->taskId == "ServeCustomer" && !IsAtCounter()) {
-        for (const PosCounters& pos : posCounters) {
-            if (pos.isActive && pos.counter && pos.counter->CustomerAtCounter()) {
-                // With its cashier at work there, the line says how the player serves by hand all the same.
-                const bool isStaffed = IsAtItsCounter(pos.counter->cashier.Get());
-                UIController::instance->UpdateAreaProgressBar(isStaffed ? kTakeOverLine : next->taskText, tasks,
-                                                              pos.counter->GetObject().Find("Stand"));
-                return;
-            }
+        if (const Ref<CheckoutCounter> till = TillToServeAt(posCounters)) {
+            const std::string_view staffedLine = till->LetsPlayerIn() ? kTakeOverLine : kNobodyToTakeOverLine;
+            UIController::instance->UpdateAreaProgressBar(IsStaffed(*till) ? staffedLine : next->taskText, tasks,
+                                                          till->GetObject().Find("Stand"));
+            return;
         }
     }
     UIController::instance->UpdateAreaProgressBar(int(next - tasks.begin()), tasks);

@@ -23,11 +23,14 @@ void OfferFurtherTutorials() {
 }
 } // namespace
 
-bool CashCounterManager::PlayerEntersCounter() {
+bool CashCounterManager::LetsPlayerIn() const {
     // A shopper on the way to this counter, or behind one who is leaving, is the player's next: the player waits at
-    // the counter for them. The lesson waits for its shopper to stand there.
-    const bool isComing = queue.Length() > 0 && !ServingLesson::IsOn();
-    if (!CustomerAtCounter() && !isComing) {
+    // the counter for them.
+    return CustomerAtCounter() || (queue.Length() > 0 && !ServingLesson::IsOn());
+}
+
+bool CashCounterManager::PlayerEntersCounter() {
+    if (!LetsPlayerIn()) {
         Toast(Translate("No Customer to Serve!") + " " + Translate(WhyNobodyIsHere()));
         return false;
     }

@@ -9,6 +9,9 @@
 class CashCounterManager : public CheckoutCounter {
 public:
     bool PlayerEntersCounter() override;
+    /// Only while a shopper stands at the counter or is on the way to it; the lesson waits for its shopper to stand
+    /// there.
+    bool LetsPlayerIn() const override;
     void LeaveCashCounter() override;
 
 private:
