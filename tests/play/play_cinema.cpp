@@ -507,6 +507,22 @@ TEST(PlayCinema, TheWindowOpensFromWhereItsQueueStands) {
     player.Picture("cinema_window_past_its_queue").Click().WaitToSee("TicketCounterPanel", 4);
 }
 
+// The cashier behind the glass stands for the window: aimed at, it offers the take-over, which a tap makes.
+TEST(PlayCinema, TheCashierAtTheWindowOffersItAndATapTakesItOver) {
+    Player player = Begin(CinemaAtSea());
+    CinemaCounter& counter = Counter();
+    player.WaitUntil(
+        "the cashier at the window", [&] { return IsAtItsCounter(counter.cashier.Get()); }, 120);
+    const Vec3 window = counter.CounterQueue.at(0).queuePoint->Position();
+    player.WalkTo(window + Vec3(0.8f, 0, 0)).AimAt(counter.cashier->GetObject().Position() + Vec3(0, 1.55f, 0));
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(counter.cashier->GetObject()));
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << "where the cashier's name was all that showed";
+    player.Picture("cinema_cashier_offers_the_window").Click().WaitToSee("TicketCounterPanel", 4);
+    const Employeestate state = counter.cashier->employeestate;
+    EXPECT_TRUE(state == Employeestate::MovingToRestingPlace || state == Employeestate::Rest);
+    player.Press("LeaveCounter").Wait(1.5f);
+}
+
 TEST(PlayCinema, ThePlayerTakesOverTheWindowFromItsCashierAndIsToldWhatItWaitsFor) {
     Player player = Begin(CinemaAtSea());
     CinemaCounter& counter = Counter();

@@ -284,32 +284,43 @@ INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDoneOnTheForecourt, testing::Bool(),
 
 namespace {
 
+/// Where the player looks a worker in the face, in metres over the floor.
+constexpr float kFaceHeight = 1.55f;
+
 /// A counter of a grown game whose worker serves there while the player does not.
 struct StaffedCounter {
     const char* place;
     const char* counter;
     Ref<Employee> (*worker)();
+    /// Whether the worker, aimed at behind the counter, offers the counter as well.
+    bool standsForCounter;
 };
 
 const StaffedCounter kStaffedCounters[] = {
-    {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }},
-    {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); }},
-    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }},
+    {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }, false},
+    {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); }, true},
+    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }, false},
     {"Cinema", "Cinema/TicketCounter",
      [] {
          return CinemaCounterManager::Instance
                     ? Ref<Employee>(CinemaCounterManager::Instance->cinemaCounters.at(0)->cashier)
                     : nullptr;
-     }},
+     },
+     true},
 };
 
 class PlayStaffedCounters : public testing::TestWithParam<std::string> {};
 
-/// Each counter whose worker is at its post says, where the player aims at it, that a tap takes it over from them.
+/// Each counter whose worker is at its post says, where the player aims at it or at the worker behind it, that a tap
+/// takes it over from them.
 TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
+    const auto offersTakeOver = [&player] {
+        return player.Reads("Tap To Take Over From The Cashier!") ||
+               player.Reads("Tap To Take Over From The Receptionist!");
+    };
     for (const StaffedCounter& staffed : kStaffedCounters) {
         // The motel has no cinema.
         if (std::string_view(staffed.place) == "Cinema" && GetParam() != "Beach") {
@@ -322,9 +333,17 @@ TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
                 "the worker is at its post", [&] { return IsAtItsCounter(staffed.worker().Get()); }, 120);
         player.AimAt(staffed.counter);
         player.Picture(fmt::format("take_over_{}_{}", GetParam(), staffed.place));
-        EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!") ||
-                    player.Reads("Tap To Take Over From The Receptionist!"))
-            << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        EXPECT_TRUE(offersTakeOver()) << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        const Ref<Employee> worker = staffed.worker();
+        if (!staffed.standsForCounter) {
+            continue;
+        }
+        player.AimAt(worker->GetObject().Position() + Vec3(0, kFaceHeight, 0)).Wait(0.2f);
+        if (IsAtItsCounter(worker.Get())) {
+            ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(worker->GetObject()))
+                << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+            EXPECT_TRUE(offersTakeOver()) << "aimed at the worker";
+        }
     }
 }
 

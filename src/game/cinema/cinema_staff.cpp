@@ -1,6 +1,7 @@
 #include "game/cinema/cinema_staff.h"
 
 #include "engine/physics/collider.h"
+#include "game/business/counter_offer.h"
 #include "game/cinema/cinema_counter.h"
 #include "game/cinema/cinema_customer.h"
 #include "game/cinema/cinema_manager.h"
@@ -307,6 +308,33 @@ void TicketcounterCashier::BackToWork() {
     if (employeestate == MovingToRestingPlace || employeestate == Rest) {
         ChangeEmployeeState(MovingToWorkPlace);
     }
+}
+
+CinemaCounter* TicketcounterCashier::CounterAtWork() const {
+    return IsAtItsCounter(this) ? CinemaCounterManager::Instance->Counter(WorkPlaceIndex()) : nullptr;
+}
+
+void TicketcounterCashier::OnHoverItems() {
+    if (CinemaCounter* counter = CounterAtWork()) {
+        counter->OnHoverItems();
+    } else {
+        Employee::OnHoverItems();
+    }
+}
+
+void TicketcounterCashier::OnInteract() {
+    if (CinemaCounter* counter = CounterAtWork()) {
+        counter->OnInteract();
+    } else {
+        Employee::OnInteract();
+    }
+}
+
+void TicketcounterCashier::TurnOffOutline() {
+    if (CinemaCounter* counter = CinemaCounterManager::Instance->Counter(WorkPlaceIndex())) {
+        counter->TurnOffOutline();
+    }
+    Employee::TurnOffOutline();
 }
 
 void TicketcounterCashier::MoveToWorkPlace() {

@@ -4,6 +4,7 @@
 
 #include "game/staff/employee.h"
 
+class CinemaCounter;
 class CinemaCustomer;
 class CinemaScreen;
 class EmployeeRV;
@@ -70,7 +71,16 @@ public:
     /// Back behind the counter.
     void BackToWork();
 
+    /// At work behind its window, the cashier stands for the window itself: aimed at, it offers the take-over, and a
+    /// tap uses the window.
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+
 private:
+    /// Its window while it works there, or none.
+    CinemaCounter* CounterAtWork() const;
+
     void MoveToWorkPlace() override;
     void LookForWork() override;
     void DoServingStep() override;

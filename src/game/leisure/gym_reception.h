@@ -13,9 +13,12 @@ class GymReceptionCamera : public CounterCamera {};
 /// The computer on the reception counter: using it puts the player behind the counter with the reception panel.
 class GymReceptionComputer : public Component, public InteractableObjects {
 public:
+    static inline Ref<GymReceptionComputer> instance;
+
     Ref<GymReceptionCamera> receptionCamScript;
     bool isAtCounter = false;
 
+    void OnCreate() override { instance = this; }
     void PlayerEntersCounter();
     void LeaveCounterBtnClicked();
 

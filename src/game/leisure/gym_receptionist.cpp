@@ -1,8 +1,17 @@
 #include "game/leisure/gym_receptionist.h"
 
+#include "game/business/counter_offer.h"
 #include "game/leisure/gym_customer.h"
 #include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_manager.h"
+#include "game/leisure/gym_reception.h"
+
+namespace {
+/// The counter's computer while this receptionist works there, or none.
+GymReceptionComputer* CounterAtWork(const GymReceptionist& receptionist) {
+    return IsAtItsCounter(&receptionist) ? GymReceptionComputer::instance.Get() : nullptr;
+}
+} // namespace
 
 void GymReceptionist::RegisterWithWorkManager() {
     GymCustomerManager::instance->DisableReceptionistRV();
@@ -13,6 +22,29 @@ void GymReceptionist::UnRegisterWithWorkManager() {
     GymCustomerManager::instance->receptionist.Reset();
     GymCustomerManager::instance->EnableReceptionistRV();
     ShowObstacle(false);
+}
+
+void GymReceptionist::OnHoverItems() {
+    if (GymReceptionComputer* computer = CounterAtWork(*this)) {
+        computer->OnHoverItems();
+    } else {
+        Employee::OnHoverItems();
+    }
+}
+
+void GymReceptionist::OnInteract() {
+    if (GymReceptionComputer* computer = CounterAtWork(*this)) {
+        computer->OnInteract();
+    } else {
+        Employee::OnInteract();
+    }
+}
+
+void GymReceptionist::TurnOffOutline() {
+    if (GymReceptionComputer::instance) {
+        GymReceptionComputer::instance->TurnOffOutline();
+    }
+    Employee::TurnOffOutline();
 }
 
 void GymReceptionist::ShowObstacle(bool shown) const {

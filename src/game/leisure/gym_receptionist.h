@@ -12,6 +12,12 @@ public:
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
 
+    /// At work behind the counter, the receptionist stands for the counter itself: aimed at, it offers the
+    /// take-over, and a tap uses the counter.
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+
 protected:
     void AwaitWork() override;
     void LookForWork() override;
