@@ -617,6 +617,25 @@ TEST(PlayCinema, FastTravelToTheCinemaFromItsDoorSaysSoAndFromTheFoyerGoesThere)
     EXPECT_EQ(Record().fastTravelCount, trips + 1);
 }
 
+// The window tries hall 1 as the player comes to it. For a customer who asks for hall 2 it says so, as nothing that
+// the player chose was wrong; then the player picks hall 2 and sells.
+TEST(PlayCinema, ComingToTheWindowForAHall2CustomerSaysWhatTheyAskFor) {
+    PreparedSave save = CinemaAtSea(900, 1);
+    save.Edit<SessionsSaveableData>(SessionsSaveableData::kFileName, [](SessionsSaveableData& sessions) {
+        sessions.sessions = {{.screenId = 1, .slotId = 1}};
+    });
+    Player player = Begin(save);
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
+    player.WaitToRead("This customer asks for Hall 2: pick it from the list.", 3);
+    EXPECT_FALSE(player.Reads("Wrong Hall Selected!"));
+    player.Picture("cinema_window_first_try_hall_2");
+    const int cash = Cash();
+    player.Wait(1.1f).Press("Session1").Press("Seat" + Waiting()->_seatId).Press("ConfirmSeat").Wait(1.2f);
+    EXPECT_GT(Cash(), cash);
+}
+
 // While hall 1 is dirty its tickets are refused with words that name it, also as the player comes to the window, which
 // tries hall 1 first; and the window goes on selling for hall 2.
 TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {

@@ -157,7 +157,7 @@ void CinemaCounter::OnCompleteEnterToCounter() {
     tickets.counterSessionsPanel->SetActive(true);
     tickets.sessionsSeatsPanel->SetActive(false);
     tickets.PapulateAvailableMoviesOnUI();
-    tickets.OnSelectSession(0, 0, 0, 0);
+    tickets.TryTheFirstHall();
     TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_MoveToTicketCashCounter");
     ShowCustomerWish();
     if (const CinemaCustomer* waiting = CustomerToServe()) {

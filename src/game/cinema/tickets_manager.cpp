@@ -34,6 +34,16 @@ void SayWaitForTheCustomer(const CinemaCounter* counter) {
                 : "Wait for the customer!");
 }
 
+/// What the customer at the window asks for, as the window's own try of the first hall finds that they want another:
+/// the player has chosen nothing yet, so nothing reads as their mistake.
+std::string AskedFor(const CinemaScreen* wanted) {
+    if (!wanted || wanted->IsOpenAir()) {
+        return Translate("Pick the hall that the passenger asks for.");
+    }
+    return fmt::format(fmt::runtime(Translate("This customer asks for Hall {}: pick it from the list.")),
+                       wanted->screenProperties.screenDisplayNumber);
+}
+
 bool IsDirty(int screenId) {
     const CinemaScreen* screen = CinemaManager::instance->Screen(screenId);
     return screen && screen->GetCinemaScreenState() == ScreenState::Dirty;
@@ -213,8 +223,12 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
         return;
     }
     if (sessionId != counter->customer->sessionId) {
-        const CinemaScreen* wanted = CinemaManager::instance->Screen(sessionId);
-        Say(wanted && wanted->IsOpenAir() ? "Wrong Open Air Parking Selected!" : "Wrong Hall Selected!");
+        if (isWindowsOwnTry) {
+            Say(AskedFor(CinemaManager::instance->Screen(counter->customer->sessionId)));
+            return;
+        }
+        const CinemaScreen* picked = CinemaManager::instance->Screen(sessionId);
+        Say(picked && picked->IsOpenAir() ? "Wrong Open Air Parking Selected!" : "Wrong Hall Selected!");
         return;
     }
     TickTutorialStep("Cinema", "Cinema_TicketCashCounter", "TCC_CustomerMovieBtn");
@@ -232,6 +246,12 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
     }
     AniamteSeatButton();
     Start(CoolDownWait());
+}
+
+void TicketsManager::TryTheFirstHall() {
+    isWindowsOwnTry = true;
+    OnSelectSession(0, 0, 0, 0);
+    isWindowsOwnTry = false;
 }
 
 Routine TicketsManager::CoolDownWait() {

@@ -82,6 +82,9 @@ public:
 
     void PapulateAvailableMoviesOnUI();
     void OnSelectSession(int cat, int id, int sessionId, int screenId);
+    /// The window's own try of the first hall as the player comes to it. Where the customer asks for another, it says
+    /// which, rather than that the player chose wrong.
+    void TryTheFirstHall();
     bool BookSeat(const std::string& seatId, int sessionId, int movieId, int catId, int seatIndex, int screenId);
     bool OnCustomerAcceptAtCounterByCashier(const std::string& seatId, int sessionId, int screenId,
                                             CinemaCustomer& customer);
@@ -93,6 +96,9 @@ public:
     void ResetSeatButtons();
 
 private:
+    /// The session being tried is the window's own first try, not the player's choice.
+    bool isWindowsOwnTry = false;
+
     Routine CoolDownWait();
 
     bool isDataInitialized = false;
