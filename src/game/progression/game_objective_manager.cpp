@@ -270,6 +270,8 @@ void GameObjectiveManager::ApplyReward() {
     const GameObjective& objective = *currentObjective;
     const std::vector<RewardDisplay> rows = PayRewards(objective.rewards);
     if (rows.empty() || objective.canDisplay) {
+        // A voyage's card showed what it pays, and no panel opens for it: the line of money news says that it came.
+        TellRewardPaid(objective.rewards);
         After(0, [this] { SetNewObjective(); });
         return;
     }

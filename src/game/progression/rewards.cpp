@@ -3,6 +3,7 @@
 #include "engine/data/format.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/goods/box_manager.h"
 #include "game/player/playervehiclemanager.h"
@@ -144,6 +145,18 @@ int CashIn(const std::vector<ObjectiveReward>& rewards) {
         cash += reward.rewardType == ObjectiveRewardType::Cash ? reward.rewardAmount : 0;
     }
     return cash;
+}
+
+void TellRewardPaid(const std::vector<ObjectiveReward>& rewards) {
+    const int cash = CashIn(rewards);
+    int blitz = 0;
+    for (const ObjectiveReward& reward : rewards) {
+        blitz += reward.rewardType == ObjectiveRewardType::Blitz ? reward.rewardAmount : 0;
+    }
+    if (cash > 0) {
+        TellMoneyNews(blitz > 0 ? fmt::format("The voyage's reward: ${} and {} Blitz", cash, blitz)
+                                : fmt::format("The voyage's reward: ${}", cash));
+    }
 }
 
 void PayVideoBonus(const std::vector<ObjectiveReward>& rewards) {

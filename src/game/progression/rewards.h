@@ -20,5 +20,8 @@ std::vector<RewardDisplay> PayRewards(const std::vector<ObjectiveReward>& reward
 /// The cash that paying these rewards adds.
 int CashIn(const std::vector<ObjectiveReward>& rewards);
 
+/// Tells on the line of money news the cash, and the Blitz with it, that paying these rewards added.
+void TellRewardPaid(const std::vector<ObjectiveReward>& rewards);
+
 /// What the reward panel's video adds: twice the cash, Blitz and items, which makes three times in all.
 void PayVideoBonus(const std::vector<ObjectiveReward>& rewards);

@@ -32,7 +32,16 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
     panel.ShowRewards(rewards);
     InventoryUIManager::instance->HideMiniInventory();
     _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage(rewardCash) : 0;
+    // The voyage's earnings reach the cash now, while its panel may wait for the player to leave a counter: the line
+    // of money news says what came meanwhile.
+    if (VoyageManager::instance && !isTask && !RewardPanel::IsPlayerFree()) {
+        TellMoneyNews(fmt::format("The voyage earned ${}", _totalVoyageEarnings + rewardCash));
+    }
     panel.Start(panel.ComeUp(!isTask));
+}
+
+bool RewardPanel::IsPlayerFree() {
+    return UIController::instance->fpsModePanel->IsActive() && !PopUpQueue::IsCardUp();
 }
 
 Routine RewardPanel::ComeUp(bool waitsForFoot) {
@@ -41,7 +50,7 @@ Routine RewardPanel::ComeUp(bool waitsForFoot) {
     // Nor does it come up under a card that the game or the player put up, such as the daily reward, which would hide
     // it: it follows that card once it has gone.
     if (waitsForFoot) {
-        co_await Until([] { return UIController::instance->fpsModePanel->IsActive() && !PopUpQueue::IsCardUp(); });
+        co_await Until(IsPlayerFree);
     }
     inGameRewardPanel->SetActive(true);
     inGameRwdPanelCloseBtn->SetActive(false);

@@ -45,6 +45,8 @@ public:
     void OnInGameRewardDoublePressed();
     /// Puts the panel up, filled and paid already.
     Routine ComeUp(bool waitsForFoot);
+    /// On foot, with no card up, so that an objective's panel may come up.
+    static bool IsPlayerFree();
 
     Ref<Object> inGameRewardPanel;
     Ref<Text> rewardPanelHeader;

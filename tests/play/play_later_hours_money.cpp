@@ -1,0 +1,333 @@
+// A grown game with every business and staff at every post plays two hours while the player does little but stand
+// about, look at the computer, or keep a counter: every change of the cash by more than a few sales is told on the
+// screen in words that stay long enough to read and that no panel hides, and every amount that the words tell of
+// reaches the cash, once.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/data/format.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_tree.h"
+#include "game/core/game_controller.h"
+#include "game/cruise/cruise_manager.h"
+#include "game/progression/game_objective_manager.h"
+#include "game/progression/objective_types.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/super_store_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/status_bar.h"
+#include "game/ui/ui_controller.h"
+#include "support/errands.h"
+#include "support/grown_game.h"
+#include "support/novice.h"
+#include "support/story.h"
+
+namespace {
+
+constexpr float kMinute = 60;
+constexpr int kMinutes = 120;
+/// What a few sales at once come to, which the pop-up at the cash says well enough.
+constexpr int kFewSales = 500;
+/// How far the words may come before or after the cash changes.
+constexpr float kSameMoment = 1;
+/// How long a player needs to read a line of news.
+constexpr float kReadingSeconds = 2.5f;
+/// What the player does, ten minutes at a time.
+enum class Doing { StandsAbout, LooksAtTheComputer, KeepsTheDesk, KeepsATill };
+constexpr Doing kDoings[] = {Doing::StandsAbout, Doing::LooksAtTheComputer, Doing::KeepsTheDesk, Doing::KeepsATill};
+constexpr int kMinutesEach = 10;
+
+const char* ToString(Doing doing) {
+    switch (doing) {
+        case Doing::StandsAbout:
+            return "stands about";
+        case Doing::LooksAtTheComputer:
+            return "looks at the computer";
+        case Doing::KeepsTheDesk:
+            return "keeps the reception desk";
+        case Doing::KeepsATill:
+            return "keeps a till";
+    }
+    return "";
+}
+
+/// What the cash did from one frame to the next.
+struct Change {
+    float at;
+    int amount;
+    int cash;
+    std::string doing;
+    /// The words that told of it.
+    bool isTold = false;
+};
+
+/// A piece of news that names an amount of money, from when it showed to when it went.
+struct Told {
+    std::string words;
+    /// Taken from the cash, or added to it.
+    int amount;
+    float from;
+    float until;
+    /// How long a panel lay over it.
+    float hidden = 0;
+    std::string doing;
+    /// The change that it told of.
+    bool hasReachedTheCash = false;
+};
+
+/// The amount that a line of money news names, as a change of the cash; none for a line that names none.
+std::optional<int> AmountOf(const std::string& news) {
+    static const std::regex kAmount(R"(\$([0-9][0-9,]*))");
+    std::smatch match;
+    if (!std::regex_search(news, match, kAmount)) {
+        return std::nullopt;
+    }
+    std::string digits = match[1].str();
+    std::erase(digits, ',');
+    const int amount = std::stoi(digits);
+    const bool isLoss = news.find("Stolen!") != std::string::npos || news.find("stays a day") != std::string::npos ||
+                        news.find("stay a day") != std::string::npos;
+    return isLoss ? -amount : amount;
+}
+
+/// Whether something of the screen that is drawn after the text lies over its middle.
+bool IsCovered(const Text& text, const UiTree& screen) {
+    const UiNode* node = screen.Find(text.GetObject());
+    const std::optional<Rect> rect = node ? node->VisibleRect() : std::nullopt;
+    if (!rect) {
+        return true;
+    }
+    const Object& box = *text.GetObject().Parent();
+    const std::vector<UiNode>& nodes = screen.Nodes();
+    for (size_t above = node->end; above < nodes.size(); ++above) {
+        const UiNode& over = nodes[above];
+        const std::optional<Rect> there = over.VisibleRect();
+        const bool draws =
+            over.alpha > 0.05f && over.parts.image && over.parts.image->IsEnabled() && over.parts.image->color.a > 0.5f;
+        if (draws && there && there->Contains(rect->Center()) && !over.parts.object->IsWithin(box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Keeps the cash's changes and the money news of every frame.
+class Ledger {
+public:
+    explicit Ledger(Player& player) : player(player), cash(Cash()) {
+        player.GetOptions().afterFrame = [this] { Look(); };
+    }
+    ~Ledger() { player.GetOptions().afterFrame = nullptr; }
+
+    std::string doing;
+    std::vector<Change> changes;
+    std::vector<Told> told;
+
+    /// Matches the news with the changes, and fails for each that has no match. Pieces of news that come up at one
+    /// moment may tell of one change between them, as two thefts of one frame.
+    void Check() {
+        for (auto piece = told.begin(); piece != told.end();) {
+            const auto moment =
+                std::find_if(piece, told.end(), [&](const Told& next) { return next.from != piece->from; });
+            int together = 0;
+            for (auto news = piece; news != moment; ++news) {
+                together += news->amount;
+            }
+            if (Change* change = ChangeOf(*piece, together)) {
+                change->isTold = true;
+                std::for_each(piece, moment, [](Told& news) { news.hasReachedTheCash = true; });
+            }
+            for (auto news = piece; news != moment; ++news) {
+                if (Change* change = news->hasReachedTheCash ? nullptr : ChangeOf(*news, news->amount)) {
+                    change->isTold = news->hasReachedTheCash = true;
+                }
+            }
+            piece = moment;
+        }
+        for (const Told& news : told) {
+            EXPECT_TRUE(news.hasReachedTheCash) << "at " << news.from << " s, while the player " << news.doing << ", \""
+                                                << news.words << "\" but the cash did not change so";
+            EXPECT_GE(news.until - news.from - news.hidden, kReadingSeconds)
+                << "at " << news.from << " s, while the player " << news.doing << ", \"" << news.words
+                << "\" is read only " << news.until - news.from - news.hidden << " s";
+        }
+        for (const Change& change : changes) {
+            EXPECT_TRUE(change.isTold || std::abs(change.amount) < kFewSales || IsToldOnAPanel(change))
+                << "at " << change.at << " s, while the player " << change.doing << ", the cash changed by "
+                << change.amount << " to " << change.cash << " without a word";
+        }
+    }
+
+    /// Panels that tell what they pay, such as a voyage's end.
+    std::vector<std::pair<float, std::string>> panels;
+
+private:
+    /// Of the first piece of each kind of news, such as a theft, while the player does each thing.
+    void TakePicture(const std::string& news) {
+        const std::string kind = doing + std::regex_replace(news, std::regex("[0-9$]+"), "");
+        if (pictured.insert(kind).second) {
+            player.Picture(fmt::format("money_{}_{}", CruiseManager::instance ? "beach" : "desert", pictured.size()));
+        }
+    }
+
+    /// The change not yet told of that the news tells of, by this amount, about when it came up.
+    Change* ChangeOf(const Told& news, int amount) {
+        for (Change& change : changes) {
+            if (!change.isTold && std::abs(change.at - news.from) <= kSameMoment &&
+                std::abs(change.amount - amount) < kFewSales && (change.amount < 0) == (amount < 0)) {
+                return &change;
+            }
+        }
+        return nullptr;
+    }
+
+    void Look() {
+        if (!GameController::instance || !UIController::instance) {
+            return;
+        }
+        const float now = Time::Now();
+        if (const int after = Cash(); after != cash) {
+            changes.push_back({now, after - cash, after, doing});
+            cash = after;
+            NotePanels(now);
+        }
+        const Text& line = *UIController::instance->messages->moneyNewsText;
+        const bool isShown = line.GetObject().Parent()->IsActiveInScene() && !line.text.empty();
+        const std::vector<std::string> lines = isShown ? Split(line.Plain(), '\n') : std::vector<std::string>{};
+        for (const std::string& news : lines) {
+            if (!std::ranges::any_of(shown, [&](const Told* piece) { return piece->words == news; })) {
+                if (const std::optional<int> amount = AmountOf(news)) {
+                    told.push_back({news, *amount, now, now, 0, doing});
+                    TakePicture(news);
+                }
+            }
+        }
+        shown.clear();
+        for (Told& piece : told) {
+            if (piece.until >= lastLook && std::ranges::find(lines, piece.words) != lines.end()) {
+                if (piece.until > piece.from && IsCovered(line, UiTree::OfScreen(UiTree::Purpose::Look))) {
+                    piece.hidden += now - lastLook;
+                }
+                piece.until = now;
+                shown.push_back(&piece);
+            }
+        }
+        lastLook = now;
+    }
+
+    /// The words with an amount that the screen shows as the cash changes, but for the cash itself and the pop-up of
+    /// its change, which say nothing of why.
+    void NotePanels(float now) {
+        const StatusBar& bar = *UIController::instance->statusBar;
+        for (const std::string& words : player.ScreenTexts()) {
+            if (words.find('$') != std::string::npos && words != bar.CashText->text &&
+                words != bar.CashTextAnimation->text->text) {
+                panels.emplace_back(now, words);
+            }
+        }
+    }
+
+    /// Whether a panel came up with the change that names its amount, give or take a few sales of the same moment.
+    bool IsToldOnAPanel(const Change& change) const {
+        return std::ranges::any_of(panels, [&](const auto& panel) {
+            const std::optional<int> amount = AmountOf(panel.second);
+            return std::abs(panel.first - change.at) <= kSameMoment && amount &&
+                   std::abs(std::abs(*amount) - std::abs(change.amount)) < kFewSales;
+        });
+    }
+
+    Player& player;
+    int cash;
+    float lastLook = 0;
+    std::vector<Told*> shown;
+    std::set<std::string> pictured;
+};
+
+/// Goes there by the fast-travel panel, unless already there.
+void TravelTo(Player& player, const std::string& place) {
+    FastTravelTo(player, place);
+    if (player.Sees("FastTravelPanel")) {
+        player.Tap(Key::Escape).Wait(0.5f);
+    }
+}
+
+/// Sets the player at what they do for the next minutes.
+void SetAbout(Player& player, Doing doing) {
+    switch (doing) {
+        case Doing::StandsAbout:
+            TravelTo(player, "Lobby");
+            break;
+        case Doing::LooksAtTheComputer:
+            player.Tap(Key::Tab).Wait(1);
+            break;
+        // In port the ship's stores are shut, and the desk is where a counter is kept.
+        case Doing::KeepsTheDesk:
+        case Doing::KeepsATill:
+            if (doing == Doing::KeepsATill && SuperStoreManager::instance->IsBusinessOpend()) {
+                TravelTo(player, "Supermarket");
+                const CheckoutCounter& till = *SuperStoreManager::instance->posCounters.at(0).counter;
+                player.WalkTo(till.GetObject().Find("Stand")).Click().Wait(1.5f);
+                break;
+            }
+            TravelTo(player, "Lobby");
+            player.WalkTo("Lobby/ReceptionDesk").Click().Wait(1.5f);
+            break;
+    }
+}
+
+/// The same, after whatever came up on the way, such as the day's reward, is put away.
+void Begin(Player& player, Novice& novice, Doing doing) {
+    constexpr int kMostTries = 5;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        novice.Settle();
+        try {
+            SetAbout(player, doing);
+            return;
+        } catch (...) {
+            player.Frames();
+        }
+    }
+    player.Fail(fmt::format("cannot set about what it {}", ToString(doing)));
+}
+
+/// Whether the voyage list offers the next voyage.
+bool MaySail() {
+    const Ref<CruiseManager> cruise = CruiseManager::instance;
+    return cruise && cruise->cruiseState == CruiseState::Boarding &&
+           GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask);
+}
+
+class PlayLaterHoursMoney : public testing::TestWithParam<std::string> {};
+
+TEST_P(PlayLaterHoursMoney, EveryChangeOfTheCashIsToldWhereItIsRead) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    Ledger ledger(player);
+    for (int minute = 0; minute < kMinutes; ++minute) {
+        if (minute % kMinutesEach == 0) {
+            const Doing doing = kDoings[minute / kMinutesEach % std::size(kDoings)];
+            Begin(player, novice, doing);
+            ledger.doing = ToString(doing);
+        }
+        player.Wait(kMinute);
+        if (MaySail()) {
+            novice.Settle();
+            player.Tap(Key::N).Wait(1).Press("StartVoyage").Wait(1);
+            // Refused while a passenger waits at the reception.
+            if (player.Sees("StartVoyage")) {
+                player.Tap(Key::Escape).Wait(1);
+            }
+            Begin(player, novice, kDoings[minute / kMinutesEach % std::size(kDoings)]);
+        }
+    }
+    ledger.Check();
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, PlayLaterHoursMoney, testing::Values("Desert", "Beach"),
+                         [](const auto& test) { return test.param; });
+
+} // namespace
