@@ -299,7 +299,7 @@ struct StaffedCounter {
 const StaffedCounter kStaffedCounters[] = {
     {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }, false},
     {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); }, true},
-    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }, false},
+    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }, true},
     {"Cinema", "Cinema/TicketCounter",
      [] {
          return CinemaCounterManager::Instance

@@ -310,31 +310,8 @@ void TicketcounterCashier::BackToWork() {
     }
 }
 
-CinemaCounter* TicketcounterCashier::CounterAtWork() const {
+InteractableObjects* TicketcounterCashier::AimedPast() const {
     return IsAtItsCounter(this) ? CinemaCounterManager::Instance->Counter(WorkPlaceIndex()) : nullptr;
-}
-
-void TicketcounterCashier::OnHoverItems() {
-    if (CinemaCounter* counter = CounterAtWork()) {
-        counter->OnHoverItems();
-    } else {
-        Employee::OnHoverItems();
-    }
-}
-
-void TicketcounterCashier::OnInteract() {
-    if (CinemaCounter* counter = CounterAtWork()) {
-        counter->OnInteract();
-    } else {
-        Employee::OnInteract();
-    }
-}
-
-void TicketcounterCashier::TurnOffOutline() {
-    if (CinemaCounter* counter = CinemaCounterManager::Instance->Counter(WorkPlaceIndex())) {
-        counter->TurnOffOutline();
-    }
-    Employee::TurnOffOutline();
 }
 
 void TicketcounterCashier::MoveToWorkPlace() {

@@ -71,15 +71,10 @@ public:
     /// Back behind the counter.
     void BackToWork();
 
+private:
     /// At work behind its window, the cashier stands for the window itself: aimed at, it offers the take-over, and a
     /// tap uses the window.
-    void OnHoverItems() override;
-    void OnInteract() override;
-    void TurnOffOutline() override;
-
-private:
-    /// Its window while it works there, or none.
-    CinemaCounter* CounterAtWork() const;
+    InteractableObjects* AimedPast() const override;
 
     void MoveToWorkPlace() override;
     void LookForWork() override;

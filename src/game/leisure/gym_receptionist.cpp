@@ -6,13 +6,6 @@
 #include "game/leisure/gym_manager.h"
 #include "game/leisure/gym_reception.h"
 
-namespace {
-/// The counter's computer while this receptionist works there, or none.
-GymReceptionComputer* CounterAtWork(const GymReceptionist& receptionist) {
-    return IsAtItsCounter(&receptionist) ? GymReceptionComputer::instance.Get() : nullptr;
-}
-} // namespace
-
 void GymReceptionist::RegisterWithWorkManager() {
     GymCustomerManager::instance->DisableReceptionistRV();
     GymCustomerManager::instance->receptionist = this;
@@ -24,27 +17,8 @@ void GymReceptionist::UnRegisterWithWorkManager() {
     ShowObstacle(false);
 }
 
-void GymReceptionist::OnHoverItems() {
-    if (GymReceptionComputer* computer = CounterAtWork(*this)) {
-        computer->OnHoverItems();
-    } else {
-        Employee::OnHoverItems();
-    }
-}
-
-void GymReceptionist::OnInteract() {
-    if (GymReceptionComputer* computer = CounterAtWork(*this)) {
-        computer->OnInteract();
-    } else {
-        Employee::OnInteract();
-    }
-}
-
-void GymReceptionist::TurnOffOutline() {
-    if (GymReceptionComputer::instance) {
-        GymReceptionComputer::instance->TurnOffOutline();
-    }
-    Employee::TurnOffOutline();
+InteractableObjects* GymReceptionist::AimedPast() const {
+    return IsAtItsCounter(this) ? GymReceptionComputer::instance.Get() : nullptr;
 }
 
 void GymReceptionist::ShowObstacle(bool shown) const {

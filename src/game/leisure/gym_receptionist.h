@@ -12,13 +12,10 @@ public:
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
 
+protected:
     /// At work behind the counter, the receptionist stands for the counter itself: aimed at, it offers the
     /// take-over, and a tap uses the counter.
-    void OnHoverItems() override;
-    void OnInteract() override;
-    void TurnOffOutline() override;
-
-protected:
+    InteractableObjects* AimedPast() const override;
     void AwaitWork() override;
     void LookForWork() override;
     void DoServingStep() override;

@@ -1,12 +1,15 @@
 #include "game/motel/motel_staff.h"
 
 #include "engine/navigation/navigation.h"
+#include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
+#include "game/motel/reception_computer.h"
+#include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -25,6 +28,10 @@ void Receptionist::UnRegisterWithWorkManager() {
     CustomerManager::instance->receptionist.Reset();
     CustomerManager::instance->EnableReceptionistRV();
     RoomManager::instance->DisplayEmptyRoomNotification();
+}
+
+InteractableObjects* Receptionist::AimedPast() const {
+    return IsAtItsCounter(this) ? ReceptionUIManager::Instance->receptionComputer.Get() : nullptr;
 }
 
 void Receptionist::LookForWork() {

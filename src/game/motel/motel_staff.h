@@ -14,6 +14,9 @@ public:
     void UnRegisterWithWorkManager() override;
 
 protected:
+    /// At work behind the desk, the receptionist stands for the desk itself: aimed at, it offers the take-over, and a
+    /// tap uses the desk.
+    InteractableObjects* AimedPast() const override;
     void LookForWork() override;
     void DoServingStep() override;
 

@@ -1,7 +1,6 @@
 #include "game/retail/cashier.h"
 
 #include "engine/physics/collider.h"
-#include "game/business/counter_offer.h"
 #include "game/core/notices.h"
 #include "game/player/layers.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -48,18 +47,8 @@ Ref<CounterStand> Cashier::StandAtWork() const {
     return isAtWork && counter && stand && stand->GetObject().IsActive() ? stand : nullptr;
 }
 
-void Cashier::OnHoverItems() {
-    if (StandAtWork()) {
-        OfferInteraction(CounterOffer(this));
-    } else {
-        Employee::OnHoverItems();
-    }
-}
-
-void Cashier::OnInteract() {
-    if (const Ref<CounterStand> stand = StandAtWork()) {
-        stand->OnInteract();
-    }
+InteractableObjects* Cashier::AimedPast() const {
+    return StandAtWork().Get();
 }
 
 void Cashier::OnUpdate() {

@@ -20,16 +20,14 @@ public:
     void UnRegisterWithWorkManager() override;
     void OnSuspensionEnd() override;
 
-    /// At work behind its counter, the cashier stands in the way of the counter itself: it says that the player can
-    /// take the counter over, and does so at a tap.
-    void OnHoverItems() override;
-    void OnInteract() override;
-
     void OnUpdate() override;
 
 private:
     /// The stand of its counter while it works there, or none.
     Ref<CounterStand> StandAtWork() const;
+    /// At work behind its counter, the cashier stands in the way of the counter itself: it says that the player can
+    /// take the counter over, and does so at a tap.
+    InteractableObjects* AimedPast() const override;
 
     void MoveToWorkPlace() override;
     void LookForWork() override;
