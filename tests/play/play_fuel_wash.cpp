@@ -486,7 +486,7 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
             EXPECT_EQ(station.GetCurrentProgressText(),
                       "Your fuel attendant is filling this car; a car waits for you at the marked pump");
         }
-        EXPECT_EQ(guide.PointedObject(), Ref<Object>(&free.GetObject()))
+EXPECT_EQ(guide.PointedObject(), station.fillingPoints[1].fuelStopPoints[0].vehicle)
             << "never the attendant's machine or nozzle: " << station.GetCurrentProgressText();
     }
     player.Picture("fuel_line_past_attendant");
@@ -1256,4 +1256,125 @@ TEST(PlayFuelWash, ACarThatStandsAtOneShareInThePlayersHandsGoesToItsWasher) {
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 120);
     EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+}
+
+namespace {
+
+/// What the hint bar says, and what the guide points at, as the player would read them.
+bool LineSays(std::string_view words) {
+    return Stranger::AreaLine().find(words) != std::string::npos;
+}
+
+} // namespace
+
+TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    FastTravelTo(player, "Gas Station");
+    const float arrived = Time::Now();
+    player.HoldKey(Key::W, 0.8f);
+    ASSERT_TRUE(station.IsAttendedPump(0));
+    ASSERT_FALSE(station.IsAttendedPump(1)) << "the second pump has nobody: its cars are the player's";
+    // A car on its way from the road waits for nobody yet: the line and the marker speak only of one at the pump.
+    Ref<GasStationVehicle> car;
+    while (!car) {
+        player.Wait(0.5f);
+        ASSERT_LT(Time::Now() - arrived, 180) << "no car came to the free pump";
+        if (LineSays("car waits for you at the marked pump")) {
+            car = station.GetFillingFuelVehicle(1);
+            ASSERT_TRUE(car) << "the car is still on the road";
+        } else {
+            const Ref<Object> coming = station.fillingPoints[1].fuelStopPoints[0].vehicle;
+            EXPECT_TRUE(!coming || guide.PointedObject() != coming) << "marked on the road: " << Stranger::AreaLine();
+        }
+    }
+    // The pumps stand back to back: the marker stands over the car itself, not over the attendant's pump before it.
+    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&car->GetObject()));
+    player.Picture("fuel_marked_pump_with_its_car");
+
+    // Led by the marker and the line alone, the player fills it, well within five minutes of arriving.
+    player.WalkTo(*guide.PointedObject());
+    ASSERT_EQ(guide.PointedObject(), Ref<Object>(&station.fillingPoints[1].fuelMachine->GetObject()))
+        << "at the car, the marker goes on to its pump: " << Stranger::AreaLine();
+    player.WalkTo(*guide.PointedObject()).Click();
+    ASSERT_TRUE(station.fillingPoints[1].fuelNozel->IsNozelSelected()) << Stranger::AreaLine();
+    ASSERT_TRUE(LineSays("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle")) << Stranger::AreaLine();
+    player.WalkTo(*guide.PointedObject()).Click();
+    const int served = station.ServedCustomerCount();
+    player.WaitUntil(
+        "the car pays", [&] { return station.ServedCustomerCount() > served; }, 60);
+    EXPECT_NE(player.Toast().find("You filled the car"), std::string::npos) << player.Toast();
+    EXPECT_LT(Time::Now() - arrived, 5 * 60);
+}
+
+TEST(PlayFuelWash, TheAttendantsPumpOffersTheTakeOverOrNothing) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelMachine& pump = *point.fuelMachine;
+    FastTravelTo(player, "Gas Station");
+    player.WalkTo(pump);
+    // While the attendant carries the nozzle, a tap does nothing, and nothing is offered.
+    player.WaitUntil(
+        "the attendant takes the nozzle", [&] { return point.fuelNozel->employeeHaveNozel; }, 180);
+    player.AimAt(pump);
+    EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car"));
+    EXPECT_FALSE(player.Sees("InteractButton"));
+
+    player.WaitUntil(
+        "the attendant's fill runs", [&] { return pump.IsFueling(); }, 60);
+    player.AimAt(pump);
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Fuel Attendant!"));
+    EXPECT_FALSE(player.Reads("Stop Fueling"));
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    player.AimAt(*car.activeFuelPoint);
+    EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car")) << "its nozzle is the attendant's too";
+    EXPECT_FALSE(player.Sees("InteractButton"));
+    player.AimAt(pump).Picture("fuel_take_over_from_the_attendant");
+
+    // The tap stops the attendant's fill, and the car and the pump are the player's: the line says what comes next.
+    player.Click();
+    EXPECT_FALSE(pump.IsFueling());
+    EXPECT_TRUE(station.IsPlayersCar(0));
+    EXPECT_TRUE(player.Reads("Tap On Fuel Machine To Start Fueling")) << Stranger::AreaLine();
+    const int served = station.ServedCustomerCount();
+    player.Click();
+    EXPECT_TRUE(pump.IsFueling());
+    player.WaitUntil(
+        "the car pays", [&] { return station.ServedCustomerCount() > served; }, 30);
+    EXPECT_NE(player.Toast().find("You filled the car"), std::string::npos) << player.Toast();
+}
+
+TEST(PlayFuelWash, ACarThatWaitsTooLongForTheNozzleInHandSaysSoAndTheNextOneIsFilled) {
+    Player player = Begin(BoughtStation(300));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelNozel& nozel = *point.fuelNozel;
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected());
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    // Its patience runs out before the nozzle goes in: it drives off, and the player is told.
+    player.WaitUntil(
+        "the car drives off", [&] { return car.vehicleStatus == GasVehicleStatus::MovingOut; },
+        station.vehicleWaitTime + 5);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Toast(), "The car waited too long and drove off");
+    EXPECT_TRUE(nozel.IsNozelSelected()) << "the nozzle stays in hand";
+    EXPECT_TRUE(LineSays("No car waits here: keep the nozzle for the next one, or put it back"))
+        << Stranger::AreaLine();
+    EXPECT_EQ(guide.PointedObject(), nozel.machineNozelPoint);
+    player.Picture("fuel_car_drove_off_with_the_nozzle_in_hand");
+
+    player.WaitUntil(
+        "the next car stands at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    EXPECT_TRUE(LineSays("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle")) << Stranger::AreaLine();
+    const int served = station.ServedCustomerCount();
+    player.WalkTo(*station.GetFillingFuelVehicle(0)->activeFuelPoint).Click();
+    player.WaitUntil(
+        "the car pays", [&] { return station.ServedCustomerCount() > served; }, 30);
 }

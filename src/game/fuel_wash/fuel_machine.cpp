@@ -29,6 +29,7 @@ GasStationManager& Station() {
 }
 
 constexpr const char* kAttendantsNozel = "Your fuel attendant is filling this car";
+constexpr const char* kTakeOver = "Tap To Take Over From The Fuel Attendant!";
 
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) {
@@ -38,12 +39,19 @@ void SetText(const Ref<Text>& text, std::string value) {
 } // namespace
 
 void FuelMachine::OnHoverItems() {
+    const GasStationManager& station = Station();
+    if (station.GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
+        // A tap does nothing while the nozzle is in the attendant's hand.
+        ShowAttendantsFill();
+        return;
+    }
     ShowOutline(GetObject(), true);
     if (!isUnlocked) {
-        const FillingPoint& point = Station().fillingPoints.at(connectedFillingPointIndex);
+        const FillingPoint& point = station.fillingPoints.at(connectedFillingPointIndex);
         OfferPurchase("Unlock Fuel Machine!", point.reqLevel, point.fillingStationPrice, HoverInstructionType::Warning);
-    } else if (Station().GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
-        OfferInteraction(kAttendantsNozel, HoverInstructionType::Warning);
+    } else if (station.IsAttendedPump(connectedFillingPointIndex)) {
+        // The tap stops the attendant's fill, where one runs, and the pump and its car are the player's from then on.
+        OfferInteraction(kTakeOver);
     } else if (isFueling) {
         OfferInteraction("Stop Fueling", HoverInstructionType::Warning);
     } else if (Station().IsNozelAttachedToVehicle(connectedFillingPointIndex)) {

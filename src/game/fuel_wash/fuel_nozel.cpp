@@ -16,6 +16,10 @@ bool IsHoldingNozel() {
 }
 
 void FuelNozel::OnHoverItems() {
+    if (IsInAttendantsFill()) {
+        ShowAttendantsFill();
+        return;
+    }
     UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     ShowOutline(GetObject(), true);
     if (!isUnlocked) {
@@ -117,6 +121,16 @@ void FuelNozel::PlaceItem(Object& socketObject) {
 
 bool FuelNozel::IsFuelingVehicle() const {
     return socket && socket->GetVehicleFuelingStatus();
+}
+
+bool FuelNozel::IsInAttendantsFill() const {
+    return IsFuelingVehicle() && GasStationManager::instance->IsAttendedPump(fillingPointIndex);
+}
+
+void ShowAttendantsFill() {
+    UIController::instance->DisplayHoverObjectName("Your fuel attendant is filling this car", true,
+                                                   HoverInstructionType::Unknown);
+    UIController::instance->OnChangeInteraction(InteractType::Pick, false);
 }
 
 void FuelNozel::EmployeePickNozel(Object& handPoint) {

@@ -43,9 +43,14 @@ public:
     bool IsNozelSelected() const { return fuelNozelSelected; }
     bool IsNozelInjectedToVehicle() const { return bool(socket); }
     bool IsFuelingVehicle() const;
+    /// Whether its attendant's fill runs through it, so that a tap on it does nothing.
+    bool IsInAttendantsFill() const;
     /// Puts it back on the holder, as a tap on the holder does.
     void PutBack();
 };
 
 /// Whether the player holds this pump's nozzle, or any nozzle.
 bool IsHoldingNozel();
+
+/// The label of a pump or nozzle that its attendant is using: it names whose fill it is, and offers nothing.
+void ShowAttendantsFill();

@@ -28,6 +28,7 @@ constexpr float kSpawnDelaySpread = 5;
 constexpr float kShortestSpawnDelay = 2;
 /// How long a car that the player began to serve waits for them to come back, before the station takes it back.
 constexpr float kLeftHalfServedSeconds = 20;
+constexpr const char* kNozelWithoutCar = "No car waits here: keep the nozzle for the next one, or put it back";
 
 const BusinessWording kWording{
     .levelRefusal = "Filling Station Will Unlock At Level ",
@@ -38,9 +39,15 @@ const BusinessWording kWording{
     .expansion = {},
 };
 
-/// The car at the front of the pump's lane, or none.
+/// The car at the front of the pump's lane, or none: it may still be driving up from the road.
 Ref<Object> FrontCar(const FillingPoint& point) {
     return point.isActive && !point.fuelStopPoints.empty() ? point.fuelStopPoints[0].vehicle : nullptr;
+}
+
+/// The car that stands at the pump, or none.
+Ref<Object> WaitingCar(const FillingPoint& point) {
+    const Ref<Object> car = FrontCar(point);
+    return car && car->Get<GasStationVehicle>()->IsVehicleAtStation() ? car : nullptr;
 }
 
 bool HasAttendantAtWork(const FillingPoint& point) {
@@ -326,10 +333,11 @@ void GasStationManager::UpdateGameProgressText() {
     }
 }
 
-Ref<Object> GasStationManager::FreePumpWithACar() const {
+Ref<Object> GasStationManager::CarAtAFreePump() const {
+    // Only a car that stands there waits: one still on the road would have the player look for it at an empty pump.
     for (const FillingPoint& point : fillingPoints) {
-        if (FrontCar(point) && !IsAttended(point) && point.fuelMachine) {
-            return Ref<Object>(&point.fuelMachine->GetObject());
+        if (const Ref<Object> car = WaitingCar(point); car && !IsAttended(point)) {
+            return car;
         }
     }
     return nullptr;
@@ -353,9 +361,13 @@ Ref<Object> GasStationManager::CurrentProgressPlace() const {
     }
     const FillingPoint& point = fillingPoints[index];
     const Ref<Object> car = FrontCar(point);
+    if (!car && point.fuelNozel && point.fuelNozel->fuelNozelSelected && point.fuelNozel->machineNozelPoint) {
+        // A nozzle held with no car to fill goes back on its holder, unless the player waits with it.
+        return point.fuelNozel->machineNozelPoint;
+    }
     if (!car || IsAttended(point)) {
-        // The marker leads on to a pump where a car waits for the player, never to an attendant's nozzle.
-        return FreePumpWithACar();
+        // The marker leads on to a car that waits for the player at another pump, never to an attendant's nozzle.
+        return CarAtAFreePump();
     }
     if (!point.fuelNozel || point.fuelNozel->employeeHaveNozel || !point.fuelMachine) {
         return nullptr;
@@ -391,17 +403,24 @@ std::string GasStationManager::GetCurrentProgressText() const {
     }
     const FillingPoint& point = fillingPoints[index];
     const Ref<Object> car = FrontCar(point);
-    if (!FreePumpWithACar() && AreAllPumpsAttended()) {
+    if (!CarAtAFreePump() && AreAllPumpsAttended()) {
         return "Your fuel attendants serve every car";
     }
+    if (!car && point.fuelNozel->fuelNozelSelected) {
+        return kNozelWithoutCar;
+    }
     if (!car) {
-        return {};
+        return CarAtAFreePump() ? "A car waits for you at the marked pump" : "";
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     const FuelNozel& nozel = *point.fuelNozel;
     if (nozel.employeeHaveNozel || IsAttended(point)) {
-        return FreePumpWithACar() ? "Your fuel attendant is filling this car; a car waits for you at the marked pump"
-                                  : "Your fuel attendant is filling this car";
+        if (!nozel.employeeHaveNozel && !vehicle.IsVehicleAtStation()) {
+            // The attendant's next car is still on its way.
+            return {};
+        }
+        return CarAtAFreePump() ? "Your fuel attendant is filling this car; a car waits for you at the marked pump"
+                                : "Your fuel attendant is filling this car";
     }
     const bool nozelInCar = vehicle.isNozelInjected;
     if (vehicle.isFueling) {
@@ -498,6 +517,10 @@ void GasStationManager::ClaimForPlayer(int index) {
 
 bool GasStationManager::IsPlayersCar(int index) const {
     return IsValidIndex(index) && ::IsPlayersCar(fillingPoints[index]);
+}
+
+bool GasStationManager::IsAttendedPump(int index) const {
+    return IsValidIndex(index) && IsAttended(fillingPoints[index]);
 }
 
 void GasStationManager::WatchPlayersCars(float delta) {

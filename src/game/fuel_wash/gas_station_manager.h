@@ -110,8 +110,9 @@ public:
     std::string GetCurrentProgressText() const;
     /// What that text tells the player to tap.
     Ref<Object> CurrentProgressPlace() const;
-    /// The machine of a pump with no attendant at work, where a car waits: the player's to serve.
-    Ref<Object> FreePumpWithACar() const;
+    /// The car that stands at a pump with no attendant at work: the player's to serve. The marker shows the car, not
+    /// the pump, since the pumps stand back to back and the other's machine is hidden behind the one at hand.
+    Ref<Object> CarAtAFreePump() const;
     /// Every bought pump has its attendant at work, so no car waits for the player.
     bool AreAllPumpsAttended() const;
 
@@ -132,6 +133,8 @@ public:
     void FinishPlayersFill(int index);
     /// Whether the car at this pump is the player's to serve.
     bool IsPlayersCar(int index) const;
+    /// Whether its attendant works the pump: at work, and no car at it is the player's.
+    bool IsAttendedPump(int index) const;
     Ref<Object> GetFillingMachinePoint(int index) const;
     Ref<Object> GetFuelFillingPoint(int index) const;
     Ref<FuelMachine> GetFuelFillingMachine(int index) const;

@@ -176,8 +176,16 @@ void GasStationVehicle::WaitAtStation() {
         remWaitTimeText->text = fuel::WaitText(remaining);
         shownWaitSeconds = seconds;
     }
-    if (remaining <= 0) {
-        GiveUp();
+    if (remaining > 0) {
+        return;
+    }
+    GasStationManager& station = *GasStationManager::instance;
+    const bool wasPlayers = station.IsPlayersCar(fillingPointIndex);
+    GiveUp();
+    if (wasPlayers) {
+        // The nozzle stays in the player's hand, and the line says what to do with it.
+        UIController::instance->DisplayInstructions("The car waited too long and drove off");
+        station.UpdateGameProgressText();
     }
 }
 
@@ -296,6 +304,10 @@ void VehicleFuelPoint::OnHoverItems() {
     const Ref<Object> held = HeldItem();
     // The nozzle sits within the cap: aimed at either, it is the nozzle that the player takes.
     if (const Ref<FuelNozel> nozel = held || HeldTool() ? nullptr : NozelInside()) {
+        if (nozel->IsInAttendantsFill()) {
+            ShowAttendantsFill();
+            return;
+        }
         nozel->IsFuelingVehicle()
             ? OfferInteraction("Stop Fueling From Fuel Machine First", HoverInstructionType::Warning)
             : OfferInteraction("Tap To Pick Fuel Nozzle");
