@@ -486,7 +486,7 @@ TEST(PlayFuelWash, TheLineLeadsPastAnAttendantsPumpToAFreeOne) {
             EXPECT_EQ(station.GetCurrentProgressText(),
                       "Your fuel attendant is filling this car; a car waits for you at the marked pump");
         }
-EXPECT_EQ(guide.PointedObject(), station.fillingPoints[1].fuelStopPoints[0].vehicle)
+        EXPECT_EQ(guide.PointedObject(), station.fillingPoints[1].fuelStopPoints[0].vehicle)
             << "never the attendant's machine or nozzle: " << station.GetCurrentProgressText();
     }
     player.Picture("fuel_line_past_attendant");

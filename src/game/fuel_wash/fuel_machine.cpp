@@ -49,7 +49,8 @@ void FuelMachine::OnHoverItems() {
     if (!isUnlocked) {
         const FillingPoint& point = station.fillingPoints.at(connectedFillingPointIndex);
         OfferPurchase("Unlock Fuel Machine!", point.reqLevel, point.fillingStationPrice, HoverInstructionType::Warning);
-    } else if (station.IsAttendedPump(connectedFillingPointIndex)) {
+    } else if (station.IsAttendedPump(connectedFillingPointIndex) &&
+               station.GetFillingFuelVehicle(connectedFillingPointIndex)) {
         // The tap stops the attendant's fill, where one runs, and the pump and its car are the player's from then on.
         OfferInteraction(kTakeOver);
     } else if (isFueling) {
