@@ -19,6 +19,7 @@
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
+#include "game/progression/tutorial_types.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
@@ -29,6 +30,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
+#include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
 #include "support/novice.h"
@@ -142,6 +144,11 @@ PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string&
     method == PaymentMethod::Card ? PayByCard(player, bill) : PayCash(player, counter);
     EXPECT_EQ(Cash() - before, (times * bill + 99) / 100);
     return method;
+}
+
+/// The place that the guide's arrow leads to, if it shows one.
+Ref<Object> Pointed() {
+    return GameTutorialManager::instance->guide->PointedObject();
 }
 
 void WatchVideo(Player& player) {
@@ -407,6 +414,38 @@ TEST(PlayStores, TheGoodsAreStillShownAfterALookThroughTheCameras) {
 
 } // namespace
 
+/// With nobody on the way to its staffed till, the supermarket does not let the player in, and its line and the refusal
+/// say that nobody waits to pay rather than that a tap takes the till over.
+TEST(PlayStores, AStaffedSupermarketTillThatNobodyComesToSaysSo) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Set(GameData::kRecordName, "playerLevel", 12).Set(GameData::kRecordName, "superStoreOpenStatus", true);
+    AddOldSupermarket(save, kUnitsToABox);
+    save.Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+        store.doorWoodsRemovedCounter = 3;
+        store.trashPickedCounter = 4;
+        store.dustRemovedCounter = 3;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (const char* area : {"SuperStore", "SuperStoreServe"}) {
+            tutorial.areas.push_back({.areaId = area, .isTutorialCompleted = true});
+        }
+    });
+    EmployForGood(save, EmployeeType::Cashier);
+    Player player = Begin(save);
+    CheckoutCounter& counter = SuperStoreManager::instance->Counter(0);
+    const Ref<Object> stand = counter.GetObject().Find("Stand");
+    player.WalkTo(stand).WaitUntil(
+        "the cashier is at the till", [&] { return IsAtItsCounter(counter.cashier.Get()); }, 120);
+    player.Wait(0.6f);
+    ASSERT_EQ(counter.queue.Length(), 0) << "no guest stays to shop";
+    EXPECT_EQ(Stranger::AreaLine(), "Your Cashier Serves At This Till: Nobody Waits To Pay Yet");
+    EXPECT_TRUE(Pointed() && Pointed()->IsWithin(counter.GetObject()));
+    player.AimAt(stand).Click();
+    EXPECT_EQ(player.Toast(), "No Customer to Serve! Nobody waits at this checkout");
+    player.Wait(1.5f);
+    EXPECT_FALSE(counter.IsPlayerAtCounter());
+}
+
 TEST(PlayStores, ThePlayerTakesTheCounterOverFromTheCashierAndServesTheNextShopper) {
     Player player = GrownGame("Desert", WithoutInterstitials());
     SuperStoreManager& store = *SuperStoreManager::instance;
@@ -513,11 +552,6 @@ const GrownStore kGrownStores[] = {
     {"Clothing Store", []() -> Store& { return *ClothStoreManager::instance; },
      "Clothing Store is Closed. Open the clothing store on the computer's home page."},
 };
-
-/// The place that the guide's arrow leads to, if it shows one.
-Ref<Object> Pointed() {
-    return GameTutorialManager::instance->guide->PointedObject();
-}
 
 class PlayStoresGrown : public testing::TestWithParam<std::string> {};
 
