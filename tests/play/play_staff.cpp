@@ -17,6 +17,7 @@
 #include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/retail/store_records.h"
@@ -540,23 +541,28 @@ TEST(PlayStaff, TheNewsOfATheftIsReadForItsFullTimeWhateverToastComesAfter) {
     EXPECT_FALSE(player.Reads(theft));
 }
 
-// One of a gang steals just as another is caught: the player reads both, and not only the last.
-TEST(PlayStaff, ATheftAndARecoveryAtOneMomentAreBothRead) {
+// One of a gang steals just as another is caught: the player reads both, and not only the last. The alert that a
+// robbery begins is read for its full time, whatever toast comes after it, as at a busy counter.
+TEST(PlayStaff, TheThievesNewsIsReadWhateverComesWithIt) {
     Player player = Begin(SaveWith(2000));
     TheifManager& thieves = *TheifManager::instance;
     thieves.Tell("Stolen Money $750 Recovered!");
     player.Wait(1);
     thieves.Tell("$100 is Stolen! You have lost money to the thief.");
+    thieves.Tell("Thief Killed.");
     EXPECT_TRUE(player.Reads("Stolen Money $750 Recovered!"));
     EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
-    // A third pushes out the first, so that a gang's news never fills the screen.
-    thieves.Tell("Thief Killed.");
+    // A fourth pushes out the first, so that a gang's news never fills the screen.
+    thieves.Tell("$120 is Stolen! You have lost money to the thief.");
     EXPECT_FALSE(player.Reads("Stolen Money $750 Recovered!"));
     EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
-    // News that comes once the last has gone stands alone.
+    // News that comes once the last has gone stands alone, and no toast takes its place.
     player.Wait(4);
     thieves.Tell("Thief Alert!");
-    EXPECT_EQ(player.Toast(), "Thief Alert!");
+    Toast("Wait for the customer!");
+    EXPECT_EQ(player.TextOf("MoneyNews"), "Thief Alert!");
+    player.Wait(2.8f);
+    EXPECT_TRUE(player.Reads("Thief Alert!"));
 }
 
 TEST(PlayStaff, AStationInstallsCamerasForTwoVideos) {

@@ -4,7 +4,6 @@
 #include "game/business/business.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
-#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -12,7 +11,6 @@
 #include "game/staff/guard_controller.h"
 #include "game/staff/security_guard_manager.h"
 #include "game/staff/theifcontroller.h"
-#include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 
@@ -201,12 +199,7 @@ void TheifManager::EndRobbery() {
 }
 
 void TheifManager::Tell(std::string_view news) {
-    const bool isStillShown =
-        !told.empty() && UIController::instance->messages->instructionsText->text == Translate(told);
-    // Only the latest two lines stay, so that a gang's news never fills the screen.
-    const std::string_view latest = std::string_view(told).substr(told.rfind('\n') + 1);
-    told = isStillShown ? fmt::format("{}\n{}", latest, news) : std::string(news);
-    Toast(told);
+    TellMoneyNews(news);
 }
 
 void TheifManager::TheftMoneyRecoverSuccess() {

@@ -99,8 +99,8 @@ public:
     /// Makes the pickup, still inactive. It is saved from now until it is picked up.
     Object& DropMoney(const DroppedMoney& sack);
 
-    /// Tells the player what a thief did. News that comes while a thief's earlier news is still on the HUD goes under
-    /// it, so that a theft and a recovery at one moment are both read.
+    /// Tells the player what the thieves do, from the alert on, on the line of money news: no toast takes it, so that
+    /// the warning stays its full time at a busy counter, and a theft and a recovery at one moment are both read.
     void Tell(std::string_view news);
 
     /// Gives back what escaped in the last robbery.
@@ -127,6 +127,4 @@ private:
     float robberyDuration = 0;
     float theftPercentagePerTheif = 0;
     int totalRobberyAmount = 0;
-    /// The thieves' news last put on the HUD, in English.
-    std::string told;
 };

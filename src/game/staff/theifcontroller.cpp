@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/effects.h"
 #include "game/core/game_controller.h"
+#include "game/core/game_manager.h"
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
@@ -118,7 +119,8 @@ void Theifcontroller::OnExitPointReached() {
     } else if (isBeingChased) {
         GrantXp(kRewardXp);
         if (!AreThievesLeft()) {
-            Tell("Congratulations! Your ship is saved from theft.");
+            Tell(IsOnBeach() ? "Congratulations! Your ship is saved from theft."
+                             : "Congratulations! Your motel is saved from theft.");
         }
     }
     GetObject().Destroy(0.3f);
@@ -192,7 +194,8 @@ void Theifcontroller::OnDeath() {
     After(kSecondsToSoul, [this] { soulVFX->Play(); });
     After(kSecondsToVanish, [this, wasLast = !AreThievesLeft()] {
         if (wasLast) {
-            Tell("Congratulations! You have saved your ship from theft.");
+            Tell(IsOnBeach() ? "Congratulations! You have saved your ship from theft."
+                             : "Congratulations! You have saved your motel from theft.");
         }
         GetObject().Destroy();
     });
