@@ -1,5 +1,5 @@
 // A grown game with every business and staff at every post plays two hours while the player does little but stand
-// about, look at the computer, or keep a counter: every change of the cash by more than a few sales is told on the
+// about, look at the computer, keep a counter or cook: every change of the cash by more than a few sales is told on the
 // screen in words that stay long enough to read and that no panel hides, and every amount that the words tell of
 // reaches the cash, once.
 
@@ -11,6 +11,7 @@
 #include "engine/data/format.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_tree.h"
+#include "game/cafe/burger_machine.h"
 #include "game/core/game_controller.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
@@ -36,8 +37,9 @@ constexpr float kSameMoment = 1;
 /// How long a player needs to read a line of news.
 constexpr float kReadingSeconds = 2.5f;
 /// What the player does, ten minutes at a time.
-enum class Doing { StandsAbout, LooksAtTheComputer, KeepsTheDesk, KeepsATill };
-constexpr Doing kDoings[] = {Doing::StandsAbout, Doing::LooksAtTheComputer, Doing::KeepsTheDesk, Doing::KeepsATill};
+enum class Doing { StandsAbout, LooksAtTheComputer, KeepsTheDesk, KeepsATill, Cooks };
+constexpr Doing kDoings[] = {Doing::StandsAbout, Doing::LooksAtTheComputer, Doing::KeepsTheDesk, Doing::KeepsATill,
+                             Doing::Cooks};
 constexpr int kMinutesEach = 10;
 
 const char* ToString(Doing doing) {
@@ -50,6 +52,8 @@ const char* ToString(Doing doing) {
             return "keeps the reception desk";
         case Doing::KeepsATill:
             return "keeps a till";
+        case Doing::Cooks:
+            return "cooks at the burger machine";
     }
     return "";
 }
@@ -275,14 +279,26 @@ void SetAbout(Player& player, Doing doing) {
             TravelTo(player, "Lobby");
             player.WalkTo("Lobby/ReceptionDesk").Click().Wait(1.5f);
             break;
+        case Doing::Cooks:
+            TravelTo(player, "Cafe");
+            player.WalkTo(Scene::Find<BurgerMachine>()).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+            break;
     }
 }
 
-/// The same, after whatever came up on the way, such as the day's reward, is put away.
+/// Leaves what the player was at, and puts away whatever came up meanwhile, such as the day's reward.
+void Stop(Player& player, Novice& novice) {
+    if (player.CanPress("LeaveMachine")) {
+        player.Press("LeaveMachine").Wait(1.2f);
+    }
+    novice.Settle();
+}
+
+/// Sets the player at what they do next, after whatever came up on the way is put away.
 void Begin(Player& player, Novice& novice, Doing doing) {
     constexpr int kMostTries = 5;
     for (int tries = 0; tries < kMostTries; ++tries) {
-        novice.Settle();
+        Stop(player, novice);
         try {
             SetAbout(player, doing);
             return;
@@ -315,7 +331,7 @@ TEST_P(PlayLaterHoursMoney, EveryChangeOfTheCashIsToldWhereItIsRead) {
         }
         player.Wait(kMinute);
         if (MaySail()) {
-            novice.Settle();
+            Stop(player, novice);
             player.Tap(Key::N).Wait(1).Press("StartVoyage").Wait(1);
             // Refused while a passenger waits at the reception.
             if (player.Sees("StartVoyage")) {
