@@ -1321,6 +1321,7 @@ TEST(PlayFuelWash, TheAttendantsPumpOffersTheTakeOverOrNothing) {
     player.AimAt(pump);
     EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car"));
     EXPECT_FALSE(player.Sees("InteractButton"));
+    player.Frames(2).Picture("fuel_attendant_carries_the_nozzle");
 
     player.WaitUntil(
         "the attendant's fill runs", [&] { return pump.IsFueling(); }, 60);

@@ -41,7 +41,8 @@ void SetText(const Ref<Text>& text, std::string value) {
 void FuelMachine::OnHoverItems() {
     const GasStationManager& station = Station();
     if (station.GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
-        // A tap does nothing while the nozzle is in the attendant's hand.
+        // A tap does nothing while the nozzle is in the attendant's hand, so nothing is lit up either.
+        ShowOutline(GetObject(), false);
         ShowAttendantsFill();
         return;
     }
