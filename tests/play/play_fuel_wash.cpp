@@ -13,8 +13,11 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/environment/environment_manager.h"
@@ -34,6 +37,7 @@
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/business_switches.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
@@ -591,10 +595,32 @@ int CleanRoofPixels(const CarWasherVehicle& car) {
     return clean;
 }
 
-/// Whether a thing in the world stands within the picture that the camera takes.
-bool IsInPicture(Vec3 point) {
-    const Vec3 seen = Camera::Main()->WorldToScreen(point);
-    return seen.z > 0 && seen.x > 0 && seen.y > 0 && seen.x < Screen::Size().x && seen.y < Screen::Size().y;
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The bar of the car in the player's hands is on the screen, reading as the car's own, which is not shown as well: in
+/// the window and clear of every part of the HUD that the player must see, of the bay's card and of the docks.
+void ExpectTheBarOnTheScreen(const Player& player, const CarWasherVehicle& car) {
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    ASSERT_TRUE(player.Sees(wash.handWashBar)) << "the bar shows while the player washes";
+    EXPECT_EQ(wash.handWashBarText->text, car.washCompleteBarText->text);
+    EXPECT_FALSE(car.washCompleteBarCanvas->IsActiveInScene()) << "one bar, not two";
+    const Rect bar = wash.handWashBar->Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(bar.min.x >= 0 && bar.min.y >= 0 && bar.max.x <= Screen::Size().x && bar.max.y <= Screen::Size().y);
+    const std::vector<KeptInSight*>& kept = Roster<KeptInSight>::All();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Object& part = kept[i]->GetObject();
+        if (&part != wash.handWashBar.Get() && part.IsActiveInScene()) {
+            EXPECT_FALSE(Overlap(bar, KeptInSight::ScreenRects()[i])) << "the bar lies over " << part.Path();
+        }
+    }
+    for (const char* part : {"AreaProgress", "Notices", "HandButtons", "Actions"}) {
+        const Ref<Object> shown = Scene::Everything().Find(part, Search::Active);
+        if (shown && shown->Get<UiRect>()) {
+            EXPECT_FALSE(Overlap(bar, shown->Get<UiRect>()->ScreenRect())) << "the bar lies over " << part;
+        }
+    }
 }
 
 /// Round the car from its side, past its end and down its other side, 0.7 m off its body, spraying, until `enough`
@@ -739,7 +765,7 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
         }
         roofSeen += car.isCompleted || CleanRoofPixels(car) > roofBefore;
         if (!car.isCompleted) {
-            EXPECT_TRUE(IsInPicture(words.GetObject().Position())) << "the bar shows over the car from the ground";
+            ExpectTheBarOnTheScreen(player, car);
             EXPECT_NE(words.text, "Clean 0%");
             player.Picture(fmt::format("wash_from_the_ground_{}", &stand - stands));
         }
@@ -747,7 +773,8 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
     player.WaitUntil(
         "the bar says the car is washed", [&] { return words.text == "Washed!"; }, 5);
     EXPECT_GT(roofSeen, 0) << "the roof is cleaned from the ground";
-    EXPECT_TRUE(words.GetObject().IsActiveInScene());
+    EXPECT_EQ(wash.handWashBarText->text, "Washed!");
+    EXPECT_TRUE(player.Sees(wash.handWashBar));
     player.Picture("wash_done");
 }
 
@@ -818,9 +845,11 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     const WasherEmployee& washer = *wash.carWashShed[0].carWashShedEmp->Get<WasherEmployee>();
     CarWasherVehicle& car = SprayTheWashersCarTo(player, 30);
 
-    // Put down half done, the car waits for the player, and the line says what to do.
+    // Put down half done, the car waits for the player, and the line says what to do. Its bar is over it again.
     player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
     ASSERT_FALSE(gun.gunPicked);
+    EXPECT_TRUE(car.washCompleteBarCanvas->IsActiveInScene());
+    EXPECT_FALSE(player.Sees(wash.handWashBar));
     player.Wait(15);
     EXPECT_FALSE(washer.servingVehicle) << "the washer leaves the player's car";
     EXPECT_FALSE(gun.IsEmployeeHasGun());
@@ -915,6 +944,8 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     const Ref<Object> pointed = GameTutorialManager::instance->guide->PointedObject();
     ASSERT_TRUE(pointed);
     EXPECT_GT(Distance(pointed->Position(), body.ToWorld({0, 0, -2.2f})), 1.5f) << "the marker leads to the dirt";
+    // Over the roof, the car's own bar would be above the view.
+    ExpectTheBarOnTheScreen(player, car);
     player.Picture("wash_dirt_left_where");
 
     // A step or two back from the car's end, to see it whole, the gun stays in hand; further off it goes back to its
@@ -936,8 +967,14 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
     ASSERT_TRUE(gun.gunPicked);
     StepTo(player, body.ToWorld({1.9f, 0, -1.6f})).AimAt(body.ToWorld({0, 0.8f, 0}));
-    EnvironmentManager::instance->ChangeMaps(1);
-    player.Wait(5.5f).Tap(Key::Digit7).Wait(0.5f);
+    // Night falls at six by the map's clock.
+    GameController::instance->gameData.currentTime = 18 * 60 + 1;
+    player.Wait(5.5f);
+    ASSERT_TRUE(EnvironmentManager::instance->IsNight());
+    EXPECT_GT(car.material->highlightAmount, 0.2f) << "by night the dirt is lit a little, to tell it from the paint";
+    EXPECT_LT(car.material->highlightAmount, 0.5f) << "short of what the key shows";
+    ExpectTheBarOnTheScreen(player, car);
+    player.Picture("wash_dirt_by_night").Tap(Key::Digit7).Wait(0.5f);
     EXPECT_GT(car.material->highlightAmount, 0.99f);
     player.Picture("wash_dirt_left_at_night");
 
@@ -1008,6 +1045,9 @@ TEST(PlayFuelWash, TheBarOverACarAndTheOfferToHireAWasherBehindItDoNotReadOverEa
     const Object& body = car.GetObject();
     player.Click().WalkTo(body.ToWorld({2.4f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.8f, 0})).Click().Wait(1);
     player.Click();
+    // With the gun put back, the car's bar is over it, as the player sees it from afar.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(gun.gunPicked);
 
     // Seen from the other side of the car, the offer stands behind the bar that counts the wash. The bar stands still
     // below the pointer over the car, rather than stepping from the place that it shows, and the pointer after it.

@@ -59,6 +59,9 @@ constexpr float kRoofHeight = 3.6f;
 constexpr int kMaskSize = 64;
 /// The band of the mask that wraps under the car, where no spray reaches.
 constexpr float kUnderneath = 0.17f;
+/// The bar of the car in the player's hands, on the screen: under the clock, between the objectives and the hint card.
+constexpr float kHandBarTop = 80;
+constexpr Vec2 kHandBarSize{300, 42};
 
 struct ShedPlan {
     int price;
@@ -162,6 +165,27 @@ std::shared_ptr<Material> WashCarLook() {
     return material;
 }
 
+/// A wash bar's fill, empty, and its words over it.
+struct WashBarFace {
+    Image& fill;
+    Text& words;
+};
+
+struct WashBarLook {
+    float fillInset;
+    float corner;
+    float textSize;
+};
+
+WashBarFace AddWashBarFace(Object& bar, WashBarLook look) {
+    auto& fill =
+        AddRect(bar, "Fill", Place::Fill(look.fillInset)).Add<Image>(palette::kLime, Sprite::Rounded(look.corner));
+    fill.fillAmount = 0;
+    Text& words = kit::Readout(bar, "Words", "", Place::Fill(),
+                               {.size = look.textSize, .color = palette::kWhite, .outline = true});
+    return {fill, words};
+}
+
 /// What the cars of one model share: their body, on the mask's coordinates, and the area of it on each texel.
 struct WashCarModel {
     CarLook look;
@@ -218,13 +242,24 @@ void BuildWashCar(Object& car, const WashCarModel& model, int id, const std::sha
     bar.Add<ClearOfHud>();
     bar.Add<ClearOfLabels>();
     AddRect(bar, "Back").Add<Image>(Color{0.1f, 0.12f, 0.16f, 0.8f}, Sprite::Rounded(8));
-    auto& fill = AddRect(bar, "Fill", Place::Fill(4)).Add<Image>(palette::kLime, Sprite::Rounded(6));
-    fill.fillAmount = 0;
-    vehicle.washCompleteBarImg = fill;
-    vehicle.washCompleteBarText =
-        kit::Readout(bar, "Words", "", Place::Fill(), {.size = 30, .color = palette::kWhite, .outline = true});
+    const WashBarFace face = AddWashBarFace(bar, {.fillInset = 4, .corner = 6, .textSize = 30});
+    vehicle.washCompleteBarImg = face.fill;
+    vehicle.washCompleteBarText = face.words;
     vehicle.washCompleteBarCanvas = bar;
     bar.SetActive(false);
+}
+
+/// The bar of the car whose bay's gun the player holds, which reads the same as the car's own.
+void BuildHandWashBar(MapSite& map, CarWasherManager& wash) {
+    Object& card = kit::Card(map.panels, "HandWashBar", at::Top(0, kHandBarTop, kHandBarSize.x, kHandBarSize.y),
+                             theme::kGlass, 14);
+    card.Add<KeptInSight>();
+    card.Add<BelowReadouts>(); // Such as a clock that grows.
+    const WashBarFace face = AddWashBarFace(card, {.fillInset = 5, .corner = 10, .textSize = 26});
+    wash.handWashBarFill = face.fill;
+    wash.handWashBarText = face.words;
+    wash.handWashBar = card;
+    card.SetActive(false);
 }
 
 // The automatic machine's run: the gantry rolls over the car and back, its brushes spinning.
@@ -484,6 +519,8 @@ void BuildCarWash(MapSite& map, Object& managers) {
             wash.gunButtons.push_back(button->GetObject());
         }
     }
+
+    BuildHandWashBar(map, wash);
 
     Particles::Style spray = Spray(110);
     // The spray leaves the nozzle forward, its fan upright or level.

@@ -39,6 +39,7 @@ void CarWasherManager::SetGunPickedStatus(int shedIndex, bool gunPicked) {
         CountPlayerIn(bay);
     }
     CheckCarWasherProgress(shedIndex, true);
+    ShowWashBars();
     if (GasStationManager::instance) {
         GasStationManager::instance->UpdateGameProgressText();
     }

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/log.h"
 #include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -10,6 +11,7 @@
 #include "game/core/notices.h"
 #include "game/core/sound_controller.h"
 #include "game/core/wallet.h"
+#include "game/environment/environment_manager.h"
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
@@ -166,6 +168,7 @@ void CarWasherManager::OnUpdate() {
     }
     WatchPlayersWashes(Time::Delta());
     WatchThePlayersSpray(Time::Delta());
+    WatchNightfall();
     if ((leadTimer -= Time::Delta()) <= 0) {
         leadTimer = kLeadSeconds;
         LeadToAWaitingCar();
@@ -260,6 +263,50 @@ void CarWasherManager::WatchThePlayersSpray(float delta) {
     car->sprayedWithoutGainFor = 0;
     car->ShowWhereTheDirtIs();
     CheckCarWasherProgress(playerAtShedIndex, true);
+}
+
+void CarWasherManager::WatchNightfall() {
+    const bool night = EnvironmentManager::instance && EnvironmentManager::instance->IsNight();
+    if (night == wasNight) {
+        return;
+    }
+    wasNight = night;
+    for (const CarWashShed& shed : carWashShed) {
+        for (const Ref<CarWasherVehicle>& car : shed.carQueue) {
+            if (car && car->vehicleStatus == CarWasherVehicleStatus::Washing) {
+                car->LightDirtByNight(night);
+            }
+        }
+    }
+}
+
+void CarWasherManager::ShowWashBars() {
+    Ref<CarWasherVehicle> inHand;
+    for (const CarWashShed& shed : carWashShed) {
+        const bool isHeld = shed.washerGun && shed.washerGun->gunPicked;
+        for (const Ref<CarWasherVehicle>& car : shed.carQueue) {
+            if (!car) {
+                continue;
+            }
+            const bool isOnTheScreen = isHeld && car->barShown && !inHand;
+            if (isOnTheScreen) {
+                inHand = car;
+            }
+            if (car->washCompleteBarCanvas) {
+                car->washCompleteBarCanvas->SetActive(car->barShown && !isOnTheScreen);
+            }
+        }
+    }
+    if (!handWashBar) {
+        return;
+    }
+    handWashBar->SetActive(bool(inHand));
+    if (inHand && inHand->washCompleteBarText && handWashBarText) {
+        handWashBarText->text = inHand->washCompleteBarText->text;
+    }
+    if (inHand && inHand->washCompleteBarImg && handWashBarFill) {
+        handWashBarFill->fillAmount = inHand->washCompleteBarImg->fillAmount;
+    }
 }
 
 // Open and close.

@@ -10,6 +10,8 @@
 #include "game/fuel_wash/car_wash_shed.h"
 
 class AudioSource;
+class Image;
+class Text;
 class Texture;
 
 /// What the car wash's cars drive along, and what it plays.
@@ -149,6 +151,14 @@ public:
 
     /// Shown while the player holds a gun: the buttons that show a car's dirt and turn the nozzle.
     std::vector<Ref<Object>> gunButtons;
+    /// The bar of the car in the player's hands, on the screen clear of the HUD: the car's own bar over its roof is out
+    /// of sight from beside the car, or under the HUD.
+    Ref<Object> handWashBar;
+    Ref<Image> handWashBarFill;
+    Ref<Text> handWashBarText;
+    /// Shows each car's bar where it is read: on the screen for the car whose bay's gun the player holds, over the car
+    /// for the others.
+    void ShowWashBars();
 
 private:
     Routine Load() override;
@@ -170,6 +180,8 @@ private:
     void WatchPlayersWashes(float delta);
     /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
     void WatchThePlayersSpray(float delta);
+    /// Lights the dirt of the cars being washed as night falls, and no more as day breaks.
+    void WatchNightfall();
 
     /// The bay that the player is in: that of the gun in their hand while they are in its area or took it up from
     /// outside, else the last one entered of those they are in, or -1.
@@ -186,4 +198,5 @@ private:
     float leadTimer = 0;
     /// What the card that it shows leads to, while it shows one.
     Ref<Object> ledTo;
+    bool wasNight = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "engine/data/log.h"
 #include "engine/physics/collider.h"
@@ -12,6 +13,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/environment/environment_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/dirt_mask.h"
 #include "game/fuel_wash/water_gun.h"
@@ -22,6 +24,9 @@ constexpr float kSparkleSeconds = 2.5f;
 constexpr float kGlowRate = 3;
 constexpr float kHighlightRate = 4;
 constexpr float kHighlightHoldSeconds = 3;
+/// By night, how much the dirt is lit with no press: enough to tell it from the paint, well short of the press's
+/// yellow.
+constexpr float kNightDirtLight = 0.3f;
 /// A ray that meets no texture coordinate gives this, and is skipped.
 constexpr Vec2 kNoCoordinate{0, 0};
 
@@ -157,6 +162,7 @@ void CarWasherVehicle::OnReachAtWashPoint() {
 
 void CarWasherVehicle::OnWashingStart() {
     CreateDirtPixels();
+    LightDirtByNight(EnvironmentManager::instance && EnvironmentManager::instance->IsNight());
     CarWashShed& shed = Wash().carWashShed[shedIndex];
     if (Wash().CheckShedHasMachine(shedIndex)) {
         raycastPoint = shed.machineRayCastPoint;
@@ -312,7 +318,12 @@ int CarWasherVehicle::CleanPercentShown() const {
 void CarWasherVehicle::ShowWashProgress() {
     const int percent = CleanPercentShown();
     if (washCompleteBarText) {
-        washCompleteBarText->text = isCompleted ? "Washed!" : fmt::format("Clean {}%", percent);
+        std::string words = isCompleted ? "Washed!" : fmt::format("Clean {}%", percent);
+        if (words != washCompleteBarText->text) {
+            washCompleteBarText->text = std::move(words);
+            // The bar on the screen reads the same.
+            Wash().ShowWashBars();
+        }
     }
     // Cleaning again, the spray needs no telling where the dirt is.
     if (percent > shownPercent) {
@@ -441,6 +452,7 @@ void CarWasherVehicle::DestroyVehicle() {
     isCompleted = false;
     DirtMask::Show(material, nullptr);
     DirtMask::SetGlow(material, false, 1);
+    DirtMask::SetHighlight(material, 0);
     material = nullptr;
     totalRequiredPercentage = 0;
     layerMask = 4;
@@ -455,6 +467,7 @@ void CarWasherVehicle::DestroyVehicle() {
     playerAwayFor = 0;
     sprayedWithoutGainFor = 0;
     shareStoodFor = 0;
+    restingHighlight = 0;
     // Its next visit counts its share from nothing again.
     shownPercent = -1;
     dirtLeftOn.reset();
@@ -472,11 +485,21 @@ void CarWasherVehicle::SetColliders(bool enabled) {
 }
 
 void CarWasherVehicle::EnableWashCompleteCanvas(bool shown) {
+    barShown = shown;
     if (washCompleteBarCanvas) {
         washCompleteBarCanvas->SetActive(shown);
     }
     if (shown) {
         ShowWashProgress();
+    }
+    Wash().ShowWashBars();
+}
+
+void CarWasherVehicle::LightDirtByNight(bool night) {
+    restingHighlight = night ? kNightDirtLight : 0;
+    // A press that shows the dirt up fades back to this light by itself.
+    if (!dustHighlight) {
+        DirtMask::SetHighlight(material, restingHighlight);
     }
 }
 
@@ -497,10 +520,11 @@ Routine CarWasherVehicle::HighlightDust() {
     }
     DirtMask::SetHighlight(material, 1);
     co_await Seconds(kHighlightHoldSeconds);
-    while (timer > 0) {
+    // Back to the light that it has with no press: none by day, a little by night.
+    while (timer > restingHighlight) {
         timer -= kHighlightRate * Time::Delta();
-        DirtMask::SetHighlight(material, std::max(0.0f, timer));
+        DirtMask::SetHighlight(material, std::max(restingHighlight, timer));
         co_await NextFrame();
     }
-    DirtMask::SetHighlight(material, 0);
+    DirtMask::SetHighlight(material, restingHighlight);
 }

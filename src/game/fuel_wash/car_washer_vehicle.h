@@ -56,6 +56,9 @@ public:
     std::shared_ptr<const CarPartAreas> partAreas;
     /// The words on the bar: how far the wash is, and that it is done.
     Ref<Text> washCompleteBarText;
+    /// The bar is up, from the start of its wash by hand until it backs out: over the car, or on the screen while the
+    /// player holds its bay's gun.
+    bool barShown = false;
     /// Where the cleaning rays start: the gun's spray or the machine's.
     Ref<Object> raycastPoint;
     bool isCompleted = false;
@@ -105,6 +108,8 @@ public:
     void ShowWhereTheDirtIs();
     /// A point on the middle of that part, where the marker shows it.
     Ref<Object> dirtLeftMarker;
+    /// By night its dirt and its paint are hard to tell apart, so its dirt is lit a little while it is washed.
+    void LightDirtByNight(bool night);
 
     void OnUpdate() override;
 
@@ -145,4 +150,6 @@ private:
     RoutineHandle dustHighlight;
     void ShowWashProgress();
     int shownPercent = -1;
+    /// How much its dirt is lit while no press shows it up.
+    float restingHighlight = 0;
 };
