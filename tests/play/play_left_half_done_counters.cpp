@@ -292,27 +292,31 @@ struct StaffedCounter {
     const char* place;
     const char* counter;
     Ref<Employee> (*worker)();
-    /// Whether the worker, aimed at behind the counter, offers the counter as well.
-    bool standsForCounter;
+    /// What the player sees behind the counter, and the button that leaves it.
+    const char* panel;
+    const char* leave;
 };
 
 const StaffedCounter kStaffedCounters[] = {
-    {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }, false},
-    {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); }, true},
-    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }, true},
+    {"Cafe", "Cafe/OrderCounter", [] { return CafeEmployeeManager::instance->cashierAvlable; }, "CafeCounterPanel",
+     "LeaveCafeCounter"},
+    {"Gym", "Gym/gym_computer", [] { return Ref<Employee>(GymCustomerManager::instance->receptionist); },
+     "GymReceptionPanel", "GymReceptionPanel/Leave"},
+    {"Lobby", "Lobby/ReceptionDesk", [] { return CustomerManager::instance->receptionist; }, "ReceptionPanel",
+     "LeaveReception"},
     {"Cinema", "Cinema/TicketCounter",
      [] {
          return CinemaCounterManager::Instance
                     ? Ref<Employee>(CinemaCounterManager::Instance->cinemaCounters.at(0)->cashier)
                     : nullptr;
      },
-     true},
+     "TicketCounterPanel", "LeaveCounter"},
 };
 
 class PlayStaffedCounters : public testing::TestWithParam<std::string> {};
 
 /// Each counter whose worker is at its post says, where the player aims at it or at the worker behind it, that a tap
-/// takes it over from them.
+/// takes it over from them, and a tap on the worker puts the player behind the counter.
 TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     Novice novice(player);
@@ -335,15 +339,15 @@ TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
         player.Picture(fmt::format("take_over_{}_{}", GetParam(), staffed.place));
         EXPECT_TRUE(offersTakeOver()) << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
         const Ref<Employee> worker = staffed.worker();
-        if (!staffed.standsForCounter) {
+        player.AimAt(worker->GetObject().Position() + Vec3(0, kFaceHeight, 0)).Wait(0.2f);
+        if (!IsAtItsCounter(worker.Get())) {
             continue;
         }
-        player.AimAt(worker->GetObject().Position() + Vec3(0, kFaceHeight, 0)).Wait(0.2f);
-        if (IsAtItsCounter(worker.Get())) {
-            ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(worker->GetObject()))
-                << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
-            EXPECT_TRUE(offersTakeOver()) << "aimed at the worker";
-        }
+        ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(worker->GetObject()))
+            << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        EXPECT_TRUE(offersTakeOver()) << "aimed at the worker";
+        player.Click().WaitToSee(staffed.panel, 4);
+        player.Press(staffed.leave).Wait(1.5f);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "game/business/counter_offer.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_machine.h"
@@ -279,6 +280,10 @@ void CafeCashier::UnRegisterWithWorkManager() {
         staff.cashierAvlable = nullptr;
     }
     staff.EnableCashierRV();
+}
+
+InteractableObjects* CafeCashier::AimedPast() const {
+    return IsAtItsCounter(this) ? Cafe().cafeCashCounter.Get() : nullptr;
 }
 
 void CafeCashier::LookForWork() {

@@ -159,6 +159,9 @@ public:
     void UnRegisterWithWorkManager() override;
 
 protected:
+    /// At work behind the order counter, the cashier stands for the counter itself: aimed at, it offers the
+    /// take-over, and a tap uses the counter.
+    InteractableObjects* AimedPast() const override;
     void LookForWork() override;
     void Serve() override;
 };
