@@ -630,6 +630,11 @@ TEST(PlayCinema, ComingToTheWindowForAHall2CustomerSaysWhatTheyAskFor) {
     player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
     player.WaitToRead("This customer asks for Hall 2: pick it from the list.", 3);
     EXPECT_FALSE(player.Reads("Wrong Hall Selected!"));
+    // The words stand clear of the list that they point to.
+    const Rect toast = player.Find("Toast").Parent()->Get<UiRect>()->ScreenRect();
+    const Rect list = player.Find("CounterSessionsPanel").Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(toast.min.x > list.max.x || toast.max.y < list.min.y || toast.min.y > list.max.y)
+        << "the toast reaches " << toast.min.x << " over the list to " << list.max.x;
     player.Picture("cinema_window_first_try_hall_2");
     const int cash = Cash();
     player.Wait(1.1f).Press("Session1").Press("Seat" + Waiting()->_seatId).Press("ConfirmSeat").Wait(1.2f);

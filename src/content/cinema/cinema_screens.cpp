@@ -26,6 +26,10 @@ constexpr Color kSeatChosen = theme::kVideo;
 /// The confirm button before a seat is chosen.
 constexpr Color kConfirmWaiting = theme::kQuiet;
 constexpr Color kMovieChosen = Color::Hex(0xf2694f);
+/// The hall list and the seat map at the window's left, narrow enough to stand clear of a toast, which grows to 456
+/// units in the middle of the narrowest canvas, 1280 wide: four seats to a row just fit.
+constexpr float kListWidth = 380;
+constexpr float kListHeight = 520;
 constexpr const char* kCategories[] = {"All",    "Animation", "Action",  "Horror",
                                        "Family", "Comedy",    "Fantasy", "Romance"};
 
@@ -66,7 +70,8 @@ Prefab SessionEntry() {
 }
 
 Object& BuildSessionList(Object& panel, TicketsManager& tickets, CinemaPanels& panels) {
-    Object& card = kit::FloatingCard(panel, "CounterSessionsPanel", at::Left(theme::kEdge, 40, 430, 520));
+    Object& card =
+        kit::FloatingCard(panel, "CounterSessionsPanel", at::Left(theme::kEdge, 40, kListWidth, kListHeight));
     kit::Label(card, "Heading", "Which hall does the customer want?", Place::Top(60, 8, 16),
                {.size = theme::kHeadingSize, .color = theme::kGold});
     const kit::ScrollParts list = kit::ScrollList(card, "Sessions", Place::Fill({16, 80, 16, 16}), 8);
@@ -77,12 +82,13 @@ Object& BuildSessionList(Object& panel, TicketsManager& tickets, CinemaPanels& p
 }
 
 Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panels) {
-    Object& card = Hide(kit::FloatingCard(panel, "SessionsSeatsPanel", at::Left(theme::kEdge, 40, 430, 520)));
+    Object& card =
+        Hide(kit::FloatingCard(panel, "SessionsSeatsPanel", at::Left(theme::kEdge, 40, kListWidth, kListHeight)));
     tickets.MovieNameInSeatBookingScreen = kit::Readout(card, "Heading", "Chose Correct Seat", Place::Top(44, 10, 16),
                                                         {.size = theme::kHeadingSize, .color = theme::kGold});
     Object& screenBar = kit::Card(card, "ScreenBar", Place::Top(16, 62, 60), theme::kText, 6);
     kit::Label(screenBar, "Words", "SCREEN", Place::Fill(), {.size = 12, .color = theme::kInk});
-    Object& grid = kit::Grid(card, "Seats", Place::Top(300, 92, 40), {78, 64}, 12);
+    Object& grid = kit::Grid(card, "Seats", Place::Top(300, 92, 16), {78, 64}, 12);
     for (int seat = 0; seat < 16; ++seat) {
         Object& cell = AddRect(grid, fmt::format("Seat{}", kSeatNames[seat]), Place::Sized(78, 64));
         Image& look = cell.Add<Image>(kSeatFree, Sprite::Rounded(12));
@@ -91,11 +97,11 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
         AddWish(cell);
         tickets.seatsButtons.push_back(look);
     }
-    Button& back = kit::TextButton(card, "BackToHalls", "Back", at::BottomLeft(16, 16, 150, 52), theme::kQuiet);
+    Button& back = kit::TextButton(card, "BackToHalls", "Back", at::BottomLeft(16, 16, 140, 52), theme::kQuiet);
     back.keys = {Key::Backspace};
     back.onClick.Connect(&panels, &CinemaPanels::BackToSessionsScreen);
     Button& confirm =
-        kit::TextButton(card, "ConfirmSeat", "Confirm", at::BottomRight(16, 16, 220, 52), kConfirmWaiting);
+        kit::TextButton(card, "ConfirmSeat", "Confirm", at::BottomRight(16, 16, 190, 52), kConfirmWaiting);
     panels.confirmSeatLook = confirm.Get<Image>();
     kit::BindKey(confirm, Key::Enter);
     confirm.onClick.Connect(&panels, &CinemaPanels::OnConfirmOrderOfMovieTicket);
