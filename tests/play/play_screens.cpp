@@ -516,6 +516,8 @@ TEST(PlayScreens, TheGuidesMarkerFollowsItsTargetAndNotTheHand) {
         return std::pair(guide.screenMarker->ScreenRect().Center(), guide.screenMarkerDistance->text);
     };
     const auto [before, metres] = marker();
+    EXPECT_TRUE(guide.screenMarkerPin->IsActiveInScene()) << "a place in view is pinned";
+    EXPECT_FALSE(guide.screenMarkerArrow->IsActiveInScene()) << "and no arrow points away from it";
     player.Turn(30);
     EXPECT_GT(Distance(before, marker().first), 40.0f) << "the marker turns with the view";
     thing.SetPosition(Vec3(thing.Position()) + Flat(eye.GetObject().Forward()) * 6.0f);
@@ -531,7 +533,7 @@ TEST(PlayScreens, TheGuidesMarkerFollowsItsTargetAndNotTheHand) {
 }
 
 // A thing beside or behind the player is marked at the side of the window where it lies, however the player looks up
-// or down: it takes a turn to find, not a look up.
+// or down: it takes a turn to find, not a look up. The marker's arrow points that side, and down for a thing behind.
 TEST(PlayScreens, TheGuidesMarkerStandsAtTheSideOfAThingBesideOrBehindThePlayer) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     player.Wait(2);
@@ -546,15 +548,18 @@ TEST(PlayScreens, TheGuidesMarkerStandsAtTheSideOfAThingBesideOrBehindThePlayer)
     const struct {
         float turned;
         float side;
-    } cases[] = {{70, -1}, {85, -1}, {150, -1}, {210, 1}, {275, 1}, {290, 1}};
+        bool isBehind;
+    } cases[] = {{70, -1, false}, {85, -1, false}, {150, -1, true}, {210, 1, true}, {275, 1, false}, {290, 1, false}};
     float turned = 0;
-    for (const auto [turn, side] : cases) {
+    for (const auto [turn, side, isBehind] : cases) {
         player.Turn(turn - std::exchange(turned, turn)).Frames(3);
         ASSERT_TRUE(UiSystem::IsShown(guide.screenMarker->GetObject())) << turn;
         const float across = guide.screenMarker->ScreenRect().Center().x - Screen::Size().x / 2;
         const float arrow = guide.screenMarkerArrow->LocalEuler().z * kDegToRad;
         EXPECT_GT(across * side, 0.0f) << "turned " << turn << ", the marker stands on the side of the thing";
-        EXPECT_GT(std::cos(arrow) * side, 0.7f) << "turned " << turn << ", the marker points to the side";
+        EXPECT_TRUE(guide.screenMarkerArrow->IsActiveInScene() && !guide.screenMarkerPin->IsActiveInScene()) << turn;
+        EXPECT_GT(std::cos(arrow) * side, 0.4f) << "turned " << turn << ", the marker points to the side";
+        EXPECT_EQ(std::sin(arrow) < -0.4f, isBehind) << "turned " << turn << ", and down only for a thing behind";
     }
     player.Picture("screens_marker_behind");
     thing.Destroy();

@@ -42,8 +42,15 @@ Object& BuildPointer(Object& parent, std::string_view name) {
     return pointer;
 }
 
+/// An arrow that points to the right: its shaft, and its head at the right.
+Sprite RightArrow() {
+    return Sprite::Polygon(
+        {{0, 0.36f}, {0.5f, 0.36f}, {0.5f, 0.06f}, {1, 0.5f}, {0.5f, 0.94f}, {0.5f, 0.64f}, {0, 0.64f}});
+}
+
 void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
-    Object& marker = AddRect(screen, "Marker", Place::Sized(54, 54));
+    // A dial with a number would read as a clock: the disc holds an arrow or a pin, and the metres stand under it.
+    Object& marker = AddRect(screen, "Marker", Place::Sized(58, 76));
     marker.SetActive(false);
     guide.screenMarker = marker.Get<UiRect>();
     marker.Add<KeptInSight>();
@@ -51,12 +58,14 @@ void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
     pointed.Add<KeptInSight>();
     pointed.SetActive(false);
     guide.pointedPlace = pointed.Get<UiRect>();
-    guide.screenMarkerArrow = AddRect(marker, "Turn");
-    AddRect(*guide.screenMarkerArrow, "Tip", at::Center(33, 0, 22, 30))
-        .Add<Image>(theme::kGold, Sprite::Polygon({{0, 0}, {1, 0.5f}, {0, 1}}));
-    kit::Disc(marker, "Rim", Place::Fill(), theme::kGold);
-    kit::Disc(marker, "Face", Place::Fill(4), theme::kWell);
-    guide.screenMarkerDistance = kit::Readout(marker, "Distance", "", Place::Fill(7), {.size = 16});
+    kit::Disc(marker, "Rim", at::Top(0, 0, 54, 54), theme::kGold);
+    kit::Disc(marker, "Face", at::Top(0, 4, 46, 46), theme::kWell);
+    // At no turn the arrow points to the right.
+    guide.screenMarkerArrow = AddRect(marker, "Turn", at::Top(0, 4, 46, 46));
+    AddRect(*guide.screenMarkerArrow, "Arrow", at::Center(0, 0, 34, 30)).Add<Image>(theme::kGold, RightArrow());
+    guide.screenMarkerPin = kit::Icon(marker, "Pin", "📍", at::Top(0, 12, 30, 30)).GetObject();
+    Object& pill = kit::Card(marker, "Metres", at::Bottom(0, 0, 58, 24), theme::kGold, 12);
+    guide.screenMarkerDistance = kit::Readout(pill, "Distance", "", Place::Fill(), {.size = 16, .color = theme::kInk});
 }
 
 void BuildHand(TutorialGuide& guide, Object& screen) {

@@ -67,6 +67,8 @@ constexpr float kNearCorner = 1.5f;
 constexpr float kCornerMarkerHeight = 1.2f;
 /// Below this the view's forward has nothing level left to go by.
 constexpr float kLevelEnough = 0.01f;
+/// An arrow's turn on the screen, in degrees from the right, that points up.
+constexpr float kQuarterTurn = 90;
 /// What may stand right before the pointer without hiding it.
 constexpr float kMarkerClearance = 0.5f;
 
@@ -155,13 +157,17 @@ bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
     return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
 }
 
+/// The way ahead of the eye, along the ground. Looking straight down, the top of the window is the way ahead.
+Vec3 FlatAhead(const Object& eye) {
+    return Normalized(Length(Flat(eye.Forward())) > kLevelEnough ? Flat(eye.Forward()) : Flat(eye.Up()));
+}
+
 /// The way from the middle of the window to its edge toward a point behind the eye. What lies beyond the width of the
 /// view takes a turn to find, however the player looks up or down, and the marker stands at that side; anything else,
 /// a look up or down.
 Vec2 TowardsBehind(const Camera& camera, Vec3 point) {
     const Object& eye = camera.GetObject();
-    // Looking straight down, the top of the window is the way ahead.
-    const Vec3 ahead = Normalized(Length(Flat(eye.Forward())) > kLevelEnough ? Flat(eye.Forward()) : Flat(eye.Up()));
+    const Vec3 ahead = FlatAhead(eye);
     const Vec3 way = point - eye.Position();
     const float across = Dot(Normalized(Flat(eye.Right())), way);
     const float halfWidth =
@@ -170,6 +176,16 @@ Vec2 TowardsBehind(const Camera& camera, Vec3 point) {
         return {std::copysign(1.0f, across), 0};
     }
     return {0, std::copysign(1.0f, eye.ToLocal(point).y)};
+}
+
+/// The way to a point round the player, as an arrow's turn on the screen in degrees from the right: up is ahead, down
+/// behind and a side that side, as on a map that turns with the player.
+float WayRound(const Camera& camera, Vec3 point) {
+    const Object& eye = camera.GetObject();
+    const Vec3 ahead = FlatAhead(eye);
+    const Vec3 way = point - eye.Position();
+    const float across = Dot(Normalized(Flat(eye.Right())), way);
+    return kQuarterTurn - std::atan2(across, Dot(ahead, way)) * kRadToDeg;
 }
 
 /// The marker's place, moved beside the words where it would hide them: the instruction, or the label of what is aimed
@@ -567,7 +583,13 @@ void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bo
         }
     }
     screenMarker->MoveToScreenPoint(at);
-    screenMarkerArrow->SetLocalEuler({0, 0, isPastReach ? std::atan2(offset.y, offset.x) * kRadToDeg : -90});
+    // Over a place in view the pin shows where it is; past the reach the arrow turns towards it on the screen, and
+    // round the player, for a place behind the eye, the way to turn.
+    const bool isInView = seen.z > 0 && !isPastReach;
+    screenMarkerPin->SetActive(isInView);
+    screenMarkerArrow->SetActive(!isInView);
+    screenMarkerArrow->SetLocalEuler(
+        {0, 0, seen.z > 0 ? std::atan2(offset.y, offset.x) * kRadToDeg : WayRound(camera, point)});
     // In the player's language and script, as an Arabic reader would have the unit.
     screenMarkerDistance->text = ReplaceAll(Translate("{} m"), "{}", std::to_string(RoundToInt(lead.distance)));
 }

@@ -35,7 +35,10 @@ public:
     Ref<Object> targetPointer;
     /// Stands in for the pointer while that is far away or out of view.
     Ref<UiRect> screenMarker;
+    /// Turns the way the player must go, while the place lies out of view: up for ahead, down for behind.
     Ref<Object> screenMarkerArrow;
+    /// Stands over the place itself, while that is in view.
+    Ref<Object> screenMarkerPin;
     Ref<Text> screenMarkerDistance;
     /// Shows nothing, and lies round where the pointer shows, so that the toasts leave that in sight.
     Ref<UiRect> pointedPlace;
