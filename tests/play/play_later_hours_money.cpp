@@ -198,10 +198,16 @@ private:
             cash = after;
             NotePanels(now);
         }
-        const Text& line = *UIController::instance->messages->moneyNewsText;
-        const bool isShown = line.GetObject().Parent()->IsActiveInScene() && !line.text.empty();
-        const std::vector<std::string> lines = isShown ? Split(line.Plain(), '\n') : std::vector<std::string>{};
-        for (const std::string& news : lines) {
+        // The news of money that came, and of money that went, each on a line of its own.
+        std::vector<std::pair<std::string, const Text*>> lines;
+        for (const Ref<Text>& line : UIController::instance->messages->moneyNewsTexts) {
+            if (line->GetObject().Parent()->IsActiveInScene() && !line->text.empty()) {
+                for (std::string& news : Split(line->Plain(), '\n')) {
+                    lines.emplace_back(std::move(news), line.Get());
+                }
+            }
+        }
+        for (const auto& [news, line] : lines) {
             if (!std::ranges::any_of(shown, [&](const Told* piece) { return piece->words == news; })) {
                 if (const std::optional<int> amount = AmountOf(news)) {
                     told.push_back({news, *amount, now, now, 0, doing});
@@ -211,8 +217,9 @@ private:
         }
         shown.clear();
         for (Told& piece : told) {
-            if (piece.until >= lastLook && std::ranges::find(lines, piece.words) != lines.end()) {
-                if (piece.until > piece.from && IsCovered(line, UiTree::OfScreen(UiTree::Purpose::Look))) {
+            const auto seen = std::ranges::find(lines, piece.words, &std::pair<std::string, const Text*>::first);
+            if (piece.until >= lastLook && seen != lines.end()) {
+                if (piece.until > piece.from && IsCovered(*seen->second, UiTree::OfScreen(UiTree::Purpose::Look))) {
                     piece.hidden += now - lastLook;
                 }
                 piece.until = now;

@@ -18,6 +18,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
 #include "game/core/localization_manager.h"
+#include "game/core/notices.h"
 #include "game/core/player_data.h"
 #include "game/core/wallet.h"
 #include "game/cruise/caption_panels.h"
@@ -591,6 +592,63 @@ TEST(PlayScreens, TheGuidesMarkerLeavesToThePointerANearThingAnywhereInTheWindow
     }
     player.Picture("screens_marker_near_beside");
     thing.Destroy();
+}
+
+// A button that comes up later, as the guard's offer while a thief is about, takes the left dock's next free place:
+// those that the player has learnt to find stay where they were, while it shows and once it has gone.
+TEST(PlayScreens, TheLeftDocksButtonsKeepTheirPlacesWhileTheGuardsOfferComesAndGoes) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    UIController& hud = *UIController::instance;
+    const Object& dock = *hud.thiefBusterBtn->Parent();
+    const auto places = [&] {
+        player.Frames(2);
+        std::map<std::string, Vec2> at;
+        for (int i = 0; i < dock.ChildCount(); ++i) {
+            const Object& button = dock.Child(i);
+            if (button.IsActiveInScene() && &button != hud.thiefBusterBtn.Get()) {
+                at[button.name] = button.Get<UiRect>()->ScreenRect().Center();
+            }
+        }
+        return at;
+    };
+    const std::map<std::string, Vec2> before = places();
+    ASSERT_GE(before.size(), 2u);
+    hud.thiefBusterBtn->SetActive(true);
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(player.Sees("GuardButton"));
+    player.Picture("screens_guard_offer");
+    hud.thiefBusterBtn->SetActive(false);
+    EXPECT_EQ(places(), before) << "once it has gone";
+    // Shown again, with the HUD's controls hidden meanwhile as at a counter, it still comes at the end.
+    hud.fpsModePanel->SetActive(false);
+    hud.thiefBusterBtn->SetActive(true);
+    hud.fpsModePanel->SetActive(true);
+    EXPECT_EQ(places(), before) << "shown while the HUD's controls were hidden";
+}
+
+// News of money lost, as a theft or wages, reads in the colour of loss, and what comes back in the colour of cash, each
+// on its own line when both come at once.
+TEST(PlayScreens, MoneyLostIsToldInTheColourOfLossAndMoneyBackInTheColourOfCash) {
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial"));
+    TellMoneyLoss("$100 is Stolen! You have lost money to the thief.");
+    TellMoneyNews("Stolen Money $750 Recovered!");
+    player.Frames(3);
+    const HudMessages& messages = *UIController::instance->messages;
+    const auto box = [&](MoneyWay way) -> const Object& {
+        return *messages.moneyNewsTexts.at(size_t(way))->GetObject().Parent();
+    };
+    const Object& lost = box(MoneyWay::Out);
+    const Object& back = box(MoneyWay::In);
+    ASSERT_TRUE(UiSystem::IsShown(lost) && UiSystem::IsShown(back));
+    EXPECT_EQ(messages.moneyNewsTexts[size_t(MoneyWay::Out)]->text,
+              "$100 is Stolen! You have lost money to the thief.");
+    EXPECT_EQ(lost.Get<Image>()->color, theme::kDanger);
+    EXPECT_EQ(back.Get<Image>()->color, theme::kCash);
+    const Rect lostAt = lost.Get<UiRect>()->ScreenRect();
+    const Rect backAt = back.Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(lostAt.max.y <= backAt.min.y || backAt.max.y <= lostAt.min.y) << "one over the other";
+    player.Picture("screens_money_news");
 }
 
 // A hiring station stands where a worker of its kind would, and looks like one: beside one at work, it says that it

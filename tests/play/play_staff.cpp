@@ -413,15 +413,21 @@ TEST(PlayStaff, AGangGetsAwayAndAVideoBringsTheCashBack) {
     EXPECT_EQ(Record().playerCash, 20000);
 }
 
-/// The amounts of money that the HUD's money news tells of, each once as it comes up: what thieves took and what came
-/// back.
+/// The amounts of money that the HUD's lines of money news tell of, each once as it comes up: what thieves took and
+/// what came back.
 class CashTally {
 public:
     int lost = 0;
     int recovered = 0;
 
     void Look() {
-        const std::string shown = UIController::instance->messages->moneyNewsText->text;
+        for (size_t way = 0; way < last.size(); ++way) {
+            Look(UIController::instance->messages->moneyNewsTexts.at(way)->text, last.at(way));
+        }
+    }
+
+private:
+    void Look(const std::string& shown, std::string& last) {
         if (shown == last) {
             return;
         }
@@ -449,8 +455,8 @@ public:
         }
     }
 
-private:
-    std::string last;
+    /// By the way the money went: in, out.
+    std::array<std::string, 2> last;
 };
 
 // A gang robs. With a guard on duty, what he stops comes back at once; without one, the thief that the player fells

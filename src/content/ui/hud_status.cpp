@@ -191,8 +191,9 @@ void BuildMessages(const HudSite& site) {
     BuildHoverLabel(site, messages);
     BuildSavingNotice(site, messages);
     messages.instructionsText = AddNotice(site, "Toast", 144, theme::kPaper, theme::kInk);
-    // Just under the toast, which it keeps clear of when both show.
-    messages.moneyNewsText = AddNotice(site, "MoneyNews", 196, theme::kCash, theme::kText);
+    // Just under the toast, which they keep clear of when both show, as of each other.
+    messages.moneyNewsTexts = {AddNotice(site, "MoneyNews", 196, theme::kCash, theme::kText),
+                               AddNotice(site, "MoneyLoss", 196, theme::kDanger, theme::kText)};
     messages.notificationText = AddNotice(site, "PopUp", 198, theme::kAccent, theme::kText);
     messages.adsTimerDisplay = AddNotice(site, "AdCountdown", 252, theme::kVideo, theme::kText);
 }

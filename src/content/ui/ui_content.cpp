@@ -2,6 +2,7 @@
 
 #include "content/ui/hud_site.h"
 #include "game/core/localization.h"
+#include "game/ui/dock_places.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/pop_up_queue.h"
 #include "game/ui/system_panels.h"
@@ -29,6 +30,7 @@ Object& FirstPerson(MapSite& map) {
     Object& offers = kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230),
                                kDockCell, kDockSpacing);
     offers.Add<KeptInSight>();
+    offers.Add<DockPlaces>();
     offers.Add<BelowReadouts>().standsOut = 16;
     const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
     // Clear of the tutorial's hand and words beside the buttons, which would hide what it says.

@@ -8,6 +8,9 @@
 /// The icon of the saving notice.
 enum class SavingMsgType { InProgress, NotSaved, Completed };
 
+/// Whether money news tells of money that came, or of money that went.
+enum class MoneyWay { In, Out };
+
 /// FadeOut darkens the screen; FadeIn brings the picture back.
 enum class FADE { FadeIn, FadeOut };
 

@@ -16,7 +16,13 @@ void Toast(std::string_view text, int untilLevel) {
 
 void TellMoneyNews(std::string_view news) {
     if (UIController::instance) {
-        UIController::instance->DisplayMoneyNews(news);
+        UIController::instance->DisplayMoneyNews(news, MoneyWay::In);
+    }
+}
+
+void TellMoneyLoss(std::string_view news) {
+    if (UIController::instance) {
+        UIController::instance->DisplayMoneyNews(news, MoneyWay::Out);
     }
 }
 

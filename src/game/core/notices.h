@@ -7,9 +7,11 @@
 
 /// A short line across the HUD for three seconds; not shown to a player above `untilLevel`, unless that is 0.
 void Toast(std::string_view text, int untilLevel = 0);
-/// News of money that came or went without a sale, such as a theft or wages, for three seconds on a line of its own,
+/// News of money that came without a sale, such as a recovery from a thief, for three seconds on a line of its own,
 /// which no toast takes.
 void TellMoneyNews(std::string_view news);
+/// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss.
+void TellMoneyLoss(std::string_view news);
 /// Counts one of this task toward the running objective.
 void ReportTask(std::string_view taskId);
 /// Whether the tutorial has taught this area, or this one task or step of it. Without a tutorial, all is taught.

@@ -232,7 +232,7 @@ void Employee::HandleEndDuty() {
     ChangeCash(-price, "Wages");
     ChangeBlitz(-blitz);
     UpdateWorkingTime(GameController::instance->SecondsPerDay());
-    TellMoneyNews(fmt::format("{} stays a day: ${} and {} Blitz", Profile().DisplayName(), price, blitz));
+    TellMoneyLoss(fmt::format("{} stays a day: ${} and {} Blitz", Profile().DisplayName(), price, blitz));
 }
 
 int Employee::GetEmployeePrice() const {

@@ -149,7 +149,8 @@ void TheifManager::SpawnThief(const Prefab& model, const Object& point) {
 }
 
 void TheifManager::AnnounceRobbery(int theifCount) {
-    Tell(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
+    // Money is at risk: the alert reads in the colour of loss.
+    TellMoneyLoss(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
     if (theifCount == 1 && Preferences::Current().GetInt(kIntroShown, 0) == 0) {
         After(kIntroDelay, [this] { CheckThiefInstructionPanel(); });
     }

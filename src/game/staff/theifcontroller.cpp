@@ -96,7 +96,7 @@ void Theifcontroller::MoneyStolen() {
     if (amountStolen > 0) {
         ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
-        TellMoneyNews(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
+        TellMoneyLoss(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
     }
 }
 
@@ -115,7 +115,7 @@ void Theifcontroller::OnExitPointReached() {
     isGone = true;
     TheifManager::instance->OnThiefGone(*this, amountStolen);
     if (amountStolen > 0) {
-        TellMoneyNews("Thief Escaped with your Money.");
+        TellMoneyLoss("Thief Escaped with your Money.");
     } else if (isBeingChased) {
         GrantXp(kRewardXp);
         if (!AreThievesLeft()) {

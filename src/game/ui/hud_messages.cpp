@@ -61,40 +61,46 @@ void HudMessages::TurnOffInstruction() {
     BoxOf(instructionsText).SetActive(false);
 }
 
-void UIController::DisplayMoneyNews(std::string_view news) {
-    messages->TellMoneyNews(news);
+void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way) {
+    messages->TellMoneyNews(news, way);
 }
 
-void HudMessages::TellMoneyNews(std::string_view news) {
-    moneyNews.push_back({std::string(news), Time::Now() + kInstructionSeconds});
-    if (moneyNews.size() > kMoneyNewsLines) {
-        moneyNews.pop_front();
+void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way) {
+    std::deque<News>& told = moneyNews.at(size_t(way));
+    told.push_back({std::string(news), Time::Now() + kInstructionSeconds});
+    if (told.size() > kMoneyNewsLines) {
+        told.pop_front();
     }
-    ShowMoneyNews();
+    ShowMoneyNews(way);
 }
 
 void HudMessages::TurnOffMoneyNews() {
-    moneyNews.clear();
-    ShowMoneyNews();
+    for (const MoneyWay way : {MoneyWay::In, MoneyWay::Out}) {
+        moneyNews.at(size_t(way)).clear();
+        ShowMoneyNews(way);
+    }
 }
 
-void HudMessages::ShowMoneyNews() {
-    while (!moneyNews.empty() && moneyNews.front().until <= Time::Now()) {
-        moneyNews.pop_front();
+void HudMessages::ShowMoneyNews(MoneyWay way) {
+    std::deque<News>& told = moneyNews.at(size_t(way));
+    const Ref<Text>& line = moneyNewsTexts.at(size_t(way));
+    while (!told.empty() && told.front().until <= Time::Now()) {
+        told.pop_front();
     }
-    CancelCalls(kHideMoneyNews);
-    BoxOf(moneyNewsText).SetActive(!moneyNews.empty());
-    if (moneyNews.empty()) {
-        Localize(moneyNewsText, "");
+    const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
+    CancelCalls(hide);
+    BoxOf(line).SetActive(!told.empty());
+    if (told.empty()) {
+        Localize(line, "");
         return;
     }
-    std::string lines = moneyNews.front().english;
-    for (size_t line = 1; line < moneyNews.size(); ++line) {
-        lines += "\n" + moneyNews[line].english;
+    std::string lines = told.front().english;
+    for (size_t i = 1; i < told.size(); ++i) {
+        lines += "\n" + told[i].english;
     }
-    Localize(moneyNewsText, lines);
+    Localize(line, lines);
     After(
-        moneyNews.front().until - Time::Now(), [this] { ShowMoneyNews(); }, kHideMoneyNews);
+        told.front().until - Time::Now(), [this, way] { ShowMoneyNews(way); }, hide);
 }
 
 void UIController::DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_inputs.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/ui_types.h"
 
 class Camera;
 class Image;
@@ -44,14 +46,16 @@ private:
 class HudMessages : public Component {
 public:
     void TurnOffInstruction();
-    /// Adds a piece of news to the line of money news, which no other toast writes over: each stays its full time.
-    void TellMoneyNews(std::string_view news);
-    /// Takes the line of money news down at once.
+    /// Adds a piece of news to the line of money news that came in, or that went out, which no other toast writes
+    /// over: each stays its full time.
+    void TellMoneyNews(std::string_view news, MoneyWay way);
+    /// Takes the lines of money news down at once.
     void TurnOffMoneyNews();
 
     Ref<Text> instructionsText;
-    /// The line of money news: what came or went without a sale, as a theft, its recovery or wages.
-    Ref<Text> moneyNewsText;
+    /// The lines of money news, by MoneyWay: what came without a sale, as a recovery, in the colour of cash, and what
+    /// went, as a theft or wages, in the colour of loss.
+    std::array<Ref<Text>, 2> moneyNewsTexts;
     Ref<Text> notificationText;
     Ref<Text> adsTimerDisplay;
 
@@ -70,15 +74,15 @@ public:
     std::vector<Sprite> savingNotificationImgs;
 
 private:
-    /// Shows the money news still within its time, the oldest first, and takes the line down once none is.
-    void ShowMoneyNews();
+    /// Shows the money news of one way still within its time, the oldest first, and takes its line down once none is.
+    void ShowMoneyNews(MoneyWay way);
 
     struct News {
         std::string english;
         /// When it goes, on the game's clock.
         float until = 0;
     };
-    std::deque<News> moneyNews;
+    std::array<std::deque<News>, 2> moneyNews;
 };
 
 /// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.

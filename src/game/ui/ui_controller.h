@@ -51,7 +51,7 @@ public:
     void WithdrawInstruction(std::string_view instruction);
     /// News of money that came or went without a sale, such as a theft, its recovery or wages, on a line of its own
     /// under the toast: no other toast takes its place, and each stays three seconds.
-    void DisplayMoneyNews(std::string_view news);
+    void DisplayMoneyNews(std::string_view news, MoneyWay way);
     void DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type);
     /// Dropped while another is showing.
     void EnablePopupNotification(std::string_view msg, float waitTime);
