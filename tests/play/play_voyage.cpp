@@ -376,10 +376,12 @@ Player ArrivingAtTheEndOf(std::string_view objectiveId) {
     return Begin(AtSeaOn(objectiveId, 0));
 }
 
-// A daily reward up as the ship arrives is read whole, and the voyage's reward then comes up on its own.
+// A daily reward up as the ship arrives is read whole, and the voyage's reward then comes up on its own. Its line of
+// cabins, where nobody checked in since the last voyage, says so, and once it may close, its cross and Esc close it.
 TEST(PlayVoyage, TheVoyagesRewardWaitsForADailyRewardUpAsTheShipArrives) {
     PreparedSave save = AtSeaOn("Objective_40", 25);
     save.Set(GameData::kRecordName, "motelCustomerServed", 5);
+    save.Edit<VoyageSavableData>("_VoyageData", [](VoyageSavableData& voyage) { voyage.cabinEarnings = 0; });
     Player player = Begin(save);
     player.WaitToSee("DailyReward", 20);
     ASSERT_TRUE(CruiseManager::IsOnVoyage());
@@ -392,7 +394,13 @@ TEST(PlayVoyage, TheVoyagesRewardWaitsForADailyRewardUpAsTheShipArrives) {
     player.Picture("voyage_daily_reward_at_arrival");
     player.Press("DailyReward/Continue").WaitToSee("RewardPanel", 3);
     EXPECT_TRUE(player.Reads("Reached Cape Town"));
-    player.Picture("voyage_reward_after_daily_reward");
+    EXPECT_TRUE(player.Reads("Cabins: nobody checked in"));
+    EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "+$0");
+    EXPECT_FALSE(player.Sees("RewardPanel/Close")) << "it may close once its prizes have been seen";
+    player.Wait(2.5f).Picture("voyage_reward_after_daily_reward");
+    EXPECT_TRUE(player.Sees("RewardPanel/Close"));
+    player.Tap(Key::Escape).Frames(2);
+    EXPECT_FALSE(player.Sees("RewardPanel"));
 }
 
 // Once every objective is done, voyages come round again, but never one to the port the ship lies in: from Cape Town
@@ -449,7 +457,7 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(player.Reads("In port the businesses close: open them here, or set sail."));
-    EXPECT_TRUE(player.Reads("The gym and the pool open only at sea."));
+    EXPECT_TRUE(player.Reads("The gym, the pool and the cinema open only at sea."));
     player.Press("GymSwitch");
     EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
     EXPECT_FALSE(IsSwitchedOn(BusinessKind::Gym));

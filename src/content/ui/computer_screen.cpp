@@ -238,8 +238,9 @@ void BuildHome(const HudSite& site, Object& page) {
         kit::Label(page, "FuelBusinesses", "The gas station and the car wash open on the Fuel page.",
                    Place::Top(18, 62, 4), {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
     } else {
-        // Their switches refuse in port, which the line above, of the businesses that do open there, leaves unsaid.
-        kit::Label(page, "AtSeaBusinesses", "The gym and the pool open only at sea.", Place::Top(18, 62, 4),
+        // The gym's and the pool's switches refuse in port, and the cinema opens with each voyage: the line above, of
+        // the businesses that do open there, leaves that unsaid.
+        kit::Label(page, "AtSeaBusinesses", "The gym, the pool and the cinema open only at sea.", Place::Top(18, 62, 4),
                    {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
     }
     BuildMoneyOut(site, page);

@@ -126,6 +126,8 @@ VoyageSummary AddVoyageSummary(Object& body) {
         kit::Label(bill, "Destination", "", Place::Sized(0, 38), {.size = theme::kHeadingSize, .color = theme::kGold});
     voyage.cabinEarningText = BillLine(bill, "Cabins", "Cabins", theme::kCashText);
     voyage.superStoreEarningText = BillLine(bill, "Supermarket", "Supermarket", theme::kCashText);
+    voyage.cabinWords = voyage.cabinEarningText->GetObject().Parent()->Child(0).Get<Text>();
+    voyage.superStoreWords = voyage.superStoreEarningText->GetObject().Parent()->Child(0).Get<Text>();
     voyage.yoyageCompletionEarningText = BillLine(bill, "Completion", "Voyage bonus", theme::kCashText);
     voyage.ratingBonusEarningText = BillLine(bill, "Rating", "Rating bonus", theme::kCashText);
     voyage.rewardCashText = BillLine(bill, "RewardCash", "Cash reward", theme::kCashText);
@@ -139,10 +141,12 @@ void BuildObjectiveReward(const HudSite& site) {
     auto& panel = site.Add<RewardPanel>();
     hud.rewardPanel = panel;
     const bool hasVoyage = site.map.isBeach;
-    const kit::DialogParts dialog = kit::Dialog(site.map.dialogs, "RewardPanel", "", {620, hasVoyage ? 600 : 330},
-                                                {.closable = false, .icon = "🏆"});
+    const kit::DialogParts dialog =
+        kit::Dialog(site.map.dialogs, "RewardPanel", "", {620, hasVoyage ? 600 : 330}, {.icon = "🏆"});
     panel.inGameRewardPanel = dialog.object;
     panel.rewardPanelHeader = dialog.title;
+    dialog.close->onClick.Connect(&hud, [&hud] { hud.OnCloseInGameRewardPanel(true); });
+    panel.cornerCloseBtn = dialog.close->GetObject();
 
     Object& list = kit::Row(dialog.body, "Rewards", Place::Bottom(124, 80));
     for (int i = 0; i < kRewardRows; ++i) {

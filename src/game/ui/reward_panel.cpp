@@ -18,6 +18,8 @@ namespace {
 constexpr float kSecondsBeforeClose = 2;
 /// The header of a lesson's task, where the other is an objective's.
 constexpr int kTaskHeader = 0;
+constexpr std::string_view kNoCheckIns = "Cabins: nobody checked in";
+constexpr std::string_view kNoShoppers = "Supermarket: nobody shopped";
 } // namespace
 
 void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
@@ -54,9 +56,11 @@ Routine RewardPanel::ComeUp(bool waitsForFoot) {
     }
     inGameRewardPanel->SetActive(true);
     inGameRwdPanelCloseBtn->SetActive(false);
+    cornerCloseBtn->SetActive(false);
     LevelUpUiManager::Instance->DisplayConfetti();
     co_await Seconds(kSecondsBeforeClose);
     inGameRwdPanelCloseBtn->SetActive(true);
+    cornerCloseBtn->SetActive(true);
 }
 
 void RewardPanel::ShowRewards(const std::vector<RewardDisplay>& rewards) {
@@ -84,6 +88,9 @@ int RewardPanel::PayVoyage(int rewardCash) {
         text->text = fmt::format("+${}", amount);
         total += amount;
     }
+    // A line of nothing says why: every passenger was checked in before the last voyage ended, or nobody shopped.
+    Localize(voyage.cabinWords, earnings.GetCabinEarnings() > 0 ? "Cabins" : kNoCheckIns);
+    Localize(voyage.superStoreWords, earnings.GetSuperStoreEarnings() > 0 ? "Supermarket" : kNoShoppers);
     voyage.rewardCashText->text = fmt::format("+${}", rewardCash);
     voyage.rewardCashText->GetObject().Parent()->SetActive(rewardCash > 0);
     Localize(voyage.vovageDestinatonName, "Reached " + CruiseManager::instance->VoyageCity);

@@ -26,6 +26,9 @@ struct VoyageSummary {
     Ref<Text> vovageDestinatonName;
     Ref<Text> cabinEarningText;
     Ref<Text> superStoreEarningText;
+    /// The words before the two, which say why when one brings nothing.
+    Ref<Text> cabinWords;
+    Ref<Text> superStoreWords;
     Ref<Text> yoyageCompletionEarningText;
     Ref<Text> ratingBonusEarningText;
     /// The cash among the rewards, paid with the voyage's earnings. Its line hides when there is none.
@@ -52,6 +55,8 @@ public:
     Ref<Text> rewardPanelHeader;
     std::vector<RewardRow> inGameRewardCntnrList;
     Ref<Object> inGameRwdPanelCloseBtn;
+    /// The cross in its corner, which closes it as the close button does and shows with it.
+    Ref<Object> cornerCloseBtn;
     /// Empty on land.
     VoyageSummary voyage;
 
