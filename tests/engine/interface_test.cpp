@@ -318,6 +318,17 @@ TEST_F(Interface, TypingTakesTheKeysFromTheSticksAndButtons) {
     EXPECT_EQ(stick.Direction(), Vec2(0, 1));
 }
 
+TEST_F(Interface, EscInAFieldLeavesItAndGoesBackAsEverywhere) {
+    AddCountedButton(screen, Place::Right(100)).keys = {Key::Escape};
+    InputField& field = AddRect(screen, "Name", Place::Sized(300, 50)).Add<InputField>();
+    Click(field.GetObject());
+    Send({{.type = InputEvent::Type::Text, .text = "Sam"}});
+    Tap(Key::Escape);
+    EXPECT_FALSE(field.IsFocused());
+    EXPECT_EQ(field.GetText(), "Sam");
+    EXPECT_EQ(clicks, 1) << "the close button that Esc presses";
+}
+
 TEST_F(Interface, AClickOrCtrlASelectsTheWholeTextSoThatTypingReplacesIt) {
     InputField& field = AddRect(screen, "Name", Place::Sized(300, 50)).Add<InputField>();
     field.SetText("Sunset Motel");

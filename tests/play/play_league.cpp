@@ -90,6 +90,10 @@ void JoinAs(Player& player, std::string_view name) {
 
 TEST(PlayLeague, PointsFromRentAndShoppersTakeTheWeekAndPromote) {
     Player player = GrownGame("Desert", WithTheLeague());
+    // Esc in the name field closes the card, as it does everywhere; the league's button brings it back.
+    player.WaitToSee("LeagueJoinPanel", 90).Press("LeagueJoinPanel/NameField").Type("Sunny").Tap(Key::Escape);
+    EXPECT_FALSE(player.Sees("LeagueJoinPanel"));
+    player.Press("LeagueButton").Press("LeaguePanel/JoinButton");
     JoinAs(player, "Sunny Dunes");
     player.WaitToRead("Bronze", 30).WaitUntil("the countdown runs", [&] {
         return player.TextOf("LeaguePanel/Countdown").find("d:") != std::string::npos;

@@ -125,6 +125,10 @@ void UiSystem::Handle(const InputEvent& event) {
                 PointerDown(PointerEvent::kMouse, event.position);
             } else if (field) {
                 field->OnKey(event.key, ctrlDown);
+                // Esc leaves the field and goes back, as it does everywhere else: the card that holds the field closes.
+                if (event.key == Key::Escape) {
+                    KeyDown(event.key);
+                }
             } else {
                 KeyDown(event.key);
             }
