@@ -49,8 +49,9 @@ Sprite RightArrow() {
 }
 
 void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
-    // A dial with a number would read as a clock: the disc holds an arrow or a pin, and the metres stand under it.
-    Object& marker = AddRect(screen, "Marker", Place::Sized(58, 76));
+    // A dial with a number would read as a clock: the disc holds an arrow or a pin, and the metres stand on a tag over
+    // its foot.
+    Object& marker = AddRect(screen, "Marker", Place::Sized(54, 54));
     marker.SetActive(false);
     guide.screenMarker = marker.Get<UiRect>();
     marker.Add<KeptInSight>();
@@ -58,14 +59,14 @@ void BuildScreenMarker(TutorialGuide& guide, Object& screen) {
     pointed.Add<KeptInSight>();
     pointed.SetActive(false);
     guide.pointedPlace = pointed.Get<UiRect>();
-    kit::Disc(marker, "Rim", at::Top(0, 0, 54, 54), theme::kGold);
-    kit::Disc(marker, "Face", at::Top(0, 4, 46, 46), theme::kWell);
-    // At no turn the arrow points to the right.
-    guide.screenMarkerArrow = AddRect(marker, "Turn", at::Top(0, 4, 46, 46));
-    AddRect(*guide.screenMarkerArrow, "Arrow", at::Center(0, 0, 34, 30)).Add<Image>(theme::kGold, RightArrow());
-    guide.screenMarkerPin = kit::Icon(marker, "Pin", "📍", at::Top(0, 12, 30, 30)).GetObject();
-    Object& pill = kit::Card(marker, "Metres", at::Bottom(0, 0, 58, 24), theme::kGold, 12);
-    guide.screenMarkerDistance = kit::Readout(pill, "Distance", "", Place::Fill(), {.size = 16, .color = theme::kInk});
+    kit::Disc(marker, "Rim", at::Top(0, 0, 44, 44), theme::kGold);
+    Object& face = kit::Disc(marker, "Face", at::Top(0, 4, 36, 36), theme::kWell).GetObject();
+    // It turns about the middle of the disc; at no turn the arrow points to the right.
+    guide.screenMarkerArrow = AddRect(face, "Turn");
+    AddRect(*guide.screenMarkerArrow, "Arrow", at::Center(0, 0, 28, 24)).Add<Image>(theme::kGold, RightArrow());
+    guide.screenMarkerPin = kit::Icon(face, "Pin", "📍", Place::Fill(6)).GetObject();
+    Object& tag = kit::Card(marker, "Metres", at::Bottom(0, 0, 54, 20), theme::kGold, 10);
+    guide.screenMarkerDistance = kit::Readout(tag, "Distance", "", Place::Fill(), {.size = 15, .color = theme::kInk});
 }
 
 void BuildHand(TutorialGuide& guide, Object& screen) {
