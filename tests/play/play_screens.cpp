@@ -627,6 +627,29 @@ TEST(PlayScreens, TheLeftDocksButtonsKeepTheirPlacesWhileTheGuardsOfferComesAndG
     EXPECT_EQ(places(), before) << "shown while the HUD's controls were hidden";
 }
 
+// The saving notice, as it comes with the timed save while the player picks a room for a guest, keeps clear of the
+// rooms' cards, and the amount that the cash changes by of the top of the column of notices.
+TEST(PlayScreens, TheSavingNoticeAndTheCashChangeKeepClearOfTheCardsUnderThem) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    GameController::instance->SaveData(false);
+    player.WaitToSee("SavingNotice", 2).Wait(0.5f);
+    const Rect notice = player.Find("SavingNotice").Get<UiRect>()->ScreenRect();
+    const Rect rooms = player.Find("ReceptionPanel/Card").Get<UiRect>()->ScreenRect();
+    EXPECT_TRUE(notice.min.y >= rooms.max.y || notice.max.y <= rooms.min.y || notice.min.x >= rooms.max.x)
+        << "the notice lies from " << notice.min.y << " to " << notice.max.y << ", the cards from " << rooms.min.y
+        << " to " << rooms.max.y;
+    player.Picture("screens_saving_over_rooms");
+    player.Press("LeaveReception").Wait(1);
+
+    UIController::instance->UpdateCurrency(12345);
+    player.Frames(2);
+    const Rect change = player.Find("Amounts/CashChange").Get<UiRect>()->ScreenRect();
+    const Rect notices = player.Find("FirstPerson/Notices").Get<UiRect>()->ScreenRect();
+    EXPECT_GE(change.min.y, notices.max.y) << "the amount lies over the top of the column of notices";
+}
+
 // News of money lost, as a theft or wages, reads in the colour of loss, and what comes back in the colour of cash, each
 // on its own line when both come at once.
 TEST(PlayScreens, MoneyLostIsToldInTheColourOfLossAndMoneyBackInTheColourOfCash) {

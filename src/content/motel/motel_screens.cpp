@@ -13,6 +13,7 @@
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room_collection_ui_manager.h"
 #include "game/motel/room_decor_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ void BuildReceptionScreen(MapSite& map, Object& managers, ReceptionComputer& des
     panel.Add<FreeCursor>();
     reception.ReceptionRoomManagerPanel = panel;
     Object& card = kit::FloatingCard(panel, "Card", at::Bottom(0, theme::kEdge, grid.x + 250, grid.y + 58));
+    card.Add<DialogCard>(); // The toasts and the saving notice keep clear of the rooms.
     reception.titleText =
         kit::Label(card, "Title", map.isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest",
                    at::TopLeft(18, 8, grid.x, 36), {.size = 22, .align = Anchor::kLeft});

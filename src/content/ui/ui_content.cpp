@@ -14,6 +14,8 @@ constexpr Vec2 kDockCell{68, 68};
 constexpr float kDockSpacing = 10;
 constexpr float kBelowStatusBar = 84;
 constexpr float kNoticeWidth = 290;
+/// Below the amounts that the cash and the Blitz change by, which show under their counters.
+constexpr float kBelowAmounts = 96;
 
 /// The first builder to ask makes it, under all else on the HUD.
 Object& FirstPerson(MapSite& map) {
@@ -32,7 +34,7 @@ Object& FirstPerson(MapSite& map) {
     offers.Add<KeptInSight>();
     offers.Add<DockPlaces>();
     offers.Add<BelowReadouts>().standsOut = 16;
-    const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowStatusBar, kNoticeWidth, 420);
+    const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowAmounts, kNoticeWidth, 420);
     // Clear of the tutorial's hand and words beside the buttons, which would hide what it says.
     kit::Column(view, "Notices", column, 8, Anchor::kTopRight).Add<ClearOfDialogs>().amongToasts = false;
     return view;
