@@ -36,6 +36,8 @@ constexpr float kTankHeight = 1;
 constexpr float kWaterFull = 0.85f;
 constexpr float kWaterEmpty = 0.04f;
 constexpr float kStairRun = 1.9f;
+/// How far behind a sign's board words on its back stand, clear of the board.
+constexpr float kSignBack = 0.065f;
 constexpr float kStairWidth = 1.4f;
 
 constexpr Spot kCounter{{4.6f, 0, 2.2f}, 180};
@@ -152,7 +154,9 @@ void AddCounter(PoolManager& pool, Object& grounds) {
     lock.name = "CounterLock";
     pool.poolCounterLockObj = lock;
     pool.counterPriceTexts = {kit::Sign(lock, {{0, 1.45f, 0.5f}}, "", {1.1f, 0.36f}, palette::kCoral)};
-    kit::Sign(counter, {{0, 2.5f, 0.18f}}, "PAY HERE", {1.2f, 0.4f}, palette::kSky);
+    // Read from the gate and from inside the fence, where the player comes to the counter.
+    Text& payHere = kit::Sign(counter, {{0, 2.5f, 0.18f}}, "PAY HERE", {1.2f, 0.4f}, palette::kSky);
+    kit::Lettering(*payHere.GetObject().Parent(), {{0, 0, -kSignBack}, 180}, "PAY HERE", {1.12f, 0.32f});
 }
 
 void AddSwimmers(MapSite& map, PoolManager& pool, Object& grounds, const Plot& plot) {
