@@ -5,6 +5,7 @@
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
 #include "game/ui/bank_close_offer.h"
+#include "game/ui/dock_places.h"
 #include "game/ui/offer_panels.h"
 #include "game/ui/reward_panel.h"
 
@@ -84,6 +85,7 @@ Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string
     button.Get<Image>()->color = theme::kVideo;
     kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 22, 22));
     kit::Pulses(button.GetObject());
+    button.GetObject().Add<DockPlace>();
     button.onClick.Connect(site.hud.offers.Get(), watch);
     return Hidden(button);
 }

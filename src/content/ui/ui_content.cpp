@@ -2,7 +2,6 @@
 
 #include "content/ui/hud_site.h"
 #include "game/core/localization.h"
-#include "game/ui/dock_places.h"
 #include "game/ui/management_tab_ui_manager.h"
 #include "game/ui/pop_up_queue.h"
 #include "game/ui/system_panels.h"
@@ -14,7 +13,7 @@ constexpr Vec2 kDockCell{68, 68};
 constexpr float kDockSpacing = 10;
 constexpr float kBelowStatusBar = 84;
 constexpr float kNoticeWidth = 290;
-/// Below the amounts that the cash and the Blitz change by, which show under their counters.
+/// Below the amount that the Blitz changes by, which shows under its counter.
 constexpr float kBelowAmounts = 96;
 
 /// The first builder to ask makes it, under all else on the HUD.
@@ -32,7 +31,6 @@ Object& FirstPerson(MapSite& map) {
     Object& offers = kit::Grid(view, "Offers", at::TopLeft(theme::kEdge, 346, 2 * kDockCell.x + kDockSpacing, 230),
                                kDockCell, kDockSpacing);
     offers.Add<KeptInSight>();
-    offers.Add<DockPlaces>();
     offers.Add<BelowReadouts>().standsOut = 16;
     const Place column = at::TopRight(theme::kEdge + kDockCell.x + 16, kBelowAmounts, kNoticeWidth, 420);
     // Clear of the tutorial's hand and words beside the buttons, which would hide what it says.

@@ -2,16 +2,6 @@
 
 #include <utility>
 
-void DockPlaces::OnFirstFrame() {
-    Object& dock = GetObject();
-    for (int i = 0; i < dock.ChildCount(); ++i) {
-        Object& button = dock.Child(i);
-        if (!button.Get<DockPlace>()) {
-            button.Add<DockPlace>().wasHidden = !button.IsActive();
-        }
-    }
-}
-
 void DockPlace::OnEnable() {
     isMoving = std::exchange(wasHidden, false);
 }
