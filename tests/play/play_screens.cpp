@@ -628,7 +628,7 @@ TEST(PlayScreens, TheLeftDocksButtonsKeepTheirPlacesWhileTheGuardsOfferComesAndG
 }
 
 // The saving notice, as it comes with the timed save while the player picks a room for a guest, keeps clear of the
-// rooms' cards, and the amount that the cash changes by of the top of the column of notices.
+// rooms' cards, and the amounts that the cash and the Blitz change by of the top of the column of notices.
 TEST(PlayScreens, TheSavingNoticeAndTheCashChangeKeepClearOfTheCardsUnderThem) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     player.Wait(2);
@@ -644,10 +644,13 @@ TEST(PlayScreens, TheSavingNoticeAndTheCashChangeKeepClearOfTheCardsUnderThem) {
     player.Press("LeaveReception").Wait(1);
 
     UIController::instance->UpdateCurrency(12345);
+    UIController::instance->UpdateBlitz(25);
     player.Frames(2);
-    const Rect change = player.Find("Amounts/CashChange").Get<UiRect>()->ScreenRect();
     const Rect notices = player.Find("FirstPerson/Notices").Get<UiRect>()->ScreenRect();
-    EXPECT_GE(change.min.y, notices.max.y) << "the amount lies over the top of the column of notices";
+    for (const char* amount : {"Amounts/CashChange", "Amounts/BlitzChange"}) {
+        const Rect change = player.Find(amount).Get<UiRect>()->ScreenRect();
+        EXPECT_GE(change.min.y, notices.max.y) << amount << " lies over the top of the column of notices";
+    }
 }
 
 // News of money lost, as a theft or wages, reads in the colour of loss, and what comes back in the colour of cash, each

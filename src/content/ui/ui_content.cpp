@@ -13,7 +13,7 @@ constexpr Vec2 kDockCell{68, 68};
 constexpr float kDockSpacing = 10;
 constexpr float kBelowStatusBar = 84;
 constexpr float kNoticeWidth = 290;
-/// Below the amount that the Blitz changes by, which shows under its counter.
+/// Below the amounts that the cash and the Blitz change by, which show under their counters.
 constexpr float kBelowAmounts = 96;
 
 /// The first builder to ask makes it, under all else on the HUD.
