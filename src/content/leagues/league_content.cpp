@@ -103,7 +103,7 @@ void BuildLoadingAndLock(LeagueUIManager& screen, Object& body) {
 
     Object& lock = kit::Card(body, "LeagueLockPanel", Place::Fill(), theme::kCard);
     kit::Icon(lock, "Icon", "🏆", at::Center(0, 110, 100, 100));
-    kit::Label(lock, "Invitation", "Compete with other motels every week and win rewards!", at::Center(0, 20, 640, 60),
+    kit::Label(lock, "Invitation", "Compete with other ships every week and win rewards!", at::Center(0, 20, 640, 60),
                {.color = theme::kMuted});
     screen.leagueLockText =
         kit::Label(lock, "LockText", "", at::Center(0, -40, 640, 50), {.size = theme::kHeadingSize});
