@@ -364,7 +364,6 @@ PoolManager& SetUpPool(Player& player) {
     // Bought, the counter is the swimmers' own: it is named, and offers the player nothing to tap.
     player.Frames(2);
     EXPECT_TRUE(player.Reads("Pool Counter"));
-    EXPECT_FALSE(player.Sees("HoverLabelBox/Hint"));
     EXPECT_FALSE(player.Sees("InteractButton"));
     player.WalkTo("Pool/FillValve").Click();
     EXPECT_EQ(pool.Status(), LeisureStatus::Ready);
@@ -571,8 +570,11 @@ TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Pool_1"));
     PoolManager& pool = SetUpPool(player);
     EXPECT_TRUE(GameObjectiveManager::instance->IsObjectiveCompleted("Objective_Pool_1"));
-    // Open, the line says that the pool serves itself, and where its counter stands.
-    EXPECT_EQ(Stranger::AreaLine(), "Swimmers pay on their own at the Pay Here counter by the gate");
+    player.WaitToSee("RewardPanel", 3).Wait(2.1f).Press("RewardPanel/Next");
+    // Open, the line says that the pool serves itself, and where, by the name that the counter reads walked up to.
+    player.WalkTo("Pool/PoolCounter").Frames(2).Picture("pool_counter_walked_up_to");
+    EXPECT_TRUE(player.Reads("Pool Counter"));
+    EXPECT_EQ(Stranger::AreaLine(), "Swimmers pay on their own at the Pool Counter by the gate");
     player.PictureFrom("pool_counter_by_the_gate", pool.GetObject().ToWorld({1.5f, 1.8f, -2.5f}),
                        pool.GetObject().ToWorld({4.6f, 1.4f, 2.2f}));
     WatchSwimmer(player, pool);

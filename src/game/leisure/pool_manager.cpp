@@ -342,9 +342,9 @@ void PoolManager::ShowReadyLine() const {
     }
     UIController& hud = *UIController::instance;
     if (IsBusinessOpend()) {
-        // Nothing is pressed at the pool: the player is told so, and where the counter stands, rather than left
-        // looking for a way to serve.
-        hud.UpdateGameProgressText(true, "Swimmers pay on their own at the Pay Here counter by the gate");
+        // Nothing is pressed at the pool: the player is told so, and where the counter stands by the name that it
+        // reads aimed at, rather than left looking for a way to serve.
+        hud.UpdateGameProgressText(true, "Swimmers pay on their own at the Pool Counter by the gate");
     } else {
         // Shut, as the ship's pool is in port, it says so and where it opens.
         hud.UpdateGameProgressText(true, CruiseManager::instance
@@ -452,8 +452,9 @@ void PoolCounter::OnHoverItems() {
         return;
     }
     if (pool.poolSaveableData->isCounterBuy) {
-        // Swimmers pay here on their own: there is nothing for the player to do, so nothing is offered.
-        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::Unknown);
+        // Swimmers pay here on their own: there is nothing for the player to do, so it is named and nothing is
+        // offered, as a table is.
+        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::General);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
     } else {
         OfferPurchase("Buy The Pool Counter", 0, pool.counterPrice);
