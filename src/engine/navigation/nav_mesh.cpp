@@ -90,12 +90,15 @@ struct NavMesh::Detour {
         return {touched.begin(), touched.begin() + count};
     }
 
-    TileState StateOf(dtCompressedTileRef tile) const {
+    /// The boxes cut out of each tile of the cache, by the tile's index, with the cut that each came from.
+    std::vector<std::pair<uint32_t, Box>>& BoxesOn(dtCompressedTileRef tile) {
+        return boxesOn[cache.decodeTileIdTile(tile)];
+    }
+
+    TileState StateOf(dtCompressedTileRef tile) {
         TileState state{tile, {}};
-        for (const auto& [id, cut] : cuts) {
-            if (std::ranges::find(cut.tiles, tile) != cut.tiles.end()) {
-                state.second.push_back(cut.box);
-            }
+        for (const auto& [cut, box] : BoxesOn(tile)) {
+            state.second.push_back(box);
         }
         std::ranges::sort(state.second);
         return state;
@@ -179,6 +182,20 @@ struct NavMesh::Detour {
         }
     }
 
+    void Add(uint32_t id, const Cut& cut) {
+        for (const dtCompressedTileRef tile : cut.tiles) {
+            BoxesOn(tile).emplace_back(id, cut.box);
+        }
+        MarkStale(cut.tiles);
+    }
+
+    void Remove(uint32_t id, const Cut& cut) {
+        for (const dtCompressedTileRef tile : cut.tiles) {
+            std::erase_if(BoxesOn(tile), [&](const auto& box) { return box.first == id; });
+        }
+        MarkStale(cut.tiles);
+    }
+
     void MarkStale(const std::vector<dtCompressedTileRef>& tiles) {
         for (const dtCompressedTileRef tile : tiles) {
             if (std::ranges::find(stale, tile) == stale.end()) {
@@ -216,6 +233,8 @@ struct NavMesh::Detour {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     std::map<uint32_t, Cut> cuts;
+    /// The same boxes by tile, so that making a tile again looks only at its own; cuts are many and seldom near.
+    std::vector<std::vector<std::pair<uint32_t, Box>>> boxesOn;
     uint32_t lastCut = 0;
     /// The tiles that a cut came to or healed from since they were last made, in the order that the tile cache would
     /// make them again.
@@ -251,6 +270,7 @@ NavMesh::NavMesh(std::shared_ptr<const NavLayers> layers) : detour(std::make_uni
     detour->cache.init(&cacheParams, &detour->allocator, &detour->compressor, &detour->flagFloors);
     detour->mesh.init(&meshParams);
     detour->query.init(&detour->mesh, kSearchNodes);
+    detour->boxesOn.resize(size_t(tiles));
     for (const std::vector<unsigned char>& layer : layers->layers) {
         // The cache only reads what it is lent.
         dtCompressedTileRef tile = 0;
@@ -279,13 +299,13 @@ uint32_t NavMesh::Cut(Vec3 center, Vec3 halfSize, float yawDegrees) {
     const uint32_t cut = ++detour->lastCut;
     Detour::Cut& made = detour->cuts[cut];
     made = {box, detour->TilesUnder(box)};
-    detour->MarkStale(made.tiles);
+    detour->Add(cut, made);
     return cut;
 }
 
 void NavMesh::Heal(uint32_t cut) {
     if (const auto found = detour->cuts.find(cut); found != detour->cuts.end()) {
-        detour->MarkStale(found->second.tiles);
+        detour->Remove(cut, found->second);
         detour->cuts.erase(found);
     }
 }
