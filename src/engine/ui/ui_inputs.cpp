@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <typeinfo>
 
 #include "engine/input/input.h"
@@ -22,6 +23,12 @@ bool IsLaidOutBy(const Component& component) {
            type == typeid(Canvas);
 }
 
+/// The part of a shared list that a span names.
+template <class T>
+std::span<const T> SpanOf(const std::vector<T>& list, auto span) {
+    return {list.data() + span.first, span.count};
+}
+
 float ScrolledOf(const ScrollView& scroll) {
     return scroll.Scrolled(std::numeric_limits<float>::max());
 }
@@ -32,19 +39,26 @@ bool UiInputs::Changed() const {
     if (!isNoted || window != Screen::Size() || numerals != Text::numerals) {
         return true;
     }
-    return !std::ranges::all_of(seen, &Seen::IsAsNoted);
+    // The objects first: while each has the components noted, those are still there to be read.
+    if (!std::ranges::all_of(seen, [this](const Seen& entry) { return IsAsNoted(entry); })) {
+        return true;
+    }
+    return !(std::ranges::all_of(rects, &RectSeen::Holds) && std::ranges::all_of(layouts, &LayoutSeen::Holds) &&
+             std::ranges::all_of(texts, &TextSeen::Holds) && std::ranges::all_of(scrolls, &ScrollSeen::Holds) &&
+             std::ranges::all_of(canvases, &CanvasSeen::Holds));
 }
 
-bool UiInputs::Seen::IsAsNoted() const {
-    const Object* now = object.Get();
-    if (!now || now->Parent().Get() != parent || now->IsActive() != active || now->IsBeingDestroyed() != doomed ||
-        now->Components() != components || now->LocalScale() != scale || now->LocalRotation() != rotation ||
-        !std::ranges::all_of(laidOutBy, [](const auto& seen) { return seen.first->IsEnabled() == seen.second; })) {
+bool UiInputs::IsAsNoted(const Seen& entry) const {
+    const Object* now = entry.object.Get();
+    if (!now || now->Parent().Get() != entry.parent || now->IsActive() != entry.active ||
+        now->IsBeingDestroyed() != entry.doomed || now->LocalScale() != entry.scale ||
+        now->LocalRotation() != entry.rotation ||
+        !std::ranges::equal(now->Components(), SpanOf(components, entry.components))) {
         return false;
     }
-    // The components are those noted, so these are still theirs.
-    return rect.Holds() && layout.Holds() && text.Holds() && scroll.Holds() && canvas.Holds() &&
-           (!children || now->ChildrenInPlace() == *children);
+    const auto isAsEnabled = [](const auto& seen) { return seen.first->IsEnabled() == seen.second; };
+    return std::ranges::all_of(SpanOf(laidOutBy, entry.laidOutBy), isAsEnabled) &&
+           (!entry.hasChildren || std::ranges::equal(now->ChildrenInPlace(), SpanOf(children, entry.children)));
 }
 
 void UiInputs::RectSeen::Take(const UiRect& rect) {
@@ -52,7 +66,7 @@ void UiInputs::RectSeen::Take(const UiRect& rect) {
 }
 
 bool UiInputs::RectSeen::Holds() const {
-    return !of || (of->place == place && of->ignoreLayout == ignoreLayout && of->mirrored == mirrored);
+    return of->place == place && of->ignoreLayout == ignoreLayout && of->mirrored == mirrored;
 }
 
 void UiInputs::LayoutSeen::Take(const Layout& layout) {
@@ -60,7 +74,7 @@ void UiInputs::LayoutSeen::Take(const Layout& layout) {
 }
 
 bool UiInputs::LayoutSeen::Holds() const {
-    return !of || SettingsOf(*of) == settings;
+    return SettingsOf(*of) == settings;
 }
 
 void UiInputs::TextSeen::Take(const Text& text) {
@@ -68,8 +82,8 @@ void UiInputs::TextSeen::Take(const Text& text) {
 }
 
 bool UiInputs::TextSeen::Holds() const {
-    return !of || (of->text == words && of->size == size && of->wrap == wrap && of->markup == markup &&
-                   of->westernDigits == westernDigits);
+    return of->text == words && of->size == size && of->wrap == wrap && of->markup == markup &&
+           of->westernDigits == westernDigits;
 }
 
 void UiInputs::ScrollSeen::Take(const ScrollView& scroll) {
@@ -77,7 +91,7 @@ void UiInputs::ScrollSeen::Take(const ScrollView& scroll) {
 }
 
 bool UiInputs::ScrollSeen::Holds() const {
-    return !of || (ScrolledOf(*of) == scrolled && of->horizontal == horizontal && of->content.Get() == content);
+    return ScrolledOf(*of) == scrolled && of->horizontal == horizontal && of->content.Get() == content;
 }
 
 void UiInputs::CanvasSeen::Take(const Canvas& canvas) {
@@ -85,11 +99,19 @@ void UiInputs::CanvasSeen::Take(const Canvas& canvas) {
 }
 
 bool UiInputs::CanvasSeen::Holds() const {
-    return !of || (of->inWorld == inWorld && of->worldSize == worldSize);
+    return of->inWorld == inWorld && of->worldSize == worldSize;
 }
 
 void UiInputs::Begin() {
     seen.clear();
+    components.clear();
+    laidOutBy.clear();
+    children.clear();
+    rects.clear();
+    layouts.clear();
+    texts.clear();
+    scrolls.clear();
+    canvases.clear();
     entries.clear();
     window = Screen::Size();
     numerals = Text::numerals;
@@ -108,12 +130,15 @@ UiInputs::Seen& UiInputs::Entry(const Object& object) {
         Seen& added = seen.emplace_back();
         added.object = const_cast<Object*>(&object);
         added.parent = object.Parent().Get();
-        added.components = object.Components();
-        for (const Component* component : added.components) {
+        added.components = {uint32_t(components.size()), uint32_t(object.Components().size())};
+        components.insert(components.end(), object.Components().begin(), object.Components().end());
+        added.laidOutBy.first = uint32_t(laidOutBy.size());
+        for (const Component* component : object.Components()) {
             if (IsLaidOutBy(*component)) {
-                added.laidOutBy.emplace_back(component, component->IsEnabled());
+                laidOutBy.emplace_back(component, component->IsEnabled());
             }
         }
+        added.laidOutBy.count = uint32_t(laidOutBy.size()) - added.laidOutBy.first;
         added.active = object.IsActive();
         added.doomed = object.IsBeingDestroyed();
         added.scale = object.LocalScale();
@@ -125,16 +150,16 @@ UiInputs::Seen& UiInputs::Entry(const Object& object) {
 void UiInputs::Add(const UiParts& parts) {
     Seen& entry = Entry(*parts.object);
     // What an object has is taken once, when it is first met.
-    const auto takeOnce = [](auto& seen, const auto* component) {
-        if (component && !seen.of) {
-            seen.Take(*component);
+    const auto takeOnce = [](bool& taken, auto& list, const auto* component) {
+        if (component && !std::exchange(taken, true)) {
+            list.emplace_back().Take(*component);
         }
     };
-    takeOnce(entry.rect, parts.rect);
-    takeOnce(entry.layout, parts.layout);
-    takeOnce(entry.text, parts.text);
-    takeOnce(entry.scroll, parts.scroll);
-    takeOnce(entry.canvas, parts.canvas);
+    takeOnce(entry.hasRect, rects, parts.rect);
+    takeOnce(entry.hasLayout, layouts, parts.layout);
+    takeOnce(entry.hasText, texts, parts.text);
+    takeOnce(entry.hasScroll, scrolls, parts.scroll);
+    takeOnce(entry.hasCanvas, canvases, parts.canvas);
 }
 
 void UiInputs::NoteParts(const Object& object) {
@@ -144,7 +169,8 @@ void UiInputs::NoteParts(const Object& object) {
 
 void UiInputs::AddChildren(const Object& object) {
     Seen& entry = Entry(object);
-    if (!entry.children) {
-        entry.children = object.ChildrenInPlace();
+    if (!std::exchange(entry.hasChildren, true)) {
+        entry.children = {uint32_t(children.size()), uint32_t(object.ChildrenInPlace().size())};
+        children.insert(children.end(), object.ChildrenInPlace().begin(), object.ChildrenInPlace().end());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -52,8 +52,8 @@ public:
     }
 
 private:
-    // What laying out read of each kind of component, with the component itself; a kind that the object lacked holds
-    // nothing.
+    // What laying out read of each kind of component, with the component itself; each is noted only for an object
+    // that had one.
     struct RectSeen {
         const UiRect* of = nullptr;
         Place place;
@@ -100,28 +100,36 @@ private:
         bool Holds() const;
     };
 
-    /// An object as laying out found it.
+    /// Where a list of an object lies in one of the lists that all its objects share.
+    struct Span {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
+    /// An object as laying out found it. What it is checked against every frame lies close together, in small entries
+    /// and shared lists, rather than in lists of each object's own.
     struct Seen {
         Ref<Object> object;
         const Object* parent = nullptr;
-        std::vector<Component*> components;
-        /// Those of them that laying out reads, and whether each was enabled.
-        std::vector<std::pair<const Component*, bool>> laidOutBy;
-        bool active = false;
-        bool doomed = false;
         Vec3 scale;
         Quat rotation;
-        RectSeen rect;
-        LayoutSeen layout;
-        TextSeen text;
-        ScrollSeen scroll;
-        CanvasSeen canvas;
-        /// Those it had, when they were gone through.
-        std::optional<std::vector<Object*>> children;
-
-        bool IsAsNoted() const;
+        /// In `components`: all of them; in `laidOutBy`: those that laying out reads, and whether each was enabled.
+        Span components;
+        Span laidOutBy;
+        /// In `children`: those it had, when they were gone through.
+        Span children;
+        bool hasChildren = false;
+        bool active = false;
+        bool doomed = false;
+        /// Whether each kind of its components was taken, while recording.
+        bool hasRect = false;
+        bool hasLayout = false;
+        bool hasText = false;
+        bool hasScroll = false;
+        bool hasCanvas = false;
     };
 
+    bool IsAsNoted(const Seen& entry) const;
     void Begin();
     void End();
     void Add(const UiParts& parts);
@@ -134,6 +142,14 @@ private:
     UiInputs* outer = nullptr;
 
     std::vector<Seen> seen;
+    std::vector<Component*> components;
+    std::vector<std::pair<const Component*, bool>> laidOutBy;
+    std::vector<Object*> children;
+    std::vector<RectSeen> rects;
+    std::vector<LayoutSeen> layouts;
+    std::vector<TextSeen> texts;
+    std::vector<ScrollSeen> scrolls;
+    std::vector<CanvasSeen> canvases;
     /// Each object's entry in `seen`, while recording.
     std::unordered_map<const Object*, size_t> entries;
     bool isNoted = false;
