@@ -346,6 +346,7 @@ TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
         ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(worker->GetObject()))
             << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
         EXPECT_TRUE(offersTakeOver()) << "aimed at the worker";
+        player.Picture(fmt::format("take_over_{}_{}_worker", GetParam(), staffed.place));
         player.Click().WaitToSee(staffed.panel, 4);
         player.Press(staffed.leave).Wait(1.5f);
     }
