@@ -1316,21 +1316,23 @@ TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
     player.HoldKey(Key::W, 0.8f);
     ASSERT_TRUE(station.IsAttendedPump(0));
     ASSERT_FALSE(station.IsAttendedPump(1)) << "the second pump has nobody: its cars are the player's";
-    // A car on its way from the road waits for nobody yet: the line and the marker speak only of one at the pump.
+    // Watched a while from the attendant's pump, as cars come and go at both: the line speaks of a car at the free
+    // pump exactly while one stands there, not while it drives up from the road, and the marker stands over it, not
+    // over the attendant's pump before it, since the pumps stand back to back.
     Ref<GasStationVehicle> car;
-    while (!car) {
+    // It watches two minutes and a half, and on till a car has just come, whose patience lasts while it is served.
+    for (int beat = 0; beat < 600 && !(car && car->waitTime < 20 && beat >= 300); ++beat) {
         player.Wait(0.5f);
-        ASSERT_LT(Time::Now() - arrived, 180) << "no car came to the free pump";
-        if (LineSays("car waits for you at the marked pump")) {
-            car = station.GetFillingFuelVehicle(1);
-            ASSERT_TRUE(car) << "the car is still on the road";
-        } else {
-            const Ref<Object> coming = station.fillingPoints[1].fuelStopPoints[0].vehicle;
-            EXPECT_TRUE(!coming || guide.PointedObject() != coming) << "marked on the road: " << Stranger::AreaLine();
+        if (beat % 20 == 10) {
+            player.Turn(60);
+        }
+        car = station.GetFillingFuelVehicle(1);
+        EXPECT_EQ(LineSays("car waits for you at the marked pump"), bool(car)) << Stranger::AreaLine();
+        if (car) {
+            EXPECT_EQ(guide.PointedObject(), Ref<Object>(&car->GetObject()));
         }
     }
-    // The pumps stand back to back: the marker stands over the car itself, not over the attendant's pump before it.
-    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&car->GetObject()));
+    ASSERT_TRUE(car) << "no car came to the free pump";
     player.Picture("fuel_marked_pump_with_its_car");
 
     // Led by the marker and the line alone, the player fills it, well within five minutes of arriving.

@@ -406,19 +406,17 @@ std::string GasStationManager::GetCurrentProgressText() const {
     if (!CarAtAFreePump() && AreAllPumpsAttended()) {
         return "Your fuel attendants serve every car";
     }
-    if (!car && point.fuelNozel->fuelNozelSelected) {
+    const FuelNozel& nozel = *point.fuelNozel;
+    if (!car && nozel.fuelNozelSelected) {
         return kNozelWithoutCar;
     }
-    if (!car) {
+    // Nothing to do here before the attendant's next car comes: the line speaks of the car that waits elsewhere.
+    const bool isAttendantIdle = IsAttended(point) && !nozel.employeeHaveNozel && !WaitingCar(point);
+    if (!car || isAttendantIdle) {
         return CarAtAFreePump() ? "A car waits for you at the marked pump" : "";
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
-    const FuelNozel& nozel = *point.fuelNozel;
     if (nozel.employeeHaveNozel || IsAttended(point)) {
-        if (!nozel.employeeHaveNozel && !vehicle.IsVehicleAtStation()) {
-            // The attendant's next car is still on its way.
-            return {};
-        }
         return CarAtAFreePump() ? "Your fuel attendant is filling this car; a car waits for you at the marked pump"
                                 : "Your fuel attendant is filling this car";
     }
