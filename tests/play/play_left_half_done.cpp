@@ -12,6 +12,7 @@
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_manager.h"
@@ -21,6 +22,8 @@
 #include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/laundry_staff_manager.h"
+#include "game/leisure/laundry_worker.h"
 #include "game/leisure/pool_lounger.h"
 #include "game/leisure/pool_manager.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -168,6 +171,13 @@ void LeftToThePlayerUntilTheyLeave(Player& player, LaundaryBucket& bucket) {
         << "the staff take up the player's bucket while they are about the laundry";
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(bucket.GetObject()))
         << "the line leads elsewhere: " << Stranger::AreaLine();
+    // Aimed at, it is told from the customers' buckets on the counter, which would take a new one.
+    player.WalkTo(bucket).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Tap to Pick Up Your Laundry Bucket Again!"));
+    if (const Ref<LaundaryBucket> another = WaitingBucket()) {
+        player.WalkTo(*another).Wait(0.3f);
+        EXPECT_TRUE(player.Reads("Tap to Pick A New Laundry Bucket! Yours waits where you put it down"));
+    }
     player.WalkTo("Lobby/ReceptionDesk");
     ASSERT_FALSE(Laundry().IsPlayerAround());
 }
@@ -434,5 +444,75 @@ TEST(PlayLeftHalfDoneStaffed, ABucketThrownBesideTheLaundrymenIsTheirsAfterAWhil
         EXPECT_TRUE(Laundry().IsPlayerAround());
         player.WaitUntil(
             "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
+    }
+}
+
+TEST(PlayLeftHalfDoneStaffed, AWetBucketThrownWhileTheWasherRunsIsDriedBeforeItsNextLoad) {
+    for (const char* map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
+        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+        player.WaitUntil(
+            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+        const Ref<LaundaryBucket> bucket = WaitingBucket();
+        TakeUp(player, *bucket);
+        ThroughMachine(player, true);
+        // The laundryman loads the washer again meanwhile, and its load has finished as the dryer frees.
+        LaundaryMachines& washer = MachineOf(true);
+        LaundaryMachines& dryer = MachineOf(false);
+        player.WaitUntil(
+            "the laundryman loads the washer",
+            [&] { return washer.currentStatus != LaundaryMachines::MachineStatus::Free; }, kMinute);
+        player.WalkTo(dryer, 2.5f);
+        player.WaitUntil(
+            "the washer has finished and the dryer is free",
+            [&] {
+                return washer.currentStatus == LaundaryMachines::MachineStatus::TaskComplete &&
+                       dryer.currentStatus == LaundaryMachines::MachineStatus::Free && !dryer.isOccupied;
+            },
+            kMinute);
+        player.Tap(Key::Q).Wait(2);
+        ASSERT_FALSE(HeldItem());
+        player.WalkTo("Lobby/ReceptionDesk");
+        player.WaitUntil(
+            "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
+    }
+}
+
+TEST(PlayLeftHalfDoneStaffed, AWasherWhoseLoadHasNowhereToGoIsThePlayersToEmpty) {
+    for (const char* map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
+        LaundaryMachines& washer = MachineOf(true);
+        LaundaryMachines& dryer = MachineOf(false);
+        Object& counter = Laundry().dirtyClothCounters.at(0)->GetObject();
+        player.WalkTo(counter, 3);
+        player.WaitUntil(
+            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+        TakeUp(player, *WaitingBucket());
+        ThroughMachine(player, true);
+        // The player's load dries and stays in the dryer, theirs to take out: no laundryman can empty the washer into
+        // it.
+        player.WaitUntil(
+            "the dryer is free", [&] { return dryer.currentStatus == LaundaryMachines::MachineStatus::Free; }, kMinute);
+        player.WalkTo(dryer).Click().Wait(0.5f);
+        ASSERT_FALSE(HeldItem());
+        player.WalkTo(counter, 3);
+        player.WaitUntil(
+            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+        TakeUp(player, *WaitingBucket());
+        player.WaitUntil(
+            "the laundryman's load in the washer has finished",
+            [&] {
+                return washer.currentStatus == LaundaryMachines::MachineStatus::TaskComplete &&
+                       dryer.currentStatus == LaundaryMachines::MachineStatus::TaskComplete;
+            },
+            kMinute);
+        // With a bucket in hand, the washer says that its clothes are the player's to take out, not the laundryman's.
+        player.WalkTo(washer).Wait(0.5f);
+        EXPECT_TRUE(player.Reads("Put your bucket down")) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+        EXPECT_FALSE(player.Reads("Your laundryman takes the clothes out"));
+        player.Tap(Key::Q).Wait(2).WalkTo(washer).Click().WaitUntil(
+            "the washed clothes are in hand", [] { return bool(HeldItem()); }, 3);
     }
 }

@@ -127,9 +127,22 @@ void LaundaryBucket::ThrowPickedObjects() {
     LaundaryManager::instance->CheckLaundaryProgress(false);
 }
 
+bool LaundaryBucket::IsPlayersLoose() const {
+    return isPlayersLoad && !isOccupied && !bucketContainerRef && currentStatus != BucketStatus::BetweenTask;
+}
+
+// The bucket that the player put down is told from the customers' on the counter, which lie beside it: a tap on one
+// of those while theirs waits takes a new one.
 void LaundaryBucket::OnHoverItems() {
     if (AreHandsEmpty() && !isOccupied) {
-        OfferInteraction("Tap to Pick Laundry Bucket!");
+        const std::vector<Ref<LaundaryBucket>>& buckets = LaundaryManager::instance->laundaryBuckets;
+        if (IsPlayersLoose()) {
+            OfferInteraction("Tap to Pick Up Your Laundry Bucket Again!");
+        } else if (std::ranges::any_of(buckets, &LaundaryBucket::IsPlayersLoose)) {
+            OfferInteraction("Tap to Pick A New Laundry Bucket! Yours waits where you put it down");
+        } else {
+            OfferInteraction("Tap to Pick Laundry Bucket!");
+        }
     } else {
         UIController::instance->OnChangeInteraction(InteractType::Pick, true);
     }

@@ -64,6 +64,8 @@ public:
     /// The player's, who is about the laundry: no worker takes it up. One that they threw down is theirs for a short
     /// while only.
     bool IsLeftToPlayer() const;
+    /// The player's, lying where they threw it or put it down, unclaimed.
+    bool IsPlayersLoose() const;
     /// Lets it fall where it is, unclaimed, out of whatever held it.
     void DropWhereItIs();
 

@@ -189,7 +189,7 @@ bool LaundaryMachines::IsNextLoadPlayers() const {
 bool LaundaryMachines::IsPlayersToEmpty() const {
     const Ref<LaundaryManager> laundry = LaundaryManager::instance;
     return currentStatus == MachineStatus::TaskComplete && !isOccupied &&
-           (HoldsPlayersLoad() || !laundry || !laundry->AreLaundrymenAtWork());
+           (HoldsPlayersLoad() || !laundry || !laundry->AreLaundrymenAtWork() || !laundry->HasPlaceForLoadOf(*this));
 }
 
 float LaundaryMachines::SecondsToFree() const {

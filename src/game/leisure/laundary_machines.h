@@ -42,7 +42,8 @@ public:
     bool HoldsPlayersLoad() const;
     /// Whether its next load is the player's, who is about the laundry with a bucket for it: no laundryman brings one.
     bool IsNextLoadPlayers() const;
-    /// Finished, with nobody at it, and the player's to empty: the load is theirs, or no laundryman is at work to.
+    /// Finished, with nobody at it, and the player's to empty: the load is theirs, no laundryman is at work, or none
+    /// could take the load anywhere now.
     bool IsPlayersToEmpty() const;
 
     bool IsWasher() const { return machineType == MachineType::WashingMachine; }

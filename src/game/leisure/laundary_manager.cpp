@@ -463,6 +463,17 @@ bool LaundaryManager::AreLaundrymenAtWork() const {
     return IsAnyAtWork(laundrymanManager);
 }
 
+bool LaundaryManager::HasPlaceForLoadOf(const LaundaryMachines& machine) const {
+    if (!machine.IsWasher()) {
+        return std::ranges::any_of(cleanClothRacks,
+                                   [](const Ref<LaundaryCleanClothRack>& rack) { return rack->HasFreePlace(); });
+    }
+    return std::ranges::any_of(laundaryMachines, [](const Ref<LaundaryMachines>& dryer) {
+        return !dryer->IsWasher() && dryer->currentStatus == LaundaryMachines::MachineStatus::Free &&
+               !dryer->isOccupied && !dryer->IsNextLoadPlayers();
+    });
+}
+
 bool LaundaryManager::GuideThePlayersLoad() {
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     const auto isAwaited = [&](const LaundaryBucket& bucket) {

@@ -112,6 +112,9 @@ public:
     void DisableAskingLaundary();
     /// Whether any laundryman is at work, not frozen.
     bool AreLaundrymenAtWork() const;
+    /// Whether a laundryman could take this finished machine's load on: a washer's to a free dryer, a dryer's to a rack
+    /// with room.
+    bool HasPlaceForLoadOf(const LaundaryMachines& machine) const;
 
 protected:
     Routine Load() override;

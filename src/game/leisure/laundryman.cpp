@@ -62,31 +62,33 @@ bool Laundryman::CheckForCleanRacks() {
     return true;
 }
 
+// A wet bucket that lies about, thrown or put down, goes in before the washer's next load: while customers keep the
+// washer busy it has finished whenever the dryer frees, and the bucket on the floor would wait for as long.
 bool Laundryman::CheckForDryerMachines() {
     LaundaryManager& laundry = *LaundaryManager::instance;
     laundry.CheckForDryerMachineWithSpace(*this);
     if (!currentDryerMachineRef) {
         return false;
     }
-    laundry.CheckForWashingMachineWithBucket(*this);
-    if (currentWashingMachineRef && currentWashingMachineRef->currentBucketRef) {
-        LaundaryWashingMachine& washer = *currentWashingMachineRef;
+    laundry.CheckForWetBuckets(*this);
+    if (currentBucketRef) {
         currentDryerMachineRef->isOccupied = true;
-        washer.isOccupied = true;
-        currentBucketRef = washer.currentBucketRef;
         currentBucketRef->isOccupied = true;
-        MoveToCollectBucket(*washer.machineAccessPos, washer.stoppingDistance, false);
+        MoveToLooseBucket(*currentBucketRef);
         return true;
     }
-    currentWashingMachineRef.Reset();
-    laundry.CheckForWetBuckets(*this);
-    if (!currentBucketRef) {
+    laundry.CheckForWashingMachineWithBucket(*this);
+    if (!currentWashingMachineRef || !currentWashingMachineRef->currentBucketRef) {
+        currentWashingMachineRef.Reset();
         currentDryerMachineRef.Reset();
         return false;
     }
+    LaundaryWashingMachine& washer = *currentWashingMachineRef;
     currentDryerMachineRef->isOccupied = true;
+    washer.isOccupied = true;
+    currentBucketRef = washer.currentBucketRef;
     currentBucketRef->isOccupied = true;
-    MoveToLooseBucket(*currentBucketRef);
+    MoveToCollectBucket(*washer.machineAccessPos, washer.stoppingDistance, false);
     return true;
 }
 
