@@ -93,6 +93,8 @@ void LaundaryMachines::GiveToPlayer() {
         clothesRef->SetActive(false);
     }
     currentStatus = MachineStatus::Free;
+    // The line turns at once to where the clothes in hand go next.
+    LaundaryManager::instance->CheckLaundaryProgress(false);
 }
 
 void LaundaryMachines::OnCompleteOrder() {
