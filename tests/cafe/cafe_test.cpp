@@ -511,9 +511,13 @@ TEST(Cafe, BehindTheCounterAnOrderTakenLeavesNothingOfItAndTheLineLeadsOn) {
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject().Get(), &Burgers().GetObject());
     Burgers().isChefOccupyMachine = true;
     player.Wait(1);
-    EXPECT_TRUE(player.Reads("Wait While Your Chef Prepares The Order")) << "the chef's machine is not the player's";
+    EXPECT_TRUE(player.Reads("Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment"))
+        << "the chef's machine is not the player's";
     player.Press("LeaveCafeCounter").Wait(2);
     EXPECT_FALSE(player.Sees("CafeMachineProgress"));
+    // The machine says so too, at a look.
+    player.WalkTo(Burgers()).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Your chef is putting patties in: the machine is yours in a moment"));
 }
 
 TEST(Cafe, AStrangerTakesAnOrderCooksItAndCarriesItsTrayAsTheCafeShows) {

@@ -575,9 +575,10 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
     EXPECT_EQ(CafeCustomerManager::instance->NobodyAtTheCounter().find("Nobody waits"), std::string::npos)
         << "the customer who waits for the player's order reads as nobody";
     player.WalkTo(TheBurgerMachine(), 3);
-    const std::set<std::string> ownSteps = {"Prepare Required Product At Burger Machine",
-                                            "Wait While Your Chef Prepares The Order",
-                                            "Place Prepared Product on Delivery Counter"};
+    const std::set<std::string> ownSteps = {
+        "Prepare Required Product At Burger Machine",
+        "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment",
+        "Place Prepared Product on Delivery Counter"};
     for (int look = 0; look < 60 && customer->playersOrderSince >= 0; ++look) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
         player.Wait(0.5f);

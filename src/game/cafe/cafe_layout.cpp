@@ -258,11 +258,12 @@ std::string CafeManager::ProgressText(bool) const {
     if (IsTrayToCarry()) {
         return "Place Prepared Product on Delivery Counter";
     }
-    // The chef leaves its machine to the player who comes to cook, unless it is just putting patties in.
+    // The chef leaves its machine to the player who comes to cook, unless it is just putting patties in: then it does
+    // so a moment later, and makes nothing of the player's order meanwhile.
     const Ref<Object> machine = BurgerMachinePlace();
     const Ref<CafeMachine> burgers = machine ? machine->Get<CafeMachine>() : nullptr;
     return burgers && burgers->isChefOccupyMachine && !ChefToStepAside(*burgers)
-               ? "Wait While Your Chef Prepares The Order"
+               ? "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment"
                : "Prepare Required Product At Burger Machine";
 }
 

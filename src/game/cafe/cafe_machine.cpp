@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
+#include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
@@ -139,6 +140,10 @@ std::string CafeMachine::WhoWorksAtIt() const {
         // machine.
         if (dynamic_cast<const GrillMachine*>(this) && Cafe().HasPlayersOrderToMake()) {
             return Translate("Your chef is cooking patties here: make your order at the burger machine");
+        }
+        // At the burger machine the chef gives way to the player once it has put in the patties that it brought.
+        if (dynamic_cast<const BurgerMachine*>(this) && !Cafe().ChefToStepAside(*this)) {
+            return Translate("Your chef is putting patties in: the machine is yours in a moment");
         }
         return Translate("Your chef is cooking at this machine");
     }
