@@ -130,6 +130,16 @@ void TakeUp(Player& player, LaundaryBucket& bucket) {
         "the bucket is in hand", [&] { return HeldItem() == bucket.GetObject(); }, 3);
 }
 
+/// Walks to the laundry's counter and takes up a bucket that waits there.
+Ref<LaundaryBucket> TakeUpAWaitingBucket(Player& player) {
+    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
+    const Ref<LaundaryBucket> bucket = WaitingBucket();
+    TakeUp(player, *bucket);
+    return bucket;
+}
+
 /// Takes the bucket in hand through a machine, and out of it again.
 void ThroughMachine(Player& player, bool washer) {
     LaundaryMachines& machine = MachineOf(washer);
@@ -191,11 +201,7 @@ bool IsHandedOver(const Ref<LaundaryBucket>& bucket) {
 
 TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
     Player player = Grown();
-    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
-    player.WaitUntil(
-        "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-    const Ref<LaundaryBucket> bucket = WaitingBucket();
-    TakeUp(player, *bucket);
+    const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
     player.Tap(Key::Q).Wait(2);
     ASSERT_FALSE(HeldItem());
     LeftToThePlayerUntilTheyLeave(player, *bucket);
@@ -215,11 +221,7 @@ TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndSe
     for (const bool dried : {false, true}) {
         SCOPED_TRACE(dried ? "dried" : "washed");
         Player player = Grown();
-        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
-        player.WaitUntil(
-            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-        const Ref<LaundaryBucket> bucket = WaitingBucket();
-        TakeUp(player, *bucket);
+        const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
         ThroughMachine(player, true);
         if (dried) {
             ThroughMachine(player, false);
@@ -242,11 +244,7 @@ TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndSe
 
 TEST_P(PlayLeftHalfDone, AtAWasherThatTheLaundrymanHoldsOnlyWhatIsAcceptedIsOffered) {
     Player player = Grown();
-    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
-    player.WaitUntil(
-        "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-    const Ref<LaundaryBucket> bucket = WaitingBucket();
-    TakeUp(player, *bucket);
+    const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
     LaundaryMachines& washer = MachineOf(true);
     player.WalkTo(washer);
     // Until it is offered, the machine says why not; what it offers it takes. Its cycle lasts seconds.
@@ -431,11 +429,7 @@ TEST(PlayLeftHalfDoneStaffed, ABucketThrownBesideTheLaundrymenIsTheirsAfterAWhil
     for (const char* map : {"Desert", "Beach"}) {
         SCOPED_TRACE(map);
         Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
-        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
-        player.WaitUntil(
-            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-        const Ref<LaundaryBucket> bucket = WaitingBucket();
-        TakeUp(player, *bucket);
+        const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
         player.WalkTo(MachineOf(true), 2.5f).Tap(Key::Q).Wait(2);
         ASSERT_FALSE(HeldItem());
         // The player stays about the laundry; after a short while a laundryman takes the bucket on, to its customer.
@@ -451,11 +445,7 @@ TEST(PlayLeftHalfDoneStaffed, AWetBucketThrownWhileTheWasherRunsIsDriedBeforeIts
     for (const char* map : {"Desert", "Beach"}) {
         SCOPED_TRACE(map);
         Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
-        player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
-        player.WaitUntil(
-            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-        const Ref<LaundaryBucket> bucket = WaitingBucket();
-        TakeUp(player, *bucket);
+        const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
         ThroughMachine(player, true);
         // The laundryman loads the washer again meanwhile, and its load has finished as the dryer frees.
         LaundaryMachines& washer = MachineOf(true);
@@ -485,11 +475,7 @@ TEST(PlayLeftHalfDoneStaffed, AWasherWhoseLoadHasNowhereToGoIsThePlayersToEmpty)
         Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
         LaundaryMachines& washer = MachineOf(true);
         LaundaryMachines& dryer = MachineOf(false);
-        Object& counter = Laundry().dirtyClothCounters.at(0)->GetObject();
-        player.WalkTo(counter, 3);
-        player.WaitUntil(
-            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-        TakeUp(player, *WaitingBucket());
+        TakeUpAWaitingBucket(player);
         ThroughMachine(player, true);
         // The player's load dries and stays in the dryer, theirs to take out: no laundryman can empty the washer into
         // it.
@@ -497,10 +483,7 @@ TEST(PlayLeftHalfDoneStaffed, AWasherWhoseLoadHasNowhereToGoIsThePlayersToEmpty)
             "the dryer is free", [&] { return dryer.currentStatus == LaundaryMachines::MachineStatus::Free; }, kMinute);
         player.WalkTo(dryer).Click().Wait(0.5f);
         ASSERT_FALSE(HeldItem());
-        player.WalkTo(counter, 3);
-        player.WaitUntil(
-            "a bucket waits on the counter", [] { return bool(WaitingBucket()); }, 2 * kMinute);
-        TakeUp(player, *WaitingBucket());
+        TakeUpAWaitingBucket(player);
         player.WaitUntil(
             "the laundryman's load in the washer has finished",
             [&] {
