@@ -23,6 +23,13 @@ bool IsLaidOutBy(const Component& component) {
            type == typeid(Canvas);
 }
 
+/// Whether two short lists of pointers are the same, compared in place: a call to compare memory costs more than
+/// these few pointers do.
+template <class T>
+bool AreSame(const std::vector<T*>& now, std::span<T* const> noted) {
+    return now.size() == noted.size() && std::ranges::equal(now, noted, [](const T* a, const T* b) { return a == b; });
+}
+
 /// The part of a shared list that a span names.
 template <class T>
 std::span<const T> SpanOf(const std::vector<T>& list, auto span) {
@@ -52,13 +59,12 @@ bool UiInputs::IsAsNoted(const Seen& entry) const {
     const Object* now = entry.object.Get();
     if (!now || now->Parent().Get() != entry.parent || now->IsActive() != entry.active ||
         now->IsBeingDestroyed() != entry.doomed || now->LocalScale() != entry.scale ||
-        now->LocalRotation() != entry.rotation ||
-        !std::ranges::equal(now->Components(), SpanOf(components, entry.components))) {
+        now->LocalRotation() != entry.rotation || !AreSame(now->Components(), SpanOf(components, entry.components))) {
         return false;
     }
     const auto isAsEnabled = [](const auto& seen) { return seen.first->IsEnabled() == seen.second; };
     return std::ranges::all_of(SpanOf(laidOutBy, entry.laidOutBy), isAsEnabled) &&
-           (!entry.hasChildren || std::ranges::equal(now->ChildrenInPlace(), SpanOf(children, entry.children)));
+           (!entry.hasChildren || AreSame(now->ChildrenInPlace(), SpanOf(children, entry.children)));
 }
 
 void UiInputs::RectSeen::Take(const UiRect& rect) {
