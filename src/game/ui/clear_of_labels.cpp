@@ -111,7 +111,8 @@ void ClearOfLabels::PlaceAll() {
 std::optional<Rect> ClearOfLabels::SeenAt(const Camera& camera) const {
     const Object& eye = camera.GetObject();
     std::optional<Rect> at;
-    for (const Ref<Canvas>& plate : plates) {
+    for (const Ref<Canvas>& held : plates) {
+        const Canvas* plate = held.Get();
         if (!plate || !plate->IsRunning()) {
             continue;
         }

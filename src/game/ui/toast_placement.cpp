@@ -334,13 +334,13 @@ void ClearOfHud::OnLateUpdate() {
 }
 
 std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<Canvas> canvas = Plate();
+    Camera* const camera = Camera::Main().Get();
+    Canvas* const canvas = Plate().Get();
     if (!camera || !canvas) {
         return at;
     }
-    const Sight sight{camera.Get(), camera->Position(), camera->Rotation(),    camera->fieldOfView,  Screen::Size(),
-                      canvas.Get(), canvas->worldSize,  canvas->unitsPerMetre, canvas->cullDistance, at};
+    const Sight sight{camera, camera->Position(), camera->Rotation(),    camera->fieldOfView,  Screen::Size(),
+                      canvas, canvas->worldSize,  canvas->unitsPerMetre, canvas->cullDistance, at};
     // One far off or out of the window is placed without asking where the parts lie.
     if (sight != seenFrom || (partsSeen && *partsSeen != KeptInSight::Generation())) {
         seenFrom = sight;
