@@ -156,8 +156,9 @@ void BuildMachine(Object& object, const std::string& model, bool isWasher, float
     machine.machineAccessPos = object.Find("Access");
     Object& display = *object.Find("Display");
     Object& screen = kit::Prop(display, "machine_screen", {0, 0, -0.2f}, {.solid = false, .shadow = false});
+    // On the face of the screen's dark glass, which stands a little proud of its frame.
     machine.machineDisplayText =
-        kit::PlainLettering(screen, {{0, 0.1f, 0.021f}}, {0.3f, 0.12f}, isWasher ? palette::kSky : palette::kMint);
+        kit::PlainLettering(screen, {{0, 0.075f, 0.025f}}, {0.28f, 0.1f}, isWasher ? palette::kSky : palette::kMint);
     machine.displayTextContainer = screen;
     screen.SetActive(false);
     auto& sound = object.AddChild("Hum", {0, 0.5f, 0}).Add<AudioSource>(isWasher ? "washer_running" : "dryer_running");
