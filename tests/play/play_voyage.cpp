@@ -488,9 +488,12 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     EXPECT_TRUE(player.Reads(atReception));
     // The voyage's own count of check-ins is told as this voyage's, apart from the cabins that the ship fills.
     EXPECT_TRUE(player.Reads("Check in passengers for this voyage ("));
+    // The refusal names the place and leaves the count to the card, which keeps counting while the refusal shows, so
+    // that the two never disagree.
     player.Picture("voyage_passenger_at_reception").Press("StartVoyage");
-    EXPECT_TRUE(player.Toast().starts_with("Serve all Passengers before starting a voyage! ")) << player.Toast();
-    EXPECT_TRUE(player.Toast().ends_with(" at the reception")) << player.Toast();
+    EXPECT_EQ(player.Toast(), "Serve all Passengers before starting a voyage! Passengers wait at the reception");
+    EXPECT_TRUE(player.Reads(" passengers wait at the reception") ||
+                player.Reads("1 passenger waits at the reception"));
     EXPECT_EQ(State(), CruiseState::Boarding);
     player.Press("VoyageList/Close");
 

@@ -34,6 +34,8 @@ struct VoyageHold {
     std::string condition;
     /// The refusal names no place, so the line follows it and says where.
     bool saysWhereAfter = false;
+    /// Where the card's line counts what changes while the refusal shows, the refusal says where without the count.
+    std::string_view uncountedWhere = {};
 };
 
 /// The ship sails with every ready cabin taken, which may be more passengers than the voyage's own count of check-ins:
@@ -61,7 +63,8 @@ VoyageHold FindVoyageHold() {
         return {"Get inside the cruise to start the voyage!", "Go aboard the ship"};
     }
     if (CustomerManager::instance->IsCustomerAtCounter()) {
-        return {"Serve all Passengers before starting a voyage!", WaitingAtReceptionLine(), true};
+        return {"Serve all Passengers before starting a voyage!", WaitingAtReceptionLine(), true,
+                "Passengers wait at the reception"};
     }
     if (SuperStoreManager::instance->IsSuperStoreOutOfItems() &&
         GameTutorialManager::instance->IsAreaTutorialComplete("StartVoyage")) {
@@ -163,8 +166,8 @@ std::string GameObjectiveUIManager::VoyageCondition() {
 
 void GameObjectiveUIManager::OnVoyageStartClicked() {
     if (const VoyageHold hold = FindVoyageHold(); !hold.refusal.empty()) {
-        Toast(hold.saysWhereAfter ? Translate(hold.refusal) + " " + Translate(hold.condition)
-                                  : std::string(hold.refusal));
+        const std::string_view where = hold.uncountedWhere.empty() ? hold.condition : hold.uncountedWhere;
+        Toast(hold.saysWhereAfter ? Translate(hold.refusal) + " " + Translate(where) : std::string(hold.refusal));
         return;
     }
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
