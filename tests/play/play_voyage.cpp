@@ -436,6 +436,10 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // The voyage's reward dims the screen as the ship arrives. What closed in port is told once it has gone, where it
     // is read whole at its usual place, in a small window or a large.
     EXPECT_TRUE(player.Sees("RewardPanel"));
+    // Every cabin sailed taken, by passengers whose rent was counted before the voyage: its line of nothing says so,
+    // where it said that nobody checked in beside the card's full count of check-ins.
+    EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "+$0");
+    EXPECT_TRUE(player.Reads("Cabins: their rent was counted before this voyage"));
     player.Frames(5);
     EXPECT_FALSE(player.Reads("In port the businesses on board close."));
     Novice novice(player);

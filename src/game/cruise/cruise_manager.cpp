@@ -17,6 +17,7 @@
 #include "game/cruise/voyage_ui_manager.h"
 #include "game/goods/box_manager.h"
 #include "game/motel/customer_manager.h"
+#include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/controlsmanager.h"
 #include "game/player/door_open.h"
@@ -193,6 +194,9 @@ Routine CruiseManager::PlayFirstVoyageShot() {
 void CruiseManager::OnVoyageEnds() {
     SetState(CruiseState::OffLoad);
     cruiseSavableData->remainingSeconds = 0;
+    VoyageManager::instance->cabinsTakenAtArrival =
+        int(std::ranges::count_if(RoomManager::instance->rooms,
+                                  [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Occopied; }));
     RoomManager::instance->LeaveInsideRoomCustomers();
     CustomerManager::instance->ResetSpawnCustomerLimits();
     VoyageUIManager::instance->StopNavigator();

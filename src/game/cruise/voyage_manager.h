@@ -25,6 +25,8 @@ public:
     /// Paid on top of every voyage's earnings.
     int voyageCompletionBonusEarnings = 500;
     int ratingBonus = 150;
+    /// The cabins that held a passenger as the ship last arrived, before they went ashore.
+    int cabinsTakenAtArrival = 0;
 
     Ref<Object> WaterStill;
     Ref<Object> WaterDuringVoyage;

@@ -19,7 +19,18 @@ constexpr float kSecondsBeforeClose = 2;
 /// The header of a lesson's task, where the other is an objective's.
 constexpr int kTaskHeader = 0;
 constexpr std::string_view kNoCheckIns = "Cabins: nobody checked in";
+constexpr std::string_view kRentCountedBefore = "Cabins: their rent was counted before this voyage";
 constexpr std::string_view kNoShoppers = "Supermarket: nobody shopped";
+
+/// The cabins' line earned nothing either because nobody sailed in a cabin, or because the rent of those who did was
+/// counted before: at a panel that came up while they boarded, or in an older save.
+std::string_view CabinWords(const VoyageManager& earnings) {
+    if (earnings.GetCabinEarnings() > 0) {
+        return "Cabins";
+    }
+    return earnings.cabinsTakenAtArrival > 0 ? kRentCountedBefore : kNoCheckIns;
+}
+
 } // namespace
 
 void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
@@ -88,8 +99,9 @@ int RewardPanel::PayVoyage(int rewardCash) {
         text->text = fmt::format("+${}", amount);
         total += amount;
     }
-    // A line of nothing says why: every passenger was checked in before the last voyage ended, or nobody shopped.
-    Localize(voyage.cabinWords, earnings.GetCabinEarnings() > 0 ? "Cabins" : kNoCheckIns);
+    // A line of nothing says why: the passengers who sailed were checked in, and their rent counted, before the voyage
+    // began, or nobody sailed in a cabin, or nobody shopped.
+    Localize(voyage.cabinWords, CabinWords(earnings));
     Localize(voyage.superStoreWords, earnings.GetSuperStoreEarnings() > 0 ? "Supermarket" : kNoShoppers);
     voyage.rewardCashText->text = fmt::format("+${}", rewardCash);
     voyage.rewardCashText->GetObject().Parent()->SetActive(rewardCash > 0);
