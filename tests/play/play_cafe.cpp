@@ -499,6 +499,9 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
     ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
     EXPECT_FALSE(customer->isAquiredByChef);
+    // A tap on the made tray in the cooking view says how it is taken.
+    player.Wait(0.5f).ClickOn(*machine.finalProductPlacer.back()->placedItemRef);
+    EXPECT_EQ(player.Toast(), "Leave Cooking Mode To Take Your Order");
     player.Press("LeaveMachine").Wait(1.2f);
 
     // The tray waits for the player, whom the line sends to fetch it.
@@ -507,10 +510,23 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     ASSERT_TRUE(placer->placedItemRef) << "the player's tray is gone from the machine";
     EXPECT_FALSE(placer->isPicked) << "a waiter carries off the tray that the player made";
     EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter");
-    player.WalkTo(*placer->placedItemRef)
-        .Click()
-        .WaitUntil(
-            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    // The chef comes back to cook the next order, and stands over the tray: the aim passes on to it.
+    player.WaitUntil(
+        "the chef cooks at the machine again",
+        [&] {
+            return machine.isChefOccupyMachine && chef->cafeEmployeeActiveState == CafeChef::CafeChefState::Cooking;
+        },
+        60);
+    ASSERT_FALSE(placer->isPicked) << "a waiter carries off the tray that the player made";
+    player.WalkTo(between.Position() - between.Forward() * kBehindTheChef);
+    player.AimAt(between.Position() + Vec3{0, kChestHeight, 0}).Wait(0.3f);
+    ASSERT_TRUE(PlayerInteraction::instance->interactingObj.Get() == &between) << "the chef is not in the way";
+    const CafeTray& tray = *placer->placedItemRef->Get<CafeTray>();
+    EXPECT_TRUE(player.Reads("Tap To Pick " + tray.itemName)) << "the player's tray is out of reach behind the chef";
+    EXPECT_FALSE(player.Reads("Your chef is cooking at this machine"));
+    player.Picture(fmt::format("cafe_{}_tray_past_the_chef", GetParam()));
+    player.Click().WaitUntil(
+        "the tray is in hand", [] { return bool(HeldItem()); }, 3);
     EXPECT_FALSE(player.Reads("Tap To Pick Order")) << "the machine offers the order that is in hand";
     EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter") << "with the tray in hand";
     player.WalkTo("Cafe/DeliveryCounter").Click();

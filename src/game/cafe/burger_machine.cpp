@@ -32,7 +32,28 @@ void Freeze(Object& product, bool frozen) {
 
 } // namespace
 
+Ref<CafeTray> BurgerMachine::TrayToTake() const {
+    if (userAtMachine || !AreHandsEmpty() || IsRidingTrolley()) {
+        return nullptr;
+    }
+    for (const ProductPlacer& placer : finalProductPlacer) {
+        const Ref<CafeTray> tray = placer->placedItemRef && !placer->isPicked && !placer->isOccupied &&
+                                           placer->finalProductProps->delieveryCounterID < 0
+                                       ? placer->placedItemRef->Get<CafeTray>()
+                                       : nullptr;
+        if (tray && tray->canPick && Cafe().IsTrayForThePlayer(*tray)) {
+            return tray;
+        }
+    }
+    return nullptr;
+}
+
+// A chef at work here stands over the trays made on it: the player's aim passes on to the one that is theirs to carry.
 void BurgerMachine::OnHoverItems() {
+    if (const Ref<CafeTray> tray = isChefOccupyMachine ? TrayToTake() : nullptr) {
+        tray->OnHoverItems();
+        return;
+    }
     CafeMachine::OnHoverItems();
     if (!userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && (!isChefOccupyMachine || IsChefToStepAside()) &&
         IsPlacedRight() && !IsHeldForPlacement()) {
@@ -41,6 +62,23 @@ void BurgerMachine::OnHoverItems() {
             Cafe().PlayerTriggerWithMachine(*this);
         }
     }
+}
+
+void BurgerMachine::OnInteract() {
+    if (const Ref<CafeTray> tray = isChefOccupyMachine ? TrayToTake() : nullptr) {
+        tray->OnInteract();
+        return;
+    }
+    CafeMachine::OnInteract();
+}
+
+void BurgerMachine::TurnOffOutline() {
+    for (const ProductPlacer& placer : finalProductPlacer) {
+        if (const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr) {
+            tray->TurnOffOutline();
+        }
+    }
+    CafeMachine::TurnOffOutline();
 }
 
 void BurgerMachine::OnCompleteEnterToCounter() {

@@ -16,6 +16,8 @@ public:
     int currentRecipeOrder = -1;
 
     void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
     void OnContainerClicked(int containerId) override;
     void OnCompleteEnterToCounter() override;
     void ResetCurrentRecipeUIOrder() override { currentRecipeOrder = -1; }
@@ -28,6 +30,8 @@ public:
     void EnableCurrentRecipeOrderUI();
     void UpdateIngredientInstruction(int ingredientIndex);
     bool CheckOrdersAtMachine() const;
+    /// A made tray that waits here for the player to carry, who can take it now; none otherwise.
+    Ref<CafeTray> TrayToTake() const;
     /// Where a made order goes.
     static Ref<Object> DeliveryCounter();
     /// The cooking view's line while no order waits to be made here.

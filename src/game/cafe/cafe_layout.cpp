@@ -319,17 +319,19 @@ bool CafeManager::IsPlayersStepBeforeStock() const {
     return HeldTray() || IsRestockersWork();
 }
 
-bool CafeManager::IsMadeTrayNews(const CafeTray& made) const {
+bool CafeManager::IsTrayForThePlayer(const CafeTray& tray) const {
     const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance;
-    const bool isWaiterAtWork = staff && IsAnyAtWork(staff->waiterAvlable);
-    const auto isToCarry = [&](const CafeTray& tray) { return !isWaiterAtWork || IsPlayersTray(tray); };
-    if (!isToCarry(made) || HeldTray()) {
+    return !staff || !IsAnyAtWork(staff->waiterAvlable) || IsPlayersTray(tray);
+}
+
+bool CafeManager::IsMadeTrayNews(const CafeTray& made) const {
+    if (!IsTrayForThePlayer(made) || HeldTray()) {
         return false;
     }
     return std::ranges::none_of(cafeMachines, [&](const Ref<CafeMachine>& machine) {
         return std::ranges::any_of(machine->finalProductPlacer, [&](const ProductPlacer& placer) {
             const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
-            return tray && tray.Get() != &made && !placer->isPicked && isToCarry(*tray);
+            return tray && tray.Get() != &made && !placer->isPicked && IsTrayForThePlayer(*tray);
         });
     });
 }

@@ -55,6 +55,12 @@ void CafeMachineCamera::OnUpdate() {
                 cafeMachine->OnContainerClicked(handler->containerId);
                 break;
             }
+            // A made order is taken with the player's hands, outside the cooking view.
+            if (const Ref<CafeTray> tray = hit.object->GetInParent<CafeTray>();
+                tray && tray->machineRef == cafeMachine) {
+                Instruct("Leave Cooking Mode To Take Your Order");
+                break;
+            }
         }
     }
 }

@@ -172,6 +172,8 @@ public:
     /// Whether a tray just made is news to the player: theirs to carry, with no tray in hand and no other of theirs
     /// waiting on a machine, of which they were told already.
     bool IsMadeTrayNews(const CafeTray& made) const;
+    /// Whether a made tray is the player's to carry: theirs, or any while no waiter is at work.
+    bool IsTrayForThePlayer(const CafeTray& tray) const;
     /// The chef that holds the machine and could leave it to the player now; none while no chef could.
     Ref<CafeChef> ChefToStepAside(const CafeMachine& machine) const;
     Ref<GrillMachine> CheckForGrillMachine() const;
