@@ -541,8 +541,8 @@ TEST(PlayStaff, TheNewsOfATheftIsReadForItsFullTimeWhateverToastComesAfter) {
     EXPECT_EQ(player.Toast(), "No customer to Decline!");
     EXPECT_TRUE(player.Reads(theft)) << "the toast that came after does not take its place";
     player.Picture("staff_theft_news");
-    player.Wait(1.8f);
-    EXPECT_TRUE(player.Reads(theft)) << "it is read for three seconds";
+    player.Wait(4.8f);
+    EXPECT_TRUE(player.Reads(theft)) << "it is read for six seconds, twice a toast's time";
     player.Wait(0.4f);
     EXPECT_FALSE(player.Reads(theft));
 }

@@ -10,7 +10,8 @@ void Toast(std::string_view text, int untilLevel = 0);
 /// News of money that came without a sale, such as a recovery from a thief, for three seconds on a line of its own,
 /// which no toast takes.
 void TellMoneyNews(std::string_view news);
-/// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss.
+/// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss, and for six
+/// seconds, which a player busy at a pump or a till does not miss.
 void TellMoneyLoss(std::string_view news);
 /// Counts one of this task toward the running objective.
 void ReportTask(std::string_view taskId);

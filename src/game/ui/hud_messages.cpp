@@ -21,6 +21,9 @@ constexpr float kInstructionSeconds = 3;
 constexpr std::string_view kHideInstruction = "HideInstruction";
 /// The most pieces of money news shown at once, so that a gang's thefts never fill the screen.
 constexpr size_t kMoneyNewsLines = 3;
+/// How long money that went without a sale, as a theft, stays on its line: twice a toast's time, since the player is
+/// often busy at a pump or a till when it goes, and a toast's three seconds pass unread.
+constexpr float kLossSeconds = 6;
 constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
 
 Object& BoxOf(const Ref<Text>& text) {
@@ -67,7 +70,8 @@ void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way) {
 
 void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way) {
     std::deque<News>& told = moneyNews.at(size_t(way));
-    told.push_back({std::string(news), Time::Now() + kInstructionSeconds});
+    const float seconds = way == MoneyWay::Out ? kLossSeconds : kInstructionSeconds;
+    told.push_back({std::string(news), Time::Now() + seconds});
     if (told.size() > kMoneyNewsLines) {
         told.pop_front();
     }
