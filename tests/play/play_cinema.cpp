@@ -641,8 +641,9 @@ TEST(PlayCinema, ComingToTheWindowForAHall2CustomerSaysWhatTheyAskFor) {
     EXPECT_GT(Cash(), cash);
 }
 
-// While hall 1 is dirty its tickets are refused with words that name it, also as the player comes to the window, which
-// tries hall 1 first; and the window goes on selling for hall 2.
+// While hall 1 is dirty its tickets are refused with words that name it and say how it is cleaned, also as the player
+// comes to the window, which tries hall 1 first; and the window goes on selling for hall 2. Once a hall cleaner is
+// hired, the refusal says that the cleaner is at it.
 TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
     PreparedSave save = CinemaAtSea(900, 1);
     save.Edit<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(0),
@@ -654,7 +655,7 @@ TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
         sessions.sessions = {{.screenId = 0}, {.screenId = 1, .slotId = 1}};
     });
     Player player = Begin(save);
-    const std::string refusal = "Clean the hall before selling tickets. Hall 1 is dirty.";
+    const std::string refusal = "Clean the hall before selling tickets. Hall 1 is dirty: tap its trash to pick it up.";
     player.WaitUntil(
         "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
     player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4).WaitToRead(refusal, 3);
@@ -682,4 +683,14 @@ TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
     }
     EXPECT_TRUE(isRefused && isSold);
     EXPECT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Dirty);
+
+    player.Tap(Key::Escape).Wait(0.5f);
+    Hire(player, EmployeeType::CinemahallCleaner);
+    player.WaitUntil(
+        "the cleaner to take hall 1", [] { return bool(Hall(0).cleaningStaff); }, 10);
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
+    player.Wait(1.1f).Press("Session0");
+    EXPECT_EQ(player.Toast(), "Clean the hall before selling tickets. Your hall cleaner is cleaning Hall 1.");
 }

@@ -298,12 +298,16 @@ void CinemaScreen::MakeScreenReady() {
     SayInCinema("Hall is clean and ready for guests!");
 }
 
+// The refusal names the dirty hall and says who cleans it: the hall cleaner at work there, or the player, whose tap
+// picks up each piece of its trash.
 std::string CinemaScreen::CleanBeforeSelling() const {
     if (IsOpenAir()) {
         return Translate("Clean the Open-Air parking before selling tickets.");
     }
+    const char* whoCleans =
+        cleaningStaff ? "Your hall cleaner is cleaning Hall {}." : "Hall {} is dirty: tap its trash to pick it up.";
     return Translate("Clean the hall before selling tickets.") + " " +
-           fmt::format(fmt::runtime(Translate("Hall {} is dirty.")), screenProperties.screenDisplayNumber);
+           fmt::format(fmt::runtime(Translate(whoCleans)), screenProperties.screenDisplayNumber);
 }
 
 void CinemaScreen::AboutCleanInstruction() {
