@@ -1421,3 +1421,80 @@ TEST(PlayFuelWash, ACarThatWaitsTooLongForTheNozzleInHandSaysSoAndTheNextOneIsFi
     player.WaitUntil(
         "the car pays", [&] { return station.ServedCustomerCount() > served; }, 30);
 }
+
+TEST(PlayFuelWash, TheNozzleInHandLightsTheCapAndGoesInAtATapOnTheCarsSide) {
+    Player player = Begin(BoughtStation(300));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    // From the moment the countdown over the car shows, it says what it counts.
+    const Ref<Object> words = car.waitTimeContainer->Find("Words");
+    EXPECT_TRUE(words && words->IsActiveInScene() && words->Get<Text>()->text == "Waits for the nozzle");
+
+    player.Click();
+    ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+    const Object& cap = *car.activeFuelPoint;
+    const Ref<Outline> light = cap.Get<Outline>();
+    EXPECT_TRUE(light && light->IsEnabled()) << "the cap is lit while the nozzle is in hand";
+    EXPECT_TRUE(
+        LineSays("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle: the lit fuel cap on the car's right "
+                 "side"))
+        << Stranger::AreaLine();
+    // The marker counts the few steps to the car, not a walk round it.
+    player.Frames(2);
+    const float straight = Distance(Camera::Main()->Position(), cap.Position());
+    EXPECT_LE(std::stoi(guide.screenMarkerDistance->text), int(std::ceil(straight)) + 1)
+        << guide.screenMarkerDistance->text << " for a cap " << straight << " m away";
+    player.Picture("fuel_cap_lit_for_the_nozzle");
+
+    // Beside the car, a tap on its side by the cap puts the nozzle in, without aiming at the small cap itself.
+    const Vec3 outward = Normalized(Flat(cap.Position() - car.GetObject().Position()));
+    const Vec3 beside = cap.Position() + outward * 1.5f;
+    player.WalkTo(Vec3{beside.x, 0, beside.z}, 0.3f)
+        .AimAt(cap.Position() + car.GetObject().Forward() * 0.55f + kUp * 0.25f);
+    EXPECT_TRUE(player.Reads("Tap To Place Fuel Nozzle!")) << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    player.Click();
+    EXPECT_TRUE(car.IsFuelNozelInjected());
+    EXPECT_FALSE(light && light->IsEnabled()) << "the cap's light goes out with the nozzle in it";
+}
+
+TEST(PlayFuelWash, ANozzleTakenAtTheWrongPumpIsSaidToBeSoWhileTheCarWaitsAtTheOther) {
+    PreparedSave save = BoughtStation(300);
+    save.Edit<GasStationData>(GasStationData::kFileName, [](GasStationData& data) {
+        data.activeFillingPointsIndex = {0, 1};
+    });
+    Player player = Begin(save);
+    GasStationManager& station = Station();
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    player.WaitUntil(
+        "a car stands at the first pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    station.spawnTimer = 0;
+    player.WaitUntil(
+        "a car stands at the second pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 120);
+    // The first pump's car runs out of patience, and the next one drives up to it from the road.
+    station.GetFillingFuelVehicle(0)->GiveUp();
+    player.WaitUntil(
+        "the first lane has closed up", [&] { return !station.fillingPoints[0].isUpdatingQueue; }, 30);
+    station.spawnTimer = 0;
+    player.Frames(2);
+    ASSERT_TRUE(station.fillingPoints[0].fuelStopPoints[0].vehicle);
+
+    // At the pump whose car is on its way, the line and the marker speak of the car that stands at the other.
+    FuelMachine& first = *station.fillingPoints[0].fuelMachine;
+    player.WalkTo(first).Wait(1);
+    EXPECT_TRUE(LineSays("A car waits for you at the marked pump")) << Stranger::AreaLine();
+    EXPECT_EQ(guide.PointedObject(), station.fillingPoints[1].fuelStopPoints[0].vehicle);
+    // Its nozzle taken all the same, the line says whose car it is, and the marker shows where it goes back.
+    player.AimAt(first).Click();
+    FuelNozel& nozel = *station.fillingPoints[0].fuelNozel;
+    ASSERT_TRUE(nozel.IsNozelSelected());
+    ASSERT_FALSE(station.GetFillingFuelVehicle(0)) << "the first pump's car is still on its way";
+    EXPECT_TRUE(LineSays("A car waits at the other pump: put this nozzle back and take the one beside that car"))
+        << Stranger::AreaLine();
+    EXPECT_EQ(guide.PointedObject(), nozel.machineNozelPoint);
+    player.Picture("fuel_nozzle_of_the_wrong_pump");
+}

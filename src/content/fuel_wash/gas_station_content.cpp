@@ -53,6 +53,16 @@ constexpr float kCapBehind = 1.2f;
 constexpr float kCapSide = 0.93f;
 constexpr float kCapHeight = 0.8f;
 constexpr float kCapArrowAbove = 0.1f;
+/// What takes the nozzle's tap round the cap: the rear of the car's side, from its sill to its windows, a little proud
+/// of the body, so that a player beside the car hits it without aiming at the small cap itself.
+constexpr Vec3 kCapReach{0.3f, 0.7f, 1.6f};
+/// The countdown over the roof, and the words over its figures, in metres.
+constexpr Vec2 kCountdownPlate{1.5f, 0.56f};
+/// In units of the plate's height, which is a hundred: the figures' strip and letters, the words' strip and letters.
+constexpr float kCountdownFigures = 60;
+constexpr float kCountdownFigureSize = 46;
+constexpr float kCountdownWords = 38;
+constexpr float kCountdownWordSize = 24;
 
 struct LanePlan {
     float z;
@@ -116,24 +126,34 @@ void AddFuelCap(Object& car, GasStationVehicle& vehicle, float side) {
     Object& cap = mark.AddChild(side > 0 ? "FuelCapRight" : "FuelCapLeft", {0, -kCapArrowAbove, 0});
     cap.SetLocalEuler({0, side > 0 ? 0.0f : 180.0f, 0});
     kit::Dress(cap, "fuel_cap");
-    cap.Add<BoxCollider>(Vec3{0.3f, 0.3f, 0.36f});
+    cap.Add<BoxCollider>(kCapReach);
+    // Lit while the player holds the nozzle for this car.
+    cap.Add<Outline>();
     auto& socket = cap.Add<VehicleFuelPoint>();
     socket.vehicle = car;
     socket.nozelPoint = cap.AddChild("Nozel", {0.1f, -0.08f, 0}, {0, 90, 0});
     socket.arrowPoint = mark;
+    socket.isOnLeft = side < 0;
     cap.SetActive(false);
     vehicle.fuelPoints.push_back(cap);
 }
 
 void AddCountdown(Object& car, GasStationVehicle& vehicle) {
     Object& container = car.AddChild("WaitTime", {0, 2.5f, 0});
-    vehicle.remWaitTimeText = kit::PlainLettering(container, {{0, 0, 0.03f}}, {1.0f, 0.34f}, palette::kYellow);
-    // The card behind the figures goes with them as they step out from under the HUD.
-    Object& plate = *vehicle.remWaitTimeText->GetObject().Parent();
+    Text& figures = kit::PlainLettering(container, {{0, 0, 0.03f}}, kCountdownPlate, palette::kYellow);
+    figures.GetObject().Get<UiRect>()->place = Place::Bottom(kCountdownFigures);
+    figures.size = kCountdownFigureSize;
+    vehicle.remWaitTimeText = figures;
+    // Over the figures, what they count, from the moment they first show: how long the car waits for the nozzle.
+    Object& plate = *figures.GetObject().Parent();
+    Localize(AddRect(plate, "Words", Place::Top(kCountdownWords)).Add<Text>("", kCountdownWordSize, palette::kCream),
+             "Waits for the nozzle");
+    // The card behind the words goes with them as they step out from under the HUD.
     plate.Add<ClearOfHud>();
     plate.Add<ClearOfLabels>();
     Object& card = plate.AddChild("Card", {0, 0, 0.03f});
-    card.Add<MeshRenderer>(kit::BoxMesh({1.1f, 0.42f, 0.04f}), kit::SurfaceMaterial(Paint(palette::kNavy)));
+    card.Add<MeshRenderer>(kit::BoxMesh({kCountdownPlate.x + 0.1f, kCountdownPlate.y + 0.08f, 0.04f}),
+                           kit::SurfaceMaterial(Paint(palette::kNavy)));
     vehicle.waitTimeContainer = container;
     container.SetActive(false);
 }

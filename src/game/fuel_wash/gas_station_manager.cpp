@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
+#include "game/business/traffic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -29,6 +30,8 @@ constexpr float kShortestSpawnDelay = 2;
 /// How long a car that the player began to serve waits for them to come back, before the station takes it back.
 constexpr float kLeftHalfServedSeconds = 20;
 constexpr const char* kNozelWithoutCar = "No car waits here: keep the nozzle for the next one, or put it back";
+constexpr const char* kCapOnTheLeft = "the lit fuel cap on the car's left side";
+constexpr const char* kCapOnTheRight = "the lit fuel cap on the car's right side";
 
 const BusinessWording kWording{
     .levelRefusal = "Filling Station Will Unlock At Level ",
@@ -238,10 +241,12 @@ int GasStationManager::PumpAtHand() const {
         }
     }
     // The pumps' areas overlap: of the pumps around, the one whose car waits for the player is the one they are at,
-    // however near an attendant's pump stands.
-    for (const int index : pumpsAround) {
-        if (FrontCar(fillingPoints[index]) && !IsAttended(fillingPoints[index])) {
-            return index;
+    // however near an attendant's pump stands; a car that stands there before one that still drives up from the road.
+    for (const auto& isTheirs : {WaitingCar, FrontCar}) {
+        for (const int index : pumpsAround) {
+            if (isTheirs(fillingPoints[index]) && !IsAttended(fillingPoints[index])) {
+                return index;
+            }
         }
     }
     const Ref<Camera> eye = Camera::Main();
@@ -307,6 +312,8 @@ void GasStationManager::UpdateProgressTask(std::string_view taskId, std::string_
 }
 
 void GasStationManager::UpdateGameProgressText() {
+    // What changes the line changes where the nozzle goes too.
+    ShowWhereTheNozzleGoes();
     if (!isInFuelStationArea || pumpsAround.empty()) {
         return;
     }
@@ -365,7 +372,7 @@ Ref<Object> GasStationManager::CurrentProgressPlace() const {
         // A nozzle held with no car to fill goes back on its holder, unless the player waits with it.
         return point.fuelNozel->machineNozelPoint;
     }
-    if (!car || IsAttended(point)) {
+    if (!car || IsAttended(point) || IsWaitedForElsewhere(point)) {
         // The marker leads on to a car that waits for the player at another pump, never to an attendant's nozzle.
         return CarAtAFreePump();
     }
@@ -385,7 +392,8 @@ Ref<Object> GasStationManager::CurrentProgressPlace() const {
     }
     if (nozel.fuelNozelSelected) {
         if (!vehicle.IsVehicleAtStation() || !vehicle.activeFuelPoint) {
-            return nullptr;
+            // The nozzle in hand is not for the car that waits at the other pump: it goes back first.
+            return CarAtAFreePump() ? nozel.machineNozelPoint : nullptr;
         }
         const Ref<VehicleFuelPoint> cap = vehicle.activeFuelPoint->Get<VehicleFuelPoint>();
         return cap && cap->arrowPoint ? cap->arrowPoint : vehicle.activeFuelPoint;
@@ -412,7 +420,7 @@ std::string GasStationManager::GetCurrentProgressText() const {
     }
     // Nothing to do here before the attendant's next car comes: the line speaks of the car that waits elsewhere.
     const bool isAttendantIdle = IsAttended(point) && !nozel.employeeHaveNozel && !WaitingCar(point);
-    if (!car || isAttendantIdle) {
+    if (!car || isAttendantIdle || IsWaitedForElsewhere(point)) {
         return CarAtAFreePump() ? "A car waits for you at the marked pump" : "";
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
@@ -434,15 +442,46 @@ std::string GasStationManager::GetCurrentProgressText() const {
         return {};
     }
     if (nozel.fuelNozelSelected) {
-        // A car still driving up is waited for with the nozzle in hand.
-        return vehicle.IsVehicleAtStation() ? "Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle"
-                                            : "Wait For The Car To Stop At The Pump";
+        return HeldNozelText(vehicle);
     }
     if (vehicle.IsRequiredFuelDelivered()) {
         return nozelInCar ? "Tap On Fuel Nozzle To Eject Nozzle From Vehicle"
                           : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
     return nozelInCar ? "Tap On Fuel Machine To Start Fueling" : "Tap On Fuel Machine To Pick Nozzle";
+}
+
+bool GasStationManager::IsWaitedForElsewhere(const FillingPoint& point) const {
+    const Ref<Object> car = FrontCar(point);
+    const bool isNozelHeld = point.fuelNozel && point.fuelNozel->fuelNozelSelected;
+    return car && !isNozelHeld && !car->Get<GasStationVehicle>()->IsVehicleAtStation() && CarAtAFreePump();
+}
+
+std::string GasStationManager::HeldNozelText(const GasStationVehicle& vehicle) const {
+    if (vehicle.IsVehicleAtStation()) {
+        const Ref<VehicleFuelPoint> cap =
+            vehicle.activeFuelPoint ? vehicle.activeFuelPoint->Get<VehicleFuelPoint>() : nullptr;
+        return fmt::format("{}: {}", Translate("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle"),
+                           Translate(cap && cap->isOnLeft ? kCapOnTheLeft : kCapOnTheRight));
+    }
+    // The pumps stand back to back: the nozzle in hand may be the one behind the car that waits.
+    if (CarAtAFreePump()) {
+        return "A car waits at the other pump: put this nozzle back and take the one beside that car";
+    }
+    const Ref<RoadUser> road = vehicle.Get<RoadUser>();
+    return road && road->IsHeldBack() ? "The car waits for the way to clear, then drives up to the pump"
+                                      : "Wait For The Car To Stop At The Pump";
+}
+
+void GasStationManager::ShowWhereTheNozzleGoes() {
+    for (const FillingPoint& point : fillingPoints) {
+        const Ref<Object> car = WaitingCar(point);
+        const Ref<GasStationVehicle> vehicle = car ? car->Get<GasStationVehicle>() : nullptr;
+        if (vehicle && vehicle->activeFuelPoint) {
+            const bool isHeld = point.fuelNozel && point.fuelNozel->fuelNozelSelected;
+            ShowOutline(*vehicle->activeFuelPoint, isHeld && !vehicle->isNozelInjected);
+        }
+    }
 }
 
 void GasStationManager::SetFuelToDoubleEarning(float seconds) {

@@ -115,6 +115,13 @@ public:
     Ref<Object> CarAtAFreePump() const;
     /// Every bought pump has its attendant at work, so no car waits for the player.
     bool AreAllPumpsAttended() const;
+    /// The pump's car is still on its way, and the player, with empty hands, is to serve the one that stands at
+    /// another pump first.
+    bool IsWaitedForElsewhere(const FillingPoint& point) const;
+    /// With the nozzle of a pump in hand: where it goes in the car at that pump, or why that car is not yet there.
+    std::string HeldNozelText(const GasStationVehicle& vehicle) const;
+    /// The cap of a car that waits at a pump is lit while the player holds that pump's nozzle.
+    void ShowWhereTheNozzleGoes();
 
     // Boosters.
     void SetFuelToDoubleEarning(float seconds);

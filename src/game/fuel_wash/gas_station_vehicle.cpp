@@ -74,6 +74,7 @@ void GasStationVehicle::OnSpawnVehicle(std::pair<int, int> stop, const Object& e
     targetFuel = Random::Range(kLeastFuelWanted, kMostFuelWanted);
     for (const Ref<Object>& socket : fuelPoints) {
         socket->SetActive(false);
+        ShowOutline(*socket, false);
     }
     const int side = 1 - (fillingPointIndex % 2);
     if (side >= 0 && side < int(fuelPoints.size())) {

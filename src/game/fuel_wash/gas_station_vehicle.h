@@ -88,6 +88,8 @@ public:
     /// What the guide's arrow shows for the cap: a holder of the cap whose place is on the cap itself, which is small
     /// beside the car's body.
     Ref<Object> arrowPoint;
+    /// On the car's left side, as the line names it.
+    bool isOnLeft = false;
     std::string nozelSound = "nozzle_in";
 
     void OnHoverItems() override;
