@@ -1334,6 +1334,13 @@ TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
     }
     ASSERT_TRUE(car) << "no car came to the free pump";
     player.Picture("fuel_marked_pump_with_its_car");
+    // Seen from beside the island's end, past a pillar of the canopy, the car is as near as it looks: a post that
+    // hides the marker's tip from one eye only is no wall to walk round.
+    player.WalkTo(station.GetObject().ToWorld({-5.9f, 0, 7}), 0.3f).AimAt(car->GetObject().Position());
+    const float straight = Distance(Camera::Main()->Position(), car->GetObject().Position());
+    EXPECT_LE(std::stoi(guide.screenMarkerDistance->text), RoundToInt(straight))
+        << guide.screenMarkerDistance->text << " for a car " << straight << " m away";
+    player.Turn(-30).Picture("fuel_marked_car_past_a_pillar");
 
     // Led by the marker and the line alone, the player fills it, well within five minutes of arriving.
     player.WalkTo(*guide.PointedObject());

@@ -71,6 +71,8 @@ constexpr float kLevelEnough = 0.01f;
 constexpr float kQuarterTurn = 90;
 /// What may stand right before the pointer without hiding it.
 constexpr float kMarkerClearance = 0.5f;
+/// How far to either side of the way to the pointer a post leaves the view clear, in metres.
+constexpr float kPastAPost = 0.4f;
 
 /// Beyond this the marker's way is long enough to teach fast travel.
 constexpr float kLongWalk = 30;
@@ -149,12 +151,22 @@ Ref<UiRect> HoverLabel() {
     return box ? box->Get<UiRect>() : nullptr;
 }
 
-/// Whether a wall stands between the eye and the pointer, which would hide the pointer.
-bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
+/// Whether something stands on the straight way from the eye to the pointer.
+bool IsCutOff(Vec3 eye, Vec3 point, const Object& target) {
     const float distance = Distance(eye, point);
     const auto hit = Physics::Raycast({eye, Normalized(point - eye)}, distance, layers::Bit(layers::kDefault),
                                       Physics::Triggers::Ignore);
     return hit && hit->distance < distance - kMarkerClearance && !hit->object->IsWithin(target);
+}
+
+/// Whether a wall stands between the eye and the pointer, which would hide the pointer. A post, such as a pillar or a
+/// pump, hides the pointer only from straight behind it, and the player sees past it a step to either side.
+bool IsBehindAWall(Vec3 eye, Vec3 point, const Object& target) {
+    if (!IsCutOff(eye, point, target)) {
+        return false;
+    }
+    const Vec3 aside = Normalized(Cross(kUp, point - eye)) * kPastAPost;
+    return IsCutOff(eye + aside, point + aside, target) && IsCutOff(eye - aside, point - aside, target);
 }
 
 /// The way ahead of the eye, along the ground. Looking straight down, the top of the window is the way ahead.
