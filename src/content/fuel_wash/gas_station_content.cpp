@@ -57,12 +57,13 @@ constexpr float kCapArrowAbove = 0.1f;
 /// of the body, so that a player beside the car hits it without aiming at the small cap itself.
 constexpr Vec3 kCapReach{0.3f, 0.7f, 1.6f};
 /// The countdown over the roof, and the words over its figures, in metres.
-constexpr Vec2 kCountdownPlate{1.5f, 0.56f};
+constexpr Vec2 kCountdownPlate{1.4f, 0.52f};
 /// In units of the plate's height, which is a hundred: the figures' strip and letters, the words' strip and letters.
 constexpr float kCountdownFigures = 60;
 constexpr float kCountdownFigureSize = 46;
 constexpr float kCountdownWords = 38;
 constexpr float kCountdownWordSize = 24;
+constexpr float kCountdownCorner = 14;
 
 struct LanePlan {
     float z;
@@ -148,12 +149,13 @@ void AddCountdown(Object& car, GasStationVehicle& vehicle) {
     Object& plate = *figures.GetObject().Parent();
     Localize(AddRect(plate, "Words", Place::Top(kCountdownWords)).Add<Text>("", kCountdownWordSize, palette::kCream),
              "Waits for the nozzle");
-    // The card behind the words goes with them as they step out from under the HUD.
+    // The card behind the words is drawn with them, so that it steps out from under the HUD with them, or is hidden
+    // with them where it finds no room, rather than stand there empty.
+    Object& card = AddRect(plate, "Card");
+    card.Add<Image>(palette::kNavy, Sprite::Rounded(kCountdownCorner));
+    card.SetSiblingIndex(0);
     plate.Add<ClearOfHud>();
     plate.Add<ClearOfLabels>();
-    Object& card = plate.AddChild("Card", {0, 0, 0.03f});
-    card.Add<MeshRenderer>(kit::BoxMesh({kCountdownPlate.x + 0.1f, kCountdownPlate.y + 0.08f, 0.04f}),
-                           kit::SurfaceMaterial(Paint(palette::kNavy)));
     vehicle.waitTimeContainer = container;
     container.SetActive(false);
 }
