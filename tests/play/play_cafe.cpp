@@ -1,11 +1,15 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
+#include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_paint.h"
@@ -429,13 +433,26 @@ Ref<CafeCustomer> TakeAnOrder(Player& player) {
     return customer;
 }
 
-/// Makes the customer's order at the machine, from what stands stacked there already, and carries it to the delivery
-/// counter.
-void MakeAndCarry(Player& player, BurgerMachine& machine, const CafeCustomer& customer) {
+/// At the cafe, from elsewhere, takes the order of the next customer to come to the counter.
+Ref<CafeCustomer> TakeTheNextOrder(Player& player) {
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    return TakeAnOrder(player);
+}
+
+/// Walks up to the machine and enters its cooking mode once it offers it.
+void EnterCookingMode(Player& player, BurgerMachine& machine) {
     player.WalkTo(machine).Wait(0.3f);
     player.WaitUntil(
         "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
     player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+}
+
+/// Makes the customer's order at the machine, from what stands stacked there already, and carries it to the delivery
+/// counter.
+void MakeAndCarry(Player& player, BurgerMachine& machine, const CafeCustomer& customer) {
+    EnterCookingMode(player, machine);
     const std::vector<int> containers = ContainersOf(machine, customer.recipeID);
     Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
     player.Press("LeaveMachine").Wait(1.2f);
@@ -538,11 +555,8 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
 /// leads on to it rather than saying that the cafe is closed, and the customer waits for it and takes it.
 TEST(PlayCafe, AnOrderTakenAsTheShipDocksIsStillServed) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
-    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
     BurgerMachine& machine = TheBurgerMachine();
-    player.WaitUntil(
-        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 120);
-    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
     CruiseManager::instance->OnVoyageEnds();
     player.WaitUntil(
         "the offload completes", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
@@ -556,6 +570,129 @@ TEST(PlayCafe, AnOrderTakenAsTheShipDocksIsStillServed) {
     player.WaitUntil(
         "the customer takes the player's burger",
         [&] { return customer->trayObj || (customer->foodBagRef && customer->foodBagRef->IsActive()); }, 60);
+}
+
+/// The ship docking while the player cooks shuts the cafe under them: the cooking view says so, and that the order is
+/// still served; what they had stacked stays, and the burger that they finish goes to its customer.
+TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    EnterCookingMode(player, machine);
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    Stack(player, machine, {containers.begin(), containers.begin() + 2});
+    EXPECT_TRUE(player.Reads("Stack from the bottom up"));
+
+    CruiseManager::instance->OnVoyageEnds();
+    player.Wait(1).Picture("cafe_shut_while_cooking");
+    EXPECT_TRUE(player.Reads("The cafe has closed, but this order is still served"))
+        << "the cooking view does not say that the cafe has shut";
+    EXPECT_FALSE(player.Reads("Stack from the bottom up"));
+    EXPECT_EQ(machine.stackedIngredients.size(), 2u) << "what the player stacked is gone";
+    EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the player's order is gone from the view";
+    const size_t made = machine.finalProductPlacer.size();
+    Stack(player, machine, {containers.begin() + 2, containers.end()});
+    ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
+    player.Press("LeaveMachine").Wait(1.2f);
+    Novice novice(player);
+    for (int beat = 0; beat < 10; ++beat) {
+        novice.DismissPopUp();
+        player.Wait(0.5f);
+    }
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+}
+
+/// An order that the player took and left, to the lobby, is the chef's to make: the line says so as they come back.
+TEST_P(PlayCafeStaffed, AnOrderLeftToTheChefIsToldOnComingBack) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    ASSERT_GE(customer->playersOrderSince, 0);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+    player.WaitUntil(
+        "the chef takes the order on", [&] { return customer->isAquiredByChef || HasTakenItsOrder(customer); }, 120);
+    player.Wait(5).Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1).HoldKey(Key::W, 2).Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(), "Your chef took over " + customer->customerName + "'s order")
+        << "the player is not told what became of their order";
+    player.Picture(fmt::format("cafe_{}_order_taken_over", GetParam()));
+    player.Wait(10);
+    EXPECT_NE(Stranger::AreaLine(), "Your chef took over " + customer->customerName + "'s order")
+        << "the news keeps the line";
+}
+
+/// Whether the camera draws some part of the figure.
+bool IsSeenBy(const Camera& camera, const Object& figure) {
+    if ((camera.layers & (1u << figure.Layer())) == 0) {
+        return false;
+    }
+    return std::ranges::any_of(figure.GetAllInChildren<MeshRenderer>(),
+                               [&](const MeshRenderer* part) { return camera.Sees(part->WorldBounds()); });
+}
+
+/// In the cooking view the machine is all there is: a chef that waited at it for its next order steps aside, and the
+/// view's line lies clear of the containers and the marker over them.
+TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    const auto idleChef = [&]() -> Ref<CafeChef> {
+        for (CafeChef* chef : Scene::FindAll<CafeChef>()) {
+            if (chef->IsIdleAt(machine)) {
+                return chef;
+            }
+        }
+        return nullptr;
+    };
+    player.WaitUntil(
+        "the chef cooks at the machine",
+        [&] {
+            return std::ranges::any_of(Scene::FindAll<CafeChef>(), [&](CafeChef* chef) {
+                return chef->currentMachineRef.Get() == &machine &&
+                       chef->cafeEmployeeActiveState == CafeChef::CafeChefState::Cooking;
+            });
+        },
+        180);
+    player.WalkTo(machine).Wait(0.3f);
+    player.WaitUntil(
+        "the chef waits at the machine for its next order", [&] { return bool(idleChef()); }, 60);
+    player.WaitUntil(
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
+    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    // Nor does the chef show as it walks off, through the view.
+    for (int look = 0; look < 30; ++look) {
+        for (CafeChef* chef : Scene::FindAll<CafeChef>()) {
+            EXPECT_FALSE(IsSeenBy(*Camera::Main(), chef->GetObject())) << "the chef shows in the cooking view";
+        }
+        player.Wait(0.1f);
+    }
+    EXPECT_FALSE(idleChef()) << "the chef stands at the machine that the player cooks at";
+    EXPECT_FALSE(Cafe().IsToldOfStaffsWork()) << "the staff's news lies over the containers";
+    player.Picture(fmt::format("cafe_{}_cooking_view_clear", GetParam()));
+
+    const Camera& view = *Camera::Main();
+    for (const Ref<Text>& text : {CafeHud::instance->machineProgressText, CafeHud::instance->cookingLineText}) {
+        const Object& card = *text->GetObject().Parent();
+        if (!card.IsActiveInScene()) {
+            continue;
+        }
+        const Rect line = card.Get<UiRect>()->ScreenRect();
+        for (const CafeMachineContainer& container : machine.machineContainers) {
+            const Ref<Object> piece = BurgerMachine::TopPiece(container);
+            for (const float above : {0.0f, 0.15f, 0.3f}) {
+                const Vec3 at = (piece ? piece : container.containerParent)->Position() + Vec3{0, above, 0};
+                const Vec3 seen = view.WorldToScreen(at);
+                EXPECT_FALSE(line.Contains({seen.x, seen.y}))
+                    << card.name << " lies over a container or its marker: " << text->text;
+            }
+        }
+    }
+    player.Press("LeaveMachine").Wait(1.2f);
+    EXPECT_TRUE(Cafe().IsToldOfStaffsWork());
 }
 
 /// With a chef and a waiter at work and no order of the player's, the line stays on the player's own next step, at the
@@ -583,10 +720,7 @@ TEST_P(PlayCafeStaffed, WithNoOrderOfThePlayersTheLineStaysOnTheOrderCounter) {
 /// the counter meanwhile; and one who has ordered does not read as nobody at the counter.
 TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
-    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
-    player.WaitUntil(
-        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
-    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
     ASSERT_GE(customer->playersOrderSince, 0);
     EXPECT_EQ(CafeCustomerManager::instance->NobodyAtTheCounter().find("Nobody waits"), std::string::npos)
         << "the customer who waits for the player's order reads as nobody";
@@ -629,19 +763,13 @@ int UnusedContainer(const BurgerMachine& machine, int recipeId) {
 /// the marker lead to the delivery counter. The made order is told once, and not while the player carries it.
 TEST_P(PlayCafeStaffed, AnIngredientUsedUpIsTheRestockersWhileThePlayerServes) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
-    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
     BurgerMachine& machine = TheBurgerMachine();
-    player.WaitUntil(
-        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
-    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
     const int emptied = UnusedContainer(machine, customer->recipeID);
     const std::string missing = "Place " + machine.ProcessName(emptied) + " At Burger Machine";
     const auto readsMissing = [&] { return Stranger::AreaLine() == missing || player.Reads(missing); };
 
-    player.WalkTo(machine).Wait(0.3f);
-    player.WaitUntil(
-        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
-    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    EnterCookingMode(player, machine);
     UseUpAll(machine, emptied);
     EXPECT_FALSE(readsMissing()) << "the line follows the restocker's step";
     const std::vector<int> containers = ContainersOf(machine, customer->recipeID);

@@ -91,7 +91,8 @@ void AddCamera(CafeMachine& machine, Object& object) {
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 55;
     camera.priority = 1;
-    camera.layers = ~layers::Bit(layers::kPlayer);
+    // Nobody passing the machine's front, where its staff stand, comes between it and the player who cooks.
+    camera.layers = ~(layers::Bit(layers::kPlayer) | layers::Bit(layers::kFigure));
     auto& script = view.Add<CafeMachineCamera>();
     script.cafeMachine = machine;
     script.tapReach = kCameraReach;

@@ -74,10 +74,21 @@ void BuildMachinePanel(MapSite& map, CafeHud& hud) {
     hud.currentRecipeImage = kit::Icon(product, "Product", Sprite(), Place::Fill(6));
     hud.currentRecipeName = kit::Readout(recipe, "Name", "", at::TopLeft(116, 18, 330, 34),
                                          {.size = theme::kHeadingSize, .align = Anchor::kLeft});
-    kit::Label(recipe, "Hint", "Stack from the bottom up", at::TopLeft(116, 56, 330, 26),
-               {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kLeft});
+    hud.recipeHint = kit::Label(recipe, "Hint", "Stack from the bottom up", at::TopLeft(116, 56, 330, 26),
+                                {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kLeft})
+                         .GetObject();
+    hud.closedHint = Hidden(kit::Label(recipe, "ClosedHint", "The cafe has closed, but this order is still served",
+                                       at::TopLeft(116, 50, 330, 52),
+                                       {.size = theme::kSmallSize, .color = theme::kAccent, .align = Anchor::kLeft}));
     IngredientRow(recipe, at::TopLeft(16, 108, 428, kIngredientSize.y), hud.recipeIngredientImages,
                   &hud.recipeIngredientTicks);
+
+    // Between the recipe and the leave button, clear of the containers above.
+    Object& line = Hidden(kit::Card(panel, "Line", at::BottomLeft(492, 24, 528, 56), theme::kGlass, 14));
+    line.Add<DialogCard>(); // The toasts keep clear of it.
+    Text& lineText = kit::Readout(line, "Text", "", Place::Fill({12, 0, 12, 0}), {.size = theme::kBodySize});
+    lineText.wrap = true;
+    hud.cookingLineText = lineText;
 
     Object& progress = kit::Card(map.panels, "CafeMachineProgress", at::Top(0, 84, 560, 48), theme::kGlass, 14);
     progress.Add<BelowReadouts>(); // Such as the voyage's dial.

@@ -171,6 +171,17 @@ void BurgerMachine::ShowNoOrderLine(bool isMade) {
     Hud().UpdateCafeMachineProgressText(true, Cafe().ProgressText(true), Cafe().ProgressPlace());
 }
 
+void BurgerMachine::OnCafeOpenChanged() {
+    if (!userAtMachine) {
+        return;
+    }
+    if (currentRecipeOrder >= 0) {
+        Hud().ShowRecipeHint(Cafe().IsBusinessOpend());
+    } else {
+        ShowNoOrderLine(CheckOrdersAtMachine());
+    }
+}
+
 /// The piece that lies on top of what a tap on the container takes from, for the marker to stand on.
 Ref<Object> BurgerMachine::TopPiece(const CafeMachineContainer& container) {
     for (auto placer = container.itemPlacers.rbegin(); placer != container.itemPlacers.rend(); ++placer) {

@@ -36,6 +36,8 @@ public:
     static Ref<Object> DeliveryCounter();
     /// The cooking view's line while no order waits to be made here.
     void ShowNoOrderLine(bool isMade);
+    /// The cafe has opened or closed while the player cooks here: the view says so.
+    void OnCafeOpenChanged();
     static Ref<Object> TopPiece(const CafeMachineContainer& container);
     std::string CheckForDependentMachineInstruction(int recipeId) const;
 

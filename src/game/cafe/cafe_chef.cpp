@@ -235,6 +235,11 @@ void CafeChef::StepAside() {
     managerCommunicationDelayTimer = managerCommunicationDelay;
 }
 
+bool CafeChef::IsIdleAt(const CafeMachine& machine) const {
+    return !currentMachineRef && machine.machineChefPoint &&
+           Distance(machine.machineChefPoint->Position(), GetObject().Position()) <= kBeforeItsMachine;
+}
+
 void CafeChef::ReceiveOrderAtPickup() {
     ChangeCafeEmployeeState(State::Pick_PattyTray);
     if (const Ref<GrillMachine> grill = currentGrillMachineRef) {

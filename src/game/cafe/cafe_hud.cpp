@@ -119,6 +119,9 @@ void CafeHud::OnLeaveCashCounter() {
 
 void CafeHud::EnableCafeMachinePanel(bool shown) {
     Show(machinePanel, shown);
+    if (shown) {
+        Show(machineProgressText->GetObject().Parent(), false);
+    }
 }
 
 void CafeHud::ShowRecipeUI(int recipeId) {
@@ -131,7 +134,13 @@ void CafeHud::ShowRecipeUI(int recipeId) {
     currentRecipeImage->sprite = recipe->finalProductSprite;
     ShowIngredients(recipeIngredientImages, *recipe);
     OnWrongRecipeResetPlacedProductUI();
+    ShowRecipeHint(Cafe().IsBusinessOpend());
     Show(recipePanel, true);
+}
+
+void CafeHud::ShowRecipeHint(bool isOpen) {
+    Show(recipeHint, isOpen);
+    Show(closedHint, !isOpen);
 }
 
 void CafeHud::DisableCurrentRecipeUI() {
@@ -153,8 +162,10 @@ void CafeHud::OnWrongRecipeResetPlacedProductUI() {
 void CafeHud::UpdateCafeMachineProgressText(bool shown, std::string_view text, Ref<Object> place) {
     UIController::instance->areaProgress->SetViewPlace(shown ? place : nullptr);
     machineProgressText->text = std::string(text);
-    // The text stands on a card of its own, which comes and goes with it.
-    Show(machineProgressText->GetObject().Parent(), shown && !text.empty());
+    cookingLineText->text = std::string(text);
+    // Each text stands on a card of its own, which comes and goes with it; the cooking view's is in its panel.
+    Show(machineProgressText->GetObject().Parent(), shown && !text.empty() && !machinePanel->IsActive());
+    Show(cookingLineText->GetObject().Parent(), shown && !text.empty());
 }
 
 void CafeHud::OnLeaveMachine() {

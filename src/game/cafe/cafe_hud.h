@@ -36,7 +36,15 @@ public:
     Ref<Image> currentRecipeImage;
     std::vector<Ref<Image>> recipeIngredientImages;
     std::vector<Ref<Object>> recipeIngredientTicks;
+    /// Under the recipe's name: how to stack it while the cafe is open, and that the order is still served once it
+    /// has closed.
+    Ref<Object> recipeHint;
+    Ref<Object> closedHint;
+    /// The line of the order counter's view, at the top.
     Ref<Text> machineProgressText;
+    /// The line of the cooking view, at the bottom: at the top it would lie over the containers and the marker on the
+    /// one to tap.
+    Ref<Text> cookingLineText;
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -53,6 +61,8 @@ public:
 
     void EnableCafeMachinePanel(bool shown);
     void ShowRecipeUI(int recipeId);
+    /// Says on the recipe whether the cafe is open, or has closed with this order still to serve.
+    void ShowRecipeHint(bool isOpen);
     void DisableCurrentRecipeUI();
     void OnCorrectlyItemPlaced(int position);
     void OnWrongRecipeResetPlacedProductUI();

@@ -244,6 +244,10 @@ bool CafeManager::IsAnyoneToTakeOn() const {
 
 std::string CafeManager::ProgressText(bool) const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    // The staff taking on an order of the player's is told before whatever comes next.
+    if (const std::string_view taken = TakenOverNews(); !taken.empty() && !IsAnyOrderToServe()) {
+        return std::string(taken);
+    }
     // An order that the player took before the cafe closed, as it does when the ship docks, is still theirs to serve.
     if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
         return "Cafe is Closed. Open the cafe on the computer's home page.";
@@ -269,7 +273,7 @@ std::string CafeManager::ProgressText(bool) const {
 
 Ref<Object> CafeManager::ProgressPlace() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
+    if ((!TakenOverNews().empty() || !IsBusinessOpend()) && !IsAnyOrderToServe()) {
         return nullptr;
     }
     if (HeldTray() && cafeDeliveryCounter) {

@@ -353,8 +353,8 @@ void CafeMachine::PlaceRackItemsInMachineContainer(CafeMachineItemDeliveryRack& 
         return;
     }
     if (GetEmptyPlacerPointIndex(chosen) < 0) {
-        // A chef's full container is news only to a player who is there to see it.
-        if (!currentRack.isStockerPlacingItems || Cafe().IsPlayerAround()) {
+        // A chef's full container is news only to a player who is there to see it, and not busy cooking.
+        if (!currentRack.isStockerPlacingItems || Cafe().IsToldOfStaffsWork()) {
             Instruct("Container Filled");
         }
         return;
@@ -478,9 +478,17 @@ void CafeMachine::SwitchToMachineCamera() {
         OfferInteraction("Cannot use machine with trolly");
         return;
     }
-    // The chef leaves the machine and its order to the player, as workers at the counters do.
+    // The chef leaves the machine and its order to the player, as workers at the counters do, and one that waits
+    // there for its next order leaves too: where a cook stands, it would fill the machine's view.
     if (const Ref<CafeChef> chef = Cafe().ChefToStepAside(*this)) {
         chef->StepAside();
+    }
+    if (const Ref<CafeEmployeeManager> staff = CafeEmployeeManager::instance) {
+        for (const Ref<Employee>& worker : staff->chefAvlable) {
+            if (const Ref<CafeChef> chef = worker.As<CafeChef>(); chef && chef->IsIdleAt(*this)) {
+                chef->StepAside();
+            }
+        }
     }
     userAtMachine = true;
     CafeHud::instance->EnableMachineInteractBtn(false);

@@ -3,6 +3,7 @@
 #include "game/cafe/cafe_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_furniture.h"
@@ -160,6 +161,12 @@ void CafeManager::Open(bool open) {
     if (IsPlayerAround()) {
         CheckCafeProgress();
     }
+    // A player cooking as the cafe opens or closes, as it does when the ship sails or docks, reads it at the machine.
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        if (const Ref<BurgerMachine> burgers = machine.As<BurgerMachine>(); burgers && burgers->IsAtMachine()) {
+            burgers->OnCafeOpenChanged();
+        }
+    }
 }
 
 void CafeManager::PlayCafeMusic() {
@@ -175,6 +182,10 @@ void CafeManager::StopCafeMusic() {
 }
 
 void CafeManager::SetPlayerAround(bool around, int areaId) {
+    // What the staff took on of the player's orders while they were away is told as they come back.
+    if (around && !IsPlayerAround() && !takenOverLine.empty() && takenOverToldSince < 0) {
+        takenOverToldSince = Time::Now();
+    }
     Business::SetPlayerAround(around, areaId);
     if (around) {
         DonePaintCountToShowOnUI();

@@ -157,8 +157,12 @@ public:
     /// Whether the player took this order at the counter and may still make it: while they are about the cafe, for a
     /// while.
     bool IsPlayersOrder(const CafeCustomer& customer) const;
-    /// The staff take on an order that the player took: the player is told so once, and it is theirs no longer.
-    void StaffTakeOn(CafeCustomer& customer, bool isWaiter) const;
+    /// The staff take on an order that the player took: it is theirs no longer, and the line says so, at once or when
+    /// the player comes back.
+    void StaffTakeOn(CafeCustomer& customer, bool isWaiter);
+    /// Whether what the staff meet at their work is news to the player: they are about the cafe, and not in a cooking
+    /// view, whose containers the news would lie over.
+    bool IsToldOfStaffsWork() const;
     /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
     /// begun a burger on it.
     bool IsPlayersTurnAt(const CafeMachine& machine) const;
@@ -222,8 +226,14 @@ private:
     Ref<Object> MadeTray() const;
     bool IsRestockersWork() const;
     bool IsPlayersStepBeforeStock() const;
+    /// What the staff last took on of the player's orders, while the line still tells it; empty otherwise.
+    std::string_view TakenOverNews() const;
 
     std::vector<int> noExpansions;
+    /// What the staff last took on of the player's orders, and since when the player has been about to read it: -1
+    /// while they are away.
+    std::string takenOverLine;
+    float takenOverToldSince = -1;
     /// Every slot is filled and only an ingredient is missing from the burger machines.
     bool isShortOfIngredients = false;
 };

@@ -298,6 +298,8 @@ bool CafeManager::CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer) {
 namespace {
 /// How long an order that the player took waits for them to make it, before the chef may.
 constexpr float kPlayersOrderSeconds = 120;
+/// How long the line tells that the staff took on an order of the player's, from when the player is about to read it.
+constexpr float kTakenOverSeconds = 8;
 } // namespace
 
 bool CafeManager::IsPlayersOrder(const CafeCustomer& customer) const {
@@ -305,16 +307,26 @@ bool CafeManager::IsPlayersOrder(const CafeCustomer& customer) const {
            Time::Now() - customer.playersOrderSince < kPlayersOrderSeconds;
 }
 
-void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) const {
+void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) {
     if (customer.playersOrderSince < 0) {
         return;
     }
     customer.playersOrderSince = -1;
-    if (IsPlayerAround()) {
-        const char* told =
-            isWaiter ? "Your waiter is taking {}'s order to the delivery counter" : "Your chef is making {}'s order";
-        Instruct(fmt::format(fmt::runtime(Translate(told)), customer.customerName));
-    }
+    const char* told =
+        isWaiter ? "Your waiter is taking {}'s order to the delivery counter" : "Your chef took over {}'s order";
+    takenOverLine = fmt::format(fmt::runtime(Translate(told)), customer.customerName);
+    takenOverToldSince = IsPlayerAround() ? Time::Now() : -1;
+    CheckCafeProgress();
+}
+
+bool CafeManager::IsToldOfStaffsWork() const {
+    return IsPlayerAround() &&
+           std::ranges::none_of(cafeMachines, [](const Ref<CafeMachine>& machine) { return machine->IsAtMachine(); });
+}
+
+std::string_view CafeManager::TakenOverNews() const {
+    const bool isFresh = takenOverToldSince >= 0 && Time::Now() - takenOverToldSince < kTakenOverSeconds;
+    return isFresh ? std::string_view(takenOverLine) : std::string_view();
 }
 
 bool CafeManager::IsPlayersTurnAt(const CafeMachine& machine) const {

@@ -130,8 +130,8 @@ Routine CafeMachineItemDeliveryRack::PlaceItems(int containerId, Ref<CafeMachine
     while (item && model) {
         const int place = machine->GetEmptyPlacerPointIndex(containerId);
         if (place < 0) {
-            // A restocker's full container is news only to a player who is there to see it.
-            if (!isStockerPlacingItems || Cafe().IsPlayerAround()) {
+            // A restocker's full container is news only to a player who is there to see it, and not busy cooking.
+            if (!isStockerPlacingItems || Cafe().IsToldOfStaffsWork()) {
                 Instruct("Container Filled");
             }
             break;

@@ -114,6 +114,8 @@ public:
     bool CanStepAside() const;
     /// Leaves its machine and its order to the player, who comes to cook there, and goes back to its post.
     void StepAside();
+    /// Whether it waits for its next order where a cook stands at this machine, holding none.
+    bool IsIdleAt(const CafeMachine& machine) const;
 
     void OnSpawn(const EmployeeSavableData& data, DepartmentsWorkPlace& workPlace, float servingTime,
                  float managerCommunicationDelay) override;
