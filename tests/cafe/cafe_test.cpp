@@ -395,6 +395,23 @@ TEST(Cafe, ARestockerFillsTheMachineFromABoxInStockAndTheCafeIsReadyAgain) {
         "the cafe is ready again", [] { return Cafe().IsReady(); }, 5);
 }
 
+TEST(Cafe, OnlyThePlayersOwnPackSaysThatItsContainerIsFull) {
+    // The buns' container is full, and a pack of buns lies in the cafe.
+    PreparedSave save = CafeSave("desert_after_tutorial", 0, 10);
+    AddItem(save, {.mainCatId = CategoryName::Cafe, .subCatId = 4, .itemId = 0, .itemCount = 10});
+    Player player = Player::FromSave(save);
+    Cafe().SetPlayerAround(true);
+    ASSERT_EQ(Cafe().cafeDeliveredItems.size(), 1u);
+    CafeMachineItemDeliveryRack& pack = *Cafe().cafeDeliveredItems[0];
+    // A worker's, such as the chef's tray of patties, would read as something that the player did.
+    for (const bool isWorkers : {true, false}) {
+        pack.isStockerPlacingItems = isWorkers;
+        Burgers().PlaceRackItemsInMachineContainer(pack);
+        EXPECT_EQ(player.Toast() == "Container Filled", !isWorkers) << (isWorkers ? "a worker's" : "the player's");
+        player.Wait(4);
+    }
+}
+
 TEST(Cafe, AChefCooksPattiesOnTheGrillForAnOrderThatNeedsThem) {
     constexpr int kClassicBurger = 2;
     PreparedSave save = CafeSave("desert_after_tutorial", GrillMachine::kPattiesToATray);

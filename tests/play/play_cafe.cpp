@@ -634,8 +634,8 @@ bool IsSeenBy(const Camera& camera, const Object& figure) {
                                [&](const MeshRenderer* part) { return camera.Sees(part->WorldBounds()); });
 }
 
-/// In the cooking view the machine is all there is: a chef that waited at it for its next order steps aside, and the
-/// view's line lies clear of the containers and the marker over them.
+/// In the cooking view the machine is all there is: a chef that waited at it for its next order steps aside unseen, and
+/// the view's line lies clear of the containers and the marker over them.
 TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
@@ -671,7 +671,6 @@ TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
         player.Wait(0.1f);
     }
     EXPECT_FALSE(idleChef()) << "the chef stands at the machine that the player cooks at";
-    EXPECT_FALSE(Cafe().IsToldOfStaffsWork()) << "the staff's news lies over the containers";
     player.Picture(fmt::format("cafe_{}_cooking_view_clear", GetParam()));
 
     const Camera& view = *Camera::Main();
@@ -692,7 +691,6 @@ TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
         }
     }
     player.Press("LeaveMachine").Wait(1.2f);
-    EXPECT_TRUE(Cafe().IsToldOfStaffsWork());
 }
 
 /// With a chef and a waiter at work and no order of the player's, the line stays on the player's own next step, at the

@@ -70,6 +70,7 @@ void BuildMachinePanel(MapSite& map, CafeHud& hud) {
 
     Object& recipe = Hidden(kit::FloatingCard(panel, "Recipe", at::BottomLeft(theme::kEdge, theme::kEdge, 460, 170)));
     hud.recipePanel = recipe;
+    recipe.Add<DialogCard>(); // The saving notice keeps clear of it.
     Object& product = kit::Card(recipe, "ProductCard", at::TopLeft(16, 16, 84, 84), theme::kPaper, 12);
     hud.currentRecipeImage = kit::Icon(product, "Product", Sprite(), Place::Fill(6));
     hud.currentRecipeName = kit::Readout(recipe, "Name", "", at::TopLeft(116, 18, 330, 34),

@@ -353,8 +353,8 @@ void CafeMachine::PlaceRackItemsInMachineContainer(CafeMachineItemDeliveryRack& 
         return;
     }
     if (GetEmptyPlacerPointIndex(chosen) < 0) {
-        // A chef's full container is news only to a player who is there to see it, and not busy cooking.
-        if (!currentRack.isStockerPlacingItems || Cafe().IsToldOfStaffsWork()) {
+        // Only the player's own pack is told, as a worker's reads as something that the player did.
+        if (!currentRack.isStockerPlacingItems) {
             Instruct("Container Filled");
         }
         return;

@@ -160,9 +160,6 @@ public:
     /// The staff take on an order that the player took: it is theirs no longer, and the line says so, at once or when
     /// the player comes back.
     void StaffTakeOn(CafeCustomer& customer, bool isWaiter);
-    /// Whether what the staff meet at their work is news to the player: they are about the cafe, and not in a cooking
-    /// view, whose containers the news would lie over.
-    bool IsToldOfStaffsWork() const;
     /// Whether the machine is the player's to use now, with an order of their own to make: they are at it, or have
     /// begun a burger on it.
     bool IsPlayersTurnAt(const CafeMachine& machine) const;

@@ -319,11 +319,6 @@ void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) {
     CheckCafeProgress();
 }
 
-bool CafeManager::IsToldOfStaffsWork() const {
-    return IsPlayerAround() &&
-           std::ranges::none_of(cafeMachines, [](const Ref<CafeMachine>& machine) { return machine->IsAtMachine(); });
-}
-
 std::string_view CafeManager::TakenOverNews() const {
     const bool isFresh = takenOverToldSince >= 0 && Time::Now() - takenOverToldSince < kTakenOverSeconds;
     return isFresh ? std::string_view(takenOverLine) : std::string_view();

@@ -130,8 +130,9 @@ Routine CafeMachineItemDeliveryRack::PlaceItems(int containerId, Ref<CafeMachine
     while (item && model) {
         const int place = machine->GetEmptyPlacerPointIndex(containerId);
         if (place < 0) {
-            // A restocker's full container is news only to a player who is there to see it, and not busy cooking.
-            if (!isStockerPlacingItems || Cafe().IsToldOfStaffsWork()) {
+            // Only the player's own pack is told: a worker's, said to a player in the cafe, reads as something that
+            // they did, or lies over the containers of their cooking view. The restocker takes what is left away.
+            if (!isStockerPlacingItems) {
                 Instruct("Container Filled");
             }
             break;
