@@ -17,6 +17,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/business/traffic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/localization.h"
@@ -1504,4 +1505,31 @@ TEST(PlayFuelWash, ANozzleTakenAtTheWrongPumpIsSaidToBeSoWhileTheCarWaitsAtTheOt
         << Stranger::AreaLine();
     EXPECT_EQ(guide.PointedObject(), nozel.machineNozelPoint);
     player.Picture("fuel_nozzle_of_the_wrong_pump");
+}
+
+TEST(PlayFuelWash, ACarHeldUpOnItsWayToThePumpIsSaidToWaitForTheWayToClear) {
+    Player player = Begin(BoughtStation(300));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    // A car stands where the pump's car stops, as one stalled there would, and holds up the next one behind it.
+    Object& stalled = station.GetVehicle(1);
+    stalled.SetPose(point.fuelStopPoints[0].stopPoint->GetPose());
+    player.WalkTo(*point.fuelMachine).Click();
+    ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+    station.spawnTimer = 0;
+    player.WaitUntil(
+        "the next car is held up",
+        [&] {
+            const Ref<Object> car = point.fuelStopPoints[0].vehicle;
+            return car && car->Get<RoadUser>()->IsHeldBack();
+        },
+        60);
+    player.Wait(1);
+    EXPECT_TRUE(LineSays("The car waits for the way to clear, then drives up to the pump")) << Stranger::AreaLine();
+
+    station.ReturnVehicle(stalled);
+    player.WaitUntil(
+        "it drives up to the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 30);
+    player.Wait(1);
+    EXPECT_TRUE(LineSays("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle")) << Stranger::AreaLine();
 }
