@@ -32,6 +32,8 @@ struct CarWasherProperties {
 class CarWasherManager : public Business {
 public:
     static inline Ref<CarWasherManager> instance;
+    /// The car wash's gun in the player's hand, if that is what they hold.
+    static Ref<WaterGun> HeldGun();
 
     CarWasherProperties carWasherProperties;
     std::vector<CarWashShed> carWashShed;

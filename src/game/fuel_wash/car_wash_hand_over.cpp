@@ -1,0 +1,229 @@
+// The player's washes and the bays' lines: the card that leads into a bay, what a bay says to do, and the hand-over of
+// a car that the player began to its washer.
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphic.h"
+#include "game/business/business_table.h"
+#include "game/core/game_controller.h"
+#include "game/core/localization.h"
+#include "game/fuel_wash/car_washer_manager.h"
+#include "game/fuel_wash/car_washer_vehicle.h"
+#include "game/fuel_wash/water_gun.h"
+#include "game/player/surroundings.h"
+#include "game/ui/area_progress_bar.h"
+#include "game/ui/ui_controller.h"
+#include "platform/preferences.h"
+
+namespace {
+
+/// About the car wash's forecourt, where its bays are in sight.
+constexpr float kNearbyMetres = 14;
+/// How long a car that the player began to wash waits for them once they have put its bay's gun down.
+constexpr float kLeftHalfWashedSeconds = 20;
+/// How long the player's spray may run without cleaning more before they are told where the dirt is.
+constexpr float kFruitlessSpraySeconds = 4;
+/// How long a car in the player's hands may stand at one share before its washer takes it on.
+constexpr float kStoodStillSeconds = 60;
+
+/// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
+std::string_view DirtLeftLine(CarPart part) {
+    switch (part) {
+        case CarPart::Front:
+            return "Dirt Is Left On The Car's Front";
+        case CarPart::Back:
+            return "Dirt Is Left On The Car's Back";
+        case CarPart::Roof:
+            return "Dirt Is Left On The Car's Roof";
+        case CarPart::LeftSide:
+            return "Dirt Is Left On The Car's Left Side";
+        case CarPart::RightSide:
+            return "Dirt Is Left On The Car's Right Side";
+    }
+    return "Point At Car & Tap To Wash";
+}
+
+} // namespace
+
+void CarWasherManager::LeadToAWaitingCar() {
+    const Ref<Camera> eye = Camera::Main();
+    const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
+    Ref<Object> waiting;
+    for (const CarWashShed& shed : carWashShed) {
+        const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
+        const bool isFree =
+            shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
+        // The way in leads into the bay: to its machine's lever by the mouth, or to the car, where the bay's own line
+        // then leads on to its gun.
+        if (!waiting && car && car->vehicleStatus == CarWasherVehicleStatus::Washing && isFree) {
+            waiting = shed.washerType == CarWasherType::Automatic
+                          ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
+                                                           : nullptr)
+                          : Ref<Object>(&car->GetObject());
+        }
+    }
+    // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
+    // car waiting here is not their next step.
+    const Ref<Object> held = HeldItem();
+    const bool isServingElsewhere =
+        (held && held->name != WaterGun::kName) || std::ranges::any_of(Businesses::All(), [this](Business* business) {
+            return business != this && business->IsPlayerAround();
+        });
+    const bool leads = isNear && !isServingElsewhere && playerAtShedIndex < 0 && waiting &&
+                       GameController::instance->gameData.carwasherOpenStatus;
+    UIController& hud = *UIController::instance;
+    if (leads) {
+        hud.UpdateGameProgressText(true, "A car waits in this bay: walk in to wash it", waiting);
+    } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
+        // Only its own card: another that has come up since stays.
+        hud.DisableProgressBar();
+    }
+    ledTo = leads ? waiting : nullptr;
+}
+
+void CarWasherManager::WatchPlayersWashes(float delta) {
+    const auto isPlayersWash = [](const CarWashShed& shed) {
+        return shed.carAtWashPoint && shed.carAtWashPoint->isPlayersWash;
+    };
+    if (std::ranges::none_of(carWashShed, isPlayersWash)) {
+        return;
+    }
+    for (CarWashShed& shed : carWashShed) {
+        const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+        if (!car || !car->isPlayersWash) {
+            continue;
+        }
+        // Only the gun in hand keeps it: a player who has put the gun down, whether they stand by the car, in the next
+        // bay or at the pumps, has left it. One whose car stands at one share for long has the washer's help: the gun
+        // goes back to its holder, where the washer takes it up.
+        if (shed.washerGun && shed.washerGun->gunPicked) {
+            car->playerAwayFor = 0;
+            if (shed.carWashShedEmp && (car->shareStoodFor += delta) >= kStoodStillSeconds) {
+                car->isPlayersWash = false;
+                shed.washerGun->PutGunBack();
+                UIController::instance->DisplayInstructions(
+                    fmt::format(fmt::runtime(Translate("Your car washer finishes the car that stood at {}% clean")),
+                                car->CleanPercentShown()));
+            }
+        } else if ((car->playerAwayFor += delta) >= kLeftHalfWashedSeconds) {
+            car->isPlayersWash = false;
+            // Its washer takes it on; a bay that has none keeps it for the player, and says so.
+            if (!shed.carWashShedEmp) {
+                UIController::instance->DisplayInstructions(
+                    Translate(fmt::format("Wash Bay {}", shed.shedId + 1)) + ": " +
+                    Translate("The car left half washed waits for you, as no car washer works in this bay"));
+            }
+        }
+    }
+}
+
+void CarWasherManager::WatchThePlayersSpray(float delta) {
+    if (!IsValidShed(playerAtShedIndex)) {
+        return;
+    }
+    const CarWashShed& shed = carWashShed[playerAtShedIndex];
+    const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+    if (!car || car->isCompleted || !shed.washerGun || !shed.washerGun->gunPicked || !shed.washerGun->isGunOn) {
+        return;
+    }
+    if ((car->sprayedWithoutGainFor += delta) < kFruitlessSpraySeconds) {
+        return;
+    }
+    // Again while it still cleans nothing, so that the dirt stays lit up.
+    car->sprayedWithoutGainFor = 0;
+    car->ShowWhereTheDirtIs();
+    CheckCarWasherProgress(playerAtShedIndex, true);
+}
+
+void CarWasherManager::ShowWashBars() {
+    Ref<CarWasherVehicle> inHand;
+    for (const CarWashShed& shed : carWashShed) {
+        const bool isHeld = shed.washerGun && shed.washerGun->gunPicked;
+        for (const Ref<CarWasherVehicle>& car : shed.carQueue) {
+            if (!car) {
+                continue;
+            }
+            const bool isOnTheScreen = isHeld && car->barShown && !inHand;
+            if (isOnTheScreen) {
+                inHand = car;
+            }
+            if (car->washCompleteBarCanvas) {
+                car->washCompleteBarCanvas->SetActive(car->barShown && !isOnTheScreen);
+            }
+        }
+    }
+    if (!handWashBar) {
+        return;
+    }
+    handWashBar->SetActive(bool(inHand));
+    if (inHand && inHand->washCompleteBarText && handWashBarText) {
+        handWashBarText->text = inHand->washCompleteBarText->text;
+    }
+    if (inHand && inHand->washCompleteBarImg && handWashBarFill) {
+        handWashBarFill->fillAmount = inHand->washCompleteBarImg->fillAmount;
+    }
+}
+
+Ref<Object> CarWasherManager::GuidancePlace(int index) const {
+    const CarWashShed& shed = carWashShed[index];
+    const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
+    if (!GameController::instance->gameData.carwasherOpenStatus) {
+        return nullptr;
+    }
+    // The car is waited for where it stops to be washed: the end of its way into the bay.
+    if (!car || car->vehicleStatus != CarWasherVehicleStatus::Washing) {
+        return shed.washPoints && shed.washPoints->ChildCount() > 0
+                   ? Ref<Object>(&shed.washPoints->Child(shed.washPoints->ChildCount() - 1))
+                   : nullptr;
+    }
+    if (shed.washerType == CarWasherType::Automatic) {
+        return shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject()) : nullptr;
+    }
+    if (!shed.washerGun || shed.washerGun->IsInWorkersHand()) {
+        return nullptr;
+    }
+    if (!shed.washerGun->gunPicked) {
+        return Ref<Object>(&shed.washerGun->GetObject());
+    }
+    return car->dirtLeftOn && car->dirtLeftMarker ? car->dirtLeftMarker : Ref<Object>(&car->GetObject());
+}
+
+std::string CarWasherManager::Guidance(int index) const {
+    const CarWashShed& shed = carWashShed[index];
+    if (!GameController::instance->gameData.carwasherOpenStatus) {
+        return "Open Car Washer From Store To Serve Customers";
+    }
+    if (!shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
+        return "Car Washed! Wait For The Next Car";
+    }
+    if (shed.carQueue.empty() || !shed.carQueue.front() ||
+        shed.carQueue.front()->vehicleStatus != CarWasherVehicleStatus::Washing) {
+        return "Wait For Car To Reach At Washer!";
+    }
+    const bool firstTime = [&] {
+        return Preferences::Current().GetInt(shed.washerType == CarWasherType::Automatic ? "IsSwitchUsed"
+                                                                                         : "IsGunPicked") == 0;
+    }();
+    if (shed.washerType == CarWasherType::Automatic) {
+        if (firstTime && shed.autoMachineControlSwitch) {
+            shed.autoMachineControlSwitch->HandleLeverOutline(true);
+        }
+        return "Use Control Switch To Start Automatic Washing Machine";
+    }
+    if (shed.washerGun && shed.washerGun->IsInWorkersHand()) {
+        return "Your car washer is washing this car";
+    }
+    if (shed.washerGun && shed.washerGun->gunPicked) {
+        // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is,
+        // and once the spray cleans no more, where the dirt is left.
+        const CarWasherVehicle& car = *shed.carQueue.front();
+        if (car.dirtLeftOn) {
+            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
+                               Translate("Press 7, or Dirt, to see it in yellow"));
+        }
+        return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
+    }
+    if (firstTime && shed.washerGun) {
+        shed.washerGun->EnableOutline(true);
+    }
+    return "Pick Gun To Wash The Car";
+}
