@@ -948,6 +948,16 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     // Over the roof, the car's own bar would be above the view.
     ExpectTheBarOnTheScreen(player, car);
     player.Picture("wash_dirt_left_where");
+    // Let go of the trigger to look round for it, the player still sees what is left lit up, and the card still says
+    // where, for as long as the share stands.
+    player.KeyUp(Key::E);
+    for (int look = 1; look <= 16; ++look) {
+        player.Wait(0.5f);
+        ASSERT_GT(car.material->highlightAmount, 0.9f) << "after " << float(look) / 2 << " s";
+    }
+    EXPECT_TRUE(showsWhere()) << "the line reads \"" << Stranger::AreaLine() << "\"";
+    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in yellow"), std::string::npos);
+    player.KeyDown(Key::E);
 
     // A step or two back from the car's end, to see it whole, the gun stays in hand; further off it goes back to its
     // holder, and the screen says so.
@@ -964,18 +974,20 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_FALSE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 
-    // Back with the gun, by night, the dirt still shows, and lights up at the key.
-    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
-    ASSERT_TRUE(gun.gunPicked);
-    StepTo(player, body.ToWorld({1.9f, 0, -1.6f})).AimAt(body.ToWorld({0, 0.8f, 0}));
+    // By night, with the gun on its holder, the dirt still shows, lit a little; with the gun in hand it lights up at
+    // the key.
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint);
     // Night falls at six by the map's clock.
     GameController::instance->gameData.currentTime = 18 * 60 + 1;
     player.Wait(5.5f);
     ASSERT_TRUE(EnvironmentManager::instance->IsNight());
     EXPECT_GT(car.material->highlightAmount, 0.2f) << "by night the dirt is lit a little, to tell it from the paint";
     EXPECT_LT(car.material->highlightAmount, 0.5f) << "short of what the key shows";
+    player.Picture("wash_dirt_by_night").Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    StepTo(player, body.ToWorld({1.9f, 0, -1.6f})).AimAt(body.ToWorld({0, 0.8f, 0}));
     ExpectTheBarOnTheScreen(player, car);
-    player.Picture("wash_dirt_by_night").Tap(Key::Digit7).Wait(0.5f);
+    player.Tap(Key::Digit7).Wait(0.5f);
     EXPECT_GT(car.material->highlightAmount, 0.99f);
     player.Picture("wash_dirt_left_at_night");
 
@@ -1010,6 +1022,17 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_NE(player.Toast().find(Translate("Wash Bay 2")), std::string::npos) << player.Toast();
     player.Wait(30);
     EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
+
+    // Back at the car wash, the card outside the bays leads to the car, and says that no washer works in its bay: the
+    // washer of the next bay is not its own.
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Car Wash").Wait(1);
+    const std::string waits = fmt::format(
+        fmt::runtime(Translate("A car waits in Wash Bay {}, where no car washer works: walk in to wash it")), kBay + 1);
+    player.WaitUntil(
+        "the card says that the car waits in a bay where no washer works", [&] { return player.Reads(waits); }, 30);
+    const Ref<Object> ledTo = GameTutorialManager::instance->guide->PointedObject();
+    EXPECT_TRUE(ledTo && ledTo->IsWithin(body)) << (ledTo ? ledTo->Path() : "nothing");
+    player.Picture("wash_car_waits_in_a_bay_without_a_washer");
 }
 
 /// While the player sprays a car of their own, the washer's cars in the next bay pay in silence: their news would cover
@@ -1297,6 +1320,24 @@ TEST(PlayFuelWash, ACarThatStandsAtOneShareInThePlayersHandsGoesToItsWasher) {
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 120);
     EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+}
+
+/// A car that the player began and left on the gun's holder, the game saved and loaded again before its washer took it
+/// on: the bay serves again, its washer washing the cars that come.
+TEST(PlayFuelWash, ACarLeftHalfWashedAtARestartLeavesTheBayServing) {
+    Player player = Begin(WasherInTheFirstBay());
+    const WaterGun& gun = *CarWasherManager::instance->carWashShed[0].washerGun;
+    const CarWasherVehicle& car = SprayTheWashersCarTo(player, 13);
+    ASSERT_TRUE(car.isPlayersWash);
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(gun.gunPicked);
+
+    player.Restart();
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    const int served = wash.ServedCustomerCount();
+    player.WaitUntil(
+        "the washer washes a car", [&] { return wash.ServedCustomerCount() > served; }, 180);
+    EXPECT_FALSE(wash.carWashShed[0].washerGun->gunPicked);
 }
 
 namespace {

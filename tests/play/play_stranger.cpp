@@ -387,7 +387,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, PlayStranger, testing::Values("desert", "beach"),
 // wash near by is not the player's next step.
 TEST(PlayStrangerCases, WithAnotherBusinesssThingInHandTheCarWashNearByLeavesTheCardAlone) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
-    constexpr std::string_view kWashLine = "A car waits in this bay: walk in to wash it";
+    // In whichever bay, with its washer or without.
+    constexpr std::string_view kWashLine = "walk in to wash it";
     player.Tap(Key::M).WaitToSee("FastTravelPanel", 2).Press("FastTravelPanel/Car Wash").Wait(1);
     player.WaitUntil(
         "the car wash leads to a waiting car", [&] { return player.Reads(kWashLine); }, 240);

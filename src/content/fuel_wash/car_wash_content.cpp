@@ -62,6 +62,8 @@ constexpr float kUnderneath = 0.17f;
 /// The bar of the car in the player's hands, on the screen: under the clock, between the objectives and the hint card.
 constexpr float kHandBarTop = 80;
 constexpr Vec2 kHandBarSize{300, 42};
+/// Past this, a bar over a car's roof is too small to read in a window, and only clutters the view.
+constexpr float kWashBarReadableMetres = 8;
 
 struct ShedPlan {
     int price;
@@ -239,6 +241,7 @@ void BuildWashCar(Object& car, const WashCarModel& model, int id, const std::sha
     // Over the roof and turned to whoever washes, from any side of the car.
     Object& bar = AddWorldCanvas(car, "WashProgress", {0, 1.95f, 0}, {1.0f, 0.22f});
     bar.Get<Canvas>()->faceCamera = true;
+    bar.Get<Canvas>()->cullDistance = kWashBarReadableMetres;
     bar.Add<ClearOfHud>();
     bar.Add<ClearOfLabels>();
     AddRect(bar, "Back").Add<Image>(Color{0.1f, 0.12f, 0.16f, 0.8f}, Sprite::Rounded(8));

@@ -20,8 +20,10 @@ namespace {
 constexpr float kNearbyMetres = 14;
 /// How long a car that the player began to wash waits for them once they have put its bay's gun down.
 constexpr float kLeftHalfWashedSeconds = 20;
-/// How long the player's spray may run without cleaning more before they are told where the dirt is.
+/// How long the player may hold the gun without cleaning more before they are told where the dirt is.
 constexpr float kFruitlessSpraySeconds = 4;
+/// How often the dirt left is lit up again while the share stands: within the time that a light holds.
+constexpr float kRelightSeconds = 2.5f;
 /// How long a car in the player's hands may stand at one share before its washer takes it on.
 constexpr float kStoodStillSeconds = 60;
 
@@ -48,17 +50,31 @@ void CarWasherManager::LeadToAWaitingCar() {
     const Ref<Camera> eye = Camera::Main();
     const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
     Ref<Object> waiting;
-    for (const CarWashShed& shed : carWashShed) {
-        const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
-        const bool isFree =
-            shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
-        // The way in leads into the bay: to its machine's lever by the mouth, or to the car, where the bay's own line
-        // then leads on to its gun.
-        if (!waiting && car && car->vehicleStatus == CarWasherVehicleStatus::Washing && isFree) {
+    std::string line;
+    // A bay where nobody works first: its car waits for the player however long they stay away. In a bay with a
+    // worker, the player may take the car on before the worker does.
+    for (const bool staffed : {false, true}) {
+        for (int i = 0; i < TotalShed() && !waiting; ++i) {
+            const CarWashShed& shed = carWashShed[i];
+            const Ref<CarWasherVehicle> car = GetCarInShed(i);
+            const bool isFree =
+                shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
+            if (!car || !isFree || bool(shed.carWashShedEmp) != staffed) {
+                continue;
+            }
+            // The way in leads into the bay: to its machine's lever by the mouth, or to the car, where the bay's own
+            // line then leads on to its gun.
             waiting = shed.washerType == CarWasherType::Automatic
                           ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
                                                            : nullptr)
                           : Ref<Object>(&car->GetObject());
+            // A washer standing in the next bay is not this bay's: the line says which bay has none.
+            const bool hasNoWasher = !staffed && shed.washerType == CarWasherType::Manual;
+            line = !hasNoWasher
+                       ? Translate("A car waits in this bay: walk in to wash it")
+                       : fmt::format(fmt::runtime(Translate(
+                                         "A car waits in Wash Bay {}, where no car washer works: walk in to wash it")),
+                                     shed.shedId + 1);
         }
     }
     // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
@@ -72,7 +88,7 @@ void CarWasherManager::LeadToAWaitingCar() {
                        GameController::instance->gameData.carwasherOpenStatus;
     UIController& hud = *UIController::instance;
     if (leads) {
-        hud.UpdateGameProgressText(true, "A car waits in this bay: walk in to wash it", waiting);
+        hud.UpdateGameProgressText(true, line, waiting);
     } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
         // Only its own card: another that has come up since stays.
         hud.DisableProgressBar();
@@ -81,14 +97,9 @@ void CarWasherManager::LeadToAWaitingCar() {
 }
 
 void CarWasherManager::WatchPlayersWashes(float delta) {
-    const auto isPlayersWash = [](const CarWashShed& shed) {
-        return shed.carAtWashPoint && shed.carAtWashPoint->isPlayersWash;
-    };
-    if (std::ranges::none_of(carWashShed, isPlayersWash)) {
-        return;
-    }
-    for (CarWashShed& shed : carWashShed) {
-        const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+    for (int i = 0; i < TotalShed(); ++i) {
+        CarWashShed& shed = carWashShed[i];
+        const Ref<CarWasherVehicle> car = GetCarInShed(i);
         if (!car || !car->isPlayersWash) {
             continue;
         }
@@ -121,15 +132,16 @@ void CarWasherManager::WatchThePlayersSpray(float delta) {
         return;
     }
     const CarWashShed& shed = carWashShed[playerAtShedIndex];
-    const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
-    if (!car || car->isCompleted || !shed.washerGun || !shed.washerGun->gunPicked || !shed.washerGun->isGunOn) {
+    const Ref<CarWasherVehicle> car = GetCarInShed(playerAtShedIndex);
+    // Sprayed or not, a share that has begun to rise and stands still means that the player looks for what is left.
+    if (!car || car->isCompleted || !shed.washerGun || !shed.washerGun->gunPicked || car->CleanPercentShown() == 0) {
         return;
     }
     if ((car->sprayedWithoutGainFor += delta) < kFruitlessSpraySeconds) {
         return;
     }
-    // Again while it still cleans nothing, so that the dirt stays lit up.
-    car->sprayedWithoutGainFor = 0;
+    // Again before the light fades, for as long as the share stands, so that what is left stays lit up.
+    car->sprayedWithoutGainFor = kFruitlessSpraySeconds - kRelightSeconds;
     car->ShowWhereTheDirtIs();
     CheckCarWasherProgress(playerAtShedIndex, true);
 }
@@ -165,12 +177,12 @@ void CarWasherManager::ShowWashBars() {
 
 Ref<Object> CarWasherManager::GuidancePlace(int index) const {
     const CarWashShed& shed = carWashShed[index];
-    const Ref<CarWasherVehicle> car = shed.carQueue.empty() ? nullptr : shed.carQueue.front();
+    const Ref<CarWasherVehicle> car = GetCarInShed(index);
     if (!GameController::instance->gameData.carwasherOpenStatus) {
         return nullptr;
     }
     // The car is waited for where it stops to be washed: the end of its way into the bay.
-    if (!car || car->vehicleStatus != CarWasherVehicleStatus::Washing) {
+    if (!car) {
         return shed.washPoints && shed.washPoints->ChildCount() > 0
                    ? Ref<Object>(&shed.washPoints->Child(shed.washPoints->ChildCount() - 1))
                    : nullptr;
@@ -192,11 +204,12 @@ std::string CarWasherManager::Guidance(int index) const {
     if (!GameController::instance->gameData.carwasherOpenStatus) {
         return "Open Car Washer From Store To Serve Customers";
     }
-    if (!shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
+    // The washed car backs out of the bay before the next one drives in.
+    const Ref<CarWasherVehicle> served = GetCarInShed(index);
+    if (!served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
         return "Car Washed! Wait For The Next Car";
     }
-    if (shed.carQueue.empty() || !shed.carQueue.front() ||
-        shed.carQueue.front()->vehicleStatus != CarWasherVehicleStatus::Washing) {
+    if (!served) {
         return "Wait For Car To Reach At Washer!";
     }
     const bool firstTime = [&] {
@@ -215,7 +228,7 @@ std::string CarWasherManager::Guidance(int index) const {
     if (shed.washerGun && shed.washerGun->gunPicked) {
         // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is,
         // and once the spray cleans no more, where the dirt is left.
-        const CarWasherVehicle& car = *shed.carQueue.front();
+        const CarWasherVehicle& car = *served;
         if (car.dirtLeftOn) {
             return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
                                Translate("Press 7, or Dirt, to see it in yellow"));

@@ -79,7 +79,7 @@ bool CarWasherManager::CheckShedHasMachine(int shedIndex) const {
 }
 
 bool CarWasherManager::CanStartWashing(int shedIndex) const {
-    return IsValidShed(shedIndex) && carWashShed[shedIndex].canStartAutoWash && carWashShed[shedIndex].carAtWashPoint;
+    return IsValidShed(shedIndex) && carWashShed[shedIndex].canStartAutoWash && GetCarInShed(shedIndex);
 }
 
 void CarWasherManager::StartAutoWashMachine(int shedIndex) {
@@ -137,7 +137,7 @@ void CarWasherManager::StopMachineOnWashComplete(int shedIndex) {
         shed.autoMachineControlSwitch->StopAutoCarWashMachine();
     }
     UpdatePlayMachineSound(false, shedIndex);
-    const Ref<CarWasherVehicle> car = shed.carAtWashPoint;
+    const Ref<CarWasherVehicle> car = GetCarInShed(shedIndex);
     if (!car) {
         return;
     }

@@ -118,10 +118,8 @@ void CarWasherManager::ShowCarDust() {
     if (!IsValidShed(playerAtShedIndex)) {
         return;
     }
-    for (const Ref<CarWasherVehicle>& car : carWashShed[playerAtShedIndex].carQueue) {
-        if (car && car->vehicleStatus == CarWasherVehicleStatus::Washing) {
-            car->HighlightTheDustPart();
-        }
+    if (const Ref<CarWasherVehicle> car = GetCarInShed(playerAtShedIndex)) {
+        car->HighlightTheDustPart();
     }
 }
 
@@ -131,11 +129,9 @@ void CarWasherManager::WatchNightfall() {
         return;
     }
     wasNight = night;
-    for (const CarWashShed& shed : carWashShed) {
-        for (const Ref<CarWasherVehicle>& car : shed.carQueue) {
-            if (car && car->vehicleStatus == CarWasherVehicleStatus::Washing) {
-                car->LightDirtByNight(night);
-            }
+    for (int i = 0; i < TotalShed(); ++i) {
+        if (const Ref<CarWasherVehicle> car = GetCarInShed(i)) {
+            car->LightDirtByNight(night);
         }
     }
 }

@@ -44,6 +44,8 @@ struct CarWashShed : LockBoard {
     Ref<Object> waterGunPickPoint;
     /// The cars given to this shed, in the order they came; at most two.
     std::vector<Ref<CarWasherVehicle>> carQueue;
+    /// The car that the bay serves: the one standing at its wash point, until it is washed. The bay's lines, its
+    /// worker and the player's hand-over all read it through CarWasherManager::GetCarInShed.
     Ref<CarWasherVehicle> carAtWashPoint;
     Ref<Object> trashContainer;
     Ref<Object> dustContainer;

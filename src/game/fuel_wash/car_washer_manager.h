@@ -180,7 +180,8 @@ private:
     /// A car that the player began to wash waits for them while they hold its bay's gun; one whose gun they have put
     /// down for a while goes to its washer.
     void WatchPlayersWashes(float delta);
-    /// A spray of the player's that has cleaned nothing for a while is told where the car's dirt is left.
+    /// A player whose gun has cleaned nothing for a while is told where the car's dirt is left, and it stays lit up
+    /// until the share rises again.
     void WatchThePlayersSpray(float delta);
     /// Lights the dirt of the cars being washed as night falls, and no more as day breaks.
     void WatchNightfall();

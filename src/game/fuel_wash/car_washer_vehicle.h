@@ -82,11 +82,11 @@ public:
     bool isPlayersWash = false;
     /// How long the player, whose car it is, has been without its bay's gun in hand.
     float playerAwayFor = 0;
-    /// How long the player's spray has run since the clean share last rose.
+    /// How long the player has held its bay's gun since the clean share last rose.
     float sprayedWithoutGainFor = 0;
     /// How long it has stood at one share in the player's hands.
     float shareStoodFor = 0;
-    /// Where most of its dirt is, once the player's spray has stopped cleaning it; none while it cleans.
+    /// Where most of its dirt is, once the player's gun has stopped cleaning it; none while it cleans.
     std::optional<CarPart> dirtLeftOn;
 
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
