@@ -814,6 +814,45 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     EXPECT_TRUE(RoomAt(0).IsRoomOccupied());
 }
 
+TEST(PlayRoomsOnDesert, TheGuestCardSaysWhatTheReceptionistDidWithTheGuestBefore) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    PrepareRoom(save, 0, RoomStatus::Dirty);
+    PrepareRoom(save, 1, RoomStatus::Dirty);
+    EmployForGood(save, EmployeeType::Receptionist);
+    Player player = Begin(save);
+    OpenMotel(player);
+    player.WalkTo("Lobby/ReceptionDesk", 3);
+    WaitForGuestAtDesk(player);
+    std::string shown = CustomerManager::instance->GetCustomerAtCounter()->customerName;
+    player.Wait(0.3f);
+    EXPECT_EQ(player.TextOf("GuestRequest/GuestName"), shown);
+    // The card, as it comes up for the next guest, first says what became of the one before, then asks for the next.
+    const auto nextCardSays = [&](const std::string& headline, const std::string& detail) {
+        player.WaitUntil(
+            "the card changes",
+            [&] { return player.Sees("GuestRequest") && player.TextOf("GuestRequest/GuestName") != shown; }, 120);
+        EXPECT_EQ(player.TextOf("GuestRequest/GuestName"), headline);
+        EXPECT_EQ(player.TextOf("GuestRequest/Stay"), detail);
+        shown = player.TextOf("GuestRequest/GuestName");
+    };
+    // With no room ready the receptionist turns the guest away.
+    nextCardSays(shown + " was turned away", "by your receptionist: no room was ready");
+    player.Picture("rooms_receptionist_turned_a_guest_away");
+
+    // Cleaned by hand, the room is kept while the player is in it and goes to the guest at the desk once they step
+    // out. Back at the desk, the player reads in turn what became of each guest meanwhile, the room's among them.
+    CleanByHand(player, 0);
+    player.WalkTo("Lobby/ReceptionDesk", 3);
+    player.WaitUntil(
+        "the room is given", [] { return RoomAt(0).IsRoomOccupied(); }, 120);
+    const std::string given = fmt::format("Room 101 was given to {}", RoomAt(0).currentCustomer->customerName);
+    player.WaitUntil(
+        "the card says to whom the room was given",
+        [&] { return player.Sees("GuestRequest") && player.TextOf("GuestRequest/GuestName") == given; }, 120);
+    EXPECT_EQ(player.TextOf("GuestRequest/Stay"), "by your receptionist");
+    player.Picture("rooms_receptionist_gave_the_cleaned_room");
+}
+
 TEST(PlayRoomsOnDesert, ADeclinedGuestsCarBacksStraightOutToTheAisleAndLeavesTheWayItCame) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     PrepareRoom(save, 0);

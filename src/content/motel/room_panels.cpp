@@ -9,10 +9,13 @@
 namespace {
 
 void BuildGuestRequest(MapSite& map, RoomPanels& panels) {
-    // Over the reception's own screen, where the room is given, and below the voyage's dial.
-    Object& card = kit::Card(map.panels, "GuestRequest", at::Top(0, 70, 300, 70), theme::kGlass);
+    // Over the reception's own screen, where the room is given, and below the voyage's dial; wide enough for the
+    // receptionist's news of a guest, which takes its two lines.
+    Object& card = kit::Card(map.panels, "GuestRequest", at::Top(0, 70, 380, 70), theme::kGlass);
     card.Add<DialogCard>(); // The toasts keep clear of it.
     card.Add<BelowReadouts>();
+    // The labels over people step out from under it, such as the receptionist's time on duty behind the desk.
+    card.Add<KeptInSight>();
     // Under every other panel, such as one opened while a guest waits.
     card.SetSiblingIndex(0);
     kit::Icon(card, "Icon", "🧳", at::Left(14, 0, 44, 44));

@@ -3,6 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/cleaner_manager.h"
@@ -12,6 +13,7 @@
 #include "game/motel/reception_ui_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/motel/room_panels.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/employee_rv.h"
@@ -44,9 +46,13 @@ void Receptionist::LookForWork() {
 void Receptionist::DoServingStep() {
     // The player may have served this guest meanwhile.
     if (currentCustomerAtCounter && currentCustomerAtCounter == CustomerManager::instance->GetCustomerAtCounter()) {
+        CustomerMovement& guest = *currentCustomerAtCounter;
         const Ref<Room> room = RoomManager::instance->GetEmptyRoom();
         if (!room) {
-            currentCustomerAtCounter->OnRejectRoomRequestReceptionist();
+            guest.OnRejectRoomRequestReceptionist();
+            RoomPanels::instance->TellStaffDeed(
+                fmt::format(fmt::runtime(Translate("{} was turned away")), guest.customerName),
+                Translate("by your receptionist: no cabin was ready"));
         } else if (room == RoomManager::instance->CurrentRoom()) {
             // Nobody is given the room that the player stands in, which the player must be told.
             UIController::instance->DisplayInstructions(
@@ -54,7 +60,13 @@ void Receptionist::DoServingStep() {
                                         : "A guest is waiting for this room. Step outside, and they can have it.");
             return;
         } else {
-            currentCustomerAtCounter->AssignRoomReceptionist();
+            guest.AssignRoomReceptionist();
+            if (guest.assignedRoom) {
+                RoomPanels::instance->TellStaffDeed(
+                    fmt::format(fmt::runtime(Translate("Cabin {} was given to {}")),
+                                guest.assignedRoom->roomProperties.roomDisplayNumber, guest.customerName),
+                    Translate("by your receptionist"));
+            }
         }
     }
     currentCustomerAtCounter.Reset();

@@ -8,6 +8,11 @@
 namespace {
 
 constexpr float kLongVoyage = 0.3f;
+/// Long enough to read both lines of the receptionist's news.
+constexpr float kNewsSeconds = 8;
+constexpr std::string_view kEndNews = "EndNews";
+/// Older news than these is of guests long gone.
+constexpr size_t kMostNews = 3;
 
 /// How many days' rent a stay brings.
 float DaysOfAStay() {
@@ -27,19 +32,57 @@ void RoomPanels::OnCreate() {
 
 void RoomPanels::UpdateCustomerRequest(std::string_view guest, std::string_view stayTime) {
     isRequested = true;
-    customerRequestPanel->SetActive(IsPlayerAboutTheReception());
-    Localize(customerName, guest);
-    Localize(stayTimeTxt, stayTime);
+    requestingGuest = guest;
+    requestedStay = stayTime;
+    ShowFront();
+    OnUpdate();
 }
 
 void RoomPanels::HideCustomerRequestPanel() {
     isRequested = false;
     customerRequestPanel->SetActive(false);
+    // News half read goes with the request that it came before.
+    if (isReadingNews) {
+        CancelCalls(kEndNews);
+        isReadingNews = false;
+        news.pop_front();
+    }
+}
+
+void RoomPanels::TellStaffDeed(std::string_view headline, std::string_view detail) {
+    news.push_back({std::string(headline), std::string(detail)});
+    if (news.size() > kMostNews) {
+        news.erase(news.begin() + (isReadingNews ? 1 : 0));
+    }
+}
+
+void RoomPanels::ShowFront() {
+    if (news.empty()) {
+        Localize(customerName, requestingGuest);
+        Localize(stayTimeTxt, requestedStay);
+    } else {
+        customerName->text = news.front().headline;
+        stayTimeTxt->text = news.front().detail;
+    }
+}
+
+void RoomPanels::EndNews() {
+    isReadingNews = false;
+    news.pop_front();
+    ShowFront();
+    OnUpdate();
 }
 
 void RoomPanels::OnUpdate() {
-    if (isRequested) {
-        customerRequestPanel->SetActive(IsPlayerAboutTheReception());
+    if (!isRequested) {
+        return;
+    }
+    const bool isAround = IsPlayerAboutTheReception();
+    customerRequestPanel->SetActive(isAround);
+    // Each piece of news is read from the first moment the player is about the reception to see it.
+    if (isAround && !news.empty() && !std::exchange(isReadingNews, true)) {
+        After(
+            kNewsSeconds, [this] { EndNews(); }, kEndNews);
     }
 }
 
