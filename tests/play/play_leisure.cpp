@@ -744,6 +744,26 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
             "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
     }
     const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
+    // Dry in hand before its customer is back, the bucket goes on the rack to wait, where the line said to take the
+    // clothes out of the dryer still; on the rack it waits for its customer, and is taken up again to hand over.
+    if (!customer->AvailableAtCounter()) {
+        EXPECT_EQ(Stranger::AreaLine(), "Put Your Bucket On The Clean Clothes Rack");
+        LaundaryCleanClothRack& rack = *laundry.cleanClothRacks.at(0);
+        player.WalkTo(rack, 1.5f).AimAt(rack).Wait(0.3f).Click().Wait(0.3f);
+        ASSERT_EQ(load->bucketContainerRef, Ref<Object>(&rack.GetObject()));
+        if (!customer->AvailableAtCounter()) {
+            EXPECT_EQ(Stranger::AreaLine(), "Wait For Customer To Arrive!");
+        }
+        player.WaitUntil(
+            "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
+        player.Wait(0.6f);
+        EXPECT_EQ(Stranger::AreaLine(), "Pick up the basket & point and click on the customer to hand over");
+        player.WalkTo(*load, 1.5f)
+            .AimAt(*load)
+            .Click()
+            .WaitUntil(
+                "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    }
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
     player.Wait(0.6f);

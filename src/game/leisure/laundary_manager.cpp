@@ -453,9 +453,13 @@ bool LaundaryManager::GuideTheBucketInHand() {
         ShowProgress("Point At The Customer And Click To Hand Over Your Bucket", customers.CurrentCustomerObject());
         return true;
     }
+    // Out of the dryer already, it waits on the rack for its customer, or in hand when the racks are full.
     const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
-    ShowProgress("Get Dry Clothes From Dryer And Place In Clean Clothes Rack",
-                 rack == cleanClothRacks.end() ? nullptr : Ref<Object>(&(*rack)->GetObject()));
+    if (rack == cleanClothRacks.end()) {
+        ShowProgress("Wait For Customer To Arrive!");
+    } else {
+        ShowProgress("Put Your Bucket On The Clean Clothes Rack", Ref<Object>(&(*rack)->GetObject()));
+    }
     return true;
 }
 
