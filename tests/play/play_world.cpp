@@ -1,15 +1,22 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "content/kit/figures.h"
 #include "content/kit/model_library.h"
 #include "content/kit/models.h"
 #include "content/kit/plots.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/graphics.h"
 #include "engine/render/lighting.h"
 #include "game/core/game_controller.h"
 #include "game/environment/environment_manager.h"
+#include "game/staff/employee.h"
+#include "support/grown_game.h"
 #include "support/model_sheet.h"
 #include "support/player.h"
+#include "support/story.h"
 
 namespace {
 
@@ -150,3 +157,31 @@ TEST(PlayWorldArt, EveryModelAndFigureHasAPicture) {
 }
 
 } // namespace
+
+TEST(PlayWorldOnDesert, TheWorkersAcrossTheRoadWalkOnTheWayAndNobodyBehindTheBusinesses) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    // The row of businesses across the road, and the fence behind it.
+    constexpr float kRoadSide = -32, kRowBack = -49.2f, kRowLeft = -60, kRowRight = 70;
+    constexpr float kOnTheWay = 0.6f;
+    std::set<std::string> offTheWay, behind;
+    for (int look = 0; look < 2 * 300; ++look) {
+        player.Wait(0.5f);
+        for (Employee* worker : Scene::FindAll<Employee>()) {
+            const Vec3 at = worker->Position();
+            const Ref<NavAgent> agent = worker->GetObject().Get<NavAgent>();
+            if (agent && agent->IsEnabled() && at.z < kRoadSide &&
+                !Navigation::Sample(at, kOnTheWay, Navigation::kAllFloors)) {
+                offTheWay.insert(fmt::format("{} at ({:.0f}, {:.0f})", worker->GetObject().name, at.x, at.z));
+            }
+        }
+        for (NavAgent* walker : Scene::FindAll<NavAgent>()) {
+            const Vec3 at = walker->GetObject().Position();
+            if (at.z < kRowBack && at.x > kRowLeft && at.x < kRowRight) {
+                behind.insert(fmt::format("{} at ({:.0f}, {:.0f})", walker->GetObject().name, at.x, at.z));
+            }
+        }
+    }
+    player.PictureFrom("world_desert_behind_the_businesses", {4, 30, -72}, {4, 0, -44});
+    EXPECT_TRUE(offTheWay.empty()) << fmt::format("{}", fmt::join(offTheWay, "; "));
+    EXPECT_TRUE(behind.empty()) << fmt::format("{}", fmt::join(behind, "; "));
+}

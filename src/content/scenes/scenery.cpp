@@ -63,7 +63,10 @@ void BuildNavigation(MapSite& map) {
     const float top = map.plots.floorHeights.back() + 3;
     // A tile of the mesh cannot join floors that lie above each other, so a row of tiles ends halfway up the stairs.
     const float halfwayUp = map.plots.rooms.front().origin.position.z + scenery::kStairwell.Middle(0).z;
-    const float near = halfwayUp - 4 * NavLayers::kTileCells * NavLayers::kCell;
+    // On the ship four rows of tiles reach the road; in the desert a fifth takes in the backs of the businesses across
+    // the road, up to the fence behind them, where their workers rest and work.
+    const int rowsToTheFront = map.isBeach ? 4 : 5;
+    const float near = halfwayUp - float(rowsToTheFront) * NavLayers::kTileCells * NavLayers::kCell;
     const Bounds bounds = map.isBeach ? Bounds{{-76, 17, near}, {80, top, 18}} : Bounds{{-76, -1, near}, {88, top, 16}};
     Navigation::Build(map.root, {bounds, groundFloor + 1.5f});
     carFloors.SetActive(false);
