@@ -26,6 +26,7 @@
 #include "game/progression/tutorial_guide.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/area_progress_bar.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
@@ -572,6 +573,24 @@ TEST(PlayCafe, AnOrderTakenAsTheShipDocksIsStillServed) {
         [&] { return customer->trayObj || (customer->foodBagRef && customer->foodBagRef->IsActive()); }, 60);
 }
 
+/// In the cooking view, the words on a card that shows lie clear of the machine's containers and the marker over them.
+void ExpectClearOfTheContainers(const Text& text, const BurgerMachine& machine) {
+    const Object& card = *text.GetObject().Parent();
+    if (!card.IsActiveInScene()) {
+        return;
+    }
+    const Rect rect = card.Get<UiRect>()->ScreenRect();
+    for (const CafeMachineContainer& container : machine.machineContainers) {
+        const Ref<Object> piece = BurgerMachine::TopPiece(container);
+        for (const float above : {0.0f, 0.15f, 0.3f}) {
+            const Vec3 at = (piece ? piece : container.containerParent)->Position() + Vec3{0, above, 0};
+            const Vec3 seen = Camera::Main()->WorldToScreen(at);
+            EXPECT_FALSE(rect.Contains({seen.x, seen.y}))
+                << card.name << " lies over a container or its marker: " << text.text;
+        }
+    }
+}
+
 /// The ship docking while the player cooks shuts the cafe under them: the cooking view says so, and that the order is
 /// still served; what they had stacked stays, and the burger that they finish goes to its customer.
 TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
@@ -588,6 +607,8 @@ TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
     EXPECT_TRUE(player.Reads("The cafe has closed, but this order is still served"))
         << "the cooking view does not say that the cafe has shut";
     EXPECT_FALSE(player.Reads("Stack from the bottom up"));
+    // Nor does the news of the arrival lie over what the player taps.
+    ExpectClearOfTheContainers(*UIController::instance->messages->instructionsText, machine);
     EXPECT_EQ(machine.stackedIngredients.size(), 2u) << "what the player stacked is gone";
     EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the player's order is gone from the view";
     const size_t made = machine.finalProductPlacer.size();
@@ -673,22 +694,8 @@ TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
     EXPECT_FALSE(idleChef()) << "the chef stands at the machine that the player cooks at";
     player.Picture(fmt::format("cafe_{}_cooking_view_clear", GetParam()));
 
-    const Camera& view = *Camera::Main();
     for (const Ref<Text>& text : {CafeHud::instance->machineProgressText, CafeHud::instance->cookingLineText}) {
-        const Object& card = *text->GetObject().Parent();
-        if (!card.IsActiveInScene()) {
-            continue;
-        }
-        const Rect line = card.Get<UiRect>()->ScreenRect();
-        for (const CafeMachineContainer& container : machine.machineContainers) {
-            const Ref<Object> piece = BurgerMachine::TopPiece(container);
-            for (const float above : {0.0f, 0.15f, 0.3f}) {
-                const Vec3 at = (piece ? piece : container.containerParent)->Position() + Vec3{0, above, 0};
-                const Vec3 seen = view.WorldToScreen(at);
-                EXPECT_FALSE(line.Contains({seen.x, seen.y}))
-                    << card.name << " lies over a container or its marker: " << text->text;
-            }
-        }
+        ExpectClearOfTheContainers(*text, machine);
     }
     player.Press("LeaveMachine").Wait(1.2f);
 }

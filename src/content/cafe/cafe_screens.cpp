@@ -84,6 +84,10 @@ void BuildMachinePanel(MapSite& map, CafeHud& hud) {
     IngredientRow(recipe, at::TopLeft(16, 108, 428, kIngredientSize.y), hud.recipeIngredientImages,
                   &hud.recipeIngredientTicks);
 
+    // Where the containers and the marker over the one to tap lie in the view, over the middle third of its height:
+    // the toasts keep clear of it.
+    AddRect(panel, "Containers", Place{.anchorMin = {0, 0.58f}, .anchorMax = {1, 0.91f}}).Add<DialogCard>();
+
     // Between the recipe and the leave button, clear of the containers above.
     Object& line = Hidden(kit::Card(panel, "Line", at::BottomLeft(492, 24, 528, 56), theme::kGlass, 14));
     line.Add<DialogCard>(); // The toasts keep clear of it.
