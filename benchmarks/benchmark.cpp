@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <span>
 
 #include "content/kit/plots.h"
 #include "content/scenes/scenes.h"
@@ -51,8 +52,17 @@ struct Figures {
     double simSpeedup = 0;
     double launchSeconds = 0;
     double saveStallMs = 0;
-    /// Frames a second inside each business that is not the motel's or a store's, by its plot's name.
-    std::vector<std::pair<std::string, double>> businessFps;
+    /// What a drawn frame costs in milliseconds of the game's own thread, and of all its threads with the renderer's:
+    /// a busy machine changes how long a frame takes far more than what it costs.
+    double gameMs = 0;
+    double cpuMs = 0;
+    /// Inside each business that is not the motel's or a store's, by its plot's name.
+    struct Business {
+        std::string name;
+        double fps = 0;
+        double cpuMs = 0;
+    };
+    std::vector<Business> businesses;
 };
 
 /// The businesses that came after the motel and its two stores; a map has only some of them.
@@ -142,6 +152,28 @@ void MeasureLaunch(Player& player, Figures& figures) {
     figures.launchSeconds = SecondsSince(launch);
 }
 
+/// The time that a clock of the game's CPU time reads, in milliseconds.
+double Milliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
+}
+
+/// The game's own thread's time: software OpenGL fills pixels on others, whose time depends on what else the machine
+/// is doing.
+double ThreadMilliseconds() {
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// The time of all the game's threads.
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double Mean(std::span<const double> values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
 void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
     player.GetOptions().window = true;
     player.Launch();
@@ -151,11 +183,14 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
     player.Wait(3);
     // Only the looks round are drawn in full and counted: the walks between them only take the player there, drawn as
     // seldom as under the loading panel, so that a round takes minutes on a busy machine rather than most of an hour.
-    std::vector<double> frames;
+    std::vector<double> frames, gameMs, cpuMs;
     Clock::time_point last = Clock::now();
+    double lastGame = 0, lastCpu = 0;
     const auto looking = [&](bool looks) {
         Graphics::CurrentSettings().hurry = !looks;
         last = Clock::now();
+        lastGame = ThreadMilliseconds();
+        lastCpu = ProcessMilliseconds();
     };
     player.GetOptions().afterFrame = [&] {
         Graphics::CurrentSettings().renderScale = 1;
@@ -163,6 +198,10 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
             return;
         }
         frames.push_back(SecondsSince(std::exchange(last, Clock::now())));
+        const double game = ThreadMilliseconds();
+        const double cpu = ProcessMilliseconds();
+        gameMs.push_back(game - std::exchange(lastGame, game));
+        cpuMs.push_back(cpu - std::exchange(lastCpu, cpu));
         figures.drawsMax = std::max(figures.drawsMax, Graphics::LastFrame().draws);
         figures.trianglesMax = std::max(figures.trianglesMax, Graphics::LastFrame().triangles);
     };
@@ -184,11 +223,14 @@ void MeasureDrawing(Player& player, const MapPlots& plots, Figures& figures) {
         LookRound(player);
         looking(false);
         const double seconds = std::accumulate(frames.begin() + std::ptrdiff_t(before), frames.end(), 0.0);
-        figures.businessFps.emplace_back(plot->name, double(frames.size() - before) / seconds);
+        figures.businesses.push_back(
+            {plot->name, double(frames.size() - before) / seconds, Mean(std::span(cpuMs).subspan(before))});
     }
     player.GetOptions().afterFrame = {};
     Graphics::CurrentSettings().hurry = false;
 
+    figures.gameMs = Mean(gameMs);
+    figures.cpuMs = Mean(cpuMs);
     std::ranges::sort(frames);
     figures.fps = double(frames.size()) / std::accumulate(frames.begin(), frames.end(), 0.0);
     figures.frameP99Ms = 1000 * frames[frames.size() * 99 / 100];
@@ -325,14 +367,6 @@ struct Surfaces {
 constexpr int kMaskSize = 512;
 constexpr int kSurfaceFrames = 120;
 
-/// The game's own thread's time, in milliseconds: software OpenGL fills pixels on others, whose time depends on what
-/// else the machine is doing.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return 1e3 * double(now.tv_sec) + 1e-6 * double(now.tv_nsec);
-}
-
 /// What the thing costs the game's thread a frame: the mean frame with it, less that without it, each without their
 /// slowest tenth, which only tells how busy the machine was.
 template <class Frame>
@@ -424,8 +458,9 @@ void Print(const Surfaces& surfaces) {
 }
 
 void PrintBusinesses(const std::string& map, const Figures& figures) {
-    for (const auto& [name, fps] : figures.businessFps) {
-        fmt::print("{}_{}_fps {:.1f}\n", ToLower(map), ToLower(name), fps);
+    for (const Figures::Business& business : figures.businesses) {
+        fmt::print("{0}_{1}_fps {2:.1f}\n{0}_{1}_cpu_ms {3:.1f}\n", ToLower(map), ToLower(business.name), business.fps,
+                   business.cpuMs);
     }
 }
 
@@ -553,8 +588,9 @@ int main(int argc, char** argv) try {
             const std::string name = ToLower(map);
             fmt::print(
                 "{0}_fps {1:.1f}\n{0}_frame_p99_ms {2:.1f}\n{0}_draws_max {3}\n{0}_triangles_max {4}\n"
-                "{0}_launch_seconds {5:.2f}\n",
-                name, figures.fps, figures.frameP99Ms, figures.drawsMax, figures.trianglesMax, figures.launchSeconds);
+                "{0}_launch_seconds {5:.2f}\n{0}_game_ms {6:.2f}\n{0}_cpu_ms {7:.1f}\n",
+                name, figures.fps, figures.frameP99Ms, figures.drawsMax, figures.trianglesMax, figures.launchSeconds,
+                figures.gameMs, figures.cpuMs);
             PrintBusinesses(map, figures);
         }
         return 0;
