@@ -453,9 +453,11 @@ TEST(PlayRoomsOnShip, TheDeskSaysWhyNobodyComesWhileSomeCabinsAreCleanAndItsDecl
     StandAtDesk(player);
     const ReceptionUIManager& reception = *ReceptionUIManager::Instance;
     const auto declineLooksReady = [&] { return reception.declineLook->color.r == reception.declineReadyColor.r; };
-    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-              "Nobody waits at the reception desk. Your cleaners are cleaning the cabins marked Dirty; passengers come "
-              "aboard once every cabin is clean");
+    const std::string title = player.TextOf("ReceptionPanel/Card/Title");
+    EXPECT_TRUE(
+        title.starts_with("Nobody waits at the reception desk. Your cleaners are cleaning the cabins marked "
+                          "Dirty; passengers come aboard once every cabin is clean (Cabins still Dirty: "))
+        << title;
     EXPECT_FALSE(declineLooksReady());
     player.Picture("rooms_beach_desk_while_cleaners_work");
     player.Press("ReceptionPanel/Decline");
@@ -484,7 +486,7 @@ TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne)
         return -1;
     };
     player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
-    EXPECT_TRUE(player.Reads("Passengers come aboard once every cabin is clean"));
+    EXPECT_TRUE(player.Reads("Passengers come aboard once every cabin is clean (Cabins still Dirty: 2)"));
     const int first = pointedRoom();
     ASSERT_TRUE(first == 0 || first == 1) << "the marker is on a dirty cabin's door";
     player.Picture("rooms_beach_dirty_cabin_marked");
@@ -493,6 +495,7 @@ TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne)
     ASSERT_EQ(RoomAt(first).GetRoomStatus(), RoomStatus::Ready);
     player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
     EXPECT_EQ(pointedRoom(), 1 - first) << "then on the one still dirty";
+    EXPECT_TRUE(player.Reads("Passengers come aboard once every cabin is clean (Cabins still Dirty: 1)"));
     CleanByHand(player, 1 - first);
     player.WaitUntil("boarding begins", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; });
 }

@@ -190,8 +190,8 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         }
     } else if (const std::string_view who = WhoHoldsTheDesk(); !who.empty()) {
         Localize(titleText, who);
-    } else if (const std::string_view noneComes = RoomManager::instance->WhyNoGuestComes(); !noneComes.empty()) {
-        titleText->text = Translate("Nobody waits at the reception desk") + ". " + Translate(noneComes);
+    } else if (const std::string noneComes = RoomManager::instance->SayWhyNoGuestComes(); !noneComes.empty()) {
+        titleText->text = Translate("Nobody waits at the reception desk") + ". " + noneComes;
     } else if (const std::string why = NoRoomReady(); !why.empty()) {
         titleText->text = Translate("Nobody waits at the reception desk") + ". " + why;
     } else {

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
@@ -342,6 +343,19 @@ std::string_view RoomManager::WhyNoGuestComes() const {
     return {};
 }
 
+std::string RoomManager::SayWhyNoGuestComes() const {
+    const std::string_view why = WhyNoGuestComes();
+    if (why.empty()) {
+        return {};
+    }
+    if (why != kWaitForCleanCabins && why != kCleanersAtWork) {
+        return Translate(why);
+    }
+    return fmt::format(
+        "{} ({})", Translate(why),
+        fmt::format(fmt::runtime(Translate("Cabins still Dirty: {}")), CountIn(rooms, RoomStatus::Dirty)));
+}
+
 void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (Reception::instance) {
         Reception::instance->SetPlayerAround(enable);
@@ -353,7 +367,7 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     } else if (const std::string_view why = WhyNoGuestComes(); !why.empty()) {
         // The dirty cabins are marked, whoever cleans them.
         const bool isCleaning = why == kWaitForCleanCabins || why == kCleanersAtWork;
-        hud.UpdateAreaProgressBar(why, {}, isCleaning ? DoorToClean(rooms) : nullptr);
+        hud.UpdateAreaProgressBar(SayWhyNoGuestComes(), {}, isCleaning ? DoorToClean(rooms) : nullptr);
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
     } else if (CountIn(rooms, RoomStatus::Ready) > 0) {

@@ -94,6 +94,8 @@ public:
     /// Why no guest comes to the reception now: the ship is at sea or waits for clean cabins, or the switch is off.
     /// Empty while guests come.
     std::string_view WhyNoGuestComes() const;
+    /// The same in the player's language, with how many cabins are still Dirty while boarding waits for them.
+    std::string SayWhyNoGuestComes() const;
     /// Offers the decor button if the player is in a room.
     void EnableDecorCollectionBtn();
 
