@@ -531,10 +531,10 @@ TEST(PlayLeisure, TheGymCountersPanelSaysOnTheWayOnlyWhileTheNextCustomerWalksUp
     const auto holder = [&](size_t slot) { return queue.slots.at(slot).queCustomerRef.As<GymCustomer>(); };
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
     player.WaitUntil(
-        "a customer at the counter and the next in line behind",
+        "a customer at the counter with a machine free for them, and the next in line behind",
         [&] {
-            return holder(0) && holder(0)->IsAtCounter() && holder(1) &&
-                   holder(1)->customerStatus == GymCustomerStatus::InQueue;
+            return holder(0) && holder(0)->IsAtCounter() && GymMachineManager::instance->GetFreeMachine(*holder(0)) &&
+                   holder(1) && holder(1)->customerStatus == GymCustomerStatus::InQueue;
         },
         300);
     player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel/Accept", 3);

@@ -15,6 +15,7 @@
 #include "game/cruise/voyage_manager.h"
 #include "game/fuel_wash/car_wash_offers.h"
 #include "game/fuel_wash/fuel_machine.h"
+#include "game/leisure/laundary_manager.h"
 #include "game/motel/room_trigger.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -694,8 +695,9 @@ TEST_P(PlayStoresGrown, AShutStoreSaysSoAndWhereItOpens) {
     }
 }
 
-/// In port the gym and the pool shut too, and say so, and that they open at sea.
-TEST(PlayStoresInPort, TheShutGymAndPoolSaySoAndWhenTheyOpen) {
+/// In port the gym and the pool shut too, and say so, and that they open at sea; the laundry, once its laundrymen have
+/// seen to what was left in it, says that it is shut and where it opens, rather than to take a bucket from the counter.
+TEST(PlayStoresInPort, TheShutGymPoolAndLaundrySaySoAndWhenTheyOpen) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
@@ -714,6 +716,14 @@ TEST(PlayStoresInPort, TheShutGymAndPoolSaySoAndWhenTheyOpen) {
         EXPECT_EQ(Stranger::AreaLine(), line);
         player.Picture(fmt::format("shut_in_port_{}", place));
     }
+    FastTravelTo(player, "Laundry");
+    player.HoldKey(Key::W, 1.5f);
+    player.WaitUntil(
+        "the laundrymen have seen to every bucket", [] { return LaundaryManager::instance->laundaryBuckets.empty(); },
+        900);
+    player.Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(), "Laundry is Closed. Open the laundry on the computer's home page.");
+    player.Picture("shut_in_port_Laundry");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayStoresGrown, testing::Values("Desert", "Beach"),

@@ -29,6 +29,7 @@ constexpr BusinessWording kWording{
 };
 
 constexpr float kChimeSeconds = 1;
+constexpr std::string_view kClosedLine = "Laundry is Closed. Open the laundry on the computer's home page.";
 
 template <class T>
 void Register(std::vector<Ref<T>>& list, T& item) {
@@ -526,6 +527,11 @@ bool LaundaryManager::GuideThePlayersLoad() {
     return true;
 }
 
+// Shut, a laundry that is ready to open: one still being prepared says what it lacks.
+bool LaundaryManager::IsShut() const {
+    return laundarySaveableData->isLaundaryReady && !laundarySaveableData->openStatus;
+}
+
 // With laundrymen at work, the buckets and the machines that are not the player's are theirs, and they see to each
 // within seconds: the line does not follow their steps, but stays on what the player may take on.
 bool LaundaryManager::GuideBesideTheLaundrymen() {
@@ -536,6 +542,10 @@ bool LaundaryManager::GuideBesideTheLaundrymen() {
         return bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef &&
                bucket->bucketContainerRef->Get<DirtyClothCounter>();
     });
+    if (waiting == laundaryBuckets.end() && IsShut()) {
+        ShowProgress(kClosedLine);
+        return true;
+    }
     ShowProgress("Your laundrymen are at work: take a bucket from the counter to wash one yourself",
                  waiting == laundaryBuckets.end() ? Ref<Object>(&dirtyClothCounters.front()->GetObject())
                                                   : Ref<Object>(&(*waiting)->GetObject()));
@@ -586,6 +596,9 @@ void LaundaryManager::CheckForLaundaryTutorialInstructions() {
         return;
     }
     if (laundaryBuckets.empty()) {
+        if (IsShut()) {
+            ShowProgress(kClosedLine);
+        }
         return;
     }
     if (std::ranges::any_of(laundaryBuckets, &LaundaryBucket::IsDry)) {

@@ -132,6 +132,7 @@ private:
     /// line that says so; false when they have none.
     bool GuideThePlayersLoad();
     /// With laundrymen at work and no load of the player's, what the player may take on; false with none at work.
+    bool IsShut() const;
     bool GuideBesideTheLaundrymen();
     void ShowProgress(std::string_view line, Ref<Object> place = nullptr);
 
