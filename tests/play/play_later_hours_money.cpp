@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 
 #include "engine/data/format.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_tree.h"
 #include "game/cafe/burger_machine.h"
@@ -18,6 +20,8 @@
 #include "game/progression/objective_types.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/theif_manager.h"
+#include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
@@ -348,6 +352,61 @@ TEST_P(PlayLaterHoursMoney, EveryChangeOfTheCashIsToldWhereItIsRead) {
         }
     }
     ledger.Check();
+}
+
+// A gang of four or more steals in one moment while the player keeps a till: each amount taken is read on the line of
+// money news long enough, however many come at once, and what the lines tell of is what the cash lost.
+TEST_P(PlayLaterHoursMoney, EachTheftOfAGangIsReadAtATill) {
+    constexpr size_t kGang = 4;
+    /// Long enough for a gang's news to take its turns on the line.
+    constexpr float kNewsSeconds = 40;
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    Begin(player, novice, Doing::KeepsATill);
+    TheifManager& thieves = *TheifManager::instance;
+    // A rich player's robbery brings three thieves or more; another at once makes the gang big enough.
+    while (thieves.totalThiefsSpawned.size() < kGang) {
+        thieves.Start(thieves.StartRobbery());
+        player.Wait(0.5f);
+    }
+    const std::vector<Ref<Theifcontroller>> gang = thieves.totalThiefsSpawned;
+    std::map<std::string, float> readFor;
+    float lastLook = Time::Now();
+    player.GetOptions().afterFrame = [&] {
+        const float now = Time::Now();
+        const Text& line = *UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::Out));
+        if (line.GetObject().Parent()->IsActiveInScene() && !line.text.empty()) {
+            for (const std::string& news : Split(line.Plain(), '\n')) {
+                readFor[news] += now - lastLook;
+            }
+        }
+        lastLook = now;
+    };
+    // Each is at the business it came to rob at one moment.
+    const int cashBefore = Cash();
+    for (const Ref<Theifcontroller>& thief : gang) {
+        NavAgent& agent = *thief->Get<NavAgent>();
+        agent.Warp(agent.Destination());
+    }
+    player.Frames(2);
+    const int lost = cashBefore - Cash();
+    // Guards fell them soon, and a felled thief goes.
+    std::vector<int> taken;
+    for (const Ref<Theifcontroller>& thief : gang) {
+        taken.push_back(thief->AmountStolen());
+    }
+    player.Picture(fmt::format("money_gang_{}", GetParam()));
+    player.Wait(kNewsSeconds);
+    player.GetOptions().afterFrame = nullptr;
+    int told = 0;
+    for (const int amount : taken) {
+        ASSERT_GT(amount, 0) << "each of the gang steals as he comes to a business";
+        const std::string theft = fmt::format("${} is Stolen! You have lost money to the thief.", amount);
+        EXPECT_GE(readFor[theft], kReadingSeconds) << "\"" << theft << "\" is read only " << readFor[theft] << " s";
+        told += readFor[theft] > 0 ? amount : 0;
+    }
+    EXPECT_EQ(told, lost) << "what the lines tell of is what the cash lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLaterHoursMoney, testing::Values("Desert", "Beach"),

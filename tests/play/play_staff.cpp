@@ -558,12 +558,17 @@ TEST(PlayStaff, TheThievesNewsIsReadWhateverComesWithIt) {
     thieves.Tell("Thief Killed.");
     EXPECT_TRUE(player.Reads("Stolen Money $750 Recovered!"));
     EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
-    // A fourth pushes out the first, so that a gang's news never fills the screen.
+    // A fourth waits until the first has had its time, so that a gang's news never fills the screen and none of it
+    // goes unread.
     thieves.Tell("$120 is Stolen! You have lost money to the thief.");
+    EXPECT_TRUE(player.Reads("Stolen Money $750 Recovered!"));
+    EXPECT_FALSE(player.Reads("$120 is Stolen! You have lost money to the thief."));
+    player.Wait(2.2f);
     EXPECT_FALSE(player.Reads("Stolen Money $750 Recovered!"));
     EXPECT_TRUE(player.Reads("$100 is Stolen! You have lost money to the thief."));
+    EXPECT_TRUE(player.Reads("$120 is Stolen! You have lost money to the thief."));
     // News that comes once the last has gone stands alone, and no toast takes its place.
-    player.Wait(4);
+    player.Wait(3);
     thieves.Tell("Thief Alert!");
     Toast("Wait for the customer!");
     EXPECT_EQ(player.TextOf("MoneyNews"), "Thief Alert!");

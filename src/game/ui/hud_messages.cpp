@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kInstructionSeconds = 3;
 constexpr std::string_view kHideInstruction = "HideInstruction";
-/// The most pieces of money news shown at once, so that a gang's thefts never fill the screen.
+/// The most pieces of money news shown at once, so that a gang's thefts never fill the screen; the rest wait.
 constexpr size_t kMoneyNewsLines = 3;
 /// How long money that went without a sale, as a theft, stays on its line: twice a toast's time, since the player is
 /// often busy at a pump or a till when it goes, and a toast's three seconds pass unread.
@@ -71,9 +71,14 @@ void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way) {
 void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way) {
     std::deque<News>& told = moneyNews.at(size_t(way));
     const float seconds = way == MoneyWay::Out ? kLossSeconds : kInstructionSeconds;
-    told.push_back({std::string(news), Time::Now() + seconds});
-    if (told.size() > kMoneyNewsLines) {
-        told.pop_front();
+    // The same words again, as a second thief's escape, are read once: shown, they stay their full time from now. Each
+    // amount is read, even the same twice, since each went from the cash.
+    const bool namesAmount = news.find('$') != std::string_view::npos;
+    const auto same = namesAmount ? told.end() : std::ranges::find(told, news, &News::english);
+    if (same == told.end()) {
+        told.push_back({std::string(news), seconds});
+    } else if (same->until > 0) {
+        same->until = Time::Now() + seconds;
     }
     ShowMoneyNews(way);
 }
@@ -88,23 +93,31 @@ void HudMessages::TurnOffMoneyNews() {
 void HudMessages::ShowMoneyNews(MoneyWay way) {
     std::deque<News>& told = moneyNews.at(size_t(way));
     const Ref<Text>& line = moneyNewsTexts.at(size_t(way));
-    while (!told.empty() && told.front().until <= Time::Now()) {
-        told.pop_front();
+    const float now = Time::Now();
+    std::erase_if(told, [now](const News& news) { return news.until > 0 && news.until <= now; });
+    // The pieces that wait for room on the line, as the fifth theft of a gang, start their time as they come up.
+    const size_t shown = std::min(told.size(), kMoneyNewsLines);
+    for (size_t i = 0; i < shown; ++i) {
+        if (told[i].until <= 0) {
+            told[i].until = now + told[i].seconds;
+        }
     }
     const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
     CancelCalls(hide);
-    BoxOf(line).SetActive(!told.empty());
-    if (told.empty()) {
+    BoxOf(line).SetActive(shown > 0);
+    if (shown == 0) {
         Localize(line, "");
         return;
     }
     std::string lines = told.front().english;
-    for (size_t i = 1; i < told.size(); ++i) {
+    float firstToGo = told.front().until;
+    for (size_t i = 1; i < shown; ++i) {
         lines += "\n" + told[i].english;
+        firstToGo = std::min(firstToGo, told[i].until);
     }
     Localize(line, lines);
     After(
-        told.front().until - Time::Now(), [this, way] { ShowMoneyNews(way); }, hide);
+        firstToGo - now, [this, way] { ShowMoneyNews(way); }, hide);
 }
 
 void UIController::DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type) {

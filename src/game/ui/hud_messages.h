@@ -47,7 +47,7 @@ class HudMessages : public Component {
 public:
     void TurnOffInstruction();
     /// Adds a piece of news to the line of money news that came in, or that went out, which no other toast writes
-    /// over: each stays its full time.
+    /// over: each stays its full time, and one that finds the line full waits its turn.
     void TellMoneyNews(std::string_view news, MoneyWay way);
     /// Takes the lines of money news down at once.
     void TurnOffMoneyNews();
@@ -74,12 +74,15 @@ public:
     std::vector<Sprite> savingNotificationImgs;
 
 private:
-    /// Shows the money news of one way still within its time, the oldest first, and takes its line down once none is.
+    /// Shows the money news of one way still within its time, the oldest first and as many as the line holds, and takes
+    /// its line down once none is left.
     void ShowMoneyNews(MoneyWay way);
 
     struct News {
         std::string english;
-        /// When it goes, on the game's clock.
+        /// How long it stays once it shows.
+        float seconds = 0;
+        /// When it goes, on the game's clock; none while it waits for room on its line.
         float until = 0;
     };
     std::array<std::deque<News>, 2> moneyNews;
