@@ -37,6 +37,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/counter_panel.h"
+#include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/employee_rv.h"
 #include "game/ui/bank_close_offer.h"
@@ -651,6 +652,75 @@ TEST(PlayScreens, TheSavingNoticeAndTheCashChangeKeepClearOfTheCardsUnderThem) {
         const Rect change = player.Find(amount).Get<UiRect>()->ScreenRect();
         EXPECT_GE(change.min.y, notices.max.y) << amount << " lies over the top of the column of notices";
     }
+}
+
+/// Whether two rectangles of the window share any of it.
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Over the computer the saving notice leaves the computer's name in sight and the amount that the cash changes by the
+// home page's buttons; the reception's camera offer stands below the objectives however many lines they have.
+TEST(PlayScreens, TheHudsCardsLeaveWhatTheyWouldLieOnInSight) {
+    // The gym's first objective has seven tasks, which reach down past the camera offer's usual place.
+    Player player =
+        Begin(PreparedSave::Named("desert_after_tutorial")
+                  .Set("_gameData", "playerLevel", 3)
+                  .Set("ObjectivesData", "currentObjectiveId", "Objective_Gym_1")
+                  .Set("ObjectivesData", "currentObjectiveTasks", Value::List())
+                  .Edit<SuperStoreSavableData>(SuperStoreSavableData::kFileName, [](SuperStoreSavableData& store) {
+                      // Enough for the reception's cameras to be offered.
+                      store.servedCustomerCount = 20;
+                  }));
+    player.Wait(2).Tap(Key::Tab).WaitToSee("Computer", 2);
+    GameController::instance->SaveData(false);
+    player.WaitToSee("SavingNotice", 2).Wait(0.5f);
+    const Rect notice = player.Find("SavingNotice").Get<UiRect>()->ScreenRect();
+    for (const char* words : {"Computer/Header/BusinessName", "Computer/Pages"}) {
+        EXPECT_FALSE(Meet(notice, player.Find(words).Get<UiRect>()->ScreenRect()))
+            << "the saving notice lies on " << words;
+    }
+    UIController::instance->UpdateCurrency(10);
+    player.Frames(2).Picture("screens_computer_saving_and_cash");
+    const Rect change = player.Find("Amounts/CashChange").Get<UiRect>()->ScreenRect();
+    for (const char* button : {"MoneyOutButton", "Computer/Pages/Home/Themes"}) {
+        EXPECT_FALSE(Meet(change, player.Find(button).Get<UiRect>()->ScreenRect()))
+            << "the cash's change lies on " << button;
+    }
+    player.Tap(Key::Tab).Wait(1);
+
+    const Object& tasks = player.Find("Objectives/Panel/Rows");
+    player.WaitUntil(
+        "every task of the objective shows", [&] { return std::ranges::all_of(tasks.Children(), &Object::IsActive); },
+        120);
+    player.WalkTo("Lobby/CctvStation").Wait(0.5f).Picture("screens_cctv_offer_below_objectives");
+    ASSERT_TRUE(player.Sees("CctvOffer"));
+    EXPECT_FALSE(Meet(player.Find("CctvOffer").Get<UiRect>()->ScreenRect(),
+                      player.Find("Objectives/Panel").Get<UiRect>()->ScreenRect()))
+        << "the camera offer lies on the objectives";
+}
+
+// Standing beside a worker, here the guard that a station offers, the player reads the worker's tag at a size that
+// reads, where it filled the view.
+TEST(PlayScreens, AWorkersTagCloseUpKeepsToASizeThatReads) {
+    // Of the window's width and height, as the tags are drawn.
+    constexpr Vec2 kMostOfTheWindow{0.3f, 0.12f};
+    Player player = Begin(PreparedSave::Named("desert_after_tutorial").Set("_gameData", "playerLevel", 3));
+    const Object& tag = player.Find("HireSecurityGuard/Offer");
+    player.WalkTo("HireSecurityGuard", 1.2f).AimAt(tag.Position()).Wait(0.5f);
+    player.Picture("screens_worker_tag_close_up");
+    // It turns to face the player, who sees it square on.
+    const Camera& camera = *Camera::Main();
+    const Canvas& plate = *tag.Get<Canvas>();
+    const Vec2 half = plate.worldSize / plate.unitsPerMetre / 2.0f * Vec2(tag.WorldScale());
+    const Vec3 across = camera.WorldToScreen(tag.Position() + camera.GetObject().Right() * half.x);
+    const Vec3 up = camera.WorldToScreen(tag.Position() + camera.GetObject().Up() * half.y);
+    const Vec3 middle = camera.WorldToScreen(tag.Position());
+    ASSERT_GT(middle.z, 0) << "the tag is behind the player";
+    const Vec2 seen{2 * Length(Vec2(across) - Vec2(middle)), 2 * Length(Vec2(up) - Vec2(middle))};
+    const Vec2 most = Screen::Size() * kMostOfTheWindow + Vec2(1);
+    EXPECT_LE(seen.x, most.x) << "the tag takes " << seen.x << " of " << Screen::Size().x;
+    EXPECT_LE(seen.y, most.y) << "the tag takes " << seen.y << " of " << Screen::Size().y;
 }
 
 // News of money lost, as a theft or wages, reads in the colour of loss, and what comes back in the colour of cash, each

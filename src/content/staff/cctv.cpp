@@ -12,6 +12,7 @@
 #include "game/player/layers.h"
 #include "game/staff/cctv_camera.h"
 #include "game/staff/cctv_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void BuildPurchasePanel(CctvUIManager& cctv, Object& pages) {
 /// A card beside the crosshair, like the HUD's other offers.
 void BuildStationPanel(CctvUIManager& cctv, Object& layer) {
     Object& panel = kit::FloatingCard(layer, "CctvOffer", at::Center(-210, 40, 330, 240));
+    panel.Add<BelowReadouts>(); // Such as the objectives as they grow.
     panel.SetActive(false);
     kit::PopsIn(panel);
     cctv.cctvRVPanel = panel;

@@ -30,7 +30,7 @@ void OnPress(Button& button, ExternalThemeManager& themes, Action action) {
 
 void BuildComputerButton(MapSite& map, ExternalThemeManager& themes) {
     Object& home = ComputerPage(map, PcTab::Home);
-    Object& slot = AddRect(home, "Themes", at::TopRight(0, 0, kThemesButton.x, kThemesButton.y));
+    Object& slot = AddRect(home, "Themes", at::TopRight(0, kPageBelowAmounts, kThemesButton.x, kThemesButton.y));
 
     Button& preview = kit::TextButton(slot, "ThemesButton", "Motel themes", Place::Fill(), theme::kAccent);
     kit::Icon(preview.GetObject(), "Icon", kThemesIcon, at::Left(14, 0, 32, 32));

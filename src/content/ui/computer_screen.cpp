@@ -21,7 +21,6 @@ constexpr float kHeaderHeight = 64;
 constexpr Color kLostColour = Color::Hex(0xff9484);
 /// Beside the themes' button, which holds the home page's top right corner.
 constexpr float kMoneyOutRight = 316;
-constexpr float kSidebarWidth = 196;
 constexpr int kLongestName = 20;
 /// A business's card on the home page, which scrolls when a map has more than fit.
 constexpr Vec2 kCardSize{300, 446};
@@ -96,7 +95,7 @@ void BuildFrame(const HudSite& site, PcPanel& pc) {
     hud.pcClickPanel = screen;
     AddRect(screen, "Wallpaper").Add<Image>(theme::kCard.Shaded(0.92f)).bottomColor = theme::kCard.Shaded(0.76f);
 
-    Place side = Place::Left(kSidebarWidth);
+    Place side = Place::Left(kComputerSidebarWidth);
     side.size.y = -kHeaderHeight;
     side.offset.y = -kHeaderHeight / 2;
     Object& sidebar = AddRect(screen, "Sidebar", side);
@@ -104,7 +103,7 @@ void BuildFrame(const HudSite& site, PcPanel& pc) {
     sidebar.Add<Layout>(Layout::Kind::Column, 8.0f, Margins::All(12));
     BuildHeader(site, screen, pc);
 
-    Object& pages = AddRect(screen, "Pages", Place::Fill({kSidebarWidth + 14, kHeaderHeight + 14, 14, 14}));
+    Object& pages = AddRect(screen, "Pages", Place::Fill({kComputerSidebarWidth + 14, kHeaderHeight + 14, 14, 14}));
     // A short toast shows in the header, clear of the page.
     pages.Add<DialogCard>().coversTheHud = true;
     for (const TabPlan& plan : kTabs) {
@@ -222,8 +221,8 @@ void BuildMoneyOut(const HudSite& site, Object& page) {
     screen.nothingLost = kit::Label(dialog.body, "NothingLost", "Nothing has gone to thieves, wages or orders yet.",
                                     Place::Fill(), {.color = theme::kMuted})
                              .GetObject();
-    Button& open =
-        kit::TextButton(page, "MoneyOutButton", "Money out", at::TopRight(kMoneyOutRight, 0, 170, 56), theme::kQuiet);
+    Button& open = kit::TextButton(page, "MoneyOutButton", "Money out",
+                                   at::TopRight(kMoneyOutRight, kPageBelowAmounts, 170, 56), theme::kQuiet);
     open.onClick.Connect(&screen, &MoneyOutPanel::Show);
 }
 

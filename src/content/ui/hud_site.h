@@ -6,6 +6,9 @@
 #include "content/ui/ui_content.h"
 #include "game/ui/ui_controller.h"
 
+/// The width of the computer's list of pages, down its side.
+inline constexpr float kComputerSidebarWidth = 196;
+
 struct HudSite {
     MapSite& map;
     UIController& hud;

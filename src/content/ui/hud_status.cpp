@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kBarHeight = 48;
 constexpr float kQuestWidth = 330;
+/// The saving notice over the computer, as narrow as its list of pages, is tall enough for two lines.
+constexpr float kNoticeOverScreens = 64;
 constexpr Color kLossText = Color::Hex(0xff9484);
 /// The widest a toast grows: between the objectives on the left and the notices on the right, and clear of the
 /// amount that the cash changed by, on the narrowest canvas.
@@ -126,6 +128,9 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
     Object& side = AddRect(site.map.system, "SavingSide");
     side.Add<ReadsAsWhatItLiesOver>();
     Object& place = AddRect(side, "SavingPlace", at::BottomLeft(theme::kEdge, 104, 290, 44));
+    // Over the computer, at the foot of its list of pages, clear of its name and its pages' words, on two lines there.
+    place.Add<PlaceOverScreens>().overScreens =
+        at::BottomLeft(theme::kEdge, theme::kEdge, kComputerSidebarWidth - 2 * theme::kEdge, kNoticeOverScreens);
     // Clear of a dialog's buttons, such as the pause panel's, whose Save brings it in.
     place.Add<ClearOfDialogs>();
     Object& notice = kit::Card(place, "SavingNotice", Place::Fill(), theme::kGlass, 22);
@@ -140,6 +145,7 @@ void BuildSavingNotice(const HudSite& site, HudMessages& messages) {
     messages.savingProgressMark = spinner;
     messages.savingNotificationText =
         kit::Label(notice, "SavingText", "", Place::Fill({52, 2, 12, 2}), {.size = 18, .align = Anchor::kLeft});
+    messages.savingNotificationText->wrap = true;
     messages.savingNotificationImgs = {Sprite::Pictogram("💾"), Sprite::Pictogram("⚠️"), Sprite::Pictogram("✅")};
     messages.savingNotification = MakeSlide(notice, {-330, 0});
 }

@@ -42,6 +42,10 @@ Object& WalkingControls(MapSite& map);
 /// manager on an object that is always active, not on the page.
 Object& ComputerPage(MapSite& map, PcTab tab);
 
+/// How far down a page's top right corner its buttons begin, clear of the amounts that the cash and the Blitz change
+/// by, which pop up just under the header's purses.
+inline constexpr float kPageBelowAmounts = 16;
+
 /// The empty page of a tab of the management screen (0 the staff, 1 hiring), which `controller` will run.
 Object& ManagementPage(MapSite& map, int tab, ManagementTabUI& controller);
 

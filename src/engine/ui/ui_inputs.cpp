@@ -175,8 +175,15 @@ void UiInputs::NoteParts(const Object& object) {
 
 void UiInputs::AddChildren(const Object& object) {
     Seen& entry = Entry(object);
-    if (!std::exchange(entry.hasChildren, true)) {
-        entry.children = {uint32_t(children.size()), uint32_t(object.ChildrenInPlace().size())};
-        children.insert(children.end(), object.ChildrenInPlace().begin(), object.ChildrenInPlace().end());
+    if (std::exchange(entry.hasChildren, true)) {
+        return;
+    }
+    entry.children = {uint32_t(children.size()), uint32_t(object.ChildrenInPlace().size())};
+    children.insert(children.end(), object.ChildrenInPlace().begin(), object.ChildrenInPlace().end());
+    // Laying out skips a hidden child, yet showing it lays the others out anew, as a list's next row does.
+    for (const Object* child : object.ChildrenInPlace()) {
+        if (!child->IsActive()) {
+            Entry(*child);
+        }
     }
 }

@@ -22,6 +22,9 @@ constexpr float kGap = 6;
 constexpr float kEdge = 4;
 /// The share of a bubble that the HUD may hide before it is better not drawn.
 constexpr float kMostHidden = 0.25f;
+/// The most of the window's width and height that a bubble over a person or a thing may take, seen close up: as large
+/// as it reads well, and never filling the view.
+constexpr Vec2 kMostOfTheWindow{0.3f, 0.12f};
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -257,6 +260,8 @@ void KeptInSight::OnDisable() {
 void ClearOfHud::OnEnable() {
     home = GetObject().LocalPosition();
     movedTo.reset();
+    homeScale = GetObject().LocalScale();
+    scaledTo.reset();
 }
 
 Vec3 ClearOfHud::HomePosition() const {
@@ -266,6 +271,22 @@ Vec3 ClearOfHud::HomePosition() const {
 
 void ClearOfHud::OnDisable() {
     Show();
+    if (scaledTo) {
+        GetObject().SetLocalScale(homeScale);
+        scaledTo.reset();
+    }
+}
+
+void ClearOfHud::KeepSize() {
+    Object& bubble = GetObject();
+    if (scaledTo && bubble.LocalScale() != *scaledTo) {
+        homeScale = bubble.LocalScale(); // Whoever sized it last chose its size.
+    }
+    const Vec3 scale = homeScale * shrink;
+    if (bubble.LocalScale() != scale) {
+        bubble.SetLocalScale(scale);
+    }
+    scaledTo = scale;
 }
 
 void ClearOfHud::Show() {
@@ -302,6 +323,7 @@ void ClearOfHud::OnLateUpdate() {
     const bool isHome = bubble.LocalPosition() == home;
     const Vec3 at = isHome ? bubble.Position() : bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
     const std::optional<Vec3> place = ClearPlace(at);
+    KeepSize();
     if (!place) {
         // Those already out stay out, rather than being drawn again and put out again in every frame; they are looked
         // for again only once a rectangle has come or gone.
@@ -351,6 +373,7 @@ std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
 }
 
 std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at) {
+    shrink = 1;
     const Vec3 seen = camera.WorldToScreen(at);
     if (seen.z <= 0 || seen.z > canvas.cullDistance) {
         return at;
@@ -362,7 +385,11 @@ std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas&
     if (across <= 0 || up <= 0) {
         return at;
     }
-    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f * Vec2(across, up);
+    Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f * Vec2(across, up);
+    // Close up, as a worker's tag beside the player, it keeps to a size that reads.
+    const Vec2 largest = Screen::Size() * kMostOfTheWindow / 2.0f;
+    shrink = std::min({1.0f, largest.x / half.x, largest.y / half.y});
+    half *= shrink;
     Rect shown{Vec2(seen) - half, Vec2(seen) + half};
     const Rect window{{}, Screen::Size()};
     if (!Overlap(shown, window)) {
@@ -658,6 +685,21 @@ void ClearOfDialogs::OnLateUpdate() {
     }
     rect.place.offset = home;
     movedTo.reset();
+}
+
+void PlaceOverScreens::OnLateUpdate() {
+    const bool isOverAScreen = std::ranges::any_of(Roster<DialogCard>::All(), &DialogCard::coversTheHud);
+    if (isOverAScreen == usual.has_value()) {
+        return;
+    }
+    UiRect& rect = *Get<UiRect>();
+    if (isOverAScreen) {
+        usual = rect.place;
+        rect.place = overScreens;
+    } else {
+        rect.place = *std::exchange(usual, std::nullopt);
+    }
+    ThisFrame::Forget();
 }
 
 void ReadsAsWhatItLiesOver::OnLateUpdate() {

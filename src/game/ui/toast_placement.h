@@ -6,6 +6,7 @@
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_inputs.h"
+#include "engine/ui/ui_rect.h"
 
 class Camera;
 class Canvas;
@@ -46,7 +47,8 @@ public:
 
 /// A bubble in the world over a person or a thing, seen from afar, that steps aside from under the parts of the HUD
 /// kept in sight, by as little as it can, so that the player sees where it is. One that finds no room, as a label
-/// seen close up, is not drawn while the HUD would hide it.
+/// seen close up, is not drawn while the HUD would hide it. Close up, as a worker's tag beside the player, it is drawn
+/// smaller, so that it never fills the view.
 class ClearOfHud : public Component {
 public:
     /// Where it stands in its own place, in the world, as while it has not stepped aside.
@@ -81,6 +83,8 @@ private:
     Ref<Canvas> Plate();
     /// Draws again what it put out.
     void Show();
+    /// Sizes it as its place was worked out: as it was put, or smaller close up.
+    void KeepSize();
 
     Ref<Canvas> plate;
     /// UiRect::Revision() when the plate was last looked for, and when the plates were put out.
@@ -96,6 +100,11 @@ private:
     Vec3 home;
     /// Where it was moved to, while it is out of its place.
     std::optional<Vec3> movedTo;
+    /// What its size as it was put is multiplied by, seen where it was last placed from; its local scale as it was
+    /// put, and the scale it was given.
+    float shrink = 1;
+    Vec3 homeScale{1};
+    std::optional<Vec3> scaledTo;
 };
 
 /// Keeps a card of the HUD where it was put, unless a part kept in sight that stands higher lies there, such as the
@@ -150,6 +159,20 @@ private:
     std::optional<Vec2> movedTo;
     /// The size of its words as they were put; none before they are first kept within a width.
     float usualSize = 0;
+};
+
+/// Takes a place of its own while a screen covers the HUD, such as the foot of the computer's list of pages, where
+/// it lies over none of the screen's words, and its usual place again once the screen closes.
+class PlaceOverScreens : public Component {
+public:
+    /// Its place while a screen covers the HUD.
+    Place overScreens;
+
+    void OnLateUpdate() override;
+
+private:
+    /// Its place as it was put, while it stands over a screen.
+    std::optional<Place> usual;
 };
 
 /// Lays out what it holds from the right while what that lies over reads from the right: a screen that covers the HUD,
