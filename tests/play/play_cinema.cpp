@@ -204,7 +204,12 @@ int SellTicket(Player& player, const std::string& picture = {}) {
     const CinemaCustomer& customer = *Waiting();
     const int hall = customer.sessionId;
     const std::string seat = customer._seatId;
+    // Under the order that the customer asks for, the window's screen says the player's next step to the ticket.
+    const Text& step = *Counter().ticketStep;
     if (!player.Sees("SessionsSeatsPanel")) {
+        if (!picture.empty()) {
+            EXPECT_EQ(step.text, "Pick the hall, then the seat");
+        }
         player.Wait(1.1f).Press("Session" + std::to_string(hall));
     }
     const Image& look = *TicketsManager::instance->seatsButtons.at(customer._seatIndex);
@@ -216,6 +221,7 @@ int SellTicket(Player& player, const std::string& picture = {}) {
         EXPECT_FALSE(player.Find("Seat" + seat + "/Highlight").Get<Image>()) << "a ring looks like a choice";
         EXPECT_EQ(look.color, panels.seatAvailableColour);
         EXPECT_EQ(panels.confirmSeatLook->color, panels.confirmWaitingColour);
+        EXPECT_EQ(step.text, "Pick the seat, then Confirm");
         player.Wait(0.3f).Picture(picture + "_asked");
         player.Press("ConfirmSeat");
         EXPECT_EQ(player.Toast(), "Select your seat first!");
@@ -225,6 +231,7 @@ int SellTicket(Player& player, const std::string& picture = {}) {
         EXPECT_EQ(look.color, panels.seatSelectedColour);
         EXPECT_GT(look.color.b, look.color.r) << "a chosen seat is blue, not the red of a warning";
         EXPECT_EQ(panels.confirmSeatLook->color, panels.confirmReadyColour);
+        EXPECT_EQ(step.text, "Confirm to sell the ticket");
         player.Wait(0.3f).Picture(picture);
     }
     player.Press("ConfirmSeat");

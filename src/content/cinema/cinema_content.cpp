@@ -137,6 +137,7 @@ void AddPosScreen(CinemaCounter& counter, Object& desk) {
     counter.movieOrderName =
         kit::Readout(glass, "Order", "", Place::Fill({84, 60, 10, 90}), {.size = 24, .align = Anchor::kLeft});
     counter.movieOrderName->wrap = true;
+    counter.ticketStep = kit::Label(glass, "Step", "", Place::Bottom(32, 56, 12), {.size = 24});
     counter.subTotal =
         kit::Readout(glass, "Total", "", Place::Bottom(40, 14, 12), {.size = 30, .color = theme::kCashText});
 }

@@ -109,6 +109,7 @@ void CinemaCounter::ShowCustomerWish() const {
     tickets.MovieNameForSeatBookingTrext->text =
         waiting ? waiting->_seatId + " " + MoviesManager::instance->GetMovieTitle(waiting->movieCatId, waiting->movieId)
                 : "";
+    ShowTicketStep();
 }
 
 void CinemaCounter::OnInteract() {
@@ -180,6 +181,7 @@ void CinemaCounter::OnCompleteLeaveToCounter() {
     Controlsmanager::instance->ActivateControls(true, kCinemaWalkingSpeed);
     UIController::instance->EnableFPSPanel(true, true);
     CinemaCounterManager::Instance->playerAtCounterId = -1;
+    ShowTicketStep();
     inUse = false;
     if (cashier) {
         cashier->BackToWork();

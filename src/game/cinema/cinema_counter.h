@@ -37,6 +37,8 @@ public:
     Ref<Text> subTotal;
     Ref<Text> ticketText;
     Ref<Object> tcketline;
+    /// Under the order, the player's next step towards the ticket while the player serves here.
+    Ref<Text> ticketStep;
     Ref<Image> movieIcon;
     float customerSubTotal = 0;
 
@@ -96,6 +98,8 @@ public:
 
     // The sale.
     void SetCustomerOrderOnCounterCanvas();
+    /// Says under the order what the player does next for the ticket: pick the hall, the seat, or confirm.
+    void ShowTicketStep() const;
     void ClearPosScreen();
     void OnAcceptCustomer();
     void OnAcceptCustomerByCashier();

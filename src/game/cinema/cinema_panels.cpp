@@ -192,6 +192,9 @@ void CinemaPanels::ShowConfirmLook() {
     if (confirmSeatLook) {
         confirmSeatLook->color = previousSelectedSet != -1 ? confirmReadyColour : confirmWaitingColour;
     }
+    if (const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter()) {
+        counter->ShowTicketStep();
+    }
 }
 
 void CinemaPanels::OnConfirmOrderOfMovieTicket() {
@@ -223,6 +226,9 @@ void CinemaPanels::BackToSessionsScreen() {
     // Back to the list, so that a customer who wants another hall can still be served.
     tickets.sessionsSeatsPanel->SetActive(false);
     tickets.counterSessionsPanel->SetActive(true);
+    if (const CinemaCounter* counter = CinemaCounterManager::Instance->PlayerCounter()) {
+        counter->ShowTicketStep();
+    }
 }
 
 void CinemaPanels::OnDeclineCustomerOrder() {

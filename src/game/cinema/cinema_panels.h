@@ -50,6 +50,7 @@ public:
     void OnSelectSeat(int seatId);
     /// No seat is chosen, and none looks chosen: as the seat map opens for a customer, and once they are served.
     void ForgetSeatChoice();
+    bool HasSeatChoice() const { return currentSelectedSeatIndex != -1; }
     void OnConfirmOrderOfMovieTicket();
     void BackToSessionsScreen();
     void OnDeclineCustomerOrder();

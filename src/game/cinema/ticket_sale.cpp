@@ -82,6 +82,26 @@ void CinemaCounter::SetCustomerOrderOnCounterCanvas() {
         tcketline->SetActive(true);
     }
     subTotal->text = Translate(fmt::format("Total:${}", customerSubTotal));
+    ShowTicketStep();
+}
+
+void CinemaCounter::ShowTicketStep() const {
+    if (!ticketStep) {
+        return;
+    }
+    // The order shows the customer's wish at once; the ticket is the player's to make, a step at a time.
+    std::string_view step;
+    if (IsPlayerHere() && CustomerToServe()) {
+        const bool isOpenAir = ticketCounterState == TicketCounterState::openAirTicketCounter;
+        if (!TicketsManager::instance->sessionsSeatsPanel->IsActive()) {
+            step = isOpenAir ? "Pick the open-air parking, then the spot" : "Pick the hall, then the seat";
+        } else if (!CinemaPanels::instance->HasSeatChoice()) {
+            step = isOpenAir ? "Pick the spot, then Confirm" : "Pick the seat, then Confirm";
+        } else {
+            step = "Confirm to sell the ticket";
+        }
+    }
+    Localize(ticketStep, step);
 }
 
 void CinemaCounter::ClearPosScreen() {
@@ -97,6 +117,7 @@ void CinemaCounter::ClearPosScreen() {
         tcketline->SetActive(false);
     }
     customer = nullptr;
+    ShowTicketStep();
     if (IsPlayerHere()) {
         TicketsManager::instance->ResetSeatButtons();
     }

@@ -245,6 +245,7 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
         ShowSeatLook(i, IsSeatAvailable(kSeatNames[i], sessionId));
     }
     AniamteSeatButton();
+    counter->ShowTicketStep();
     Start(CoolDownWait());
 }
 
