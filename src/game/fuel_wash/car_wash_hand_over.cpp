@@ -50,7 +50,7 @@ void CarWasherManager::LeadToAWaitingCar() {
     const Ref<Camera> eye = Camera::Main();
     const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
     Ref<Object> waiting;
-    std::string line;
+    const CarWashShed* waitingIn = nullptr;
     // A bay where nobody works first: its car waits for the player however long they stay away. In a bay with a
     // worker, the player may take the car on before the worker does.
     for (const bool staffed : {false, true}) {
@@ -68,13 +68,7 @@ void CarWasherManager::LeadToAWaitingCar() {
                           ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
                                                            : nullptr)
                           : Ref<Object>(&car->GetObject());
-            // A washer standing in the next bay is not this bay's: the line says which bay has none.
-            const bool hasNoWasher = !staffed && shed.washerType == CarWasherType::Manual;
-            line = !hasNoWasher
-                       ? Translate("A car waits in this bay: walk in to wash it")
-                       : fmt::format(fmt::runtime(Translate(
-                                         "A car waits in Wash Bay {}, where no car washer works: walk in to wash it")),
-                                     shed.shedId + 1);
+            waitingIn = &shed;
         }
     }
     // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
@@ -88,6 +82,13 @@ void CarWasherManager::LeadToAWaitingCar() {
                        GameController::instance->gameData.carwasherOpenStatus;
     UIController& hud = *UIController::instance;
     if (leads) {
+        // A washer standing in the next bay is not this bay's: the line says which bay has none.
+        const bool hasNoWasher = !waitingIn->carWashShedEmp && waitingIn->washerType == CarWasherType::Manual;
+        const std::string line =
+            hasNoWasher ? fmt::format(fmt::runtime(Translate(
+                                          "A car waits in Wash Bay {}, where no car washer works: walk in to wash it")),
+                                      waitingIn->shedId + 1)
+                        : Translate("A car waits in this bay: walk in to wash it");
         hud.UpdateGameProgressText(true, line, waiting);
     } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
         // Only its own card: another that has come up since stays.
