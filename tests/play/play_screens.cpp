@@ -389,6 +389,22 @@ TEST(PlayScreens, ALevelUpPutsACardThatNobodyAskedForAsideUntilItCloses) {
     EXPECT_TRUE(watch.Faults().empty());
 }
 
+TEST(PlayScreens, ACardThatNobodyAskedForWaitsUntilThePlayersHandsAreFree) {
+    Player player = Begin(PastTheTutorial().Set("_gameData", "motelCustomerServed", 9));
+    GameManager::instance->selectedDeliveryMode = 1;
+    player.Tap(Key::Tab).Press("TabShop");
+    AddToCart(player, "Single Bed");
+    if (player.Sees("CloseComputer")) {
+        player.Press("CloseComputer");
+    }
+    ASSERT_TRUE(GameController::instance->currentPicketItem);
+    // The daily reward, due by now, does not take the pointer from a player at work.
+    EXPECT_FALSE(player.Eventually([&] { return player.Sees("DailyReward"); }, 40));
+    player.Tap(Key::Q).Wait(0.5f);
+    ASSERT_FALSE(GameController::instance->currentPicketItem);
+    player.WaitToSee("DailyReward", 10);
+}
+
 // What the watch finds in a few seconds' looks, as a player who stands still sees it, with a watch of its own.
 std::string LastingFaults(Player& player) {
     ScreenWatch watch(player);

@@ -1,10 +1,19 @@
 #include "game/business/counter_camera.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/roster.h"
 #include "game/core/game_controller.h"
 
 void CounterCamera::OnCreate() {
     counterView = {GetObject().GetPose(), Get<Camera>()->fieldOfView};
+}
+
+void CounterCamera::OnEnable() {
+    Roster<CounterCamera>::Join(this);
+}
+
+void CounterCamera::OnDisable() {
+    Roster<CounterCamera>::Leave(this);
 }
 
 CounterCamera::View CounterCamera::PlayerView() {

@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 
 /// The view over a counter. It glides there from the player's eye and back, and is active only in between. Its object
-/// has the Camera, starts inactive, and stands where the view is to be.
+/// has the Camera, starts inactive, and stands where the view is to be. The views in use are on their roster.
 class CounterCamera : public Component {
 public:
     /// A glide takes 1 / this many seconds.
@@ -19,6 +19,8 @@ public:
     bool IsGliding() const { return bool(transition); }
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct View {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
+#include "game/business/counter_camera.h"
+#include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/loading_screen.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -48,6 +50,14 @@ bool PopUpQueue::IsScreenOpen() const {
     return !Roster<FreeCursor>::All().empty() || isLessonLeading;
 }
 
+bool PopUpQueue::IsPlayerAtWork() {
+    if (!Roster<CounterCamera>::All().empty()) {
+        return true;
+    }
+    const Ref<GameController> game = GameController::instance;
+    return game && (game->currentPicketItem || game->currentPickedTool || game->IsMountedOnTrolley());
+}
+
 bool PopUpQueue::IsScreenBusy() const {
     return IsCardUp() || IsScreenOpen();
 }
@@ -68,7 +78,8 @@ void PopUpQueue::OnUpdate() {
     if (IsCardUp()) {
         return;
     }
-    if (IsScreenOpen()) {
+    // Work is waited for as a screen is, and a card comes a moment after it ends.
+    if (IsScreenOpen() || (waitsForOpenScreens && IsPlayerAtWork())) {
         screenSeenAt = now;
         return;
     }

@@ -20,9 +20,10 @@ public:
 };
 
 /// Puts up the cards that nobody asked for one at a time, in the order they came, and only on a clear screen: with no
-/// other card or dialog up, no screen open, such as the computer or a counter, and no lesson leading the player by the
-/// hand. After a screen closes a card waits a moment, so that none comes up as the player closes it; on a map, after
-/// such a card closes the next waits a minute of play, so that the player is not met by one card after another.
+/// other card or dialog up, no screen open, such as the computer or a counter, no lesson leading the player by the
+/// hand, and the player not at work. After a screen closes a card waits a moment, so that none comes up as the player
+/// closes it; on a map, after such a card closes the next waits a minute of play, so that the player is not met by one
+/// card after another.
 class PopUpQueue : public Component {
 public:
     static inline Ref<PopUpQueue> instance;
@@ -50,6 +51,10 @@ public:
     static bool IsCardUp();
     /// A screen such as the computer or a counter, or a lesson that leads by the hand.
     bool IsScreenOpen() const;
+
+    /// In a counter's or a machine's view, or with something in hand: a tool, a bucket, a box, the car wash's gun or
+    /// a trolley. A card that took the pointer now would stop the task halfway.
+    static bool IsPlayerAtWork();
 
 private:
     bool IsPlayersScreenOpen() const;
