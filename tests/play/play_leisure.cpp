@@ -252,6 +252,9 @@ void ServeGymCustomer(Player& player, GymManager& gym) {
     player.Press("GymReceptionPanel/Accept").Wait(2);
     EXPECT_EQ(Cash(), cash + 10);
     EXPECT_EQ(Record().mapXP, xp + 2);
+    // Beside the pop-ups' bare figures, the money line says what was paid and for what.
+    EXPECT_TRUE(player.Reads("A member paid $10 for the gym"));
+    player.Picture(MapPicture("gym_paid"));
     // Esc leaves the counter, as at every other counter, and does not pause the game.
     player.Tap(Key::Escape).Wait(1.5f);
     EXPECT_FALSE(player.Sees("GymReceptionPanel"));

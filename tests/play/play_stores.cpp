@@ -142,8 +142,13 @@ PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string&
     const PaymentMethod method = RingUp(player, counter, picture);
     const int bill = Till::Cents(std::stod(counter.totalBillAmountText->text.substr(1)));
     const int before = Cash();
+    const size_t items = counter.CustomerAtCounter()->customerWishList.size();
     method == PaymentMethod::Card ? PayByCard(player, bill) : PayCash(player, counter);
     EXPECT_EQ(Cash() - before, (times * bill + 99) / 100);
+    // The money line says that it is paid and for what, before the next shopper steps up.
+    const std::string store = counter.store->kind == BusinessKind::ClothStore ? "clothing store" : "supermarket";
+    EXPECT_TRUE(player.Reads(fmt::format("A shopper paid ${} for {} item{} at the {}", Cash() - before, items,
+                                         items == 1 ? "" : "s", store)));
     return method;
 }
 

@@ -7,8 +7,8 @@
 
 /// A short line across the HUD for three seconds; not shown to a player above `untilLevel`, unless that is 0.
 void Toast(std::string_view text, int untilLevel = 0);
-/// News of money that came without a sale, such as a recovery from a thief, for three seconds on a line of its own,
-/// which no toast takes.
+/// News of money that came in, such as a recovery from a thief or a sale served by hand, for three seconds on a line of
+/// its own, which no toast takes.
 void TellMoneyNews(std::string_view news);
 /// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss, and for six
 /// seconds, which a player busy at a pump or a till does not miss.

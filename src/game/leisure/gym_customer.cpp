@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/core/notices.h"
 #include "game/core/review_request.h"
 #include "game/core/wallet.h"
 #include "game/leisure/gym_customer_manager.h"
@@ -165,6 +166,10 @@ Routine GymCustomer::OnGymAssigned(bool grantXp) {
     const int fee = gym.Boosted(gymFees);
     GymReceptionUI::instance->PlayCashSound();
     ChangeCash(fee);
+    // The pop-ups' bare figures do not say what the money was for, so the player who let the member in is told.
+    if (grantXp) {
+        TellMoneyNews(fmt::format("A member paid ${} for the gym", fee));
+    }
     gym.ReportServed(fee);
     GoToChangingRoom(GymCustomerStatus::MoveToChangingRoom);
     co_await Seconds(kQueueMovesSeconds);

@@ -16,6 +16,7 @@ constexpr StoreOptions kClothStore{
                 .expansion = kStoreExpansionWording},
     .cashier = EmployeeType::ApparelCashier,
     .alert = BusinessCustomerType::ClothStore,
+    .name = "the clothing store",
     .purchaseFirst = "Purchase Cloth Store First!",
     .stockFirst = "Purchase Some Cloth Store Products First!",
     .counterLevelRefusal = "Cloth Store Counter Will Unlock At Level ",

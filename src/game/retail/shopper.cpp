@@ -17,6 +17,11 @@
 
 namespace {
 constexpr float kBrowseSeconds = 1.5f;
+
+std::string Items(size_t count) {
+    return count == 1 ? "1 item" : fmt::format("{} items", count);
+}
+
 constexpr float kArrivalDistance = 0.25f;
 constexpr int kLastLevelToldOfShoppers = 3;
 } // namespace
@@ -151,6 +156,11 @@ void Shopper::Settle(bool isCashier) {
     counter->Release(*this);
 
     if (!isCashier) {
+        // Served by hand, the player hears that the sale is paid before the next shopper steps up.
+        if (counter->IsPlayerAtCounter()) {
+            TellMoneyNews(
+                fmt::format("A shopper paid ${} for {} at {}", cash, Items(bought.size()), store.options.name));
+        }
         GrantXp(checkOutXP);
         if (ReviewRequest::reviewRequest) {
             ReviewRequest::reviewRequest->Request();

@@ -13,6 +13,8 @@ struct StoreOptions {
     EmployeeType cashier;
     BusinessCustomerType alert;
 
+    /// Its name within a sentence, such as "the supermarket".
+    std::string_view name;
     std::string_view purchaseFirst;
     std::string_view stockFirst;
     std::string_view counterLevelRefusal;

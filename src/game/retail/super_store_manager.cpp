@@ -31,6 +31,7 @@ constexpr StoreOptions kSupermarket{
                 .expansion = kStoreExpansionWording},
     .cashier = EmployeeType::Cashier,
     .alert = BusinessCustomerType::SuperStore,
+    .name = "the supermarket",
     .purchaseFirst = "Purchase Super Store First!",
     .stockFirst = "Purchase Some Store Products First!",
     .counterLevelRefusal = "Super Market Counter Will Unlock At Level ",
