@@ -325,6 +325,26 @@ TEST_F(SceneTest, ARehearsedSceneStartsNothingAndLeavesTheRandomNumbersAsTheyWer
     EXPECT_FALSE(Navigation::Sample(yard, 1));
 }
 
+// Posts turned across their row, close together, leave a cell of ground between each two at the row's edges: a region
+// beyond under more of those than the tile cache keeps room for would be written past the end of its list.
+TEST_F(SceneTest, CutsThatTheTileCacheCannotPartLeaveTheWayAsItWas) {
+    Object& yard = Scene::Create("Yard");
+    yard.AddChild("Floor", {6.4f, -0.5f, 6.4f}).Add<BoxCollider>(Vec3(20, 1, 20));
+    Navigation::Build(yard, {{{0, -1, 0}, {12.8f, 3, 12.8f}}, 0});
+    constexpr float kFirst = 0.3f, kApart = 0.6f, kLast = 12.3f;
+    for (float x = kFirst; x < kLast + kApart / 2; x += kApart) {
+        Object& post = yard.AddChild("Post", {x, 0.5f, 4});
+        post.SetLocalEuler({0, 45, 0});
+        post.Add<NavObstacle>(Vec3(0.01f, 1, 0.01f));
+    }
+    Run(2);
+    // The first posts cut the way; from the post that would split it too finely on, the tile stays as it was.
+    constexpr float kJustOverTheFloor = 0.1f, kReach = 0.1f;
+    EXPECT_FALSE(Navigation::Sample({kFirst, kJustOverTheFloor, 4}, kReach));
+    EXPECT_TRUE(Navigation::Sample({kLast, kJustOverTheFloor, 4}, kReach));
+    EXPECT_TRUE(Navigation::FindPath({6, 0, 1}, {6, 0, 11}).complete);
+}
+
 TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {
     Object& door = Scene::Create("Door");
     Animator& animator = door.Add<Animator>(AnimationGraph{

@@ -4,7 +4,9 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/DetourTileCache.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <list>
 #include <map>
@@ -22,6 +24,10 @@ constexpr int kReferenceBits = 22;
 constexpr size_t kRememberedTiles = 1024;
 constexpr uint16_t kGroundFlag = 1;
 constexpr uint16_t kUpstairsFlag = 2;
+/// The tile cache keeps room for this many neighbours of each region of a layer, and writes past it unchecked.
+constexpr int kMostRegionNeighbours = 16;
+/// Region ids are bytes, and the tile cache refuses a layer that would need more itself.
+constexpr int kMostRegions = 255;
 
 struct FlagFloors : dtTileCacheMeshProcess {
     void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
@@ -30,6 +36,90 @@ struct FlagFloors : dtTileCacheMeshProcess {
         }
     }
 };
+
+/// Whether the tile cache can part the layer into regions within the room that it keeps for them. It sweeps the layer
+/// row by row, and a run of cells joins the region above it where that is the only one that it meets; each region then
+/// notes the regions that it borders above and below, one after another as they come along its edges. A region under
+/// more small ones than it has room for, as where the cuts of things standing close together leave strips between
+/// them, would have them written over the regions after it and past the end of their list.
+bool RegionsFit(const dtTileCacheLayer& layer, int climb) {
+    const int width = layer.header->width;
+    const int height = layer.header->height;
+    const auto joins = [&](int cell, int other) {
+        return layer.areas[other] != DT_TILECACHE_NULL_AREA &&
+               std::abs(int(layer.heights[cell]) - int(layer.heights[other])) <= climb;
+    };
+    struct Sweep {
+        int above = -1;
+        int cellsUnder = 0;
+        int region = -1;
+    };
+    // The region of each cell, and of the row being swept its sweep.
+    std::vector<int> regions(size_t(width * height), -1);
+    std::vector<int> cellsUnder;
+    int regionCount = 0;
+    for (int y = 0; y < height; ++y) {
+        std::ranges::fill(cellsUnder, 0);
+        std::vector<Sweep> sweeps;
+        for (int x = 0; x < width; ++x) {
+            const int cell = x + y * width;
+            if (layer.areas[cell] == DT_TILECACHE_NULL_AREA) {
+                continue;
+            }
+            int sweep = x > 0 && joins(cell, cell - 1) ? regions[cell - 1] : -1;
+            if (sweep < 0) {
+                sweep = int(sweeps.size());
+                sweeps.emplace_back();
+            }
+            if (const int above = y > 0 && joins(cell, cell - width) ? regions[cell - width] : -1; above >= 0) {
+                Sweep& run = sweeps[sweep];
+                if (run.cellsUnder == 0) {
+                    run.above = above;
+                }
+                if (run.above == above) {
+                    ++run.cellsUnder;
+                    ++cellsUnder[above];
+                } else {
+                    run.above = -1; // Under more than one region, it begins one of its own.
+                }
+            }
+            regions[cell] = sweep;
+        }
+        for (Sweep& run : sweeps) {
+            if (run.above >= 0 && cellsUnder[run.above] == run.cellsUnder) {
+                run.region = run.above;
+            } else if (regionCount == kMostRegions) {
+                return true; // Refused by the tile cache before it goes further.
+            } else {
+                run.region = regionCount++;
+                cellsUnder.push_back(0);
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            int& region = regions[x + y * width];
+            region = region < 0 ? -1 : sweeps[region].region;
+        }
+    }
+    // As the tile cache notes them: a neighbour met again straight after itself is not noted twice.
+    std::vector<int> noted(size_t(regionCount), 0);
+    std::vector<int> lastNoted(size_t(regionCount), -1);
+    const auto note = [&](int region, int neighbour) {
+        if (noted[region] > 0 && lastNoted[region] == neighbour) {
+            return true;
+        }
+        lastNoted[region] = neighbour;
+        return ++noted[region] <= kMostRegionNeighbours;
+    };
+    for (int cell = width; cell < width * height; ++cell) {
+        const int region = regions[cell];
+        const int above = regions[cell - width];
+        if (region >= 0 && above >= 0 && above != region && joins(cell, cell - width) &&
+            (!note(region, above) || !note(above, region))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 dtQueryFilter FilterFor(int agentType) {
     dtQueryFilter filter;
@@ -104,6 +194,18 @@ struct NavMesh::Detour {
         return state;
     }
 
+    /// Whether the tile cache can make the tile as it stands, without writing past the room it keeps for its regions.
+    bool CanPart(dtCompressedTileRef ref) {
+        const dtTileCacheParams& params = *cache.getParams();
+        const dtCompressedTile& tile = *cache.getTileByRef(ref);
+        dtTileCacheLayer* layer = nullptr;
+        const bool fits =
+            dtStatusSucceed(dtDecompressTileCacheLayer(&allocator, &compressor, tile.data, tile.dataSize, &layer)) &&
+            RegionsFit(*layer, int(params.walkableClimb / params.ch));
+        dtFreeTileCacheLayer(&allocator, layer);
+        return fits;
+    }
+
     /// The mesh data of a tile with boxes cut out of it, made as the tile cache makes it; empty when it has no
     /// polygons left.
     std::optional<std::vector<unsigned char>> Build(const TileState& state) {
@@ -119,7 +221,8 @@ struct NavMesh::Detour {
                 dtMarkBoxArea(*layer, tile.header->bmin, params.cs, params.ch, box.center.data(), box.halfSize.data(),
                               box.turn.data(), DT_TILECACHE_NULL_AREA);
             }
-            if (dtStatusSucceed(dtBuildTileCacheRegions(&allocator, *layer, climb)) &&
+            // A layer that the tile cache cannot part safely is left as it was.
+            if (RegionsFit(*layer, climb) && dtStatusSucceed(dtBuildTileCacheRegions(&allocator, *layer, climb)) &&
                 dtStatusSucceed(
                     dtBuildTileCacheContours(&allocator, *layer, climb, params.maxSimplificationError, *contours)) &&
                 dtStatusSucceed(dtBuildTileCachePolyMesh(&allocator, *contours, *polygons))) {
@@ -275,7 +378,9 @@ NavMesh::NavMesh(std::shared_ptr<const NavLayers> layers) : detour(std::make_uni
         // The cache only reads what it is lent.
         dtCompressedTileRef tile = 0;
         detour->cache.addTile(const_cast<unsigned char*>(layer.data()), int(layer.size()), 0, &tile);
-        detour->cache.buildNavMeshTile(tile, &detour->mesh);
+        if (detour->CanPart(tile)) {
+            detour->cache.buildNavMeshTile(tile, &detour->mesh);
+        }
     }
     detour->layers = std::move(layers);
 }
