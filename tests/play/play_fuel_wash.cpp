@@ -596,10 +596,6 @@ int CleanRoofPixels(const CarWasherVehicle& car) {
     return clean;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// The bar of the car in the player's hands is on the screen, reading as the car's own, which is not shown as well: in
 /// the window and clear of every part of the HUD that the player must see, of the bay's card and of the docks.
 void ExpectTheBarOnTheScreen(const Player& player, const CarWasherVehicle& car) {
@@ -613,13 +609,13 @@ void ExpectTheBarOnTheScreen(const Player& player, const CarWasherVehicle& car) 
     for (size_t i = 0; i < kept.size(); ++i) {
         const Object& part = kept[i]->GetObject();
         if (&part != wash.handWashBar.Get() && part.IsActiveInScene()) {
-            EXPECT_FALSE(Overlap(bar, KeptInSight::ScreenRects()[i])) << "the bar lies over " << part.Path();
+            EXPECT_FALSE(bar.Overlaps(KeptInSight::ScreenRects()[i])) << "the bar lies over " << part.Path();
         }
     }
     for (const char* part : {"AreaProgress", "Notices", "HandButtons", "Actions"}) {
         const Ref<Object> shown = Scene::Everything().Find(part, Search::Active);
         if (shown && shown->Get<UiRect>()) {
-            EXPECT_FALSE(Overlap(bar, shown->Get<UiRect>()->ScreenRect())) << "the bar lies over " << part;
+            EXPECT_FALSE(bar.Overlaps(shown->Get<UiRect>()->ScreenRect())) << "the bar lies over " << part;
         }
     }
 }

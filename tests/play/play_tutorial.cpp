@@ -113,8 +113,7 @@ TEST(PlayTutorialHand, TakesItsButtonsTurnUnlessThatHidesWhatIsRoundTheButton) {
     EXPECT_EQ(guide_screen::HandAngle(confirm->Get<UiRect>()->place.pivot, "Point"), 270);
     EXPECT_NEAR(turn(), 90, 0.5f);
     EXPECT_LE(hand.max.y, confirm->Get<UiRect>()->ScreenRect().min.y + 1) << "the hand lies below the button";
-    EXPECT_FALSE(
-        guide_screen::Overlap(hand, player.Find("InitialNamePanel/Card/Body/NameField").Get<UiRect>()->ScreenRect()));
+    EXPECT_FALSE(hand.Overlaps(player.Find("InitialNamePanel/Card/Body/NameField").Get<UiRect>()->ScreenRect()));
 
     novice.PlayUntil("the hiring's confirmation", [&] { return pointsAt("HiringConfirm/Card/Body/Confirm"); });
     player.Frames(2);

@@ -161,10 +161,6 @@ TEST(Toast, ANewerMessageKeepsItsFullTime) {
     EXPECT_EQ(player.Wait(2.2f).Toast(), "");
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 // A long message goes on two lines between the objectives and the notices, and one that a card pushes aside leaves the
 // clock in sight.
 TEST(Toast, KeepsBetweenThePanelsAtTheSidesAndClearOfTheClock) {
@@ -177,14 +173,14 @@ TEST(Toast, KeepsBetweenThePanelsAtTheSidesAndClearOfTheClock) {
     const Rect toast = rectOf("ToastBox");
     EXPECT_GT(toast.Size().y, 60) << "on two lines";
     for (const char* side : {"Objectives/Panel", "Notices", "CashChange", "Clock"}) {
-        EXPECT_FALSE(Overlap(toast, rectOf(side))) << side;
+        EXPECT_FALSE(toast.Overlaps(rectOf(side))) << side;
     }
 
     Object& card = kit::Card(*UIController::instance->fpsModePanel, "Card", at::Top(0, 150, 600, 200));
     card.Add<DialogCard>();
     player.Frames(2);
-    EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Card")));
-    EXPECT_FALSE(Overlap(rectOf("ToastBox"), rectOf("Clock")));
+    EXPECT_FALSE(rectOf("ToastBox").Overlaps(rectOf("Card")));
+    EXPECT_FALSE(rectOf("ToastBox").Overlaps(rectOf("Clock")));
 }
 
 // Over a dialog that dims the screen, such as a reward, a message too long for one line wraps within the window rather
@@ -213,9 +209,9 @@ TEST(Toast, ShowsInTheComputersHeader) {
     UIController::instance->DisplayInstructions("Congratulations! You have saved your motel from theft.");
     player.Frames(2);
     const Rect toast = player.Find("ToastBox").Get<UiRect>()->ScreenRect();
-    EXPECT_FALSE(Overlap(toast, player.Find("Computer/Pages").Get<UiRect>()->ScreenRect()));
+    EXPECT_FALSE(toast.Overlaps(player.Find("Computer/Pages").Get<UiRect>()->ScreenRect()));
     for (const char* header : {"Computer/Header/BusinessName", "Computer/Header/FundsBox"}) {
-        EXPECT_FALSE(Overlap(toast, player.Find(header).Get<UiRect>()->ScreenRect())) << header;
+        EXPECT_FALSE(toast.Overlaps(player.Find(header).Get<UiRect>()->ScreenRect())) << header;
     }
 }
 
@@ -266,7 +262,7 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     };
     const Rect moved = seen();
     const Rect covered = part.Get<UiRect>()->ScreenRect();
-    EXPECT_FALSE(Overlap(moved, covered));
+    EXPECT_FALSE(moved.Overlaps(covered));
     EXPECT_LT(Length(moved.Center() - home), covered.Size().x) << "to the nearest side";
     part.SetActive(false);
     EXPECT_LT(Length(seen().Center() - home), 1);

@@ -16,6 +16,10 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 point) const;
+    /// Whether the two share any of their inside: meeting at an edge is not overlapping.
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
 
     bool operator==(const Rect&) const = default;
 };

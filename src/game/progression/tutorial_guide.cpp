@@ -410,7 +410,7 @@ void TutorialGuide::PlaceInstruction() const {
     for (Vec2 place : places) {
         place = glm::clamp(place, margin, screen - margin);
         const Rect box{place - half, place + half};
-        if (std::ranges::any_of(shunned, [&](const Rect& other) { return Overlap(box, other); })) {
+        if (std::ranges::any_of(shunned, [&](const Rect& other) { return box.Overlaps(other); })) {
             continue;
         }
         const float cost = sight.Hidden(box) + kFarCost * Distance(place, near) / glm::length(screen);

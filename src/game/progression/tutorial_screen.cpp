@@ -26,10 +26,6 @@ bool IsPicture(const Sprite& sprite) {
 
 namespace guide_screen {
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 float InSight(const Rect& area) {
     const Vec2 low = glm::max(area.min, Vec2(0)), high = glm::min(area.max, Screen::Size());
     const Vec2 seen = glm::max(high - low, Vec2(0));
@@ -180,7 +176,7 @@ Rect FrameAround(const Rect& rect, const Keys& keys, float margin) {
     const Rect own{rect.min + keys.ownReach.min, rect.max + keys.ownReach.max};
     Rect frame{own.min - margin, own.max + margin};
     for (const Rect& key : keys.others) {
-        if (!Overlap(frame, key)) {
+        if (!frame.Overlaps(key)) {
             continue;
         }
         // The side that gives up least, and at most a margin's worth of the button or its key, which a key that
@@ -193,7 +189,7 @@ Rect FrameAround(const Rect& rect, const Keys& keys, float margin) {
         Rect best = frame;
         for (const Rect& candidate : pulled) {
             const Vec2 size = candidate.Size();
-            if (!Overlap(candidate, key) && size.x * size.y > largest) {
+            if (!candidate.Overlaps(key) && size.x * size.y > largest) {
                 largest = size.x * size.y;
                 best = candidate;
             }

@@ -13,9 +13,6 @@
 
 namespace guide_screen {
 
-/// Whether two rectangles share any of their inside.
-bool Overlap(const Rect& a, const Rect& b);
-
 /// The share of an area that lies on the screen.
 float InSight(const Rect& area);
 

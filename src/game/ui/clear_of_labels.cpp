@@ -24,10 +24,6 @@ constexpr float kTouching = 4;
 /// Below this share of a label shown, its solid parts are not drawn.
 constexpr float kSolidShare = 0.5f;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect Union(const std::optional<Rect>& a, const Rect& b) {
     return a ? Rect{glm::min(a->min, b.min), glm::max(a->max, b.max)} : b;
 }
@@ -98,7 +94,7 @@ void ClearOfLabels::PlaceAll() {
     for (const Seen& label : seen) {
         const Rect within{label.at.min + touching, label.at.max - touching};
         ClearOfLabels& it = *label.label;
-        if (std::ranges::any_of(taken, [&](const Rect& nearer) { return Overlap(within, nearer); })) {
+        if (std::ranges::any_of(taken, [&](const Rect& nearer) { return within.Overlaps(nearer); })) {
             it.coveredAt = Time::Now();
         }
         it.isCovered = it.coveredAt >= 0 && Time::Now() - it.coveredAt < kStaysCovered;
@@ -144,7 +140,7 @@ std::optional<Rect> ClearOfLabels::SeenAt(const Camera& camera) const {
             }
             plateAt = Union(plateAt, {Vec2(point), Vec2(point)});
         }
-        if (plateAt && Overlap(*plateAt, {{}, Screen::Size()})) {
+        if (plateAt && plateAt->Overlaps({{}, Screen::Size()})) {
             at = Union(at, *plateAt);
         }
     }

@@ -20,15 +20,6 @@ namespace {
 /// Between a toast and a card and between two toasts, and from the edges of the window, in canvas units.
 constexpr float kGap = 6;
 constexpr float kEdge = 4;
-/// The share of a bubble that the HUD may hide before it is better not drawn.
-constexpr float kMostHidden = 0.25f;
-/// The most of the window's width and height that a bubble over a person or a thing may take, seen close up: as large
-/// as it reads well, and never filling the view.
-constexpr Vec2 kMostOfTheWindow{0.3f, 0.12f};
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
 
 /// What a toast shows, in window pixels: its own card, or for a place that lays out others, what it holds that is
 /// shown.
@@ -150,7 +141,7 @@ bool StaysHome(const std::vector<Standing>& toasts, const ClearOfDialogs* toast,
     }
     for (auto standing = toasts.begin(); standing != toasts.end(); ++standing) {
         const Rect& at = standing->home;
-        const auto meets = [&](const Rect& other) { return Overlap(at, other); };
+        const auto meets = [&](const Rect& other) { return at.Overlaps(other); };
         if (!isInside(at) || std::ranges::any_of(*cards, meets) ||
             std::any_of(toasts.begin(), standing, [&](const Standing& above) { return meets(above.home); })) {
             return false;
@@ -257,195 +248,6 @@ void KeptInSight::OnDisable() {
     Forget();
 }
 
-void ClearOfHud::OnEnable() {
-    home = GetObject().LocalPosition();
-    movedTo.reset();
-    homeScale = GetObject().LocalScale();
-    scaledTo.reset();
-}
-
-Vec3 ClearOfHud::HomePosition() const {
-    const Ref<Object> parent = GetObject().Parent();
-    return !movedTo ? Position() : parent ? parent->ToWorld(home) : home;
-}
-
-void ClearOfHud::OnDisable() {
-    Show();
-    if (scaledTo) {
-        GetObject().SetLocalScale(homeScale);
-        scaledTo.reset();
-    }
-}
-
-void ClearOfHud::KeepSize() {
-    Object& bubble = GetObject();
-    if (scaledTo && bubble.LocalScale() != *scaledTo) {
-        homeScale = bubble.LocalScale(); // Whoever sized it last chose its size.
-    }
-    const Vec3 scale = homeScale * shrink;
-    if (bubble.LocalScale() != scale) {
-        bubble.SetLocalScale(scale);
-    }
-    scaledTo = scale;
-}
-
-void ClearOfHud::Show() {
-    if (hidden.empty()) {
-        return;
-    }
-    for (const Ref<Canvas>& canvas : std::exchange(hidden, {})) {
-        if (canvas) {
-            canvas->SetEnabled(true);
-        }
-    }
-}
-
-Ref<Canvas> ClearOfHud::Plate() {
-    if (plate && plate->GetObject().IsActiveInScene()) {
-        return plate;
-    }
-    // A plate comes and goes with its rectangle, so one that is missing is looked for again only once one has.
-    if (plateSought == UiRect::Revision()) {
-        return nullptr;
-    }
-    plateSought = UiRect::Revision();
-    plate = Get<Canvas>() ? Get<Canvas>() : GetObject().GetInChildren<Canvas>();
-    return plate;
-}
-
-void ClearOfHud::OnLateUpdate() {
-    Object& bubble = GetObject();
-    if (movedTo && bubble.LocalPosition() != *movedTo) {
-        home = bubble.LocalPosition(); // Whoever moved it last chose its place.
-    }
-    movedTo.reset();
-    // Where it stands at home; it is put there only if it stays there, so that a bubble stepped aside moves only once.
-    const bool isHome = bubble.LocalPosition() == home;
-    const Vec3 at = isHome ? bubble.Position() : bubble.Parent() ? bubble.Parent()->ToWorld(home) : home;
-    const std::optional<Vec3> place = ClearPlace(at);
-    KeepSize();
-    if (!place) {
-        // Those already out stay out, rather than being drawn again and put out again in every frame; they are looked
-        // for again only once a rectangle has come or gone.
-        const auto isOut = [](const Ref<Canvas>& canvas) { return canvas && !canvas->IsEnabled(); };
-        if (!hidden.empty() && hiddenRevision == UiRect::Revision() && std::ranges::all_of(hidden, isOut)) {
-            bubble.SetLocalPosition(home);
-            return;
-        }
-        hiddenRevision = UiRect::Revision();
-        const std::vector<Canvas*> plates = bubble.GetAllInChildren<Canvas>();
-        for (const Ref<Canvas>& canvas : hidden) {
-            if (canvas && std::ranges::find(plates, canvas.Get()) == plates.end()) {
-                canvas->SetEnabled(true);
-            }
-        }
-        hidden.assign(plates.begin(), plates.end());
-        for (Canvas* canvas : plates) {
-            canvas->SetEnabled(false);
-        }
-        bubble.SetLocalPosition(home);
-        return;
-    }
-    Show();
-    if (*place == at) {
-        bubble.SetLocalPosition(home);
-        return;
-    }
-    bubble.SetPosition(*place);
-    movedTo = bubble.LocalPosition();
-}
-
-std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
-    Camera* const camera = Camera::Main().Get();
-    Canvas* const canvas = Plate().Get();
-    if (!camera || !canvas) {
-        return at;
-    }
-    const Sight sight{camera, camera->Position(), camera->Rotation(),    camera->fieldOfView,  Screen::Size(),
-                      canvas, canvas->worldSize,  canvas->unitsPerMetre, canvas->cullDistance, at};
-    // One far off or out of the window is placed without asking where the parts lie.
-    if (sight != seenFrom || (partsSeen && *partsSeen != KeptInSight::Generation())) {
-        seenFrom = sight;
-        partsSeen.reset();
-        placeSeen = WorkOutPlace(*camera, *canvas, at);
-    }
-    return placeSeen;
-}
-
-std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at) {
-    shrink = 1;
-    const Vec3 seen = camera.WorldToScreen(at);
-    if (seen.z <= 0 || seen.z > canvas.cullDistance) {
-        return at;
-    }
-    // Window pixels to a metre across the view and up it, where the bubble is.
-    const Object& eye = camera.GetObject();
-    const float across = Length(Vec2(camera.WorldToScreen(at + eye.Right())) - Vec2(seen));
-    const float up = Length(Vec2(camera.WorldToScreen(at + eye.Up())) - Vec2(seen));
-    if (across <= 0 || up <= 0) {
-        return at;
-    }
-    Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f * Vec2(across, up);
-    // Close up, as a worker's tag beside the player, it keeps to a size that reads.
-    const Vec2 largest = Screen::Size() * kMostOfTheWindow / 2.0f;
-    shrink = std::min({1.0f, largest.x / half.x, largest.y / half.y});
-    half *= shrink;
-    Rect shown{Vec2(seen) - half, Vec2(seen) + half};
-    const Rect window{{}, Screen::Size()};
-    if (!Overlap(shown, window)) {
-        return at;
-    }
-    const std::vector<Rect>& taken = KeptInSight::ScreenRects();
-    partsSeen = KeptInSight::Generation();
-    // The least step to a side of each part that it lies under, a few times over for parts side by side.
-    const float gap = kGap * Canvas::ScreenScale();
-    Vec2 step{};
-    for (int tries = 0; tries < 4; ++tries) {
-        const auto under = std::ranges::find_if(taken, [&](const Rect& part) { return Overlap(shown, part); });
-        if (under == taken.end()) {
-            break;
-        }
-        const Vec2 sides[] = {{under->max.x + gap - shown.min.x, 0},
-                              {under->min.x - gap - shown.max.x, 0},
-                              {0, under->max.y + gap - shown.min.y},
-                              {0, under->min.y - gap - shown.max.y}};
-        std::optional<Vec2> least;
-        for (const Vec2& side : sides) {
-            const Rect moved{shown.min + side, shown.max + side};
-            const bool inWindow =
-                moved.min.x >= 0 && moved.min.y >= 0 && moved.max.x <= window.max.x && moved.max.y <= window.max.y;
-            if (inWindow && (!least || Length(side) < Length(*least))) {
-                least = side;
-            }
-        }
-        if (!least) {
-            break;
-        }
-        step += *least;
-        shown = {shown.min + *least, shown.max + *least};
-    }
-    // One too near to step aside, as a worker's beside the player, is not drawn while the HUD would hide much of what
-    // the window shows of it.
-    const Rect seenPart{glm::max(shown.min, window.min), glm::min(shown.max, window.max)};
-    const float area = std::max(0.0f, seenPart.Size().x) * std::max(0.0f, seenPart.Size().y);
-    float covered = 0;
-    for (const Rect& part : taken) {
-        const Vec2 least = glm::max(seenPart.min, part.min);
-        const Vec2 most = glm::min(seenPart.max, part.max);
-        covered += std::max(0.0f, most.x - least.x) * std::max(0.0f, most.y - least.y);
-        if (part.Contains(seenPart.Center())) {
-            covered = area;
-        }
-    }
-    if (covered > kMostHidden * area) {
-        return std::nullopt;
-    }
-    if (step == Vec2(0)) {
-        return at;
-    }
-    return at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up);
-}
-
 void BelowReadouts::OnEnable() {
     home = Get<UiRect>()->place.offset;
     movedTo.reset();
@@ -491,7 +293,7 @@ void BelowReadouts::OnLateUpdate() {
     }
     std::ranges::sort(parts, std::greater(), [](const Rect& part) { return part.max.y; });
     for (const Rect& part : parts) {
-        if (part.Center().y > at.Center().y && Overlap(at, part)) {
+        if (part.Center().y > at.Center().y && at.Overlaps(part)) {
             const float down = at.max.y - (part.min.y - gap);
             at = {at.min - Vec2(0, down), at.max - Vec2(0, down)};
         }
@@ -662,7 +464,7 @@ void ClearOfDialogs::OnLateUpdate() {
             const auto isClear = [&](float shift) {
                 const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
                 return isInside(moved) &&
-                       std::ranges::none_of(others, [&](const Rect& other) { return Overlap(moved, other); });
+                       std::ranges::none_of(others, [&](const Rect& other) { return moved.Overlaps(other); });
             };
             const auto clear = std::ranges::find_if(shifts, isClear);
             return clear == shifts.end() ? std::nullopt : std::optional(*clear);
