@@ -854,6 +854,22 @@ TEST(PlayRoomsOnDesert, TheGuestCardSaysWhatTheReceptionistDidWithTheGuestBefore
         [&] { return player.Sees("GuestRequest") && player.TextOf("GuestRequest/GuestName") == given; }, 120);
     EXPECT_EQ(player.TextOf("GuestRequest/Stay"), "by your receptionist");
     player.Picture("rooms_receptionist_gave_the_cleaned_room");
+
+    // What the receptionist did while the player was long away, as over a voyage, is not told on coming back: the
+    // room that it names may be ready for the next guest by then.
+    FastTravelTo(player, "Cafe");
+    player.WaitUntil(
+        "the receptionist turns a guest away meanwhile",
+        [] { return CustomerManager::instance->GetCustomerAtCounter() == nullptr; }, 120);
+    player.Press("ComputerButton").Press("Computer/TabHome").Press("Home/MotelSwitch").Press("CloseComputer");
+    player.Wait(150);
+    OpenMotel(player);
+    FastTravelTo(player, "Lobby");
+    player.WalkTo("Lobby/ReceptionDesk", 3);
+    player.WaitUntil(
+        "the card comes up for a guest", [&] { return player.Sees("GuestRequest"); }, 120);
+    const std::string name = player.TextOf("GuestRequest/GuestName");
+    EXPECT_EQ(name.find(" was "), std::string::npos) << name;
 }
 
 TEST(PlayRoomsOnDesert, ADeclinedGuestsCarBacksStraightOutToTheAisleAndLeavesTheWayItCame) {

@@ -1,5 +1,6 @@
 #include "game/motel/room_panels.h"
 
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
 #include "game/motel/reception.h"
@@ -13,6 +14,9 @@ constexpr float kNewsSeconds = 8;
 constexpr std::string_view kEndNews = "EndNews";
 /// Older news than these is of guests long gone.
 constexpr size_t kMostNews = 3;
+/// News of a guest is told for this long after it happened: later, as after a voyage, the room that it names may be
+/// ready for the next guest, and the news would read as if the room were let twice.
+constexpr float kNewsKeeps = 120;
 
 /// How many days' rent a stay brings.
 float DaysOfAStay() {
@@ -50,13 +54,20 @@ void RoomPanels::HideCustomerRequestPanel() {
 }
 
 void RoomPanels::TellStaffDeed(std::string_view headline, std::string_view detail) {
-    news.push_back({std::string(headline), std::string(detail)});
+    news.push_back({std::string(headline), std::string(detail), Time::Now()});
     if (news.size() > kMostNews) {
         news.erase(news.begin() + (isReadingNews ? 1 : 0));
     }
 }
 
+void RoomPanels::ForgetOldNews() {
+    if (!isReadingNews) {
+        std::erase_if(news, [](const News& item) { return Time::Now() - item.at > kNewsKeeps; });
+    }
+}
+
 void RoomPanels::ShowFront() {
+    ForgetOldNews();
     if (news.empty()) {
         Localize(customerName, requestingGuest);
         Localize(stayTimeTxt, requestedStay);
@@ -79,6 +90,9 @@ void RoomPanels::OnUpdate() {
     }
     const bool isAround = IsPlayerAboutTheReception();
     customerRequestPanel->SetActive(isAround);
+    if (!isReadingNews && !news.empty() && Time::Now() - news.front().at > kNewsKeeps) {
+        ShowFront();
+    }
     // Each piece of news is read from the first moment the player is about the reception to see it.
     if (isAround && !news.empty() && !std::exchange(isReadingNews, true)) {
         After(

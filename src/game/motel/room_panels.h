@@ -38,11 +38,15 @@ public:
 private:
     struct News {
         std::string headline, detail;
+        /// When it happened.
+        float at = 0;
     };
 
     /// Shows the first news not yet read, or else the request.
     void ShowFront();
     void EndNews();
+    /// Leaves out news not yet read that is too old to tell.
+    void ForgetOldNews();
 
     /// A guest waits at the desk for a room.
     bool isRequested = false;
