@@ -159,6 +159,24 @@ TEST(Translations, TheActionsAndToolsOnTheHudAreToldApartInEveryLanguage) {
     }
 }
 
+// What the money line says of a sale by hand reads in the player's language, amounts and all.
+TEST(Translations, TheMoneyLinesSalesReadInEveryLanguage) {
+    TranslationTable table;
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        table.Add(Assets::ReadText(file));
+    }
+    const std::pair<const char*, const char*> kSpanish[] = {
+        {"A shopper paid $12 for 1 item at the clothing store",
+         "Un cliente pagó $12 por 1 artículo en la tienda de ropa"},
+        {"A shopper paid $31 for 5 items at the supermarket", "Un cliente pagó $31 por 5 artículos en el supermercado"},
+        {"A member paid $10 for the gym", "Un socio pagó $10 por el gimnasio"},
+    };
+    for (const auto& [english, spanish] : kSpanish) {
+        EXPECT_EQ(table.Translate(english, 1), spanish);
+        EXPECT_NE(table.Translate(english, 2), english);
+    }
+}
+
 TEST(Translations, NoShippedTextCarriesAKnownMisspelling) {
     const char* const misspellings[] = {"Passanger",   "Pessenger",   "Aded",           "Expesnion", "Laundary",
                                         "Nozel",       "SuperMarket", "Streak of Day-", "Compelte",  "2 CCTV camera ",
