@@ -569,6 +569,46 @@ TEST(PlayLeisure, TheGymCountersPanelSaysOnTheWayOnlyWhileTheNextCustomerWalksUp
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
+/// A customer who comes in just as the queue moves up, while the one let in still holds the counter, walks up to the
+/// counter itself, where the panel offers them as soon as they stand there: they went to the place behind it that they
+/// came for, and stood there while the next to come took it too.
+TEST(PlayLeisure, TheGymCustomerWhoComesInAsTheQueueMovesWalksUpToTheCounter) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    GymCustomerManager& customers = *GymCustomerManager::instance;
+    const CounterQueue& queue = customers.counterQueue;
+    const auto holder = [&](size_t slot) { return queue.slots.at(slot).queCustomerRef.As<GymCustomer>(); };
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    // Nobody else comes meanwhile, so that the next one comes at the moment that the story opens the gym's door.
+    customers.startSpawning = false;
+    player.WalkTo("Gym/gym_computer").Click();
+    player.WaitUntil(
+        "one customer alone at the counter, with a machine free for them",
+        [&] {
+            return holder(0) && holder(0)->IsAtCounter() && GymMachineManager::instance->GetFreeMachine(*holder(0)) &&
+                   !holder(1) && player.Sees("GymReceptionPanel/Accept");
+        },
+        300);
+    const Ref<GymCustomer> letIn = holder(0);
+    player.Press("GymReceptionPanel/Accept").Wait(0.5f);
+    ASSERT_EQ(holder(0), letIn) << "the one let in no longer holds the counter as they go";
+    customers.OnOpenGym(true);
+    player.Frames(2);
+    const Ref<GymCustomer> next = holder(1);
+    ASSERT_TRUE(next) << "nobody comes in behind the one let in";
+    customers.startSpawning = false;
+    player.WaitUntil(
+        "the next customer stands at the counter", [&] { return next->IsAtCounter(); }, 30);
+    EXPECT_LT(Distance(next->Position(), queue.slots.at(0).queuePoint->Position()), 0.2f)
+        << "the customer at the counter stands a place back";
+    player.Wait(0.3f);
+    EXPECT_TRUE(player.Sees("GymReceptionPanel/Accept"));
+    EXPECT_FALSE(player.Reads("The next customer is on the way to the counter"));
+    player.Picture("leisure_gym_next_at_the_counter");
+    customers.OnOpenGym(true);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+}
+
 TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Pool_1"));
     PoolManager& pool = SetUpPool(player);

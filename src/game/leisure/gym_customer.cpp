@@ -76,11 +76,20 @@ void GymCustomer::GoToChangingRoom(GymCustomerStatus status) {
 }
 
 void GymCustomer::UpdateEnqueueCustomerTarget(int slot, Object& target) {
-    if (customerStatus != GymCustomerStatus::MovingToCounter && customerStatus != GymCustomerStatus::InQueue) {
-        return;
-    }
     queueIndex = slot;
-    Go(GymCustomerStatus::MovingToCounter, target);
+    switch (customerStatus) {
+        // Still at the door, about to step up: they set out for the slot that they hold now, not the one they came for,
+        // where they would stand a place back, or on the next one to come.
+        case GymCustomerStatus::Idle:
+            targetPoint = target;
+            break;
+        case GymCustomerStatus::MovingToCounter:
+        case GymCustomerStatus::InQueue:
+            Go(GymCustomerStatus::MovingToCounter, target);
+            break;
+        default:
+            break;
+    }
 }
 
 void GymCustomer::OnUpdate() {
