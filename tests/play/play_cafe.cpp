@@ -702,6 +702,26 @@ TEST_P(PlayCafeStaffed, TheCookingViewIsClearOfTheChefAndOfItsOwnLine) {
 
 /// With a chef and a waiter at work and no order of the player's, the line stays on the player's own next step, at the
 /// order counter, rather than follow the staff's: no made burger is the player's to carry with empty hands.
+/// At the order counter the view looks down over the counter at the customer who orders, from their hat to their hips
+/// above the order's panel, rather than out of the window over their head.
+TEST_P(PlayCafeStaffed, TheCounterViewFacesTheCustomerWhoOrders) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 30).Wait(1.5f);
+    const Ref<Customer> customer = CafeCustomerManager::instance->counterQueue.Front();
+    ASSERT_TRUE(customer);
+    const Camera& view = *Camera::Main();
+    const Rect panel = player.Find("CafeCounterPanel/Order").Get<UiRect>()->ScreenRect();
+    for (const float height : {1.85f, 0.9f}) {
+        const Vec3 seen = view.WorldToScreen(customer->Position() + Vec3{0, height, 0});
+        EXPECT_GT(seen.z, 0) << height;
+        EXPECT_GT(seen.y, panel.max.y) << "at " << height << " m the customer is hidden by the order's panel";
+        EXPECT_LT(seen.y, Screen::Size().y * 0.9f) << "at " << height << " m the customer is out of view";
+    }
+    player.Picture(fmt::format("cafe_{}_counter_view", GetParam()));
+    player.Press("LeaveCafeCounter").Wait(1.2f);
+}
+
 TEST_P(PlayCafeStaffed, WithNoOrderOfThePlayersTheLineStaysOnTheOrderCounter) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);

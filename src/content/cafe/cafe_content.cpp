@@ -71,7 +71,7 @@ void AddCashCounter(CafeManager& cafe, Object& building) {
     auto& rules = counter.Add<CafeCashCounter>();
     counter.Add<Outline>();
     counter.SetLayer(layers::kItem);
-    Object& view = counter.AddChild("CounterCamera", {0, 1.75f, -0.95f}, {18, 0, 0});
+    Object& view = counter.AddChild("CounterCamera", {0, 2.3f, -1.4f}, {32, 0, 0});
     view.SetActive(false);
     auto& camera = view.Add<Camera>();
     camera.fieldOfView = 60;
