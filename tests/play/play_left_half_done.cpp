@@ -12,6 +12,7 @@
 #include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_tray.h"
 #include "game/cafe/grill_machine.h"
+#include "game/core/localization_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
@@ -423,6 +424,38 @@ TEST_P(PlayLeftHalfDone, TheGymCounterAnswersFromBehindAndItsCameraCardGivesWayT
     }
     player.Turn(180).Wait(0.3f);
     EXPECT_FALSE(player.Sees("CctvOffer")) << "the card stays when the aim has left";
+}
+
+/// A bucket carried out of the laundry stays in hand, and the line says where it goes back in, in the player's
+/// language; put down out there, it is found again by a player who comes back, and its customer served.
+TEST(PlayLeftHalfDoneAlone, ABucketCarriedOutOfTheLaundryIsLedBackIn) {
+    for (const char* map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+        const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
+        const Vec3 outside = Laundry().GetObject().ToWorld({0, 0, -3.5f});
+        const Vec3 inside = Laundry().GetObject().ToWorld({0, 0, 5});
+        player.WalkTo(outside);
+        ASSERT_FALSE(Laundry().IsPlayerAround());
+        EXPECT_TRUE(HeldItem() == bucket->GetObject()) << "leaving the laundry takes the bucket from the player";
+        EXPECT_EQ(Stranger::AreaLine(), "Take The Bucket Back Into The Laundry. Put Your Bucket In The Washer");
+        EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(MachineOf(true).GetObject()))
+            << "the marker does not lead to the washer";
+        player.Picture(fmt::format("laundry_{}_bucket_carried_out", map));
+        // Back in, the line is the laundry's own again.
+        player.WalkTo(inside);
+        EXPECT_EQ(Stranger::AreaLine(), "Put Your Bucket In The Washer");
+        LocalizationManager::instance->OnUpdateLocalization(1);
+        player.WalkTo(outside);
+        EXPECT_EQ(Stranger::AreaLine(), "Vuelve a llevar el cubo a la lavandería. Pon tu cubo en la lavadora");
+        LocalizationManager::instance->OnUpdateLocalization(0);
+        player.Tap(Key::Q).Wait(2);
+        ASSERT_FALSE(HeldItem());
+        EXPECT_FALSE(Stranger::AreaLine().starts_with("Take The Bucket Back")) << "the line still asks for the bucket";
+        player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Lobby").Wait(1);
+        Stranger(player).ServeByHand(
+            "Laundry", [&] { return IsHandedOver(bucket); }, kServedByHandWithin);
+    }
 }
 
 TEST(PlayLeftHalfDoneStaffed, ABucketThrownBesideTheLaundrymenIsTheirsAfterAWhile) {

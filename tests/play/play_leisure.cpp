@@ -790,7 +790,9 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     // Dry in hand before its customer is back, the bucket goes on the rack to wait, where the line said to take the
     // clothes out of the dryer still; on the rack it waits for its customer, and is taken up again to hand over.
     if (!customer->AvailableAtCounter()) {
-        EXPECT_EQ(Stranger::AreaLine(), "Put Your Bucket On The Clean Clothes Rack");
+        EXPECT_EQ(Stranger::AreaLine(), fmt::format("Put {}'s Bucket On The Clean Clothes Rack: They Come To The "
+                                                    "Pick-Up Desk For It",
+                                                    customer->customerName));
         LaundaryCleanClothRack& rack = *laundry.cleanClothRacks.at(0);
         player.WalkTo(rack, 1.5f).AimAt(rack).Wait(0.3f).Click().Wait(0.3f);
         ASSERT_EQ(load->bucketContainerRef, Ref<Object>(&rack.GetObject()));
@@ -810,7 +812,10 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
     player.Wait(0.6f);
-    EXPECT_EQ(Stranger::AreaLine(), "Point At The Customer And Click To Hand Over Your Bucket");
+    // The line names whose bucket it is and where they wait, as the label over them does.
+    EXPECT_EQ(Stranger::AreaLine(), fmt::format("{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over "
+                                                "Their Bucket",
+                                                customer->customerName));
     const int cash = Cash();
     const int served = laundry.ServedCustomerCount();
     const int order = load->orderNumber;

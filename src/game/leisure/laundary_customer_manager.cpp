@@ -68,6 +68,13 @@ Ref<LaundaryCustomer> LaundaryCustomerManager::CustomerAtCounter() const {
     return laundaryCounterQueue.Front().As<LaundaryCustomer>();
 }
 
+Ref<LaundaryCustomer> LaundaryCustomerManager::OwnerOf(int orderNumber) const {
+    const auto owner = std::ranges::find_if(activeCustomers, [orderNumber](const Ref<LaundaryCustomer>& customer) {
+        return customer && customer->customerOrderNumber == orderNumber;
+    });
+    return owner == activeCustomers.end() ? nullptr : *owner;
+}
+
 bool LaundaryCustomerManager::CanServeCustomer() const {
     const Ref<LaundaryCustomer> customer = CustomerAtCounter();
     return customer && customer->AvailableAtCounter();

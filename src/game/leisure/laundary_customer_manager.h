@@ -45,6 +45,8 @@ public:
     Ref<Object> CurrentCustomerObject() const;
     /// The customer in the desk's slot, whether or not they have reached it yet.
     Ref<LaundaryCustomer> CustomerAtCounter() const;
+    /// Whose order this is, among those still about; null when its customer has gone.
+    Ref<LaundaryCustomer> OwnerOf(int orderNumber) const;
 
 private:
     void SpawnLaundaryCustomer(int spot, class DirtyClothCounter& counter);

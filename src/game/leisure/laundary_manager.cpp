@@ -9,6 +9,7 @@
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
+#include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundry_staff_manager.h"
@@ -141,7 +142,7 @@ void LaundaryManager::SetPlayerAround(bool around, int areaId) {
     if (around) {
         CheckLaundaryProgress(true);
     } else {
-        UIController::instance->UpdateGameProgressText(false, "");
+        GuideFromOutside(true);
     }
     CullInterior();
 }
@@ -340,14 +341,41 @@ void LaundaryManager::CheckForCleanBuckets(LaundryWorker& receptionist, int cust
 // Progress.
 
 void LaundaryManager::ShowProgress(std::string_view line, Ref<Object> place) {
-    UIController::instance->UpdateGameProgressText(true, line, place);
+    if (IsPlayerAround()) {
+        UIController::instance->UpdateGameProgressText(true, line, place);
+    } else {
+        UIController::instance->UpdateGameProgressText(
+            true, fmt::format(fmt::runtime(Translate("Take The Bucket Back Into The Laundry. {}")), Translate(line)),
+            place);
+    }
+}
+
+// Carried out of the laundry, or taken up out there, a bucket is still the player's: without stopping them, the line
+// says where it goes back in, until they put it down. In another business the line is that business's.
+void LaundaryManager::GuideFromOutside(bool leaving) {
+    const bool isElsewhere = !leaving && std::ranges::any_of(Businesses::All(), [this](const Business* business) {
+        return business != this && business->IsPlayerAround();
+    });
+    if (isElsewhere) {
+        return;
+    }
+    const bool isGuiding = GuideTheBucketInHand();
+    if (!isGuiding && (leaving || isGuidingFromOutside)) {
+        UIController::instance->UpdateGameProgressText(false, "");
+    }
+    isGuidingFromOutside = isGuiding;
 }
 
 void LaundaryManager::CheckLaundaryProgress(bool isPreparingLaundary) {
     LaundarySavableData& record = *laundarySaveableData;
-    if (!record.isLaundaryPurchased || !IsPlayerAround()) {
+    if (!record.isLaundaryPurchased) {
         return;
     }
+    if (!IsPlayerAround()) {
+        GuideFromOutside(false);
+        return;
+    }
+    isGuidingFromOutside = false;
     if (isPreparingLaundary) {
         record.isLaundaryReady = false;
         if (dirtyClothCounters.empty()) {
@@ -450,16 +478,26 @@ bool LaundaryManager::GuideTheBucketInHand() {
         default:
             break;
     }
+    // Dry, the line names whose it is and where they wait, as the label over the customer does.
+    const Ref<LaundaryCustomer> owner = customers.OwnerOf(bucket->orderNumber);
+    const auto named = [&](std::string_view line) {
+        return fmt::format(fmt::runtime(Translate(line)), Apart(owner->customerName));
+    };
     if (customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
-        ShowProgress("Point At The Customer And Click To Hand Over Your Bucket", customers.CurrentCustomerObject());
+        ShowProgress(owner ? named("{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over Their Bucket")
+                           : Translate("Point At The Customer And Click To Hand Over Your Bucket"),
+                     customers.CurrentCustomerObject());
         return true;
     }
     // Out of the dryer already, it waits on the rack for its customer, or in hand when the racks are full.
     const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
     if (rack == cleanClothRacks.end()) {
-        ShowProgress("Wait For Customer To Arrive!");
+        ShowProgress(owner ? named("Keep {}'s Bucket: They Come To The Pick-Up Desk For It")
+                           : Translate("Wait For Customer To Arrive!"));
     } else {
-        ShowProgress("Put Your Bucket On The Clean Clothes Rack", Ref<Object>(&(*rack)->GetObject()));
+        ShowProgress(owner ? named("Put {}'s Bucket On The Clean Clothes Rack: They Come To The Pick-Up Desk For It")
+                           : Translate("Put Your Bucket On The Clean Clothes Rack"),
+                     Ref<Object>(&(*rack)->GetObject()));
     }
     return true;
 }

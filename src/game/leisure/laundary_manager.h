@@ -134,7 +134,14 @@ private:
     /// With laundrymen at work and no load of the player's, what the player may take on; false with none at work.
     bool IsShut() const;
     bool GuideBesideTheLaundrymen();
+    /// Outside the laundry, the line is the way back in for the bucket in hand.
     void ShowProgress(std::string_view line, Ref<Object> place = nullptr);
+    /// Says where the bucket in hand outside goes, or clears the laundry's line once there is none in hand; on
+    /// `leaving` the laundry, whatever the line said.
+    void GuideFromOutside(bool leaving);
+
+    /// The line shows the way back in for a bucket carried out.
+    bool isGuidingFromOutside = false;
 
     std::vector<int> noExpansions;
 };
