@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/data/format.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -28,6 +29,7 @@
 #include "game/fuel_wash/fuel_attendant.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
+#include "game/fuel_wash/fuel_rules.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
@@ -1437,7 +1439,149 @@ TEST(PlayFuelWash, TheAttendantsPumpOffersTheTakeOverOrNothing) {
     EXPECT_NE(player.Toast().find("You filled the car"), std::string::npos) << player.Toast();
 }
 
-TEST(PlayFuelWash, ACarThatWaitsTooLongForTheNozzleInHandSaysSoAndTheNextOneIsFilled) {
+namespace {
+
+/// Where a plate in the world lies in the window, or none while it is not drawn or lies behind the eye.
+std::optional<Rect> PlateOnScreen(const Object& plate) {
+    const Ref<Canvas> canvas = plate.Get<Canvas>() ? plate.Get<Canvas>() : plate.GetInChildren<Canvas>();
+    const Camera& camera = *Camera::Main();
+    if (!canvas || !canvas->IsEnabled() || !canvas->GetObject().IsActiveInScene()) {
+        return std::nullopt;
+    }
+    const Object& shown = canvas->GetObject();
+    const Vec2 half = canvas->worldSize / canvas->unitsPerMetre / 2.0f * shown.WorldScale().x;
+    const Vec3 right = canvas->faceCamera ? camera.GetObject().Right() : shown.Right();
+    const Vec3 up = canvas->faceCamera ? camera.GetObject().Up() : shown.Up();
+    std::optional<Rect> seen;
+    for (const Vec2& sign : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 at = camera.WorldToScreen(shown.Position() + right * (half.x * sign.x) + up * (half.y * sign.y));
+        if (at.z <= 0) {
+            return std::nullopt;
+        }
+        seen = seen ? Rect{glm::min(seen->min, Vec2(at)), glm::max(seen->max, Vec2(at))} : Rect{Vec2(at), Vec2(at)};
+    }
+    return seen;
+}
+
+/// A label in the world reads in the window, clear of the task card, of the buttons beside the hands and in the dock,
+/// and of every part of the HUD kept in sight.
+void ExpectClearOfTheHud(const Object& label, std::string_view what) {
+    std::optional<Rect> at = PlateOnScreen(label);
+    ASSERT_TRUE(at) << what << " is not drawn";
+    // A bubble that steps aside from the HUD works its place out as seen square on: a label turned a little from the
+    // eye may touch a part by a few pixels, which hides none of its words.
+    const Vec2 touching(4);
+    at = Rect{at->min + touching, at->max - touching};
+    EXPECT_TRUE(at->min.x >= 0 && at->min.y >= 0 && at->max.x <= Screen::Size().x && at->max.y <= Screen::Size().y)
+        << what << " is cut by the window's edge";
+    std::vector<const Object*> parts;
+    for (const char* name : {"AreaProgress", "HandButtons", "Actions"}) {
+        const Ref<Object> part = Scene::Everything().Find(name, Search::Active);
+        for (const Object* button : part ? part->Children() : std::vector<Object*>{}) {
+            if (button->IsActiveInScene() && button->Get<UiRect>()) {
+                parts.push_back(button);
+            }
+        }
+        if (part && std::string_view(name) == "AreaProgress") {
+            parts.push_back(part.Get());
+        }
+    }
+    for (const Object* part : parts) {
+        EXPECT_FALSE(at->Overlaps(part->Get<UiRect>()->ScreenRect())) << what << " lies under " << part->Path();
+    }
+    const std::vector<KeptInSight*>& kept = Roster<KeptInSight>::All();
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (kept[i]->GetObject().IsActiveInScene()) {
+            EXPECT_FALSE(at->Overlaps(KeptInSight::ScreenRects()[i]))
+                << what << " lies under " << kept[i]->GetObject().Path();
+        }
+    }
+}
+
+/// Aims so that this point lies at this window pixel, as a player who looks a little past it.
+void AimSoThatItLiesAt(Player& player, Vec3 point, Vec2 pixel) {
+    Vec3 aim = point;
+    for (int tries = 0; tries < 10; ++tries) {
+        player.AimAt(aim).Frames(1);
+        const Camera& camera = *Camera::Main();
+        const Vec2 error = pixel - Vec2(camera.WorldToScreen(point));
+        if (Length(error) < 3) {
+            return;
+        }
+        const float metresPerPixel =
+            Distance(camera.Position(), aim) * 2 * std::tan(camera.fieldOfView / 2 * kDegToRad) / Screen::Size().y;
+        aim -= (camera.GetObject().Right() * error.x + camera.GetObject().Up() * error.y) * metresPerPixel;
+    }
+}
+
+} // namespace
+
+TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHudAndThePayOnTheMoneyLine) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[1];
+    FastTravelTo(player, "Gas Station");
+    ASSERT_FALSE(station.IsAttendedPump(1)) << "the second pump has nobody: its cars are the player's";
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 180);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    const Object& body = car.GetObject();
+    // Turned to the car, from the pump and from beside it by its cap, the player reads how long it waits over its
+    // roof, in the window and clear of the cards, where it stood off the top of the view close up.
+    const Vec3 capAt = car.activeFuelPoint->Position();
+    const Vec3 outward =
+        Normalized(Flat(body.Right())) * (Dot(capAt - body.Position(), body.Right()) > 0 ? 1.0f : -1.0f);
+    const Object& countdown = *car.remWaitTimeText->GetObject().Parent();
+    player.AimAt(body.Position() + kUp).Frames(2);
+    ExpectClearOfTheHud(countdown, "the countdown seen from the pump");
+    const Vec3 byTheCap = capAt + outward * 1.0f;
+    player.WalkTo(Vec3{byTheCap.x, 0, byTheCap.z}, 0.3f).AimAt(body.Position() + kUp * 0.9f).Frames(2);
+    ExpectClearOfTheHud(countdown, "the countdown seen from beside the car");
+    player.Picture("fuel_countdown_beside_the_car");
+
+    // With the nozzle in hand and the car in front, its cap lies low at the car's side, by the buttons beside the
+    // hands: the words over it stand clear of them.
+    player.WalkTo(*point.fuelMachine).Click();
+    ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+    const VehicleFuelPoint& cap = *car.activeFuelPoint->Get<VehicleFuelPoint>();
+    ASSERT_TRUE(cap.tag);
+    player.AimAt(capAt + kUp * 0.6f).Frames(2);
+    EXPECT_TRUE(cap.tag->IsActiveInScene()) << "the cap's words show while it is lit";
+    ExpectClearOfTheHud(*cap.tag, "the cap's words");
+    player.Picture("fuel_cap_and_its_words_from_the_pump");
+    // Beside the car, looking past the cap so that it lies under the button that puts the nozzle back, as the last new
+    // player met it, the words by it read clear of the buttons.
+    const Vec3 beside = capAt + outward * 1.3f + Normalized(Flat(body.Forward())) * 2.2f;
+    player.WalkTo(Vec3{beside.x, 0, beside.z}, 0.3f);
+    const Rect throwButton = player.Find("ThrowButton").Get<UiRect>()->ScreenRect();
+    AimSoThatItLiesAt(player, capAt, throwButton.Center());
+    player.Frames(2).Picture("fuel_cap_under_the_throw_button");
+    ASSERT_TRUE(throwButton.Contains(Vec2(Camera::Main()->WorldToScreen(capAt)))) << "the cap lies under the button";
+    ExpectClearOfTheHud(*cap.tag, "the cap's words");
+
+    // The fill by hand is paid, and the money line says so, however soon the car drives off and a toast comes.
+    const int before = Cash();
+    const int served = station.ServedCustomerCount();
+    player.WalkTo(cap.GetObject()).Click();
+    ASSERT_TRUE(car.IsFuelNozelInjected());
+    EXPECT_FALSE(cap.tag->IsActiveInScene()) << "the words go out with the cap's light";
+    player.WaitUntil(
+        "the car pays", [&] { return station.ServedCustomerCount() > served; }, 60);
+    const float litres = car.currentDeliveredFuel;
+    const int pay =
+        fuel::Payment(litres, station.gasData->gasPrice, station.isOnDoubleEarning(1), station.IsFuelEarningDouble());
+    EXPECT_GE(Cash() - before, pay);
+    EXPECT_TRUE(player.Reads(fmt::format("+${}", pay))) << "the cash's own rise";
+    const std::string news = fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(litres, "#0.0"));
+    EXPECT_TRUE(player.Reads(news)) << news;
+    player.Wait(1);
+    UIController::instance->DisplayInstructions("Vehicle Arrived At Gas Station");
+    player.Frames(2).Picture("fuel_paid_on_the_money_line");
+    EXPECT_TRUE(player.Reads(news)) << "a toast does not take the money line";
+}
+
+TEST(PlayFuelWash, ACarThatWaitsTooLongAtThePlayersPumpSaysWhyItDroveOffAndTheNextOneIsFilled) {
     Player player = Begin(BoughtStation(300));
     GasStationManager& station = Station();
     FillingPoint& point = station.fillingPoints[0];
@@ -1446,7 +1590,22 @@ TEST(PlayFuelWash, ACarThatWaitsTooLongForTheNozzleInHandSaysSoAndTheNextOneIsFi
     player.WalkTo(*point.fuelMachine)
         .WaitUntil(
             "a car is at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
-    player.Click();
+    // A car left to wait at the pump where the player stands drives off, and the player is told why, on the line too,
+    // where a toast is soon taken by the next.
+    GasStationVehicle& first = *station.GetFillingFuelVehicle(0);
+    player.WaitUntil(
+        "the car drives off", [&] { return first.vehicleStatus == GasVehicleStatus::MovingOut; },
+        station.vehicleWaitTime + 5);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.Toast(), "The car waited too long for the nozzle and drove off unfilled");
+    EXPECT_TRUE(
+        LineSays("The car waited too long for the nozzle and drove off unfilled: the next car stops at this pump"))
+        << Stranger::AreaLine();
+    player.WaitUntil(
+        "the next car stands at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    EXPECT_FALSE(LineSays("drove off unfilled")) << "the line goes on to the car that stands there";
+
+    player.AimAt(*point.fuelMachine).Click();
     ASSERT_TRUE(nozel.IsNozelSelected());
     GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
     // Its patience runs out before the nozzle goes in: it drives off, and the player is told.
@@ -1454,9 +1613,11 @@ TEST(PlayFuelWash, ACarThatWaitsTooLongForTheNozzleInHandSaysSoAndTheNextOneIsFi
         "the car drives off", [&] { return car.vehicleStatus == GasVehicleStatus::MovingOut; },
         station.vehicleWaitTime + 5);
     player.Wait(0.5f);
-    EXPECT_EQ(player.Toast(), "The car waited too long and drove off");
+    EXPECT_EQ(player.Toast(), "The car waited too long for the nozzle and drove off unfilled");
     EXPECT_TRUE(nozel.IsNozelSelected()) << "the nozzle stays in hand";
-    EXPECT_TRUE(LineSays("No car waits here: keep the nozzle for the next one, or put it back"))
+    EXPECT_TRUE(
+        LineSays("The car waited too long for the nozzle and drove off unfilled: keep the nozzle for the next "
+                 "one, or put it back"))
         << Stranger::AreaLine();
     EXPECT_EQ(guide.PointedObject(), nozel.machineNozelPoint);
     player.Picture("fuel_car_drove_off_with_the_nozzle_in_hand");

@@ -8,6 +8,7 @@
 #include "content/kit/building.h"
 #include "content/kit/map_site.h"
 #include "content/kit/markers.h"
+#include "content/kit/models.h"
 #include "content/kit/signs.h"
 #include "content/kit/surfaces.h"
 #include "content/player/fixtures.h"
@@ -64,6 +65,15 @@ constexpr float kCountdownFigureSize = 46;
 constexpr float kCountdownWords = 38;
 constexpr float kCountdownWordSize = 24;
 constexpr float kCountdownCorner = 14;
+/// The countdown's middle stands this far over the roof: near the eye's height, so that it reads in the middle of the
+/// view from beside the car, not up among the HUD's cards.
+constexpr float kCountdownOverRoof = 0.32f;
+/// The words by a lit cap, in metres: higher than the cap, at the height of the windows, and behind it, beside the
+/// guide's arrow that comes down onto the cap from above.
+constexpr float kCapTagAbove = 0.4f;
+constexpr float kCapTagBehind = 0.55f;
+constexpr Vec2 kCapTag{0.56f, 0.17f};
+constexpr float kCapTagWordSize = 62;
 
 struct LanePlan {
     float z;
@@ -119,6 +129,24 @@ Vec3 OnLane(float x, float z) {
 
 // A car: the guests' models in other paints, with a cap on each side and a countdown over the roof.
 
+/// By the cap, what it is, while it is lit for the nozzle in hand: the cap sits low on the car's side, where the HUD's
+/// buttons may lie over it, and its words stand higher and step out from under the HUD. The cap on the left is turned
+/// round, so that behind the cap is ahead of it.
+void AddCapTag(Object& cap, VehicleFuelPoint& socket, float side) {
+    Object& tag = AddWorldCanvas(cap, "CapTag", {0, kCapTagAbove, side > 0 ? -kCapTagBehind : kCapTagBehind}, kCapTag);
+    Canvas& canvas = *tag.Get<Canvas>();
+    canvas.unitsPerMetre = 100 / kCapTag.y;
+    canvas.worldSize = kCapTag * canvas.unitsPerMetre;
+    canvas.faceCamera = true;
+    canvas.cullDistance = 14;
+    AddRect(tag, "Card").Add<Image>(palette::kNavy, Sprite::Rounded(30));
+    Localize(AddRect(tag, "Words").Add<Text>("", kCapTagWordSize, palette::kYellow), "Fuel cap");
+    tag.Add<ClearOfHud>();
+    tag.Add<ClearOfLabels>();
+    socket.tag = tag;
+    tag.SetActive(false);
+}
+
 void AddFuelCap(Object& car, GasStationVehicle& vehicle, float side) {
     // The guide's arrow points at the cap by this holder, whose place is the arrow's tip: on the cap's rim, not above
     // the body, where it would seem to show the window or a pickup's bed.
@@ -135,12 +163,13 @@ void AddFuelCap(Object& car, GasStationVehicle& vehicle, float side) {
     socket.nozelPoint = cap.AddChild("Nozel", {0.1f, -0.08f, 0}, {0, 90, 0});
     socket.arrowPoint = mark;
     socket.isOnLeft = side < 0;
+    AddCapTag(cap, socket, side);
     cap.SetActive(false);
     vehicle.fuelPoints.push_back(cap);
 }
 
-void AddCountdown(Object& car, GasStationVehicle& vehicle) {
-    Object& container = car.AddChild("WaitTime", {0, 2.5f, 0});
+void AddCountdown(Object& car, GasStationVehicle& vehicle, float roof) {
+    Object& container = car.AddChild("WaitTime", {0, roof + kCountdownOverRoof, 0});
     Text& figures = kit::PlainLettering(container, {{0, 0, 0.03f}}, kCountdownPlate, palette::kYellow);
     figures.GetObject().Get<UiRect>()->place = Place::Bottom(kCountdownFigures);
     figures.size = kCountdownFigureSize;
@@ -179,7 +208,7 @@ void BuildStationCar(Object& car, const CarLook& look, int id) {
     // The first cap is on the car's left, the second on its right.
     AddFuelCap(car, vehicle, -1);
     AddFuelCap(car, vehicle, 1);
-    AddCountdown(car, vehicle);
+    AddCountdown(car, vehicle, kit::ModelBounds(look.model).max.y);
     for (Object* wheel : car.FindAll("Wheel")) {
         vehicle.wheels.push_back(wheel);
     }

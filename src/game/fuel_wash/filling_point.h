@@ -39,6 +39,9 @@ struct FillingPoint : LockBoard {
     Ref<Object> playersCar;
     /// How long the player has been away from that car, which the station takes back after a while.
     float playersCarLeftFor = 0;
+    /// The last car waited too long for the nozzle and drove off unfilled while the player worked at the pump: the line
+    /// says so until the next car stands there.
+    bool carLeftUnfilled = false;
     Ref<Object> routeParent;
     Ref<Object> fuelMachinePoint;
     Ref<Object> fuelFillingPoint;

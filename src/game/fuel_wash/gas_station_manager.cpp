@@ -30,6 +30,11 @@ constexpr float kShortestSpawnDelay = 2;
 /// How long a car that the player began to serve waits for them to come back, before the station takes it back.
 constexpr float kLeftHalfServedSeconds = 20;
 constexpr const char* kNozelWithoutCar = "No car waits here: keep the nozzle for the next one, or put it back";
+constexpr const char* kLeftUnfilled = "The car waited too long for the nozzle and drove off unfilled";
+constexpr const char* kLeftUnfilledNozelInHand =
+    "The car waited too long for the nozzle and drove off unfilled: keep the nozzle for the next one, or put it back";
+constexpr const char* kLeftUnfilledNextComes =
+    "The car waited too long for the nozzle and drove off unfilled: the next car stops at this pump";
 constexpr const char* kCapOnTheLeft = "the lit fuel cap on the car's left side";
 constexpr const char* kCapOnTheRight = "the lit fuel cap on the car's right side";
 
@@ -416,12 +421,15 @@ std::string GasStationManager::GetCurrentProgressText() const {
     }
     const FuelNozel& nozel = *point.fuelNozel;
     if (!car && nozel.fuelNozelSelected) {
-        return kNozelWithoutCar;
+        return point.carLeftUnfilled ? kLeftUnfilledNozelInHand : kNozelWithoutCar;
     }
     // Nothing to do here before the attendant's next car comes: the line speaks of the car that waits elsewhere.
     const bool isAttendantIdle = IsAttended(point) && !nozel.employeeHaveNozel && !WaitingCar(point);
     if (!car || isAttendantIdle || IsWaitedForElsewhere(point)) {
-        return CarAtAFreePump() ? "A car waits for you at the marked pump" : "";
+        if (CarAtAFreePump()) {
+            return "A car waits for you at the marked pump";
+        }
+        return !car && point.carLeftUnfilled ? kLeftUnfilledNextComes : "";
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     if (nozel.employeeHaveNozel || IsAttended(point)) {
@@ -477,9 +485,11 @@ void GasStationManager::ShowWhereTheNozzleGoes() {
     for (const FillingPoint& point : fillingPoints) {
         const Ref<Object> car = WaitingCar(point);
         const Ref<GasStationVehicle> vehicle = car ? car->Get<GasStationVehicle>() : nullptr;
-        if (vehicle && vehicle->activeFuelPoint) {
+        const Ref<VehicleFuelPoint> cap =
+            vehicle && vehicle->activeFuelPoint ? vehicle->activeFuelPoint->Get<VehicleFuelPoint>() : nullptr;
+        if (cap) {
             const bool isHeld = point.fuelNozel && point.fuelNozel->fuelNozelSelected;
-            ShowOutline(*vehicle->activeFuelPoint, isHeld && !vehicle->isNozelInjected);
+            cap->ShowWhereTheNozzleGoes(isHeld && !vehicle->isNozelInjected);
         }
     }
 }
@@ -558,6 +568,21 @@ bool GasStationManager::IsPlayersCar(int index) const {
 
 bool GasStationManager::IsAttendedPump(int index) const {
     return IsValidIndex(index) && IsAttended(fillingPoints[index]);
+}
+
+bool GasStationManager::IsWorkedByPlayer(int index) const {
+    const bool isAround = std::ranges::find(pumpsAround, index) != pumpsAround.end();
+    return IsPlayersCar(index) || (isAround && isInFuelStationArea && !IsAttendedPump(index));
+}
+
+void GasStationManager::OnCarLeftUnfilled(int index, bool wasWorkedByPlayer) {
+    if (!IsValidIndex(index) || !wasWorkedByPlayer) {
+        return;
+    }
+    // A toast alone is soon taken by the next, as an attendant's sale at the other pump: the line keeps it.
+    fillingPoints[index].carLeftUnfilled = true;
+    UIController::instance->DisplayInstructions(kLeftUnfilled);
+    UpdateGameProgressText();
 }
 
 void GasStationManager::WatchPlayersCars(float delta) {

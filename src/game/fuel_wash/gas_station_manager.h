@@ -142,6 +142,11 @@ public:
     bool IsPlayersCar(int index) const;
     /// Whether its attendant works the pump: at work, and no car at it is the player's.
     bool IsAttendedPump(int index) const;
+    /// Whether the player works at this pump: its car is theirs, or they stand at it and no attendant works it.
+    bool IsWorkedByPlayer(int index) const;
+    /// The car at this pump waited too long and drove off unfilled: a player who worked there is told why, there and
+    /// then and on the line, until the next car stands at the pump.
+    void OnCarLeftUnfilled(int index, bool wasWorkedByPlayer);
     Ref<Object> GetFillingMachinePoint(int index) const;
     Ref<Object> GetFuelFillingPoint(int index) const;
     Ref<FuelMachine> GetFuelFillingMachine(int index) const;

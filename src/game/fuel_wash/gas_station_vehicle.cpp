@@ -1,6 +1,7 @@
 #include "game/fuel_wash/gas_station_vehicle.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/data/format.h"
 #include "engine/data/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/graphic.h"
 #include "game/business/traffic.h"
 #include "game/core/game_controller.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -74,7 +76,9 @@ void GasStationVehicle::OnSpawnVehicle(std::pair<int, int> stop, const Object& e
     targetFuel = Random::Range(kLeastFuelWanted, kMostFuelWanted);
     for (const Ref<Object>& socket : fuelPoints) {
         socket->SetActive(false);
-        ShowOutline(*socket, false);
+        if (const Ref<VehicleFuelPoint> cap = socket->Get<VehicleFuelPoint>()) {
+            cap->ShowWhereTheNozzleGoes(false);
+        }
     }
     const int side = 1 - (fillingPointIndex % 2);
     if (side >= 0 && side < int(fuelPoints.size())) {
@@ -150,6 +154,7 @@ void GasStationVehicle::DriveIn() {
     }
     if (stopPointIndex == 0) {
         vehicleStatus = GasVehicleStatus::AtStation;
+        station.fillingPoints.at(size_t(fillingPointIndex)).carLeftUnfilled = false;
         if (activeFuelPoint) {
             activeFuelPoint->SetActive(true);
         }
@@ -181,13 +186,10 @@ void GasStationVehicle::WaitAtStation() {
         return;
     }
     GasStationManager& station = *GasStationManager::instance;
-    const bool wasPlayers = station.IsPlayersCar(fillingPointIndex);
+    // Asked before it leaves, while the car still counts as the player's. A nozzle in hand stays there.
+    const bool wasWorkedByPlayer = station.IsWorkedByPlayer(fillingPointIndex);
     GiveUp();
-    if (wasPlayers) {
-        // The nozzle stays in the player's hand, and the line says what to do with it.
-        UIController::instance->DisplayInstructions("The car waited too long and drove off");
-        station.UpdateGameProgressText();
-    }
+    station.OnCarLeftUnfilled(fillingPointIndex, wasWorkedByPlayer);
 }
 
 void GasStationVehicle::GiveUp() {
@@ -271,6 +273,9 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
     // attendant's sale is news only to a player at the station: elsewhere it would hide what the player is doing.
     if (!employeeDetached) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You filled the car", pay));
+        // The toast is soon taken by the next, as the car drives off: the money line keeps what was paid and for what.
+        TellMoneyNews(
+            fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(currentDeliveredFuel, "#0.0")));
     } else if (station.IsPlayerAround()) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! Your fuel attendant filled a car", pay));
     }
@@ -299,6 +304,13 @@ Ref<FuelNozel> VehicleFuelPoint::NozelInside() const {
     const Ref<FuelNozel> nozel =
         car ? GasStationManager::instance->GetFuelFillingNozel(car->fillingPointIndex) : nullptr;
     return nozel && nozel->socket.Get() == this ? nozel : nullptr;
+}
+
+void VehicleFuelPoint::ShowWhereTheNozzleGoes(bool shown) {
+    ShowOutline(GetObject(), shown);
+    if (tag && tag->IsActive() != shown) {
+        tag->SetActive(shown);
+    }
 }
 
 void VehicleFuelPoint::OnHoverItems() {

@@ -90,11 +90,16 @@ public:
     Ref<Object> arrowPoint;
     /// On the car's left side, as the line names it.
     bool isOnLeft = false;
+    /// The words over the cap, shown while it is lit: the cap sits low on the car, where the HUD's buttons may lie over
+    /// it, and the words stand higher and step out from under the HUD.
+    Ref<Object> tag;
     std::string nozelSound = "nozzle_in";
 
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override {}
+    /// Lights it and shows its words, or puts both out.
+    void ShowWhereTheNozzleGoes(bool shown);
     void PlaceNozelToFuelPoint(FuelNozel& nozel);
     void OnFeulNozelDetached(bool employeeDetached);
     bool GetVehicleFuelingStatus() const;
