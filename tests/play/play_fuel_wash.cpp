@@ -1549,7 +1549,10 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     player.AimAt(capAt + kUp * 0.6f).Frames(2);
     EXPECT_TRUE(cap.tag->IsActiveInScene()) << "the cap's words show while it is lit";
     ExpectClearOfTheHud(*cap.tag, "the cap's words");
-    player.Picture("fuel_cap_and_its_words_from_the_pump");
+    // And with the cap low in the view, near the foot of the window, as the player looks up from the pump at the car.
+    AimSoThatItLiesAt(player, capAt, {Screen::Size().x * 0.66f, Screen::Size().y * 0.2f});
+    player.Frames(2).Picture("fuel_cap_and_its_words_from_the_pump");
+    ExpectClearOfTheHud(*cap.tag, "the cap's words, the cap low in the view");
     // Beside the car, looking past the cap so that it lies under the button that puts the nozzle back, as the last new
     // player met it, the words by it read clear of the buttons.
     const Vec3 beside = capAt + outward * 1.3f + Normalized(Flat(body.Forward())) * 2.2f;

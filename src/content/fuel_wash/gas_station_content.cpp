@@ -68,11 +68,11 @@ constexpr float kCountdownCorner = 14;
 /// The countdown's middle stands this far over the roof: near the eye's height, so that it reads in the middle of the
 /// view from beside the car, not up among the HUD's cards.
 constexpr float kCountdownOverRoof = 0.32f;
-/// The words by a lit cap, in metres: higher than the cap, at the height of the windows, and behind it, beside the
-/// guide's arrow that comes down onto the cap from above.
-constexpr float kCapTagAbove = 0.4f;
-constexpr float kCapTagBehind = 0.55f;
-constexpr Vec2 kCapTag{0.56f, 0.17f};
+/// The words by a lit cap, in metres: well above the cap, at the height of the windows, where the buttons at the foot
+/// of the window do not reach, and ahead of it, beside the guide's arrow that comes down onto the cap from above.
+constexpr float kCapTagAbove = 0.55f;
+constexpr float kCapTagAhead = 0.45f;
+constexpr Vec2 kCapTag{0.46f, 0.14f};
 constexpr float kCapTagWordSize = 62;
 
 struct LanePlan {
@@ -131,9 +131,9 @@ Vec3 OnLane(float x, float z) {
 
 /// By the cap, what it is, while it is lit for the nozzle in hand: the cap sits low on the car's side, where the HUD's
 /// buttons may lie over it, and its words stand higher and step out from under the HUD. The cap on the left is turned
-/// round, so that behind the cap is ahead of it.
+/// round, so that ahead of the car is behind it.
 void AddCapTag(Object& cap, VehicleFuelPoint& socket, float side) {
-    Object& tag = AddWorldCanvas(cap, "CapTag", {0, kCapTagAbove, side > 0 ? -kCapTagBehind : kCapTagBehind}, kCapTag);
+    Object& tag = AddWorldCanvas(cap, "CapTag", {0, kCapTagAbove, side > 0 ? kCapTagAhead : -kCapTagAhead}, kCapTag);
     Canvas& canvas = *tag.Get<Canvas>();
     canvas.unitsPerMetre = 100 / kCapTag.y;
     canvas.worldSize = kCapTag * canvas.unitsPerMetre;
