@@ -345,6 +345,27 @@ TEST_F(SceneTest, CutsThatTheTileCacheCannotPartLeaveTheWayAsItWas) {
     EXPECT_TRUE(Navigation::FindPath({6, 0, 1}, {6, 0, 11}).complete);
 }
 
+// A figure whose way could not be straightened is given a complete path with no corners, which must read as leading
+// nowhere rather than be read past its end.
+TEST(Navigation, APathLeadsOnlyWhereItsCornersReach) {
+    constexpr float kStep = 0.5f;
+    const Vec3 from{0, 0, 0}, to{4, 0, 0}, upstairs{4, 3, 0};
+    const struct {
+        Navigation::Path path;
+        Vec3 to;
+        bool leads;
+    } cases[] = {
+        {{{from, to}, true}, to, true},           // the whole way on one floor
+        {{{}, true}, to, false},                  // found, but not straightened
+        {{{from, to}, false}, to, false},         // only as near as it can
+        {{{from, to}, true}, upstairs, false},    // ends a floor below
+        {{{Vec3(0, 3, 0), to}, true}, to, false}, // starts a floor above
+    };
+    for (const auto& [path, end, leads] : cases) {
+        EXPECT_EQ(path.Leads(from, end, kStep), leads) << path.corners.size() << " corners to " << end.y;
+    }
+}
+
 TEST_F(SceneTest, UnseenClipsFireTheirEventsAndUnheardSoundsEnd) {
     Object& door = Scene::Create("Door");
     Animator& animator = door.Add<Animator>(AnimationGraph{

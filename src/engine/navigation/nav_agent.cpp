@@ -166,11 +166,14 @@ bool NavAgent::HasArrived() const {
     return !IsPathPending() && RemainingDistance() <= stoppingDistance;
 }
 
+bool Navigation::Path::Leads(Vec3 from, Vec3 to, float step) const {
+    return complete && !corners.empty() && std::abs(corners.back().y - to.y) <= step &&
+           std::abs(corners.front().y - from.y) <= step;
+}
+
 void NavAgent::Plan(Vec3 from) {
     Navigation::Path path = Navigation::FindPath(from, destination, agentType);
-    const bool endsShort = !path.complete || std::abs(path.corners.back().y - destination.y) > kHighestStep ||
-                           std::abs(path.corners.front().y - from.y) > kHighestStep;
-    if (endsShort && agentType != Navigation::kAllFloors) {
+    if (!path.Leads(from, destination, kHighestStep) && agentType != Navigation::kAllFloors) {
         path = Navigation::FindPath(from, destination);
     }
     corners = {destination};

@@ -31,6 +31,10 @@ struct Path {
     std::vector<Vec3> corners;
     /// False when it only comes as near as it can.
     bool complete = false;
+
+    /// Whether it leads the whole way from one point to the other: complete, and starting and ending within a step's
+    /// height of them. A complete path with no corners, as one that could not be straightened, leads nowhere.
+    bool Leads(Vec3 from, Vec3 to, float step) const;
 };
 Path FindPath(Vec3 from, Vec3 to, int agentType = kAllFloors);
 
