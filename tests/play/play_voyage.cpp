@@ -403,6 +403,28 @@ TEST(PlayVoyage, TheVoyagesRewardWaitsForADailyRewardUpAsTheShipArrives) {
     EXPECT_FALSE(player.Sees("RewardPanel"));
 }
 
+// The voyage's reward comes up as the ship arrives, also while the player keeps the reception desk, whose passengers
+// go ashore with it; until its Next button shows, the button's place counts down to it. The desk is kept behind it.
+TEST(PlayVoyage, TheVoyagesRewardComesAsTheShipArrivesAtTheDeskAndSaysWhenItMayClose) {
+    Player player = Begin(AtSeaOn("Objective_40", 20));
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    player
+        .WaitUntil(
+            "the ship arrives", [] { return !CruiseManager::IsOnVoyage(); }, 40)
+        .Frames(3);
+    EXPECT_TRUE(player.Sees("RewardPanel")) << "over the desk, as the ship arrives";
+    EXPECT_TRUE(player.Reads("Reached Cape Town"));
+    EXPECT_FALSE(player.Sees("RewardPanel/Next"));
+    EXPECT_TRUE(player.Reads("Next in 2"));
+    player.Picture("voyage_reward_at_the_desk").Wait(1);
+    EXPECT_TRUE(player.Reads("Next in 1"));
+    player.Wait(1.2f);
+    EXPECT_FALSE(player.Reads("Next in 1"));
+    player.Press("RewardPanel/Next").Wait(0.5f);
+    EXPECT_FALSE(player.Sees("RewardPanel"));
+    EXPECT_TRUE(player.Sees("ReceptionPanel")) << "the desk that the player keeps";
+}
+
 // Once every objective is done, voyages come round again, but never one to the port the ship lies in: from Cape Town
 // it sails for Greenland, and from there back to Cape Town. The voyage at the end is paid after a restart.
 TEST(PlayVoyage, PastTheLastObjectiveTheNextVoyageLeavesForAnotherPort) {

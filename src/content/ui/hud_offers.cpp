@@ -164,6 +164,10 @@ void BuildObjectiveReward(const HudSite& site) {
     }
     // Its place is kept, so that the button beside it does not jump away under the pointer.
     Object& nextPlace = AddRect(buttons, "NextPlace", Place::Sized(200, 56));
+    // Until the button shows, a dim plate in its place counts down to it.
+    Object& soon = kit::Card(nextPlace, "Soon", Place::Fill(), theme::kWell, 16);
+    panel.nextSoon = kit::Label(soon, "Words", "", Place::Fill(), {.color = theme::kMuted});
+    soon.SetActive(false);
     Button& next = kit::TextButton(nextPlace, "Next", "Next", Place::Sized(200, 56));
     next.keys = {Key::Escape, Key::Enter};
     next.onClick.Connect(&hud, [&hud] {

@@ -221,9 +221,9 @@ void CruiseManager::OnVoyageEnds() {
 }
 
 // Everything on board has just closed, which the player should not have to find out business by business. The
-// voyage's reward comes up as the ship arrives, or once the player leaves the counter they work at, and a notice this
-// long is read in full only once that and every screen have been out of the way a moment; it goes unsaid if the ship
-// has sailed again by then.
+// voyage's reward comes up as the ship arrives, or after a card that is up then, and a notice this long is read in full
+// only once that and every screen have been out of the way a moment; it goes unsaid if the ship has sailed again by
+// then.
 Routine CruiseManager::TellThatTheBusinessesClose() {
     const auto isScreenBusy = [] { return PopUpQueue::instance && PopUpQueue::instance->IsScreenBusy(); };
     for (float clearSince = Time::Now(); Time::Now() - clearSince < kClearScreenSeconds;) {

@@ -31,6 +31,11 @@ std::string_view CabinWords(const VoyageManager& earnings) {
     return earnings.cabinsTakenAtArrival > 0 ? kRentCountedBefore : kNoCheckIns;
 }
 
+/// The ship has just come into port, and its voyage's objective is done: what it finishes is the voyage.
+bool IsArriving() {
+    return CruiseManager::instance && CruiseManager::instance->cruiseState == CruiseState::OffLoad;
+}
+
 } // namespace
 
 void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eventId,
@@ -45,31 +50,47 @@ void UIController::EnableInGameRewardPanel(int headerIndex, std::string_view eve
     panel.ShowRewards(rewards);
     InventoryUIManager::instance->HideMiniInventory();
     _totalVoyageEarnings = VoyageManager::instance ? panel.PayVoyage(rewardCash) : 0;
-    // The voyage's earnings reach the cash now, while its panel may wait for the player to leave a counter: the line
-    // of money news says what came meanwhile.
-    if (VoyageManager::instance && !isTask && !RewardPanel::IsPlayerFree()) {
+    // An objective finished by a sale would cover the counter, or the machine's screen, that the player works at: its
+    // panel waits until they are back on foot. The voyage's comes as the ship arrives, wherever the player is, since
+    // the counters on board close with it. A lesson's task may be taught at a counter, and answers at once.
+    const RewardPanel::Waits waits = isTask         ? RewardPanel::Waits::ForNothing
+                                     : IsArriving() ? RewardPanel::Waits::ForCards
+                                                    : RewardPanel::Waits::ForFoot;
+    // The voyage's earnings reach the cash now, while its panel may wait: the line of money news says what came
+    // meanwhile.
+    if (VoyageManager::instance && !isTask && !RewardPanel::IsClearFor(waits)) {
         TellMoneyNews(fmt::format("The voyage earned ${}", _totalVoyageEarnings + rewardCash));
     }
-    panel.Start(panel.ComeUp(!isTask));
+    panel.Start(panel.ComeUp(waits));
 }
 
-bool RewardPanel::IsPlayerFree() {
-    return UIController::instance->fpsModePanel->IsActive() && !PopUpQueue::IsCardUp();
+bool RewardPanel::IsClearFor(Waits waits) {
+    switch (waits) {
+        case Waits::ForFoot:
+            return UIController::instance->fpsModePanel->IsActive() && !PopUpQueue::IsCardUp();
+        case Waits::ForCards:
+            return !PopUpQueue::IsCardUp();
+        case Waits::ForNothing:
+            break;
+    }
+    return true;
 }
 
-Routine RewardPanel::ComeUp(bool waitsForFoot) {
-    // An objective finished by a sale would cover the counter, or the machine's screen, that the player works at: its
-    // panel waits until they are back on foot. A lesson's task may be taught at a counter, and answers at once.
+Routine RewardPanel::ComeUp(Waits waits) {
     // Nor does it come up under a card that the game or the player put up, such as the daily reward, which would hide
     // it: it follows that card once it has gone.
-    if (waitsForFoot) {
-        co_await Until(IsPlayerFree);
-    }
+    co_await Until([waits] { return IsClearFor(waits); });
     inGameRewardPanel->SetActive(true);
     inGameRwdPanelCloseBtn->SetActive(false);
     cornerCloseBtn->SetActive(false);
     LevelUpUiManager::Instance->DisplayConfetti();
-    co_await Seconds(kSecondsBeforeClose);
+    // Its place says that it comes, and when, so that the player does not look for a way out meanwhile.
+    nextSoon->GetObject().Parent()->SetActive(true);
+    for (int left = int(kSecondsBeforeClose); left > 0; --left) {
+        nextSoon->text = fmt::format(fmt::runtime(Translate("Next in {}")), left);
+        co_await Seconds(1);
+    }
+    nextSoon->GetObject().Parent()->SetActive(false);
     inGameRwdPanelCloseBtn->SetActive(true);
     cornerCloseBtn->SetActive(true);
 }

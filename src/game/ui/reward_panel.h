@@ -46,15 +46,19 @@ public:
     /// Returns the voyage's earnings, which the video triples. The bill's total adds the rewards' cash, paid already.
     int PayVoyage(int rewardCash);
     void OnInGameRewardDoublePressed();
+    /// What the panel waits for before it comes up: none, no card up, or also the player back on foot.
+    enum class Waits { ForNothing, ForCards, ForFoot };
     /// Puts the panel up, filled and paid already.
-    Routine ComeUp(bool waitsForFoot);
-    /// On foot, with no card up, so that an objective's panel may come up.
-    static bool IsPlayerFree();
+    Routine ComeUp(Waits waits);
+    /// Whether nothing that it waits for is in the way.
+    static bool IsClearFor(Waits waits);
 
     Ref<Object> inGameRewardPanel;
     Ref<Text> rewardPanelHeader;
     std::vector<RewardRow> inGameRewardCntnrList;
     Ref<Object> inGameRwdPanelCloseBtn;
+    /// In the close button's place until it shows, how soon it does.
+    Ref<Text> nextSoon;
     /// The cross in its corner, which closes it as the close button does and shows with it.
     Ref<Object> cornerCloseBtn;
     /// Empty on land.
