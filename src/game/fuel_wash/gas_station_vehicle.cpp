@@ -5,10 +5,8 @@
 #include "engine/data/log.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/business/traffic.h"
-#include "game/core/game_controller.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/fuel_wash/fuel_machine.h"
@@ -288,14 +286,9 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
 }
 
 void GasStationVehicle::ShowWaitTime(bool shown) {
-    if (!waitTimeContainer) {
-        return;
-    }
-    waitTimeContainer->SetActive(shown);
-    // The countdown turns to whoever looks at it.
-    if (const Ref<Camera> camera = shown ? GameController::instance->gameMainCamera : nullptr) {
-        const Vec3 eye = camera->Position();
-        waitTimeContainer->LookAt({eye.x, waitTimeContainer->Position().y, eye.z});
+    // Its plate turns to whoever looks at it by itself.
+    if (waitTimeContainer && waitTimeContainer->IsActive() != shown) {
+        waitTimeContainer->SetActive(shown);
     }
 }
 
