@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/data/format.h"
 #include "engine/input/input.h"
@@ -581,21 +582,10 @@ std::optional<Vec3> ArrowTip() {
     return pointer->Position() - kUp * 0.04f;
 }
 
-/// How many pixels of the roof's band of the mask are clean.
-int CleanRoofPixels(const CarWasherVehicle& car) {
-    if (car.dirtPixels.empty() || !car.dirtMaskBase) {
-        return 0;
-    }
-    const int width = car.dirtMaskBase->width;
-    const int height = car.dirtMaskBase->height;
-    int clean = 0;
-    // The mask runs round the car, the roof at three quarters of the way.
-    for (int y = int(0.68f * float(height)); y < int(0.82f * float(height)); ++y) {
-        for (int x = 0; x < width; ++x) {
-            clean += car.dirtPixels.at(size_t(x + y * width)).g <= 0;
-        }
-    }
-    return clean;
+/// How much dirt is left on the roof, in square metres.
+float RoofDirt(const CarWasherVehicle& car) {
+    const std::optional<CarPartAreas::Dirt> dirt = car.DirtLeft();
+    return dirt ? dirt->area[size_t(CarPart::Roof)] : 0;
 }
 
 /// The bar of the car in the player's hands is on the screen, reading as the car's own, which is not shown as well: in
@@ -754,7 +744,7 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
             }
         }
         // The roof, seen across from where the player stands.
-        const int roofBefore = CleanRoofPixels(car);
+        const float roofBefore = RoofDirt(car);
         for (float along = 1; along >= -1.5f && !car.isCompleted; along -= 0.5f) {
             for (const float across : {0.4f, 0.0f, -0.3f}) {
                 const Vec3 onRoof = atSide ? Vec3{stand.x > 0 ? across : -across, 1.5f, along}
@@ -762,7 +752,7 @@ TEST(PlayFuelWash, ACarIsWashedFromTheGroundTillItsBarSaysWashed) {
                 player.AimAt(body.ToWorld(onRoof)).Wait(0.15f);
             }
         }
-        roofSeen += car.isCompleted || CleanRoofPixels(car) > roofBefore;
+        roofSeen += car.isCompleted || RoofDirt(car) < roofBefore;
         if (!car.isCompleted) {
             ExpectTheBarOnTheScreen(player, car);
             EXPECT_NE(words.text, "Clean 0%");
@@ -807,6 +797,89 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
     EXPECT_LT(Time::Now() - start, 60);
     player.KeyUp(Key::E);
     EXPECT_FALSE(gun.isGunOn) << "let go, the key stops the water";
+}
+
+namespace {
+
+/// The share of what the player sees of a car that shows dirt, by area: its mask read as the screen reads it, smoothed
+/// between texels, over every face but those underneath.
+float DrawnDirt(const CarWasherVehicle& car) {
+    const Mesh& mesh = *car.Get<MeshRenderer>()->mesh;
+    const Pixels mask = car.material->overlayMask->ReadTexels();
+    const auto green = [&](int x, int y) {
+        return mask.At((x % mask.width + mask.width) % mask.width, (y % mask.height + mask.height) % mask.height).g;
+    };
+    const auto shows = [&](Vec2 uv) {
+        const Vec2 at = uv * Vec2(float(mask.width), float(mask.height)) - 0.5f;
+        const int x = int(std::floor(at.x));
+        const int y = int(std::floor(at.y));
+        const float s = at.x - float(x);
+        const float t = at.y - float(y);
+        const float value = (green(x, y) * (1 - s) + green(x + 1, y) * s) * (1 - t) +
+                            (green(x, y + 1) * (1 - s) + green(x + 1, y + 1) * s) * t;
+        return value > 0.002f;
+    };
+    float dirty = 0;
+    float all = 0;
+    constexpr int kSteps = 12;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vertex& a = mesh.vertices[mesh.indices[i]];
+        const Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+        const Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+        const Vec3 across = Cross(b.position - a.position, c.position - a.position);
+        if (across.y < 0 && std::abs(across.y) > std::max(std::abs(across.x), std::abs(across.z))) {
+            continue;
+        }
+        const float piece = Length(across) / 2 / float(kSteps * kSteps);
+        for (int u = 0; u < kSteps; ++u) {
+            for (int v = 0; u + v < kSteps; ++v) {
+                for (const float third : {1 / 3.0f, 2 / 3.0f}) {
+                    if (third > 0.5f && u + v + 1 >= kSteps) {
+                        continue;
+                    }
+                    const float p = (float(u) + third) / kSteps;
+                    const float q = (float(v) + third) / kSteps;
+                    all += piece;
+                    dirty += shows(a.uv + (b.uv - a.uv) * p + (c.uv - a.uv) * q) ? piece : 0;
+                }
+            }
+        }
+    }
+    return all > 0 ? dirty / all : 0;
+}
+
+} // namespace
+
+/// The share that a car's card reads is how much of it looks clean, for every model: sprayed half clean, most of the
+/// way, and up to its wash, what shows of its dirt is what the card leaves over.
+TEST(PlayFuelWash, EveryCarLooksAsCleanAsItsCardSays) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun).Click();
+    ASSERT_TRUE(gun.gunPicked);
+    std::set<int> models;
+    for (int served = 0; served < 4; ++served) {
+        player.WaitUntil(
+            "a car stands in the bay", [&] { return wash.GetCarInShed(0) && !wash.GetCarInShed(0)->isCompleted; }, 120);
+        CarWasherVehicle& car = *wash.GetCarInShed(0);
+        SCOPED_TRACE(car.GetObject().name);
+        models.insert(car.vehicleId);
+        EXPECT_GT(DrawnDirt(car), 0.97f) << "it comes dirty all over";
+        player.KeyDown(Key::E);
+        for (const int percent : {45, 75, 82}) {
+            SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= percent; });
+            ASSERT_FALSE(car.isCompleted);
+            const int shown = car.CleanPercentShown();
+            EXPECT_TRUE(player.Reads(fmt::format("Clean {}%", shown)));
+            EXPECT_NEAR(100 * (1 - DrawnDirt(car)), float(shown), 6) << "read at " << percent << "%";
+        }
+        player.Picture(fmt::format("wash_looks_as_clean_as_it_reads_{}", car.vehicleId));
+        SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+        player.KeyUp(Key::E);
+        EXPECT_TRUE(car.isCompleted) << "sprayed round, it is washed";
+    }
+    EXPECT_EQ(models.size(), 4u) << "every model";
 }
 
 namespace {

@@ -57,8 +57,6 @@ constexpr float kWashZ = 9;
 constexpr float kWaitZ = -0.6f;
 constexpr float kRoofHeight = 3.6f;
 constexpr int kMaskSize = 64;
-/// The band of the mask that wraps under the car, where no spray reaches.
-constexpr float kUnderneath = 0.17f;
 /// The bar of the car in the player's hands, on the screen: under the clock, between the objectives and the hint card.
 constexpr float kHandBarTop = 80;
 constexpr Vec2 kHandBarSize{300, 42};
@@ -97,43 +95,138 @@ Vec3 At(float x, float z) {
     return {x, 0, z};
 }
 
-// A wash car's surface and its dirt, on coordinates that run along the car (u) and round it (v).
+// A wash car's dirt lies on a mask of its body, one chart for each way that its faces face: its two sides, its top and
+// its two ends, side by side. All charts take the same texels per metre along each way of the mask, so that a texel
+// covers about as much of the car wherever it lies, and the share of texels cleaned is the share of the car that looks
+// clean. What faces down lies on a texel of no chart, which is never dirty: no spray reaches it.
 
-std::shared_ptr<const Mesh> WrappedMesh(std::string_view model, Color paint) {
-    auto mesh = std::make_shared<Mesh>(*kit::ModelMesh(model, {{"coral", paint}}));
-    const Bounds bounds = mesh->GetBounds();
-    const Vec3 middle = bounds.Center();
-    const float length = std::max(0.01f, bounds.Size().z);
-    for (Vertex& vertex : mesh->vertices) {
-        const Vec3 p = vertex.position;
-        const float around = std::atan2(p.y - middle.y, p.x - middle.x);
-        vertex.uv = {std::clamp((p.z - bounds.min.z) / length, 0.0f, 1.0f), (around + kPi) / (2 * kPi)};
+/// The brush that a spray cleans with, in texels to either side and up and down; the charts lie further apart than
+/// it reaches, so that a spray at the edge of one cleans nothing of the next.
+constexpr int kBrushHalfWidth = 3;
+constexpr int kBrushHalfHeight = 4;
+/// The dirt's green is the least that a byte holds. The mask is read smoothed between its texels, and dirt shows
+/// wherever that is above a sliver of this: so the dirt shows to halfway between a dirty texel and a clean one, as far
+/// as it counts, rather than over every texel beside a dirty one.
+constexpr float kDirtGreen = 1.0f / 255;
+/// Less of the car than this share of a texel's worth on a texel makes it no part of the surface: it would count as
+/// much as any other, and show as next to nothing.
+constexpr float kLeastCover = 0.25f;
+
+/// A chart's texels.
+struct Chart {
+    int x = 0;
+    int y = 0;
+    int width = 1;
+    int height = 1;
+
+    /// The mask's coordinates of a point of the chart, from 0 to 1 across it either way.
+    Vec2 At(float across, float down) const {
+        const float a = std::clamp(across, 0.0f, 0.9999f);
+        const float b = std::clamp(down, 0.0f, 0.9999f);
+        return {(float(x) + a * float(width)) / kMaskSize, (float(y) + b * float(height)) / kMaskSize};
+    }
+};
+
+struct MaskCharts {
+    Chart left, right, top, front, back;
+    /// Texels per metre along the mask and down it.
+    Vec2 density;
+};
+
+MaskCharts LayOutCharts(Vec3 size) {
+    size = glm::max(size, Vec3{0.1f});
+    // A texel round the mask's edge, which wraps when it is read, and the brush's reach between charts.
+    const float along = float(kMaskSize - 2 - (kBrushHalfWidth + 1)) / std::max(size.z, 2 * size.x);
+    const float down = float(kMaskSize - 2 - 3 * (kBrushHalfHeight + 1)) / (3 * size.y + size.x);
+    const int length = std::max(2, int(size.z * along));
+    const int width = std::max(2, int(size.x * along));
+    const int height = std::max(2, int(size.y * down));
+    const int depth = std::max(2, int(size.x * down));
+    MaskCharts charts{.density = {along, down}};
+    int row = 1;
+    charts.left = {1, row, length, height};
+    row += height + kBrushHalfHeight + 1;
+    charts.right = {1, row, length, height};
+    row += height + kBrushHalfHeight + 1;
+    charts.top = {1, row, length, depth};
+    row += depth + kBrushHalfHeight + 1;
+    charts.front = {1, row, width, height};
+    charts.back = {1 + width + kBrushHalfWidth + 1, row, width, height};
+    return charts;
+}
+
+/// A model's body on its mask, what of the mask is its surface, and the dirt that it arrives with.
+struct WashCarBody {
+    std::shared_ptr<const Mesh> mesh;
+    std::shared_ptr<const CarPartAreas> parts;
+    std::shared_ptr<const Pixels> surface;
+    std::shared_ptr<Texture> dirt;
+};
+
+std::shared_ptr<const Mesh> ChartedMesh(const Mesh& model, const MaskCharts& charts) {
+    const Bounds bounds = model.GetBounds();
+    const Vec3 size = glm::max(bounds.Size(), Vec3{0.01f});
+    const auto share = [&](Vec3 p) { return (p - bounds.min) / size; };
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices.reserve(model.indices.size());
+    mesh->indices.reserve(model.indices.size());
+    for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+        const Vertex* corners[] = {&model.vertices[model.indices[i]], &model.vertices[model.indices[i + 1]],
+                                   &model.vertices[model.indices[i + 2]]};
+        const Vec3 normal =
+            Cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position);
+        const Vec3 facing = glm::abs(normal);
+        // Each face on the chart of the way it faces most, as the parts of the car are told apart.
+        const auto uv = [&](Vec3 p) -> Vec2 {
+            const Vec3 at = share(p);
+            if (facing.x >= facing.y && facing.x >= facing.z) {
+                return (normal.x > 0 ? charts.right : charts.left).At(at.z, at.y);
+            }
+            if (facing.z >= facing.y) {
+                return (normal.z > 0 ? charts.front : charts.back).At(at.x, at.y);
+            }
+            if (normal.y > 0) {
+                return charts.top.At(at.z, at.x);
+            }
+            return {(kMaskSize - 0.5f) / kMaskSize, (kMaskSize - 0.5f) / kMaskSize};
+        };
+        for (const Vertex* corner : corners) {
+            Vertex vertex = *corner;
+            vertex.uv = uv(vertex.position);
+            mesh->indices.push_back(uint32_t(mesh->vertices.size()));
+            mesh->vertices.push_back(vertex);
+        }
     }
     return mesh;
 }
 
-bool IsUnderneath(float v) {
-    return std::abs(v - 0.25f) < kUnderneath;
-}
-
-std::shared_ptr<const Pixels> SurfaceMask() {
-    auto pixels = std::make_shared<Pixels>(Pixels{kMaskSize, kMaskSize, {}});
-    pixels->bytes.resize(std::size_t(kMaskSize * kMaskSize * 4));
+WashCarBody MakeWashCarBody(std::string_view model, Color paint) {
+    const auto painted = kit::ModelMesh(model, {{"coral", paint}});
+    const MaskCharts charts = LayOutCharts(painted->GetBounds().Size());
+    WashCarBody body;
+    body.mesh = ChartedMesh(*painted, charts);
+    body.parts = std::make_shared<CarPartAreas>(*body.mesh, kMaskSize, kMaskSize);
+    const std::vector<float> areas = body.parts->TexelAreas();
+    const float texel = 1 / (charts.density.x * charts.density.y);
+    auto surface = std::make_shared<Pixels>(Pixels{kMaskSize, kMaskSize, {}});
+    surface->bytes.resize(std::size_t(kMaskSize * kMaskSize * 4));
+    auto dirt = std::make_shared<std::vector<bool>>(areas.size());
     for (int y = 0; y < kMaskSize; ++y) {
         for (int x = 0; x < kMaskSize; ++x) {
-            const bool surface = !IsUnderneath((float(y) + 0.5f) / kMaskSize);
-            pixels->Set(x, y, {1, 1, 1, surface ? 1.0f : 0.0f});
+            const std::size_t index = std::size_t(x + y * kMaskSize);
+            const bool isSurface = areas[index] >= kLeastCover * texel;
+            (*dirt)[index] = isSurface;
+            surface->Set(x, y, {1, 1, 1, isSurface ? 1.0f : 0.0f});
         }
     }
-    return pixels;
-}
-
-std::shared_ptr<Texture> DirtMask(int seed) {
-    return Texture::Painted(kMaskSize, kMaskSize, [seed](Vec2 at) {
-        // Dirt everywhere on the surface, thicker in patches.
-        const float patch = 0.5f + 0.5f * std::sin(at.x * 19 + float(seed)) * std::cos(at.y * 23 - float(seed));
-        return IsUnderneath(at.y) ? Color{0, 0, 0, 1} : Color{0, 0.35f + 0.65f * patch, 0, 1};
+    body.surface = surface;
+    // Dirt all over its surface, and nowhere else.
+    body.dirt = Texture::Painted(kMaskSize, kMaskSize, [dirt](Vec2 at) {
+        const int x = std::clamp(int(at.x * kMaskSize), 0, kMaskSize - 1);
+        const int y = std::clamp(int(at.y * kMaskSize), 0, kMaskSize - 1);
+        return (*dirt)[std::size_t(x + y * kMaskSize)] ? Color{0, kDirtGreen, 0, 1} : Color{0, 0, 0, 1};
     });
+    return body;
 }
 
 std::shared_ptr<Material> DirtLook() {
@@ -188,17 +281,15 @@ WashBarFace AddWashBarFace(Object& bar, WashBarLook look) {
     return {fill, words};
 }
 
-/// What the cars of one model share: their body, on the mask's coordinates, and the area of it on each texel.
+/// What the cars of one model share: their look, and their body on its mask.
 struct WashCarModel {
     CarLook look;
-    std::shared_ptr<const Mesh> mesh;
-    std::shared_ptr<const CarPartAreas> parts;
+    WashCarBody body;
 };
 
-void BuildWashCar(Object& car, const WashCarModel& model, int id, const std::shared_ptr<Texture>& dirt,
-                  const std::shared_ptr<const Pixels>& surface) {
+void BuildWashCar(Object& car, const WashCarModel& model, int id) {
     const CarLook& look = model.look;
-    const std::shared_ptr<const Mesh>& mesh = model.mesh;
+    const std::shared_ptr<const Mesh>& mesh = model.body.mesh;
     car.Add<MeshRenderer>(mesh, WashCarLook());
     kit::Shadow(car, {2.2f, 4.8f});
     car.Add<MeshCollider>(mesh);
@@ -214,12 +305,14 @@ void BuildWashCar(Object& car, const WashCarModel& model, int id, const std::sha
 
     auto& vehicle = car.Add<CarWasherVehicle>();
     vehicle.vehicleId = id;
-    vehicle.dirtMaskBase = dirt;
-    vehicle._mainTexture = surface;
-    vehicle.partAreas = model.parts;
-    vehicle.ovalWidth = 3;
-    vehicle.ovalHeight = 4;
-    vehicle.requiredCleanPercentage = 0.7f;
+    vehicle.dirtMaskBase = model.body.dirt;
+    vehicle._mainTexture = model.body.surface;
+    vehicle.partAreas = model.body.parts;
+    vehicle.ovalWidth = kBrushHalfWidth;
+    vehicle.ovalHeight = kBrushHalfHeight;
+    // Washed once some six sevenths of it is clean, which the bar fills up to: what is left by then is a few spots,
+    // which the wash's end takes off too.
+    vehicle.requiredCleanPercentage = 0.92f;
     car.Add<WashCarSprayTarget>().car = vehicle;
 
     Object& sparkle = car.AddChild("Sparkle", {0, 1.2f, 0});
@@ -492,17 +585,13 @@ void BuildCarWash(MapSite& map, Object& managers) {
     properties.carExitPoint =
         kit::Route(plotObject, "WayOut", {At(-10.8f, 2.6f), At(-12.5f, -2.5f), At(-16, kRoadZ), At(-kRoadFar, kRoadZ)});
     properties.carsPool.parent = plotObject.AddChild("Cars");
-    const std::shared_ptr<const Pixels> surface = SurfaceMask();
     for (int id = 0; id < int(std::size(kCars)); ++id) {
-        const std::shared_ptr<const Mesh> mesh = WrappedMesh(kCars[id].model, kCars[id].paint);
-        const WashCarModel model{kCars[id], mesh, std::make_shared<CarPartAreas>(*mesh, kMaskSize, kMaskSize)};
-        const std::shared_ptr<Texture> dirt = DirtMask(id);
-        properties.carsPool.templates.push_back({fmt::format("WashCar{}", id), [model, id, dirt, surface](Object& car) {
-                                                     BuildWashCar(car, model, id, dirt, surface);
-                                                 }});
+        const WashCarModel model{kCars[id], MakeWashCarBody(kCars[id].model, kCars[id].paint)};
+        properties.carsPool.templates.push_back(
+            {fmt::format("WashCar{}", id), [model, id](Object& car) { BuildWashCar(car, model, id); }});
         // Cars drive up only later, and their dirt would be painted in the frame that first shows one.
         Material dirty = *WashCarLook();
-        dirty.overlayMask = dirt;
+        dirty.overlayMask = model.body.dirt;
         Graphics::PrepareLook(dirty);
     }
     auto& music = plotObject.AddChild("Music", {0, 3, 8}).Add<AudioSource>("wash_music");

@@ -102,6 +102,14 @@ CarPartAreas::Dirt CarPartAreas::DirtOn(const std::vector<bool>& isDirty) const 
     return dirt;
 }
 
+std::vector<float> CarPartAreas::TexelAreas() const {
+    std::vector<float> areas(std::size_t(width * height), 0);
+    for (const Patch& patch : patches) {
+        areas[std::size_t(patch.texel)] += patch.area;
+    }
+    return areas;
+}
+
 std::optional<CarPart> CarPartAreas::Dirt::Most() const {
     const auto most = std::ranges::max_element(area);
     return *most > 0 ? std::optional(CarPart(most - area.begin())) : std::nullopt;

@@ -38,6 +38,8 @@ public:
         std::optional<CarPart> Most() const;
     };
     Dirt DirtOn(const std::vector<bool>& isDirty) const;
+    /// The area of the car's outside that lies on each texel, row by row, in square metres.
+    std::vector<float> TexelAreas() const;
 
 private:
     /// The area of one part that lies on one texel, and its middle.

@@ -311,7 +311,9 @@ bool CarWasherVehicle::IsRequiredWashingDone() {
 }
 
 int CarWasherVehicle::CleanPercentShown() const {
-    return isCompleted ? 100 : int(std::floor((washCompleteBarImg ? washCompleteBarImg->fillAmount : 0) * 100));
+    // The share of the car that is clean, as it looks, in whole percent that it has reached; the bar fills up to the
+    // share that washes it.
+    return isCompleted ? 100 : int(std::floor(cleanedPercentage * 100 + 1e-3f));
 }
 
 /// The bar's share in words, until the wash is done, and on the bay's line while the player holds its gun.

@@ -100,7 +100,7 @@ public:
     bool GetWashingStatus() const { return isCompleted; }
     float CleanedPercentage() const { return cleanedPercentage; }
     void EnableWashCompleteCanvas(bool shown);
-    /// The bar's share in whole percent, as its words read.
+    /// The share of the car that is clean, in whole percent, as its words read.
     int CleanPercentShown() const;
     /// The dirt left on each part, while the car is being washed.
     std::optional<CarPartAreas::Dirt> DirtLeft() const;
