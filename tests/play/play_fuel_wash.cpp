@@ -882,6 +882,53 @@ TEST(PlayFuelWash, EveryCarLooksAsCleanAsItsCardSays) {
     EXPECT_EQ(models.size(), 4u) << "every model";
 }
 
+/// Once the card says where the dirt is left, the guide's marker counts the metres from the player to that dirt from
+/// all round the car, the car between them or not: it stands over the dirt, in sight over the car.
+TEST(PlayFuelWash, TheMarkerCountsTheMetresToTheDirtLeft) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    player.Click();
+    ASSERT_TRUE(gun.gunPicked);
+    // Its right side only, from beside it, till the card says where the dirt is left.
+    player.WalkTo(body.ToWorld({1.9f, 0, 0}), 0.4f).KeyDown(Key::E);
+    const auto showsWhere = [] { return Stranger::AreaLine().starts_with("Dirt Is Left On The Car's"); };
+    for (int sweep = 0; sweep < 12 && !showsWhere(); ++sweep) {
+        for (const float along : {-1.6f, -0.8f, 0.0f, 0.8f, 1.6f}) {
+            for (const float height : {0.5f, 0.9f}) {
+                player.AimAt(body.ToWorld({0.9f, height, along})).Wait(0.15f);
+            }
+        }
+    }
+    player.KeyUp(Key::E);
+    ASSERT_TRUE(showsWhere()) << Stranger::AreaLine();
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Vec3 stands[] = {{1.9f, 0, -1.6f}, {1.9f, 0, 1.6f},   {0, 0, 3.2f},
+                           {-1.9f, 0, 1.6f}, {-1.9f, 0, -1.6f}, {0, 0, -3.4f}};
+    int read = 0;
+    for (const Vec3& stand : stands) {
+        StepTo(player, body.ToWorld(stand));
+        // Looking away from the car, the marker stands at the window's edge and counts the metres.
+        player.AimAt(body.ToWorld(stand * 2.0f + Vec3{0, 1.6f, 0})).Wait(0.5f);
+        const Ref<Object> dirt = guide.PointedObject();
+        ASSERT_TRUE(dirt);
+        if (!guide.screenMarker->GetObject().IsActiveInScene()) {
+            continue;
+        }
+        ++read;
+        const float metres = std::stof(guide.screenMarkerDistance->text);
+        const float straight = Distance(Flat(player.Position()), Flat(dirt->Position()));
+        SCOPED_TRACE(fmt::format("at ({:.1f}, {:.1f}) from the car", stand.x, stand.z));
+        EXPECT_NEAR(metres, straight, 1.0f) << "straight to it, over the car";
+    }
+    EXPECT_GT(read, 2) << "the marker shows";
+}
+
 namespace {
 
 /// An open car wash with a washer in its first bay.

@@ -27,6 +27,9 @@ constexpr float kHighlightHoldSeconds = 3;
 /// By night, how much the dirt is lit with no press: enough to tell it from the paint, well short of the press's
 /// yellow.
 constexpr float kNightDirtLight = 0.3f;
+/// How far out of the car's body, and above its roof, the marker of its dirt stands.
+constexpr float kClearOfTheBody = 0.3f;
+constexpr float kOverTheRoof = 0.5f;
 /// A ray that meets no texture coordinate gives this, and is skipped.
 constexpr Vec2 kNoCoordinate{0, 0};
 
@@ -362,8 +365,32 @@ void CarWasherVehicle::ShowWhereTheDirtIs() {
     if (!dirtLeftMarker) {
         dirtLeftMarker = GetObject().AddChild("DirtLeft");
     }
-    // The middle of the dirt that is left on that part, which is where it lights up.
-    dirtLeftMarker->SetLocalPosition(dirt->middle[std::size_t(*dirtLeftOn)]);
+    // Over the dirt that is left on that part, where it lights up, just clear of the car and above its roof: from
+    // all round the car the player sees it over the car, and the guide counts the metres straight to it, where a place
+    // on the body would be cut off from the eye by the car itself, and counted the long way round.
+    dirtLeftMarker->SetLocalPosition(OverTheBody(dirt->middle[std::size_t(*dirtLeftOn)], *dirtLeftOn));
+}
+
+Vec3 CarWasherVehicle::OverTheBody(Vec3 middle, CarPart part) const {
+    const Ref<MeshRenderer> renderer = Get<MeshRenderer>();
+    if (!renderer || !renderer->mesh) {
+        return middle;
+    }
+    const Bounds body = renderer->mesh->GetBounds();
+    const float over = body.max.y + kOverTheRoof;
+    switch (part) {
+        case CarPart::Front:
+            return {middle.x, over, body.max.z + kClearOfTheBody};
+        case CarPart::Back:
+            return {middle.x, over, body.min.z - kClearOfTheBody};
+        case CarPart::Roof:
+            return {middle.x, over, middle.z};
+        case CarPart::LeftSide:
+            return {body.min.x - kClearOfTheBody, over, middle.z};
+        case CarPart::RightSide:
+            return {body.max.x + kClearOfTheBody, over, middle.z};
+    }
+    return middle;
 }
 
 void CarWasherVehicle::SetDirtMaskToBlack() {

@@ -110,6 +110,8 @@ public:
     Ref<Object> dirtLeftMarker;
     /// By night its dirt and its paint are hard to tell apart, so its dirt is lit a little while it is washed.
     void LightDirtByNight(bool night);
+    /// A place over this point of that part, clear of the car's body and above its roof, in the car's own space.
+    Vec3 OverTheBody(Vec3 middle, CarPart part) const;
 
     void OnUpdate() override;
 
