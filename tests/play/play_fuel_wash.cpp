@@ -34,6 +34,7 @@
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
@@ -1245,6 +1246,78 @@ TEST(PlayFuelWash, AllRoundTheCarInItsBayThePlayerKeepsItsGun) {
         EXPECT_EQ(wash.playerAtShedIndex, kBay);
         EXPECT_NE(Stranger::AreaLine().find("Clean"), std::string::npos) << Stranger::AreaLine();
     }
+}
+
+namespace {
+
+/// How far a place stands, along the ground, from the way round a car in its bay: down the middle between its body
+/// and each of the bay's walls, and a step behind it out of the bay's mouth.
+float OffTheWayRound(const CarWasherVehicle& car, Vec3 place) {
+    const Object& object = car.GetObject();
+    const Bounds body = car.Get<MeshRenderer>()->mesh->GetBounds();
+    // From just off the body to the wall on that side, at the height of a person's middle.
+    const auto middleTo = [&](Vec3 edge, Vec3 out) {
+        const Vec3 from = object.ToWorld(edge + out * 0.05f + Vec3{0, 1, 0});
+        const std::optional<RayHit> wall = Physics::Raycast({from, object.Rotation() * out}, 10,
+                                                            layers::Bit(layers::kDefault), Physics::Triggers::Ignore);
+        return wall ? 0.05f + wall->distance / 2 : 1.0f;
+    };
+    const Vec3 middle = body.Center();
+    const float right = body.max.x + middleTo({body.max.x, 0, middle.z}, {1, 0, 0});
+    const float left = body.min.x - middleTo({body.min.x, 0, middle.z}, {-1, 0, 0});
+    const float ahead = body.max.z + middleTo({middle.x, 0, body.max.z}, {0, 0, 1});
+    const float behind = body.min.z - 1.0f;
+    const Vec3 at = object.ToLocal(place);
+    const bool isWithin = at.x > left && at.x < right && at.z > behind && at.z < ahead;
+    if (isWithin) {
+        return std::min({at.x - left, right - at.x, at.z - behind, ahead - at.z});
+    }
+    const float dx = std::max({left - at.x, at.x - right, 0.0f});
+    const float dz = std::max({behind - at.z, at.z - ahead, 0.0f});
+    return Length(Vec2{dx, dz});
+}
+
+} // namespace
+
+/// In a bay where no washer works, the washer offered for hire stands out of the way of a player who walks round the
+/// bay's car, and of the cars that drive into and out of that bay and the next.
+TEST(PlayFuelWash, TheWasherForHireStandsInNobodysWay) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    ASSERT_FALSE(wash.carWashShed[kBay].carWashShedEmp);
+    const Object& candidate = player.Find("CarWash/Shed1/HireCarWasher/Candidate");
+    ASSERT_TRUE(candidate.IsActiveInScene());
+    // How far the candidate stands from a car's body, along the ground.
+    const auto gap = [&](const CarWasherVehicle& car) {
+        const Bounds body = car.Get<MeshRenderer>()->mesh->GetBounds();
+        const Vec3 at = car.GetObject().ToLocal(candidate.Position());
+        const Vec3 past = glm::max(glm::abs(at - body.Center()) - body.Size() / 2.0f, Vec3{0});
+        return Length(Vec2{past.x, past.z});
+    };
+    const int served = wash.ServedCustomerCount();
+    int washed = 0;
+    const CarWasherVehicle* standing = nullptr;
+    for (float waited = 0; waited < 300 && wash.ServedCustomerCount() < served + 4; waited += 0.1f) {
+        for (const Object* object : player.Find("CarWash/Cars").Children()) {
+            const Ref<CarWasherVehicle> car = object->Get<CarWasherVehicle>();
+            if (car && object->IsActiveInScene()) {
+                ASSERT_GT(gap(*car), 0.3f) << object->name << " drives through the candidate";
+            }
+        }
+        const Ref<CarWasherVehicle> washing = wash.GetCarInShed(kBay);
+        if (washing && washing.Get() != standing) {
+            standing = washing.Get();
+            ++washed;
+            EXPECT_GT(OffTheWayRound(*washing, candidate.Position()), 0.8f)
+                << washing->GetObject().name << " has the candidate in the way round it";
+        }
+        player.Wait(0.1f);
+    }
+    EXPECT_GT(washed, 0) << "a car came into the bay";
+    EXPECT_GE(wash.ServedCustomerCount(), served + 4) << "cars came and went";
 }
 
 /// From the start of the map, before anybody has touched them, the bays' guns and the pumps' nozzles hang on their

@@ -531,14 +531,17 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     tag.GetObject().Add<DoubleCarWashShedIncome>().shedIndex = index;
     shed.doubleEarning.tags.push_back(tag);
 
-    // A washer waits just out of the bay's mouth, by the gun, where it stands in nobody's way round the car.
+    // A washer waits just out of the bay's mouth, by the gun, where it stands in nobody's way round the car. One
+    // offered for hire stands against the back wall, off the middle: out of the corners where the way round the car
+    // turns, and of every car's way, which crosses the whole forecourt.
     const Spot post = plan.type == CarWasherType::Automatic ? Spot{{kBayHalfWidth - 0.6f, 0, kBayFront - 0.2f}, 180}
                                                             : Spot{{kBayHalfWidth - 0.5f, 0, kBayFront - 0.7f}, 180};
+    const Spot station{{-1.2f, 0, kBayBack - 0.4f}, 180};
     shed.WasherEmployeeRV = AddWorkplace(map, bay, shed.WorkerKind(),
                                          {.work = post,
                                           .rest = {{kBayHalfWidth - 0.7f, 0, kBayBack - 0.8f}, 180},
                                           .entrance = {{0, 0, kBayBack + 1.2f}, 180},
-                                          .station = Spot{{-kBayHalfWidth + 0.6f, 0, kBayBack - 0.8f}, 180},
+                                          .station = station,
                                           .unlocked = false});
 }
 
