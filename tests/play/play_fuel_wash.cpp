@@ -1756,21 +1756,24 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     ASSERT_TRUE(throwButton.Contains(Vec2(Camera::Main()->WorldToScreen(capAt)))) << "the cap lies under the button";
     ExpectClearOfTheHud(*cap.tag, "the cap's words");
 
-    // The fill by hand is paid, and the money line says so, however soon the car drives off and a toast comes.
+    // The fill by hand is paid, and the money line says so: though a card that nobody asked for came up as the fill ran
+    // by itself, the player's hands being free, and however soon the car drives off and a toast comes.
     const int before = Cash();
     const int served = station.ServedCustomerCount();
     player.WalkTo(cap.GetObject()).Click();
     ASSERT_TRUE(car.IsFuelNozelInjected());
     EXPECT_FALSE(cap.tag->IsActiveInScene()) << "the words go out with the cap's light";
+    Scene::Everything().Find("DailyReward", Search::All)->SetActive(true);
     player.WaitUntil(
         "the car pays", [&] { return station.ServedCustomerCount() > served; }, 60);
     const float litres = car.currentDeliveredFuel;
     const int pay =
         fuel::Payment(litres, station.gasData->gasPrice, station.isOnDoubleEarning(1), station.IsFuelEarningDouble());
     EXPECT_GE(Cash() - before, pay);
-    EXPECT_TRUE(player.Reads(fmt::format("+${}", pay))) << "the cash's own rise";
+    EXPECT_TRUE(player.Reads(fmt::format("+${}", pay))) << "the cash's own rise, over the card";
     const std::string news = fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(litres, "#0.0"));
-    EXPECT_TRUE(player.Reads(news)) << news;
+    player.Wait(3).Press("DailyReward/Continue").Frames(2);
+    EXPECT_TRUE(player.Reads(news)) << "once the card has gone: " << news;
     player.Wait(1);
     UIController::instance->DisplayInstructions("Vehicle Arrived At Gas Station");
     player.Frames(2).Picture("fuel_paid_on_the_money_line");

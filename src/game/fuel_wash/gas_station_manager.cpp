@@ -21,6 +21,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -170,6 +171,11 @@ void GasStationManager::OnUpdate() {
     Business::OnUpdate();
     const float delta = Time::Delta();
     WatchPlayersCars(delta);
+    if (!heldPayNews.empty() && !PopUpQueue::IsCardUp()) {
+        for (const std::string& news : std::exchange(heldPayNews, {})) {
+            TellMoneyNews(news);
+        }
+    }
     if (deliveryTruckTimer > 0 && (deliveryTruckTimer -= delta) <= 0) {
         SpawnDeliveryTruck();
     }
@@ -568,6 +574,14 @@ bool GasStationManager::IsPlayersCar(int index) const {
 
 bool GasStationManager::IsAttendedPump(int index) const {
     return IsValidIndex(index) && IsAttended(fillingPoints[index]);
+}
+
+void GasStationManager::TellPaidByHand(std::string news) {
+    if (PopUpQueue::IsCardUp()) {
+        heldPayNews.push_back(std::move(news));
+    } else {
+        TellMoneyNews(news);
+    }
 }
 
 bool GasStationManager::IsWorkedByPlayer(int index) const {

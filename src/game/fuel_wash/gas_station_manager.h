@@ -64,6 +64,8 @@ public:
     int interactingFillingPoint = -1;
     /// The pumps whose areas the player stands in; neighbouring areas overlap.
     std::vector<int> pumpsAround;
+    /// What the player was paid for a fill by hand while a card was up, which covers the money line: told as it goes.
+    std::vector<std::string> heldPayNews;
     bool isInFuelStationArea = false;
     bool isFuelEarningDouble = false;
     float doubleEarningTimer = 0;
@@ -142,6 +144,9 @@ public:
     bool IsPlayersCar(int index) const;
     /// Whether its attendant works the pump: at work, and no car at it is the player's.
     bool IsAttendedPump(int index) const;
+    /// Tells the money line what a fill by hand was paid, or, while a card is up over the line, as soon as it goes: a
+    /// card that nobody asked for may come up as the fill runs by itself.
+    void TellPaidByHand(std::string news);
     /// Whether the player works at this pump: its car is theirs, or they stand at it and no attendant works it.
     bool IsWorkedByPlayer(int index) const;
     /// The car at this pump waited too long and drove off unfilled: a player who worked there is told why, there and

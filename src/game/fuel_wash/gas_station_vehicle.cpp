@@ -7,7 +7,6 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "game/business/traffic.h"
-#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/fuel_nozel.h"
@@ -272,7 +271,7 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
     if (!employeeDetached) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You filled the car", pay));
         // The toast is soon taken by the next, as the car drives off: the money line keeps what was paid and for what.
-        TellMoneyNews(
+        station.TellPaidByHand(
             fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(currentDeliveredFuel, "#0.0")));
     } else if (station.IsPlayerAround()) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! Your fuel attendant filled a car", pay));
