@@ -824,6 +824,34 @@ TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
     EXPECT_EQ(faultsSeen(), "");
 }
 
+// A label seen between the level's bar and the objectives, with too little room between them, steps clear of both,
+// as far off the objectives' customers and offers to hire were seen: stepping off the one alone put it under the other.
+TEST(PlayScreens, ALabelBetweenTwoPartsOfTheHudStepsClearOfBoth) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    const auto rectOf = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+    const Rect level = rectOf("Level");
+    const Rect objectives = rectOf("Objectives/Panel");
+    ASSERT_GT(level.min.y, objectives.max.y) << "the level's bar stands above the objectives";
+    const Vec2 between((level.min.x + level.max.x) / 2, (level.min.y + objectives.max.y) / 2);
+    const Ray ray = Camera::Main()->ScreenToRay(between);
+    Object& label = AddWorldCanvas(Scene::Create("Staged"), "Label", ray.origin + ray.direction * 12.0f, {1.0f, 0.6f});
+    label.Get<Canvas>()->faceCamera = true;
+    kit::Label(kit::Card(label, "Card", Place::Fill(), theme::kVideo), "Words", "Hire", Place::Fill(), {.size = 60});
+    label.Add<ClearOfHud>();
+    player.Frames(3).Picture("label_between_level_and_objectives");
+    const Camera& camera = *Camera::Main();
+    const Vec2 at(camera.WorldToScreen(label.Position()));
+    const Vec2 perMetre(Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Right())) - at),
+                        Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Up())) - at));
+    const Vec2 half = Vec2(0.5f, 0.3f) * perMetre;
+    const Rect shown{at - half, at + half};
+    ASSERT_GT(shown.Size().y, level.min.y - objectives.max.y) << "too tall for the room between them";
+    EXPECT_TRUE(label.Get<Canvas>()->IsEnabled());
+    EXPECT_FALSE(shown.Overlaps(level)) << "under the level's bar";
+    EXPECT_FALSE(shown.Overlaps(objectives)) << "under the objectives";
+}
+
 // Each kind of thing that covers another, as it was seen: the watch finds it put there by hand, and the screen keeps
 // it clear as the game puts it.
 TEST(PlayScreens, TheWatchSeesWhatCoversWhatAndTheScreenKeepsItClear) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "content/kit/widgets.h"
@@ -266,6 +267,29 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     EXPECT_LT(Length(moved.Center() - home), covered.Size().x) << "to the nearest side";
     part.SetActive(false);
     EXPECT_LT(Length(seen().Center() - home), 1);
+}
+
+// A label takes the least step that leaves it clear of every part of the HUD and inside the window: between two
+// parts with too little room, past both, where stepping off the one alone would put it under the other.
+TEST(Label, StepsTheLeastWayClearOfEveryPart) {
+    const Rect window{{0, 0}, {1280, 720}};
+    const Rect level{{16, 656}, {306, 704}};
+    const Rect objectives{{16, 562}, {346, 636}};
+    const Rect parts[] = {level, objectives};
+    constexpr float kGap = 6;
+    const struct {
+        const char* where;
+        Rect label;
+        std::optional<Vec2> step;
+    } cases[] = {
+        {"clear of both", {{400, 600}, {440, 620}}, Vec2(0)},
+        {"under the level's bar, up to the window's top", {{100, 690}, {140, 700}}, Vec2(0, 704 + kGap - 690)},
+        {"between them, too tall for the room", {{290, 631}, {330, 661}}, Vec2(306 + kGap - 290, 636 + kGap - 631)},
+        {"wider than the window", {{-10, 600}, {1300, 610}}, std::nullopt},
+    };
+    for (const auto& [where, label, step] : cases) {
+        EXPECT_EQ(LeastStepClear(label, parts, window, kGap), step) << where;
+    }
 }
 
 // Of two labels one behind the other, the farther fades out, and back in once the nearer has gone; one beside them

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -19,6 +20,34 @@ constexpr float kMostHidden = 0.25f;
 constexpr Vec2 kMostOfTheWindow{0.3f, 0.12f};
 
 } // namespace
+
+std::optional<Vec2> LeastStepClear(const Rect& shown, std::span<const Rect> taken, const Rect& window, float gap) {
+    const auto isClear = [&](Vec2 step) {
+        const Rect moved{shown.min + step, shown.max + step};
+        return moved.min.x >= window.min.x && moved.min.y >= window.min.y && moved.max.x <= window.max.x &&
+               moved.max.y <= window.max.y &&
+               std::ranges::none_of(taken, [&](const Rect& part) { return moved.Overlaps(part); });
+    };
+    if (std::ranges::none_of(taken, [&](const Rect& part) { return shown.Overlaps(part); })) {
+        return Vec2(0);
+    }
+    // Each way it may go stops just past an edge of a part: across, up or down, or both.
+    std::vector<float> across{0}, up{0};
+    for (const Rect& part : taken) {
+        across.insert(across.end(), {part.max.x + gap - shown.min.x, part.min.x - gap - shown.max.x});
+        up.insert(up.end(), {part.max.y + gap - shown.min.y, part.min.y - gap - shown.max.y});
+    }
+    std::optional<Vec2> least;
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vec2 step(x, y);
+            if ((!least || Length(step) < Length(*least)) && isClear(step)) {
+                least = step;
+            }
+        }
+    }
+    return least;
+}
 
 void ClearOfHud::OnEnable() {
     home = GetObject().LocalPosition();
@@ -160,33 +189,11 @@ std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas&
     }
     const std::vector<Rect>& taken = KeptInSight::ScreenRects();
     partsSeen = KeptInSight::Generation();
-    // The least step to a side of each part that it lies under, a few times over for parts side by side.
-    const float gap = kGap * Canvas::ScreenScale();
-    Vec2 step{};
-    for (int tries = 0; tries < 4; ++tries) {
-        const auto under = std::ranges::find_if(taken, [&](const Rect& part) { return shown.Overlaps(part); });
-        if (under == taken.end()) {
-            break;
-        }
-        const Vec2 sides[] = {{under->max.x + gap - shown.min.x, 0},
-                              {under->min.x - gap - shown.max.x, 0},
-                              {0, under->max.y + gap - shown.min.y},
-                              {0, under->min.y - gap - shown.max.y}};
-        std::optional<Vec2> least;
-        for (const Vec2& side : sides) {
-            const Rect moved{shown.min + side, shown.max + side};
-            const bool inWindow =
-                moved.min.x >= 0 && moved.min.y >= 0 && moved.max.x <= window.max.x && moved.max.y <= window.max.y;
-            if (inWindow && (!least || Length(side) < Length(*least))) {
-                least = side;
-            }
-        }
-        if (!least) {
-            break;
-        }
-        step += *least;
-        shown = {shown.min + *least, shown.max + *least};
-    }
+    // The least step clear of every part, as between two parts one above the other, such as the level's bar and the
+    // objectives, where stepping off the one alone would put it under the other.
+    const std::optional<Vec2> clear = LeastStepClear(shown, taken, window, kGap * Canvas::ScreenScale());
+    const Vec2 step = clear.value_or(Vec2(0));
+    shown = {shown.min + step, shown.max + step};
     // One too near to step aside, as a worker's beside the player, is not drawn while the HUD would hide much of what
     // the window shows of it.
     const Rect seenPart{glm::max(shown.min, window.min), glm::min(shown.max, window.max)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -44,6 +45,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// The least step that takes a rectangle in the window clear of all of these, by the gap, and keeps it inside the
+/// window: nothing where it is clear already, none where no step is.
+std::optional<Vec2> LeastStepClear(const Rect& shown, std::span<const Rect> taken, const Rect& window, float gap);
 
 /// A bubble in the world over a person or a thing, seen from afar, that steps aside from under the parts of the HUD
 /// kept in sight, by as little as it can, so that the player sees where it is. One that finds no room, as a label
