@@ -797,12 +797,15 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         player.WalkTo(rack, 1.5f).AimAt(rack).Wait(0.3f).Click().Wait(0.3f);
         ASSERT_EQ(load->bucketContainerRef, Ref<Object>(&rack.GetObject()));
         if (!customer->AvailableAtCounter()) {
-            EXPECT_EQ(Stranger::AreaLine(), "Wait For Customer To Arrive!");
+            EXPECT_EQ(Stranger::AreaLine(),
+                      fmt::format("Wait For {} To Come To The Pick-Up Desk: Their Bucket Is On The Rack",
+                                  customer->customerName));
         }
         player.WaitUntil(
             "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
         player.Wait(0.6f);
-        EXPECT_EQ(Stranger::AreaLine(), "Pick up the basket & point and click on the customer to hand over");
+        EXPECT_EQ(Stranger::AreaLine(),
+                  fmt::format("Pick Up {}'s Bucket: They Wait At The Pick-Up Desk", customer->customerName));
         player.WalkTo(*load, 1.5f)
             .AimAt(*load)
             .Click()

@@ -51,6 +51,12 @@ bool IsAnyAtWork(const Ref<LaundryStaffManager>& workers) {
            });
 }
 
+/// A dry bucket's line, naming its customer as the label over them does; the line without a name once they have gone.
+std::string NameItsCustomer(const LaundaryBucket& bucket, std::string_view line, std::string_view unnamed) {
+    const Ref<LaundaryCustomer> owner = LaundaryCustomerManager::instance->OwnerOf(bucket.orderNumber);
+    return owner ? fmt::format(fmt::runtime(Translate(line)), Apart(owner->customerName)) : std::string(unnamed);
+}
+
 /// Shows or hides what is drawn of an object, leaving its rules running.
 void ShowDrawn(Object& object, bool shown) {
     for (MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>(Search::All)) {
@@ -479,25 +485,23 @@ bool LaundaryManager::GuideTheBucketInHand() {
             break;
     }
     // Dry, the line names whose it is and where they wait, as the label over the customer does.
-    const Ref<LaundaryCustomer> owner = customers.OwnerOf(bucket->orderNumber);
-    const auto named = [&](std::string_view line) {
-        return fmt::format(fmt::runtime(Translate(line)), Apart(owner->customerName));
-    };
     if (customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
-        ShowProgress(owner ? named("{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over Their Bucket")
-                           : Translate("Point At The Customer And Click To Hand Over Your Bucket"),
-                     customers.CurrentCustomerObject());
+        ShowProgress(
+            NameItsCustomer(*bucket, "{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over Their Bucket",
+                            "Point At The Customer And Click To Hand Over Your Bucket"),
+            customers.CurrentCustomerObject());
         return true;
     }
     // Out of the dryer already, it waits on the rack for its customer, or in hand when the racks are full.
     const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
     if (rack == cleanClothRacks.end()) {
-        ShowProgress(owner ? named("Keep {}'s Bucket: They Come To The Pick-Up Desk For It")
-                           : Translate("Wait For Customer To Arrive!"));
+        ShowProgress(NameItsCustomer(*bucket, "Wait For {} To Come To The Pick-Up Desk: Keep Their Bucket In Hand",
+                                     "Wait For Customer To Arrive!"));
     } else {
-        ShowProgress(owner ? named("Put {}'s Bucket On The Clean Clothes Rack: They Come To The Pick-Up Desk For It")
-                           : Translate("Put Your Bucket On The Clean Clothes Rack"),
-                     Ref<Object>(&(*rack)->GetObject()));
+        ShowProgress(
+            NameItsCustomer(*bucket, "Put {}'s Bucket On The Clean Clothes Rack: They Come To The Pick-Up Desk For It",
+                            "Put Your Bucket On The Clean Clothes Rack"),
+            Ref<Object>(&(*rack)->GetObject()));
     }
     return true;
 }
@@ -534,7 +538,8 @@ bool LaundaryManager::GuideThePlayersLoad() {
     // A customer waiting at the desk for one of them comes first.
     for (const Ref<LaundaryBucket>& bucket : lying) {
         if (isAwaited(*bucket)) {
-            ShowProgress("Pick up the basket & point and click on the customer to hand over",
+            ShowProgress(NameItsCustomer(*bucket, "Pick Up {}'s Bucket: They Wait At The Pick-Up Desk",
+                                         "Pick up the basket & point and click on the customer to hand over"),
                          Ref<Object>(&bucket->GetObject()));
             return true;
         }
@@ -560,7 +565,10 @@ bool LaundaryManager::GuideThePlayersLoad() {
     }
     const LaundaryBucket& bucket = *lying.front();
     const bool isOnRack = bool(bucket.bucketContainerRef);
-    ShowProgress(isOnRack ? "Wait For Customer To Arrive!" : "Pick Up Your Laundry Bucket Again",
+    ShowProgress(isOnRack
+                     ? NameItsCustomer(bucket, "Wait For {} To Come To The Pick-Up Desk: Their Bucket Is On The Rack",
+                                       "Wait For Customer To Arrive!")
+                     : std::string("Pick Up Your Laundry Bucket Again"),
                  Ref<Object>(&bucket.GetObject()));
     return true;
 }
@@ -601,7 +609,8 @@ void LaundaryManager::CheckForLaundaryTutorialInstructions() {
     for (const Ref<LaundaryBucket>& bucket : laundaryBuckets) {
         if (!IsAnyAtWork(receptionistManager) && bucket->IsDry() && !bucket->isOccupied &&
             customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
-            ShowProgress("Pick up the basket & point and click on the customer to hand over",
+            ShowProgress(NameItsCustomer(*bucket, "Pick Up {}'s Bucket: They Wait At The Pick-Up Desk",
+                                         "Pick up the basket & point and click on the customer to hand over"),
                          Ref<Object>(&bucket->GetObject()));
             return;
         }
