@@ -1800,6 +1800,13 @@ TEST(PlayFuelWash, ACarThatWaitsTooLongAtThePlayersPumpSaysWhyItDroveOffAndTheNe
     EXPECT_TRUE(
         LineSays("The car waited too long for the nozzle and drove off unfilled: the next car stops at this pump"))
         << Stranger::AreaLine();
+    // So it says while the next car drives up from the queue, where the line went on to the car driving up.
+    player.WaitUntil(
+        "the next car drives up", [&] { return point.fuelStopPoints[0].vehicle && !station.GetFillingFuelVehicle(0); },
+        10);
+    player.Wait(0.6f);
+    ASSERT_FALSE(station.GetFillingFuelVehicle(0)) << "the next car is still on its way";
+    EXPECT_TRUE(LineSays("drove off unfilled: the next car stops at this pump")) << Stranger::AreaLine();
     player.WaitUntil(
         "the next car stands at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
     EXPECT_FALSE(LineSays("drove off unfilled")) << "the line goes on to the car that stands there";

@@ -426,16 +426,22 @@ std::string GasStationManager::GetCurrentProgressText() const {
         return "Your fuel attendants serve every car";
     }
     const FuelNozel& nozel = *point.fuelNozel;
+    // Until the next car stands at the pump, as it drives up from the queue, the line keeps why the last one left.
+    if (point.carLeftUnfilled && !WaitingCar(point) && !IsAttended(point)) {
+        if (nozel.fuelNozelSelected) {
+            return kLeftUnfilledNozelInHand;
+        }
+        if (!CarAtAFreePump()) {
+            return kLeftUnfilledNextComes;
+        }
+    }
     if (!car && nozel.fuelNozelSelected) {
-        return point.carLeftUnfilled ? kLeftUnfilledNozelInHand : kNozelWithoutCar;
+        return kNozelWithoutCar;
     }
     // Nothing to do here before the attendant's next car comes: the line speaks of the car that waits elsewhere.
     const bool isAttendantIdle = IsAttended(point) && !nozel.employeeHaveNozel && !WaitingCar(point);
     if (!car || isAttendantIdle || IsWaitedForElsewhere(point)) {
-        if (CarAtAFreePump()) {
-            return "A car waits for you at the marked pump";
-        }
-        return !car && point.carLeftUnfilled ? kLeftUnfilledNextComes : "";
+        return CarAtAFreePump() ? "A car waits for you at the marked pump" : "";
     }
     const GasStationVehicle& vehicle = *car->Get<GasStationVehicle>();
     if (nozel.employeeHaveNozel || IsAttended(point)) {
