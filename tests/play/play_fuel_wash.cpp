@@ -1735,6 +1735,8 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
 
     // With the nozzle in hand and the car in front, its cap lies low at the car's side, by the buttons beside the
     // hands: the words over it stand clear of them.
+    ScreenWatch watch(player);
+    watch.Keep();
     player.WalkTo(*point.fuelMachine).Click();
     ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
     const VehicleFuelPoint& cap = *car.activeFuelPoint->Get<VehicleFuelPoint>();
