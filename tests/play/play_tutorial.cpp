@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/environment/paint_panels.h"
+#include "game/goods/rack.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/player/paint_brush_tool.h"
@@ -12,6 +16,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_screen.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/prepared_save.h"
 #include "support/story.h"
@@ -187,3 +192,51 @@ INSTANTIATE_TEST_SUITE_P(Maps, PlayTutorial, testing::Values("desert", "beach"),
                          [](const auto& test) { return test.param; });
 
 } // namespace
+
+namespace {
+
+/// The length of the walkable way from the player's feet to a point, corner by corner.
+float WayLength(Vec3 feet, Vec3 to) {
+    const std::optional<Vec3> start = Navigation::Sample(feet, 1.7f);
+    if (!start) {
+        return 0;
+    }
+    float length = 0;
+    Vec3 from = feet;
+    for (const Vec3& corner : Navigation::FindPath(*start, to).corners) {
+        length += Distance(from, corner);
+        from = corner;
+    }
+    return length;
+}
+
+} // namespace
+
+// A thing behind a wall is led to by the walkable way, and the marker counts the metres of that way, once.
+TEST(PlayTutorialGuide, TheMarkerCountsTheWayRoundAWallOnce) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2);
+    const Vec3 feet = Vec3(Camera::Main()->Position()) - Vec3{0, 1.7f, 0};
+    // Of the racks in the stores, the one whose way leaves the straight line most, with a first leg of some metres.
+    Vec3 target{};
+    float way = 0;
+    for (const Rack* rack : Scene::FindAll<Rack>()) {
+        const Vec3 at = rack->GetObject().Position();
+        const float length = WayLength(feet, at);
+        if (length - Distance(feet, at) > way - Distance(feet, target) && length < 60) {
+            target = at;
+            way = length;
+        }
+    }
+    ASSERT_GT(way - Distance(feet, target), 4.0f) << "a rack round a wall";
+    Object& thing = Scene::Create("Staged");
+    thing.SetPosition(target);
+    GameTutorialManager::instance->UpdateTargetPointer(thing);
+    player.Frames(3);
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    ASSERT_TRUE(UiSystem::IsShown(guide.screenMarker->GetObject()));
+    const float metres = std::stof(guide.screenMarkerDistance->text);
+    EXPECT_GT(metres, Distance(feet, target) + 2.0f) << "it counts the way, not the straight line";
+    EXPECT_NEAR(metres, way, 1.5f) << "the way's metres, its first leg once";
+    thing.Destroy();
+}

@@ -555,7 +555,8 @@ TutorialGuide::Lead TutorialGuide::LeadTowards(Vec3 point, Vec3 eye) {
         length += next ? Distance(from, corner) : 0;
         from = next ? corner : from;
     }
-    return next ? Lead{*next, length + Distance(Flat(eye), Flat(*next))} : Lead{point, Distance(point, eye)};
+    // The length runs from the feet through the next corner to the end of the way: its first leg is in it already.
+    return next ? Lead{*next, length} : Lead{point, Distance(point, eye)};
 }
 
 void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bool isAimedAt) const {
