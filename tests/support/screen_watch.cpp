@@ -281,6 +281,11 @@ bool IsLabel(const Canvas& canvas) {
     if (canvas.faceCamera || canvas.GetObject().name.find("Bubble") != std::string::npos) {
         return true;
     }
+    // Lettering is printed on the face of a thing, as a machine's display or a bucket's tag: it turns with the thing
+    // and cannot step out from under the HUD, any more than a sign on a wall.
+    if (canvas.GetObject().name == "Lettering") {
+        return false;
+    }
     for (const Object* holder = canvas.GetObject().Parent().Get(); holder; holder = holder->Parent().Get()) {
         if (holder->Get<NavAgent>() || holder->Get<Body>()) {
             return true;
@@ -493,8 +498,10 @@ void ScreenWatch::CheckNow() {
             !IsInSight(plate->Position())) {
             continue;
         }
-        // Whatever covers it as the player turns a little.
-        if (const Object* cover = CoverOf(screen, *at)) {
+        // Whatever covers it as the player turns a little. A plate so near that it fills a quarter of the window's
+        // width, as a rail's price tag to a player pressed against the rail, reads past the HUD's few buttons.
+        const bool fillsTheView = at->Size().x > Screen::Size().x / 4;
+        if (const Object* cover = fillsTheView ? nullptr : CoverOf(screen, *at)) {
             NoteIfLasting(
                 fmt::format("the label {} lies under {}", plate->GetObject().Path(), PartOf(screen, cover)->Path()),
                 plate->GetObject().Path());

@@ -165,8 +165,6 @@ struct PartsLaidOut {
     bool forgotten = true;
     unsigned generation = 0;
     std::vector<Rect> rects;
-    /// Each part's rectangle with what it shows beyond it, such as the key caps and badges over a dock's buttons.
-    std::vector<Rect> drawn;
 
     static PartsLaidOut& Shared() {
         static PartsLaidOut shared;
@@ -204,46 +202,19 @@ const std::vector<Rect>& KeptInSight::ScreenRects() {
         laidOut.partRects.push_back(part->Get<UiRect>().Get());
         laidOut.places.push_back(laidOut.partRects.back()->place);
     }
-    // After the parts, whatever they show, each with the part that it belongs to.
-    std::vector<size_t> partOf;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const Object* part = objects[i];
-        for (UiRect* rect : part->GetAllInChildren<UiRect>()) {
-            Object& shown = rect->GetObject();
-            if (&shown != part && (shown.Get<Image>() || shown.Get<Text>())) {
-                objects.push_back(&shown);
-                partOf.push_back(i);
-            }
-        }
-    }
     std::vector<Rect> rects;
     rects.reserve(parts.size());
-    std::vector<Rect> drawn;
     laidOut.inputs.Record([&] {
-        const std::vector<UiPlacement> placements = LocateEach(objects);
-        for (size_t i = 0; i < placements.size(); ++i) {
-            const Rect at = placements[i].toCanvas.Around(placements[i].size);
-            if (i < parts.size()) {
-                rects.push_back(at);
-                drawn.push_back(at);
-            } else {
-                Rect& part = drawn[partOf[i - parts.size()]];
-                part = {glm::min(part.min, at.min), glm::max(part.max, at.max)};
-            }
+        for (const UiPlacement& placement : LocateEach(objects)) {
+            rects.push_back(placement.toCanvas.Around(placement.size));
         }
     });
-    if (rects != laidOut.rects || drawn != laidOut.drawn || parts != laidOut.parts) {
+    if (rects != laidOut.rects || parts != laidOut.parts) {
         ++laidOut.generation;
     }
     laidOut.parts = parts;
     laidOut.rects = std::move(rects);
-    laidOut.drawn = std::move(drawn);
     return laidOut.rects;
-}
-
-const std::vector<Rect>& KeptInSight::DrawnRects() {
-    ScreenRects();
-    return PartsLaidOut::Shared().drawn;
 }
 
 unsigned KeptInSight::Generation() {
