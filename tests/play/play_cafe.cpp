@@ -413,6 +413,11 @@ bool HasTakenItsOrder(const Ref<CafeCustomer>& customer) {
            customer->customerStatus == CafeCustomerStatus::Leaving;
 }
 
+/// What the line says of a made tray: whose order it is and where it goes.
+std::string TrayLine(const CafeCustomer& customer, std::string_view step) {
+    return fmt::format(fmt::runtime(step), customer.customerName, Cafe().GetRecipe(customer.recipeID)->recipeName);
+}
+
 /// Takes the order of the customer at the counter, and leaves the counter.
 Ref<CafeCustomer> TakeAnOrder(Player& player) {
     player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
@@ -527,7 +532,8 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     player.Wait(5);
     ASSERT_TRUE(placer->placedItemRef) << "the player's tray is gone from the machine";
     EXPECT_FALSE(placer->isPicked) << "a waiter carries off the tray that the player made";
-    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter");
+    EXPECT_EQ(Stranger::AreaLine(),
+              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
     // The chef comes back to cook the next order, and stands over the tray: the aim passes on to it.
     player.WaitUntil(
         "the chef cooks at the machine again",
@@ -546,7 +552,8 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     player.Click().WaitUntil(
         "the tray is in hand", [] { return bool(HeldItem()); }, 3);
     EXPECT_FALSE(player.Reads("Tap To Pick Order")) << "the machine offers the order that is in hand";
-    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter") << "with the tray in hand";
+    EXPECT_EQ(Stranger::AreaLine(), TrayLine(*customer, "Put {}'s {} on the delivery counter"))
+        << "with the tray in hand";
     player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
@@ -611,15 +618,16 @@ TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
     ExpectClearOfTheContainers(*UIController::instance->messages->instructionsText, machine);
     EXPECT_EQ(machine.stackedIngredients.size(), 2u) << "what the player stacked is gone";
     EXPECT_EQ(machine.currentRecipeOrder, customer->recipeID) << "the player's order is gone from the view";
-    const size_t made = machine.finalProductPlacer.size();
-    Stack(player, machine, {containers.begin() + 2, containers.end()});
-    ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
-    player.Press("LeaveMachine").Wait(1.2f);
+    // The voyage's reward comes up over the view as the ship arrives, and is closed first.
     Novice novice(player);
     for (int beat = 0; beat < 10; ++beat) {
         novice.DismissPopUp();
         player.Wait(0.5f);
     }
+    const size_t made = machine.finalProductPlacer.size();
+    Stack(player, machine, {containers.begin() + 2, containers.end()});
+    ASSERT_EQ(machine.finalProductPlacer.size(), made + 1);
+    player.Press("LeaveMachine").Wait(1.2f);
     player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
         .Click()
         .WaitUntil(
@@ -627,6 +635,52 @@ TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
     player.WalkTo("Cafe/DeliveryCounter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+}
+
+/// A slow player, whose burger is done as the cooking view says so at once, carries it long after taking the order
+/// while the ship docks and the cafe shuts: the line names the customer whose tray it is all the while, with no news
+/// of another order over it, and on the delivery counter the customer still takes it and pays.
+TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    EnterCookingMode(player, machine);
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
+    EXPECT_TRUE(player.Reads("Place order at delivery counter")) << "the cooking view's line lags behind the burger";
+    EXPECT_FALSE(player.Reads("Tap on the Bun to take it")) << "the cooking view's line lags behind the burger";
+    player.Press("LeaveMachine").Wait(1.2f);
+    EXPECT_EQ(Stranger::AreaLine(),
+              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
+    player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem<CafeTray>()); }, 3);
+    // Long past the while that the order counts as the player's, whatever the staff take on meanwhile.
+    const std::string inHand = TrayLine(*customer, "Put {}'s {} on the delivery counter");
+    for (const std::string& line : Stranger::AreaLinesOver(player, 150)) {
+        EXPECT_EQ(line, inHand) << "with the tray in hand";
+    }
+    CruiseManager::instance->OnVoyageEnds();
+    Novice novice(player);
+    for (int beat = 0; beat < 10; ++beat) {
+        novice.DismissPopUp();
+        player.Wait(0.5f);
+    }
+    ASSERT_FALSE(Cafe().IsBusinessOpend());
+    EXPECT_EQ(Stranger::AreaLine(), inHand) << "once the cafe has shut";
+    EXPECT_FALSE(customer->isAquiredByEmployee) << "a waiter brings the customer another burger";
+    const Ref<CafeTray> tray = HeldItem<CafeTray>();
+    const int cash = Cash();
+    player.WalkTo("Cafe/DeliveryCounter").Click().Wait(0.1f);
+    EXPECT_EQ(Stranger::AreaLine(),
+              fmt::format("Wait for {} to take their order at the delivery counter", customer->customerName));
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+    player.Wait(1);
+    EXPECT_FALSE(tray) << "the player's burger is left on the delivery counter";
+    EXPECT_GE(Cash() - cash, Cafe().GetRecipe(customer->recipeID)->productSellingPrice) << "the burger is not paid";
+    EXPECT_EQ(Stranger::AreaLine(), "Cafe is Closed. Open the cafe on the computer's home page.");
 }
 
 /// An order that the player took and left, to the lobby, is the chef's to make: the line says so as they come back.
@@ -753,7 +807,7 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
     const std::set<std::string> ownSteps = {
         "Prepare Required Product At Burger Machine",
         "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment",
-        "Place Prepared Product on Delivery Counter"};
+        TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter")};
     for (int look = 0; look < 60 && customer->playersOrderSince >= 0; ++look) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
         player.Wait(0.5f);
@@ -812,7 +866,7 @@ TEST_P(PlayCafeStaffed, AnIngredientUsedUpIsTheRestockersWhileThePlayerServes) {
             "the tray is in hand", [] { return bool(HeldItem()); }, 3);
     UseUpAll(machine, emptied);
     player.Wait(0.6f);
-    EXPECT_EQ(Stranger::AreaLine(), "Place Prepared Product on Delivery Counter");
+    EXPECT_EQ(Stranger::AreaLine(), TrayLine(*customer, "Put {}'s {} on the delivery counter"));
     EXPECT_EQ(UIController::instance->areaProgress->Place().Get(), &Cafe().cafeDeliveryCounter->GetObject())
         << "the marker leads elsewhere than to the delivery counter";
     player.Picture("cafe_tray_in_hand");
@@ -826,6 +880,78 @@ TEST_P(PlayCafeStaffed, AnIngredientUsedUpIsTheRestockersWhileThePlayerServes) {
     player.WalkTo("Cafe/DeliveryCounter").Picture("cafe_delivery_counter").Click();
     player.WaitUntil(
         "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+}
+
+GrillMachine& TheGrill() {
+    for (const Ref<CafeMachine>& machine : Cafe().cafeMachines) {
+        if (const Ref<GrillMachine> grill = machine.As<GrillMachine>()) {
+            return *grill;
+        }
+    }
+    throw std::logic_error("no grill");
+}
+
+/// An order that needs cooked patties, with none in the burger machine nor on the grill: the line and the guide's
+/// marker lead to the grill's switch, wait out the cook there, take the patties from it and put them in the burger
+/// machine, and a stranger who follows them makes and serves the order by hand within five minutes.
+TEST(PlayCafe, ThePattiesThatAnOrderNeedsAreCookedAtTheGrillAsTheLineLeads) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+    BurgerMachine& machine = TheBurgerMachine();
+    GrillMachine& grill = TheGrill();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    constexpr int kClassicBurger = 2;
+    CustomerAtCounter()->recipeID = kClassicBurger;
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    ASSERT_EQ(customer->recipeID, kClassicBurger);
+    // What is cooked goes: the burger machine's patties, and those on the grill.
+    const int patties = machine.GetContainerID(int(CategoryName::Cafe), 4, cafe_items::kPatty, int(ItemStage::Cooked));
+    UseUpAll(machine, patties);
+    for (const ProductPlacer& placer : std::vector<ProductPlacer>(grill.finalProductPlacer)) {
+        Cafe().OnRemoveGrillMachineFinalProduct(placer->finalProductProps);
+        if (placer->placedItemRef) {
+            placer->placedItemRef->Destroy();
+        }
+        grill.RemoveFinalProduct(placer);
+    }
+    if (grill.ItemsCountInGrillMachine() < grill.PlaceableItemsLimitInGrillMachine()) {
+        Stock(player, kRawPatties, grill);
+    }
+    ASSERT_EQ(grill.ItemsCountInGrillMachine(), grill.PlaceableItemsLimitInGrillMachine());
+    player.Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(), "Tap the grill machine's switch to cook the patties");
+    EXPECT_EQ(UIController::instance->areaProgress->Place().Get(), &grill.controlSwitch->GetObject())
+        << "the marker does not lead to the grill's switch";
+    // The cooking view, once the bun is down, sends the player to the grill too; and the line outside leads on there.
+    player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+    Stack(player, machine, {0});
+    EXPECT_TRUE(player.Reads("Order Patties And Cook Patties in Grill Machine"));
+    player.Press("LeaveMachine").Wait(1.2f);
+    EXPECT_EQ(Stranger::AreaLine(), "Tap the grill machine's switch to cook the patties");
+
+    // Each step of the grill's, as the line tells it, up to the order served.
+    std::vector<std::string> steps;
+    const auto isServed = [&] {
+        if (const std::string line = Stranger::AreaLine(); steps.empty() || steps.back() != line) {
+            steps.push_back(line);
+        }
+        return HasTakenItsOrder(customer);
+    };
+    Stranger(player).ServeByHand("Cafe", isServed, 5 * 60);
+    const std::vector<std::string> grillSteps = {
+        "Tap the grill machine's switch to cook the patties",
+        "Wait at the grill machine while the patties cook, then take them",
+        "Get Burger Patties From Grill Machine",
+        "Put the grilled patties in the burger machine",
+        "Prepare Required Product At Burger Machine",
+    };
+    auto at = steps.begin();
+    for (const std::string& step : grillSteps) {
+        at = std::find(at, steps.end(), step);
+        EXPECT_NE(at, steps.end()) << "the line never says \"" << step
+                                   << "\" in its turn: " << fmt::format("{}", fmt::join(steps, " | "));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

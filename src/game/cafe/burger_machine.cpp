@@ -344,6 +344,7 @@ void BurgerMachine::MakeProduct(int recipeId) {
         placer->isOccupied = true;
         if (!ChefAtWork()) {
             tray->playersSince = Time::Now();
+            CafeCustomerManager::instance->PromisePlayersTray(*tray);
         }
     }
     finalProductPlacer.push_back(placer);
@@ -359,6 +360,10 @@ void BurgerMachine::MakeProduct(int recipeId) {
     currentRecipeOrder = -1;
     Hud().DisableCurrentRecipeUI();
     if (!ChefAtWork()) {
+        // The line moves on with the player's step at once: it still asked for the top bun that made the burger.
+        if (userAtMachine) {
+            UpdateIngredientInstruction(-1);
+        }
         GrantXp(xpPerProduct, true);
         After(kNextOrderSeconds, [this] { EnableCurrentRecipeOrderUI(); });
     }

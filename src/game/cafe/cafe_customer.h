@@ -160,6 +160,9 @@ public:
     void CheckForCustomerRequiredProduct(CafeWaiter& waiter);
     void CheckForRecipeToMade(CafeChef& chef);
     bool SearchForRequiredProduct() const;
+    /// A tray that the player has just made is promised to the customer whose order of that recipe they took: one
+    /// promised to that customer before, such as the chef's, is free for somebody else again.
+    void PromisePlayersTray(CafeTray& tray);
     /// Someone at the counter or on the way to a waiting point, for the order panel.
     void RefreshCounterPanel() const;
 

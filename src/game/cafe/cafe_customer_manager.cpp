@@ -365,10 +365,22 @@ bool CafeCustomerManager::CanServeCustomer() const {
     });
 }
 
+namespace {
+
+/// Whether the customer's order is the tray that the player made and carries, or that waits on its machine for them.
+bool IsPlayersToServe(const CafeCustomer& customer) {
+    const Ref<CafeTray> tray = customer.makedProductRef;
+    return tray && tray->playersSince >= 0 &&
+           (HeldItem<CafeTray>().Get() == tray.Get() || (Cafe().IsPlayersTray(*tray) && !tray->IsOnCounter()));
+}
+
+} // namespace
+
 void CafeCustomerManager::CheckForCustomerRequiredProduct(CafeWaiter& waiter) {
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
-        if (!customer || customer->isAquiredByEmployee) {
+        // The waiter brings no other tray to one whose order the player is carrying to them.
+        if (!customer || customer->isAquiredByEmployee || IsPlayersToServe(*customer)) {
             continue;
         }
         Cafe().CheckForRequiredRecipe(waiter, customer->recipeID, *customer);
@@ -390,6 +402,33 @@ void CafeCustomerManager::CheckForRecipeToMade(CafeChef& chef) {
             return;
         }
     }
+}
+
+void CafeCustomerManager::PromisePlayersTray(CafeTray& tray) {
+    Ref<CafeCustomer> taker;
+    for (const Ref<CafeCustomer>& customer : customersList) {
+        const bool isWaiting =
+            customer->IsWaiting() || customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
+        if (!isWaiting || customer->recipeID != tray.RecipeId() || customer->isAquiredByEmployee ||
+            customer->movingToDeliveryCounter || !Cafe().IsPlayersOrder(*customer)) {
+            continue;
+        }
+        // One with nothing made for it yet comes first.
+        if (!customer->makedProductRef) {
+            taker = customer;
+            break;
+        }
+        taker = taker ? taker : customer;
+    }
+    if (!taker) {
+        return;
+    }
+    if (const Ref<CafeTray> promised = taker->makedProductRef; promised && promised.Get() != &tray) {
+        promised->assignedCustomerRef = nullptr;
+    }
+    tray.assignedCustomerRef = taker;
+    taker->makedProductRef = &tray;
+    taker->orderState = OrderState::Maked;
 }
 
 bool CafeCustomerManager::SearchForRequiredProduct() const {

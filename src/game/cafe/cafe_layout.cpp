@@ -6,9 +6,15 @@
 #include "game/cafe/cafe_furniture.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
+#include "game/cafe/cafe_pack.h"
 #include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/cafe/grill_machine.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization.h"
+#include "game/goods/box.h"
+#include "game/goods/box_manager.h"
+#include "game/goods/hands.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
@@ -244,23 +250,35 @@ bool CafeManager::IsAnyoneToTakeOn() const {
 
 std::string CafeManager::ProgressText(bool) const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    // The staff taking on an order of the player's is told before whatever comes next.
+    // The staff taking on an order of the player's is told before whatever comes next, but not over a tray that the
+    // player made: the news of another order would read as the tray's.
     if (const std::string_view taken = TakenOverNews(); !taken.empty() && !IsAnyOrderToServe()) {
         return std::string(taken);
     }
-    // An order that the player took before the cafe closed, as it does when the ship docks, is still theirs to serve.
+    // A tray in the player's hands goes to the delivery counter before anybody new is served, whose it is, open or
+    // closed: an order that the player made before the cafe closed, as it does when the ship docks, is still served.
+    if (const Ref<CafeTray> tray = HeldTray() && cafeDeliveryCounter ? HeldItem<CafeTray>() : nullptr) {
+        return TrayLine(*tray, "Put {}'s {} on the delivery counter");
+    }
+    if (const Ref<CafeCustomer> coming = CustomerComingForTray(); coming && !IsBusinessOpend()) {
+        return fmt::format(fmt::runtime(Translate("Wait for {} to take their order at the delivery counter")),
+                           coming->customerName);
+    }
+    // An order that the player took before the cafe closed is still theirs to make and serve.
     if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
         return "Cafe is Closed. Open the cafe on the computer's home page.";
-    }
-    // A tray in the player's hands goes to the delivery counter before anybody new is served.
-    if (HeldTray() && cafeDeliveryCounter) {
-        return "Place Prepared Product on Delivery Counter";
     }
     if (!customers || !customers->CheckWaitingCustomer() || IsToTakeOnNext()) {
         return "Serve Customers At The Counter";
     }
     if (IsTrayToCarry()) {
-        return "Place Prepared Product on Delivery Counter";
+        const Ref<Object> made = MadeTray();
+        const Ref<CafeTray> tray = made ? made->Get<CafeTray>() : nullptr;
+        return tray ? TrayLine(*tray, "Take {}'s {} from the burger machine to the delivery counter")
+                    : "Place Prepared Product on Delivery Counter";
+    }
+    if (const auto [step, place] = PattyStep(); !step.empty()) {
+        return step;
     }
     // The chef leaves its machine to the player who comes to cook, unless it is just putting patties in: then it does
     // so a moment later, and makes nothing of the player's order meanwhile.
@@ -273,23 +291,186 @@ std::string CafeManager::ProgressText(bool) const {
 
 Ref<Object> CafeManager::ProgressPlace() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    if ((!TakenOverNews().empty() || !IsBusinessOpend()) && !IsAnyOrderToServe()) {
+    if (!TakenOverNews().empty() && !IsAnyOrderToServe()) {
         return nullptr;
     }
     if (HeldTray() && cafeDeliveryCounter) {
         return &cafeDeliveryCounter->GetObject();
     }
+    if (CustomerComingForTray() && !IsBusinessOpend()) {
+        return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
+    }
+    if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
+        return nullptr;
+    }
     if (!customers || !customers->CheckWaitingCustomer() || IsToTakeOnNext()) {
         return cafeCashCounter ? Ref<Object>(&cafeCashCounter->GetObject()) : nullptr;
     }
     if (IsTrayToCarry()) {
-        // A made tray is fetched first, unless one is in the player's hands already.
-        if (const Ref<Object> made = HeldTray() ? nullptr : MadeTray()) {
+        // A made tray is fetched first.
+        if (const Ref<Object> made = MadeTray()) {
             return made;
         }
         return cafeDeliveryCounter ? Ref<Object>(&cafeDeliveryCounter->GetObject()) : nullptr;
     }
+    if (auto [step, place] = PattyStep(); !step.empty()) {
+        return place;
+    }
     return BurgerMachinePlace();
+}
+
+/// The customer that a made tray goes to: the one that it was made for while they wait for it, else the first who
+/// waits for that order with nothing made yet.
+Ref<CafeCustomer> CafeManager::TrayCustomer(const CafeTray& tray) const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!customers) {
+        return nullptr;
+    }
+    const auto isHere = [&](const Ref<CafeCustomer>& customer) {
+        return std::ranges::count(customers->customersList, customer) > 0 &&
+               (customer->IsWaiting() || customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint);
+    };
+    if (const Ref<CafeCustomer> promised = tray.assignedCustomerRef;
+        promised && isHere(promised) && promised->recipeID == tray.RecipeId()) {
+        return promised;
+    }
+    for (const Ref<CafeCustomer>& customer : customers->customersList) {
+        if (isHere(customer) && customer->recipeID == tray.RecipeId() && !customer->makedProductRef &&
+            !customer->isAquiredByEmployee) {
+            return customer;
+        }
+    }
+    return nullptr;
+}
+
+/// The line for a made tray, naming whose order it is; one that nobody waits for any longer is said to stay on the
+/// delivery counter for the next customer who orders it.
+std::string CafeManager::TrayLine(const CafeTray& tray, const char* step) const {
+    const Recipe* recipe = GetRecipe(tray.RecipeId());
+    const std::string name = recipe ? Translate(recipe->recipeName) : std::string();
+    if (const Ref<CafeCustomer> customer = TrayCustomer(tray)) {
+        return fmt::format(fmt::runtime(Translate(step)), customer->customerName, name);
+    }
+    return fmt::format(
+        fmt::runtime(Translate("Nobody waits for this {} now: on the delivery counter it goes to the next customer "
+                               "who orders it")),
+        name);
+}
+
+/// A customer who walks to the delivery counter for a tray that lies there, to pay for it.
+Ref<CafeCustomer> CafeManager::CustomerComingForTray() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!customers) {
+        return nullptr;
+    }
+    for (const Ref<CafeCustomer>& customer : customers->customersList) {
+        if (customer->customerStatus == CafeCustomerStatus::MoveToDeliveryCounter ||
+            (customer->IsWaiting() && customer->movingToDeliveryCounter)) {
+            return customer;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool NeedsCookedPatties(const Recipe& recipe) {
+    return std::ranges::any_of(recipe.requiredIngredients, [](const RecipeIngredient& ingredient) {
+        return ingredient.itemID == cafe_items::kPatty && ingredient.itemStageValue == int(ItemStage::Cooked);
+    });
+}
+
+/// A pack of patties in the player's hands: grilled ones from the grill, or raw ones to cook.
+Ref<CafeMachineItemDeliveryRack> HeldPatties(bool grilled) {
+    const Ref<CafeMachineItemDeliveryRack> pack = HeldItem<CafeMachineItemDeliveryRack>();
+    const bool isPatties = pack && pack->GetObjectItemID() == cafe_items::kPatty &&
+                           (pack->GetObjectItemStage() == int(ItemStage::Cooked)) == grilled;
+    return isPatties ? pack : nullptr;
+}
+
+/// A box of raw patties delivered and waiting in stock.
+Ref<Object> RawPattiesInStock() {
+    for (const Ref<Box>& box : BoxManager::instance->BoxesOf(CategoryName::Cafe)) {
+        if (box && box->boxCurrentStatus == Box::BoxDeliveryStatus::Delivered &&
+            box->GetObjectItemID() == cafe_items::kPatty) {
+            return box->GetObject().IsActiveInScene() ? Ref<Object>(&box->GetObject()) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+/// The recipe of the order that the player is to make next: the one that they took, else the first that waits.
+const Recipe* CafeManager::OrderToMake() const {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!customers) {
+        return nullptr;
+    }
+    const Recipe* first = nullptr;
+    for (const Ref<CafeCustomer>& customer : customers->customersList) {
+        const bool isWaiting =
+            customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint || customer->IsWaiting();
+        if (!isWaiting || customer->orderState != OrderState::Waiting || customer->makedProductRef) {
+            continue;
+        }
+        if (IsPlayersOrder(*customer)) {
+            return GetRecipe(customer->recipeID);
+        }
+        first = first ? first : GetRecipe(customer->recipeID);
+    }
+    return first;
+}
+
+/// While the order to make needs cooked patties that the burger machine has run out of, the player's way to them, a
+/// step at a time: raw patties into the grill, its switch, the cook, the tray of six from the grill, and the tray into
+/// the burger machine. Empty while the burger machine has patties or the order needs none.
+std::pair<std::string, Ref<Object>> CafeManager::PattyStep() const {
+    const Ref<Object> place = BurgerMachinePlace();
+    const Ref<BurgerMachine> burgers = place ? place->Get<BurgerMachine>() : nullptr;
+    const Recipe* recipe = burgers ? OrderToMake() : nullptr;
+    if (!recipe || !NeedsCookedPatties(*recipe)) {
+        return {};
+    }
+    const auto container = std::ranges::find_if(burgers->machineContainers, [](const CafeMachineContainer& each) {
+        return !each.placeableItemIdsInContainer.empty() && each.First().itemId == cafe_items::kPatty;
+    });
+    if (container == burgers->machineContainers.end() || container->placedItemsCount > 0) {
+        return {};
+    }
+    if (HeldPatties(true)) {
+        return {"Put the grilled patties in the burger machine", place};
+    }
+    Ref<GrillMachine> grill;
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        grill = grill ? grill : machine.As<GrillMachine>();
+    }
+    if (!grill || grill->IsHeldForPlacement()) {
+        return {"Order and place Grill Machine To Prepare Patties For Burger", nullptr};
+    }
+    const Ref<Object> at = &grill->GetObject();
+    if (grill->AvailablePatties() >= GrillMachine::kPattiesToATray) {
+        const Ref<Object> area = grill->GetObject().Find("ProductArea");
+        return {"Get Burger Patties From Grill Machine", area ? area : at};
+    }
+    if (grill->isChefOccupyMachine) {
+        return {"Wait while your chef cooks patties at the grill machine for the burger machine", at};
+    }
+    if (grill->IsCooking() || grill->isButtonClicked) {
+        return {"Wait at the grill machine while the patties cook, then take them", at};
+    }
+    if (grill->ItemsCountInGrillMachine() >= grill->PlaceableItemsLimitInGrillMachine()) {
+        const Ref<Object> button = grill->controlSwitch ? Ref<Object>(&grill->controlSwitch->GetObject()) : at;
+        return {"Tap the grill machine's switch to cook the patties", button};
+    }
+    if (HeldPatties(false)) {
+        return {"Put the raw patties in the grill machine", at};
+    }
+    if (const Ref<Object> box = RawPattiesInStock()) {
+        return {"Take the raw patties in stock to the grill machine", box};
+    }
+    return {"Take raw patties out of the inventory, or order them on the computer, to cook in the grill machine",
+            nullptr};
 }
 
 namespace {

@@ -223,6 +223,11 @@ private:
     Ref<Object> MadeTray() const;
     bool IsRestockersWork() const;
     bool IsPlayersStepBeforeStock() const;
+    Ref<CafeCustomer> TrayCustomer(const CafeTray& tray) const;
+    std::string TrayLine(const CafeTray& tray, const char* step) const;
+    Ref<CafeCustomer> CustomerComingForTray() const;
+    const Recipe* OrderToMake() const;
+    std::pair<std::string, Ref<Object>> PattyStep() const;
     /// What the staff last took on of the player's orders, while the line still tells it; empty otherwise.
     std::string_view TakenOverNews() const;
 

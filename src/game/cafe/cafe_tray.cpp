@@ -61,6 +61,8 @@ void CafeTray::PickTray() {
     onCompleteLerpAction = [this] {
         SetHeldItem(GetObject());
         isPlacingProducts = false;
+        // The line names whose order is in hand, and where it goes.
+        CafeManager::instance->CheckCafeProgress();
     };
 }
 
@@ -78,6 +80,7 @@ void CafeTray::OnPickObject(const ProductPlacer& placer) {
     SetObjectToCam();
     isPlayerinteractingObject = true;
     SetHeldItem(GetObject());
+    CafeManager::instance->CheckCafeProgress();
 }
 
 void CafeTray::OnPickObjectByEmployee(const ProductPlacer& placer) {
