@@ -824,32 +824,52 @@ TEST(PlayScreens, TheWatchSeesWhatMisleadsAPlayer) {
     EXPECT_EQ(faultsSeen(), "");
 }
 
-// A label seen between the level's bar and the objectives, with too little room between them, steps clear of both,
-// as far off the objectives' customers and offers to hire were seen: stepping off the one alone put it under the other.
-TEST(PlayScreens, ALabelBetweenTwoPartsOfTheHudStepsClearOfBoth) {
+// A label over a person or a thing steps clear of every part of the HUD at once, and of what stands out of a part, as
+// the objectives' customers and the offers to hire were seen far off: between the level's bar and the objectives, with
+// too little room between them, stepping off the one alone put it under the other, and one just over the dock of
+// offers lay on the key cap of its first button.
+TEST(PlayScreens, ALabelStepsClearOfEveryPartOfTheHudAndWhatStandsOutOfIt) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     player.Wait(2);
-    const auto rectOf = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
-    const Rect level = rectOf("Level");
-    const Rect objectives = rectOf("Objectives/Panel");
+    const auto rectOf = [&](const Object& object) { return object.Get<UiRect>()->ScreenRect(); };
+    constexpr float kAhead = 12;
+    constexpr Vec2 kSize{1.0f, 0.6f};
+    // A label staged where the window shows this point, and where it is drawn once it has found its place.
+    const auto labelAt = [&](std::string_view name, Vec2 point) {
+        const Ray ray = Camera::Main()->ScreenToRay(point);
+        Object& label = AddWorldCanvas(Scene::Create(name), "Label", ray.origin + ray.direction * kAhead, kSize);
+        label.Get<Canvas>()->faceCamera = true;
+        kit::Label(kit::Card(label, "Card", Place::Fill(), theme::kVideo), "Words", "Hire", Place::Fill(),
+                   {.size = 60});
+        label.Add<ClearOfHud>();
+        player.Frames(3);
+        const Camera& camera = *Camera::Main();
+        const Vec2 at(camera.WorldToScreen(label.Position()));
+        const Vec2 perMetre(Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Right())) - at),
+                            Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Up())) - at));
+        EXPECT_TRUE(label.Get<Canvas>()->IsEnabled()) << name;
+        const Vec2 half = kSize / 2.0f * perMetre;
+        return Rect{at - half, at + half};
+    };
+
+    const Rect level = rectOf(player.Find("Level"));
+    const Rect objectives = rectOf(player.Find("Objectives/Panel"));
     ASSERT_GT(level.min.y, objectives.max.y) << "the level's bar stands above the objectives";
-    const Vec2 between((level.min.x + level.max.x) / 2, (level.min.y + objectives.max.y) / 2);
-    const Ray ray = Camera::Main()->ScreenToRay(between);
-    Object& label = AddWorldCanvas(Scene::Create("Staged"), "Label", ray.origin + ray.direction * 12.0f, {1.0f, 0.6f});
-    label.Get<Canvas>()->faceCamera = true;
-    kit::Label(kit::Card(label, "Card", Place::Fill(), theme::kVideo), "Words", "Hire", Place::Fill(), {.size = 60});
-    label.Add<ClearOfHud>();
-    player.Frames(3).Picture("label_between_level_and_objectives");
-    const Camera& camera = *Camera::Main();
-    const Vec2 at(camera.WorldToScreen(label.Position()));
-    const Vec2 perMetre(Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Right())) - at),
-                        Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Up())) - at));
-    const Vec2 half = Vec2(0.5f, 0.3f) * perMetre;
-    const Rect shown{at - half, at + half};
-    ASSERT_GT(shown.Size().y, level.min.y - objectives.max.y) << "too tall for the room between them";
-    EXPECT_TRUE(label.Get<Canvas>()->IsEnabled());
-    EXPECT_FALSE(shown.Overlaps(level)) << "under the level's bar";
-    EXPECT_FALSE(shown.Overlaps(objectives)) << "under the objectives";
+    const Rect between = labelAt("Between", {level.Center().x, (level.min.y + objectives.max.y) / 2});
+    ASSERT_GT(between.Size().y, level.min.y - objectives.max.y) << "too tall for the room between them";
+    EXPECT_FALSE(between.Overlaps(level)) << "under the level's bar";
+    EXPECT_FALSE(between.Overlaps(objectives)) << "under the objectives";
+
+    const Object& offers = player.Find("FirstPerson/Offers");
+    const std::vector<Object*> buttons = offers.Children();
+    const auto shown = std::ranges::find_if(buttons, [](const Object* button) { return button->IsActive(); });
+    ASSERT_NE(shown, buttons.end());
+    const Rect cap = rectOf(*(*shown)->Find("Key"));
+    ASSERT_GT(cap.max.y, rectOf(offers).max.y) << "the key cap stands out of the dock";
+    const Rect overCap = labelAt("OverTheKey", {cap.min.x + 30, rectOf(offers).max.y + 3 + between.Size().y / 2});
+    player.Picture("labels_clear_of_the_hud");
+    EXPECT_FALSE(overCap.Overlaps(cap)) << "over the key cap";
+    EXPECT_FALSE(overCap.Overlaps(rectOf(offers))) << "over the dock";
 }
 
 // Each kind of thing that covers another, as it was seen: the watch finds it put there by hand, and the screen keeps

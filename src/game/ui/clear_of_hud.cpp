@@ -187,7 +187,7 @@ std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas&
     if (!shown.Overlaps(window)) {
         return at;
     }
-    const std::vector<Rect>& taken = KeptInSight::ScreenRects();
+    const std::vector<Rect>& taken = KeptInSight::DrawnRects();
     partsSeen = KeptInSight::Generation();
     // The least step clear of every part, as between two parts one above the other, such as the level's bar and the
     // objectives, where stepping off the one alone would put it under the other.

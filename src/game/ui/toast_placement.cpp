@@ -153,6 +153,42 @@ bool StaysHome(const std::vector<Standing>& toasts, const ClearOfDialogs* toast,
     return false;
 }
 
+/// What the parts show beyond their rectangles is worked out from: the parts, the rectangles shown and the window.
+struct StandsOutFrom {
+    std::vector<KeptInSight*> parts;
+    unsigned shownRevision = 0;
+    Vec2 window;
+
+    bool operator==(const StandsOutFrom&) const = default;
+};
+
+/// How far each part shows beyond its rectangle, as it lies at `rects`: whatever it holds that draws, such as the key
+/// caps over a dock's buttons, which stand out of them.
+std::vector<Margins> StandsOut(const std::vector<KeptInSight*>& parts, const std::vector<Rect>& rects) {
+    std::vector<Object*> shown;
+    std::vector<size_t> partOf;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Object& part = parts[i]->GetObject();
+        for (UiRect* rect : part.GetAllInChildren<UiRect>()) {
+            Object& object = rect->GetObject();
+            if (&object != &part && (object.Get<Image>() || object.Get<Text>())) {
+                shown.push_back(&object);
+                partOf.push_back(i);
+            }
+        }
+    }
+    std::vector<Margins> beyond(parts.size());
+    const std::vector<UiPlacement> placements = LocateEach(shown);
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const Rect at = placements[i].toCanvas.Around(placements[i].size);
+        const Rect& part = rects[partOf[i]];
+        Margins& margins = beyond[partOf[i]];
+        margins = {std::max(margins.left, part.min.x - at.min.x), std::max(margins.top, at.max.y - part.max.y),
+                   std::max(margins.right, at.max.x - part.max.x), std::max(margins.bottom, part.min.y - at.min.y)};
+    }
+    return beyond;
+}
+
 /// Where the parts kept in sight were laid out, and what that was worked out from: the parts and their own places,
 /// which are looked at whenever they are asked about, and all else that laying them out read, looked at once a frame.
 struct PartsLaidOut {
@@ -165,6 +201,13 @@ struct PartsLaidOut {
     bool forgotten = true;
     unsigned generation = 0;
     std::vector<Rect> rects;
+    /// How far each part shows beyond its rectangle, such as the key caps and badges over a dock's buttons, in window
+    /// pixels, and what that was worked out from.
+    std::vector<Margins> standsOut;
+    std::optional<StandsOutFrom> standsOutFrom;
+    /// Each part's rectangle with what it shows beyond it, and the generation that it was worked out for.
+    std::vector<Rect> drawn;
+    std::optional<unsigned> drawnFor;
 
     static PartsLaidOut& Shared() {
         static PartsLaidOut shared;
@@ -215,6 +258,32 @@ const std::vector<Rect>& KeptInSight::ScreenRects() {
     laidOut.parts = parts;
     laidOut.rects = std::move(rects);
     return laidOut.rects;
+}
+
+const std::vector<Rect>& KeptInSight::DrawnRects() {
+    const std::vector<Rect>& rects = ScreenRects();
+    PartsLaidOut& laidOut = PartsLaidOut::Shared();
+    // How far each part shows beyond its rectangle changes only as what it shows comes or goes, or the window changes.
+    StandsOutFrom from{laidOut.parts, UiRect::Revision(), Screen::Size()};
+    const bool standsAsItDid = from == laidOut.standsOutFrom;
+    if (standsAsItDid && laidOut.drawnFor == laidOut.generation) {
+        return laidOut.drawn;
+    }
+    if (!standsAsItDid) {
+        laidOut.standsOut = StandsOut(laidOut.parts, rects);
+        laidOut.standsOutFrom = std::move(from);
+    }
+    std::vector<Rect> drawn(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const Margins& beyond = laidOut.standsOut[i];
+        drawn[i] = {rects[i].min - Vec2(beyond.left, beyond.bottom), rects[i].max + Vec2(beyond.right, beyond.top)};
+    }
+    if (drawn != laidOut.drawn) {
+        ++laidOut.generation;
+        laidOut.drawn = std::move(drawn);
+    }
+    laidOut.drawnFor = laidOut.generation;
+    return laidOut.drawn;
 }
 
 unsigned KeptInSight::Generation() {

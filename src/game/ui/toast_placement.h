@@ -37,6 +37,9 @@ public:
     /// keep clear of them ask the same, so they are laid out once for all, and again only in a frame after a part
     /// comes or goes or anything that they are laid out from changes, such as the objectives' words.
     static const std::vector<Rect>& ScreenRects();
+    /// The same, each with all that the part shows beyond its rectangle, such as the key caps and badges over a dock's
+    /// buttons: what a bubble in the world keeps clear of.
+    static const std::vector<Rect>& DrawnRects();
     /// Changes whenever ScreenRects does, for those who keep what they worked out from it.
     static unsigned Generation();
     /// Lays them out again at the next asking, since something that they lie in has moved.
