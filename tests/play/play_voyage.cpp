@@ -451,9 +451,27 @@ bool IsSwitchedOn(BusinessKind kind) {
 
 TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIsTaken) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    // The voyage's tasks that nobody did, as returning a lost item, are ticked off as the ship arrives: the notice of
+    // the arrival says so, where they read as done by the player.
+    std::vector<std::string> leftUndone;
     player.WaitUntil(
-        "the ship is in port", [] { return !CruiseManager::IsOnVoyage(); }, 600);
-    EXPECT_EQ(player.Toast(), "Voyage Completed!");
+        "the ship is in port",
+        [&] {
+            if (const GameObjective* running = GameObjectiveManager::instance->GetCurrentRunningObjective()) {
+                leftUndone.clear();
+                for (const ObjectiveTask& task : running->objectiveTasks) {
+                    const ObjectiveSavableTask* entry =
+                        GameObjectiveManager::instance->objectiveData->FindTask(task.taskId);
+                    if (entry && !entry->taskCompleted && task.taskId != "ReachPort") {
+                        leftUndone.push_back(task.taskId);
+                    }
+                }
+            }
+            return !CruiseManager::IsOnVoyage();
+        },
+        600);
+    ASSERT_FALSE(leftUndone.empty()) << "the grown ship arrives with the voyage's incidents left to the player";
+    EXPECT_EQ(player.Toast(), "Voyage Completed! Arriving ticks off the voyage's tasks that were left undone.");
     EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Gym) || Businesses::IsOpen(BusinessKind::Laundary));
     // The voyage's reward dims the screen as the ship arrives. What closed in port is told once it has gone, where it
     // is read whole at its usual place, in a small window or a large.
@@ -462,6 +480,10 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // where it said that nobody checked in beside the card's full count of check-ins.
     EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "+$0");
     EXPECT_TRUE(player.Reads("Cabins: their rent was counted before this voyage"));
+    // The cash of the objective that the arrival completed is told as its prize, apart from the reward that the next
+    // voyage's card promises and pays as it sails.
+    EXPECT_TRUE(player.Reads("This objective's prize"));
+    EXPECT_FALSE(player.Reads("Cash reward"));
     player.Frames(5);
     EXPECT_FALSE(player.Reads("In port the businesses on board close."));
     Novice novice(player);
@@ -538,8 +560,16 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
 
     player.WaitUntil(
         "every cabin is taken", [] { return GameObjectiveUIManager::VoyageCondition().empty(); }, 300);
-    player.Tap(Key::N).Wait(1).Press("StartVoyage");
+    player.Tap(Key::N).Wait(1);
+    // The card's reward, as the card shows it, is what reaches the cash as the ship sails, and the money line says so
+    // in the card's words, apart from the prize that the arrival brings.
+    EXPECT_TRUE(player.Reads("3500 Cash"));
+    const int cashBefore = Record().playerCash;
+    player.Press("StartVoyage").Frames(2);
     ASSERT_EQ(State(), CruiseState::Voyage);
+    EXPECT_NEAR(Record().playerCash - cashBefore, 3500, 300);
+    EXPECT_TRUE(player.Reads("The voyage card's reward, paid as you sail: $3500"));
+    player.Picture("voyage_card_reward_paid");
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Gym) && IsSwitchedOn(BusinessKind::Pool));
     EXPECT_TRUE(player.Reads("Customers only come while a business is open."));

@@ -132,7 +132,7 @@ VoyageSummary AddVoyageSummary(Object& body) {
     voyage.superStoreWords = voyage.superStoreEarningText->GetObject().Parent()->Child(0).Get<Text>();
     voyage.yoyageCompletionEarningText = BillLine(bill, "Completion", "Voyage bonus", theme::kCashText);
     voyage.ratingBonusEarningText = BillLine(bill, "Rating", "Rating bonus", theme::kCashText);
-    voyage.rewardCashText = BillLine(bill, "RewardCash", "Cash reward", theme::kCashText);
+    voyage.rewardCashText = BillLine(bill, "RewardCash", "This objective's prize", theme::kCashText);
     Divider(bill);
     voyage.totalVoyageEarningText = BillLine(bill, "Total", "Added to your cash", theme::kGold, 28);
     return voyage;

@@ -43,6 +43,11 @@ constexpr float kClearScreenSeconds = 1;
 constexpr std::string_view kClosedInPort =
     "In port the businesses on board close. The next voyage opens them, and the computer's home page opens the "
     "stores, the laundry and the cafe now";
+/// The task of reaching the voyage's port, which only the arrival does.
+constexpr std::string_view kReachPortTask = "ReachPort";
+/// The arrival completes the voyage's objective: what the player left undone is ticked off too, by nobody's hand.
+constexpr std::string_view kArrivedWithTasksLeft =
+    "Voyage Completed! Arriving ticks off the voyage's tasks that were left undone.";
 
 bool HasGameStarted() {
     return GameController::instance->gameStarted;
@@ -211,7 +216,8 @@ void CruiseManager::OnVoyageEnds() {
 
     const Destination destination = GameObjectiveManager::instance->currentObjective->destination;
     VoyageCity = DestinationTitle(destination);
-    Toast("Voyage Completed!");
+    Toast(GameObjectiveManager::instance->HasOpenTaskBesides(kReachPortTask) ? kArrivedWithTasksLeft
+                                                                             : "Voyage Completed!");
     GameManager::CallGoogleAnalytic("VoyageEnded_" + DestinationName(destination));
     GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
     Start(TellThatTheBusinessesClose());

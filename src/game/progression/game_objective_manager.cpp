@@ -318,6 +318,12 @@ bool GameObjectiveManager::IsOnlyThisSubTaskRemaining(std::string_view subTaskId
     return !AreAllTasksComplete() && std::ranges::all_of(objectiveData->currentObjectiveTasks, isDoneOrThis);
 }
 
+bool GameObjectiveManager::HasOpenTaskBesides(std::string_view taskId) const {
+    return GetCurrentRunningObjective() &&
+           std::ranges::any_of(objectiveData->currentObjectiveTasks,
+                               [&](const auto& entry) { return !entry.taskCompleted && entry.taskId != taskId; });
+}
+
 bool GameObjectiveManager::isCurrentSubTaskObjectiveComplete(std::string_view taskId) const {
     const ObjectiveSavableTask* progress = objectiveData->FindTask(taskId);
     return currentObjective && progress && progress->taskCompleted;

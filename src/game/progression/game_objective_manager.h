@@ -40,6 +40,8 @@ public:
     bool IsCurrentObjective(std::string_view objectiveId) const;
     bool IsObjectiveCompleted(std::string_view objectiveId) const;
     bool IsOnlyThisSubTaskRemaining(std::string_view subTaskId) const;
+    /// Whether the running objective has a task left undone other than this one, such as the arrival's own.
+    bool HasOpenTaskBesides(std::string_view taskId) const;
     bool isCurrentSubTaskObjectiveComplete(std::string_view taskId) const;
     /// Whether the current objective has a task with exactly this id.
     bool HasTask(std::string_view taskId) const;

@@ -154,8 +154,10 @@ void TellRewardPaid(const std::vector<ObjectiveReward>& rewards) {
         blitz += reward.rewardType == ObjectiveRewardType::Blitz ? reward.rewardAmount : 0;
     }
     if (cash > 0) {
-        TellMoneyNews(blitz > 0 ? fmt::format("The voyage's reward: ${} and {} Blitz", cash, blitz)
-                                : fmt::format("The voyage's reward: ${}", cash));
+        // What the voyage's card promised, told apart from the prize of the objective that the arrival completes.
+        TellMoneyNews(blitz > 0
+                          ? fmt::format("The voyage card's reward, paid as you sail: ${} and {} Blitz", cash, blitz)
+                          : fmt::format("The voyage card's reward, paid as you sail: ${}", cash));
     }
 }
 
