@@ -32,6 +32,7 @@
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
+#include "support/novice.h"
 #include "support/player.h"
 #include "support/story.h"
 
@@ -524,6 +525,85 @@ TEST(PlayStaff, EveryAmountToldAsRecoveredReachesTheCashOnce) {
         EXPECT_EQ(tally.recovered, taken);
         EXPECT_EQ(tally.recovered - tally.lost, Record().playerCash - cashBefore);
         EXPECT_EQ(Record().playerCash, 20000);
+    }
+}
+
+// On the grown ship a gang robs, and the player hires a guard with the alert's button. The alert says what its timer
+// counts; each theft and each recovery is told once, as the cash changes by it, and what comes back is read as long as
+// what went.
+TEST(PlayStaff, OnTheGrownShipEachTheftAndRecoveryIsToldOnceAsTheCashChanges) {
+    constexpr int kFewSales = 300;
+    CashTally tally;
+    int cashBefore = 0;
+    /// The cash's changes by more than a few sales, and whether news told of each.
+    struct Move {
+        float at;
+        int amount;
+        bool isTold = false;
+    };
+    std::vector<Move> moves;
+    std::vector<std::string> untrue;
+    /// Each piece of news of money that came back, from when it showed to when it went.
+    std::map<std::string, std::pair<float, float>> backShown;
+    Player::Options options = WithoutInterstitials();
+    options.afterFrame = [&] {
+        if (!UIController::instance || !TheifManager::instance) {
+            return;
+        }
+        const int cash = Record().playerCash;
+        if (std::abs(cash - cashBefore) > kFewSales) {
+            moves.push_back({Time::Now(), cash - cashBefore});
+        }
+        cashBefore = cash;
+        const int told = tally.recovered - tally.lost;
+        tally.Look();
+        // News that waited for room on its line shows a moment after the cash changed.
+        if (const int change = tally.recovered - tally.lost - told; change != 0) {
+            const auto move = std::ranges::find_if(moves, [&](const Move& seen) {
+                return !seen.isTold && Time::Now() - seen.at < 30 && std::abs(seen.amount - change) <= kFewSales;
+            });
+            if (move == moves.end()) {
+                untrue.push_back(fmt::format("told {} where the cash did not change by it", change));
+            } else {
+                move->isTold = true;
+            }
+        }
+        const std::string& in = UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::In))->text;
+        for (const std::string& line : in.empty() ? std::vector<std::string>{} : Split(in, '\n')) {
+            if (line.find("Recovered!") != std::string::npos || line.find("recovered") != std::string::npos) {
+                auto [seen, isNew] = backShown.try_emplace(line, Time::Now(), Time::Now());
+                seen->second.second = Time::Now();
+            }
+        }
+    };
+    Player player = GrownGame("Beach", options, true);
+    Novice(player).Settle();
+    TheifManager& thieves = *TheifManager::instance;
+    player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    EXPECT_TRUE(
+        player.Reads("Thieves Gang Alert! They rob the first business they reach: stop them before the timer "
+                     "runs out."));
+    player.Picture("staff_gang_alert_on_the_ship");
+    // A voyage's reward may have come up as the ship arrived.
+    if (player.Sees("RewardPanel")) {
+        player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
+    }
+    const Ref<Object> guard = UIController::instance->thiefBusterBtn;
+    if (guard->IsActive()) {
+        player.Press(guard).Wait(7);
+    }
+    player.WaitUntil(
+        "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 300);
+    if (const Ref<Object> offer = UIController::instance->recoverTheftMoneyBtn; offer->IsActive()) {
+        player.Press(offer).Wait(7);
+    }
+    player.Wait(7);
+    EXPECT_GT(tally.lost, 0) << "the gang stole";
+    EXPECT_EQ(tally.recovered, tally.lost) << "what was told as taken is told as come back";
+    EXPECT_TRUE(untrue.empty()) << untrue.front();
+
+    for (const auto& [news, shown] : backShown) {
+        EXPECT_GE(shown.second - shown.first, 5.5f) << news << " is read as long as a theft";
     }
 }
 

@@ -20,6 +20,12 @@ void TellMoneyNews(std::string_view news) {
     }
 }
 
+void TellMoneyBack(std::string_view news) {
+    if (UIController::instance) {
+        UIController::instance->DisplayMoneyNews(news, MoneyWay::In, true);
+    }
+}
+
 void TellMoneyLoss(std::string_view news) {
     if (UIController::instance) {
         UIController::instance->DisplayMoneyNews(news, MoneyWay::Out);

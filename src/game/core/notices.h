@@ -10,6 +10,9 @@ void Toast(std::string_view text, int untilLevel = 0);
 /// News of money that came in, such as a recovery from a thief or a sale served by hand, for three seconds on a line of
 /// its own, which no toast takes.
 void TellMoneyNews(std::string_view news);
+/// News of money that comes back after it went, such as stolen money recovered, on the line of money that came in but
+/// for as long as its loss was told: a player who read the theft while busy reads that it came back.
+void TellMoneyBack(std::string_view news);
 /// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss, and for six
 /// seconds, which a player busy at a pump or a till does not miss.
 void TellMoneyLoss(std::string_view news);

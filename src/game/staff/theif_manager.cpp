@@ -28,6 +28,10 @@ constexpr float kIntroDelay = 4;
 constexpr float kRecoverOfferSeconds = 15;
 constexpr const char* kIntroShown = "showtheifintro";
 constexpr const char* kAwaitTutorial = "AwaitTutorial";
+constexpr std::string_view kThiefAlert =
+    "Thief Alert! It robs the first business it reaches: stop it before the timer runs out.";
+constexpr std::string_view kGangAlert =
+    "Thieves Gang Alert! They rob the first business they reach: stop them before the timer runs out.";
 
 int PlayerCash() {
     return GameController::instance->gameData.playerCash;
@@ -149,8 +153,9 @@ void TheifManager::SpawnThief(const Prefab& model, const Object& point) {
 }
 
 void TheifManager::AnnounceRobbery(int theifCount) {
-    // Money is at risk: the alert reads in the colour of loss.
-    TellMoneyLoss(theifCount == 1 ? "Thief Alert!" : "Thieves Gang Alert!");
+    // Money is at risk: the alert reads in the colour of loss. It says that the theft comes as soon as a thief gets to
+    // a business, and what the robbery's timer beside it counts: the time left to stop them before they make off.
+    TellMoneyLoss(theifCount == 1 ? kThiefAlert : kGangAlert);
     if (theifCount == 1 && Preferences::Current().GetInt(kIntroShown, 0) == 0) {
         After(kIntroDelay, [this] { CheckThiefInstructionPanel(); });
     }
@@ -206,7 +211,7 @@ void TheifManager::Tell(std::string_view news) {
 void TheifManager::TheftMoneyRecoverSuccess() {
     const int amount = std::exchange(totalRobberyAmount, 0);
     ChangeCash(amount);
-    TellMoneyNews(fmt::format("Successfully recovered your stolen money of ${}", amount));
+    TellMoneyBack(fmt::format("Successfully recovered your stolen money of ${}", amount));
 }
 
 int TheifManager::GetTheftAmount() const {

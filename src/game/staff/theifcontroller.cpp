@@ -50,7 +50,7 @@ void StolenMoney::OnTriggerEnter(Collider& other) {
     }
     ChangeCash(moneytoAddBack);
     GrantXp(kRewardXp);
-    TellMoneyNews(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
+    TellMoneyBack(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
     SoundController::instance->PlayInGameSound("coins");
     GetObject().Destroy();
 }
@@ -187,7 +187,7 @@ void Theifcontroller::OnDeath() {
         }
     } else if (hitByGuard) {
         ChangeCash(amountStolen);
-        TellMoneyNews(fmt::format("Stolen Money ${} Recovered!", amountStolen));
+        TellMoneyBack(fmt::format("Stolen Money ${} Recovered!", amountStolen));
     } else {
         CreateStolenMoney(amountStolen, kSecondsToDropMoney);
     }

@@ -64,13 +64,13 @@ void HudMessages::TurnOffInstruction() {
     BoxOf(instructionsText).SetActive(false);
 }
 
-void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way) {
-    messages->TellMoneyNews(news, way);
+void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss) {
+    messages->TellMoneyNews(news, way, asLongAsLoss);
 }
 
-void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way) {
+void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss) {
     std::deque<News>& told = moneyNews.at(size_t(way));
-    const float seconds = way == MoneyWay::Out ? kLossSeconds : kInstructionSeconds;
+    const float seconds = way == MoneyWay::Out || asLongAsLoss ? kLossSeconds : kInstructionSeconds;
     // The same words again, as a second thief's escape, are read once: shown, they stay their full time from now. Each
     // amount is read, even the same twice, since each went from the cash.
     const bool namesAmount = news.find('$') != std::string_view::npos;

@@ -48,7 +48,8 @@ public:
     void TurnOffInstruction();
     /// Adds a piece of news to the line of money news that came in, or that went out, which no other toast writes
     /// over: each stays its full time, and one that finds the line full waits its turn.
-    void TellMoneyNews(std::string_view news, MoneyWay way);
+    /// `asLongAsLoss` keeps it as long as news of money lost, whichever way it goes.
+    void TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false);
     /// Takes the lines of money news down at once.
     void TurnOffMoneyNews();
 
