@@ -649,6 +649,7 @@ TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
     Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
     EXPECT_TRUE(player.Reads("Place order at delivery counter")) << "the cooking view's line lags behind the burger";
     EXPECT_FALSE(player.Reads("Tap on the Bun to take it")) << "the cooking view's line lags behind the burger";
+    player.Picture("cafe_burger_made_in_cooking_view");
     player.Press("LeaveMachine").Wait(1.2f);
     EXPECT_EQ(Stranger::AreaLine(),
               TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
@@ -669,6 +670,7 @@ TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
     }
     ASSERT_FALSE(Cafe().IsBusinessOpend());
     EXPECT_EQ(Stranger::AreaLine(), inHand) << "once the cafe has shut";
+    player.Picture("cafe_tray_in_hand_in_port");
     EXPECT_FALSE(customer->isAquiredByEmployee) << "a waiter brings the customer another burger";
     const Ref<CafeTray> tray = HeldItem<CafeTray>();
     const int cash = Cash();
@@ -681,6 +683,35 @@ TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
     EXPECT_FALSE(tray) << "the player's burger is left on the delivery counter";
     EXPECT_GE(Cash() - cash, Cafe().GetRecipe(customer->recipeID)->productSellingPrice) << "the burger is not paid";
     EXPECT_EQ(Stranger::AreaLine(), "Cafe is Closed. Open the cafe on the computer's home page.");
+}
+
+/// Two orders taken, the first made and left on the machine: as the chef takes over the second, its news does not stand
+/// over the made tray, whose line stays on its own customer.
+TEST(PlayCafe, NewsOfAnotherOrderTakenOverDoesNotReadAsTheTrays) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> first = TakeTheNextOrder(player);
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    const Ref<CafeCustomer> second = TakeAnOrder(player);
+    EnterCookingMode(player, machine);
+    const std::vector<int> containers = ContainersOf(machine, first->recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
+    player.Press("LeaveMachine").Wait(1.2f);
+    const Ref<CafeTray> tray = machine.finalProductPlacer.back()->placedItemRef->Get<CafeTray>();
+    ASSERT_TRUE(tray && tray->assignedCustomerRef);
+    const std::string trayLine =
+        TrayLine(*tray->assignedCustomerRef, "Take {}'s {} from the burger machine to the delivery counter");
+    std::set<std::string> lines;
+    player.WaitUntil(
+        "the chef takes over the second order",
+        [&] {
+            lines.insert(Stranger::AreaLine());
+            return second->playersOrderSince < 0;
+        },
+        150);
+    lines.merge(Stranger::AreaLinesOver(player, 3));
+    EXPECT_EQ(lines, std::set<std::string>{trayLine}) << "while the made tray waits on the machine";
 }
 
 /// An order that the player took and left, to the lobby, is the chef's to make: the line says so as they come back.
@@ -923,6 +954,7 @@ TEST(PlayCafe, ThePattiesThatAnOrderNeedsAreCookedAtTheGrillAsTheLineLeads) {
     EXPECT_EQ(Stranger::AreaLine(), "Tap the grill machine's switch to cook the patties");
     EXPECT_EQ(UIController::instance->areaProgress->Place().Get(), &grill.controlSwitch->GetObject())
         << "the marker does not lead to the grill's switch";
+    player.WalkTo(grill).Picture("cafe_grill_switch_to_tap");
     // The cooking view, once the bun is down, sends the player to the grill too; and the line outside leads on there.
     player.WalkTo(machine).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
     Stack(player, machine, {0});

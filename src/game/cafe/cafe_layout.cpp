@@ -224,15 +224,16 @@ void CafeManager::GuideAtCounter(std::string_view text, Ref<Object> place) const
     CafeHud::instance->UpdateCafeMachineProgressText(!isOrdering && !text.empty(), text, isHere ? nullptr : place);
 }
 
-/// Whether the player has an order under way: a customer waits for the order that they took, or a tray is in their
-/// hands.
+/// Whether the player has an order under way: a customer waits for the order that they took, or a tray that they made
+/// is in their hands or waits on its machine for them.
 bool CafeManager::IsAnyOrderToServe() const {
     const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
-    return HeldTray() || (customers && std::ranges::any_of(customers->customersList, [this](const auto& customer) {
-                              const bool isWaiting = customer->IsWaiting() ||
-                                                     customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
-                              return isWaiting && IsPlayersOrder(*customer);
-                          }));
+    return HeldTray() || PlayersTrayWaits() ||
+           (customers && std::ranges::any_of(customers->customersList, [this](const auto& customer) {
+                const bool isWaiting =
+                    customer->IsWaiting() || customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
+                return isWaiting && IsPlayersOrder(*customer);
+            }));
 }
 
 /// Whether the player's next step is at the order counter: nothing of theirs is under way, and somebody stands there
@@ -317,6 +318,16 @@ Ref<Object> CafeManager::ProgressPlace() const {
         return place;
     }
     return BurgerMachinePlace();
+}
+
+/// Whether a tray that the player made waits on its machine for them to carry.
+bool CafeManager::PlayersTrayWaits() const {
+    return std::ranges::any_of(cafeMachines, [this](const Ref<CafeMachine>& machine) {
+        return std::ranges::any_of(machine->finalProductPlacer, [this](const ProductPlacer& placer) {
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            return tray && !placer->isPicked && IsPlayersTray(*tray);
+        });
+    });
 }
 
 /// The customer that a made tray goes to: the one that it was made for while they wait for it, else the first who

@@ -223,6 +223,7 @@ private:
     Ref<Object> MadeTray() const;
     bool IsRestockersWork() const;
     bool IsPlayersStepBeforeStock() const;
+    bool PlayersTrayWaits() const;
     Ref<CafeCustomer> TrayCustomer(const CafeTray& tray) const;
     std::string TrayLine(const CafeTray& tray, const char* step) const;
     Ref<CafeCustomer> CustomerComingForTray() const;
