@@ -845,6 +845,23 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
     }
 }
 
+/// While the player walks to the burger machine and back, the order that they took stays theirs to make: no waiter
+/// brings its customer a burger that the chef made for somebody else.
+TEST_P(PlayCafeStaffed, TheWaiterLeavesAnOrderThatThePlayerTookToThem) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    for (int look = 0; look < 200; ++look) {
+        if (look % 40 == 0) {
+            player.WalkTo(TheBurgerMachine(), 3);
+        } else if (look % 40 == 20) {
+            player.WalkTo("Cafe/OrderCounter", 3);
+        }
+        ASSERT_FALSE(customer->isAquiredByEmployee) << "after " << look / 2 << " s, a waiter brings the order";
+        ASSERT_GE(customer->playersOrderSince, 0) << "after " << look / 2 << " s, the order is taken over";
+        player.Wait(0.5f);
+    }
+}
+
 /// Uses up what a raw ingredient's container of the machine holds, as the chef does with its last piece, and lets the
 /// cafe see it.
 void UseUpAll(BurgerMachine& machine, int container) {

@@ -379,8 +379,10 @@ bool IsPlayersToServe(const CafeCustomer& customer) {
 void CafeCustomerManager::CheckForCustomerRequiredProduct(CafeWaiter& waiter) {
     for (const CounterPoint& point : cafeWaitingPoint) {
         const Ref<CafeCustomer> customer = point.queCustomerRef.As<CafeCustomer>();
-        // The waiter brings no other tray to one whose order the player is carrying to them.
-        if (!customer || customer->isAquiredByEmployee || IsPlayersToServe(*customer)) {
+        // The waiter brings no other tray to one whose order the player is carrying to them, nor to one whose order
+        // the player took and is still to make: a tray that the chef made is for the chef's customer.
+        if (!customer || customer->isAquiredByEmployee || IsPlayersToServe(*customer) ||
+            (!customer->makedProductRef && Cafe().IsPlayersOrder(*customer))) {
             continue;
         }
         Cafe().CheckForRequiredRecipe(waiter, customer->recipeID, *customer);
