@@ -23,6 +23,7 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
@@ -70,6 +71,8 @@ struct Change {
     std::string doing;
     /// The words that told of it.
     bool isTold = false;
+    /// It came while a dialog was up, under which its news waits until the dialog has gone.
+    bool isUnderADialog = false;
 };
 
 /// A piece of news that names an amount of money, from when it showed to when it went.
@@ -84,6 +87,8 @@ struct Told {
     std::string doing;
     /// The change that it told of.
     bool hasReachedTheCash = false;
+    /// When a dialog was last up before it showed.
+    float dialogAt = -1;
 };
 
 /// The amount that a line of money news names, as a change of the cash; none for a line that names none.
@@ -184,8 +189,12 @@ private:
     /// The change not yet told of that the news tells of, by this amount, about when it came up.
     Change* ChangeOf(const Told& news, int amount) {
         for (Change& change : changes) {
-            if (!change.isTold && std::abs(change.at - news.from) <= kSameMoment &&
-                std::abs(change.amount - amount) < kFewSales && (change.amount < 0) == (amount < 0)) {
+            // News of a change under a dialog shows as the dialog goes.
+            const bool isAtItsMoment = std::abs(change.at - news.from) <= kSameMoment ||
+                                       (change.isUnderADialog && change.at <= news.from &&
+                                        news.from - news.dialogAt <= kSameMoment && news.dialogAt >= change.at);
+            if (!change.isTold && isAtItsMoment && std::abs(change.amount - amount) < kFewSales &&
+                (change.amount < 0) == (amount < 0)) {
                 return &change;
             }
         }
@@ -197,8 +206,12 @@ private:
             return;
         }
         const float now = Time::Now();
+        const bool isDialogUp = PopUpQueue::IsCardUp();
+        if (isDialogUp) {
+            lastDialogAt = now;
+        }
         if (const int after = Cash(); after != cash) {
-            changes.push_back({now, after - cash, after, doing});
+            changes.push_back({now, after - cash, after, doing, false, isDialogUp});
             cash = after;
             NotePanels(now);
         }
@@ -214,7 +227,7 @@ private:
         for (const auto& [news, line] : lines) {
             if (!std::ranges::any_of(shown, [&](const Told* piece) { return piece->words == news; })) {
                 if (const std::optional<int> amount = AmountOf(news)) {
-                    told.push_back({news, *amount, now, now, 0, doing});
+                    told.push_back({news, *amount, now, now, 0, doing, false, lastDialogAt});
                     TakePicture(news);
                 }
             }
@@ -257,6 +270,8 @@ private:
     Player& player;
     int cash;
     float lastLook = 0;
+    /// When a dialog was last seen up.
+    float lastDialogAt = -1;
     std::vector<Told*> shown;
     std::set<std::string> pictured;
 };

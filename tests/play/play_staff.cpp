@@ -579,15 +579,22 @@ TEST(PlayStaff, OnTheGrownShipEachTheftAndRecoveryIsToldOnceAsTheCashChanges) {
     Player player = GrownGame("Beach", options, true);
     Novice(player).Settle();
     TheifManager& thieves = *TheifManager::instance;
+    // A voyage's reward may come up as the ship arrives, and the news waits under it until it is closed.
+    const auto closeTheReward = [&] {
+        if (player.Sees("RewardPanel")) {
+            player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
+        }
+    };
+    player.WaitUntil(
+        "the thieves' alert, or a voyage's reward over it",
+        [&] { return player.Reads("Thieves Gang Alert!") || player.Sees("RewardPanel"); }, kLongestWaitForThieves);
+    closeTheReward();
     player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
     EXPECT_TRUE(
         player.Reads("Thieves Gang Alert! They rob the first business they reach: stop them before the timer "
                      "runs out."));
     player.Picture("staff_gang_alert_on_the_ship");
-    // A voyage's reward may have come up as the ship arrived.
-    if (player.Sees("RewardPanel")) {
-        player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
-    }
+    closeTheReward();
     const Ref<Object> guard = UIController::instance->thiefBusterBtn;
     if (guard->IsActive()) {
         player.Press(guard).Wait(7);

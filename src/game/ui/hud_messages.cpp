@@ -11,6 +11,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/player/player_interaction.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/slide.h"
 #include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
@@ -25,6 +26,8 @@ constexpr size_t kMoneyNewsLines = 3;
 /// often busy at a pump or a till when it goes, and a toast's three seconds pass unread.
 constexpr float kLossSeconds = 6;
 constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
+/// How often news held under a dialog looks whether the dialog has gone, in seconds.
+constexpr float kHeldLookSeconds = 0.25f;
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
@@ -90,10 +93,35 @@ void HudMessages::TurnOffMoneyNews() {
     }
 }
 
+void HudMessages::LookAgainAtMoneyNews() {
+    for (const MoneyWay way : {MoneyWay::In, MoneyWay::Out}) {
+        if (moneyNewsTexts.at(size_t(way)) && !moneyNews.at(size_t(way)).empty()) {
+            ShowMoneyNews(way);
+        }
+    }
+}
+
 void HudMessages::ShowMoneyNews(MoneyWay way) {
     std::deque<News>& told = moneyNews.at(size_t(way));
     const Ref<Text>& line = moneyNewsTexts.at(size_t(way));
     const float now = Time::Now();
+    const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
+    CancelCalls(hide);
+    // Under a dialog, such as the voyage's reward, the news waits with its time standing still: over the dialog it
+    // would hide the dialog's words. It is read in full once the dialog has gone.
+    float& held = heldSince.at(size_t(way));
+    if (held >= 0) {
+        for (News& news : told) {
+            news.until += news.until > 0 ? now - held : 0;
+        }
+    }
+    held = PopUpQueue::IsCardUp() && !told.empty() ? now : -1;
+    if (held >= 0) {
+        BoxOf(line).SetActive(false);
+        After(
+            kHeldLookSeconds, [this, way] { ShowMoneyNews(way); }, hide);
+        return;
+    }
     std::erase_if(told, [now](const News& news) { return news.until > 0 && news.until <= now; });
     // The pieces that wait for room on the line, as the fifth theft of a gang, start their time as they come up.
     const size_t shown = std::min(told.size(), kMoneyNewsLines);
@@ -102,8 +130,6 @@ void HudMessages::ShowMoneyNews(MoneyWay way) {
             told[i].until = now + told[i].seconds;
         }
     }
-    const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
-    CancelCalls(hide);
     BoxOf(line).SetActive(shown > 0);
     if (shown == 0) {
         Localize(line, "");

@@ -52,6 +52,8 @@ public:
     void TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false);
     /// Takes the lines of money news down at once.
     void TurnOffMoneyNews();
+    /// Looks again whether the money news may show, as a dialog comes up over it.
+    void LookAgainAtMoneyNews();
 
     Ref<Text> instructionsText;
     /// The lines of money news, by MoneyWay: what came without a sale, as a recovery, in the colour of cash, and what
@@ -87,6 +89,8 @@ private:
         float until = 0;
     };
     std::array<std::deque<News>, 2> moneyNews;
+    /// Since when each way's news has waited under a dialog; none while it does not.
+    std::array<float, 2> heldSince{-1, -1};
 };
 
 /// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.

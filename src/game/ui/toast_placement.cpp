@@ -14,6 +14,8 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 #include "game/core/localization_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -298,6 +300,11 @@ void KeptInSight::Forget() {
 void DialogCard::OnEnable() {
     Roster<DialogCard>::Join(this);
     ThisFrame::Forget();
+    // The money news already up waits under the dialog from now, rather than lie over its words.
+    const Ref<UIController> hud = UIController::instance;
+    if (shadesWhatIsUnder && hud && hud->messages) {
+        hud->messages->LookAgainAtMoneyNews();
+    }
 }
 
 void DialogCard::OnDisable() {
