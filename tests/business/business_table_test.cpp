@@ -36,6 +36,9 @@ TEST(BusinessTable, EveryRowIsConsistent) {
         if (row.hasStateCard) {
             EXPECT_FALSE(row.wording.cardTitle.empty());
         }
+        if ((row.hasSwitch || row.hasStateCard) && row.kind != BusinessKind::Reception) {
+            EXPECT_FALSE(row.cardPicture.empty()) << "the home page's card of it shows no picture";
+        }
         if (row.hasSwitch) {
             EXPECT_FALSE(row.wording.cardTitle.empty());
             EXPECT_FALSE(row.wording.openedToast.empty());

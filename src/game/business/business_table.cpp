@@ -131,6 +131,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .staff = kGasStationStaff,
         .maps = kDesert,
         .hasSwitch = true,
+        .cardPicture = "fuel_pump",
         .cardSky = 0xf5d99f,
     },
     {
@@ -233,6 +234,7 @@ const std::array<BusinessRow, kBusinessKindCount> kRows{{
         .staff = kCarWashStaff,
         .maps = kDesert,
         .hasSwitch = true,
+        .cardPicture = "water_gun",
         .cardSky = 0xa8e3f7,
     },
     {
