@@ -267,6 +267,14 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     EXPECT_LT(Length(moved.Center() - home), covered.Size().x) << "to the nearest side";
     part.SetActive(false);
     EXPECT_LT(Length(seen().Center() - home), 1);
+    // Stepped aside again, it goes back to its place once what it hangs over moves it from under the part, although
+    // the camera and the HUD stand still.
+    part.SetActive(true);
+    ASSERT_GT(Length(seen().Center() - home), 1);
+    Object& far = player.Find("Far");
+    far.SetPosition(far.Position() - eye.Right() * 4.0f);
+    const Rect shown = seen();
+    EXPECT_LT(Length(shown.Center() - Vec2(camera.WorldToScreen(bubble.Get<ClearOfHud>()->HomePosition()))), 1);
 }
 
 // A label takes the least step that leaves it clear of every part of the HUD and inside the window: between two

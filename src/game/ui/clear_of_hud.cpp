@@ -50,6 +50,7 @@ std::optional<Vec2> LeastStepClear(const Rect& shown, std::span<const Rect> take
 }
 
 void ClearOfHud::OnEnable() {
+    isPut = false;
     home = GetObject().LocalPosition();
     movedTo.reset();
     homeScale = GetObject().LocalScale();
@@ -62,6 +63,7 @@ Vec3 ClearOfHud::HomePosition() const {
 }
 
 void ClearOfHud::OnDisable() {
+    isPut = false;
     Show();
     if (scaledTo) {
         GetObject().SetLocalScale(homeScale);
@@ -105,7 +107,50 @@ Ref<Canvas> ClearOfHud::Plate() {
     return plate;
 }
 
+void ClearOfHud::OnMoved() {
+    isPut = false;
+}
+
+bool ClearOfHud::StandsAsPut() {
+    if (!isPut) {
+        return false;
+    }
+    const Camera* const camera = Camera::Main().Get();
+    const Canvas* const canvas = plate.Get();
+    if (!camera || camera != seenFrom.camera || !canvas || canvas != seenFrom.plate ||
+        !canvas->GetObject().IsActiveInScene()) {
+        return false;
+    }
+    if (camera->Position() != seenFrom.eye || camera->Rotation() != seenFrom.turn ||
+        camera->fieldOfView != seenFrom.fieldOfView || Screen::Size() != seenFrom.window ||
+        canvas->worldSize != seenFrom.plateSize || canvas->unitsPerMetre != seenFrom.unitsPerMetre ||
+        canvas->cullDistance != seenFrom.cullDistance) {
+        return false;
+    }
+    if (partsSeen && *partsSeen != KeptInSight::Generation()) {
+        return false;
+    }
+    // Put out, its plates stay out until a rectangle comes or goes, or one of them is drawn again.
+    const auto isOut = [](const Ref<Canvas>& held) { return held && !held->IsEnabled(); };
+    return placeSeen || (!hidden.empty() && hiddenRevision == UiRect::Revision() && std::ranges::all_of(hidden, isOut));
+}
+
+void ClearOfHud::NotePut() {
+    // Reading its pose lets its next move, or that of anything above it, be heard.
+    [[maybe_unused]] const Mat4& pose = GetObject().WorldMatrix();
+    isPut = placedFromSight;
+}
+
 void ClearOfHud::OnLateUpdate() {
+    // Placing it again would put it where it stands.
+    if (StandsAsPut()) {
+        return;
+    }
+    PutInPlace();
+    NotePut();
+}
+
+void ClearOfHud::PutInPlace() {
     Object& bubble = GetObject();
     if (movedTo && bubble.LocalPosition() != *movedTo) {
         home = bubble.LocalPosition(); // Whoever moved it last chose its place.
@@ -150,7 +195,8 @@ void ClearOfHud::OnLateUpdate() {
 std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
     Camera* const camera = Camera::Main().Get();
     Canvas* const canvas = Plate().Get();
-    if (!camera || !canvas) {
+    placedFromSight = camera && canvas;
+    if (!placedFromSight) {
         return at;
     }
     const Sight sight{camera, camera->Position(), camera->Rotation(),    camera->fieldOfView,  Screen::Size(),

@@ -65,6 +65,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
+    void OnMoved() override;
 
 private:
     /// What its place was worked out from: the camera's pose and view, the window, its plate and where it stands. A
@@ -84,6 +85,13 @@ private:
         bool operator==(const Sight&) const = default;
     };
 
+    /// Whether it stands as it was last put, with nothing that that was worked out from changed since: it has not
+    /// moved, nor anything above it, and its camera, window, plate and the parts kept in sight are as they were.
+    bool StandsAsPut();
+    /// Notes that it stands as put, once its pose has been read, so that the next move of it is heard.
+    void NotePut();
+    /// Works out its place and puts it there.
+    void PutInPlace();
     /// Where it would stand, in the world, to be seen clear of the HUD: at home, or stepped aside; none for not drawn.
     std::optional<Vec3> ClearPlace(const Vec3& at);
     std::optional<Vec3> WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at);
@@ -99,6 +107,10 @@ private:
     std::optional<unsigned> plateSought;
     unsigned hiddenRevision = 0;
     Sight seenFrom;
+    /// Whether the last placing was worked out from `seenFrom`, rather than put at home for want of a camera or plate.
+    bool placedFromSight = false;
+    /// Put as worked out, and no move heard since.
+    bool isPut = false;
     std::optional<Vec3> placeSeen;
     /// KeptInSight::Generation() when the place was worked out, if it was worked out from where the parts lie.
     std::optional<unsigned> partsSeen;
