@@ -80,7 +80,12 @@ void UiInputs::LayoutSeen::Take(const Layout& layout) {
 }
 
 bool UiInputs::LayoutSeen::Holds() const {
-    return SettingsOf(*of) == settings;
+    // Setting by setting, in the order of SettingsOf, without making the list anew in every frame.
+    const Layout& now = *of;
+    return settings[0] == float(now.kind) && settings[1] == now.spacing && settings[2] == now.padding.left &&
+           settings[3] == now.padding.top && settings[4] == now.padding.right && settings[5] == now.padding.bottom &&
+           settings[6] == now.align.x && settings[7] == now.align.y && settings[8] == now.cellSize.x &&
+           settings[9] == now.cellSize.y && settings[10] == float(now.fitWidth) && settings[11] == float(now.fitHeight);
 }
 
 void UiInputs::TextSeen::Take(const Text& text) {
