@@ -45,48 +45,67 @@ struct FlagFloors : dtTileCacheMeshProcess {
 bool RegionsFit(const dtTileCacheLayer& layer, int climb) {
     const int width = layer.header->width;
     const int height = layer.header->height;
+    const unsigned char* const areas = layer.areas;
+    const unsigned char* const heights = layer.heights;
     const auto joins = [&](int cell, int other) {
-        return layer.areas[other] != DT_TILECACHE_NULL_AREA &&
-               std::abs(int(layer.heights[cell]) - int(layer.heights[other])) <= climb;
+        return areas[other] != DT_TILECACHE_NULL_AREA && std::abs(int(heights[cell]) - int(heights[other])) <= climb;
     };
     struct Sweep {
         int above = -1;
         int cellsUnder = 0;
         int region = -1;
     };
-    // The region of each cell, and of the row being swept its sweep.
-    std::vector<int> regions(size_t(width * height), -1);
-    std::vector<int> cellsUnder;
+    // Kept from one tile to the next, as a busy hour makes tiles again many times: the region of each cell, and of the
+    // row being swept its sweep; whether each cell joins the one above it; the cells of the row under each region
+    // above, and which regions those are.
+    thread_local std::vector<int> regions;
+    thread_local std::vector<unsigned char> joinsAbove;
+    thread_local std::vector<int> cellsUnder;
+    thread_local std::vector<int> underneath;
+    thread_local std::vector<Sweep> sweeps;
+    const size_t cells = size_t(width) * size_t(height);
+    regions.assign(cells, -1);
+    joinsAbove.assign(cells, 0);
+    cellsUnder.clear();
+    underneath.clear();
     int regionCount = 0;
     for (int y = 0; y < height; ++y) {
-        std::ranges::fill(cellsUnder, 0);
-        std::vector<Sweep> sweeps;
+        for (const int region : underneath) {
+            cellsUnder[size_t(region)] = 0;
+        }
+        underneath.clear();
+        sweeps.clear();
+        int* const row = regions.data() + ptrdiff_t(y) * width;
         for (int x = 0; x < width; ++x) {
             const int cell = x + y * width;
-            if (layer.areas[cell] == DT_TILECACHE_NULL_AREA) {
+            if (areas[cell] == DT_TILECACHE_NULL_AREA) {
                 continue;
             }
-            int sweep = x > 0 && joins(cell, cell - 1) ? regions[cell - 1] : -1;
+            int sweep = x > 0 && joins(cell, cell - 1) ? row[x - 1] : -1;
             if (sweep < 0) {
                 sweep = int(sweeps.size());
                 sweeps.emplace_back();
             }
-            if (const int above = y > 0 && joins(cell, cell - width) ? regions[cell - width] : -1; above >= 0) {
-                Sweep& run = sweeps[sweep];
+            const bool up = y > 0 && joins(cell, cell - width);
+            joinsAbove[size_t(cell)] = up;
+            if (const int above = up ? row[x - width] : -1; above >= 0) {
+                Sweep& run = sweeps[size_t(sweep)];
                 if (run.cellsUnder == 0) {
                     run.above = above;
                 }
                 if (run.above == above) {
                     ++run.cellsUnder;
-                    ++cellsUnder[above];
+                    if (cellsUnder[size_t(above)]++ == 0) {
+                        underneath.push_back(above);
+                    }
                 } else {
                     run.above = -1; // Under more than one region, it begins one of its own.
                 }
             }
-            regions[cell] = sweep;
+            row[x] = sweep;
         }
         for (Sweep& run : sweeps) {
-            if (run.above >= 0 && cellsUnder[run.above] == run.cellsUnder) {
+            if (run.above >= 0 && cellsUnder[size_t(run.above)] == run.cellsUnder) {
                 run.region = run.above;
             } else if (regionCount == kMostRegions) {
                 return true; // Refused by the tile cache before it goes further.
@@ -96,24 +115,23 @@ bool RegionsFit(const dtTileCacheLayer& layer, int climb) {
             }
         }
         for (int x = 0; x < width; ++x) {
-            int& region = regions[x + y * width];
-            region = region < 0 ? -1 : sweeps[region].region;
+            row[x] = row[x] < 0 ? -1 : sweeps[size_t(row[x])].region;
         }
     }
     // As the tile cache notes them: a neighbour met again straight after itself is not noted twice.
     std::vector<int> noted(size_t(regionCount), 0);
     std::vector<int> lastNoted(size_t(regionCount), -1);
     const auto note = [&](int region, int neighbour) {
-        if (noted[region] > 0 && lastNoted[region] == neighbour) {
+        if (noted[size_t(region)] > 0 && lastNoted[size_t(region)] == neighbour) {
             return true;
         }
-        lastNoted[region] = neighbour;
-        return ++noted[region] <= kMostRegionNeighbours;
+        lastNoted[size_t(region)] = neighbour;
+        return ++noted[size_t(region)] <= kMostRegionNeighbours;
     };
     for (int cell = width; cell < width * height; ++cell) {
-        const int region = regions[cell];
-        const int above = regions[cell - width];
-        if (region >= 0 && above >= 0 && above != region && joins(cell, cell - width) &&
+        const int region = regions[size_t(cell)];
+        const int above = regions[size_t(cell - width)];
+        if (region >= 0 && above >= 0 && above != region && joinsAbove[size_t(cell)] &&
             (!note(region, above) || !note(above, region))) {
             return false;
         }
