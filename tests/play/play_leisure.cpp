@@ -35,6 +35,8 @@
 #include "game/progression/level_manager.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/hud_messages.h"
+#include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
 #include "support/grown_game.h"
@@ -618,6 +620,9 @@ TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     player.WalkTo("Pool/PoolCounter").Frames(2).Picture("pool_counter_walked_up_to");
     EXPECT_TRUE(player.Reads("Pool Counter"));
     EXPECT_EQ(Stranger::AreaLine(), "Swimmers pay on their own at the Pool Counter by the gate");
+    // Nothing is pressed there, and nothing says so: the name bears no hand, and no button to press shows.
+    EXPECT_FALSE(UIController::instance->messages->hoverIcon->IsActive());
+    EXPECT_FALSE(player.Sees("InteractButton"));
     player.PictureFrom("pool_counter_by_the_gate", pool.GetObject().ToWorld({1.5f, 1.8f, -2.5f}),
                        pool.GetObject().ToWorld({4.6f, 1.4f, 2.2f}));
     WatchSwimmer(player, pool);

@@ -453,8 +453,8 @@ void PoolCounter::OnHoverItems() {
     }
     if (pool.poolSaveableData->isCounterBuy) {
         // Swimmers pay here on their own: there is nothing for the player to do, so it is named and nothing is
-        // offered, as a table is.
-        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::General);
+        // offered, as a table is, nor does the label bear the hand of a thing to tap.
+        UIController::instance->DisplayHoverObjectName("Pool Counter", true, HoverInstructionType::Unknown);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
     } else {
         OfferPurchase("Buy The Pool Counter", 0, pool.counterPrice);
