@@ -771,6 +771,18 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         // The line follows the player's load, not the work that the staff see to meanwhile.
         EXPECT_EQ(Stranger::AreaLine(),
                   machine.IsWasher() ? "Wait For Your Load In The Washer" : "Wait For Your Load In The Dryer");
+        // Aimed at while it runs, it tells one time, the one on its display, and a press there adds no second
+        // message with a time of its own.
+        player.Wait(1.2f).Click().Frames(2);
+        const std::vector<std::string> texts = player.ScreenTexts();
+        EXPECT_EQ(std::ranges::count_if(
+                      texts, [](const std::string& text) { return text.find("Free in") != std::string::npos; }),
+                  1)
+            << fmt::format("{}", fmt::join(texts, " | "));
+        const int left = machine.SecondsLeft();
+        EXPECT_EQ(machine.machineDisplayText->text, fmt::format("{:02}:{:02}", left / 60, left % 60));
+        EXPECT_TRUE(player.Reads(fmt::format("Free in {}:{:02}. Your load is in it", left / 60, left % 60)))
+            << fmt::format("{}", fmt::join(texts, " | "));
         // Done, it waits for the player, who is about the laundry: the laundryman leaves it to them.
         player.WaitUntil(
             "the cycle is over", [&] { return machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; },
@@ -896,6 +908,12 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     });
     ASSERT_NE(washer, laundry.laundaryMachines.end());
     player.WalkTo(**washer, 2);
+    // Pressed, it says no more than its label does, which counts down with its display: a message of the press,
+    // with a time of its own, stood over the label.
+    player.Click().Frames(2);
+    const std::string toast = player.Toast();
+    EXPECT_TRUE(toast.find("Free in") == std::string::npos && toast.find("Your laundryman") == std::string::npos)
+        << toast;
     (*washer)->machineWorkingTime = 0;
     for (int look = 0; look < 8 && !(*washer)->isOccupied; ++look) {
         player.Wait(0.25f);

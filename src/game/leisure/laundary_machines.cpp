@@ -32,6 +32,7 @@ void LaundaryMachines::OnTakeOrder() {
     GameManager::CallFireBase(StartedEvent());
     originalPosition = machineBody ? machineBody->LocalPosition() : Vec3();
     machineTimer = 0;
+    secondsShown = -1;
     currentStatus = MachineStatus::Working;
     isOccupied = false;
     const float clothesShowFor = IsWasher() ? kWasherDoorSeconds : 0;
@@ -134,7 +135,15 @@ void LaundaryMachines::OnUpdate() {
         return;
     }
     machineTimer += Time::Delta();
-    SetMachineTimer(std::max(0, int(machineWorkingTime - machineTimer)));
+    // The display, the aim's label and the line tell one time, and change it together, once a second.
+    if (const int seconds = SecondsLeft(); seconds != secondsShown) {
+        secondsShown = seconds;
+        SetMachineTimer(seconds);
+        const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+        if (laundry && laundry->IsPlayerAround() && HeldItem<LaundaryBucket>()) {
+            laundry->CheckLaundaryProgress(false);
+        }
+    }
     if (machineTimer >= machineWorkingTime) {
         machineTimer = 0;
         currentStatus = MachineStatus::TaskComplete;
@@ -199,11 +208,15 @@ float LaundaryMachines::SecondsToFree() const {
                                                    : std::numeric_limits<float>::max();
 }
 
+int LaundaryMachines::SecondsLeft() const {
+    return std::max(0, int(machineWorkingTime - machineTimer));
+}
+
 std::string LaundaryMachines::FreeIn() const {
     if (currentStatus != MachineStatus::Working) {
         return {};
     }
-    const int seconds = std::max(0, CeilToInt(SecondsToFree()));
+    const int seconds = SecondsLeft();
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
@@ -265,10 +278,24 @@ void LaundaryMachines::OnHoverItems() {
     }
 }
 
+bool LaundaryMachines::LabelsWhyBusy() const {
+    const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    return (AreHandsEmpty() && !IsRidingTrolley()) ||
+           (bucket && IsPlacedRight() && bucket->currentStatus == requiredBucketState);
+}
+
+void LaundaryMachines::TellWhyBusy(bool handsFull) const {
+    // The label at the aim says it already, and counts down: a message of the press would say it twice, its time
+    // standing still.
+    if (!LabelsWhyBusy()) {
+        Instruct(WhyBusy(handsFull));
+    }
+}
+
 void LaundaryMachines::OnInteract() {
     // A laundryman who has only set out for a job lets the player have the machine, and finds another.
     if (!TakeOver()) {
-        Instruct(WhyBusy(!AreHandsEmpty()));
+        TellWhyBusy(!AreHandsEmpty());
         return;
     }
     if (AreHandsEmpty() && !IsRidingTrolley()) {
@@ -285,7 +312,7 @@ void LaundaryMachines::OnInteract() {
     }
     if (currentStatus != MachineStatus::Free) {
         isPromisedToPlayer = bucket->currentStatus == requiredBucketState;
-        Instruct(WhyBusy(true));
+        TellWhyBusy(true);
         return;
     }
     if (bucket->currentStatus != requiredBucketState) {

@@ -56,6 +56,8 @@ public:
     void SetMachineTimer(int remTimer);
     /// How long until a working machine frees; the longest time there is while it does not work.
     float SecondsToFree() const;
+    /// The whole seconds that a working machine has left, as its display shows them.
+    int SecondsLeft() const;
     /// When a working machine frees, as minutes and seconds; empty while it does not work.
     std::string FreeIn() const;
     /// Why it takes nothing from the player now, and when it will: empty while it is the player's to use.
@@ -92,8 +94,13 @@ private:
     /// Empties the drum after the bucket has gone.
     void OnDeliverOrder();
     void GiveToPlayer();
+    /// Whether the label at the aim tells why it takes nothing now, as it does for empty hands or a bucket for it.
+    bool LabelsWhyBusy() const;
+    /// Why a press did nothing, where the label at the aim does not say so already.
+    void TellWhyBusy(bool handsFull) const;
 
     float machineTimer = 0;
+    int secondsShown = -1;
     Vec3 originalPosition;
 };
 
