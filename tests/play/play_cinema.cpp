@@ -1,5 +1,6 @@
 // The ship's cinema, played through the test player's input alone.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "content/progression/progression_tables.h"
@@ -642,10 +643,23 @@ TEST(PlayCinema, ComingToTheWindowForAHall2CustomerSaysWhatTheyAskFor) {
     const Rect list = player.Find("CounterSessionsPanel").Get<UiRect>()->ScreenRect();
     EXPECT_TRUE(toast.min.x > list.max.x || toast.max.y < list.min.y || toast.min.y > list.max.y)
         << "the toast reaches " << toast.min.x << " over the list to " << list.max.x;
+    // Nothing is chosen yet, and nothing looks chosen: the hall asked for bears the customer's raised hand, with no
+    // ring round it, and the other none.
+    EXPECT_TRUE(player.Sees("Session1/Highlight/Wish"));
+    EXPECT_FALSE(player.Find("Session1/Highlight").Get<Image>()) << "a ring looks like a choice";
+    EXPECT_FALSE(player.Sees("Session0/Highlight"));
     player.Picture("cinema_window_first_try_hall_2");
     const int cash = Cash();
-    player.Wait(1.1f).Press("Session1").Press("Seat" + Waiting()->_seatId).Press("ConfirmSeat").Wait(1.2f);
-    EXPECT_GT(Cash(), cash);
+    const int paid = int(std::ceil(Counter().customerSubTotal));
+    player.Wait(1.1f).Press("Session1").Press("Seat" + Waiting()->_seatId).Press("ConfirmSeat");
+    EXPECT_EQ(player.Toast(), "Seat confirmed!");
+    // A second on, the sale is paid: the toast tells the takings, and the money line what they were for.
+    player.Wait(1.2f);
+    EXPECT_GE(Cash(), cash + paid);
+    EXPECT_EQ(player.Toast(), fmt::format("{}$ Collected", paid));
+    EXPECT_TRUE(player.Reads(fmt::format("A customer paid ${} for a ticket to Hall 2", paid)))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    player.Picture("cinema_window_ticket_paid");
 }
 
 // While hall 1 is dirty its tickets are refused with words that name it and say how it is cleaned, also as the player

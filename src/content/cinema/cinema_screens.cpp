@@ -38,23 +38,14 @@ Object& Hide(Object& object) {
     return object;
 }
 
-/// The customer's raised hand at the corner of the seat they ask for, which the rules show. It is no ring, which
-/// would look like the player's choice.
-void AddWish(Object& seat) {
-    Object& wish = AddRect(seat, "Highlight", Place::Fill());
+/// The customer's raised hand at the corner of the seat, or the hall in the list, that they ask for, which the rules
+/// show. It is no ring, which would look like the player's choice.
+void AddWish(Object& button, const Place& hand) {
+    Object& wish = AddRect(button, "Highlight", Place::Fill());
     wish.Get<UiRect>()->ignoreLayout = true;
-    kit::Icon(wish, "Wish", "🙋", at::TopRight(-14, -14, 36, 36));
+    kit::Icon(wish, "Wish", "🙋", hand);
     kit::Pulses(wish, 0.05f);
     wish.SetActive(false);
-}
-
-/// A pulsing ring round a button, which the rules show to point at it.
-void AddHighlight(Object& around) {
-    Object& ring = AddRect(around, "Highlight", Place::Fill(-4));
-    ring.Get<UiRect>()->ignoreLayout = true;
-    ring.Add<Image>(theme::kGold, Sprite::Rounded(12, 4));
-    kit::Pulses(ring, 0.05f);
-    ring.SetActive(false);
 }
 
 /// One session of the counter's list: the movie and its hall.
@@ -64,8 +55,9 @@ Prefab SessionEntry() {
                 entry.Add<Image>(theme::kRow, Sprite::Rounded(theme::kRadius));
                 kit::Pressable(entry);
                 kit::Icon(entry, "Icon", "🎬", at::Left(10, 0, 48, 48));
-                kit::Readout(entry, "Title", "", Place::Fill({70, 0, 12, 0}), {.align = Anchor::kLeft});
-                AddHighlight(entry);
+                kit::Readout(entry, "Title", "", Place::Fill({70, 0, 56, 0}), {.align = Anchor::kLeft});
+                // Within the row, where the list's edge does not cut it off.
+                AddWish(entry, at::Right(10, 0, 40, 40));
             }};
 }
 
@@ -94,7 +86,7 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
         Image& look = cell.Add<Image>(kSeatFree, Sprite::Rounded(12));
         kit::Readout(cell, "Label", kSeatNames[seat], Place::Fill(), {.size = 22});
         kit::Pressable(cell).onClick.Connect(&panels, [&panels, seat] { panels.OnSelectSeat(seat); });
-        AddWish(cell);
+        AddWish(cell, at::TopRight(-14, -14, 36, 36));
         tickets.seatsButtons.push_back(look);
     }
     Button& back = kit::TextButton(card, "BackToHalls", "Back", at::BottomLeft(16, 16, 140, 52), theme::kQuiet);

@@ -212,8 +212,14 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
     co_await Seconds(kPaymentDelay);
     ReportTask("serve_5");
     GameManager::CallFireBase("cinemaseve5_task");
+    std::string paidFor;
     if (sold) {
         CinemaScreen* screen = CinemaManager::instance->Screen(sold->sessionId);
+        if (screen) {
+            paidFor = screen->IsOpenAir() ? std::string("A customer paid ${} for a spot in the open-air parking")
+                                          : fmt::format("A customer paid ${{}} for a ticket to Hall {}",
+                                                        screen->screenProperties.screenDisplayNumber);
+        }
         // The movie may have ended during this second and sent the customer away already.
         if (screen && sold->customerStatus != CinemaCustomerStatus::Leaving && sold->_seatIndex >= 0 &&
             sold->_seatIndex < int(screen->screenProperties.customersSittingPoints.size())) {
@@ -232,6 +238,11 @@ Routine CinemaCounter::SendCustomerToCinemaScreen(bool canGiveXps, Ref<CinemaCus
     cinema.ReportServed(amount);
     if (canGiveXps) {
         Toast(fmt::format("{}$ Collected", amount));
+        // The money line says what the player's sale was paid, as at the other counters: the float over the cash
+        // counts every business's takings at once.
+        if (!paidFor.empty()) {
+            TellMoneyNews(fmt::format(fmt::runtime(paidFor), amount));
+        }
         PlaySound(cashCollectSound);
         GrantXp(kSaleXp, false);
     }
