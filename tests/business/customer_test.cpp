@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/navigation.h"
+#include "game/business/model_pool.h"
 #include "support/player.h"
 
 namespace {
@@ -35,11 +36,15 @@ TEST(Customer, TwoAboutAtOnceNeverShareAName) {
         }
     });
     EXPECT_EQ(Names(visitors), (std::vector<std::string>{"Amelia", "Amelia B.", "Ben", "Amelia C."}));
-    // One who leaves frees the name for the next who comes, and comes back with the first name free.
-    visitors[0]->GetObject().SetActive(false);
+    // One who waits out of sight, as a laundry's customer does for the order, keeps the name and nobody takes it
+    // meanwhile; one whose visit is over frees it for whoever comes next.
+    ModelPool pool;
     visitors[1]->GetObject().SetActive(false);
-    visitors[1]->GetObject().SetActive(true);
-    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"-", "Amelia", "Ben", "Amelia C."}));
+    pool.Return(visitors[0]->GetObject());
+    pool.Return(visitors[3]->GetObject());
+    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"-", "-", "Ben", "-"}));
+    visitors[3]->GetObject().SetActive(true);
     visitors[0]->GetObject().SetActive(true);
-    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"Amelia B.", "Amelia", "Ben", "Amelia C."}));
+    visitors[1]->GetObject().SetActive(true);
+    EXPECT_EQ(Names(visitors), (std::vector<std::string>{"Amelia C.", "Amelia B.", "Ben", "Amelia"}));
 }

@@ -19,14 +19,26 @@ void Customer::OnCreate() {
 }
 
 void Customer::OnEnable() {
-    Roster<Customer>::Join(this);
+    // A customer who waits out of sight, as a laundry's does for its order, comes back under the same name.
+    if (isVisiting) {
+        return;
+    }
     if (isNamedApart) {
         NameApart();
     }
+    Roster<Customer>::Join(this);
+    isVisiting = true;
 }
 
-void Customer::OnDisable() {
-    Roster<Customer>::Leave(this);
+void Customer::OnDestroy() {
+    EndVisit();
+}
+
+void Customer::EndVisit() {
+    if (isVisiting) {
+        Roster<Customer>::Leave(this);
+        isVisiting = false;
+    }
 }
 
 void Customer::NameApart() {

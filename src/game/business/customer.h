@@ -11,7 +11,8 @@ class Customer : public Component, public InteractableObjects {
 public:
     std::string customerName = "Customer";
     /// Off for those named only by what they are, such as a cinema's customers. On, a customer who comes while another
-    /// of the same name is about is told apart by a letter, as "Amelia B.", so that a queue never holds two alike.
+    /// of the same name is about is told apart by a letter, as "Amelia B.", so that a queue never holds two alike. The
+    /// name holds for the whole visit, through any time it waits out of sight, until `EndVisit`.
     bool isNamedApart = true;
     /// Its slot in the queue it belongs to.
     int queueIndex = 0;
@@ -19,7 +20,11 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDestroy() override;
+
+    /// The visit is over, as its model goes back to the pool: its name is free for whoever comes next, and it is named
+    /// anew when it comes again.
+    void EndVisit();
 
     void OnHoverItems() override;
     void OnInteract() override {}
@@ -49,4 +54,6 @@ private:
     Vec3 destination;
     /// The name that its looks give it.
     std::string givenName;
+    /// Whether it is about on a visit, holding its name.
+    bool isVisiting = false;
 };

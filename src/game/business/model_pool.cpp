@@ -1,6 +1,7 @@
 #include "game/business/model_pool.h"
 
 #include "engine/data/log.h"
+#include "game/business/customer.h"
 
 int ModelPool::IndexOf(std::string_view name) const {
     const auto found = std::ranges::find(templates, name, &Prefab::name);
@@ -25,6 +26,9 @@ Object& ModelPool::Take(int index, Pose pose) {
 }
 
 void ModelPool::Return(Object& model) {
+    if (const Ref<Customer> customer = model.Get<Customer>()) {
+        customer->EndVisit();
+    }
     model.SetActive(false);
     if (std::ranges::find(idle, Ref<Object>(model)) == idle.end()) {
         idle.push_back(model);

@@ -17,7 +17,7 @@ public:
 
     /// An active model of this template, standing at `pose`. An index outside the templates is clamped.
     Object& Take(int index, Pose pose);
-    /// Deactivates the model and keeps it. Returning one twice does no harm.
+    /// Deactivates the model and keeps it; a customer's visit ends with it. Returning one twice does no harm.
     void Return(Object& model);
 
 private:
