@@ -232,11 +232,7 @@ void BuildHome(const HudSite& site, Object& page) {
     switches.openStateColour = theme::kCashText;
     switches.shutStateColour = theme::kMuted;
     switches.explanationText = AddHeading(page, "Your businesses", "Customers only come while a business is open.");
-    if (!site.map.isBeach) {
-        // They share the fuel page with the tank that the gas station sells from.
-        kit::Label(page, "FuelBusinesses", "The gas station and the car wash open on the Fuel page.",
-                   Place::Top(18, 62, 4), {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
-    } else {
+    if (site.map.isBeach) {
         // The gym's and the pool's switches refuse in port, and the cinema opens with each voyage: the line above, of
         // the businesses that do open there, leaves that unsaid.
         kit::Label(page, "AtSeaBusinesses", "The gym, the pool and the cinema open only at sea.", Place::Top(18, 62, 4),
