@@ -1782,6 +1782,72 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     EXPECT_TRUE(player.Reads(news)) << "a toast does not take the money line";
 }
 
+/// The words by the lit cap stand by the cap, from every side that the player may stand, however often the nozzle is
+/// taken: put out while they had stepped out from under a button, they came back there, off the cap, the next time the
+/// nozzle was taken, and further off each time.
+TEST(PlayFuelWash, TheCapsWordsStandByItsCapFromEverySideEachTimeTheNozzleIsTaken) {
+    Player player = Begin(BoughtStation(300));
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[0];
+    FuelNozel& nozel = *point.fuelNozel;
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car stands at the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 120);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(0);
+    const Object& body = car.GetObject();
+    const Object& cap = *car.activeFuelPoint;
+    const Object& words = *cap.Get<VehicleFuelPoint>()->tag;
+    const ClearOfHud& steps = *words.Get<ClearOfHud>();
+    const Vec3 outward =
+        Normalized(Flat(body.Right())) * (Dot(cap.Position() - body.Position(), body.Right()) > 0 ? 1.0f : -1.0f);
+    const Vec3 ahead = Normalized(Flat(body.Forward()));
+    // Beside the car by its cap, ahead of it and behind it on that side, within the hose's reach, and at the pump.
+    const Vec3 sides[] = {cap.Position() + outward * 1.2f, cap.Position() + outward * 1.2f + ahead * 2.0f,
+                          cap.Position() + outward * 1.0f - ahead * 2.0f};
+    const auto walkRound = [&](const std::function<void()>& atEachSide) {
+        for (const Vec3& side : sides) {
+            player.WalkTo(Vec3{side.x, 0, side.z}, 0.4f);
+            atEachSide();
+        }
+        player.WalkTo(*point.fuelMachine);
+        atEachSide();
+    };
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected());
+    player.AimAt(cap.Position()).Frames(2);
+    // Where the words belong, in the cap's own space: over it and a little ahead.
+    const Vec3 home = cap.ToLocal(steps.HomePosition());
+    ASSERT_LT(Length(home), 0.8f) << "the words stand over the cap";
+    for (int taken = 0; taken < 3; ++taken) {
+        SCOPED_TRACE(fmt::format("the nozzle taken {} times", taken + 1));
+        walkRound([&] {
+            player.AimAt(cap.Position() + kUp * 0.3f).Frames(2);
+            ASSERT_TRUE(words.IsActiveInScene());
+            const Vec3 by = cap.ToWorld(home);
+            EXPECT_LT(Distance(steps.HomePosition(), by), 0.01f)
+                << "the words belong " << Distance(steps.HomePosition(), cap.Position()) << " m off the cap";
+            // Stepping out from under the HUD takes them no further than their own size.
+            EXPECT_LT(Distance(words.Position(), by), 0.3f)
+                << "the words stand " << Distance(words.Position(), cap.Position()) << " m off the cap";
+        });
+        // Beside the car, the cap under the button that puts the nozzle back: the words step out from under it, and
+        // the button is pressed as they stand there.
+        const Vec3 beside = cap.Position() + outward * 1.2f + ahead * 2.0f;
+        player.WalkTo(Vec3{beside.x, 0, beside.z}, 0.3f);
+        const Rect throwButton = player.Find("ThrowButton").Get<UiRect>()->ScreenRect();
+        AimSoThatItLiesAt(player, cap.Position(), throwButton.Center());
+        player.Frames(2);
+        EXPECT_GT(Distance(words.Position(), cap.ToWorld(home)), 0.05f) << "the words step out from under the button";
+        player.Tap(Key::Q);
+        ASSERT_FALSE(nozel.IsNozelSelected());
+        EXPECT_FALSE(words.IsActiveInScene());
+        player.WalkTo(*point.fuelMachine).Click();
+        ASSERT_TRUE(nozel.IsNozelSelected());
+        ASSERT_EQ(station.GetFillingFuelVehicle(0).Get(), &car) << "the same car waits";
+    }
+    player.Picture("fuel_cap_words_by_the_cap");
+}
+
 TEST(PlayFuelWash, ACarThatWaitsTooLongAtThePlayersPumpSaysWhyItDroveOffAndTheNextOneIsFilled) {
     Player player = Begin(BoughtStation(300));
     GasStationManager& station = Station();

@@ -144,6 +144,7 @@ void AddCapTag(Object& cap, VehicleFuelPoint& socket, float side) {
     tag.Add<ClearOfHud>();
     tag.Add<ClearOfLabels>();
     socket.tag = tag;
+    socket.tagHome = tag.LocalPosition();
     tag.SetActive(false);
 }
 

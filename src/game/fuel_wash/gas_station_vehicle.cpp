@@ -301,6 +301,8 @@ Ref<FuelNozel> VehicleFuelPoint::NozelInside() const {
 void VehicleFuelPoint::ShowWhereTheNozzleGoes(bool shown) {
     ShowOutline(GetObject(), shown);
     if (tag && tag->IsActive() != shown) {
+        // Put out where it stepped to, it would come back there, off the cap: it comes back by the cap.
+        tag->SetLocalPosition(tagHome);
         tag->SetActive(shown);
     }
 }

@@ -93,6 +93,9 @@ public:
     /// The words over the cap, shown while it is lit: the cap sits low on the car, where the HUD's buttons may lie over
     /// it, and the words stand higher and step out from under the HUD.
     Ref<Object> tag;
+    /// Where the words stand by the cap, in the cap's own space. They step aside from under the HUD as they are seen,
+    /// and each showing starts from here again, so that the steps of one showing never carry over to the next.
+    Vec3 tagHome;
     std::string nozelSound = "nozzle_in";
 
     void OnHoverItems() override;
