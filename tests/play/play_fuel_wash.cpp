@@ -1540,6 +1540,61 @@ bool LineSays(std::string_view words) {
 
 } // namespace
 
+/// At the grown car wash, whose first bay has a washer and whose second has none. A player who reaches for the first
+/// bay's gun while its washer washes with it is told so, and where a car waits for them: in the second bay, where the
+/// marker leads and its car is theirs to wash. One who takes up the gun as the washer sets out for it has the bay's
+/// car, and the washer steps aside and says so.
+TEST(PlayFuelWash, AtAGrownCarWashTheGunInThePlayersHandMakesTheBaysCarTheirs) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    WaterGun& first = *wash.carWashShed[0].washerGun;
+    WaterGun& second = *wash.carWashShed[1].washerGun;
+    const WasherEmployee& washer = *wash.carWashShed[0].carWashShedEmp->Get<WasherEmployee>();
+    ASSERT_FALSE(wash.carWashShed[1].carWashShedEmp) << "nobody works in the second bay";
+    WalkToTheGun(player, first)
+        .WaitUntil(
+            "the washer washes with the gun as a car waits in the second bay",
+            [&] { return first.IsInWorkersHand() && washer.servingVehicle && wash.GetCarInShed(1); }, 300);
+    const std::string waitsThere = "Your car washer is washing this car; a car waits for you in Wash Bay 2";
+    player.AimAt(*first.gunNozelPoint).Tap(Key::E);
+    EXPECT_FALSE(first.gunPicked);
+    EXPECT_EQ(player.Toast(), waitsThere);
+    EXPECT_TRUE(LineSays(waitsThere)) << Stranger::AreaLine();
+    CarWasherVehicle& waiting = *wash.GetCarInShed(1);
+    player.Frames(2);
+    EXPECT_EQ(guide.PointedObject().Get(), &waiting.GetObject()) << "the marker leads to the car that waits";
+    player.Picture("wash_washer_has_the_car_one_waits_next_door");
+    WalkToTheGun(player, second).Click();
+    ASSERT_TRUE(second.gunPicked);
+    EXPECT_NE(player.Toast(), "Your car washer steps aside: this bay's cars are yours while you hold its gun")
+        << "nobody works in this bay";
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, waiting, second, [&] { return waiting.CleanPercentShown() >= 30; });
+    player.KeyUp(Key::E);
+    EXPECT_GE(waiting.CleanPercentShown(), 30) << "the car next door is the player's to wash";
+    player.WalkTo(*second.gunNozelPoint).AimAt(*second.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(second.gunPicked);
+
+    // Back at the first bay, the gun taken up as the washer sets out for it with the bay's next car.
+    WalkToTheGun(player, first)
+        .WaitUntil(
+            "the washer sets out for the gun", [&] { return washer.servingVehicle && !first.IsInWorkersHand(); }, 300);
+    CarWasherVehicle& car = *washer.servingVehicle;
+    player.AimAt(first).Tap(Key::E);
+    ASSERT_TRUE(first.gunPicked);
+    EXPECT_EQ(player.Toast(), "Your car washer steps aside: this bay's cars are yours while you hold its gun");
+    EXPECT_FALSE(washer.servingVehicle);
+    EXPECT_FALSE(first.IsEmployeeHasGun());
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, first, [&] { return car.CleanPercentShown() >= 30; });
+    player.KeyUp(Key::E);
+    EXPECT_GE(car.CleanPercentShown(), 30) << "the bay's car is the player's to wash";
+    EXPECT_TRUE(car.isPlayersWash);
+    EXPECT_FALSE(washer.servingVehicle);
+}
+
 TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     GasStationManager& station = Station();

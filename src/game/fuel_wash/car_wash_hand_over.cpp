@@ -46,31 +46,52 @@ std::string_view DirtLeftLine(CarPart part) {
 
 } // namespace
 
-void CarWasherManager::LeadToAWaitingCar() {
-    const Ref<Camera> eye = Camera::Main();
-    const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
-    Ref<Object> waiting;
-    const CarWashShed* waitingIn = nullptr;
+const CarWashShed* CarWasherManager::BayWhereACarWaits(int except) const {
     // A bay where nobody works first: its car waits for the player however long they stay away. In a bay with a
     // worker, the player may take the car on before the worker does.
     for (const bool staffed : {false, true}) {
-        for (int i = 0; i < TotalShed() && !waiting; ++i) {
+        for (int i = 0; i < TotalShed(); ++i) {
             const CarWashShed& shed = carWashShed[i];
-            const Ref<CarWasherVehicle> car = GetCarInShed(i);
             const bool isFree =
                 shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
-            if (!car || !isFree || bool(shed.carWashShedEmp) != staffed) {
-                continue;
+            if (i != except && GetCarInShed(i) && isFree && bool(shed.carWashShedEmp) == staffed) {
+                return &shed;
             }
-            // The way in leads into the bay: to its machine's lever by the mouth, or to the car, where the bay's own
-            // line then leads on to its gun.
-            waiting = shed.washerType == CarWasherType::Automatic
-                          ? (shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject())
-                                                           : nullptr)
-                          : Ref<Object>(&car->GetObject());
-            waitingIn = &shed;
         }
     }
+    return nullptr;
+}
+
+Ref<Object> CarWasherManager::WayInto(const CarWashShed& shed) const {
+    // To the car, where the bay's own line then leads on to its gun.
+    if (shed.washerType == CarWasherType::Automatic) {
+        return shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject()) : nullptr;
+    }
+    const Ref<CarWasherVehicle> car = GetCarInShed(shed.shedId);
+    return car ? Ref<Object>(&car->GetObject()) : nullptr;
+}
+
+std::string CarWasherManager::WasherHasTheCar(int index) const {
+    if (const CarWashShed* waiting = BayWhereACarWaits(index)) {
+        return fmt::format(
+            fmt::runtime(Translate("Your car washer is washing this car; a car waits for you in Wash Bay {}")),
+            waiting->shedId + 1);
+    }
+    return Translate(
+        "Your car washer is washing this car; take up its gun once it hangs back, and the next car is yours");
+}
+
+void CarWasherManager::TellThePlayersBay() {
+    if (playerAtShedIndex >= 0) {
+        CheckCarWasherProgress(playerAtShedIndex, true);
+    }
+}
+
+void CarWasherManager::LeadToAWaitingCar() {
+    const Ref<Camera> eye = Camera::Main();
+    const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
+    const CarWashShed* waitingIn = BayWhereACarWaits(-1);
+    const Ref<Object> waiting = waitingIn ? WayInto(*waitingIn) : nullptr;
     // A player who serves another business, one at hand or with its things in hand, keeps that business's line: a
     // car waiting here is not their next step.
     const Ref<Object> held = HeldItem();
@@ -191,8 +212,13 @@ Ref<Object> CarWasherManager::GuidancePlace(int index) const {
     if (shed.washerType == CarWasherType::Automatic) {
         return shed.autoMachineControlSwitch ? Ref<Object>(&shed.autoMachineControlSwitch->GetObject()) : nullptr;
     }
-    if (!shed.washerGun || shed.washerGun->IsInWorkersHand()) {
+    if (!shed.washerGun) {
         return nullptr;
+    }
+    if (shed.washerGun->IsInWorkersHand()) {
+        // The marker leads on to a car that waits for the player in another bay, as the line says.
+        const CarWashShed* waiting = BayWhereACarWaits(index);
+        return waiting ? WayInto(*waiting) : nullptr;
     }
     if (!shed.washerGun->gunPicked) {
         return Ref<Object>(&shed.washerGun->GetObject());
@@ -224,7 +250,7 @@ std::string CarWasherManager::Guidance(int index) const {
         return "Use Control Switch To Start Automatic Washing Machine";
     }
     if (shed.washerGun && shed.washerGun->IsInWorkersHand()) {
-        return "Your car washer is washing this car";
+        return WasherHasTheCar(index);
     }
     if (shed.washerGun && shed.washerGun->gunPicked) {
         // The car's own bar over its roof may be out of sight from beside it: the line always shows how far it is,

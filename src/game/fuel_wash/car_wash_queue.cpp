@@ -88,6 +88,9 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     }
     PlaySoundForHappyCustomer();
     CheckCarWasherProgress(shedId, true);
+    if (playerAtShedIndex != shedId) {
+        TellThePlayersBay();
+    }
     ++carWasherSaveableData->servedCustomers;
     ReportServed(amount);
     if (IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic) {

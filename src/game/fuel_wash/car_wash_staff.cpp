@@ -183,10 +183,19 @@ bool WasherEmployee::GiveWayToPlayer() {
     if (!waterGun || !waterGun->employeeHaveGun || waterGun->IsInWorkersHand()) {
         return !waterGun || !waterGun->employeeHaveGun;
     }
+    // Whatever it was about to do at the gun is dropped with the car: it would run the spray of the gun in the player's
+    // hand.
+    StopRoutines();
     ResetServingCustomer();
     waterGun->employeeHaveGun = false;
     PlaceGunBack();
     return true;
+}
+
+bool WasherEmployee::IsAtWork() const {
+    using enum Employeestate;
+    return !IsSuspended() &&
+           (employeestate == MovingToWorkPlace || employeestate == Waiting || employeestate == Serving);
 }
 
 void WasherEmployee::AwaitWork() {

@@ -72,6 +72,8 @@ public:
     /// A washer on the way to the gun leaves the car to the player, who took the gun first. False once the gun is in
     /// the washer's hand.
     bool GiveWayToPlayer();
+    /// At its post or on its way there, rather than resting, leaving or suspended.
+    bool IsAtWork() const;
     void OnSuspension() override;
     void OnEndDuty() override;
 

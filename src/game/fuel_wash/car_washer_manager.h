@@ -161,6 +161,11 @@ public:
     /// Shows each car's bar where it is read: on the screen for the car whose bay's gun the player holds, over the car
     /// for the others.
     void ShowWashBars();
+    /// What the player is told in a bay whose washer has its gun and its car: that it does, and where a car waits for
+    /// the player meanwhile, or how the bay's next car is theirs.
+    std::string WasherHasTheCar(int index) const;
+    /// Shows again what the bay that the player stands in needs, as a car comes to another bay or leaves it.
+    void TellThePlayersBay();
 
 private:
     Routine Load() override;
@@ -177,6 +182,11 @@ private:
     void AfterPurchase(int index);
     /// Outside the bays, near enough to see them, the player is shown the bay where a car waits for a free gun.
     void LeadToAWaitingCar();
+    /// A bay other than this one where a car waits for the player: first one where nobody works, then one whose worker
+    /// has not yet taken its gun; none if there is none.
+    const CarWashShed* BayWhereACarWaits(int except) const;
+    /// What the way into such a bay leads to: its machine's lever by the mouth, or its car.
+    Ref<Object> WayInto(const CarWashShed& shed) const;
     /// A car that the player began to wash waits for them while they hold its bay's gun; one whose gun they have put
     /// down for a while goes to its washer.
     void WatchPlayersWashes(float delta);

@@ -161,6 +161,10 @@ void CarWasherVehicle::OnReachAtWashPoint() {
     OnWashingStart();
     wash.UpdateWashPointEmployeeVehicle(shedIndex, *this);
     wash.CheckCarWasherProgress(shedIndex, true);
+    // Where a car waits for the player is news in the bay where they stand, too.
+    if (wash.playerAtShedIndex != shedIndex) {
+        wash.TellThePlayersBay();
+    }
 }
 
 void CarWasherVehicle::OnWashingStart() {

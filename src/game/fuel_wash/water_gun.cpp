@@ -22,6 +22,8 @@ constexpr const char* kGunPickedOnce = "IsGunPicked";
 constexpr const char* kSwitchUsedOnce = "IsSwitchUsed";
 constexpr const char* kLeverState = "AnimationState";
 constexpr const char* kInWorkersHand = "Your car washer is washing with this gun";
+constexpr const char* kWasherStepsAside =
+    "Your car washer steps aside: this bay's cars are yours while you hold its gun";
 /// How far the player's aim is looked along for what the spray should reach.
 constexpr float kAimReach = 6;
 /// The spray's drops fly at 0.6 to 1.1 of its speed.
@@ -49,7 +51,8 @@ Ref<WaterGun> FindGunOf(Object& spray) {
 } // namespace
 
 bool WaterGun::IsInWorkersHand() const {
-    return employeeHaveGun && GetObject().Parent();
+    // Hung on its holder, it has a parent too: the scene's, or the bay's it was built in.
+    return employeeHaveGun && workersHand && GetObject().Parent() == workersHand;
 }
 
 /// A washer on the way to the gun lets the player have it; one who holds it already keeps it.
@@ -93,7 +96,8 @@ void WaterGun::EnableOutline(bool shown) {
 
 void WaterGun::OnInteract() {
     if (IsTakenByWorker()) {
-        UIController::instance->DisplayInstructions(kInWorkersHand);
+        // As the bay's line says: whose car it is, and where one waits for the player.
+        UIController::instance->DisplayInstructions(Wash().WasherHasTheCar(gunShedIndex));
         return;
     }
     if (HeldItem() || HeldTool()) {
@@ -121,6 +125,13 @@ void WaterGun::OnInteract() {
     gunPicked = true;
     Wash().SetGunPickedStatus(gunShedIndex, true);
     Wash().PlayNozelSound();
+    // Its washer takes no car from the player while the gun is in their hand, and says so.
+    const Ref<Object> worker =
+        Wash().IsValidShed(gunShedIndex) ? Wash().carWashShed[gunShedIndex].carWashShedEmp : nullptr;
+    if (const Ref<WasherEmployee> washer = worker ? worker->Get<WasherEmployee>() : nullptr;
+        washer && washer->IsAtWork()) {
+        UIController::instance->DisplayInstructions(kWasherStepsAside);
+    }
 }
 
 void WaterGun::ThrowPickedObjects() {
@@ -197,6 +208,7 @@ void WaterGun::PlaceItem() {
     SetOwnColliders(true);
     SetKinematic(true);
     GetObject().SetParent(nullptr);
+    workersHand = nullptr;
     if (employeeHaveGun) {
         employeeHaveGun = false;
     } else {
@@ -262,6 +274,7 @@ void WaterGun::EmployeePickGun(Object& handPoint) {
     itemCondition = ItemState::ready;
     SetOwnColliders(false);
     GetObject().SetParent(handPoint, Keep::Local);
+    workersHand = handPoint;
     GetObject().SetLocalPosition({});
     GetObject().SetLocalRotation({});
     GetObject().SetLocalScale(1);

@@ -56,6 +56,8 @@ public:
 
 private:
     bool IsTakenByWorker();
+    /// The worker's hand that holds it, from when it is taken from the holder until it is put back.
+    Ref<Object> workersHand;
     /// In the player's hand the spray heads for what the player looks at, as a person aims a hose.
     void AimAtSight();
     /// How the spray leaves the gun when nobody aims it, as a washer holds it.
