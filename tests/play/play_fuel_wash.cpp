@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/data/format.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -883,6 +884,104 @@ TEST(PlayFuelWash, EveryCarLooksAsCleanAsItsCardSays) {
     EXPECT_EQ(models.size(), 4u) << "every model";
 }
 
+namespace {
+
+/// How far apart two colours of the window look: the distance between them in CIE L*a*b*, where about 2 is just seen
+/// and 40 is two colours that are told apart at a glance.
+float LookApart(Color one, Color other) {
+    const auto lab = [](Color colour) {
+        const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        const Vec3 rgb{linear(colour.r), linear(colour.g), linear(colour.b)};
+        const Vec3 xyz = Vec3{0.4124f * rgb.x + 0.3576f * rgb.y + 0.1805f * rgb.z,
+                              0.2126f * rgb.x + 0.7152f * rgb.y + 0.0722f * rgb.z,
+                              0.0193f * rgb.x + 0.1192f * rgb.y + 0.9505f * rgb.z} /
+                         Vec3{0.9505f, 1.0f, 1.089f};
+        const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+        return Vec3{116 * f(xyz.y) - 16, 500 * (f(xyz.x) - f(xyz.y)), 200 * (f(xyz.y) - f(xyz.z))};
+    };
+    return Length(lab(one) - lab(other));
+}
+
+/// The window's picture from a camera put there for the purpose, without the interface.
+Pixels PictureThrough(Player& player, Camera& eye) {
+    std::vector<Canvas*> screens = Scene::FindAll<Canvas>();
+    std::erase_if(screens, [](const Canvas* canvas) { return canvas->inWorld || !canvas->IsEnabled(); });
+    for (Canvas* screen : screens) {
+        screen->SetEnabled(false);
+    }
+    eye.priority = 1000;
+    player.Frames(1);
+    Pixels seen = player.GetEngine().Capture();
+    for (Canvas* screen : screens) {
+        screen->SetEnabled(true);
+    }
+    return seen;
+}
+
+} // namespace
+
+/// Lit up by key 7, the dirt left on a car is told from its paint at a glance, whatever the paint: yellow dirt lay on
+/// the yellow car as if it were clean. Seen from either side, each pixel of the dirt that the window shows is set
+/// against the paint that the same pixel shows once the car is clean.
+TEST(PlayFuelWash, TheDirtLitUpReadsOnEveryPaint) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun).Click();
+    ASSERT_TRUE(gun.gunPicked);
+    std::set<int> models;
+    for (int served = 0; served < 4; ++served) {
+        player.WaitUntil(
+            "a car stands in the bay", [&] { return wash.GetCarInShed(0) && !wash.GetCarInShed(0)->isCompleted; }, 120);
+        CarWasherVehicle& car = *wash.GetCarInShed(0);
+        SCOPED_TRACE(car.GetObject().name);
+        models.insert(car.vehicleId);
+        player.KeyDown(Key::E);
+        SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= 45; });
+        player.KeyUp(Key::E).Tap(Key::Digit7).Wait(0.6f);
+        ASSERT_GT(car.material->highlightAmount, 0.99f) << "the key lights the dirt up";
+        const Pixels mask = car.material->overlayMask->ReadTexels();
+        for (const Vec3& from : {Vec3{1.9f, 2.4f, 2.8f}, Vec3{-1.9f, 2.4f, -2.8f}}) {
+            Object& tripod = Scene::Root().AddChild("Tripod", car.GetObject().ToWorld(from));
+            tripod.LookAt(car.GetObject().ToWorld({0, 0.8f, 0}));
+            Camera& eye = tripod.Add<Camera>();
+            const Pixels lit = PictureThrough(player, eye);
+            // The paint under the same pixels: the car as it looks once it is clean.
+            const std::shared_ptr<Texture> dirt = std::exchange(car.material->overlayMask, nullptr);
+            const Pixels paint = PictureThrough(player, eye);
+            car.material->overlayMask = dirt;
+            std::vector<float> apart;
+            for (int y = 4; y < lit.height; y += 6) {
+                for (int x = 4; x < lit.width; x += 6) {
+                    const std::optional<RayHit> hit =
+                        Physics::Raycast(eye.ScreenToRay({float(x), float(y)}), 10, car.layerMask);
+                    if (!hit || !hit->object || !hit->object->IsWithin(car.GetObject())) {
+                        continue;
+                    }
+                    const int u = std::clamp(int(hit->uv.x * float(mask.width)), 0, mask.width - 1);
+                    const int v = std::clamp(int(hit->uv.y * float(mask.height)), 0, mask.height - 1);
+                    if (mask.At(u, v).g > 0) {
+                        apart.push_back(LookApart(lit.At(x, y), paint.At(x, y)));
+                    }
+                }
+            }
+            tripod.SetActive(false);
+            tripod.Destroy();
+            ASSERT_GT(apart.size(), 200u) << "the dirt left is in sight";
+            std::ranges::sort(apart);
+            EXPECT_GT(apart[apart.size() / 10], 40)
+                << "nine in ten of its pixels stand apart from the paint, seen from "
+                << (from.x > 0 ? "its right" : "its left");
+        }
+        player.Picture(fmt::format("wash_dirt_lit_on_{}", car.GetObject().name));
+        EXPECT_TRUE(player.Reads("Clean")) << "the card is up";
+        player.KeyDown(Key::E);
+        SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+        player.KeyUp(Key::E);
+    }
+    EXPECT_EQ(models.size(), 4u) << "every paint";
+}
+
 /// Once the card says where the dirt is left, the guide's marker counts the metres from the player to that dirt from
 /// all round the car, the car between them or not: it stands over the dirt, in sight over the car.
 TEST(PlayFuelWash, TheMarkerCountsTheMetresToTheDirtLeft) {
@@ -1059,7 +1158,7 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_NE(Stranger::AreaLine().find(fmt::format("Clean {}%", car.CleanPercentShown())), std::string::npos);
     EXPECT_EQ(Stranger::AreaLine().find("Back"), std::string::npos) << "the back is what the player has sprayed";
     EXPECT_GT(car.material->highlightAmount, 0) << "the dirt that is left lights up";
-    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in yellow"), std::string::npos)
+    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in green"), std::string::npos)
         << "the line says what shows the dirt";
     const Ref<Object> pointed = GameTutorialManager::instance->guide->PointedObject();
     ASSERT_TRUE(pointed);
@@ -1075,7 +1174,7 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
         ASSERT_GT(car.material->highlightAmount, 0.9f) << "after " << float(look) / 2 << " s";
     }
     EXPECT_TRUE(showsWhere()) << "the line reads \"" << Stranger::AreaLine() << "\"";
-    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in yellow"), std::string::npos);
+    EXPECT_NE(Stranger::AreaLine().find("Press 7, or Dirt, to see it in green"), std::string::npos);
     player.KeyDown(Key::E);
 
     // A step or two back from the car's end, to see it whole, the gun stays in hand; further off it goes back to its

@@ -252,11 +252,12 @@ Particles::Style Spray(float rate) {
     return style;
 }
 
-/// Each car wears a look of its own, as its dirt comes off it alone.
+/// Each car wears a look of its own, as its dirt comes off it alone. Its dirt lights up green, which no car's paint
+/// comes near: yellow dirt on the yellow car looked like its paint.
 std::shared_ptr<Material> WashCarLook() {
     auto material = std::make_shared<Material>();
     material->overlay = DirtLook();
-    material->highlight = Color::Hex(0xfff36b);
+    material->highlight = Color::Hex(0x00ff40);
     return material;
 }
 

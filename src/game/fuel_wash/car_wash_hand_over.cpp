@@ -258,7 +258,7 @@ std::string CarWasherManager::Guidance(int index) const {
         const CarWasherVehicle& car = *served;
         if (car.dirtLeftOn) {
             return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
-                               Translate("Press 7, or Dirt, to see it in yellow"));
+                               Translate("Press 7, or Dirt, to see it in green"));
         }
         return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
     }

@@ -25,7 +25,7 @@ constexpr float kGlowRate = 3;
 constexpr float kHighlightRate = 4;
 constexpr float kHighlightHoldSeconds = 3;
 /// By night, how much the dirt is lit with no press: enough to tell it from the paint, well short of the press's
-/// yellow.
+/// green.
 constexpr float kNightDirtLight = 0.3f;
 /// How far out of the car's body, and above its roof, the marker of its dirt stands.
 constexpr float kClearOfTheBody = 0.3f;
