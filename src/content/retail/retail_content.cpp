@@ -255,7 +255,8 @@ void BuildSupermarket(MapSite& map) {
 void BuildClothStore(MapSite& map) {
     const Plot& plot = map.plots.Get(PlotId::ClothStore);
     Object& building = kit::Building(map.root, plot,
-                                     {.sign = ClothStoreSavableData::kDefaultName,
+                                     // The store's own name stays unshown; its board names it as every screen does.
+                                     {.sign = "CLOTHING STORE",
                                       .walls = {kit::Surface::Stripes, palette::kCream},
                                       .floor = {kit::Surface::Parquet, palette::kPine}});
     auto& store = building.Add<ClothStoreManager>();
