@@ -1747,23 +1747,43 @@ TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
     EXPECT_LT(Time::Now() - arrived, 5 * 60);
 }
 
-TEST(PlayFuelWash, TheAttendantsPumpOffersTheTakeOverOrNothing) {
+TEST(PlayFuelWash, TheAttendantsPumpIsTakenOverAtATapWhateverTheAttendantIsAt) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     GasStationManager& station = Station();
     FillingPoint& point = station.fillingPoints[0];
     FuelMachine& pump = *point.fuelMachine;
+    FuelNozel& nozel = *point.fuelNozel;
+    const FuelAttendant& attendant = *point.fuelStationEmployee->Get<FuelAttendant>();
     FastTravelTo(player, "Gas Station");
     player.WalkTo(pump);
-    // While the attendant carries the nozzle, a tap does nothing, and nothing is offered.
-    player.WaitUntil(
-        "the attendant takes the nozzle", [&] { return point.fuelNozel->employeeHaveNozel; }, 180);
-    player.AimAt(pump);
-    EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car"));
-    EXPECT_FALSE(player.Sees("InteractButton"));
-    player.Frames(2).Picture("fuel_attendant_carries_the_nozzle");
+    const auto fillByHand = [&](std::string_view how) {
+        const int served = station.ServedCustomerCount();
+        player.WaitUntil(
+            "the car pays", [&] { return station.ServedCustomerCount() > served; }, 40);
+        EXPECT_NE(player.Toast().find("You filled the car"), std::string::npos) << how << ": " << player.Toast();
+    };
 
+    // While the attendant carries the nozzle to the car, the take-over is offered, and the tap hands the nozzle over.
     player.WaitUntil(
-        "the attendant's fill runs", [&] { return pump.IsFueling(); }, 60);
+        "the attendant takes the nozzle", [&] { return nozel.employeeHaveNozel; }, 180);
+    player.AimAt(pump);
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Fuel Attendant!"));
+    EXPECT_TRUE(player.Sees("InteractButton"));
+    player.Frames(2).Picture("fuel_take_over_from_the_attendant_with_the_nozzle");
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected()) << "the nozzle is not in the player's hand: " << player.Toast();
+    EXPECT_FALSE(nozel.employeeHaveNozel);
+    EXPECT_TRUE(station.IsPlayersCar(0));
+    EXPECT_FALSE(attendant.servingVehicle) << "the attendant still serves the car";
+    EXPECT_TRUE(player.Frames(2).Reads("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle"))
+        << Stranger::AreaLine();
+    player.WalkTo(*station.GetFillingFuelVehicle(0)->activeFuelPoint).Click();
+    EXPECT_TRUE(pump.IsFueling());
+    fillByHand("the nozzle handed over");
+
+    // The attendant's running fill stops at the tap, and the car and the pump are the player's to start again.
+    player.WalkTo(pump).WaitUntil(
+        "the attendant's fill runs", [&] { return pump.IsFueling(); }, 180);
     player.AimAt(pump);
     EXPECT_TRUE(player.Reads("Tap To Take Over From The Fuel Attendant!"));
     EXPECT_FALSE(player.Reads("Stop Fueling"));
@@ -1772,18 +1792,31 @@ TEST(PlayFuelWash, TheAttendantsPumpOffersTheTakeOverOrNothing) {
     EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car")) << "its nozzle is the attendant's too";
     EXPECT_FALSE(player.Sees("InteractButton"));
     player.AimAt(pump).Picture("fuel_take_over_from_the_attendant");
-
-    // The tap stops the attendant's fill, and the car and the pump are the player's: the line says what comes next.
     player.Click();
     EXPECT_FALSE(pump.IsFueling());
     EXPECT_TRUE(station.IsPlayersCar(0));
     EXPECT_TRUE(player.Reads("Tap On Fuel Machine To Start Fueling")) << Stranger::AreaLine();
-    const int served = station.ServedCustomerCount();
     player.Click();
     EXPECT_TRUE(pump.IsFueling());
+    fillByHand("the fill taken over");
+
+    // Once the attendant's car has what it wanted, nothing is left to take over: the pump offers nothing and says
+    // whose fill it is, a tap changes nothing, and the attendant finishes the car, which pays as the attendant's.
+    const auto isFullWithTheNozzleIn = [&] {
+        const Ref<GasStationVehicle> next = station.GetFillingFuelVehicle(0);
+        return next && next->IsRequiredFuelDelivered() && nozel.IsNozelInjectedToVehicle() && !pump.IsFueling();
+    };
+    player.WaitUntil("the attendant's car has what it wanted", isFullWithTheNozzleIn, 180);
+    const int served = station.ServedCustomerCount();
+    player.AimAt(pump);
+    EXPECT_TRUE(player.Reads("Your fuel attendant is filling this car"));
+    EXPECT_FALSE(player.Sees("InteractButton"));
+    player.Click();
+    EXPECT_FALSE(station.IsPlayersCar(0));
+    EXPECT_FALSE(pump.IsFueling());
     player.WaitUntil(
-        "the car pays", [&] { return station.ServedCustomerCount() > served; }, 30);
-    EXPECT_NE(player.Toast().find("You filled the car"), std::string::npos) << player.Toast();
+        "the attendant's car pays", [&] { return station.ServedCustomerCount() > served; }, 30);
+    EXPECT_NE(player.Toast().find("Your fuel attendant filled a car"), std::string::npos) << player.Toast();
 }
 
 namespace {

@@ -42,6 +42,9 @@ public:
     void UnRegisterWithWorkManager() override;
     void UpdateServingCustomer(Ref<Object> vehicle);
     void ResetServingCustomer();
+    /// Leaves the car to the player who has begun to serve it, hanging a nozzle in its hand back up, and goes back to
+    /// its post.
+    void StepAside();
     void OnSuspension() override;
     void OnEndDuty() override;
 
@@ -58,8 +61,6 @@ private:
     void GoBackToWork();
     /// Stops a fill it watches, and hangs a nozzle in its hand back up.
     void LetGo();
-    /// Leaves the car to the player who has begun to serve it, and goes back to its post.
-    void StepAside();
     bool HoldsNozel() const;
     bool CarHasAll() const;
 };

@@ -10,6 +10,7 @@
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_controller.h"
+#include "game/fuel_wash/fuel_attendant.h"
 #include "game/fuel_wash/fuel_nozel.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
@@ -40,8 +41,8 @@ void SetText(const Ref<Text>& text, std::string value) {
 
 void FuelMachine::OnHoverItems() {
     const GasStationManager& station = Station();
-    if (station.GetFuelFillingNozel(connectedFillingPointIndex)->employeeHaveNozel) {
-        // A tap does nothing while the nozzle is in the attendant's hand, so nothing is lit up either.
+    if (IsAttendantsToFinish()) {
+        // The car has what it wanted, or no car waits: there is nothing to take over, so nothing is lit up either.
         ShowOutline(GetObject(), false);
         ShowAttendantsFill();
         return;
@@ -50,9 +51,8 @@ void FuelMachine::OnHoverItems() {
     if (!isUnlocked) {
         const FillingPoint& point = station.fillingPoints.at(connectedFillingPointIndex);
         OfferPurchase("Unlock Fuel Machine!", point.reqLevel, point.fillingStationPrice, HoverInstructionType::Warning);
-    } else if (station.IsAttendedPump(connectedFillingPointIndex) &&
-               station.GetFillingFuelVehicle(connectedFillingPointIndex)) {
-        // The tap stops the attendant's fill, where one runs, and the pump and its car are the player's from then on.
+    } else if (OffersTakeOver()) {
+        // Whatever the attendant is at, the tap makes the pump and its car the player's.
         OfferInteraction(kTakeOver);
     } else if (isFueling) {
         OfferInteraction("Stop Fueling", HoverInstructionType::Warning);
@@ -63,6 +63,43 @@ void FuelMachine::OnHoverItems() {
     } else {
         OfferInteraction("Tap to pick up the fuel pump nozzle");
     }
+}
+
+bool FuelMachine::OffersTakeOver() const {
+    const GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    const Ref<GasStationVehicle> car = station.GetFillingFuelVehicle(index);
+    return isUnlocked && station.IsAttendedPump(index) && car && !car->IsRequiredFuelDelivered();
+}
+
+bool FuelMachine::IsAttendantsToFinish() const {
+    const GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    const bool isAtWork = station.GetFuelFillingNozel(index)->employeeHaveNozel || station.GetFillingFuelVehicle(index);
+    return isUnlocked && station.IsAttendedPump(index) && isAtWork && !OffersTakeOver();
+}
+
+void FuelMachine::TakeOver() {
+    GasStationManager& station = Station();
+    const int index = connectedFillingPointIndex;
+    station.ClaimForPlayer(index);
+    // The attendant leaves the car at once, hanging up a nozzle in its hand, rather than at its next step: what the
+    // player finds at the pump is what the tap left.
+    const Ref<Object> employee = station.fillingPoints.at(index).fuelStationEmployee;
+    if (const Ref<FuelAttendant> attendant = employee ? employee->Get<FuelAttendant>() : nullptr) {
+        attendant->StepAside();
+    }
+    if (isFueling) {
+        GameManager::CallFireBase("FuelingStopped");
+        station.UpdateFuelingStatus(index, false);
+        StopPump();
+    } else if (station.IsNozelAttachedToVehicle(index)) {
+        StartForPlayer();
+    } else if (!HeldItem() && !HeldTool()) {
+        // Handed over from the attendant's hand, or taken from the holder: the nozzle is in the player's hand.
+        station.GetFuelFillingNozel(index)->OnInteract();
+    }
+    station.UpdateGameProgressText();
 }
 
 void FuelMachine::TurnOffOutline() {
@@ -81,6 +118,14 @@ void FuelMachine::OnInteract() {
         }
         return;
     }
+    if (OffersTakeOver()) {
+        TakeOver();
+        return;
+    }
+    if (IsAttendantsToFinish()) {
+        UIController::instance->DisplayInstructions(kAttendantsNozel);
+        return;
+    }
     if (isFueling) {
         station.ClaimForPlayer(index);
         GameManager::CallFireBase("FuelingStopped");
@@ -91,10 +136,6 @@ void FuelMachine::OnInteract() {
     }
     FuelNozel& nozel = *station.GetFuelFillingNozel(index);
     if (!station.IsNozelAttachedToVehicle(index)) {
-        if (nozel.employeeHaveNozel) {
-            UIController::instance->DisplayInstructions(kAttendantsNozel);
-            return;
-        }
         if (nozel.fuelNozelSelected) {
             nozel.PutBack();
         } else {

@@ -69,7 +69,16 @@ public:
     void EnableFuelAttendantRV();
     void DisableFuelAttendantRV();
 
+    /// A car stands at the pump that its attendant works, still short of what it wanted: a tap takes it over.
+    bool OffersTakeOver() const;
+    /// The attendant works at the pump with nothing left to take over: it finishes a car that has what it wanted, or
+    /// hangs up the nozzle. A tap here only says so.
+    bool IsAttendantsToFinish() const;
+
 private:
+    /// The car and the pump become the player's as they stand: the attendant steps aside, a running fill stops, a
+    /// nozzle in the car starts the pump and any other goes into the player's hand, when it is free.
+    void TakeOver();
     /// The wanted litres' own colour, while the car is still short of them.
     std::optional<Color> wantedColour;
     void StopPump();
