@@ -30,6 +30,7 @@
 #include "game/retail/till.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
@@ -145,6 +146,8 @@ PaymentMethod Serve(Player& player, CheckoutCounter& counter, const std::string&
     const size_t items = counter.CustomerAtCounter()->customerWishList.size();
     method == PaymentMethod::Card ? PayByCard(player, bill) : PayCash(player, counter);
     EXPECT_EQ(Cash() - before, (times * bill + 99) / 100);
+    EXPECT_EQ(UIController::instance->statusBar->CashTextAnimation->text->text, fmt::format("+${}", Cash() - before))
+        << "the pop-up by the cash shows what it gained";
     // The money line says that it is paid and for what, before the next shopper steps up.
     const std::string store = counter.store->kind == BusinessKind::ClothStore ? "clothing store" : "supermarket";
     EXPECT_TRUE(player.Reads(fmt::format("A shopper paid ${} for {} item{} at the {}", Cash() - before, items,
@@ -237,7 +240,10 @@ TEST(PlayStores, TheClothingStoreEarnsNothingForTheVoyage) {
     player.WaitUntil("the order is delivered", [] { return InInventory(kTShirts) == 1; });
     TakeOut(player, kClothesRail);
     PutDown(player, "ClothStore", {0, 0, 6});
+    // Priced with cents on the rail, the shirts make bills that the cash rounds up.
+    GameManager::instance->GetItem(kTShirts)->itemSellingPrice = 13;
     Shelve(player, kTShirts, *store.storeRacks.at(0)->shelves[0]);
+    EXPECT_EQ(store.storeRacks[0]->shelves[0]->shelfItemsPriceText->text, "$10.40");
     player.PictureFrom("stores_clothes", store.GetObject().ToWorld({2, 2, 1.2f}),
                        store.GetObject().ToWorld({-2, 1, 6}));
 

@@ -143,10 +143,10 @@ void Shopper::Settle(bool isCashier) {
         }
     }
     cents = store.Boosted(cents);
-    // The cash has no cents, so the takings are rounded up; the pop-up shows the bill's whole dollars.
+    // The cash has no cents, so the takings are rounded up, and the pop-up shows what the cash gains.
     const int cash = (cents + Till::kDollar - 1) / Till::kDollar;
     GameController::instance->UpdateCash(cash);
-    UIController::instance->UpdateCurrency(cents / Till::kDollar);
+    UIController::instance->UpdateCurrency(cash);
 
     store.RemoveItemsFromStore(bought);
     store.OnCustomerServed();
