@@ -1591,6 +1591,22 @@ TEST(PlayFuelWash, EveryModelNamesTheSideWhereItsDirtLightsUp) {
     }
 }
 
+/// A wash car's body, laid out on its mask, is drawn from about as many corners as its model: the faces round a corner
+/// on one chart share it, and only where charts meet does it stand once for each.
+TEST(PlayFuelWash, EveryWashCarSharesItsCornersBetweenItsFaces) {
+    Player player = Begin(OpenWashBay());
+    ModelPool& pool = CarWasherManager::instance->carWasherProperties.carsPool;
+    for (int model = 0; model < pool.TemplateCount(); ++model) {
+        Object& body = pool.Take(model, {{0, 60.0f + 10.0f * float(model), 0}, {}});
+        const Mesh& mesh = *body.Get<MeshRenderer>()->mesh;
+        // With corners of its own, each face would take three.
+        EXPECT_LT(mesh.vertices.size(), 2 * mesh.indices.size() / 3)
+            << pool.templates[size_t(model)].name << ": " << mesh.vertices.size() << " corners for "
+            << mesh.indices.size() / 3 << " faces";
+        pool.Return(body);
+    }
+}
+
 /// A car that stands at one share in the player's hands for a minute is taken on by the bay's washer: the gun goes back
 /// to its holder, the screen says so, and the washer finishes the car.
 TEST(PlayFuelWash, ACarThatStandsAtOneShareInThePlayersHandsGoesToItsWasher) {

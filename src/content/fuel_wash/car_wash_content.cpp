@@ -3,6 +3,7 @@
 // inside, backs out to the side and leaves along the front.
 
 #include <cmath>
+#include <map>
 
 #include "content/ads/offer_tags.h"
 #include "content/business/business_fixtures.h"
@@ -163,18 +164,26 @@ struct WashCarBody {
     std::shared_ptr<Texture> dirt;
 };
 
+/// All that a corner is drawn with, to tell corners that are alike.
+using CornerKey = std::array<float, 14>;
+
+CornerKey SameCorner(const Vertex& v) {
+    return {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z, v.uv.x,
+            v.uv.y,       v.color.r,    v.color.g,    v.color.b,  v.color.a,  v.glow,     float(v.joint)};
+}
+
 std::shared_ptr<const Mesh> ChartedMesh(const Mesh& model, const MaskCharts& charts) {
     const Bounds bounds = model.GetBounds();
     const Vec3 size = glm::max(bounds.Size(), Vec3{0.01f});
     const auto share = [&](Vec3 p) { return (p - bounds.min) / size; };
     auto mesh = std::make_shared<Mesh>();
-    mesh->vertices.reserve(model.indices.size());
+    mesh->vertices.reserve(model.vertices.size());
     mesh->indices.reserve(model.indices.size());
+    std::map<CornerKey, uint32_t> corners;
     for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
-        const Vertex* corners[] = {&model.vertices[model.indices[i]], &model.vertices[model.indices[i + 1]],
-                                   &model.vertices[model.indices[i + 2]]};
-        const Vec3 normal =
-            Cross(corners[1]->position - corners[0]->position, corners[2]->position - corners[0]->position);
+        const Vertex* face[] = {&model.vertices[model.indices[i]], &model.vertices[model.indices[i + 1]],
+                                &model.vertices[model.indices[i + 2]]};
+        const Vec3 normal = Cross(face[1]->position - face[0]->position, face[2]->position - face[0]->position);
         const Vec3 facing = glm::abs(normal);
         // Each face on the chart of the way it faces most, as the parts of the car are told apart.
         const auto uv = [&](Vec3 p) -> Vec2 {
@@ -190,11 +199,16 @@ std::shared_ptr<const Mesh> ChartedMesh(const Mesh& model, const MaskCharts& cha
             }
             return {(kMaskSize - 0.5f) / kMaskSize, (kMaskSize - 0.5f) / kMaskSize};
         };
-        for (const Vertex* corner : corners) {
+        for (const Vertex* corner : face) {
             Vertex vertex = *corner;
             vertex.uv = uv(vertex.position);
-            mesh->indices.push_back(uint32_t(mesh->vertices.size()));
-            mesh->vertices.push_back(vertex);
+            // The faces round a corner that lie on one chart share it, as they do in the model, so that the car is
+            // drawn from no more corners than that: only where charts meet does a corner stand once for each.
+            const auto [at, isNew] = corners.try_emplace(SameCorner(vertex), uint32_t(mesh->vertices.size()));
+            if (isNew) {
+                mesh->vertices.push_back(vertex);
+            }
+            mesh->indices.push_back(at->second);
         }
     }
     return mesh;
