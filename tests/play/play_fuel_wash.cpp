@@ -1983,6 +1983,14 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     UIController::instance->DisplayInstructions("Vehicle Arrived At Gas Station");
     player.Frames(2).Picture("fuel_paid_on_the_money_line");
     EXPECT_TRUE(player.Reads(news)) << "a toast does not take the money line";
+
+    // The money line's news goes in seconds, and the player may have looked away as the fill ran by itself: the pump's
+    // line keeps what the car paid until the next car stands there.
+    player.Turn(120).Wait(6);
+    EXPECT_TRUE(LineSays(news + ": the next car stops at this pump")) << Stranger::AreaLine();
+    player.WaitUntil(
+        "the next car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 120);
+    EXPECT_FALSE(LineSays("A driver paid")) << Stranger::AreaLine();
 }
 
 /// The words by the lit cap stand by the cap, from every side that the player may stand, however often the nozzle is

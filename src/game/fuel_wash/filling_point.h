@@ -42,6 +42,9 @@ struct FillingPoint : LockBoard {
     /// The last car waited too long for the nozzle and drove off unfilled while the player worked at the pump: the line
     /// says so until the next car stands there.
     bool carLeftUnfilled = false;
+    /// What the last car that the player filled here paid, as the money line told it: the fill runs by itself, and the
+    /// player may look away as the car pays and drives off, so the line keeps it until the next car stands there.
+    std::string paidByHand;
     Ref<Object> routeParent;
     Ref<Object> fuelMachinePoint;
     Ref<Object> fuelFillingPoint;

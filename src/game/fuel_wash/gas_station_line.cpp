@@ -50,6 +50,12 @@ int GasStationManager::PumpAtHand() const {
             }
         }
     }
+    // With no car there yet, the pump whose car has just paid the player is the one they are at.
+    for (const int index : pumpsAround) {
+        if (!fillingPoints[index].paidByHand.empty() && !IsAttended(fillingPoints[index])) {
+            return index;
+        }
+    }
     const Ref<Camera> eye = Camera::Main();
     int nearest = -1;
     float nearestDistance = 0;
@@ -227,6 +233,11 @@ std::string GasStationManager::GetCurrentProgressText() const {
     }
     if (!car && nozel.fuelNozelSelected) {
         return kNozelWithoutCar;
+    }
+    // So does what the last one paid the player, who may have looked away as its fill ran by itself.
+    if (!point.paidByHand.empty() && !nozel.fuelNozelSelected && !WaitingCar(point) && !IsAttended(point)) {
+        return point.paidByHand +
+               (CarAtAFreePump() ? "; a car waits for you at the marked pump" : ": the next car stops at this pump");
     }
     // Nothing to do here before the attendant's next car comes: the line speaks of the car that waits elsewhere.
     const bool isAttendantIdle = IsAttended(point) && !nozel.employeeHaveNozel && !WaitingCar(point);

@@ -151,7 +151,9 @@ void GasStationVehicle::DriveIn() {
     }
     if (stopPointIndex == 0) {
         vehicleStatus = GasVehicleStatus::AtStation;
-        station.fillingPoints.at(size_t(fillingPointIndex)).carLeftUnfilled = false;
+        FillingPoint& point = station.fillingPoints.at(size_t(fillingPointIndex));
+        point.carLeftUnfilled = false;
+        point.paidByHand.clear();
         if (activeFuelPoint) {
             activeFuelPoint->SetActive(true);
         }
@@ -270,9 +272,12 @@ void GasStationVehicle::SetFuelNozelInjected(bool injected, bool employeeDetache
     // attendant's sale is news only to a player at the station: elsewhere it would hide what the player is doing.
     if (!employeeDetached) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You filled the car", pay));
-        // The toast is soon taken by the next, as the car drives off: the money line keeps what was paid and for what.
-        station.TellPaidByHand(
-            fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(currentDeliveredFuel, "#0.0")));
+        // The toast is soon taken by the next, as the car drives off: the money line keeps what was paid and for what,
+        // and the pump's line after it.
+        std::string news =
+            fmt::format("A driver paid ${} for {} litres of fuel", pay, FormatNumber(currentDeliveredFuel, "#0.0"));
+        station.fillingPoints.at(size_t(fillingPointIndex)).paidByHand = news;
+        station.TellPaidByHand(std::move(news));
     } else if (station.IsPlayerAround()) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! Your fuel attendant filled a car", pay));
     }
