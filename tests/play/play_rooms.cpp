@@ -170,6 +170,15 @@ int CheckIn(Player& player, int displayNumber) {
     return Record().playerCash - cash;
 }
 
+/// What the desk and the lobby say holds the rooms while none is ready, counted as their buttons name them.
+std::string HeldRooms(std::string_view head = "Every room is taken") {
+    const auto count = [](RoomStatus status) {
+        return std::ranges::count_if(RoomManager::instance->rooms,
+                                     [status](const Ref<Room>& room) { return room->GetRoomStatus() == status; });
+    };
+    return fmt::format("{} (Occupied: {}, Dirty: {})", head, count(RoomStatus::Occopied), count(RoomStatus::Dirty));
+}
+
 void LeaveDesk(Player& player) {
     player.Wait(2).Press("LeaveReception").Wait(1);
 }
@@ -752,21 +761,21 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     expectMonitorAsPanel();
     if (!CustomerManager::instance->IsCustomerAtCounter()) {
         const std::string title = player.TextOf("ReceptionPanel/Card/Title");
-        EXPECT_TRUE(
-            title.starts_with("Nobody waits at the reception desk. Every room is taken; the next guest checks "
-                              "out at "))
+        EXPECT_TRUE(title.starts_with("Nobody waits at the reception desk. " + HeldRooms() +
+                                      ": wait for the next guest to check out at "))
             << title;
     }
 
     const int cash = Record().playerCash;
     const Ref<CustomerMovement> guest = RoomAt(0).currentCustomer;
     player.Press("ReceptionPanel/Give101");
-    EXPECT_TRUE(player.Toast().starts_with("Room Rented Out! Every room is taken; the next guest checks out at "))
+    EXPECT_TRUE(
+        player.Toast().starts_with("Room Rented Out! " + HeldRooms() + ": wait for the next guest to check out at "))
         << player.Toast();
     EXPECT_EQ(Record().playerCash, cash);
     EXPECT_EQ(RoomAt(0).currentCustomer, guest);
 
-    // A stay ends: the room waits for its cleaner, and the panel says so rather than that every room is taken.
+    // A stay ends: the room waits for its cleaner, and the panel says so rather than when the next guest leaves.
     const auto isAnyDirty = [] {
         return std::ranges::any_of(RoomManager::instance->rooms,
                                    [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Dirty; });
@@ -774,7 +783,8 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     player.WaitUntil("a stay ends", isAnyDirty, 1200).Wait(0.2f);
     if (isFull() && !CustomerManager::instance->IsCustomerAtCounter()) {
         EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-                  "Nobody waits at the reception desk. No room is ready; the rooms marked Dirty need cleaning first");
+                  "Nobody waits at the reception desk. " + HeldRooms() +
+                      ": your cleaners are cleaning the rooms marked Dirty");
         expectMonitorAsPanel();
     }
     LeaveDesk(player);
@@ -799,14 +809,16 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     StandAtDesk(player);
     WaitForGuestAtDesk(player);
     player.Wait(0.2f).Picture("rooms_guest_waits_for_cleaning");
-    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-              "Your guest waits for a room. No room is ready; the rooms marked Dirty need cleaning first");
+    // Room 102 is still to be furnished, so not every room is taken.
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Your guest waits for a room. " +
+                                                              HeldRooms("No room is ready") +
+                                                              ": clean a room marked Dirty for the next guest");
     player.Press("ReceptionPanel/Give101");
     EXPECT_EQ(player.Toast(), "Room is Dirty");
     LeaveDesk(player);
     // Away from the desk, the lobby's line says so too and leads to the room to clean.
     player.Wait(1);
-    EXPECT_EQ(Stranger::AreaLine(), "No room is ready: the guest at the desk waits for one marked Dirty to be cleaned");
+    EXPECT_EQ(Stranger::AreaLine(), HeldRooms("No room is ready") + ": clean a room marked Dirty for the next guest");
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(RoomAt(0).Door->GetObject()));
 
     // Cleaned, the room is the guest's to be given.
@@ -815,6 +827,41 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Pick a room for your guest");
     player.Press("ReceptionPanel/Give101");
     EXPECT_TRUE(RoomAt(0).IsRoomOccupied());
+}
+
+TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuestWaitsForTheCleanersAndPays) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    PrepareRoom(save, 0, RoomStatus::Dirty);
+    PrepareRoom(save, 1, RoomStatus::Dirty);
+    EmployForGood(save, EmployeeType::Cleaner);
+    EmployForGood(save, EmployeeType::Receptionist);
+    Player player = Begin(save);
+    OpenMotel(player);
+    player.WalkTo("Lobby/ReceptionDesk", 3);
+    WaitForGuestAtDesk(player);
+    // With a cleaner at work, the line says what holds the rooms and leads to the desk, not to a room to clean.
+    player.Wait(1);
+    ASSERT_TRUE(!RoomManager::instance->GetEmptyRoom()) << "a room was ready before the guest came";
+    EXPECT_EQ(Stranger::AreaLine(), HeldRooms() + ": your cleaners are cleaning the rooms marked Dirty");
+    const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
+    ASSERT_EQ(marked, Ref<Object>(ReceptionUIManager::Instance->receptionComputer->GetObject()))
+        << (marked ? marked->Path() : "nothing");
+    player.WalkTo(marked).Click().WaitToSee("ReceptionPanel", 3);
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Your guest waits for a room. " + HeldRooms() + ": your cleaners are cleaning the rooms marked Dirty");
+    player.Picture("rooms_full_motel_guest_waits_for_the_cleaners");
+
+    // The player holds the desk, so the guest waits there, and has the first room to be cleaned.
+    player.WaitUntil(
+        "a room is cleaned", [] { return bool(RoomManager::instance->GetEmptyRoom()); }, 600);
+    player.Wait(0.2f);
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Pick a room for your guest");
+    const Room& room = *RoomManager::instance->GetEmptyRoom();
+    const int cash = Record().playerCash;
+    player.Press(fmt::format("ReceptionPanel/Give{}", room.roomProperties.roomDisplayNumber));
+    const int paid = Record().playerCash - cash;
+    ASSERT_GT(paid, 0);
+    player.Picture("rooms_full_motel_guest_pays");
 }
 
 TEST(PlayRoomsOnDesert, TheGuestCardSaysWhatTheReceptionistDidWithTheGuestBefore) {

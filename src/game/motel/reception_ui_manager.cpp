@@ -1,8 +1,5 @@
 #include "game/motel/reception_ui_manager.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -17,7 +14,6 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -32,41 +28,9 @@ void Tell(std::string_view message) {
     Toast(message);
 }
 
-/// While no room is ready, why: rooms wait for cleaning, or every room is taken, and then, in the motel, when the
-/// first guest checks out on the map's clock (on the ship stays end with the voyage). Empty while a room is ready.
-std::string NoRoomReady() {
-    const std::vector<Ref<Room>>& rooms = RoomManager::instance->rooms;
-    const auto any = [&rooms](RoomStatus status) {
-        return std::ranges::any_of(rooms, [status](const Ref<Room>& room) { return room->GetRoomStatus() == status; });
-    };
-    if (any(RoomStatus::Ready)) {
-        return {};
-    }
-    if (any(RoomStatus::Dirty)) {
-        return Translate("No cabin is ready; the cabins marked Dirty need cleaning first");
-    }
-    float soonest = std::numeric_limits<float>::infinity();
-    for (const Ref<Room>& room : rooms) {
-        if (room->IsRoomOccupied()) {
-            soonest = std::min(soonest, room->roomSaveable.remOccupiedTime);
-        }
-    }
-    if (CruiseManager::instance || std::isinf(soonest)) {
-        return Translate("No cabin is free for a guest");
-    }
-    // A guest whose stay is over may still be out shopping.
-    if (soonest < 1) {
-        return Translate("Every cabin is taken; the next guest checks out soon");
-    }
-    const GameController& game = *GameController::instance;
-    const float checkOut = std::fmod(game.gameData.currentTime + soonest, game.SecondsPerDay());
-    return fmt::format(fmt::runtime(Translate("Every cabin is taken; the next guest checks out at {}")),
-                       Translate(FormatClock(checkOut)));
-}
-
 /// Why an occupied room cannot be given, and what the player can do instead.
 std::string OccupiedRefusal() {
-    const std::string why = NoRoomReady();
+    const std::string why = RoomManager::instance->SayWhyNoRoomIsReady();
     return Translate("Cabin Ticket sold!") + " " + (why.empty() ? Translate("Pick a cabin marked Ready") : why);
 }
 
@@ -183,7 +147,7 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
     }
     // A guest at the desk with no room to give waits, and the panel says for what rather than to pick one.
     if (isGuestAtDesk) {
-        if (const std::string why = NoRoomReady(); !why.empty()) {
+        if (const std::string why = RoomManager::instance->SayWhyNoRoomIsReady(); !why.empty()) {
             titleText->text = Translate("Your guest waits for a cabin") + ". " + why;
         } else {
             Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
@@ -192,7 +156,7 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
         Localize(titleText, who);
     } else if (const std::string noneComes = RoomManager::instance->SayWhyNoGuestComes(); !noneComes.empty()) {
         titleText->text = Translate("Nobody waits at the reception desk") + ". " + noneComes;
-    } else if (const std::string why = NoRoomReady(); !why.empty()) {
+    } else if (const std::string why = RoomManager::instance->SayWhyNoRoomIsReady(); !why.empty()) {
         titleText->text = Translate("Nobody waits at the reception desk") + ". " + why;
     } else {
         Localize(titleText, "Nobody waits at the reception desk");

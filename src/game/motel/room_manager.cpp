@@ -1,5 +1,8 @@
 #include "game/motel/room_manager.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/render/camera.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
@@ -18,6 +21,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/notification_manager.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -296,6 +300,14 @@ void RoomManager::DisplayEmptyRoomNotification() {
 namespace {
 
 constexpr std::string_view kWaitForCleanCabins = "Passengers come aboard once every cabin is clean";
+/// No room is ready to let: what holds them, as their buttons at the desk name it, and then what frees one.
+constexpr std::string_view kEveryCabinTaken = "Every cabin is taken (Occupied: {}, Dirty: {})";
+constexpr std::string_view kNoCabinReady = "No cabin is ready (Occupied: {}, Dirty: {})";
+constexpr std::string_view kCleanACabin = "clean a cabin marked Dirty for the next passenger";
+constexpr std::string_view kCleanersCleanCabins = "your cleaners are cleaning the cabins marked Dirty";
+constexpr std::string_view kUntilTheVoyageEnds = "the passengers keep their cabins until the voyage is over";
+constexpr std::string_view kNextCheckOutAt = "wait for the next guest to check out at {}";
+constexpr std::string_view kNextCheckOutSoon = "wait for the next guest to check out soon";
 constexpr std::string_view kCleanersAtWork =
     "Your cleaners are cleaning the cabins marked Dirty; passengers come aboard once every cabin is clean";
 
@@ -328,7 +340,55 @@ Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
     return nearest;
 }
 
+bool HasCleaners() {
+    return EmployeeManager::Instance && EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
+}
+
+/// When the first guest checks out, on the map's clock.
+std::string NextCheckOut(const std::vector<Ref<Room>>& rooms) {
+    float soonest = std::numeric_limits<float>::infinity();
+    for (const Ref<Room>& room : rooms) {
+        if (room->IsRoomOccupied()) {
+            soonest = std::min(soonest, room->roomSaveable.remOccupiedTime);
+        }
+    }
+    // A guest whose stay is over may still be out shopping.
+    if (soonest < 1) {
+        return Translate(kNextCheckOutSoon);
+    }
+    const GameController& game = *GameController::instance;
+    const float checkOut = std::fmod(game.gameData.currentTime + soonest, game.SecondsPerDay());
+    return fmt::format(fmt::runtime(Translate(kNextCheckOutAt)), Translate(FormatClock(checkOut)));
+}
+
 } // namespace
+
+std::string RoomManager::SayWhyNoRoomIsReady() const {
+    if (CountIn(rooms, RoomStatus::Ready) > 0) {
+        return {};
+    }
+    const int occupied = CountIn(rooms, RoomStatus::Occopied);
+    const int dirty = CountIn(rooms, RoomStatus::Dirty);
+    if (occupied + dirty == 0) {
+        return Translate("No cabin is free for a guest");
+    }
+    const bool isEveryRoomTaken = CountIn(rooms, RoomStatus::NotReady) == 0;
+    const std::string held =
+        fmt::format(fmt::runtime(Translate(isEveryRoomTaken ? kEveryCabinTaken : kNoCabinReady)), occupied, dirty);
+    std::string frees;
+    if (dirty > 0) {
+        frees = Translate(HasCleaners() ? kCleanersCleanCabins : kCleanACabin);
+    } else if (CruiseManager::instance) {
+        frees = Translate(kUntilTheVoyageEnds);
+    } else {
+        frees = NextCheckOut(rooms);
+    }
+    return held + ": " + frees;
+}
+
+Ref<Object> RoomManager::RoomForThePlayerToClean() const {
+    return HasCleaners() ? nullptr : DoorToClean(rooms);
+}
 
 std::string_view RoomManager::WhyNoGuestComes() const {
     if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
@@ -370,19 +430,15 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
         hud.UpdateAreaProgressBar(SayWhyNoGuestComes(), {}, isCleaning ? DoorToClean(rooms) : nullptr);
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
-    } else if (CountIn(rooms, RoomStatus::Ready) > 0) {
+    } else if (const std::string held = SayWhyNoRoomIsReady(); !held.empty()) {
+        // The guest at the desk waits for a room: the line says what holds them, and leads to one to clean when no
+        // cleaner will, and else to the desk, where the player holding it keeps the guest waiting for the first room
+        // to be ready, while a receptionist at work would turn them away.
+        const Ref<Object> toClean = RoomForThePlayerToClean();
+        hud.UpdateAreaProgressBar(held, {}, toClean ? toClean : Ref<Object>(desk.GetObject()));
+    } else {
         // The desk is where the next guest waits, and what the player taps.
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {}, desk.GetObject());
-    } else if (IsAnyRoomDirty()) {
-        // Rooms left Dirty, not taken ones, hold the guest: the line leads to one that no cleaner has taken on.
-        hud.UpdateAreaProgressBar(
-            "No cabin is ready: the passenger at the desk waits for one marked Dirty to be cleaned", {},
-            DoorToClean(rooms));
-    } else {
-        hud.UpdateAreaProgressBar(CruiseManager::instance
-                                      ? "Every cabin is taken: the passenger waits for one to be cleaned"
-                                      : "Every room is taken: the customer waits for one to be cleaned",
-                                  {});
     }
 }
 

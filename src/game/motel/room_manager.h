@@ -96,6 +96,11 @@ public:
     std::string_view WhyNoGuestComes() const;
     /// The same in the player's language, with how many cabins are still Dirty while boarding waits for them.
     std::string SayWhyNoGuestComes() const;
+    /// While no room is ready, what holds them, by how many are Occupied and Dirty, and what frees one: their
+    /// cleaning, or the next check-out. Empty while a room is ready.
+    std::string SayWhyNoRoomIsReady() const;
+    /// The door of a Dirty room that the player is to clean, as no cleaner is employed to; none otherwise.
+    Ref<Object> RoomForThePlayerToClean() const;
     /// Offers the decor button if the player is in a room.
     void EnableDecorCollectionBtn();
 
