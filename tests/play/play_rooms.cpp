@@ -1,5 +1,6 @@
 // The round of a room on both maps: furnished, let, slept in, cleaned and let again.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "content/kit/plots.h"
@@ -852,6 +853,7 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
     player.Picture("rooms_full_motel_guest_waits_for_the_cleaners");
 
     // The player holds the desk, so the guest waits there, and has the first room to be cleaned.
+    const std::string guest = CustomerManager::instance->GetCustomerAtCounter()->customerName;
     player.WaitUntil(
         "a room is cleaned", [] { return bool(RoomManager::instance->GetEmptyRoom()); }, 600);
     player.Wait(0.2f);
@@ -861,6 +863,10 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
     player.Press(fmt::format("ReceptionPanel/Give{}", room.roomProperties.roomDisplayNumber));
     const int paid = Record().playerCash - cash;
     ASSERT_GT(paid, 0);
+    // The money line says who paid the player, how much and for which room.
+    EXPECT_TRUE(
+        player.Reads(fmt::format("Rent for Room {}: {} paid ${}", room.roomProperties.roomDisplayNumber, guest, paid)))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
     player.Picture("rooms_full_motel_guest_pays");
 }
 

@@ -166,23 +166,29 @@ void CustomerMovement::ArriveInQueue() {
 }
 
 void CustomerMovement::AssignRoomFromReception(Room& room) {
-    AssignRoom(room, "Place furniture/decore item in a Cabin before selling ticket!");
+    const std::optional<int> paid = AssignRoom(room, "Place furniture/decore item in a Cabin before selling ticket!");
+    // The pop-up at the cash sums every business's takings: the money line says who paid the player, and for what.
+    if (paid) {
+        TellMoneyNews(
+            fmt::format("Rent for Cabin {}: {} paid ${}", room.roomProperties.roomDisplayNumber, customerName, *paid));
+    }
 }
 
-void CustomerMovement::AssignRoom(Room& room, std::string_view furnitureRefusal) {
+std::optional<int> CustomerMovement::AssignRoom(Room& room, std::string_view furnitureRefusal) {
     if (!GameObjectiveManager::instance->currentObjective) {
         OnRejectRoomRequest();
-        return;
+        return std::nullopt;
     }
     if (const std::optional<std::string> refusal = ObjectiveRefusal(furnitureRefusal)) {
         Toast(*refusal);
-        return;
+        return std::nullopt;
     }
     assignedRoom = room;
-    room.AssignCustomer(customerVehicle->visit, *this, float(int(roomAllotDuration) + 1));
+    const int paid = room.AssignCustomer(customerVehicle->visit, *this, float(int(roomAllotDuration) + 1));
     CustomerManager::instance->OnAllotRoom();
     agent->agentType = GetAgentId(room.roomProperties.isOnTopFloor);
     Start(CheckIn());
+    return paid;
 }
 
 void CustomerMovement::AssignRoomReceptionist() {

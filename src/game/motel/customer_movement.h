@@ -80,7 +80,8 @@ private:
     void Go(CustomerStatus status, Vec3 point);
     void Halt();
     void ArriveInQueue();
-    void AssignRoom(Room& room, std::string_view furnitureRefusal);
+    /// The rent paid, or nothing when the room is not given.
+    std::optional<int> AssignRoom(Room& room, std::string_view furnitureRefusal);
     void ArriveInRoom();
     void ReportCheckInToTutorial();
     bool SendToLiftQueue();

@@ -289,7 +289,7 @@ void Room::CountDownDoubleEarning() {
 
 // A stay.
 
-void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration) {
+int Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration) {
     GameController& game = *GameController::instance;
     const bool isDoubled = doubleEarning.IsRunning() || Reception::instance->IsDoubleRent();
     const int charge = int(GetPerDayRoomRent() * CheckInFactor()) * (isDoubled ? 2 : 1);
@@ -316,6 +316,7 @@ void Room::AssignCustomer(const Visit& visit, CustomerMovement& customer, float 
         isServedToContestCustomer = true;
         ReportChallenge("CT_0");
     }
+    return charge;
 }
 
 void Room::CustomerEntersRoom() {

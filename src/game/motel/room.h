@@ -125,8 +125,8 @@ public:
 
     // A stay.
 
-    /// Checks the guest in and takes the rent. `stayTimeDuration` counts half days.
-    void AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration);
+    /// Checks the guest in and takes the rent, which it returns. `stayTimeDuration` counts half days.
+    int AssignCustomer(const Visit& visit, CustomerMovement& customer, float stayTimeDuration);
     /// Shuts and locks the door behind a guest or a cleaner.
     void CustomerEntersRoom();
     void CustomerLeaveRoom();
