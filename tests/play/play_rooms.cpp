@@ -3,6 +3,9 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "content/kit/plots.h"
 #include "engine/data/assets.h"
 #include "engine/render/mesh_renderer.h"
@@ -868,6 +871,36 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
         player.Reads(fmt::format("Rent for Room {}: {} paid ${}", room.roomProperties.roomDisplayNumber, guest, paid)))
         << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
     player.Picture("rooms_full_motel_guest_pays");
+}
+
+TEST(PlayRoomsOnDesert, AGuestKeepsTheNameThatTheyCheckedInUnderThroughTheirStayShoppingIncluded) {
+    Player player = GrownGame("Desert", WithoutInterstitials());
+    // The name that each guest in a room checked in under, as the card and the money line told it.
+    std::map<const CustomerMovement*, std::string> checkedInAs;
+    std::set<const CustomerMovement*> shopping;
+    int shoppingTrips = 0;
+    player.Eventually(
+        [&] {
+            for (const Ref<CustomerMovement>& guest : CustomerManager::instance->customersList) {
+                if (!guest->assignedRoom || guest->customerStatus == CustomerStatus::Leaving) {
+                    checkedInAs.erase(guest.Get());
+                    continue;
+                }
+                if (guest->isAssignedToShop && shopping.insert(guest.Get()).second) {
+                    ++shoppingTrips;
+                } else if (!guest->isAssignedToShop) {
+                    shopping.erase(guest.Get());
+                }
+                const auto [known, isNew] = checkedInAs.emplace(guest.Get(), guest->customerName);
+                if (!isNew && guest->customerName != known->second) {
+                    ADD_FAILURE() << known->second << " is called " << guest->customerName << " now";
+                    known->second = guest->customerName;
+                }
+            }
+            return false;
+        },
+        30 * 60);
+    EXPECT_GT(shoppingTrips, 5) << "the guests are to go shopping meanwhile";
 }
 
 TEST(PlayRoomsOnDesert, TheGuestCardSaysWhatTheReceptionistDidWithTheGuestBefore) {
