@@ -18,6 +18,7 @@
 #include "game/leisure/gym_customer_manager.h"
 #include "game/leisure/gym_machine.h"
 #include "game/leisure/gym_manager.h"
+#include "game/leisure/gym_receptionist.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_clean_cloth_rack.h"
 #include "game/leisure/laundary_customer.h"
@@ -535,14 +536,16 @@ TEST(PlayLeisure, TheGymCountersPanelSaysOnTheWayOnlyWhileTheNextCustomerWalksUp
     const CounterQueue& queue = GymCustomerManager::instance->counterQueue;
     const auto holder = [&](size_t slot) { return queue.slots.at(slot).queCustomerRef.As<GymCustomer>(); };
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    // At the counter first: a machine free as the player walks up may be taken by the time that they are there.
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel", 3);
     player.WaitUntil(
         "a customer at the counter with a machine free for them, and the next in line behind",
         [&] {
             return holder(0) && holder(0)->IsAtCounter() && GymMachineManager::instance->GetFreeMachine(*holder(0)) &&
-                   holder(1) && holder(1)->customerStatus == GymCustomerStatus::InQueue;
+                   holder(1) && holder(1)->customerStatus == GymCustomerStatus::InQueue &&
+                   player.Sees("GymReceptionPanel/Accept");
         },
         300);
-    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel/Accept", 3);
     const Ref<GymCustomer> letIn = holder(0);
     player.Press("GymReceptionPanel/Accept").Frames(1);
 
@@ -921,6 +924,48 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
             EXPECT_FALSE(player.Reads("Put your bucket down")) << "the washer asks for the bucket that the line keeps";
         }
     }
+}
+
+/// The player who takes over the gym's counter has its receptionist make way along the back of the desk, never
+/// stepping out in front of it, where the customers and the player stand, and come back the same way once the player
+/// leaves.
+TEST_P(PlayLeisureStaffed, TheGymReceptionistMakesWayBehindTheDeskForThePlayer) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice(player).Settle();
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Gym").Wait(1);
+    const Ref<GymReceptionist> receptionist = GymCustomerManager::instance->receptionist;
+    ASSERT_TRUE(receptionist);
+    const auto isAtCounter = [&] {
+        return receptionist->employeestate == Employeestate::Waiting ||
+               receptionist->employeestate == Employeestate::Serving;
+    };
+    player.WaitUntil("the receptionist at the counter", isAtCounter, 60);
+    // The desk's front faces the customers; the furthest that the receptionist comes towards them on the way.
+    const Object& desk = player.Find("Gym/ReceptionDesk");
+    float furthest = -1;
+    const auto watch = [&] { furthest = std::max(furthest, desk.ToLocal(receptionist->Position()).z); };
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel", 3);
+    player.WaitUntil(
+        "the receptionist has made way",
+        [&] {
+            watch();
+            return receptionist->employeestate == Employeestate::Rest;
+        },
+        20);
+    EXPECT_LT(furthest, 0) << "the receptionist walks out in front of the desk";
+    const CounterQueue& queue = GymCustomerManager::instance->counterQueue;
+    EXPECT_GT(Distance(queue.slots.at(0).queuePoint->Position(), receptionist->Position()), 1.5f)
+        << "the receptionist stands by the customer at the counter";
+    player.Picture(MapPicture("gym_receptionist_makes_way"));
+    player.Press("GymReceptionPanel/Leave");
+    player.WaitUntil(
+        "the receptionist is back at the counter",
+        [&] {
+            watch();
+            return isAtCounter();
+        },
+        20);
+    EXPECT_LT(furthest, 0) << "the receptionist walks back round the front of the desk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

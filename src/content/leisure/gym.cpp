@@ -149,6 +149,8 @@ void AddReception(MapSite& map, GymManager& gym, Object& building) {
     // Unseen, it keeps the player out from behind a counter at work, and lets the aim through to the counter.
     gym.receptionObstacle->SetLayer(layers::kIgnoreRay);
     gym.receptionObstacle->SetActive(false);
+    // Past the counter's end, behind it, clear of the counter and the wall.
+    gym.receptionAside = kit::Point(building, "ReceptionAside", kDesk.At(Spot{{-1.7f, 0, -0.8f}}));
 
     SetWorkerClass(map, EmployeeType::GymReceptionist, [](Object& figure) { figure.Add<GymReceptionist>(); });
     gym.gymCustomerManager->ReceptionistRV = AddWorkplace(map, building, EmployeeType::GymReceptionist,

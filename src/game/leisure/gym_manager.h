@@ -28,6 +28,9 @@ public:
     Ref<GymCustomerManager> gymCustomerManager;
     /// Shown while the receptionist stands at the counter.
     Ref<Object> receptionObstacle;
+    /// Behind the counter, off its end: where the receptionist steps aside to while the player serves, along the back
+    /// of the counter, out of the customers' way at its front.
+    Ref<Object> receptionAside;
     /// The reception's computer, where the player serves.
     Ref<Object> receptionComputer;
     std::vector<Ref<Object>> askingGymCustomers;

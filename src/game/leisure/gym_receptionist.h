@@ -20,9 +20,14 @@ protected:
     void LookForWork() override;
     void DoServingStep() override;
     void MoveToRestingPlace() override;
+    void MoveToWorkPlace() override;
 
 private:
     void ShowObstacle(bool shown) const;
+    /// On the line along the counter's back, between its post and the place aside.
+    bool IsBehindTheCounter() const;
+    /// Walks straight towards the point, as along the back of the counter where no way is laid; true once there.
+    bool StepTowards(Vec3 point);
 
     Ref<GymCustomer> currentCustomerAtCounter;
 };
