@@ -803,6 +803,80 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
 
 namespace {
 
+/// Where a car's roof lies, in its own space: the faces that face up in the top fifth of its height.
+Bounds RoofOf(const CarWasherVehicle& car) {
+    const Mesh& mesh = *car.Get<MeshRenderer>()->mesh;
+    const Bounds whole = mesh.GetBounds();
+    Bounds roof{Vec3{1e9f}, Vec3{-1e9f}};
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 b = mesh.vertices[mesh.indices[i + 1]].position;
+        const Vec3 c = mesh.vertices[mesh.indices[i + 2]].position;
+        const Vec3 normal = Cross(b - a, c - a);
+        const Vec3 middle = (a + b + c) / 3.0f;
+        if (normal.y > std::abs(normal.x) && normal.y > std::abs(normal.z) &&
+            middle.y >= whole.min.y + 0.8f * whole.Size().y) {
+            roof.min = glm::min(roof.min, glm::min(a, glm::min(b, c)));
+            roof.max = glm::max(roof.max, glm::max(a, glm::max(b, c)));
+        }
+    }
+    return roof;
+}
+
+} // namespace
+
+/// Every bit of a roof that counts is reached from the floor: a player who never leaves it sprays each model's roof
+/// from its sides and its ends and leaves no dirt on it, whatever stands on it.
+TEST(PlayFuelWash, EveryModelsRoofIsWashedFromTheFloor) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun).Click();
+    ASSERT_TRUE(gun.gunPicked);
+    std::set<int> models;
+    for (int served = 0; served < 4; ++served) {
+        player.WaitUntil(
+            "a car stands in the bay", [&] { return wash.GetCarInShed(0) && !wash.GetCarInShed(0)->isCompleted; }, 120);
+        CarWasherVehicle& car = *wash.GetCarInShed(0);
+        SCOPED_TRACE(car.GetObject().name);
+        models.insert(car.vehicleId);
+        const Object& body = car.GetObject();
+        const Bounds roof = RoofOf(car);
+        ASSERT_GT(RoofDirt(car), 0.3f) << "the roof comes dirty";
+        const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
+        // Half a metre off each side, at the roof's front and back, and off each end; across the roof and along it.
+        const float side = whole.max.x + 0.5f;
+        const float front = roof.max.z - 0.3f;
+        const float back = roof.min.z + 0.3f;
+        const Vec3 stands[] = {{side, 0, front},           {side, 0, back},
+                               {-side, 0, back},           {-side, 0, front},
+                               {0, 0, whole.max.z + 0.6f}, {0, 0, whole.min.z - 0.6f}};
+        player.KeyDown(Key::E);
+        for (const Vec3& stand : stands) {
+            player.WalkTo(body.ToWorld(stand), 0.3f);
+            ASSERT_NEAR(player.Position().y, body.Position().y, 0.1f) << "on the floor";
+            for (float along = roof.min.z; along <= roof.max.z + 0.01f; along += 0.3f) {
+                for (float across = roof.min.x; across <= roof.max.x + 0.01f; across += 0.3f) {
+                    player.AimAt(body.ToWorld({across, roof.min.y, along})).Wait(0.1f);
+                }
+            }
+        }
+        player.KeyUp(Key::E);
+        ASSERT_FALSE(car.isCompleted) << "the roof alone does not wash the car";
+        const std::optional<CarPartAreas::Dirt> left = car.DirtLeft();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->area[size_t(CarPart::Roof)], 0)
+            << "left on the roof about " << left->middle[size_t(CarPart::Roof)].x << ", "
+            << left->middle[size_t(CarPart::Roof)].y << ", " << left->middle[size_t(CarPart::Roof)].z;
+        player.Picture(fmt::format("wash_roof_from_the_floor_{}", car.vehicleId));
+        player.KeyDown(Key::E);
+        SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+        player.KeyUp(Key::E);
+        ASSERT_TRUE(car.isCompleted);
+    }
+    EXPECT_EQ(models.size(), 4u) << "every model";
+}
+
 /// The share of what the player sees of a car that shows dirt, by area: its mask read as the screen reads it, smoothed
 /// between texels, over every face but those underneath.
 float DrawnDirt(const CarWasherVehicle& car) {

@@ -449,9 +449,11 @@ void AddGun(Object& bay, CarWashShed& shed, int index) {
     MakeCarriable(gun, "water_gun");
     gun.canPlaceDynamically = false;
     gun.interactsWhileHeld = true;
-    gun.camChildScale = 1.3f;
-    // Held up at the shoulder, the nozzle is above a car's roof, which it reaches from the ground.
-    gun.pickedPosition = {0.25f, -0.14f, 0.5f};
+    // Held up at the shoulder, close in front of the eyes: aimed down at a car's roof from beside it, the nozzle is
+    // above the roof, so that the water reaches it from the floor. Held out further, the nozzle sank below the roof as
+    // the aim went down to it.
+    gun.camChildScale = 0.45f;
+    gun.pickedPosition = {0.22f, 0.12f, -0.43f};
     gun.gunNozelPoint = holder;
     gun.waterGunIndex = index;
     gun.gunShedIndex = index;
