@@ -877,6 +877,8 @@ TEST(PlayFuelWash, EveryModelsRoofIsWashedFromTheFloor) {
     EXPECT_EQ(models.size(), 4u) << "every model";
 }
 
+namespace {
+
 /// The share of what the player sees of a car that shows dirt, by area: its mask read as the screen reads it, smoothed
 /// between texels, over every face but those underneath.
 float DrawnDirt(const CarWasherVehicle& car) {
@@ -1315,16 +1317,35 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     player.Wait(30);
     EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
 
-    // Back at the car wash, the card outside the bays leads to the car, and says that no washer works in its bay: the
-    // washer of the next bay is not its own.
+    // Back at the car wash, the card outside the bays leads to the car, and says that it is the player's, how far they
+    // washed it, and that no washer works in its bay: the washer of the next bay is not its own, and the figure by the
+    // bay's back wall is one to hire, which would wash it.
     player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Car Wash").Wait(1);
-    const std::string waits = fmt::format(
-        fmt::runtime(Translate("A car waits in Wash Bay {}, where no car washer works: walk in to wash it")), kBay + 1);
+    const int share = car.CleanPercentShown();
+    ASSERT_GT(share, 0);
+    const Ref<Object> forHire = wash.carWashShed[kBay].WasherEmployeeRV;
+    ASSERT_TRUE(forHire && forHire->IsActive()) << "a washer is offered for hire in the bay";
+    const std::string waits =
+        fmt::format(
+            fmt::runtime(Translate(
+                "Your car waits in Wash Bay {} at Clean {}%, as no car washer works there: walk in to finish it")),
+            kBay + 1, share) +
+        ". " + Translate("Or hire the washerman by its back wall to wash it");
     player.WaitUntil(
-        "the card says that the car waits in a bay where no washer works", [&] { return player.Reads(waits); }, 30);
+        "the card says that the player's car waits in a bay where no washer works",
+        [&] { return Stranger::AreaLine() == waits; }, 30);
     const Ref<Object> ledTo = GameTutorialManager::instance->guide->PointedObject();
     EXPECT_TRUE(ledTo && ledTo->IsWithin(body)) << (ledTo ? ledTo->Path() : "nothing");
     player.Picture("wash_car_waits_in_a_bay_without_a_washer");
+
+    // In the bay, its line says how far the car has come; the figure by the back wall says that it is for hire.
+    player.WalkTo(body.ToWorld({1.9f, 0, -1.6f}), 0.4f).Wait(0.5f);
+    EXPECT_EQ(Stranger::AreaLine(), fmt::format("{}: Clean {}%", Translate("Pick Gun To Wash The Car"), share));
+    player.AimAt(forHire->Find("Candidate")->Position() + kUp * 1.2f + body.ToWorld({1, 0, 0}) - body.Position())
+        .Wait(0.5f);
+    EXPECT_EQ(player.TextOf(*forHire->Find("Offer/Card/Title")), Translate("Washerman for hire"))
+        << "its plate says that it is for hire";
+    player.Picture("wash_washer_for_hire_in_the_bay");
 }
 
 /// While the player sprays a car of their own, the washer's cars in the next bay pay in silence: their news would cover

@@ -32,6 +32,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/localization.h"
 #include "game/fuel_wash/car_wash_offers.h"
 #include "game/fuel_wash/car_wash_staff.h"
 #include "game/fuel_wash/car_washer_manager.h"
@@ -560,6 +561,12 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
                                           .entrance = {{0, 0, kBayBack + 1.2f}, 180},
                                           .station = station,
                                           .unlocked = false});
+    // In the bay that it would work, in its uniform, a figure offered for hire passed for the bay's washer: its plate
+    // says that it is for hire.
+    if (const Ref<Object> title = shed.WasherEmployeeRV->Find("Offer/Card/Title")) {
+        Localize(title->Get<Text>(),
+                 plan.type == CarWasherType::Automatic ? "Operator for hire" : "Washerman for hire");
+    }
 }
 
 void BuildBays(Object& plotObject, const Plot& plot) {

@@ -87,6 +87,28 @@ void CarWasherManager::TellThePlayersBay() {
     }
 }
 
+std::string CarWasherManager::WaitingCarLine(const CarWashShed& shed) const {
+    if (shed.carWashShedEmp || shed.washerType != CarWasherType::Manual) {
+        return Translate("A car waits in this bay: walk in to wash it");
+    }
+    // A washer standing in the next bay is not this bay's: the line says which bay has none. A car that the player
+    // began is theirs to finish, however long they stay away: nobody else washes a bay's cars but its own washer.
+    const Ref<CarWasherVehicle> car = GetCarInShed(shed.shedId);
+    std::string line =
+        car && car->CleanPercentShown() > 0
+            ? fmt::format(fmt::runtime(Translate("Your car waits in Wash Bay {} at Clean {}%, as no car washer works "
+                                                 "there: walk in to finish it")),
+                          shed.shedId + 1, car->CleanPercentShown())
+            : fmt::format(
+                  fmt::runtime(Translate("A car waits in Wash Bay {}, where no car washer works: walk in to wash it")),
+                  shed.shedId + 1);
+    // The figure by its back wall is one to hire, not the bay's washer.
+    if (shed.WasherEmployeeRV && shed.WasherEmployeeRV->IsActive()) {
+        line += ". " + Translate("Or hire the washerman by its back wall to wash it");
+    }
+    return line;
+}
+
 void CarWasherManager::LeadToAWaitingCar() {
     const Ref<Camera> eye = Camera::Main();
     const bool isNear = eye && Distance(Flat(eye->Position()), Flat(GetObject().Position())) < kNearbyMetres;
@@ -103,14 +125,7 @@ void CarWasherManager::LeadToAWaitingCar() {
                        GameController::instance->gameData.carwasherOpenStatus;
     UIController& hud = *UIController::instance;
     if (leads) {
-        // A washer standing in the next bay is not this bay's: the line says which bay has none.
-        const bool hasNoWasher = !waitingIn->carWashShedEmp && waitingIn->washerType == CarWasherType::Manual;
-        const std::string line =
-            hasNoWasher ? fmt::format(fmt::runtime(Translate(
-                                          "A car waits in Wash Bay {}, where no car washer works: walk in to wash it")),
-                                      waitingIn->shedId + 1)
-                        : Translate("A car waits in this bay: walk in to wash it");
-        hud.UpdateGameProgressText(true, line, waiting);
+        hud.UpdateGameProgressText(true, WaitingCarLine(*waitingIn), waiting);
     } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
         // Only its own card: another that has come up since stays.
         hud.DisableProgressBar();
@@ -264,6 +279,10 @@ std::string CarWasherManager::Guidance(int index) const {
     }
     if (firstTime && shed.washerGun) {
         shed.washerGun->EnableOutline(true);
+    }
+    // A car begun and left waits at its share: the line says how far it has come, as it did while the gun was in hand.
+    if (served->CleanPercentShown() > 0) {
+        return fmt::format("{}: Clean {}%", Translate("Pick Gun To Wash The Car"), served->CleanPercentShown());
     }
     return "Pick Gun To Wash The Car";
 }

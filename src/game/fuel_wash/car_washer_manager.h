@@ -185,6 +185,9 @@ private:
     /// A bay other than this one where a car waits for the player: first one where nobody works, then one whose worker
     /// has not yet taken its gun; none if there is none.
     const CarWashShed* BayWhereACarWaits(int except) const;
+    /// What the card outside the bays says of a bay where a car waits: in one where nobody works, which bay, how far
+    /// the player has washed the car, and the washer offered for hire there.
+    std::string WaitingCarLine(const CarWashShed& shed) const;
     /// What the way into such a bay leads to: its machine's lever by the mouth, or its car.
     Ref<Object> WayInto(const CarWashShed& shed) const;
     /// A car that the player began to wash waits for them while they hold its bay's gun; one whose gun they have put
