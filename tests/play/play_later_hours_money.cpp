@@ -23,7 +23,6 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
-#include "game/ui/pop_up_queue.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
@@ -71,8 +70,6 @@ struct Change {
     std::string doing;
     /// The words that told of it.
     bool isTold = false;
-    /// It came while a dialog was up, under which its news waits until the dialog has gone.
-    bool isUnderADialog = false;
 };
 
 /// A piece of news that names an amount of money, from when it showed to when it went.
@@ -87,15 +84,15 @@ struct Told {
     std::string doing;
     /// The change that it told of.
     bool hasReachedTheCash = false;
-    /// When a dialog was last up before it showed.
-    float dialogAt = -1;
 };
 
 /// The amount that a line of money news names, as a change of the cash; none for a line that names none.
 std::optional<int> AmountOf(const std::string& news) {
     static const std::regex kAmount(R"(\$([0-9][0-9,]*))");
     std::smatch match;
-    if (!std::regex_search(news, match, kAmount)) {
+    // What thieves still carry stands on the line while they carry it: it tells of no change of the cash, but of the
+    // theft's money at stake.
+    if (news.find(" of yours") != std::string::npos || !std::regex_search(news, match, kAmount)) {
         return std::nullopt;
     }
     std::string digits = match[1].str();
@@ -189,10 +186,8 @@ private:
     /// The change not yet told of that the news tells of, by this amount, about when it came up.
     Change* ChangeOf(const Told& news, int amount) {
         for (Change& change : changes) {
-            // News of a change under a dialog shows as the dialog goes.
-            const bool isAtItsMoment = std::abs(change.at - news.from) <= kSameMoment ||
-                                       (change.isUnderADialog && change.at <= news.from &&
-                                        news.from - news.dialogAt <= kSameMoment && news.dialogAt >= change.at);
+            // News is told as the cash changes, whatever dialog stands then.
+            const bool isAtItsMoment = std::abs(change.at - news.from) <= kSameMoment;
             if (!change.isTold && isAtItsMoment && std::abs(change.amount - amount) < kFewSales &&
                 (change.amount < 0) == (amount < 0)) {
                 return &change;
@@ -206,12 +201,8 @@ private:
             return;
         }
         const float now = Time::Now();
-        const bool isDialogUp = PopUpQueue::IsCardUp();
-        if (isDialogUp) {
-            lastDialogAt = now;
-        }
         if (const int after = Cash(); after != cash) {
-            changes.push_back({now, after - cash, after, doing, false, isDialogUp});
+            changes.push_back({now, after - cash, after, doing});
             cash = after;
             NotePanels(now);
         }
@@ -227,7 +218,7 @@ private:
         for (const auto& [news, line] : lines) {
             if (!std::ranges::any_of(shown, [&](const Told* piece) { return piece->words == news; })) {
                 if (const std::optional<int> amount = AmountOf(news)) {
-                    told.push_back({news, *amount, now, now, 0, doing, false, lastDialogAt});
+                    told.push_back({news, *amount, now, now, 0, doing});
                     TakePicture(news);
                 }
             }
@@ -270,8 +261,6 @@ private:
     Player& player;
     int cash;
     float lastLook = 0;
-    /// When a dialog was last seen up.
-    float lastDialogAt = -1;
     std::vector<Told*> shown;
     std::set<std::string> pictured;
 };

@@ -17,7 +17,13 @@
 #include "game/business/business.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization_manager.h"
 #include "game/core/notices.h"
+#include "game/goods/hands.h"
+#include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/laundary_bucket.h"
+#include "game/leisure/laundary_machines.h"
+#include "game/leisure/laundary_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/retail/store_records.h"
@@ -434,16 +440,24 @@ private:
         }
         // Each piece of news comes under those before it, which go in the order they came: what is new is what follows
         // the longest run of the lines shown before that this one begins with.
-        std::vector<std::string> lines = shown.empty() ? std::vector<std::string>{} : Split(shown, '\n');
-        const std::vector<std::string> before = last.empty() ? std::vector<std::string>{} : Split(last, '\n');
+        static const std::regex kLost(R"(^\$(\d+) is Stolen! You have lost money to the thief\.$)");
+        static const std::regex kBack(
+            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
+        // Only the news of a theft or a recovery comes and goes; what the thieves carry stands above it, and changes.
+        const auto pieces = [](const std::string& text) {
+            std::vector<std::string> kept = text.empty() ? std::vector<std::string>{} : Split(text, '\n');
+            std::erase_if(kept, [](const std::string& news) {
+                return !std::regex_match(news, kLost) && !std::regex_match(news, kBack);
+            });
+            return kept;
+        };
+        std::vector<std::string> lines = pieces(shown);
+        const std::vector<std::string> before = pieces(last);
         last = shown;
         size_t kept = std::min(before.size(), lines.size());
         while (kept > 0 && !std::equal(before.end() - long(kept), before.end(), lines.begin())) {
             --kept;
         }
-        static const std::regex kLost(R"(^\$(\d+) is Stolen! You have lost money to the thief\.$)");
-        static const std::regex kBack(
-            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
         for (const std::string& news : std::span(lines).subspan(kept)) {
             std::smatch match;
             if (std::regex_match(news, match, kLost)) {
@@ -579,7 +593,7 @@ TEST(PlayStaff, OnTheGrownShipEachTheftAndRecoveryIsToldOnceAsTheCashChanges) {
     Player player = GrownGame("Beach", options, true);
     Novice(player).Settle();
     TheifManager& thieves = *TheifManager::instance;
-    // A voyage's reward may come up as the ship arrives, and the news waits under it until it is closed.
+    // A voyage's reward may come up as the ship arrives, and the player closes it to go on.
     const auto closeTheReward = [&] {
         if (player.Sees("RewardPanel")) {
             player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
@@ -591,8 +605,8 @@ TEST(PlayStaff, OnTheGrownShipEachTheftAndRecoveryIsToldOnceAsTheCashChanges) {
     closeTheReward();
     player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
     EXPECT_TRUE(
-        player.Reads("Thieves Gang Alert! They rob the first business they reach: stop them before the timer "
-                     "runs out."));
+        player.Reads("Thieves Gang Alert! They rob the first business they reach and make off with the money when "
+                     "the timer runs out: stop them to win it back."));
     player.Picture("staff_gang_alert_on_the_ship");
     closeTheReward();
     const Ref<Object> guard = UIController::instance->thiefBusterBtn;
@@ -661,6 +675,145 @@ TEST(PlayStaff, TheThievesNewsIsReadWhateverComesWithIt) {
     EXPECT_EQ(player.TextOf("MoneyNews"), "Thief Alert!");
     player.Wait(2.8f);
     EXPECT_TRUE(player.Reads("Thief Alert!"));
+}
+
+/// The cash that the line of money news reads as the thieves', as it is on the screen: none while it reads none.
+int CarriedAsRead(const Player& player) {
+    static const std::regex kCarried(R"(mak(?:es?|ing) off with \$(\d+) of yours)");
+    for (const std::string& text : player.ScreenTexts()) {
+        std::smatch match;
+        if (std::regex_search(text, match, kCarried)) {
+            return std::stoi(match[1].str());
+        }
+    }
+    return 0;
+}
+
+// On the grown ship the player waits with a bucket at a busy washer as a gang robs, and looks away at the travel
+// panel and the pause panel. Each theft is told as the cash changes, over the travel panel too, and what the thieves
+// carry is read as long as they carry it, a gang's thefts of one moment at once: a player who looked away as a theft
+// was told reads it still. Under the pause panel the news waits, and is read with the rest of its time after.
+TEST(PlayStaff, AtABusyWasherOnTheShipWhatTheThievesTookIsReadAsLongAsTheyCarryIt) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    TheifManager& thieves = *TheifManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    Ref<LaundaryBucket> load;
+    player.WaitUntil(
+        "a bucket waits on the counter",
+        [&] {
+            for (const Ref<LaundaryBucket>& bucket : laundry.laundaryBuckets) {
+                if (bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef) {
+                    load = bucket;
+                }
+            }
+            return bool(load);
+        },
+        120);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    const auto washer = std::ranges::find_if(laundry.laundaryMachines, &LaundaryMachines::IsWasher);
+    ASSERT_NE(washer, laundry.laundaryMachines.end());
+    player.WalkTo(**washer).Wait(0.3f);
+
+    // From half a second after what they carry changes, the screen reads it, but under the pause panel.
+    std::vector<std::string> untold;
+    int carriedBefore = 0;
+    float changedAt = 0;
+    player.GetOptions().afterFrame = [&] {
+        if (!TheifManager::instance || !thieves.startRobberyTimer) {
+            return;
+        }
+        const int carried = thieves.CashOnTheRun();
+        if (carried != std::exchange(carriedBefore, carried)) {
+            changedAt = Time::Now();
+        }
+        if (Time::Now() - changedAt > 0.5f && !player.Sees("PausePanel") && CarriedAsRead(player) != carried) {
+            untold.push_back(fmt::format("at {:.1f} s the thieves carry ${} where the screen reads ${}", Time::Now(),
+                                         carried, CarriedAsRead(player)));
+        }
+    };
+    player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    if (player.Sees("RewardPanel")) {
+        player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
+    }
+    player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);
+    Ref<Theifcontroller> robber;
+    player.WaitUntil(
+        "a thief steals",
+        [&] {
+            for (const Ref<Theifcontroller>& thief : thieves.totalThiefsSpawned) {
+                robber = thief->AmountStolen() > 0 ? thief : robber;
+            }
+            return bool(robber);
+        },
+        120);
+    const std::string theft = fmt::format("${} is Stolen! You have lost money to the thief.", robber->AmountStolen());
+    player.Wait(0.5f);
+    ASSERT_TRUE(player.Sees("FastTravelPanel"));
+    EXPECT_TRUE(player.Reads(theft)) << "the theft is told over the travel panel";
+    player.Picture("staff_theft_over_the_travel_panel");
+    player.Tap(Key::Escape).Wait(0.3f);
+    ASSERT_FALSE(player.Sees("FastTravelPanel"));
+
+    // Paused, the news waits; it is read again as the game goes on.
+    ASSERT_TRUE(player.Reads(theft));
+    player.Press("PauseButton").Frames(10);
+    EXPECT_FALSE(player.Reads(theft)) << "nothing lies over the pause panel";
+    player.Press("PausePanel/Resume").Frames(10);
+    EXPECT_TRUE(player.Reads(theft)) << "the theft is read after the pause";
+
+    player.WalkTo(**washer).Wait(0.3f);
+    player.Picture("staff_what_the_thieves_carry_at_the_washer");
+    player.WaitUntil(
+        "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 300);
+    EXPECT_EQ(CarriedAsRead(player), 0) << "nothing is read as carried once the robbery is over";
+    EXPECT_TRUE(untold.empty()) << untold.size() << " frames, the first " << untold.front();
+}
+
+// On the motel the player presses the alert's button for a guard and comes back from its video to a theft: beside it
+// the line says that the thieves make off with the money when the timer runs out and that stopping them wins it back,
+// in each of the game's languages, as the alert said.
+TEST(PlayStaff, BesideATheftTheLineSaysWhatTheThievesTimerMeans) {
+    Player player = Begin(SaveWith(20000));
+    TheifManager& thieves = *TheifManager::instance;
+    player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    EXPECT_TRUE(
+        player.Reads("Thieves Gang Alert! They rob the first business they reach and make off with the money when the "
+                     "timer runs out: stop them to win it back."));
+    const Ref<Object> guard = UIController::instance->thiefBusterBtn;
+    ASSERT_TRUE(guard->IsActive());
+    player.Press(guard).Wait(7);
+    player.WaitUntil(
+        "a thief steals", [&] { return thieves.CashOnTheRun() > 0; }, 120);
+    player.Wait(0.5f);
+    const int carried = thieves.CashOnTheRun();
+    ASSERT_GT(carried, 0);
+    const bool isOne = std::ranges::count_if(thieves.totalThiefsSpawned, [](const Ref<Theifcontroller>& thief) {
+                           return thief->AmountStolen() > 0;
+                       }) == 1;
+    EXPECT_TRUE(player.Reads(
+        isOne ? fmt::format("A thief makes off with ${} of yours when the timer runs out: stop it to win it back.",
+                            carried)
+              : fmt::format("Thieves make off with ${} of yours when the timer runs out: stop them to win it back.",
+                            carried)))
+        << player.TextOf("MoneyLoss");
+    player.Picture("staff_the_timer_beside_a_theft");
+    // The same words in Spanish, and in Arabic, which reads from the right.
+    const std::string english = player.TextOf("MoneyLoss");
+    for (const int language : {1, 2}) {
+        LocalizationManager::instance->OnUpdateLocalization(language);
+        player.Frames(2);
+        const std::string shown = player.TextOf("MoneyLoss");
+        EXPECT_FALSE(shown.empty());
+        for (const std::string& line : Split(shown, '\n')) {
+            EXPECT_TRUE(line.find("of yours") == std::string::npos && line.find("Stolen!") == std::string::npos &&
+                        line.find("Alert!") == std::string::npos)
+                << "untranslated: " << line;
+        }
+    }
+    LocalizationManager::instance->OnUpdateLocalization(0);
 }
 
 TEST(PlayStaff, AStationInstallsCamerasForTwoVideos) {

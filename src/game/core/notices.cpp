@@ -5,6 +5,7 @@
 #include "game/core/sound_controller.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/ui/hud_messages.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -29,6 +30,12 @@ void TellMoneyBack(std::string_view news) {
 void TellMoneyLoss(std::string_view news) {
     if (UIController::instance) {
         UIController::instance->DisplayMoneyNews(news, MoneyWay::Out);
+    }
+}
+
+void StandMoneyLoss(std::string_view news) {
+    if (UIController::instance && UIController::instance->messages) {
+        UIController::instance->messages->StandMoneyNews(news);
     }
 }
 

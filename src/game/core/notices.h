@@ -16,6 +16,10 @@ void TellMoneyBack(std::string_view news);
 /// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss, and for six
 /// seconds, which a player busy at a pump or a till does not miss.
 void TellMoneyLoss(std::string_view news);
+/// Money still at stake after it went, such as what thieves carry off, told first on the line of money that went for as
+/// long as it is at stake, so that a player who looked away as it went reads it there. New words replace those before;
+/// empty words take it down.
+void StandMoneyLoss(std::string_view news);
 /// Counts one of this task toward the running objective.
 void ReportTask(std::string_view taskId);
 /// Whether the tutorial has taught this area, or this one task or step of it. Without a tutorial, all is taught.

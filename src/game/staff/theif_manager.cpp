@@ -29,9 +29,11 @@ constexpr float kRecoverOfferSeconds = 15;
 constexpr const char* kIntroShown = "showtheifintro";
 constexpr const char* kAwaitTutorial = "AwaitTutorial";
 constexpr std::string_view kThiefAlert =
-    "Thief Alert! It robs the first business it reaches: stop it before the timer runs out.";
+    "Thief Alert! It robs the first business it reaches and makes off with the "
+    "money when the timer runs out: stop it to win it back.";
 constexpr std::string_view kGangAlert =
-    "Thieves Gang Alert! They rob the first business they reach: stop them before the timer runs out.";
+    "Thieves Gang Alert! They rob the first business they reach and make off with "
+    "the money when the timer runs out: stop them to win it back.";
 
 int PlayerCash() {
     return GameController::instance->gameData.playerCash;
@@ -177,6 +179,9 @@ void TheifManager::CountRobberyDown() {
         robberyDuration -= Time::Delta();
         const int seconds = std::max(0, FloorToInt(robberyDuration));
         UIController::instance->theifTimer->text = fmt::format("{:02} : {:02}", seconds / 60, seconds % 60);
+        if (IsRobberyTimeUp()) {
+            TellCashOnTheRun();
+        }
     } else {
         HideRobberyTimer();
     }
@@ -196,6 +201,7 @@ void TheifManager::HideRobberyTimer() {
 
 void TheifManager::EndRobbery() {
     startRobberyTimer = false;
+    TellCashOnTheRun();
     ScheduleRobbery();
     HideRobberyTimer();
     if (totalRobberyAmount > 0) {
@@ -206,6 +212,27 @@ void TheifManager::EndRobbery() {
 
 void TheifManager::Tell(std::string_view news) {
     TellMoneyNews(news);
+}
+
+void TheifManager::TellCashOnTheRun() {
+    int carriers = 0;
+    for (const Ref<Theifcontroller>& thief : totalThiefsSpawned) {
+        carriers += thief && !thief->IsGone() && thief->AmountStolen() > 0 ? 1 : 0;
+    }
+    const int carried = CashOnTheRun();
+    if (!startRobberyTimer || carried <= 0) {
+        StandMoneyLoss("");
+        return;
+    }
+    // Once the time is up they head for the exits, and may still be stopped on the way.
+    const bool one = carriers == 1;
+    const std::string_view words =
+        !IsRobberyTimeUp()
+            ? (one ? "A thief makes off with ${} of yours when the timer runs out: stop it to win it back."
+                   : "Thieves make off with ${} of yours when the timer runs out: stop them to win it back.")
+            : (one ? "A thief is making off with ${} of yours: stop it to win it back."
+                   : "Thieves are making off with ${} of yours: stop them to win it back.");
+    StandMoneyLoss(fmt::format(fmt::runtime(words), carried));
 }
 
 void TheifManager::TheftMoneyRecoverSuccess() {
@@ -253,6 +280,7 @@ void TheifManager::AssignTheifToGuard(GuardController& guard) {
 void TheifManager::OnThiefGone(Theifcontroller& thief, int cashEscaped) {
     std::erase(totalThiefsSpawned, Ref<Theifcontroller>(thief));
     totalRobberyAmount += cashEscaped;
+    TellCashOnTheRun();
     UpdateGuardCount();
     SecurityGuardManager::instance->AssignNearestThiefWithDelay();
 }

@@ -102,6 +102,9 @@ public:
     /// Tells the player what the thieves do, from the alert on, on the line of money news: no toast takes it, so that
     /// the warning stays its full time at a busy counter, and a theft and a recovery at one moment are both read.
     void Tell(std::string_view news);
+    /// Keeps what the thieves carry told on the line of money news for as long as they carry it, with what the timer
+    /// means for it and that stopping them wins it back; a theft's own news is read once, and goes.
+    void TellCashOnTheRun();
 
     /// Gives back what escaped in the last robbery.
     void TheftMoneyRecoverSuccess();

@@ -97,6 +97,7 @@ void Theifcontroller::MoneyStolen() {
         ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
         TellMoneyLoss(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
+        TheifManager::instance->TellCashOnTheRun();
     }
 }
 

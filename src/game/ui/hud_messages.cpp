@@ -1,5 +1,7 @@
 #include "game/ui/hud_messages.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -11,7 +13,6 @@
 #include "game/core/game_controller.h"
 #include "game/core/localization.h"
 #include "game/player/player_interaction.h"
-#include "game/ui/pop_up_queue.h"
 #include "game/ui/slide.h"
 #include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
@@ -26,8 +27,6 @@ constexpr size_t kMoneyNewsLines = 3;
 /// often busy at a pump or a till when it goes, and a toast's three seconds pass unread.
 constexpr float kLossSeconds = 6;
 constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
-/// How often news held under a dialog looks whether the dialog has gone, in seconds.
-constexpr float kHeldLookSeconds = 0.25f;
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
@@ -86,16 +85,17 @@ void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way, bool asLong
     ShowMoneyNews(way);
 }
 
-void HudMessages::TurnOffMoneyNews() {
-    for (const MoneyWay way : {MoneyWay::In, MoneyWay::Out}) {
-        moneyNews.at(size_t(way)).clear();
-        ShowMoneyNews(way);
+void HudMessages::StandMoneyNews(std::string_view news) {
+    if (standing != news) {
+        standing = news;
+        ShowMoneyNews(MoneyWay::Out);
     }
 }
 
-void HudMessages::LookAgainAtMoneyNews() {
+void HudMessages::HideMoneyNews(bool hidden) {
+    isHidden = hidden;
     for (const MoneyWay way : {MoneyWay::In, MoneyWay::Out}) {
-        if (moneyNewsTexts.at(size_t(way)) && !moneyNews.at(size_t(way)).empty()) {
+        if (moneyNewsTexts.at(size_t(way))) {
             ShowMoneyNews(way);
         }
     }
@@ -107,22 +107,12 @@ void HudMessages::ShowMoneyNews(MoneyWay way) {
     const float now = Time::Now();
     const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
     CancelCalls(hide);
-    // Under a dialog, such as the voyage's reward, the news waits with its time standing still: over the dialog it
-    // would hide the dialog's words. It is read in full once the dialog has gone.
-    float& held = heldSince.at(size_t(way));
-    if (held >= 0) {
-        for (News& news : told) {
-            news.until += news.until > 0 ? now - held : 0;
-        }
-    }
-    held = PopUpQueue::IsCardUp() && !told.empty() ? now : -1;
-    if (held >= 0) {
+    std::erase_if(told, [now](const News& news) { return news.until > 0 && news.until <= now; });
+    // Under the pause panel the game's clock stands still, and the news with it.
+    if (isHidden) {
         BoxOf(line).SetActive(false);
-        After(
-            kHeldLookSeconds, [this, way] { ShowMoneyNews(way); }, hide);
         return;
     }
-    std::erase_if(told, [now](const News& news) { return news.until > 0 && news.until <= now; });
     // The pieces that wait for room on the line, as the fifth theft of a gang, start their time as they come up.
     const size_t shown = std::min(told.size(), kMoneyNewsLines);
     for (size_t i = 0; i < shown; ++i) {
@@ -130,20 +120,21 @@ void HudMessages::ShowMoneyNews(MoneyWay way) {
             told[i].until = now + told[i].seconds;
         }
     }
-    BoxOf(line).SetActive(shown > 0);
-    if (shown == 0) {
-        Localize(line, "");
-        return;
+    std::vector<std::string> lines;
+    if (way == MoneyWay::Out && !standing.empty()) {
+        lines.push_back(standing);
     }
-    std::string lines = told.front().english;
-    float firstToGo = told.front().until;
-    for (size_t i = 1; i < shown; ++i) {
-        lines += "\n" + told[i].english;
+    float firstToGo = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < shown; ++i) {
+        lines.push_back(told[i].english);
         firstToGo = std::min(firstToGo, told[i].until);
     }
-    Localize(line, lines);
-    After(
-        firstToGo - now, [this, way] { ShowMoneyNews(way); }, hide);
+    BoxOf(line).SetActive(!lines.empty());
+    Localize(line, fmt::format("{}", fmt::join(lines, "\n")));
+    if (shown > 0) {
+        After(
+            firstToGo - now, [this, way] { ShowMoneyNews(way); }, hide);
+    }
 }
 
 void UIController::DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type) {

@@ -49,11 +49,15 @@ public:
     /// Adds a piece of news to the line of money news that came in, or that went out, which no other toast writes
     /// over: each stays its full time, and one that finds the line full waits its turn.
     /// `asLongAsLoss` keeps it as long as news of money lost, whichever way it goes.
+    /// It is told at once, over whatever dialog or screen stands then, so that no change of the cash goes untold.
     void TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false);
-    /// Takes the lines of money news down at once.
-    void TurnOffMoneyNews();
-    /// Looks again whether the money news may show, as a dialog comes up over it.
-    void LookAgainAtMoneyNews();
+    /// Keeps news on the line of money that went for as long as it holds, first on the line and with no time of its
+    /// own, as what thieves still carry of the cash: the player who looked away as a theft was told reads it there
+    /// later. New words replace those before; empty words take it down.
+    void StandMoneyNews(std::string_view news);
+    /// Hides the lines of money news while the game stands still under the pause panel, over which they would stand
+    /// for good, and shows them again with the rest of their time once it goes on.
+    void HideMoneyNews(bool hidden);
 
     Ref<Text> instructionsText;
     /// The lines of money news, by MoneyWay: what came without a sale, as a recovery, in the colour of cash, and what
@@ -89,8 +93,9 @@ private:
         float until = 0;
     };
     std::array<std::deque<News>, 2> moneyNews;
-    /// Since when each way's news has waited under a dialog; none while it does not.
-    std::array<float, 2> heldSince{-1, -1};
+    /// The news that stands on the line of money that went; none while it is empty.
+    std::string standing;
+    bool isHidden = false;
 };
 
 /// Where a canvas in the world lies on the screen, while all of it is before the camera and near enough to be read.

@@ -76,9 +76,9 @@ Routine SystemPanels::FadeScreen(float from, float to, float seconds, float dela
 }
 
 void UIController::OnPressPause() {
-    // With time standing still, a toast would lie over the panel for good.
+    // With time standing still, a toast would lie over the panel for good. The money news waits, to be read after.
     messages->TurnOffInstruction();
-    messages->TurnOffMoneyNews();
+    messages->HideMoneyNews(true);
     systemPanels->pausePanel->SetActive(true);
     Time::SetScale(0);
     GameManager::instance->OnPressSettings();
@@ -94,6 +94,7 @@ void UIController::OnPressResume() {
     systemPanels->pausePanel->SetActive(false);
     GameManager::instance->OnCloseSetting();
     Time::SetScale(1);
+    messages->HideMoneyNews(false);
     GameManager::CallFireBase("OnResumePrs", "Setting");
 }
 

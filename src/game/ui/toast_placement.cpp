@@ -14,8 +14,6 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
 #include "game/core/localization_manager.h"
-#include "game/ui/hud_messages.h"
-#include "game/ui/ui_controller.h"
 
 namespace {
 
@@ -300,11 +298,6 @@ void KeptInSight::Forget() {
 void DialogCard::OnEnable() {
     Roster<DialogCard>::Join(this);
     ThisFrame::Forget();
-    // The money news already up waits under the dialog from now, rather than lie over its words.
-    const Ref<UIController> hud = UIController::instance;
-    if (shadesWhatIsUnder && hud && hud->messages) {
-        hud->messages->LookAgainAtMoneyNews();
-    }
 }
 
 void DialogCard::OnDisable() {
