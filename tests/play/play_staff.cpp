@@ -735,7 +735,18 @@ TEST(PlayStaff, AtABusyWasherOnTheShipWhatTheThievesTookIsReadAsLongAsTheyCarryI
         }
     };
     player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    // A voyage's reward that came up as the ship arrived has the alert over it, clear of its words but for the rim of
+    // its title.
     if (player.Sees("RewardPanel")) {
+        const Object& alert =
+            *UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::Out))->GetObject().Parent();
+        for (const Text* words : player.Find("RewardPanel").GetAllInChildren<Text>()) {
+            if (!words->text.empty() && words->GetObject().IsActiveInScene() && words->GetObject().name != "Title") {
+                EXPECT_FALSE(alert.Get<UiRect>()->ScreenRect().Overlaps(words->Get<UiRect>()->ScreenRect()))
+                    << "the alert lies over \"" << words->text << "\"";
+            }
+        }
+        player.Picture("staff_gang_alert_over_the_voyages_reward");
         player.WaitToSee("RewardPanel/Next", 3).Press("RewardPanel/Next").Wait(0.5f);
     }
     player.Tap(Key::M).WaitToSee("FastTravelPanel", 2);

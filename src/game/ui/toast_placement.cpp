@@ -493,7 +493,7 @@ void ClearOfDialogs::OnLateUpdate() {
     }
     // From the top of the window down, as they stand at home, each takes the nearest place up or down that is clear of
     // the cards and of the toasts before it; one that finds none keeps clear of the dialogs' cards and those toasts,
-    // then of those toasts alone, or else stays at home.
+    // then of those toasts alone where it covers least of the cards, or else stays at home.
     std::ranges::sort(toasts, [](const Standing& a, const Standing& b) { return a.home.max.y > b.home.max.y; });
     const float gap = kGap * Canvas::ScreenScale();
     const float edge = kEdge * Canvas::ScreenScale();
@@ -541,8 +541,37 @@ void ClearOfDialogs::OnLateUpdate() {
         const std::span<const Rect> placed = std::span(taken).subspan(cardCount);
         std::vector<Rect> firmAndPlaced = firm;
         firmAndPlaced.insert(firmAndPlaced.end(), placed.begin(), placed.end());
+        // With no room beside the cards, as over a dialog that is nearly as tall as the window, it stands clear of the
+        // toasts where it covers least of the cards: at an edge of the window, over a card's rim rather than its words.
+        const auto leastCovering = [&]() -> std::optional<float> {
+            std::vector<float> shifts{0, Screen::Size().y - edge - at.max.y, edge - at.min.y};
+            for (const Rect& other : firmAndPlaced) {
+                shifts.push_back(other.max.y + gap - at.min.y);
+                shifts.push_back(other.min.y - gap - at.max.y);
+            }
+            std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
+            std::optional<float> best;
+            float bestCovered = 0;
+            for (const float shift : shifts) {
+                const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
+                if (!isInside(moved) ||
+                    std::ranges::any_of(placed, [&](const Rect& other) { return moved.Overlaps(other); })) {
+                    continue;
+                }
+                float covered = 0;
+                for (const Rect& card : firm) {
+                    const Vec2 size = glm::max(glm::min(moved.max, card.max) - glm::max(moved.min, card.min), Vec2(0));
+                    covered += size.x * size.y;
+                }
+                if (!best || covered < bestCovered) {
+                    best = shift;
+                    bestCovered = covered;
+                }
+            }
+            return best;
+        };
         const float shift =
-            nearestClear(taken).value_or(nearestClear(firmAndPlaced).value_or(nearestClear(placed).value_or(0)));
+            nearestClear(taken).value_or(nearestClear(firmAndPlaced).value_or(leastCovering().value_or(0)));
         taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
         if (standing.toast == this) {
             rect.place.offset = home + Vec2(0, shift) / Canvas::ScreenScale();
