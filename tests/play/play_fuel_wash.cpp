@@ -1346,6 +1346,17 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     EXPECT_EQ(player.TextOf(*forHire->Find("Offer/Card/Title")), Translate("Washerman for hire"))
         << "its plate says that it is for hire";
     player.Picture("wash_washer_for_hire_in_the_bay");
+
+    // Hired for a video, as the card offers, the washer washes the car that the player left.
+    player.WalkTo(*forHire).AimAt(*forHire).Press("HireOffer/Watch").Wait(7);
+    ASSERT_TRUE(wash.carWashShed[kBay].carWashShedEmp) << "a washer works in the bay";
+    player.WalkTo(body.ToWorld({0, 0, -6}), 0.5f)
+        .WaitUntil(
+            "the washer washes the car that the player left", [&] { return wash.GetCarInShed(kBay).Get() != &car; },
+            120)
+        .Picture("wash_hired_washer_washes_the_car_left");
+    EXPECT_TRUE(car.isCompleted);
+    EXPECT_FALSE(gun.gunPicked);
 }
 
 /// While the player sprays a car of their own, the washer's cars in the next bay pay in silence: their news would cover
