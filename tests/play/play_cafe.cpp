@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
@@ -1001,6 +1002,80 @@ TEST(PlayCafe, ThePattiesThatAnOrderNeedsAreCookedAtTheGrillAsTheLineLeads) {
         EXPECT_NE(at, steps.end()) << "the line never says \"" << step
                                    << "\" in its turn: " << fmt::format("{}", fmt::join(steps, " | "));
     }
+}
+
+namespace {
+
+/// Near enough to a machine to use it.
+constexpr float kAtTheMachine = 1.8f;
+
+/// Walks as a person who knows only what the guide shows: toward the pointer over the place while it shows, else
+/// toward the marker, turning to the side where it stands at the window's edge. True once the crosshair is on the
+/// goal within reach; false when they stand stuck against something for a few seconds.
+bool FollowTheGuide(Player& player, const Object& goal, float seconds, const std::string& pictures) {
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const float start = Time::Now();
+    Vec3 last = player.Position();
+    float stuckSince = -1;
+    int shots = 0;
+    while (Time::Now() - start < seconds) {
+        if (Distance(Flat(player.Position()), Flat(goal.Position())) < kAtTheMachine) {
+            player.AimAt(goal.Position() + Vec3{0, 0.8f, 0}).Wait(0.3f);
+            const Ref<Object> aimed = player.Aimed();
+            return aimed && aimed->IsWithin(goal);
+        }
+        const Camera& camera = *Camera::Main();
+        const Vec2 middle = Screen::Size() / 2.0f;
+        if (guide.targetPointer->IsActiveInScene()) {
+            const Vec3 at = guide.targetPointer->Position();
+            player.AimAt(Vec3{at.x, camera.Position().y - 0.3f, at.z});
+        } else if (UiSystem::IsShown(guide.screenMarker->GetObject())) {
+            const Vec2 at = guide.screenMarker->ScreenRect().Center();
+            if (guide.screenMarkerPin->IsActiveInScene()) {
+                const Ray ray = camera.ScreenToRay(at);
+                const Vec3 ahead = ray.origin + Flat(ray.direction) * 5.0f;
+                player.AimAt(Vec3{ahead.x, camera.Position().y - 0.3f, ahead.z});
+            } else {
+                // At the side of the window, the way is that side; at its foot, behind.
+                const Vec2 off = at - middle;
+                player.Turn(std::abs(off.x) > std::abs(off.y) ? std::copysign(40.0f, off.x)
+                                                              : (off.y > 0 ? 150.0f : 0.0f));
+            }
+        }
+        if (shots < 12 && int(Time::Now() - start) >= shots * 3) {
+            player.Picture(fmt::format("{}_{:02}", pictures, shots++));
+        }
+        player.HoldKey(Key::W, 0.4f);
+        if (Distance(Flat(player.Position()), Flat(last)) > 0.15f) {
+            stuckSince = -1;
+        } else if (stuckSince < 0) {
+            stuckSince = Time::Now();
+        } else if (Time::Now() - stuckSince > 4) {
+            player.Picture(pictures + "_stuck");
+            return false;
+        }
+        last = player.Position();
+    }
+    return false;
+}
+
+} // namespace
+
+/// From the order counter, a player who follows only the line and the marker reaches the burger machine that the
+/// line names, and reads the same name on it: the grill beside it, whose display says to tap it to cook, is not it.
+TEST(PlayCafe, FromTheOrderCounterTheMarkerLeadsToTheMachineThatTheLineNames) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    TakeTheNextOrder(player);
+    player.Wait(0.5f);
+    const std::string line = ToLower(Stranger::AreaLine());
+    const Ref<Object> plate = machine.GetObject().Find("NamePlate");
+    ASSERT_TRUE(plate) << "the burger machine bears no name";
+    const std::string name = ToLower(plate->GetAllInChildren<Text>().at(0)->text);
+    EXPECT_NE(line.find(name), std::string::npos) << "the line \"" << line << "\" names no \"" << name << "\"";
+    EXPECT_TRUE(FollowTheGuide(player, machine.GetObject(), 40, "cafe_marker_to_machine"))
+        << "the marker leads elsewhere: the line says \"" << Stranger::AreaLine() << "\"";
+    player.Picture("cafe_led_to_the_burger_machine");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

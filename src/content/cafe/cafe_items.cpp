@@ -153,6 +153,11 @@ void BuildBurgerMachine(Object& object) {
     AddProductArea(machine, object, {0.64f, 0.91f, 0.12f}, {0.7f, 0.04f, 0.34f});
     AddStandPoints(machine, object, 0.85f);
     AddCamera(machine, object);
+    // Its name across its front, as the line names it, so that a player sent to the burger machine knows it from the
+    // grill beside it, whose display says to tap it to cook. Low on the machine, it keeps the guide's pointer over the
+    // machine, clear of the HUD's cards above, and stays out of the cooking view.
+    Object& plate = AddWorldCanvas(object, "NamePlate", {0, 0.3f, 0.386f}, {1.3f, 0.13f}, {0, 180, 0});
+    kit::Label(plate, "Name", "BURGER MACHINE", Place::Fill(), {.size = 24, .color = palette::kRed});
 }
 
 void BuildGrillMachine(Object& object) {
