@@ -1078,6 +1078,44 @@ TEST(PlayCafe, FromTheOrderCounterTheMarkerLeadsToTheMachineThatTheLineNames) {
     player.Picture("cafe_led_to_the_burger_machine");
 }
 
+/// The pay for a sale says whose it was: one that the waiter served says so, and the player's own names the order,
+/// on the money line too, where a bare "$14 is Added!" read as the pay for the order that the player was still to make.
+TEST(PlayCafe, ThePayForASaleSaysWhoseItWas) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    std::string waiters;
+    player.WaitUntil(
+        "the waiter serves somebody while the player's order waits",
+        [&] {
+            if (const std::string toast = player.Toast(); toast.find("is Added!") != std::string::npos) {
+                waiters = toast;
+            }
+            return !waiters.empty();
+        },
+        120);
+    EXPECT_TRUE(waiters.find("Your waiter served") != std::string::npos) << waiters;
+    EXPECT_TRUE(Cafe().IsPlayersOrder(*customer));
+
+    const Recipe& recipe = *Cafe().GetRecipe(customer->recipeID);
+    const std::string pay = fmt::format("${} is Added!", recipe.productSellingPrice);
+    bool isTold = false;
+    MakeAndCarry(player, machine, *customer);
+    player.WaitUntil(
+        "the customer takes the player's burger",
+        [&] {
+            isTold = isTold || player.Toast() == pay;
+            return HasTakenItsOrder(customer);
+        },
+        60);
+    player.Wait(0.5f);
+    EXPECT_TRUE(isTold || player.Toast() == pay) << player.Toast();
+    EXPECT_EQ(UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::In))->text,
+              fmt::format("{} paid ${} for the {} that you served", customer->customerName, recipe.productSellingPrice,
+                          recipe.recipeName));
+    player.Picture("cafe_players_sale_told");
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),
                          [](const auto& test) { return test.param; });
 

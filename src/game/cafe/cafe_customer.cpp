@@ -12,6 +12,7 @@
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_staff.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/core/localization.h"
 #include "game/core/wallet.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
@@ -359,9 +360,20 @@ void CafeCustomer::Pay(DelieveryCounterIndexData& slot) {
     const Recipe* recipe = Cafe().GetRecipe(recipeID);
     const int price = (recipe ? recipe->productSellingPrice : 0) * (Cafe().IsDoubleEarning() ? 2 : 1);
     ChangeCash(price);
-    // Told only to a player in the cafe: elsewhere it would say nothing of where it came from.
-    if (Cafe().IsPlayerAround()) {
+    // Whose sale it was is told with the pay, so that a player who cooks an order of their own does not take the
+    // waiter's for theirs: the player's own on the money line, which no toast takes, and the staff's in the toast
+    // itself, only to a player in the cafe, where it would otherwise cover what they are doing elsewhere.
+    const CafeTray::Server server = slot.spawnObj ? slot.spawnObj->server : CafeTray::Server::Unknown;
+    const std::string meal = recipe ? Translate(recipe->recipeName) : std::string();
+    if (server == CafeTray::Server::Player) {
         Instruct(fmt::format("${} is Added!", price));
+        TellMoneyNews(
+            fmt::format(fmt::runtime(Translate("{} paid ${} for the {} that you served")), customerName, price, meal));
+    } else if (Cafe().IsPlayerAround()) {
+        const char* told = server == CafeTray::Server::Waiter
+                               ? "${} is Added! Your waiter served {}'s {}"
+                               : "${} is Added! {} took their {} from the delivery counter";
+        Instruct(fmt::format(fmt::runtime(Translate(told)), price, customerName, meal));
     }
     Cafe().OnCompleteServing(recipeID);
     GameObjectiveManager::instance->OnPerformTask(fmt::format("SrvSpcfcCafeOrdr_{}", recipeID));

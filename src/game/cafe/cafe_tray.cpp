@@ -118,6 +118,7 @@ void CafeTray::ThrowPickedObjects() {
 void CafeTray::PlaceItemOnCounter(DelieveryCounterIndexData& slot, bool placedByEmployee) {
     isPlacingProducts = true;
     SetKinematic(true);
+    server = placedByEmployee ? Server::Waiter : Server::Player;
     finalProductSaved = slot.finalProductSaved;
     if (finalProductSaved) {
         finalProductSaved->delieveryCounterID = slot.deliverycontainerIndex;

@@ -23,6 +23,9 @@ public:
     Vec3 initialScale{1};
     /// When the player made it, by the game's clock; below 0 for one that the chef made.
     float playersSince = -1;
+    /// Who put it on the delivery counter, for whose sale its pay is told as: a waiter, or the player.
+    enum class Server { Unknown, Player, Waiter };
+    Server server = Server::Unknown;
 
     int RecipeId() const { return finalProductSaved ? finalProductSaved->recipeId : -1; }
     bool IsOnCounter() const { return finalProductSaved && finalProductSaved->delieveryCounterID != -1; }
