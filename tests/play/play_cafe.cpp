@@ -686,8 +686,9 @@ TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
     EXPECT_EQ(Stranger::AreaLine(), "Cafe is Closed. Open the cafe on the computer's home page.");
 }
 
-/// Two orders taken, the first made and left on the machine: as the chef takes over the second, its news does not stand
-/// over the made tray, whose line stays on its own customer.
+/// Two orders taken, the first made and left on the machine: while the tray is the player's, neither the news of the
+/// chef taking over the second nor the order counter stands over it, and its line stays on its own customer. The
+/// tray, made with the player's last step, goes to the staff no earlier than the second order.
 TEST(PlayCafe, NewsOfAnotherOrderTakenOverDoesNotReadAsTheTrays) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
     BurgerMachine& machine = TheBurgerMachine();
@@ -707,12 +708,19 @@ TEST(PlayCafe, NewsOfAnotherOrderTakenOverDoesNotReadAsTheTrays) {
     player.WaitUntil(
         "the chef takes over the second order",
         [&] {
-            lines.insert(Stranger::AreaLine());
+            if (Cafe().IsPlayersTray(*tray)) {
+                lines.insert(Stranger::AreaLine());
+            }
             return second->playersOrderSince < 0;
         },
         150);
-    lines.merge(Stranger::AreaLinesOver(player, 3));
     EXPECT_EQ(lines, std::set<std::string>{trayLine}) << "while the made tray waits on the machine";
+    lines.clear();
+    for (int look = 0; look < 6 && Cafe().IsPlayersTray(*tray); ++look) {
+        lines.insert(Stranger::AreaLine());
+        player.Wait(0.5f);
+    }
+    EXPECT_TRUE(lines.empty() || lines == std::set<std::string>{trayLine}) << "once the second order is taken over";
 }
 
 /// An order that the player took and left, to the lobby, is the chef's to make: the line says so as they come back.
@@ -1076,6 +1084,45 @@ TEST(PlayCafe, FromTheOrderCounterTheMarkerLeadsToTheMachineThatTheLineNames) {
     EXPECT_TRUE(FollowTheGuide(player, machine.GetObject(), 40, "cafe_marker_to_machine"))
         << "the marker leads elsewhere: the line says \"" << Stranger::AreaLine() << "\"";
     player.Picture("cafe_led_to_the_burger_machine");
+}
+
+/// An order that the player took stays theirs for as long as they go on with it, however long after they took it: one
+/// who spends most of two minutes on the dining floor, and then walks to the machine and cooks it slowly, keeps it and
+/// serves it, where the chef took it over two minutes after the accept while they were on their way.
+TEST(PlayCafe, AnOrderStaysThePlayersWhileTheyGoOnWithIt) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    const float taken = Time::Now();
+    std::set<std::string> lines;
+    const auto keepsIt = [&](std::string_view when) {
+        lines.insert(Stranger::AreaLine());
+        ASSERT_TRUE(Cafe().IsPlayersOrder(*customer))
+            << when << ", " << RoundToInt(Time::Now() - taken) << " s after the accept";
+    };
+    player.WalkTo(Cafe().GetObject().ToWorld({-6, 0, 2.5f}));
+    player.Wait(100 - (Time::Now() - taken));
+    keepsIt("on the dining floor");
+    player.WalkTo(machine, 3);
+    keepsIt("on the way to the machine");
+    EnterCookingMode(player, machine);
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    for (size_t piece = machine.stackedIngredients.size(); piece < containers.size(); ++piece) {
+        player.Wait(6);
+        keepsIt("cooking");
+        Stack(player, machine, {containers[piece]});
+    }
+    ASSERT_GT(Time::Now() - taken, 125) << "the cooking is over before the order would have gone";
+    player.Press("LeaveMachine").Wait(1.2f);
+    const Ref<CafeTray> tray = machine.finalProductPlacer.back()->placedItemRef->Get<CafeTray>();
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->assignedCustomerRef, customer) << "the player's burger is not for the customer whose order it is";
+    player.WalkTo(*tray).Click().WaitUntil(
+        "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    player.WalkTo("Cafe/DeliveryCounter").Click();
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+    EXPECT_FALSE(lines.contains("Your chef took over " + customer->customerName + "'s order"));
 }
 
 /// The pay for a sale says whose it was: one that the waiter served says so, and the player's own names the order,

@@ -45,7 +45,8 @@ public:
     int customerId = -1;
     bool isAquiredByEmployee = false;
     bool isAquiredByChef = false;
-    /// When the player took this order at the counter, by the game's clock; below 0 for an order that a cashier took.
+    /// When the player last took a step for this order, by the game's clock, from taking it at the counter; below 0
+    /// for an order that a cashier took.
     float playersOrderSince = -1;
     bool movingToDeliveryCounter = false;
     CafeCustomerStatus customerStatus = CafeCustomerStatus::Idle;

@@ -197,6 +197,7 @@ void CafeManager::RefreshGuidance() {
     }
     std::string text = ProgressText(true);
     Ref<Object> place = ProgressPlace();
+    NoteWayToTheOrder(place);
     // An ingredient that the chef or the player has used the last of is told at once: what to put in the machine.
     if (const auto [isMissing, missingText] = IsAnyProductPlacedInBurgerMachine();
         isMissing && !IsPlayersStepBeforeStock() &&

@@ -52,6 +52,7 @@ void CafeMachineCamera::OnUpdate() {
         for (const RayHit& hit : Physics::RaycastAll(Get<Camera>()->ScreenToRay(event.position), tapReach)) {
             const Ref<CafeMachineContainerClickHandler> handler = hit.object->Get<CafeMachineContainerClickHandler>();
             if (handler && handler->machineRef == cafeMachine) {
+                Cafe().NotePlayersStep();
                 cafeMachine->OnContainerClicked(handler->containerId);
                 break;
             }
@@ -109,6 +110,7 @@ void CafeMachine::OnHoverItems() {
 }
 
 void CafeMachine::OnInteract() {
+    Cafe().NotePlayersStep();
     if (IsOccupiedByEmployee() && !IsChefToStepAside()) {
         Instruct(WhoWorksAtIt());
         return;

@@ -154,9 +154,13 @@ public:
     void CheckForRequiredRecipe(CafeWaiter& waiter, int requiredRecipeID, CafeCustomer& customer);
     /// Finds a machine that can make the customer's order now, or once the grill has given it patties.
     bool CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer);
-    /// Whether the player took this order at the counter and may still make it: while they are about the cafe, for a
-    /// while.
+    /// Whether the player took this order at the counter and may still make it: while they are about the cafe, and for
+    /// a while from the last step that they took for their orders.
     bool IsPlayersOrder(const CafeCustomer& customer) const;
+    /// The player took a step for the orders that they took and are still to serve, such as walking up to a machine or
+    /// tapping one of its containers: those orders, and the trays that they made and left on a machine, stay theirs
+    /// for a while longer from now.
+    void NotePlayersStep();
     /// The staff take on an order that the player took: it is theirs no longer, and the line says so, at once or when
     /// the player comes back.
     void StaffTakeOn(CafeCustomer& customer, bool isWaiter);
@@ -229,6 +233,9 @@ private:
     Ref<CafeCustomer> CustomerComingForTray() const;
     const Recipe* OrderToMake() const;
     std::pair<std::string, Ref<Object>> PattyStep() const;
+    /// The player coming a stride nearer to where the line sends them for their order than at their last step there
+    /// is a step too: one plainly on the way to the machine keeps the order.
+    void NoteWayToTheOrder(const Ref<Object>& place);
     /// What the staff last took on of the player's orders, while the line still tells it; empty otherwise.
     std::string_view TakenOverNews() const;
 
@@ -239,4 +246,7 @@ private:
     float takenOverToldSince = -1;
     /// Every slot is filled and only an ingredient is missing from the burger machines.
     bool isShortOfIngredients = false;
+    /// How far the player stood, along the ground, from the place that the line named for their order when they last
+    /// came nearer to it; below 0 while they have no order to make.
+    float stepDistance = -1;
 };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/math/random.h"
+#include "engine/render/camera.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
@@ -296,8 +297,10 @@ bool CafeManager::CheckSuitableMachine(CafeChef& chef, CafeCustomer& customer) {
 }
 
 namespace {
-/// How long an order that the player took waits for them to make it, before the chef may.
+/// How long an order that the player took waits for their next step for it, before the chef may make it.
 constexpr float kPlayersOrderSeconds = 120;
+/// How much nearer to their order's place the player comes for that to count as a step on the way.
+constexpr float kStride = 1;
 /// How long the line tells that the staff took on an order of the player's, from when the player is about to read it.
 constexpr float kTakenOverSeconds = 8;
 } // namespace
@@ -305,6 +308,42 @@ constexpr float kTakenOverSeconds = 8;
 bool CafeManager::IsPlayersOrder(const CafeCustomer& customer) const {
     return customer.playersOrderSince >= 0 && IsPlayerAround() &&
            Time::Now() - customer.playersOrderSince < kPlayersOrderSeconds;
+}
+
+void CafeManager::NotePlayersStep() {
+    const Ref<CafeCustomerManager> customers = CafeCustomerManager::instance;
+    if (!customers) {
+        return;
+    }
+    for (const Ref<CafeCustomer>& customer : customers->customersList) {
+        if (IsPlayersOrder(*customer)) {
+            customer->playersOrderSince = Time::Now();
+        }
+    }
+    // A tray that they made and left on its machine is one of them, which no waiter carries off meanwhile.
+    for (const Ref<CafeMachine>& machine : cafeMachines) {
+        for (const ProductPlacer& placer : machine->finalProductPlacer) {
+            const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+            if (tray && !placer->isPicked && IsPlayersTray(*tray)) {
+                tray->playersSince = Time::Now();
+            }
+        }
+    }
+}
+
+void CafeManager::NoteWayToTheOrder(const Ref<Object>& place) {
+    const Ref<Camera> eye = Camera::Main();
+    if (!place || !eye || !HasPlayersOrderToMake()) {
+        stepDistance = -1;
+        return;
+    }
+    const float distance = Distance(Flat(place->Position()), Flat(eye->Position()));
+    if (stepDistance < 0 || distance > stepDistance - kStride) {
+        stepDistance = stepDistance < 0 ? distance : stepDistance;
+        return;
+    }
+    stepDistance = distance;
+    NotePlayersStep();
 }
 
 void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) {
@@ -424,6 +463,9 @@ const Prefab* CafeManager::GetProcessedPrefab(int mainCategory, int subCategoryI
 }
 
 void CafeManager::PlayerTriggerWithMachine(CafeMachine& machine) {
+    if (playerTriggerWithMachine.Get() != &machine) {
+        NotePlayersStep();
+    }
     playerTriggerWithMachine = machine;
     const Ref<CruiseDrivingSimulation> driving = CruiseDrivingSimulation::Instance;
     if (!(driving && driving->drivingCruise)) {
@@ -438,6 +480,7 @@ void CafeManager::ResetPlayerTriggerWithMachine() {
 
 void CafeManager::EnableCafeMachineCamera() {
     if (const Ref<CafeMachine> machine = playerTriggerWithMachine) {
+        NotePlayersStep();
         machine->SwitchToMachineCamera();
     }
 }

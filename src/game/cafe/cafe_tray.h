@@ -21,7 +21,8 @@ public:
     /// Its entry on its machine; none for a tray restored on the delivery counter.
     ProductPlacer finalProductPlacerOnMachine;
     Vec3 initialScale{1};
-    /// When the player made it, by the game's clock; below 0 for one that the chef made.
+    /// When the player made it, or last took a step for their orders since, by the game's clock; below 0 for one that
+    /// the chef made.
     float playersSince = -1;
     /// Who put it on the delivery counter, for whose sale its pay is told as: a waiter, or the player.
     enum class Server { Unknown, Player, Waiter };

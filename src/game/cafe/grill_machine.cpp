@@ -48,6 +48,7 @@ void GrillMachineControlSwitch::TurnOffOutline() {
 }
 
 void GrillMachineControlSwitch::OnInteract() {
+    Cafe().NotePlayersStep();
     GrillMachine& grill = *grillMachineRef;
     if (grill.isButtonClicked) {
         return;
@@ -126,6 +127,7 @@ void FinalProductInteraction::OnHoverItems() {
 }
 
 void FinalProductInteraction::OnInteract() {
+    Cafe().NotePlayersStep();
     CafeMachine& machine = *cafeMachine;
     const bool isGrill = bool(cafeMachine.As<GrillMachine>());
     if (productPicking) {
