@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <regex>
 #include <set>
@@ -40,6 +41,8 @@ constexpr int kFewSales = 500;
 constexpr float kSameMoment = 1;
 /// How long a player needs to read a line of news.
 constexpr float kReadingSeconds = 2.5f;
+/// How long a theft's own words may wait for room on the line behind a gang's, each of which stays six seconds.
+constexpr float kWaitForRoomSeconds = 20;
 /// What the player does, ten minutes at a time.
 enum class Doing { StandsAbout, LooksAtTheComputer, KeepsTheDesk, KeepsATill, Cooks };
 constexpr Doing kDoings[] = {Doing::StandsAbout, Doing::LooksAtTheComputer, Doing::KeepsTheDesk, Doing::KeepsATill,
@@ -70,6 +73,8 @@ struct Change {
     std::string doing;
     /// The words that told of it.
     bool isTold = false;
+    /// A theft that the line told at once as what the thieves carry, with its own words when there was room for them.
+    bool isCarried = false;
 };
 
 /// A piece of news that names an amount of money, from when it showed to when it went.
@@ -134,7 +139,8 @@ public:
 
     std::string doing;
     std::vector<Change> changes;
-    std::vector<Told> told;
+    /// A deque, since the pieces shown are kept by their addresses while more come.
+    std::deque<Told> told;
 
     /// Matches the news with the changes, and fails for each that has no match. Pieces of news that come up at one
     /// moment may tell of one change between them, as two thefts of one frame.
@@ -186,8 +192,11 @@ private:
     /// The change not yet told of that the news tells of, by this amount, about when it came up.
     Change* ChangeOf(const Told& news, int amount) {
         for (Change& change : changes) {
-            // News is told as the cash changes, whatever dialog stands then.
-            const bool isAtItsMoment = std::abs(change.at - news.from) <= kSameMoment;
+            // News is told as the cash changes, whatever dialog stands then; a theft's own words may wait for room on
+            // the line, where what the thieves carry told it at once.
+            const bool isAtItsMoment =
+                std::abs(change.at - news.from) <= kSameMoment ||
+                (change.isCarried && change.at <= news.from && news.from - change.at <= kWaitForRoomSeconds);
             if (!change.isTold && isAtItsMoment && std::abs(change.amount - amount) < kFewSales &&
                 (change.amount < 0) == (amount < 0)) {
                 return &change;
@@ -201,8 +210,11 @@ private:
             return;
         }
         const float now = Time::Now();
+        const int carriedNow = CarriedOnTheLine();
+        const int carriedMore = carriedNow - std::exchange(carried, carriedNow);
         if (const int after = Cash(); after != cash) {
-            changes.push_back({now, after - cash, after, doing});
+            const bool isCarried = carriedMore > 0 && std::abs(carriedMore + after - cash) < kFewSales;
+            changes.push_back({now, after - cash, after, doing, false, isCarried});
             cash = after;
             NotePanels(now);
         }
@@ -258,8 +270,20 @@ private:
         });
     }
 
+    /// What the line of money news says that the thieves carry, as "$5427 of yours"; none while it says nothing.
+    static int CarriedOnTheLine() {
+        static const std::regex kCarried(R"(\$([0-9]+) of yours)");
+        const Ref<Text>& line = UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::Out));
+        std::smatch match;
+        const std::string shown = line->Plain();
+        return line->GetObject().Parent()->IsActiveInScene() && std::regex_search(shown, match, kCarried)
+                   ? std::stoi(match[1].str())
+                   : 0;
+    }
+
     Player& player;
     int cash;
+    int carried = 0;
     float lastLook = 0;
     std::vector<Told*> shown;
     std::set<std::string> pictured;
