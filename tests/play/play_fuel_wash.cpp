@@ -825,9 +825,9 @@ Bounds RoofOf(const CarWasherVehicle& car) {
 
 } // namespace
 
-/// Every bit of a roof that counts is reached from the floor: a player who never leaves it sprays each model's roof
-/// from its sides and its ends and leaves no dirt on it, whatever stands on it.
-TEST(PlayFuelWash, EveryModelsRoofIsWashedFromTheFloor) {
+/// Every bit of a car that counts is reached from the floor: a player who never leaves it sprays each model's roof
+/// from its sides and its ends and leaves no dirt on it, whatever stands on it, and then the rest of the car.
+TEST(PlayFuelWash, EveryModelIsCleanedAllOverFromTheFloorItsRoofToo) {
     Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
     WaterGun& gun = *wash.carWashShed[0].washerGun;
@@ -851,16 +851,20 @@ TEST(PlayFuelWash, EveryModelsRoofIsWashedFromTheFloor) {
         const Vec3 stands[] = {{side, 0, front},           {side, 0, back},
                                {-side, 0, back},           {-side, 0, front},
                                {0, 0, whole.max.z + 0.6f}, {0, 0, whole.min.z - 0.6f}};
-        player.KeyDown(Key::E);
-        for (const Vec3& stand : stands) {
-            player.WalkTo(body.ToWorld(stand), 0.3f);
-            ASSERT_NEAR(player.Position().y, body.Position().y, 0.1f) << "on the floor";
-            for (float along = roof.min.z; along <= roof.max.z + 0.01f; along += 0.3f) {
-                for (float across = roof.min.x; across <= roof.max.x + 0.01f; across += 0.3f) {
-                    player.AimAt(body.ToWorld({across, roof.min.y, along})).Wait(0.1f);
+        // From each place, aimed over the part of the car between the bounds, at the height given.
+        const auto sweep = [&](const Bounds& over, float height, float seconds) {
+            for (const Vec3& stand : stands) {
+                player.WalkTo(body.ToWorld(stand), 0.3f);
+                ASSERT_NEAR(player.Position().y, body.Position().y, 0.1f) << "on the floor";
+                for (float along = over.min.z; along <= over.max.z + 0.01f; along += 0.3f) {
+                    for (float across = over.min.x; across <= over.max.x + 0.01f; across += 0.3f) {
+                        player.AimAt(body.ToWorld({across, height, along})).Wait(seconds);
+                    }
                 }
             }
-        }
+        };
+        player.KeyDown(Key::E);
+        sweep(roof, roof.min.y, 0.1f);
         player.KeyUp(Key::E);
         ASSERT_FALSE(car.isCompleted) << "the roof alone does not wash the car";
         const std::optional<CarPartAreas::Dirt> left = car.DirtLeft();
@@ -869,7 +873,14 @@ TEST(PlayFuelWash, EveryModelsRoofIsWashedFromTheFloor) {
             << "left on the roof about " << left->middle[size_t(CarPart::Roof)].x << ", "
             << left->middle[size_t(CarPart::Roof)].y << ", " << left->middle[size_t(CarPart::Roof)].z;
         player.Picture(fmt::format("wash_roof_from_the_floor_{}", car.vehicleId));
+        // Held unwashed, the car shows that the rest of it is reached from the floor too, to the last texel.
+        const float threshold = std::exchange(car.requiredCleanPercentage, 1.0f);
         player.KeyDown(Key::E);
+        SprayRoundTheCar(player, car, gun, [] { return false; });
+        sweep(whole, 1.0f, 0.05f);
+        EXPECT_EQ(car.cleanedPixels, car.totalPixels);
+        EXPECT_TRUE(player.Reads("Clean 100%"));
+        car.requiredCleanPercentage = threshold;
         SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
         player.KeyUp(Key::E);
         ASSERT_TRUE(car.isCompleted);
