@@ -2054,9 +2054,9 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     player.Picture("fuel_countdown_beside_the_car");
 
     // With the nozzle in hand and the car in front, its cap lies low at the car's side, by the buttons beside the
-    // hands: the words over it stand clear of them.
-    ScreenWatch watch(player);
-    watch.Keep();
+    // hands: the words over it stand clear of them. The screen is watched from taking the nozzle to the pay.
+    std::optional<ScreenWatch> watch;
+    watch.emplace(player).Keep();
     player.WalkTo(*point.fuelMachine).Click();
     ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
     const VehicleFuelPoint& cap = *car.activeFuelPoint->Get<VehicleFuelPoint>();
@@ -2102,8 +2102,17 @@ TEST(PlayFuelWash, AStrangerWhoFillsACarByHandSeesItsCapAndCountdownClearOfTheHu
     EXPECT_TRUE(player.Reads(news)) << "a toast does not take the money line";
 
     // The money line's news goes in seconds, and the player may have looked away as the fill ran by itself: the pump's
-    // line keeps what the car paid until the next car stands there.
-    player.Turn(120).Wait(6);
+    // line keeps what the car paid until the next car stands there. The watch ends with the pay.
+    watch.reset();
+    player.Turn(120).Wait(6).Picture("fuel_paid_on_the_pumps_line");
+    EXPECT_TRUE(LineSays(news + ": the next car stops at this pump")) << Stranger::AreaLine();
+    // So it does beside the island, nearer the attendant's machine that stands back to back with this one.
+    const Vec3 ours = point.fuelMachine->Position();
+    const Vec3 theirs = station.fillingPoints[0].fuelMachine->Position();
+    const Vec3 side = Normalized(Flat(player.Position() - (ours + theirs) / 2.0f));
+    const Vec3 nearTheirs = theirs + (theirs - ours) * 0.3f + side * 1.0f;
+    player.WalkTo(Vec3{nearTheirs.x, 0, nearTheirs.z}, 0.3f).Wait(0.5f);
+    ASSERT_EQ(station.pumpsAround.size(), 2u) << "the player stands by both pumps";
     EXPECT_TRUE(LineSays(news + ": the next car stops at this pump")) << Stranger::AreaLine();
     player.WaitUntil(
         "the next car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 120);

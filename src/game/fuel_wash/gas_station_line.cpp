@@ -50,9 +50,11 @@ int GasStationManager::PumpAtHand() const {
             }
         }
     }
-    // With no car there yet, the pump whose car has just paid the player is the one they are at.
+    // With no car there yet, the pump whose last car has just paid the player, or left them unfilled, is the one they
+    // are at: the line says so there.
     for (const int index : pumpsAround) {
-        if (!fillingPoints[index].paidByHand.empty() && !IsAttended(fillingPoints[index])) {
+        const FillingPoint& point = fillingPoints[index];
+        if ((!point.paidByHand.empty() || point.carLeftUnfilled) && !IsAttended(point)) {
             return index;
         }
     }
