@@ -93,6 +93,7 @@ TEST_F(Interface, WhatALayoutReadTellsWhenItsResultWouldChange) {
         Object& column = AddRect(panel, "Column", Place::At(Anchor::kTopLeft, {}, {300, 0}));
         column.Add<Layout>(Layout::Kind::Column, 4).fitHeight = true;
         Text& words = AddRect(column, "Words", Place::Sized(0, 0)).Add<Text>("Serve two guests", 17.0f);
+        AddRect(column, "Hidden", Place::Sized(0, 20)).SetActive(false);
         Object& aside = AddRect(screen, "Aside", Place::Sized(50, 50));
         return Card{panel, column, words, aside};
     };
@@ -108,7 +109,12 @@ TEST_F(Interface, WhatALayoutReadTellsWhenItsResultWouldChange) {
         {"spacing", [](Card& card) { card.column.Get<Layout>()->spacing = 10; }},
         {"place", [](Card& card) { card.panel.Get<UiRect>()->place.offset.x = 40; }},
         {"scale", [](Card& card) { card.panel.SetLocalScale(0.5f); }},
+        {"turn", [](Card& card) { card.panel.SetLocalEuler(Vec3(0, 0, 10)); }},
         {"parent", [](Card& card) { card.column.SetParent(card.aside, Keep::Local); }},
+        {"a row put first", [](Card& card) { card.column.Child(1).SetSiblingIndex(0); }},
+        {"a hidden row shown", [](Card& card) { card.column.Child(1).SetActive(true); }},
+        {"a row destroyed", [](Card& card) { card.words.GetObject().Destroy(); }},
+        {"a layout added", [](Card& card) { card.panel.Add<Layout>(Layout::Kind::Row); }},
         {"window",
          [](Card&) {
              Screen::SetSize({1920, 1080});

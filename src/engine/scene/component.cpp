@@ -14,6 +14,7 @@ void Schedule(DelayedCall call, float seconds) {
 
 void Component::SetEnabled(bool value) {
     if (std::exchange(enabled, value) != value && object) {
+        ++object->changes;
         Refresh();
     }
 }

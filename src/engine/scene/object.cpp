@@ -99,6 +99,7 @@ void Object::Destroy(float afterSeconds) {
         stage.scheduler.Later(
             {.owner = this, .call = [this] { Destroy(); }, .dueTime = stage.clock.now + afterSeconds});
     } else if (!std::exchange(doomed, true)) {
+        ++changes;
         stage.DestroyLater(*this);
     }
 }
@@ -128,6 +129,8 @@ Object& Object::Clone(Object* newParent) const {
 void Object::Link(Object& newParent) {
     parent = &newParent;
     parent->children.push_back(this);
+    ++parent->childChanges;
+    ++changes;
     if (!poseIsStale) {
         parent->childIsFresh = true;
     }
@@ -135,6 +138,8 @@ void Object::Link(Object& newParent) {
 
 void Object::Unlink() {
     std::erase(parent->children, this);
+    ++parent->childChanges;
+    ++changes;
     parent = nullptr;
 }
 
@@ -196,6 +201,8 @@ void Object::SetSiblingIndex(int index) {
     std::vector<Object*>& siblings = parent->children;
     std::erase(siblings, this);
     siblings.insert(index < 0 || index > int(siblings.size()) ? siblings.end() : siblings.begin() + index, this);
+    ++parent->childChanges;
+    ++changes;
     for (Component* component : components) {
         component->OnReparented();
     }
@@ -234,6 +241,7 @@ void Object::Attach(Component* component, const Component::Traits& traits) {
         ++hearingRevision;
     }
     components.push_back(component);
+    ++changes;
     if (traits.touches) {
         hearers.push_back(component);
     }

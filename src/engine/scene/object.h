@@ -40,6 +40,7 @@ public:
     void SetActive(bool value) {
         if (active != value) {
             active = value;
+            ++changes;
             RefreshActivity();
         }
     }
@@ -171,6 +172,12 @@ public:
     bool MayHear(uint8_t touchBits) const { return heard & touchBits; }
     /// Changes whenever an object comes to hear a kind of callback that it did not.
     static unsigned HearingRevision() { return hearingRevision; }
+    /// Changes whenever its own flag, its parent, its place among its siblings, its components or whether they are
+    /// enabled, its scale or its turn change, or it is doomed: so that whoever worked something out from these need
+    /// only compare this to tell that they stand as they did.
+    uint32_t Changes() const { return changes; }
+    /// The same for its children: changes whenever one comes, goes or takes another place among them.
+    uint32_t ChildChanges() const { return childChanges; }
 
 private:
     friend class Component;
@@ -258,6 +265,8 @@ private:
     bool active = true;
     bool activeInScene = false;
     bool doomed = false;
+    uint32_t changes = 0;
+    uint32_t childChanges = 0;
 
     Vec3 localPosition;
     Quat localRotation;

@@ -45,6 +45,7 @@ void Object::SetLocalRotation(Quat rotation) {
     if (rotation != localRotation) {
         // Also turns the all-zero rotation of a blank record into the identity.
         localRotation = glm::normalize(rotation);
+        ++changes;
         MarkMoved();
     }
 }
@@ -55,6 +56,7 @@ void Object::SetLocalEuler(Vec3 degrees) {
 
 void Object::SetLocalScale(Vec3 scale) {
     if (std::exchange(localScale, scale) != scale) {
+        ++changes;
         MarkMoved();
     }
 }

@@ -175,6 +175,7 @@ void Stage::DestroyDoomed() {
                 Retire(*doomed);
                 DropStoppedFromLists();
                 std::erase(doomed->object->components, doomed);
+                ++doomed->object->changes;
                 std::erase(doomed->object->hearers, doomed);
                 delete doomed;
             }
@@ -198,6 +199,7 @@ void Stage::Retire(Component& component) {
 void Stage::Delete(Object& object) {
     // The whole tree hears of its end before any of it is gone.
     object.doomed = true;
+    ++object.changes;
     object.SetActive(false);
     for (Component* component : object.GetAllInChildren<Component>(Search::All)) {
         Retire(*component);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <span>
-#include <typeinfo>
 
 #include "engine/input/input.h"
 #include "engine/ui/ui_layout.h"
@@ -14,26 +12,6 @@ std::array<float, 12> SettingsOf(const Layout& layout) {
     return {float(layout.kind),   layout.spacing,        layout.padding.left,    layout.padding.top,
             layout.padding.right, layout.padding.bottom, layout.align.x,         layout.align.y,
             layout.cellSize.x,    layout.cellSize.y,     float(layout.fitWidth), float(layout.fitHeight)};
-}
-
-/// Whether laying out reads a component of this class.
-bool IsLaidOutBy(const Component& component) {
-    const std::type_info& type = typeid(component);
-    return type == typeid(UiRect) || type == typeid(Layout) || type == typeid(Text) || type == typeid(ScrollView) ||
-           type == typeid(Canvas);
-}
-
-/// Whether two short lists of pointers are the same, compared in place: a call to compare memory costs more than
-/// these few pointers do.
-template <class T>
-bool AreSame(const std::vector<T*>& now, std::span<T* const> noted) {
-    return now.size() == noted.size() && std::ranges::equal(now, noted, [](const T* a, const T* b) { return a == b; });
-}
-
-/// The part of a shared list that a span names.
-template <class T>
-std::span<const T> SpanOf(const std::vector<T>& list, auto span) {
-    return {list.data() + span.first, span.count};
 }
 
 float ScrolledOf(const ScrollView& scroll) {
@@ -57,14 +35,7 @@ bool UiInputs::Changed() const {
 
 bool UiInputs::IsAsNoted(const Seen& entry) const {
     const Object* now = entry.object.Get();
-    if (!now || now->Parent().Get() != entry.parent || now->IsActive() != entry.active ||
-        now->IsBeingDestroyed() != entry.doomed || now->LocalScale() != entry.scale ||
-        now->LocalRotation() != entry.rotation || !AreSame(now->Components(), SpanOf(components, entry.components))) {
-        return false;
-    }
-    const auto isAsEnabled = [](const auto& seen) { return seen.first->IsEnabled() == seen.second; };
-    return std::ranges::all_of(SpanOf(laidOutBy, entry.laidOutBy), isAsEnabled) &&
-           (!entry.hasChildren || AreSame(now->ChildrenInPlace(), SpanOf(children, entry.children)));
+    return now && now->Changes() == entry.changes && (!entry.hasChildren || now->ChildChanges() == entry.childChanges);
 }
 
 void UiInputs::RectSeen::Take(const UiRect& rect) {
@@ -115,9 +86,6 @@ bool UiInputs::CanvasSeen::Holds() const {
 
 void UiInputs::Begin() {
     seen.clear();
-    components.clear();
-    laidOutBy.clear();
-    children.clear();
     rects.clear();
     layouts.clear();
     texts.clear();
@@ -138,22 +106,9 @@ void UiInputs::End() {
 UiInputs::Seen& UiInputs::Entry(const Object& object) {
     const auto [entry, isNew] = entries.try_emplace(&object, seen.size());
     if (isNew) {
-        Seen& added = seen.emplace_back();
-        added.object = const_cast<Object*>(&object);
-        added.parent = object.Parent().Get();
-        added.components = {uint32_t(components.size()), uint32_t(object.Components().size())};
-        components.insert(components.end(), object.Components().begin(), object.Components().end());
-        added.laidOutBy.first = uint32_t(laidOutBy.size());
-        for (const Component* component : object.Components()) {
-            if (IsLaidOutBy(*component)) {
-                laidOutBy.emplace_back(component, component->IsEnabled());
-            }
-        }
-        added.laidOutBy.count = uint32_t(laidOutBy.size()) - added.laidOutBy.first;
-        added.active = object.IsActive();
-        added.doomed = object.IsBeingDestroyed();
-        added.scale = object.LocalScale();
-        added.rotation = object.LocalRotation();
+        seen.push_back({.object = const_cast<Object*>(&object),
+                        .changes = object.Changes(),
+                        .childChanges = object.ChildChanges()});
     }
     return seen[entry->second];
 }
@@ -179,12 +134,10 @@ void UiInputs::NoteParts(const Object& object) {
 }
 
 void UiInputs::AddChildren(const Object& object) {
-    Seen& entry = Entry(object);
-    if (std::exchange(entry.hasChildren, true)) {
+    // Its children stand as they were while their count of changes does.
+    if (std::exchange(Entry(object).hasChildren, true)) {
         return;
     }
-    entry.children = {uint32_t(children.size()), uint32_t(object.ChildrenInPlace().size())};
-    children.insert(children.end(), object.ChildrenInPlace().begin(), object.ChildrenInPlace().end());
     // Laying out skips a hidden child, yet showing it lays the others out anew, as a list's next row does.
     for (const Object* child : object.ChildrenInPlace()) {
         if (!child->IsActive()) {

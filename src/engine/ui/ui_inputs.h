@@ -14,9 +14,9 @@ class ScrollView;
 struct UiParts;
 
 /// What laying out read of the interface, so that whoever keeps a layout's result can tell cheaply whether laying out
-/// again would give the same, rather than laying out in every frame: for each object met, its components, its
-/// rectangle's place, its scale and turn, its layout's settings, its words, its list's scroll and the children laid
-/// out in it; and the window's size.
+/// again would give the same, rather than laying out in every frame: for each object met, the counts of its changes
+/// (which cover its components, its flag, its scale and turn, and its children), its rectangle's place, its layout's
+/// settings, its words and its list's scroll; and the window's size.
 class UiInputs {
 public:
     /// Runs `layOut`, noting what it reads in place of what was noted before.
@@ -100,27 +100,14 @@ private:
         bool Holds() const;
     };
 
-    /// Where a list of an object lies in one of the lists that all its objects share.
-    struct Span {
-        uint32_t first = 0;
-        uint32_t count = 0;
-    };
-
-    /// An object as laying out found it. What it is checked against every frame lies close together, in small entries
-    /// and shared lists, rather than in lists of each object's own.
+    /// An object as laying out found it: what it is checked against every frame is how often it had changed, since
+    /// each change of its parent, components, their being enabled, its flag, scale or turn counts, and how often its
+    /// children had, if they were gone through.
     struct Seen {
         Ref<Object> object;
-        const Object* parent = nullptr;
-        Vec3 scale;
-        Quat rotation;
-        /// In `components`: all of them; in `laidOutBy`: those that laying out reads, and whether each was enabled.
-        Span components;
-        Span laidOutBy;
-        /// In `children`: those it had, when they were gone through.
-        Span children;
+        uint32_t changes = 0;
+        uint32_t childChanges = 0;
         bool hasChildren = false;
-        bool active = false;
-        bool doomed = false;
         /// Whether each kind of its components was taken, while recording.
         bool hasRect = false;
         bool hasLayout = false;
@@ -142,9 +129,6 @@ private:
     UiInputs* outer = nullptr;
 
     std::vector<Seen> seen;
-    std::vector<Component*> components;
-    std::vector<std::pair<const Component*, bool>> laidOutBy;
-    std::vector<Object*> children;
     std::vector<RectSeen> rects;
     std::vector<LayoutSeen> layouts;
     std::vector<TextSeen> texts;
