@@ -332,7 +332,9 @@ void BelowReadouts::OnLateUpdate() {
     }
     rect.place.offset = home;
     movedTo.reset();
-    const unsigned partsNow = KeptInSight::Generation();
+    // Standing where it stood, it leaves the parts as they were just laid out, with nothing to look at again.
+    const unsigned partsNow =
+        rect.place.offset == before ? PartsLaidOut::Shared().generation : KeptInSight::Generation();
     if (partsNow == partsSeen && standsOut == standsOutSeen && !homeSeen.Changed()) {
         if (shiftSeen != Vec2(0)) {
             rect.place.offset = home + shiftSeen;
