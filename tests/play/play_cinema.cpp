@@ -26,11 +26,13 @@
 #include "game/player/fast_travel_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_types.h"
 #include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"
 #include "support/belongings.h"
 #include "support/errands.h"
+#include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/story.h"
 #include "support/stranger.h"
@@ -714,4 +716,57 @@ TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
     player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
     player.Wait(1.1f).Press("Session0");
     EXPECT_EQ(player.Toast(), "Clean the hall before selling tickets. Your hall cleaner is cleaning Hall 1.");
+}
+
+// Coming to the window as its customer asks for hall 1, the player finds hall 1 picked, and is told that the window
+// picked it; the seat map names the hall. Once two wait in hall 1 for its movie, the line off the window tells of them
+// and leads to the projector, which nobody else is to start, and keeps to it as further customers come.
+TEST(PlayCinema, TheWindowSaysThatItPickedTheHallAndTheLineThenLeadsToTheHallThatWaits) {
+    PreparedSave save = CinemaAtSea(900, 1);
+    save.Edit<SessionsSaveableData>(SessionsSaveableData::kFileName,
+                                    [](SessionsSaveableData& sessions) { sessions.sessions = {{.screenId = 0}}; });
+    Player player = Begin(save);
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
+    player.WaitToRead("This customer asks for Hall 1, which the window has picked for you: pick the seat.", 3);
+    EXPECT_TRUE(player.Sees("SessionsSeatsPanel"));
+    EXPECT_EQ(player.TextOf("SessionsSeatsPanel/ScreenBar/Words"), "SCREEN - HALL 1");
+    player.Picture("cinema_window_picked_hall_1");
+    for (int sold = 0; sold < 2; ++sold) {
+        SellTicket(player);
+        player.Wait(1.2f);
+    }
+    ASSERT_GE(Hall(0).customersList.size(), 2u);
+    ASSERT_EQ(CinemaManager::instance->GetcustomerwaitingScreenId(), 0);
+
+    // With nobody else to start it, the player is told of those who wait in hall 1, and led to its projector.
+    player.Press("LeaveCounter").Wait(1.5f);
+    EXPECT_EQ(Stranger::AreaLinesOver(player, 3), std::set<std::string>{"Customers are waiting in Hall 1"});
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&Hall(0).screenProperties.projector->GetObject()));
+}
+
+// On the grown ship, with a cashier and a projectionist at work, the foyer's line tells of the window's customers, and
+// leads there, through the coming and going of customers: the halls that fill meanwhile are the projectionist's to
+// start, and the line does not go out as one customer leaves the window before the next comes up.
+TEST(PlayCinemaGrown, TheFoyersLineStaysOnTheWindowWhileTheProjectionistStartsTheHalls) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    FastTravelTo(player, "Cinema");
+    player.WalkTo("Cinema/TicketCounter", 2.5f);
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    std::set<std::string> lines;
+    std::set<std::string> places;
+    bool isAHallFilled = false;
+    for (const float start = Time::Now(); Time::Now() - start < 40;) {
+        lines.insert(Stranger::AreaLine());
+        places.insert(guide.PointedObject() ? guide.PointedObject()->Path() : "");
+        isAHallFilled = isAHallFilled || CinemaManager::instance->GetcustomerwaitingScreenId() >= 0;
+        player.Wait(0.25f);
+    }
+    EXPECT_TRUE(isAHallFilled) << "no hall filled up for its movie meanwhile";
+    EXPECT_EQ(lines, std::set<std::string>{"Serve customers at the counter."});
+    EXPECT_EQ(places, std::set<std::string>{"Cinema/TicketCounter"});
+    player.Picture("cinema_foyer_line_while_a_hall_fills");
 }

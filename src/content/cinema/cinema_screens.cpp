@@ -79,7 +79,8 @@ Object& BuildSeatMap(Object& panel, TicketsManager& tickets, CinemaPanels& panel
     tickets.MovieNameInSeatBookingScreen = kit::Readout(card, "Heading", "Chose Correct Seat", Place::Top(44, 10, 16),
                                                         {.size = theme::kHeadingSize, .color = theme::kGold});
     Object& screenBar = kit::Card(card, "ScreenBar", Place::Top(16, 62, 60), theme::kText, 6);
-    kit::Label(screenBar, "Words", "SCREEN", Place::Fill(), {.size = 12, .color = theme::kInk});
+    tickets.seatsScreenName =
+        kit::Readout(screenBar, "Words", "SCREEN", Place::Fill(), {.size = 12, .color = theme::kInk});
     Object& grid = kit::Grid(card, "Seats", Place::Top(300, 92, 16), {78, 64}, 12);
     for (int seat = 0; seat < 16; ++seat) {
         Object& cell = AddRect(grid, fmt::format("Seat{}", kSeatNames[seat]), Place::Sized(78, 64));

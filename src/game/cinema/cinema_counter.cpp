@@ -171,10 +171,8 @@ void CinemaCounter::LeaveCounterBtnClicked() {
     CinemaPanels::instance->EnableTicketCounterPanel(false);
     UIController::instance->EnableCashContainers(false);
     CamScript->Exit([this] { OnCompleteLeaveToCounter(); });
-    CinemaManager& cinema = *CinemaManager::instance;
-    if (const int waiting = cinema.GetcustomerwaitingScreenId(); waiting >= 0) {
-        UIController::instance->UpdateGameProgressText(true, cinema.WaitingLine(waiting));
-    }
+    // Off the window, the line goes back to what the cinema needs first, such as the customers who wait in a hall.
+    CinemaManager::instance->UpdateGameProgressBar(true);
 }
 
 void CinemaCounter::OnCompleteLeaveToCounter() {

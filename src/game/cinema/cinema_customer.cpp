@@ -457,6 +457,13 @@ bool CinemaCustomerManager::AnyCustomerWaitingAtCounter() const {
     });
 }
 
+bool CinemaCustomerManager::AnyCustomerForTheCounters() const {
+    return AnyCustomerWaitingAtCounter() ||
+           std::ranges::any_of(activeCustomers, [](const Ref<CinemaCustomer>& customer) {
+               return customer && customer->customerStatus == CinemaCustomerStatus::MovingToCounter;
+           });
+}
+
 int CinemaCustomerManager::GetTotalActiveCustomersWithThisSession(int sessionId) const {
     return int(std::ranges::count_if(activeCustomers, [sessionId](const Ref<CinemaCustomer>& customer) {
         return customer && customer->sessionId == sessionId;

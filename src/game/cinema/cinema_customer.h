@@ -143,6 +143,8 @@ public:
     void SpawnCinemaCustomer(std::pair<int, int> availableCounter);
     void RemoveCustomersFromActiveList(const CinemaCustomer& customer);
     bool AnyCustomerWaitingAtCounter() const;
+    /// Also while one walks up to a ticket queue: a line that tells of them does not go out between two customers.
+    bool AnyCustomerForTheCounters() const;
     int GetTotalActiveCustomersWithThisSession(int sessionId) const;
     Ref<CinemaCustomer> GetCustomerAtCounter(int workPlaceIndex) const;
     void UpdateCustomersInWait(int val);

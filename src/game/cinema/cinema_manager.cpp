@@ -146,6 +146,20 @@ int CinemaManager::GetcustomerwaitingScreenId() const {
     return -1;
 }
 
+int CinemaManager::HallThatWaitsForThePlayer() const {
+    for (int i = 0; i < int(availableScreens.size()); ++i) {
+        const CinemaScreen& screen = *availableScreens[i];
+        // A projectionist on the way to its projector starts it; the customers there wait for nobody else.
+        const bool isBeingStarted =
+            screen.screenProperties.projector && screen.screenProperties.projector->isEmployeeUse;
+        if (screen.customersList.size() >= 2 && screen.GetCinemaScreenState() != ScreenState::PlayingMovie &&
+            !isBeingStarted) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 std::string CinemaManager::WaitingLine(int screenId) const {
     if (availableScreens.at(screenId)->IsOpenAir()) {
         return "Customers are waiting in Open-Air Cinema Parking";
@@ -202,9 +216,8 @@ void CinemaManager::UpdateAroundCinemaHallTrigger(bool isAround) {
 }
 
 void CinemaManager::RefreshGuidance() {
-    // Inside a hall, the hall's own line is the one to read.
-    const auto inHall = [](const Ref<CinemaScreen>& screen) { return screen && screen->isAround; };
-    if (isAroundCinemaMainHall && std::ranges::none_of(availableScreens, inHall)) {
+    // Inside a hall, this reads the hall's own line again.
+    if (isAroundCinemaMainHall) {
         UpdateGameProgressBar(true);
     }
 }
@@ -242,7 +255,13 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
         HideProgress();
         return;
     }
-    if (const int waiting = GetcustomerwaitingScreenId(); waiting >= 0) {
+    // One line at a time, for where the player is: inside a hall that hall's own, which news from the rest of the
+    // cinema does not replace.
+    if (const int hall = GetScreenIdWherePlayerIs(); hall >= 0) {
+        availableScreens[hall]->UpdateGameProgressBar(true);
+        return;
+    }
+    if (const int waiting = HallThatWaitsForThePlayer(); waiting >= 0) {
         // They wait for the projector, which is what the player may start.
         const CinemaScreen& screen = *availableScreens[waiting];
         Progress(WaitingLine(waiting),
@@ -252,7 +271,7 @@ void CinemaManager::UpdateGameProgressBar(bool isEntering) {
     } else if (!MoviesManager::instance->isAnyMoviePurchased()) {
         Progress("Purchase Movies From Your Computer!");
     } else if (SessionsManager::instance->isAnySessionAvailable()) {
-        if (CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
+        if (CinemaCustomerManager::Instance->AnyCustomerForTheCounters()) {
             Progress("Serve customers at the counter.", CinemaCounterManager::Instance->CounterWithACustomer());
         } else if (!CruiseManager::IsOnVoyage()) {
             // Customers come only while the ship is under way.

@@ -51,6 +51,9 @@ public:
 
     bool isAnyCustomerWaiting() const { return GetcustomerwaitingScreenId() >= 0; }
     int GetcustomerwaitingScreenId() const;
+    /// The first screen whose customers wait for the player to start its movie, as none of the projectionists is on
+    /// the way to it; -1 when none.
+    int HallThatWaitsForThePlayer() const;
     /// The line for the customers who wait in this screen, with the number of a hall after its words.
     std::string WaitingLine(int screenId) const;
     bool isFirstScreenUnlocked() const;

@@ -329,7 +329,7 @@ void CinemaScreen::UpdateGameProgressBar(bool) {
     } else if (!SessionsManager::instance->IsSessionAssignedToScreen(screenProperties.screenNumber)) {
         hud.UpdateGameProgressText(
             true, IsOpenAir() ? "No Session is Assigned to Open Air parking." : "No Session is Assigned to this Hall.");
-    } else if (!IsOpenAir() && CinemaCustomerManager::Instance->AnyCustomerWaitingAtCounter()) {
+    } else if (!IsOpenAir() && CinemaCustomerManager::Instance->AnyCustomerForTheCounters()) {
         hud.UpdateGameProgressText(true, "Serve customers at the counter.",
                                    CinemaCounterManager::Instance->CounterWithACustomer());
     } else if (cleaningStaff) {

@@ -240,6 +240,21 @@ void TicketsManager::OnSelectSession(int cat, int id, int sessionId, int screenI
     selectedMovieId = id;
     selectedScreenId = screenId;
     MovieNameInSeatBookingScreen->text = Translate(screenId > kLastHall ? "Chose Correct Spot" : "Chose Correct Seat");
+    const CinemaScreen* picked = CinemaManager::instance->Screen(screenId);
+    const bool isOpenAir = picked && picked->IsOpenAir();
+    if (seatsScreenName) {
+        // The seats shown are this hall's: the map says so under the heading.
+        seatsScreenName->text =
+            Translate("SCREEN") + " - " +
+            (isOpenAir ? Translate("Open-Air")
+                       : Translate(fmt::format("HALL {}", picked ? picked->screenProperties.screenDisplayNumber : 1)));
+    }
+    if (isWindowsOwnTry) {
+        // The window picked the hall as the player came to it; nothing that the player pressed chose it.
+        Say(fmt::format(fmt::runtime(Translate("This customer asks for Hall {}, which the window has picked for you: "
+                                               "pick the seat.")),
+                        picked ? picked->screenProperties.screenDisplayNumber : 1));
+    }
     CinemaPanels::instance->ForgetSeatChoice();
     for (int i = 0; i < int(seatsButtons.size()); ++i) {
         ShowSeatLook(i, IsSeatAvailable(kSeatNames[i], sessionId));

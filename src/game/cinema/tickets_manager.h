@@ -58,6 +58,8 @@ public:
     Ref<Object> sessionsSeatsPanel;
     /// The seat panel's heading.
     Ref<Text> MovieNameInSeatBookingScreen;
+    /// The words on the seat map's screen, which name the hall or the parking whose seats it shows.
+    Ref<Text> seatsScreenName;
     /// The seat and movie that the customer asks for.
     Ref<Text> MovieNameForSeatBookingTrext;
     /// Above them: "The customer asks for", or what the window waits for while nobody is there to be served.
