@@ -5,6 +5,7 @@
 
 #include "content/progression/progression_tables.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
@@ -33,7 +34,9 @@
 #include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_objective_manager.h"
+#include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/hud_messages.h"
@@ -966,6 +969,56 @@ TEST_P(PlayLeisureStaffed, TheGymReceptionistMakesWayBehindTheDeskForThePlayer) 
         },
         20);
     EXPECT_LT(furthest, 0) << "the receptionist walks back round the front of the desk";
+}
+
+/// The distance from a point to the stretch of a way between two corners, along the ground.
+float FromLeg(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 leg = Flat(to - from);
+    const float along = std::clamp(Dot(Flat(point - from), leg) / std::max(Dot(leg, leg), 1e-6f), 0.0f, 1.0f);
+    return Length(Flat(point - from) - leg * along);
+}
+
+/// From the gym's door, the line's marker leads to the counter's front before its computer, on the customers' side,
+/// by a way that passes clear of the places of the queue; there the counter offers the take-over, and the marker
+/// stood still all the way.
+TEST_P(PlayLeisureStaffed, TheGymsMarkerLeadsFromTheDoorToTheCountersFrontClearOfTheQueue) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice(player).Settle();
+    FastTravelTo(player, "Gym");
+    const Vec3 door = player.Position();
+    player.HoldKey(Key::W, 0.5f).Wait(0.6f);
+    ASSERT_EQ(Stranger::AreaLine(), "Serve Customers At The Counter");
+    const GymManager& gym = *GymManager::instance;
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const Ref<Object> pointed = guide.PointedObject();
+    ASSERT_TRUE(pointed);
+    const Vec3 pointer = guide.targetPointer->Position();
+    const std::optional<Vec3> feet = Navigation::Sample(door, 2);
+    ASSERT_TRUE(feet);
+    const std::vector<Vec3> way = Navigation::FindPath(*feet, pointer).corners;
+    ASSERT_GE(way.size(), 2u);
+
+    const Object& desk = player.Find("Gym/ReceptionDesk");
+    const Vec3 computer = gym.receptionComputer->Position();
+    EXPECT_GT(Dot(way.back() - desk.Position(), desk.Forward()), 0.4f) << "the way ends beside or behind the counter";
+    EXPECT_LT(std::abs(Dot(way.back() - computer, desk.Right())), 0.6f) << "the way ends off the computer";
+    for (const CounterPoint& slot : gym.gymCustomerManager->counterQueue.slots) {
+        const Vec3 place = slot.queuePoint->Position();
+        for (size_t leg = 1; leg < way.size(); ++leg) {
+            EXPECT_GT(FromLeg(place, way[leg - 1], way[leg]), 0.5f) << "the way runs through the queue at " << leg;
+        }
+    }
+    for (size_t corner = 1; corner < way.size(); ++corner) {
+        player.WalkTo(way[corner], 0.3f);
+        EXPECT_EQ(guide.PointedObject(), pointed);
+        EXPECT_LT(Distance(guide.targetPointer->Position(), pointer), 0.01f);
+    }
+    player.AimAt(computer + Vec3{0, 0.2f, 0}).Wait(0.3f);
+    player.Picture(MapPicture("gym_counter_from_its_front"));
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Receptionist!") || player.Reads("Gym Counter"))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    player.Click().WaitToSee("GymReceptionPanel", 3);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

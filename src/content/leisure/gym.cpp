@@ -133,11 +133,18 @@ void AddReception(MapSite& map, GymManager& gym, Object& building) {
     Object& counter = kit::Prop(building, "gym_reception_desk", kDesk.position, {.yaw = kDesk.yaw});
     counter.name = "ReceptionDesk";
     counter.Add<Outline>();
-    Object& computer = kit::Prop(building, "gym_computer", kDesk.At(Vec3{0.85f, 1.03f, -0.1f}), {.yaw = kDesk.yaw});
+    // At the counter's end by the door, so that the player comes to it beside the queue, not through it.
+    Object& computer = kit::Prop(building, "gym_computer", kDesk.At(Vec3{-0.85f, 1.03f, -0.1f}), {.yaw = kDesk.yaw});
     computer.Add<Outline>();
     auto& desk = computer.Add<GymReceptionComputer>();
     counter.Add<GymReceptionDesk>().computer = desk;
     gym.receptionComputer = computer;
+    // The counter's front under the computer, where the line's marker stands: the way to it ends on the customers'
+    // side, and a tap there is one on the computer.
+    Object& front = kit::Point(building, "ReceptionFront", kDesk.At(Spot{{-0.85f, 0, 0.45f}}));
+    front.Add<BoxCollider>(Vec3{0.9f, 0.95f, 0.1f}, Vec3{0, 0.475f, 0}).shapesNavigation = false;
+    front.Add<GymReceptionDesk>().computer = desk;
+    gym.receptionFront = front;
     Object& eye = kit::Point(building, "ReceptionCamera", kDesk.At(Spot{{-0.2f, 2.1f, -1.05f}, 0}));
     eye.SetLocalEuler({18, kDesk.yaw, 0});
     eye.Add<Camera>().fieldOfView = 55;

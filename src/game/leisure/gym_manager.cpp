@@ -184,7 +184,8 @@ void GymManager::CheckGymProgress(bool isPreparingGym) {
     if (const int missing = AnyRemainingItemToPlace(); missing < 0) {
         if (isPreparingGym) {
             if (GameController::instance->gameData.gymOpenStatus && IsPlayerAround()) {
-                hud.UpdateGameProgressText(true, "Serve Customers At The Counter", receptionComputer);
+                hud.UpdateGameProgressText(true, "Serve Customers At The Counter",
+                                           receptionFront ? receptionFront : receptionComputer);
             } else if (IsPlayerAround()) {
                 // Shut, as the ship's gym is in port, it says so and where it opens.
                 hud.UpdateGameProgressText(true, CruiseManager::instance

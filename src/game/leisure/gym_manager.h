@@ -33,6 +33,9 @@ public:
     Ref<Object> receptionAside;
     /// The reception's computer, where the player serves.
     Ref<Object> receptionComputer;
+    /// The counter's front under the computer: the place that the line leads the player to, on the customers' side,
+    /// where the way from the door does not run through the queue.
+    Ref<Object> receptionFront;
     std::vector<Ref<Object>> askingGymCustomers;
     std::string paintToolSound = "paint";
     int inactiveCountofFloorTiles = 0;
