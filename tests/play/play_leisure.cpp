@@ -1021,6 +1021,26 @@ TEST_P(PlayLeisureStaffed, TheGymsMarkerLeadsFromTheDoorToTheCountersFrontClearO
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
+/// In port the ship's gym is shut: coming in, it says so and when it opens, and not that it is ready.
+TEST(PlayLeisure, InPortTheShipsGymSaysOnlyThatItIsShut) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    CruiseManager::instance->OnVoyageEnds();
+    player.WaitUntil(
+        "the ship is in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
+    novice.DismissPopUp();
+    FastTravelTo(player, "Gym");
+    player.HoldKey(Key::W, 1.5f);
+    bool isSaidReady = false;
+    for (const float start = Time::Now(); Time::Now() - start < 3;) {
+        isSaidReady = isSaidReady || player.Reads("Gym is Ready");
+        player.Frames(1);
+    }
+    EXPECT_FALSE(isSaidReady) << "ready, as if open";
+    EXPECT_EQ(Stranger::AreaLine(), "Gym is Closed. It opens at sea, on the next voyage.");
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),
                          [](const auto& test) { return test.param; });
 

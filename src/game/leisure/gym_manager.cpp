@@ -183,7 +183,8 @@ void GymManager::CheckGymProgress(bool isPreparingGym) {
     UIController& hud = *UIController::instance;
     if (const int missing = AnyRemainingItemToPlace(); missing < 0) {
         if (isPreparingGym) {
-            if (GameController::instance->gameData.gymOpenStatus && IsPlayerAround()) {
+            const bool isOpen = GameController::instance->gameData.gymOpenStatus;
+            if (isOpen && IsPlayerAround()) {
                 hud.UpdateGameProgressText(true, "Serve Customers At The Counter",
                                            receptionFront ? receptionFront : receptionComputer);
             } else if (IsPlayerAround()) {
@@ -193,7 +194,8 @@ void GymManager::CheckGymProgress(bool isPreparingGym) {
                                                      : "Gym is Closed. Open the gym on the computer's home page.");
             }
             const bool wasReady = std::exchange(record.isGymReady, true);
-            if (!wasReady || IsPlayerAround()) {
+            // A shut gym says only that it is shut, and when it opens: ready would read as open.
+            if (isOpen && (!wasReady || IsPlayerAround())) {
                 hud.DisplayInstructions("Gym is Ready");
             }
             GameManager::CallGoogleAnalytic("GymRdy");
