@@ -271,6 +271,15 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     // the camera and the HUD stand still.
     part.SetActive(true);
     ASSERT_GT(Length(seen().Center() - home), 1);
+    // Put out while stepped aside, it comes out at home when next shown, however often that is.
+    for (int time = 0; time < 2; ++time) {
+        bubble.SetActive(false);
+        part.SetActive(false);
+        bubble.SetActive(true);
+        EXPECT_LT(Length(seen().Center() - home), 1) << "shown again, time " << time;
+        part.SetActive(true);
+        ASSERT_GT(Length(seen().Center() - home), 1);
+    }
     Object& far = player.Find("Far");
     far.SetPosition(far.Position() - eye.Right() * 4.0f);
     const Rect shown = seen();

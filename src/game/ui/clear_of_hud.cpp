@@ -65,6 +65,11 @@ Vec3 ClearOfHud::HomePosition() const {
 void ClearOfHud::OnDisable() {
     isPut = false;
     Show();
+    // Stepped aside, it goes back home, so that it comes out there when next shown rather than where it stepped to.
+    if (movedTo && GetObject().LocalPosition() == *movedTo) {
+        GetObject().SetLocalPosition(home);
+    }
+    movedTo.reset();
     if (scaledTo) {
         GetObject().SetLocalScale(homeScale);
         scaledTo.reset();
