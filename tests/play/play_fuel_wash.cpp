@@ -1172,7 +1172,12 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
         "the car pays", [&] { return Cash() > cash; }, 10);
     EXPECT_EQ(player.Toast(), fmt::format("${} is Added! You washed the car", Cash() - cash)) << "the player's own";
     EXPECT_GT(Record().mapXP, xp);
-    EXPECT_TRUE(player.Reads("Car Washed! Wait For The Next Car"));
+    // The money line, and the bay's line until the next car stands in the bay, keep what the car paid.
+    const int paid = Cash() - cash;
+    EXPECT_TRUE(player.Reads(fmt::format("A driver paid ${} for the wash", paid)));
+    const std::string told =
+        fmt::format("Car Washed! A driver paid ${} for the wash: the next car drives into this bay", paid);
+    EXPECT_TRUE(player.Wait(1).Reads(told)) << "as the car drives off";
     player.Picture("wash_players_car_paid");
 
     // The next car is the washer's, and says so as it pays.
@@ -1181,6 +1186,7 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 240);
     EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+    EXPECT_FALSE(player.Reads(told)) << "the next car has been and gone";
 }
 
 TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {

@@ -248,6 +248,11 @@ std::string CarWasherManager::Guidance(int index) const {
     }
     // The washed car backs out of the bay before the next one drives in.
     const Ref<CarWasherVehicle> served = GetCarInShed(index);
+    if (!served && shed.playersPay > 0) {
+        // The toast of the pay is soon gone, and the player may have looked away as the car drove off.
+        return fmt::format("Car Washed! A driver paid ${} for the wash: the next car drives into this bay",
+                           shed.playersPay);
+    }
     if (!served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
         return "Car Washed! Wait For The Next Car";
     }

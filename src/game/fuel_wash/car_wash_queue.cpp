@@ -2,6 +2,7 @@
 // car.
 
 #include "engine/data/log.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/environment/environment_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
@@ -76,8 +77,13 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     // The player tells a car of their own from one that their staff washed, and hears of the staff's only here, and
     // not while spraying a car of their own, whose line it would cover.
     const bool automatic = IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic;
+    if (IsValidShed(shedId)) {
+        carWashShed[shedId].playersPay = canGiveXps ? amount : 0;
+    }
     if (canGiveXps) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You washed the car", amount));
+        // The toast is soon gone, as the car drives off: the money line keeps what was paid, and the bay's line.
+        TellMoneyNews(fmt::format("A driver paid ${} for the wash", amount));
     } else if (IsPlayerAround() && !HeldGun()) {
         UIController::instance->DisplayInstructions(
             fmt::format("${} is Added! {}", amount,
@@ -114,6 +120,7 @@ void CarWasherManager::UpdateWashPointEmployeeVehicle(int shedIndex, CarWasherVe
     }
     if (!carWashShed[shedIndex].carAtWashPoint) {
         carWashShed[shedIndex].carAtWashPoint = vehicle;
+        carWashShed[shedIndex].playersPay = 0;
     }
 }
 
