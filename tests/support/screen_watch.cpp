@@ -442,8 +442,9 @@ void ScreenWatch::CheckNow() {
 
     // Toasts leave in sight what they lie on.
     for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
-        // A place that a toast slides into shows nothing of its own.
-        if (!toast->Get<Image>() || !UiSystem::IsShown(toast->GetObject(), screen)) {
+        // A place that a toast slides into shows nothing of its own. Where the cards leave no room, as a list of
+        // voyages that fills the window, the toast stands where it covers least of them.
+        if (!toast->Get<Image>() || !UiSystem::IsShown(toast->GetObject(), screen) || toast->IsWithoutRoom()) {
             continue;
         }
         const Rect rect = toast->Get<UiRect>()->ScreenRect();

@@ -438,6 +438,7 @@ void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
 }
 
 void ClearOfDialogs::OnLateUpdate() {
+    isWithoutRoom = false;
     // The HUD, its readouts and the panels at its sides are out of sight while a dialog or a screen covers it; over a
     // screen, whose header has a toast in its middle, the toast keeps its width, and over a dialog it may take the
     // window's, and no more: a long one goes on more lines, whole.
@@ -572,10 +573,11 @@ void ClearOfDialogs::OnLateUpdate() {
             }
             return best;
         };
-        const float shift =
-            nearestClear(taken).value_or(nearestClear(firmAndPlaced).value_or(leastCovering().value_or(0)));
+        const std::optional<float> clearOfAll = nearestClear(taken);
+        const float shift = clearOfAll.value_or(nearestClear(firmAndPlaced).value_or(leastCovering().value_or(0)));
         taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
         if (standing.toast == this) {
+            isWithoutRoom = !clearOfAll;
             rect.place.offset = home + Vec2(0, shift) / Canvas::ScreenScale();
             if (shift == 0) {
                 movedTo.reset();

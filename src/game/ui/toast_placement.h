@@ -168,6 +168,10 @@ public:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    /// Whether the cards, and the screens and readouts that it keeps clear of where it can, left it no place clear of
+    /// them all, so that it stands clear of the cards alone, or where it covers least of them.
+    bool IsWithoutRoom() const { return isWithoutRoom; }
+
 private:
     /// Wraps its words at this width; on one line for 0. Over a screen's header, whose height holds one line, its words
     /// take a smaller type as far as that keeps them on one line.
@@ -179,6 +183,7 @@ private:
     std::optional<Vec2> movedTo;
     /// The size of its words as they were put; none before they are first kept within a width.
     float usualSize = 0;
+    bool isWithoutRoom = false;
 };
 
 /// Takes a place of its own while a screen covers the HUD, such as the foot of the computer's list of pages, where
