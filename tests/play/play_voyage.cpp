@@ -10,6 +10,7 @@
 #include "game/business/business.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/core/game_controller.h"
+#include "game/core/localization_manager.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/caption_story_manager.h"
 #include "game/cruise/cruise_driving_simulation.h"
@@ -476,10 +477,20 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // The voyage's reward dims the screen as the ship arrives. What closed in port is told once it has gone, where it
     // is read whole at its usual place, in a small window or a large.
     EXPECT_TRUE(player.Sees("RewardPanel"));
-    // Every cabin sailed taken, by passengers whose rent was counted before the voyage: its line of nothing says so,
-    // where it said that nobody checked in beside the card's full count of check-ins.
-    EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "+$0");
-    EXPECT_TRUE(player.Reads("Cabins: their rent was counted before this voyage"));
+    // Every cabin sailed taken, by passengers who paid their rent as they checked in before the voyage: the line says
+    // that the cabins earned then, in every language, with no "+$0" beside it that read as if they had earned nothing.
+    EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "");
+    EXPECT_TRUE(player.Reads("Cabins: rent paid at check-in"));
+    for (const auto& [language, words] :
+         {std::pair{1, "Camarotes: alquiler cobrado al registrarse"}, {2, "المقصورات: دُفع الإيجار عند تسجيل الوصول"}}) {
+        LocalizationManager::instance->OnUpdateLocalization(language);
+        player.Frames(1);
+        EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Words"), words);
+        EXPECT_EQ(player.TextOf("RewardPanel/CabinsLine/Cabins"), "");
+        player.Picture(fmt::format("voyage_arrival_cabins_{}", language));
+    }
+    LocalizationManager::instance->OnUpdateLocalization(0);
+    player.Frames(1);
     // The cash of the objective that the arrival completed is told as its prize, apart from the reward that the next
     // voyage's card promises and pays as it sails.
     EXPECT_TRUE(player.Reads("This objective's prize"));

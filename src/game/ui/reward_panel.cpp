@@ -19,16 +19,20 @@ constexpr float kSecondsBeforeClose = 2;
 /// The header of a lesson's task, where the other is an objective's.
 constexpr int kTaskHeader = 0;
 constexpr std::string_view kNoCheckIns = "Cabins: nobody checked in";
-constexpr std::string_view kRentCountedBefore = "Cabins: their rent was counted before this voyage";
+constexpr std::string_view kRentPaidAtCheckIn = "Cabins: rent paid at check-in";
 constexpr std::string_view kNoShoppers = "Supermarket: nobody shopped";
 
-/// The cabins' line earned nothing either because nobody sailed in a cabin, or because the rent of those who did was
-/// counted before: at a panel that came up while they boarded, or in an older save.
+/// The cabins' line brings nothing either because nobody sailed in a cabin, or because those who did paid their rent as
+/// they checked in, and it was counted before: at a panel that came up while they boarded, or in an older save.
+bool RentWasPaidBefore(const VoyageManager& earnings) {
+    return earnings.GetCabinEarnings() == 0 && earnings.cabinsTakenAtArrival > 0;
+}
+
 std::string_view CabinWords(const VoyageManager& earnings) {
     if (earnings.GetCabinEarnings() > 0) {
         return "Cabins";
     }
-    return earnings.cabinsTakenAtArrival > 0 ? kRentCountedBefore : kNoCheckIns;
+    return RentWasPaidBefore(earnings) ? kRentPaidAtCheckIn : kNoCheckIns;
 }
 
 /// The ship has just come into port, and its voyage's objective is done: what it finishes is the voyage.
@@ -120,9 +124,13 @@ int RewardPanel::PayVoyage(int rewardCash) {
         text->text = fmt::format("+${}", amount);
         total += amount;
     }
-    // A line of nothing says why: the passengers who sailed were checked in, and their rent counted, before the voyage
-    // began, or nobody sailed in a cabin, or nobody shopped.
+    // A line of nothing says why: the passengers who sailed paid their rent at check-in, before the voyage began, or
+    // nobody sailed in a cabin, or nobody shopped. The cabins that did earn have no "+$0" beside their words, which
+    // would read as if they had earned nothing; the total still adds only what reaches the cash now.
     Localize(voyage.cabinWords, CabinWords(earnings));
+    if (RentWasPaidBefore(earnings)) {
+        voyage.cabinEarningText->text.clear();
+    }
     Localize(voyage.superStoreWords, earnings.GetSuperStoreEarnings() > 0 ? "Supermarket" : kNoShoppers);
     voyage.rewardCashText->text = fmt::format("+${}", rewardCash);
     voyage.rewardCashText->GetObject().Parent()->SetActive(rewardCash > 0);
