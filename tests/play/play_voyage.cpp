@@ -516,6 +516,8 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(player.Reads("In port the businesses close: open them here, or set sail."));
+    EXPECT_EQ(player.TextOf("Home/MotelCard/Explanation"),
+              "Passengers board in harbour and check in to your ready cabins.");
     EXPECT_TRUE(player.Reads("The gym, the pool and the cinema open only at sea."));
     player.Press("GymSwitch");
     EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
@@ -584,6 +586,21 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Gym) && IsSwitchedOn(BusinessKind::Pool));
     EXPECT_TRUE(player.Reads("Customers only come while a business is open."));
+    // At sea the ship's switch stays on, for the next port, and its card says that nobody boards before, where
+    // "Boarding" alone read as if passengers came aboard at sea; switched on again, the notice says the same.
+    EXPECT_TRUE(IsSwitchedOn(BusinessKind::Reception));
+    player.Press("Home/MotelSwitch").Press("Home/MotelSwitch");
+    EXPECT_EQ(player.Toast(), "Boarding opens at the next port");
+    EXPECT_TRUE(IsSwitchedOn(BusinessKind::Reception));
+    for (const auto& [language, words] : {std::pair{0, "At sea nobody boards until the next port."},
+                                          {1, "En alta mar nadie embarca hasta el próximo puerto."},
+                                          {2, "في البحر لا يصعد أحد حتى الميناء التالي."}}) {
+        LocalizationManager::instance->OnUpdateLocalization(language);
+        player.Frames(1).Press("Home/MotelCard/Title");
+        EXPECT_EQ(player.TextOf("Home/MotelCard/Explanation"), words);
+        player.Picture(fmt::format("voyage_ship_card_at_sea_{}", language));
+    }
+    LocalizationManager::instance->OnUpdateLocalization(0);
 }
 
 // What a counter's panel shows once its customer is dealt with: the next customer, or, with nobody there, a line in

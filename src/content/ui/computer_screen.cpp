@@ -272,6 +272,9 @@ void BuildHome(const HudSite& site, Object& page) {
                                 isShip ? "Not boarding" : "Closed"};
         Object& card = AddBusinessCard(cards.content, plan);
         switches.cards[int(row.kind)] = card;
+        if (isShip) {
+            switches.shipExplanation = card.Find("Explanation")->Get<Text>();
+        }
         if (!row.hasSwitch) {
             switches.states[int(row.kind)] = AddState(card, plan);
             continue;

@@ -17,6 +17,9 @@
 
 namespace {
 
+constexpr std::string_view kBoardingInHarbour = "Passengers board in harbour and check in to your ready cabins.";
+constexpr std::string_view kNobodyBoardsAtSea = "At sea nobody boards until the next port.";
+
 /// Returns whether the switch took: the business is open, or opens with the next voyage. One that cannot open says why
 /// itself; one the map lacks stays shut.
 bool Flip(BusinessKind kind) {
@@ -95,6 +98,10 @@ void BusinessSwitches::ShowSwitches() {
         Localize(explanationText, isInPort ? "In port the businesses close: open them here, or set sail."
                                            : "Customers only come while a business is open.");
     }
+    // At sea the ship's switch says whether boarding opens at the next port: nobody boards before.
+    if (shipExplanation) {
+        Localize(shipExplanation, CruiseManager::IsOnVoyage() ? kNobodyBoardsAtSea : kBoardingInHarbour);
+    }
     for (int i = 0; i < kBusinessKindCount; ++i) {
         const auto kind = BusinessKind(i);
         if (cards[i]) {
@@ -162,7 +169,9 @@ void BusinessSwitches::SwitchMotel() {
     }
     const bool isBeingTaught = !IsTutorialDone("Open_Motel");
     game.OnOpenMotel(true);
-    Toast(IsOnBeach() ? "Boarding is Open" : "Motel is Opened");
+    Toast(!IsOnBeach()                  ? "Motel is Opened"
+          : CruiseManager::IsOnVoyage() ? "Boarding opens at the next port"
+                                        : "Boarding is Open");
     GameManager::CallFireBase("MotelOpened", "open");
     CompleteOpeningTask("Open_Motel", "R1_OpenMotel", "MotelToggle");
     if (isBeingTaught) {

@@ -42,6 +42,8 @@ public:
     Ref<InputField> initialMotelRenameField;
     /// Under the page's heading: when customers come, and in port on the ship that everything on board is closed.
     Ref<Text> explanationText;
+    /// The ship's card's words: when passengers board, which at sea is not before the next port.
+    Ref<Text> shipExplanation;
 
 private:
     void SwitchMotel();
