@@ -305,6 +305,8 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
     LocalizationManager::instance->OnUpdateLocalization(2);
     EXPECT_EQ(Translate("Amelia B."), Translate("Amelia") + " B.");
     EXPECT_NE(Translate("Amelia"), "Amelia");
+    EXPECT_EQ(Translate("Cabin 3 was given to Amelia B."),
+              fmt::format(fmt::runtime(Translate("Cabin {} was given to {}")), 3, Translate("Amelia") + " B."));
     EXPECT_EQ(Translate("Was it B."), "Was it B.");
     // Every motel text has its own row in each language.
     for (const std::string& line : Split(Assets::ReadText("motel/words.tsv"), '\n')) {

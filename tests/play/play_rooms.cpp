@@ -13,6 +13,8 @@
 #include "game/base/employee_types.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
+#include "game/core/localization_manager.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
@@ -45,6 +47,7 @@
 namespace {
 
 constexpr int kFirstRoomUpstairs = 6;
+constexpr int kArabic = 2;
 
 const ItemKey kBasicPaints[] = {{CategoryName::Paint, 0, 4}, {CategoryName::Paint, 1, 1}, {CategoryName::Paint, 2, 0}};
 constexpr ItemKey kSheet{CategoryName::Furniture, 10, 0};
@@ -409,6 +412,56 @@ TEST(PlayRoomsOnShip, ThePlayerAtTheDeskIsToldWhoIsServedAndTheNextPassengerIsTh
     given = guests.totalAllotedCustomers;
     GiveAReadyRoom(player);
     EXPECT_EQ(guests.totalAllotedCustomers, given + 1);
+}
+
+// A name is written in the player's language wherever it shows: in Arabic, a passenger told apart by a letter, as
+// "Amelia B.", reads in the desk's and the money line's lines as their name tag says it, where the lines kept it in
+// Latin letters among the Arabic words.
+TEST(PlayRoomsOnShip, InArabicAPassengersLetteredNameReadsOnTheMoneyLineAndTheDeskAsOnTheirNameTag) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    const CustomerManager& guests = *CustomerManager::instance;
+    player.WaitUntil(
+        "passengers board", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 1800);
+    Novice(player).Settle();
+    LocalizationManager::instance->OnUpdateLocalization(kArabic);
+    const std::string amelia = Translate("Amelia");
+    ASSERT_NE(amelia, "Amelia");
+
+    // The player checks in a passenger by hand: the money line names them as their name tag does.
+    player.WalkTo("Lobby/ReceptionDesk", 3);
+    player.WaitUntil(
+        "a passenger at the desk", [&] { return bool(guests.GetCustomerAtCounter()); }, 300);
+    guests.GetCustomerAtCounter()->customerName = "Amelia B.";
+    player.AimAt(guests.GetCustomerAtCounter()->GetObject()).Frames(2);
+    EXPECT_TRUE(player.Reads(amelia + " B.")) << "the name tag";
+    StandAtDesk(player);
+    const int given = guests.totalAllotedCustomers;
+    for (Object* room : player.Find("ReceptionPanel/Card/Rooms").Children()) {
+        if (guests.totalAllotedCustomers == given && room->IsActive() &&
+            player.TextOf(*room->Find("State")) == Translate("Ready")) {
+            player.Press(*room).Frames(1);
+        }
+    }
+    ASSERT_EQ(guests.totalAllotedCustomers, given + 1);
+    EXPECT_TRUE(player.Reads(amelia + " B.")) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    EXPECT_FALSE(player.Reads("Amelia"));
+    player.Picture("rooms_arabic_money_line_names_the_passenger");
+    player.Press("LeaveReception").Wait(1);
+
+    // The receptionist checks in the next one, told apart too; back at the desk, its card says to whom the cabin went.
+    player.WaitUntil(
+        "the next passenger at the desk", [&] { return bool(guests.GetCustomerAtCounter()); }, 300);
+    const Ref<CustomerMovement> next = guests.GetCustomerAtCounter();
+    next->customerName = "Amelia C.";
+    player.WaitUntil(
+        "the receptionist gives them a cabin", [&] { return bool(next->assignedRoom); }, 300);
+    StandAtDesk(player);
+    player.WaitUntil(
+        "the desk's card says to whom the cabin went",
+        [&] { return Contains(player.TextOf("GuestRequest/GuestName"), amelia + " C."); }, 60);
+    EXPECT_FALSE(Contains(player.TextOf("GuestRequest/GuestName"), "Amelia"));
+    player.Picture("rooms_arabic_desk_names_the_passenger");
+    LocalizationManager::instance->OnUpdateLocalization(0);
 }
 
 TEST(PlayRoomsOnShip, InPortTheDirtyCabinsAreMarkedAndTheVoyageSaysThatItWaitsForTheCleaners) {

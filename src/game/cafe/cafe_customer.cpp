@@ -367,13 +367,13 @@ void CafeCustomer::Pay(DelieveryCounterIndexData& slot) {
     const std::string meal = recipe ? Translate(recipe->recipeName) : std::string();
     if (server == CafeTray::Server::Player) {
         Instruct(fmt::format("${} is Added!", price));
-        TellMoneyNews(
-            fmt::format(fmt::runtime(Translate("{} paid ${} for the {} that you served")), customerName, price, meal));
+        TellMoneyNews(fmt::format(fmt::runtime(Translate("{} paid ${} for the {} that you served")),
+                                  Translate(customerName), price, meal));
     } else if (Cafe().IsPlayerAround()) {
         const char* told = server == CafeTray::Server::Waiter
                                ? "${} is Added! Your waiter served {}'s {}"
                                : "${} is Added! {} took their {} from the delivery counter";
-        Instruct(fmt::format(fmt::runtime(Translate(told)), price, customerName, meal));
+        Instruct(fmt::format(fmt::runtime(Translate(told)), price, Translate(customerName), meal));
     }
     Cafe().OnCompleteServing(recipeID);
     GameObjectiveManager::instance->OnPerformTask(fmt::format("SrvSpcfcCafeOrdr_{}", recipeID));

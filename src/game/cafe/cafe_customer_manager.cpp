@@ -207,7 +207,8 @@ std::string CafeCustomerManager::WaitingPlacesFull() const {
             const bool isMade = waiting->makedProductRef || Cafe().InquireMachinesForRequiredProduct(waiting->recipeID);
             const char* step = isMade ? "Put {}'s {} on the delivery counter" : "Make {}'s {} at the burger machine";
             return Translate("First Serve The Waiting Customer!") + " " +
-                   fmt::format(fmt::runtime(Translate(step)), waiting->customerName, Translate(recipe->recipeName));
+                   fmt::format(fmt::runtime(Translate(step)), Translate(waiting->customerName),
+                               Translate(recipe->recipeName));
         }
     }
     return Translate("First Serve The Waiting Customer!") + " " +

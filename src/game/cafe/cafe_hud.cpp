@@ -58,7 +58,7 @@ void CafeHud::SetDataInCashCounterPanel(const CafeCustomer& customer) {
         ResetDataInCafeCashCounterPanel();
         return;
     }
-    customerNameText->text = customer.customerName;
+    Localize(customerNameText, customer.customerName);
     recipeNameText->text = recipe->recipeName;
     orderCategoryText->text = NameOf(customer.cafeCustomerCategory);
     priceText->text = fmt::format("${}", recipe->productSellingPrice);

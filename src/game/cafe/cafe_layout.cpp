@@ -264,7 +264,7 @@ std::string CafeManager::ProgressText(bool) const {
     }
     if (const Ref<CafeCustomer> coming = CustomerComingForTray(); coming && !IsBusinessOpend()) {
         return fmt::format(fmt::runtime(Translate("Wait for {} to take their order at the delivery counter")),
-                           coming->customerName);
+                           Translate(coming->customerName));
     }
     // An order that the player took before the cafe closed is still theirs to make and serve.
     if (!IsBusinessOpend() && !IsAnyOrderToServe()) {
@@ -361,7 +361,7 @@ std::string CafeManager::TrayLine(const CafeTray& tray, const char* step) const 
     const Recipe* recipe = GetRecipe(tray.RecipeId());
     const std::string name = recipe ? Translate(recipe->recipeName) : std::string();
     if (const Ref<CafeCustomer> customer = TrayCustomer(tray)) {
-        return fmt::format(fmt::runtime(Translate(step)), customer->customerName, name);
+        return fmt::format(fmt::runtime(Translate(step)), Translate(customer->customerName), name);
     }
     return fmt::format(
         fmt::runtime(Translate("Nobody waits for this {} now: on the delivery counter it goes to the next customer "

@@ -353,7 +353,7 @@ void CafeManager::StaffTakeOn(CafeCustomer& customer, bool isWaiter) {
     customer.playersOrderSince = -1;
     const char* told =
         isWaiter ? "Your waiter is taking {}'s order to the delivery counter" : "Your chef took over {}'s order";
-    takenOverLine = fmt::format(fmt::runtime(Translate(told)), customer.customerName);
+    takenOverLine = fmt::format(fmt::runtime(Translate(told)), Translate(customer.customerName));
     takenOverToldSince = IsPlayerAround() ? Time::Now() : -1;
     CheckCafeProgress();
 }

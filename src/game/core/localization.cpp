@@ -1,7 +1,5 @@
 #include "game/core/localization.h"
 
-#include <cctype>
-
 #include "engine/data/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/graphic.h"
@@ -116,14 +114,6 @@ void LocalizationManager::OnUpdateLocalization(int selectedLanguage) {
 }
 
 std::string LocalizationManager::LocalizeText(std::string_view english) const {
-    // A customer told apart from another of the same name by a letter, as "Amelia B.", keeps the letter.
-    constexpr std::string_view kNameMark = " X.";
-    if (const size_t head = english.size() - std::min(english.size(), kNameMark.size());
-        head > 0 && english[head] == ' ' && english.ends_with('.') &&
-        std::isupper(static_cast<unsigned char>(english[head + 1])) && !table.Knows(english) &&
-        table.Knows(english.substr(0, head))) {
-        return LocalizeText(english.substr(0, head)) + std::string(english.substr(head));
-    }
     const std::string words = InTheMapsWords(english);
     if (words == english) {
         return table.Translate(english, curSelectedLanguage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/data/format.h"
 
@@ -56,6 +57,18 @@ std::optional<std::vector<std::string>> Fillings(std::string_view text, const st
         start = end + words[i].size();
     }
     return fillings;
+}
+
+/// Where the name ends in a name told apart from another of the same name by a letter, as "Amelia B.": the letter
+/// follows the name, which is all that has a row.
+std::optional<size_t> LetteredNameEnd(std::string_view text) {
+    constexpr std::string_view kLetterMark = " X.";
+    if (text.size() <= kLetterMark.size()) {
+        return std::nullopt;
+    }
+    const size_t end = text.size() - kLetterMark.size();
+    const bool isLetter = std::isupper(static_cast<unsigned char>(text[end + 1])) != 0;
+    return text[end] == ' ' && isLetter && text.ends_with('.') ? std::optional(end) : std::nullopt;
 }
 
 /// Two English letters in a row.
@@ -135,6 +148,11 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
     const std::string plain = language == 0 ? std::string(english) : WithoutHighlights(english);
     const auto row = rows.find(KeyOf(plain));
     if (row == rows.end()) {
+        // A lettered name reads as the name alone does, and keeps the letter, also where it fills a composed line.
+        if (const std::optional<size_t> end = LetteredNameEnd(plain);
+            language != 0 && end && rows.contains(KeyOf(plain.substr(0, *end)))) {
+            return Translate(plain.substr(0, *end), language) + plain.substr(*end);
+        }
         return language == 0 ? plain : TranslateComposed(plain, language);
     }
     const auto spelled = spelledRows.find(plain);
@@ -148,7 +166,9 @@ bool TranslationTable::Knows(std::string_view english) const {
         return answer->second;
     }
     const std::string plain = WithoutHighlights(english);
-    const bool knows = rows.contains(KeyOf(plain)) || std::ranges::any_of(patterns, [&](const Pattern& pattern) {
+    const std::optional<size_t> nameEnd = LetteredNameEnd(plain);
+    const bool knows = rows.contains(KeyOf(plain)) || (nameEnd && rows.contains(KeyOf(plain.substr(0, *nameEnd)))) ||
+                       std::ranges::any_of(patterns, [&](const Pattern& pattern) {
                            const auto fillings = Fillings(Trim(plain), pattern.words);
                            return fillings && (!pattern.isBare || KnowsEvery(*fillings));
                        });

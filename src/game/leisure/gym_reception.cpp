@@ -147,7 +147,7 @@ void GymReceptionUI::DisableReceptionUIPanel() {
 
 void GymReceptionUI::SetDataInGymReceptionPanel(const GymCustomer& customer) {
     const int daily = int(float(customer.gymFees) * kDailyShare);
-    customerNameTxt->text = customer.customerName;
+    Localize(customerNameTxt, customer.customerName);
     customerSurNameTxt->text = customer.customerSurname;
     customerGymDailyFees->text = std::to_string(daily);
     customerGymMembershipFees->text = std::to_string(customer.gymFees - daily);

@@ -54,7 +54,8 @@ bool IsAnyAtWork(const Ref<LaundryStaffManager>& workers) {
 /// A dry bucket's line, naming its customer as the label over them does; the line without a name once they have gone.
 std::string NameItsCustomer(const LaundaryBucket& bucket, std::string_view line, std::string_view unnamed) {
     const Ref<LaundaryCustomer> owner = LaundaryCustomerManager::instance->OwnerOf(bucket.orderNumber);
-    return owner ? fmt::format(fmt::runtime(Translate(line)), Apart(owner->customerName)) : std::string(unnamed);
+    return owner ? fmt::format(fmt::runtime(Translate(line)), Apart(Translate(owner->customerName)))
+                 : std::string(unnamed);
 }
 
 /// Shows or hides what is drawn of an object, leaving its rules running.

@@ -239,7 +239,7 @@ Ref<LaundaryCustomer> LaundryReceptionist::CustomerAcrossTheDesk() const {
 
 void LaundryReceptionist::OnHoverItems() {
     if (const Ref<LaundaryCustomer> customer = CustomerAcrossTheDesk()) {
-        OfferInteraction(fmt::format(fmt::runtime(Translate("Hand Over To {}")), customer->customerName));
+        OfferInteraction(fmt::format(fmt::runtime(Translate("Hand Over To {}")), Translate(customer->customerName)));
     } else {
         LaundryWorker::OnHoverItems();
     }

@@ -51,7 +51,7 @@ void Receptionist::DoServingStep() {
         if (!room) {
             guest.OnRejectRoomRequestReceptionist();
             RoomPanels::instance->TellStaffDeed(
-                fmt::format(fmt::runtime(Translate("{} was turned away")), guest.customerName),
+                fmt::format(fmt::runtime(Translate("{} was turned away")), Translate(guest.customerName)),
                 Translate("by your receptionist: no cabin was ready"));
         } else if (room == RoomManager::instance->CurrentRoom()) {
             // Nobody is given the room that the player stands in, which the player must be told.
@@ -64,7 +64,7 @@ void Receptionist::DoServingStep() {
             if (guest.assignedRoom) {
                 RoomPanels::instance->TellStaffDeed(
                     fmt::format(fmt::runtime(Translate("Cabin {} was given to {}")),
-                                guest.assignedRoom->roomProperties.roomDisplayNumber, guest.customerName),
+                                guest.assignedRoom->roomProperties.roomDisplayNumber, Translate(guest.customerName)),
                     Translate("by your receptionist"));
             }
         }
