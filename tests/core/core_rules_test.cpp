@@ -303,10 +303,13 @@ TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
     }
     // A guest told apart from another of the same name keeps the letter, in any language.
     LocalizationManager::instance->OnUpdateLocalization(2);
-    EXPECT_EQ(Translate("Amelia B."), Translate("Amelia") + " B.");
+    // Where the language reads from the right, the Latin letter is kept to the name.
+    EXPECT_EQ(Translate("Amelia B."), Apart(Translate("Amelia") + " B."));
     EXPECT_NE(Translate("Amelia"), "Amelia");
     EXPECT_EQ(Translate("Cabin 3 was given to Amelia B."),
-              fmt::format(fmt::runtime(Translate("Cabin {} was given to {}")), 3, Translate("Amelia") + " B."));
+              fmt::format(fmt::runtime(Translate("Cabin {} was given to {}")), 3, Apart(Translate("Amelia") + " B.")));
+    LocalizationManager::instance->OnUpdateLocalization(1);
+    EXPECT_EQ(Translate("Amelia B."), Translate("Amelia") + " B.");
     EXPECT_EQ(Translate("Was it B."), "Was it B.");
     // Every motel text has its own row in each language.
     for (const std::string& line : Split(Assets::ReadText("motel/words.tsv"), '\n')) {

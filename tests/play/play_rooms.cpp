@@ -443,7 +443,8 @@ TEST(PlayRoomsOnShip, InArabicAPassengersLetteredNameReadsOnTheMoneyLineAndTheDe
         }
     }
     ASSERT_EQ(guests.totalAllotedCustomers, given + 1);
-    EXPECT_TRUE(player.Reads(amelia + " B.")) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    // The letter is kept to the name, where it ran on into the rent after it and read with it.
+    EXPECT_TRUE(player.Reads(Apart(amelia + " B."))) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
     EXPECT_FALSE(player.Reads("Amelia"));
     player.Picture("rooms_arabic_money_line_names_the_passenger");
     player.Press("LeaveReception").Wait(1);

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kRightToLeftMark = " -1";
 constexpr std::string_view kPlace = "{}";
+/// Reads from the right and shows nothing.
+constexpr std::string_view kArabicLetterMark = "\u061C";
 /// Far beyond any real table; a header or a file past these is taken for damage.
 constexpr size_t kMostColumns = 64;
 constexpr size_t kMostBytes = 16u << 20;
@@ -148,10 +150,14 @@ std::string TranslationTable::Translate(std::string_view english, int language) 
     const std::string plain = language == 0 ? std::string(english) : WithoutHighlights(english);
     const auto row = rows.find(KeyOf(plain));
     if (row == rows.end()) {
-        // A lettered name reads as the name alone does, and keeps the letter, also where it fills a composed line.
+        // A lettered name reads as the name alone does, and keeps the letter, also where it fills a composed line. In
+        // a language that reads from the right, the Latin letter is kept to the name, where it would otherwise run on
+        // into the figures after it, as the rent that they paid, and read with them.
         if (const std::optional<size_t> end = LetteredNameEnd(plain);
             language != 0 && end && rows.contains(KeyOf(plain.substr(0, *end)))) {
-            return Translate(plain.substr(0, *end), language) + plain.substr(*end);
+            const std::string name = Translate(plain.substr(0, *end), language) + plain.substr(*end);
+            return IsRightToLeft(language) ? std::string(kArabicLetterMark) + name + std::string(kArabicLetterMark)
+                                           : name;
         }
         return language == 0 ? plain : TranslateComposed(plain, language);
     }
