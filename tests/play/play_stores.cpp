@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/kit/plots.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
@@ -697,12 +698,48 @@ TEST_P(PlayStoresGrown, AShutStoreSaysSoAndWhereItOpens) {
         EXPECT_EQ(Stranger::AreaLine(), grown.closedLine);
         EXPECT_FALSE(Pointed() && Pointed()->IsWithin(store.GetObject())) << "no arrow leads to a shut till";
         player.Picture(fmt::format("store_shut_{}_{}", GetParam(), grown.place));
+        // Its till, where the cashier still stands, says the same, where it offered to take over from the cashier.
+        CheckoutCounter& till = store.Counter(0);
+        player.WaitUntil(
+            "the last shopper has gone", [&] { return !till.CustomerAtCounter() && till.queue.Length() == 0; }, 120);
+        const Ref<Object> stand = till.GetObject().Find("Stand");
+        player.WalkTo(stand).AimAt(stand);
+        EXPECT_TRUE(player.Reads(grown.closedLine))
+            << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+        EXPECT_FALSE(player.Reads("Tap To Take Over From The Cashier!"));
+        player.Picture(fmt::format("store_shut_till_{}_{}", GetParam(), grown.place));
+        player.Click().Wait(1.5f);
+        if (till.IsPlayerAtCounter()) {
+            EXPECT_EQ(till.promptText->text, grown.closedLine);
+            player.Press("LeaveCounter").Wait(1.5f);
+        } else {
+            EXPECT_EQ(player.Toast(), fmt::format("No Customer to Serve! {}", grown.closedLine));
+        }
         player.Tap(Key::Tab)
             .Press("Computer/TabHome")
             .Press(fmt::format("{}Switch", store.Row().key))
             .Press("Computer/CloseComputer");
         EXPECT_TRUE(store.IsBusinessOpend());
         EXPECT_NE(Stranger::AreaLine(), grown.closedLine);
+    }
+}
+
+/// Each store's board, seen from before its door, names it as every screen does.
+TEST_P(PlayStoresGrown, EachStoresBoardNamesItAsItsScreensDo) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice(player).Settle();
+    const MapPlots& plots = GetParam() == "Beach" ? BeachPlots() : DesertPlots();
+    const std::tuple<PlotId, const char*, const char*> boards[] = {
+        {PlotId::Supermarket, "Supermarket", "SUPERMARKET"},
+        {PlotId::ClothStore, "Clothing Store", "CLOTHING STORE"},
+    };
+    for (const auto& [id, place, name] : boards) {
+        const Plot& plot = plots.Get(id);
+        FastTravelTo(player, place);
+        Object& sign = player.Find(plot.name + "/Sign");
+        player.WalkTo(plot.At({plot.size.doorX, 0, -4})).AimAt(sign).Wait(0.5f);
+        EXPECT_EQ(player.TextOf(sign), name) << place;
+        player.Picture(fmt::format("store_board_{}_{}", GetParam(), place));
     }
 }
 

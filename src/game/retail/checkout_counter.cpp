@@ -16,6 +16,7 @@
 #include "game/retail/cashier.h"
 #include "game/retail/counter_panel.h"
 #include "game/retail/store.h"
+#include "game/retail/store_options.h"
 #include "game/retail/till.h"
 #include "game/ui/ui_controller.h"
 
@@ -43,8 +44,16 @@ std::string_view CheckoutCounter::WhyNobodyIsHere() const {
     if (queue.Length() > 0) {
         return "The next customer is on the way to this checkout";
     }
+    // A shut store sends nobody to its tills, so the player is told where it opens.
+    if (store && !store->IsBusinessOpend()) {
+        return store->options.closedLine;
+    }
     return SomebodyWaitsElsewhere(*this) ? "Nobody waits at this checkout; customers wait at another"
                                          : "Nobody waits at this checkout";
+}
+
+bool CheckoutCounter::IsShutAndEmpty() const {
+    return store && !store->IsBusinessOpend() && !customer && queue.Length() == 0;
 }
 
 void CheckoutCounter::SayWhyNobodyIsHere() {

@@ -66,8 +66,10 @@ public:
     virtual void LeaveCashCounter();
     /// From the start of the glide in to the end of the glide back.
     bool IsPlayerAtCounter() const;
-    /// Why nobody stands at the counter: somebody is on the way, waits at another, or nobody comes.
+    /// Why nobody stands at the counter: somebody is on the way, waits at another, the store is shut, or nobody comes.
     std::string_view WhyNobodyIsHere() const;
+    /// The store is shut and nobody is left to pay here, so that nobody at all comes to this till.
+    bool IsShutAndEmpty() const;
     /// Says so on the till while the player stands at it with nobody to serve.
     void SayWhyNobodyIsHere();
 

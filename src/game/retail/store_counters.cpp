@@ -122,6 +122,9 @@ void CounterStand::OnHoverItems() {
     ShowOutline(GetObject(), !isServing);
     if (isServing) {
         ClearHoverLabel();
+    } else if (counter->IsShutAndEmpty()) {
+        // Nobody comes to a shut store's till, the cashier's included, so nothing is there to take over.
+        OfferInteraction(counter->WhyNobodyIsHere());
     } else {
         OfferInteraction(CounterOffer(counter->cashier.Get()));
     }

@@ -44,6 +44,9 @@ constexpr StoreOptions kSupermarket{
     .closedEvent = "StoreClosed",
 };
 
+/// The board of a store that the player has not named.
+constexpr std::string_view kBoardName = "SUPERMARKET";
+
 /// From further away a shelf shows one filler model in place of its products.
 constexpr float kRealProductsDistance = Culling::kDefaultDisableDistance / 1.5f;
 
@@ -79,8 +82,11 @@ Routine SuperStoreManager::Load() {
 }
 
 void SuperStoreManager::UpdateStoreName(std::string name) {
+    // A store that the player never named reads on its board as every screen names it; the name kept stays the one
+    // that saves have always held.
+    const std::string_view shown = name == SuperStoreSavableData::kDefaultName ? kBoardName : std::string_view(name);
     for (const Ref<Text>& board : superStoreNameTxts) {
-        Localize(board, name);
+        Localize(board, shown);
     }
     storeData->superStoreName = std::move(name);
 }
