@@ -573,6 +573,17 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
 
     player.WaitUntil(
         "every cabin is taken", [] { return GameObjectiveUIManager::VoyageCondition().empty(); }, 300);
+    // The last voyage's passengers went ashore as the ship unloaded, and those in the cabins now have boarded for the
+    // next one: the desk says so, where it said that they kept their cabins until the voyage, long over, ended.
+    player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);
+    const std::string deskLine = player.TextOf("ReceptionPanel/Card/Title");
+    EXPECT_TRUE(
+        CustomerManager::instance->IsCustomerAtCounter() ||
+        deskLine.ends_with(": the passengers sail on the next voyage and leave at its port: open Voyages to sail"))
+        << deskLine;
+    EXPECT_FALSE(Contains(deskLine, "until the voyage is over")) << deskLine;
+    player.Picture("voyage_desk_boarded_in_port").Wait(2).Press("LeaveReception").Wait(1);
+    player.WalkTo(BeachPlots().playerStart.position);
     player.Tap(Key::N).Wait(1);
     // The card's reward, as the card shows it, is what reaches the cash as the ship sails, and the money line says so
     // in the card's words, apart from the prize that the arrival brings.

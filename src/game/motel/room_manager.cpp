@@ -306,6 +306,9 @@ constexpr std::string_view kNoCabinReady = "No cabin is ready (Occupied: {}, Dir
 constexpr std::string_view kCleanACabin = "clean a cabin marked Dirty for the next passenger";
 constexpr std::string_view kCleanersCleanCabins = "your cleaners are cleaning the cabins marked Dirty";
 constexpr std::string_view kUntilTheVoyageEnds = "the passengers keep their cabins until the voyage is over";
+/// In port the passengers of the last voyage are gone by now: those in the cabins have boarded for the next one.
+constexpr std::string_view kUntilTheNextVoyageEnds =
+    "the passengers sail on the next voyage and leave at its port: open Voyages to sail";
 constexpr std::string_view kNextCheckOutAt = "wait for the next guest to check out at {}";
 constexpr std::string_view kNextCheckOutSoon = "wait for the next guest to check out soon";
 constexpr std::string_view kCleanersAtWork =
@@ -379,7 +382,7 @@ std::string RoomManager::SayWhyNoRoomIsReady() const {
     if (dirty > 0) {
         frees = Translate(HasCleaners() ? kCleanersCleanCabins : kCleanACabin);
     } else if (CruiseManager::instance) {
-        frees = Translate(kUntilTheVoyageEnds);
+        frees = Translate(CruiseManager::IsOnVoyage() ? kUntilTheVoyageEnds : kUntilTheNextVoyageEnds);
     } else {
         frees = NextCheckOut(rooms);
     }
