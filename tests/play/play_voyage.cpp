@@ -446,6 +446,53 @@ TEST(PlayVoyage, PastTheLastObjectiveTheNextVoyageLeavesForAnotherPort) {
     }
 }
 
+// Every reward that a voyage's card or the arrival shows reaches the cash and the Blitz, once: the card's as the ship
+// sails, after which the card tags them paid, where a finished card read as before; the arrival's with its panel.
+TEST(PlayVoyage, EveryRewardShownReachesTheCashAndTheBlitzOnceAndTheCardSaysItsWerePaid) {
+    {
+        // The voyage's check-ins are done, and only its passengers' boarding holds the ship.
+        PreparedSave sailing = HeadingFor(Destination::CapeTown, false);
+        sailing.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+            data.currentObjectiveTasks = {{"SrvMtlCustmr", 11, true}, {std::string(kStartVoyageTask), 0, false}};
+        });
+        Player player = Begin(sailing);
+        Novice novice(player);
+        novice.PlayUntil("a ship that is ready to sail", IsReadyToSail);
+        novice.Settle();
+        player.WalkTo(BeachPlots().playerStart.position).Tap(Key::N).Wait(1);
+        ASSERT_EQ(player.TextOf("Objective_39/Title"), "Voyage to Cape Town");
+        EXPECT_EQ(player.TextOf("Objective_39/Rewards/Cash/Words"), "3150 Cash");
+        EXPECT_EQ(player.TextOf("Objective_39/Rewards/Blitz/Words"), "12 Blitz");
+        EXPECT_FALSE(player.Sees("Objective_39/Rewards/Cash/Permanent")) << "nothing is paid before the ship sails";
+        const GameData before = Record();
+        player.Press("StartVoyage").Frames(2);
+        ASSERT_EQ(State(), CruiseState::Voyage);
+        EXPECT_EQ(Record().playerCash, before.playerCash + 3150);
+        EXPECT_EQ(Record().playerBlitz, before.playerBlitz + 12);
+        EXPECT_FALSE(player.Sees("VoyageList")) << "the list closes as the ship sails";
+        player.Wait(1).Tap(Key::N).Wait(1);
+        for (const char* slot : {"Objective_39/Rewards/Cash/Permanent", "Objective_39/Rewards/Blitz/Permanent"}) {
+            EXPECT_EQ(player.TextOf(slot), "Paid") << slot;
+        }
+        player.Picture("voyage_card_paid_at_sea");
+        player.Press("VoyageList/Close");
+        EXPECT_EQ(Record().playerBlitz, before.playerBlitz + 12) << "and paid only once";
+    }
+
+    // The arrival's objective, which has no card, pays its cash and its Blitz with the voyage's panel.
+    PreparedSave save = AtSeaOn("Objective_Leisure_2", 0);
+    save.Set(GameData::kRecordName, "playerBlitz", 100).Set(GameData::kRecordName, "playerCash", 1000);
+    Player arriving = Begin(save);
+    arriving.WaitToRead("Reached Scotland");
+    const std::string total = arriving.TextOf("RewardPanel/TotalLine/Total");
+    EXPECT_EQ(Record().playerBlitz, 112);
+    EXPECT_EQ(fmt::format("${}", Record().playerCash - 1000), total);
+    EXPECT_TRUE(arriving.Reads("12 Blitz"));
+    arriving.Picture("voyage_arrival_blitz");
+    arriving.Press("RewardPanel/Next").Wait(1);
+    EXPECT_EQ(Record().playerBlitz, 112);
+}
+
 bool IsSwitchedOn(BusinessKind kind) {
     return UIController::instance->switches->toggles[int(kind)]->IsOn();
 }

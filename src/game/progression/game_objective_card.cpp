@@ -14,7 +14,6 @@ void GameObjectiveCard::InitializeObjective(const GameObjective& shown) {
     Localize(VoyageNumberText, shown.objectiveHeading);
     Localize(voyageDuration, fmt::format("Voyage Duration: {:02}:00h", shown.VoyageMinutes()));
     shipImage->sprite = Sprite::Pictogram(shown.voyageImageSprite);
-    ShowRewards();
     HideVoyageButton();
 
     const GameObjectiveManager& objectives = *GameObjectiveManager::instance;
@@ -37,10 +36,14 @@ void GameObjectiveCard::OnCompleteObjective() {
 void GameObjectiveCard::ShowStatus(std::string_view status) {
     Localize(objectiveStatusText, status);
     lockObjectiveStatus->SetActive(status.empty());
+    ShowRewards();
     ShowTasks();
 }
 
 void GameObjectiveCard::ShowRewards() {
+    // A voyage's card pays its cash and Blitz as the ship sails, so a finished card's were paid then: their tags say
+    // so, where the card read the same before and after.
+    const bool isPaid = GameObjectiveManager::instance->IsObjectiveCompleted(objective->objectiveId);
     for (const ObjectiveReward& reward : objective->rewards) {
         const std::optional<RewardDisplay> look = DescribeReward(reward);
         if (!look) {
@@ -52,7 +55,11 @@ void GameObjectiveCard::ShowRewards() {
         slot.slot->SetActive(true);
         slot.rewardIcon->sprite = look->rewardImg;
         Localize(slot.rewardText, look->rewardDesc);
-        slot.rewardTag->SetActive(look->displayPermanentTag);
+        const bool isMoney = &slot != &majorReward;
+        slot.rewardTag->SetActive(isMoney ? isPaid : look->displayPermanentTag);
+        if (isMoney) {
+            Localize(slot.rewardTag->GetInChildren<Text>(Search::All), "Paid");
+        }
     }
 }
 
