@@ -1189,6 +1189,40 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     EXPECT_FALSE(player.Reads(told)) << "the next car has been and gone";
 }
 
+TEST(PlayFuelWash, ThePayOfTheLastWashStaysOnTheLineUntilTheNextCarIsSprayed) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    player.WalkTo(gun).Click();
+    ASSERT_TRUE(gun.gunPicked);
+    player.WaitUntil(
+        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const int cash = Cash();
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+    player.KeyUp(Key::E);
+    ASSERT_TRUE(car.isCompleted);
+    player.WaitUntil(
+        "the car pays", [&] { return Cash() > cash; }, 10);
+    const int paid = Cash() - cash;
+
+    // The next car drives in within seconds: with the gun still in hand, the line keeps the last car's pay until the
+    // player sprays the new one.
+    player.WaitUntil(
+        "the next car stands in the bay", [&] { return wash.GetCarInShed(0) && !wash.GetCarInShed(0)->isCompleted; },
+        120);
+    CarWasherVehicle& next = *wash.GetCarInShed(0);
+    const std::string told = fmt::format("Car Washed! A driver paid ${} for your last wash.", paid);
+    EXPECT_TRUE(player.Wait(1).Reads(told)) << Stranger::AreaLine();
+    EXPECT_TRUE(player.Reads("Point At Car & Tap To Wash: Clean 0%"));
+    player.Picture("wash_last_pay_beside_the_next_car");
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, next, gun, [&] { return next.CleanPercentShown() >= 5; });
+    player.KeyUp(Key::E);
+    EXPECT_FALSE(player.Reads(told)) << "spraying the new car, the line speaks of it";
+}
+
 TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
     Player player = Begin(BoughtStation(300));
     GasStationManager& station = Station();

@@ -280,7 +280,15 @@ std::string CarWasherManager::Guidance(int index) const {
             return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
                                Translate("Press 7, or Dirt, to see it in green"));
         }
-        return fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
+        const std::string line =
+            fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
+        // The next car may stand in the bay seconds after the last drove off: until the player sprays it, the line
+        // still says what the last one paid them.
+        if (shed.playersPay > 0 && car.CleanPercentShown() == 0) {
+            return fmt::format(fmt::runtime(Translate("Car Washed! A driver paid ${} for your last wash. {}")),
+                               shed.playersPay, line);
+        }
+        return line;
     }
     if (firstTime && shed.washerGun) {
         shed.washerGun->EnableOutline(true);

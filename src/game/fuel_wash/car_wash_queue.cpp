@@ -120,7 +120,6 @@ void CarWasherManager::UpdateWashPointEmployeeVehicle(int shedIndex, CarWasherVe
     }
     if (!carWashShed[shedIndex].carAtWashPoint) {
         carWashShed[shedIndex].carAtWashPoint = vehicle;
-        carWashShed[shedIndex].playersPay = 0;
     }
 }
 
