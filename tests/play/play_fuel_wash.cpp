@@ -803,6 +803,48 @@ TEST(PlayFuelWash, ACarIsWashedWithinAMinuteByAPlayerWhoSpraysOnceRoundIt) {
 
 namespace {
 
+/// The share of a car that one sweep of the spray cleans, played at this many frames a second: down its side and back
+/// at two heights, from the floor, each aim held until the same moment of the spray at any frame rate.
+float ShareCleanedBySweep(int framesPerSecond) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    const CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    player.Click();
+    player.WalkTo(body.ToWorld({2.3f, 0, 0}), 0.3f).AimAt(body.ToWorld({0.9f, 0.5f, 2}));
+    player.AtFrameRate(framesPerSecond).KeyDown(Key::E);
+    player.WaitUntil(
+        "the water runs", [&] { return gun.isGunOn; }, 2);
+    const float start = Time::Now();
+    constexpr float kEachAim = 0.4f;
+    int step = 0;
+    for (const float height : {0.5f, 1.1f}) {
+        for (float along = 2; along >= -2; along -= 0.5f) {
+            player.AimAt(body.ToWorld({0.9f, height, height > 1 ? -along : along}));
+            player.Wait(std::max(0.0f, start + float(++step) * kEachAim - Time::Now()));
+        }
+    }
+    const float share = car.cleanedPercentage;
+    player.KeyUp(Key::E).AtFrameRate(60);
+    return share;
+}
+
+} // namespace
+
+/// A slow machine draws fewer frames, and the spray cleans as much a second all the same.
+TEST(PlayFuelWash, TheSprayCleansAsMuchASecondAtAnyFrameRate) {
+    const float fast = ShareCleanedBySweep(60);
+    const float slow = ShareCleanedBySweep(12);
+    EXPECT_GT(fast, 0.05f);
+    EXPECT_NEAR(slow, fast, 0.1f * fast);
+}
+
+namespace {
+
 /// Where a car's roof lies, in its own space: the faces that face up in the top fifth of its height.
 Bounds RoofOf(const CarWasherVehicle& car) {
     const Mesh& mesh = *car.Get<MeshRenderer>()->mesh;

@@ -158,7 +158,7 @@ Player::Options& Player::GetOptions() {
 
 Player& Player::Frames(int count) {
     for (int i = 0; i < count && !state->engine->HasQuit(); ++i) {
-        state->engine->Step(1.0f / State::kFramesPerSecond);
+        state->engine->Step(1.0f / state->framesPerSecond);
         if (state->options.afterFrame) {
             state->options.afterFrame();
         }
@@ -166,12 +166,17 @@ Player& Player::Frames(int count) {
     return *this;
 }
 
+Player& Player::AtFrameRate(int framesPerSecond) {
+    state->framesPerSecond = std::max(1, framesPerSecond);
+    return *this;
+}
+
 Player& Player::Wait(float seconds) {
-    return Frames(RoundToInt(seconds * State::kFramesPerSecond));
+    return Frames(RoundToInt(seconds * state->framesPerSecond));
 }
 
 bool Player::Eventually(const std::function<bool()>& condition, float timeout) {
-    for (int frames = RoundToInt(timeout * State::kFramesPerSecond); !condition(); --frames) {
+    for (int frames = RoundToInt(timeout * state->framesPerSecond); !condition(); --frames) {
         if (frames <= 0) {
             return false;
         }

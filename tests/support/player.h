@@ -63,6 +63,8 @@ public:
     // Time.
 
     Player& Frames(int count = 1);
+    /// From now on runs this many frames a game second, as a slow machine does; 60 unless asked.
+    Player& AtFrameRate(int framesPerSecond);
     Player& Wait(float seconds);
     /// Ends the test when it does not come true in time.
     Player& WaitUntil(std::string_view what, const std::function<bool()>& condition, float timeout = 60);

@@ -9,7 +9,8 @@
 #include "support/temp_folder.h"
 
 struct Player::State {
-    static constexpr int kFramesPerSecond = 60;
+    /// Frames a game second, as a fast machine draws them unless a story asks for a slower one.
+    int framesPerSecond = 60;
 
     State();
 

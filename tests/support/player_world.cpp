@@ -272,7 +272,7 @@ Player& Player::Hold(float seconds) {
 }
 
 Player& Player::Click() {
-    return Hold(1.0f / State::kFramesPerSecond);
+    return Hold(1.0f / state->framesPerSecond);
 }
 
 Player& Player::ClickOn(const Target& target) {
