@@ -1227,7 +1227,8 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     const int before = Cash();
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 240);
-    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+    EXPECT_EQ(player.Toast(),
+              fmt::format("${} is Added! Your car washer washed the car in Wash Bay 1", Cash() - before));
     EXPECT_FALSE(player.Reads(told)) << "the next car has been and gone";
 }
 
@@ -1824,7 +1825,8 @@ TEST(PlayFuelWash, ACarThatStandsAtOneShareInThePlayersHandsGoesToItsWasher) {
               fmt::format("Your car washer finishes the car that stood at {}% clean", car.CleanPercentShown()));
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 120);
-    EXPECT_EQ(player.Toast(), fmt::format("${} is Added! Your car washer washed a car", Cash() - before));
+    EXPECT_EQ(player.Toast(),
+              fmt::format("${} is Added! Your car washer washed the car in Wash Bay 1", Cash() - before));
 }
 
 /// A car that the player began and left on the gun's holder, the game saved and loaded again before its washer took it
@@ -1907,6 +1909,63 @@ TEST(PlayFuelWash, AtAGrownCarWashTheGunInThePlayersHandMakesTheBaysCarTheirs) {
     EXPECT_GE(car.CleanPercentShown(), 30) << "the bay's car is the player's to wash";
     EXPECT_TRUE(car.isPlayersWash);
     EXPECT_FALSE(washer.servingVehicle);
+}
+
+/// At the grown car wash, whose first bay has a washer and whose second has none, a player washes in the second bay.
+/// Travel opened with the gun in hand lies over the bar of the car, whose words would read over its title. With the
+/// gun put down, the first bay's washer washes a car, and the toast names that bay, where this bay's line still speaks
+/// of the car here; and one who has strayed into the first bay on the way reads its name on its card, who washed its
+/// car, and where the car waits for them.
+TEST(PlayFuelWash, AtAGrownCarWashEachWashIsToldByItsBay) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    ASSERT_TRUE(wash.carWashShed[0].carWashShedEmp);
+    ASSERT_FALSE(wash.carWashShed[1].carWashShedEmp) << "nobody works in the second bay";
+    WaterGun& gun = *wash.carWashShed[1].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the second bay", [&] { return bool(wash.GetCarInShed(1)); }, 300);
+    CarWasherVehicle& car = *wash.GetCarInShed(1);
+    player.AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= 10; });
+    player.KeyUp(Key::E);
+    ExpectTheBarOnTheScreen(player, car);
+    {
+        ScreenWatch watch(player);
+        watch.Keep();
+        player.Tap(Key::M).Wait(0.4f);
+        ASSERT_TRUE(player.Sees("FastTravelPanel"));
+        player.Wait(3).Picture("wash_bar_under_travel");
+        EXPECT_TRUE(watch.Faults().empty());
+        player.Press("FastTravelPanel/Close").Wait(0.5f);
+    }
+
+    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    ASSERT_FALSE(gun.gunPicked);
+    const std::string here =
+        fmt::format("{}: Clean {}%", Translate("Pick Gun To Wash The Car"), car.CleanPercentShown());
+    const std::string washerWashed = "Your car washer washed the car in Wash Bay 1";
+    int served = wash.ServedCustomerCount();
+    player.WaitUntil(
+        "the first bay's washer washes a car", [&] { return wash.ServedCustomerCount() > served; }, 300);
+    EXPECT_NE(player.Toast().find(washerWashed), std::string::npos) << player.Toast();
+    EXPECT_EQ(Stranger::AreaLine(), here) << "the line in this bay speaks of its own car";
+
+    // In the first bay, by its gun's holder, as its washer washes the next car.
+    player.WalkTo(*wash.carWashShed[0].washerGun->gunNozelPoint, 1.5f);
+    player.WaitUntil(
+        "the player stands in the first bay", [&] { return wash.playerAtShedIndex == 0; }, 5);
+    served = wash.ServedCustomerCount();
+    player.WaitUntil(
+        "the washer washes the bay's next car", [&] { return wash.ServedCustomerCount() > served; }, 300);
+    EXPECT_NE(player.Toast().find(washerWashed), std::string::npos) << player.Toast();
+    EXPECT_EQ(Stranger::AreaLine(),
+              "Wash Bay 1: your car washer washed its car. Wait For The Next Car; a car waits "
+              "for you in Wash Bay 2");
+    player.Picture("wash_washer_washed_the_first_bays_car");
 }
 
 TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {

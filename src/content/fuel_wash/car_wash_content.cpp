@@ -367,6 +367,8 @@ void BuildHandWashBar(MapSite& map, CarWasherManager& wash) {
                              theme::kGlass, 14);
     card.Add<KeptInSight>();
     card.Add<BelowReadouts>(); // Such as a clock that grows.
+    // Under every panel, such as the travel that may be opened with the gun in hand: their words lie over it.
+    card.SetSiblingIndex(0);
     const WashBarFace face = AddWashBarFace(card, {.fillInset = 5, .corner = 10, .textSize = 26});
     wash.handWashBarFill = face.fill;
     wash.handWashBarText = face.words;

@@ -89,7 +89,7 @@ void CarWasherManager::TellThePlayersBay() {
 
 std::string CarWasherManager::WaitingCarLine(const CarWashShed& shed) const {
     if (shed.carWashShedEmp || shed.washerType != CarWasherType::Manual) {
-        return Translate("A car waits in this bay: walk in to wash it");
+        return fmt::format(fmt::runtime(Translate("A car waits in Wash Bay {}: walk in to wash it")), shed.shedId + 1);
     }
     // A washer standing in the next bay is not this bay's: the line says which bay has none. A car that the player
     // began is theirs to finish, however long they stay away: nobody else washes a bay's cars but its own washer.
@@ -254,7 +254,17 @@ std::string CarWasherManager::Guidance(int index) const {
                            shed.playersPay);
     }
     if (!served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
-        return "Car Washed! Wait For The Next Car";
+        // Not the player's: the bay's staff washed it. The line names the bay, which a player who came for a car
+        // waiting next door may have walked into, and where that car waits.
+        std::string line = fmt::format(
+            fmt::runtime(Translate(shed.washerType == CarWasherType::Automatic
+                                       ? "Wash Bay {}: your car wash operator washed its car. Wait For The Next Car"
+                                       : "Wash Bay {}: your car washer washed its car. Wait For The Next Car")),
+            index + 1);
+        if (const CarWashShed* waiting = BayWhereACarWaits(index)) {
+            line += fmt::format(fmt::runtime(Translate("; a car waits for you in Wash Bay {}")), waiting->shedId + 1);
+        }
+        return line;
     }
     if (!served) {
         return "Wait For Car To Reach At Washer!";

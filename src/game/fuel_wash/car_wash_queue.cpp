@@ -84,10 +84,13 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You washed the car", amount));
         // The toast is soon gone, as the car drives off: the money line keeps what was paid, and the bay's line.
         TellMoneyNews(fmt::format("A driver paid ${} for the wash", amount));
-    } else if (IsPlayerAround() && !HeldGun()) {
+    } else if (IsPlayerAround() && !HeldGun() && IsValidShed(shedId)) {
+        // By the bay's name: a player at the bays may take the news for the car of the bay where they stand.
         UIController::instance->DisplayInstructions(
             fmt::format("${} is Added! {}", amount,
-                        automatic ? "Your car wash operator washed a car" : "Your car washer washed a car"));
+                        fmt::format(fmt::runtime(automatic ? "Your car wash operator washed the car in Wash Bay {}"
+                                                           : "Your car washer washed the car in Wash Bay {}"),
+                                    shedId + 1)));
     }
     if (canGiveXps) {
         GrantXp(kWashXp);
