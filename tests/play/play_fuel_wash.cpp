@@ -430,6 +430,14 @@ TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowPayingXpOnlyWithoutAnOperator) {
             "a car stands under the machine", [&] { return bool(wash.GetCarInShed(2)); }, 120);
         const int served = wash.ServedCustomerCount();
         const int xp = Record().mapXP;
+        if (car == 0) {
+            // From the forecourt, out of every bay, the card names the bay where the car waits.
+            player.WalkTo(player.Find("CarWash/Shed2").ToWorld({3, 0, 1.5f}), 0.4f);
+            ASSERT_LT(wash.playerAtShedIndex, 0);
+            player.WaitUntil(
+                "the card names the bay",
+                [&] { return Stranger::AreaLine() == "A car waits in Wash Bay 3: walk in to wash it"; }, 3);
+        }
         player.WalkTo(lever).Click();
         EXPECT_TRUE(lever.leverState);
         if (car == 0) {
