@@ -437,6 +437,109 @@ TEST_P(PlayLaterHoursMoney, EachTheftOfAGangIsReadAtATill) {
     EXPECT_EQ(told, lost) << "what the lines tell of is what the cash lost";
 }
 
+// A gang robs a grown game with no guard at any post. The player fells one thief with the broom and picks up its sack;
+// the rest get away as the timer runs out. Each amount is told as it leaves the cash or reaches it, by what moved: each
+// that gets away is told by its amount, the robbery's end says how much got away in all, and nothing says that the map
+// was saved. The video brings back whole what got away, so that all that the gang took has come back.
+TEST_P(PlayLaterHoursMoney, WhatAGangTakesComesBackWholeAndWhatGetsAwayIsSaid) {
+    constexpr float kLongestWaitForThieves = 920;
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    TheifManager& thieves = *TheifManager::instance;
+    Ledger ledger(player);
+    // What each thief took, and each line of money news as it was read.
+    std::map<const Theifcontroller*, int> taken;
+    std::set<std::string> read;
+    const std::function<void()> ledgersLook = player.GetOptions().afterFrame;
+    player.GetOptions().afterFrame = [&] {
+        ledgersLook();
+        if (!TheifManager::instance || !UIController::instance) {
+            return;
+        }
+        for (const Ref<Theifcontroller>& thief : thieves.totalThiefsSpawned) {
+            taken[thief.Get()] = thief->AmountStolen();
+        }
+        for (const Ref<Text>& line : UIController::instance->messages->moneyNewsTexts) {
+            if (line->GetObject().Parent()->IsActiveInScene() && !line->text.empty()) {
+                for (std::string& news : Split(line->Plain(), '\n')) {
+                    read.insert(std::move(news));
+                }
+            }
+        }
+    };
+    player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
+    Ref<Theifcontroller> prey;
+    player.WaitUntil(
+        "a thief steals",
+        [&] {
+            for (const Ref<Theifcontroller>& thief : thieves.totalThiefsSpawned) {
+                prey = thief->AmountStolen() > 0 && !thief->IsGone() ? thief : prey;
+            }
+            return bool(prey);
+        },
+        240);
+    novice.Settle();
+    // Known by its address, since it is taken from the scene soon after it falls.
+    const Theifcontroller* felled = prey.Get();
+    Hunt(player, prey->GetObject(), 1.2f, [&] { return prey->IsGone(); });
+    ASSERT_TRUE(player.Eventually([&] { return player.Sees("StolenMoney"); }, 4))
+        << "the thief fell and dropped a sack";
+    const int sack = player.Find("StolenMoney").Get<StolenMoney>()->moneytoAddBack;
+    EXPECT_EQ(sack, taken[felled]) << "the sack holds what the thief took";
+    // On the ground where the thief fell, on whichever deck.
+    const Vec3 dropped = player.Find("StolenMoney").Position();
+    player.WalkTo(Navigation::Sample(dropped, 2).value_or(dropped)).Wait(1);
+    player.Picture(fmt::format("money_thief_felled_{}", GetParam()));
+    player.WaitUntil(
+        "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 240);
+    novice.Settle();
+
+    int gotAway = 0;
+    int escapes = 0;
+    for (const auto& [thief, amount] : taken) {
+        if (thief != felled && amount > 0) {
+            gotAway += amount;
+            ++escapes;
+            EXPECT_TRUE(read.contains(fmt::format("Thief Escaped with your Money. It took ${} of yours.", amount)))
+                << "a thief that got away with $" << amount << " is told by its amount";
+        }
+    }
+    ASSERT_GT(gotAway, 0) << "with no guard, the thieves that the player let go get away";
+    const std::string offer = fmt::format("{} got away with ${} of yours: press Recover to win it back.",
+                                          escapes == 1 ? "A thief" : "Thieves", gotAway);
+    EXPECT_TRUE(player.Reads(offer)) << player.TextOf("MoneyLoss");
+    player.Picture(fmt::format("money_gang_got_away_{}", GetParam()));
+    for (const std::string& news : read) {
+        EXPECT_EQ(news.find("saved"), std::string::npos) << "\"" << news << "\" while $" << gotAway << " got away";
+    }
+    const Ref<Object> recover = UIController::instance->recoverTheftMoneyBtn;
+    ASSERT_TRUE(recover->IsActive());
+    player.Press(recover).Wait(7);
+    // Read to the end of its time.
+    player.Wait(6);
+    EXPECT_TRUE(read.contains(fmt::format("Successfully recovered your stolen money of ${}", gotAway)));
+    EXPECT_FALSE(player.Reads(offer)) << "what got away is back";
+
+    // Each amount left the cash, and came back, by what the words said: the thefts, the sack and the video.
+    std::vector<int> moved;
+    for (const Change& change : ledger.changes) {
+        moved.push_back(change.amount);
+    }
+    int tookInAll = 0;
+    for (const auto& [thief, amount] : taken) {
+        if (amount == 0) {
+            continue; // It came to no business before the time ran out.
+        }
+        tookInAll += amount;
+        EXPECT_EQ(std::ranges::count(moved, -amount), 1) << "the cash lost the $" << amount << " that a thief took";
+    }
+    EXPECT_EQ(std::ranges::count(moved, sack), 1) << "the sack's $" << sack << " reached the cash once";
+    EXPECT_EQ(std::ranges::count(moved, gotAway), 1) << "the video's $" << gotAway << " reached the cash once";
+    EXPECT_EQ(sack + gotAway, tookInAll) << "all that the gang took came back";
+    ledger.Check();
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLaterHoursMoney, testing::Values("Desert", "Beach"),
                          [](const auto& test) { return test.param; });
 

@@ -64,17 +64,6 @@ Player& OpenManagement(Player& player, const std::string& tab, EmployeeType kind
         .Press(fmt::format("{}Dept", ToString(kind)));
 }
 
-/// Follows something that runs about, and clicks whenever it is under the crosshair.
-void Hunt(Player& player, Ref<Object> prey, float height, const std::function<bool()>& isDone) {
-    for (int step = 0; step < 600 && !isDone(); ++step) {
-        if (Distance(Flat(player.Position()), Flat(prey->Position())) > 2) {
-            player.TryWalkTo(prey->Position(), 1.5f);
-        }
-        player.AimAt(prey->Position() + kUp * height).Click().Wait(0.2f);
-    }
-    ASSERT_TRUE(isDone());
-}
-
 TEST(PlayStaff, AReceptionistChecksGuestsInKeepsItsTimeWhileFrozenAndLeavesAtZero) {
     PreparedSave save = SaveWith(1000).Set("_gameData", "motelOpenStatus", true);
     PrepareRoom(save, 0);

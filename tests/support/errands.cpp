@@ -1,5 +1,7 @@
 #include "support/errands.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/render/camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -96,6 +98,16 @@ void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw) {
     }
     player.Wait(0.8f).Click().WaitUntil(
         "the item is put down", [] { return !HeldItem(); }, 2);
+}
+
+void Hunt(Player& player, Ref<Object> prey, float height, const std::function<bool()>& isDone) {
+    for (int step = 0; step < 600 && !isDone(); ++step) {
+        if (Distance(Flat(player.Position()), Flat(prey->Position())) > 2) {
+            player.TryWalkTo(prey->Position(), 1.5f);
+        }
+        player.AimAt(prey->Position() + kUp * height).Click().Wait(0.2f);
+    }
+    ASSERT_TRUE(isDone());
 }
 
 void FastTravelTo(Player& player, const std::string& place) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What several stories have the player do with goods, and with a car in a wash bay.
+// What several stories have the player do with goods, with a car in a wash bay, and with a thief.
 
 #include <functional>
 #include <string>
@@ -27,6 +27,8 @@ void TakeOut(Player& player, ItemKey item);
 void PutDown(Player& player, std::string_view plot, Vec3 place, float yaw = 180);
 /// Travels by the fast-travel panel to a place, looking for its button on each of the panel's floors.
 void FastTravelTo(Player& player, const std::string& place);
+/// Follows something that runs about, as a thief, and clicks whenever it is under the crosshair, until it is done.
+void Hunt(Player& player, Ref<Object> prey, float height, const std::function<bool()>& isDone);
 /// Clears the litter or the dust under this object, piece by piece.
 void ClearAway(Player& player, std::string_view container);
 /// Walks into the gun's own bay, beside its holder where a washer takes it up, and aims at the gun.

@@ -123,6 +123,7 @@ Routine TheifManager::StartRobbery() {
     startRobberyTimer = true;
     robberyDuration = initialRobberyTime;
     totalRobberyAmount = 0;
+    escapedCarriers = 0;
     theftLevel = TheftLevelFor(PlayerCash());
     const int theifCount = PickThiefCount();
     theftPercentagePerTheif = float(GameManager::instance->theftPercent * (int(theftLevel) + 1)) / float(theifCount);
@@ -201,13 +202,16 @@ void TheifManager::HideRobberyTimer() {
 
 void TheifManager::EndRobbery() {
     startRobberyTimer = false;
-    TellCashOnTheRun();
     ScheduleRobbery();
     HideRobberyTimer();
     if (totalRobberyAmount > 0) {
         UIController::instance->recoverTheftMoneyBtn->SetActive(true);
-        After(kRecoverOfferSeconds, [] { UIController::instance->recoverTheftMoneyBtn->SetActive(false); });
+        After(kRecoverOfferSeconds, [this] {
+            UIController::instance->recoverTheftMoneyBtn->SetActive(false);
+            TellCashOnTheRun();
+        });
     }
+    TellCashOnTheRun();
 }
 
 void TheifManager::Tell(std::string_view news) {
@@ -215,12 +219,21 @@ void TheifManager::Tell(std::string_view news) {
 }
 
 void TheifManager::TellCashOnTheRun() {
+    if (!startRobberyTimer) {
+        // What got away stands for as long as the video that brings it back is offered.
+        const bool isOffered = totalRobberyAmount > 0 && UIController::instance->recoverTheftMoneyBtn->IsActive();
+        const std::string_view words = escapedCarriers == 1
+                                           ? "A thief got away with ${} of yours: press Recover to win it back."
+                                           : "Thieves got away with ${} of yours: press Recover to win it back.";
+        StandMoneyLoss(isOffered ? fmt::format(fmt::runtime(words), totalRobberyAmount) : "");
+        return;
+    }
     int carriers = 0;
     for (const Ref<Theifcontroller>& thief : totalThiefsSpawned) {
         carriers += thief && !thief->IsGone() && thief->AmountStolen() > 0 ? 1 : 0;
     }
     const int carried = CashOnTheRun();
-    if (!startRobberyTimer || carried <= 0) {
+    if (carried <= 0) {
         StandMoneyLoss("");
         return;
     }
@@ -239,6 +252,7 @@ void TheifManager::TheftMoneyRecoverSuccess() {
     const int amount = std::exchange(totalRobberyAmount, 0);
     ChangeCash(amount);
     TellMoneyBack(fmt::format("Successfully recovered your stolen money of ${}", amount));
+    TellCashOnTheRun();
 }
 
 int TheifManager::GetTheftAmount() const {
@@ -280,6 +294,7 @@ void TheifManager::AssignTheifToGuard(GuardController& guard) {
 void TheifManager::OnThiefGone(Theifcontroller& thief, int cashEscaped) {
     std::erase(totalThiefsSpawned, Ref<Theifcontroller>(thief));
     totalRobberyAmount += cashEscaped;
+    escapedCarriers += cashEscaped > 0 ? 1 : 0;
     TellCashOnTheRun();
     UpdateGuardCount();
     SecurityGuardManager::instance->AssignNearestThiefWithDelay();

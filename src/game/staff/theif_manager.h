@@ -89,7 +89,8 @@ public:
     /// The cash that the thieves still about carry. It is the player's until they get away with it, and is saved as
     /// such: a robbery is not resumed after a restart, so a thief's loot must not be lost with him.
     int CashOnTheRun() const;
-    /// Some open business's spot.
+    /// Whether a thief of this robbery got away with cash, which only the video after it brings back.
+    bool IsAnyCashEscaped() const { return totalRobberyAmount > 0; }
     /// An open business's spot, for the first theft or, with `roaming`, for the walk on from one.
     const Object& GetRandomRobPoint(bool roaming = false) const;
     /// Sets the guard on the nearest thief that no other guard follows.
@@ -103,7 +104,8 @@ public:
     /// the warning stays its full time at a busy counter, and a theft and a recovery at one moment are both read.
     void Tell(std::string_view news);
     /// Keeps what the thieves carry told on the line of money news for as long as they carry it, with what the timer
-    /// means for it and that stopping them wins it back; a theft's own news is read once, and goes.
+    /// means for it and that stopping them wins it back; a theft's own news is read once, and goes. After the robbery,
+    /// what got away stands there for as long as the video that brings it back is offered.
     void TellCashOnTheRun();
 
     /// Gives back what escaped in the last robbery.
@@ -130,4 +132,6 @@ private:
     float robberyDuration = 0;
     float theftPercentagePerTheif = 0;
     int totalRobberyAmount = 0;
+    /// The thieves of this robbery who got away with cash.
+    int escapedCarriers = 0;
 };

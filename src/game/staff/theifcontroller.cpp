@@ -116,10 +116,11 @@ void Theifcontroller::OnExitPointReached() {
     isGone = true;
     TheifManager::instance->OnThiefGone(*this, amountStolen);
     if (amountStolen > 0) {
-        TellMoneyLoss("Thief Escaped with your Money.");
+        // How much, since the others of a gang may be stopped and give back theirs: the player reads that this went.
+        TellMoneyLoss(fmt::format("Thief Escaped with your Money. It took ${} of yours.", amountStolen));
     } else if (isBeingChased) {
         GrantXp(kRewardXp);
-        if (!AreThievesLeft()) {
+        if (!AreThievesLeft() && !TheifManager::instance->IsAnyCashEscaped()) {
             Tell(IsOnBeach() ? "Congratulations! Your ship is saved from theft."
                              : "Congratulations! Your motel is saved from theft.");
         }
@@ -193,8 +194,10 @@ void Theifcontroller::OnDeath() {
         CreateStolenMoney(amountStolen, kSecondsToDropMoney);
     }
     After(kSecondsToSoul, [this] { soulVFX->Play(); });
-    After(kSecondsToVanish, [this, wasLast = !AreThievesLeft()] {
-        if (wasLast) {
+    // Saved only where none of the gang got away with money: the robbery's end says how much did.
+    const bool isSaved = !AreThievesLeft() && !TheifManager::instance->IsAnyCashEscaped();
+    After(kSecondsToVanish, [this, isSaved] {
+        if (isSaved) {
             Tell(IsOnBeach() ? "Congratulations! You have saved your ship from theft."
                              : "Congratulations! You have saved your motel from theft.");
         }
