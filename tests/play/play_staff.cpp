@@ -33,6 +33,7 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "platform/files.h"
 #include "support/belongings.h"
@@ -40,6 +41,7 @@
 #include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/player.h"
+#include "support/screen_watch.h"
 #include "support/story.h"
 
 namespace fs = std::filesystem;
@@ -770,6 +772,42 @@ TEST(PlayStaff, AtABusyWasherOnTheShipWhatTheThievesTookIsReadAsLongAsTheyCarryI
         "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 300);
     EXPECT_EQ(CarriedAsRead(player), 0) << "nothing is read as carried once the robbery is over";
     EXPECT_TRUE(untold.empty()) << untold.size() << " frames, the first " << untold.front();
+}
+
+// On the grown ship a thief steals; the player looks at the list of voyages, and then the ship arrives and the voyage's
+// reward comes up. Neither leaves the thieves' line room beside its cards, so it stands where it covers least of them,
+// and the amounts that pop up by the purses as the cash changes, as the voyage's pay, are read whatever stands there.
+TEST(PlayStaff, OverTheVoyagesAndTheirRewardTheThievesLineLeavesTheCashsAmountInSight) {
+    // With no guard, the gang carries what it took until the timer runs out; the ship arrives meanwhile.
+    Player player = GrownGame("Beach", WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+    Novice(player).Settle();
+    TheifManager& thieves = *TheifManager::instance;
+    player.WaitUntil(
+        "a thief steals", [&] { return thieves.CashOnTheRun() > 0; }, kLongestWaitForThieves);
+    ScreenWatch watch(player);
+    watch.Keep(0.1f);
+    const Text& amount = *UIController::instance->statusBar->CashTextAnimation->text;
+    const Object& line =
+        *UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::Out))->GetObject().Parent();
+    // Whether the cash's amount has popped up and gone while the line stood over a card, from when this is made.
+    const auto poppedUpBesideTheLine = [&] {
+        return [&, wasUp = false]() mutable {
+            const bool isUp = amount.GetObject().IsActiveInScene() && line.IsActiveInScene();
+            return std::exchange(wasUp, isUp) && !isUp;
+        };
+    };
+    if (!player.Sees("RewardPanel")) {
+        // As the rest of the gang steal, the cash's amount pops up.
+        player.Tap(Key::N).WaitToSee("VoyageList", 2);
+        player.Eventually(poppedUpBesideTheLine(), 20);
+        player.Picture("staff_thieves_line_over_the_voyages");
+        player.Press("VoyageList/Close").Wait(0.5f);
+    }
+    player.WaitToSee("RewardPanel", 200);
+    ASSERT_TRUE(line.IsActiveInScene()) << "the thieves still carry what they took";
+    const bool popped = player.Eventually(poppedUpBesideTheLine(), 20);
+    player.Picture("staff_thieves_line_over_the_voyages_reward");
+    EXPECT_TRUE(popped) << "the cash's amount did not pop up over the voyage's reward";
 }
 
 // On the motel the player presses the alert's button for a guard and comes back from its video to a theft: beside it

@@ -453,6 +453,23 @@ void ScreenWatch::CheckNow() {
         }
     }
 
+    // The amounts that pop up by the purses, as the cash's "+$N", say what the cash just did, and are read whatever
+    // stands: no toast lies over them, even one that the cards leave no room.
+    for (const KeptInSight* part : Roster<KeptInSight>::All()) {
+        const UiNode* node = part->overDialogs && part->Get<Text>() ? screen.Find(part->GetObject()) : nullptr;
+        const std::optional<Rect> amount = node && Hides(*node) ? WordsOf(*node) : std::nullopt;
+        if (!amount) {
+            continue;
+        }
+        for (const ClearOfDialogs* toast : Roster<ClearOfDialogs>::All()) {
+            if (toast->Get<Image>() && UiSystem::IsShown(toast->GetObject(), screen) &&
+                Overlap(toast->Get<UiRect>()->ScreenRect(), *amount)) {
+                Note(fmt::format("{} lies over the amount {} (\"{}\")", toast->GetObject().Path(),
+                                 part->GetObject().Path(), part->Get<Text>()->text));
+            }
+        }
+    }
+
     // The distance marker leaves in sight what it lies on.
     if (const Object& marker = guide.screenMarker->GetObject(); UiSystem::IsShown(marker, screen)) {
         for (const Object* words : WordsUnder(screen, marker, guide.screenMarker->ScreenRect())) {

@@ -27,6 +27,8 @@ AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
         amounts = AddRect(site.map.system, "Amounts");
         amounts->Add<ReadingDirection>();
     }
+    // Its place, which a toast with no room beside a dialog keeps off whether it shows or not.
+    AddRect(*amounts, std::string(name) + "Place", place).Add<AmountPlace>();
     Text& text = kit::Readout(*amounts, name, "", place, {.size = 26, .outline = true});
     text.outlineWidth = 3;
     text.outlineColor = theme::kWell;

@@ -317,6 +317,16 @@ void KeptInSight::OnDisable() {
     Forget();
 }
 
+void AmountPlace::OnEnable() {
+    Roster<AmountPlace>::Join(this);
+    ThisFrame::Forget();
+}
+
+void AmountPlace::OnDisable() {
+    Roster<AmountPlace>::Leave(this);
+    ThisFrame::Forget();
+}
+
 void BelowReadouts::OnEnable() {
     home = Get<UiRect>()->place.offset;
     movedTo.reset();
@@ -458,7 +468,8 @@ void ClearOfDialogs::OnLateUpdate() {
     // What a toast leaves in sight only where it can: a screen under a dialog, and the HUD's readouts.
     std::vector<const Object*> yielding;
     cards.reserve(Roster<DialogCard>::All().size());
-    yielding.reserve(Roster<DialogCard>::All().size() + Roster<KeptInSight>::All().size());
+    yielding.reserve(Roster<DialogCard>::All().size() + Roster<KeptInSight>::All().size() +
+                     Roster<AmountPlace>::All().size());
     for (const DialogCard* card : Roster<DialogCard>::All()) {
         if (amongToasts || !card->shadesWhatIsUnder) {
             (card->coversTheHud ? yielding : cards).push_back(&card->GetObject());
@@ -467,6 +478,13 @@ void ClearOfDialogs::OnLateUpdate() {
     for (const KeptInSight* readout : Roster<KeptInSight>::All()) {
         if (amongToasts && (isHudInSight || readout->overDialogs)) {
             yielding.push_back(&readout->GetObject());
+        }
+    }
+    // Over a dialog, which shades the rest of the HUD, the places of the amounts by the purses, shown or not, so that a
+    // toast need not jump aside each time the cash changes.
+    for (const AmountPlace* amount : Roster<AmountPlace>::All()) {
+        if (amongToasts && isShaded) {
+            yielding.push_back(&amount->GetObject());
         }
     }
     // Something that shows nothing is in nobody's way, nor anything in its.
@@ -524,6 +542,8 @@ void ClearOfDialogs::OnLateUpdate() {
     std::vector<Rect> taken = firm;
     std::ranges::copy(takenBy(yielding), std::back_inserter(taken));
     const size_t cardCount = taken.size();
+    // Where the amounts by the purses pop up, looked for only by a toast that finds no room.
+    std::optional<std::vector<Rect>> amounts;
     for (const Standing& standing : toasts) {
         const Rect& at = standing.home;
         const auto nearestClear = [&](std::span<const Rect> others) -> std::optional<float> {
@@ -545,20 +565,23 @@ void ClearOfDialogs::OnLateUpdate() {
         std::vector<Rect> firmAndPlaced = firm;
         firmAndPlaced.insert(firmAndPlaced.end(), placed.begin(), placed.end());
         // With no room beside the cards, as over a dialog that is nearly as tall as the window, it stands clear of the
-        // toasts where it covers least of the cards: at an edge of the window, over a card's rim rather than its words.
-        const auto leastCovering = [&]() -> std::optional<float> {
+        // toasts, and of these, where it covers least of the cards: at an edge of the window, over a card's rim rather
+        // than its words.
+        const auto leastCovering = [&](std::span<const Rect> clearOf) -> std::optional<float> {
             std::vector<float> shifts{0, Screen::Size().y - edge - at.max.y, edge - at.min.y};
-            for (const Rect& other : firmAndPlaced) {
-                shifts.push_back(other.max.y + gap - at.min.y);
-                shifts.push_back(other.min.y - gap - at.max.y);
+            for (const std::span<const Rect> others : {std::span<const Rect>(firmAndPlaced), clearOf}) {
+                for (const Rect& other : others) {
+                    shifts.push_back(other.max.y + gap - at.min.y);
+                    shifts.push_back(other.min.y - gap - at.max.y);
+                }
             }
             std::ranges::stable_sort(shifts, {}, [](float shift) { return std::abs(shift); });
             std::optional<float> best;
             float bestCovered = 0;
             for (const float shift : shifts) {
                 const Rect moved{at.min + Vec2(0, shift), at.max + Vec2(0, shift)};
-                if (!isInside(moved) ||
-                    std::ranges::any_of(placed, [&](const Rect& other) { return moved.Overlaps(other); })) {
+                const auto meets = [&](const Rect& other) { return moved.Overlaps(other); };
+                if (!isInside(moved) || std::ranges::any_of(placed, meets) || std::ranges::any_of(clearOf, meets)) {
                     continue;
                 }
                 float covered = 0;
@@ -574,7 +597,24 @@ void ClearOfDialogs::OnLateUpdate() {
             return best;
         };
         const std::optional<float> clearOfAll = nearestClear(taken);
-        const float shift = clearOfAll.value_or(nearestClear(firmAndPlaced).value_or(leastCovering().value_or(0)));
+        std::optional<float> shiftFound = clearOfAll;
+        if (!shiftFound) {
+            // Wherever it stands then, the amounts that pop up by the purses stay in sight: they say what the cash
+            // just did, which is what the toasts speak of. Where they leave no room either, it stands as before.
+            if (!amounts) {
+                amounts.emplace();
+                for (const AmountPlace* amount : Roster<AmountPlace>::All()) {
+                    amounts->push_back(amount->Get<UiRect>()->ScreenRect());
+                }
+            }
+            std::vector<Rect> firmPlacedAndAmounts = firmAndPlaced;
+            firmPlacedAndAmounts.insert(firmPlacedAndAmounts.end(), amounts->begin(), amounts->end());
+            shiftFound = nearestClear(firmPlacedAndAmounts);
+            shiftFound = shiftFound ? shiftFound : leastCovering(*amounts);
+            shiftFound = shiftFound ? shiftFound : nearestClear(firmAndPlaced);
+            shiftFound = shiftFound ? shiftFound : leastCovering({});
+        }
+        const float shift = shiftFound.value_or(0);
         taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
         if (standing.toast == this) {
             isWithoutRoom = !clearOfAll;

@@ -49,6 +49,15 @@ public:
     void OnDisable() override;
 };
 
+/// Marks where an amount pops up by a purse or the level, as the cash's "+$N", whether it shows now or not. A toast
+/// that the cards leave no room beside keeps off it, so that the amount is read whatever stands over the cards, and the
+/// toast does not jump each time the cash changes.
+class AmountPlace : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// The least step that takes a rectangle in the window clear of all of these, by the gap, and keeps it inside the
 /// window: nothing where it is clear already, none where no step is.
 std::optional<Vec2> LeastStepClear(const Rect& shown, std::span<const Rect> taken, const Rect& window, float gap);
