@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_rect.h"
 #include "game/business/business.h"
+#include "game/business/business_table.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization_manager.h"
@@ -560,21 +561,47 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     }
     player.Resize(1280, 720).Frames(2);
 
-    // The gym opens only at sea, and its switch says so rather than that it opened; the laundry opens in port.
+    // The gym, the pool and the cinema open only at sea, and in port their cards say so alike, with no switch, where
+    // the cinema's said it and the gym's and the pool's had a switch that refused; the laundry opens in port.
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(player.Reads("In port the businesses close: open them here, or set sail."));
     EXPECT_EQ(player.TextOf("Home/MotelCard/Explanation"),
               "Passengers board in harbour and check in to your ready cabins.");
     EXPECT_TRUE(player.Reads("The gym, the pool and the cinema open only at sea."));
-    player.Press("GymSwitch");
-    EXPECT_EQ(player.Toast(), "Gym opens at sea: the next voyage opens it");
-    EXPECT_FALSE(IsSwitchedOn(BusinessKind::Gym));
-    player.Press("PoolSwitch");
-    EXPECT_EQ(player.Toast(), "Pool opens at sea: the next voyage opens it");
-    EXPECT_FALSE(IsSwitchedOn(BusinessKind::Pool));
+    for (const char* card : {"GymCard", "PoolCard", "CinemaCard"}) {
+        const std::string name = std::string(card).substr(0, std::string_view(card).size() - 4);
+        player.Press(fmt::format("Home/{}/NoSwitch", card)).Wait(0.5f);
+        EXPECT_EQ(player.TextOf(fmt::format("Home/{}/{}State", card, name)), "Opens at sea") << card;
+        EXPECT_EQ(player.TextOf(fmt::format("Home/{}/NoSwitch", card)), "The voyages open and close it.") << card;
+        EXPECT_FALSE(player.Sees(fmt::format("Home/{}/{}Switch", card, name))) << card;
+    }
+    player.Picture("voyage_home_in_port_at_sea_cards");
     player.Press("LaundrySwitch");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Laundary));
     EXPECT_TRUE(Businesses::IsOpen(BusinessKind::Laundary));
+    // Each toast names the business as its card does, in every language.
+    for (const auto& [language, supermarket, clothing] :
+         {std::tuple{0, "Supermarket Opened!", "Clothing Store Opened!"},
+          {1, "¡Supermercado abierto!", "¡Tienda de ropa abierta!"},
+          {2, "فُتح السوبرماركت!", "فُتح متجر الملابس!"}}) {
+        LocalizationManager::instance->OnUpdateLocalization(language);
+        player.Frames(1);
+        for (const auto& [kind, opened] :
+             {std::pair{BusinessKind::SuperStore, supermarket}, {BusinessKind::ClothStore, clothing}}) {
+            const std::string key(RowOf(kind).key);
+            if (IsSwitchedOn(kind)) {
+                player.Press(fmt::format("Home/{}Switch", key));
+            }
+            player.Press(fmt::format("Home/{}Switch", key));
+            EXPECT_EQ(player.Toast(), opened) << key;
+            EXPECT_TRUE(Businesses::IsOpen(kind)) << key;
+        }
+    }
+    LocalizationManager::instance->OnUpdateLocalization(0);
+    player.Press("Home/ClothStoreCard/Title").Wait(0.5f);
+    EXPECT_EQ(player.TextOf("Home/ClothStoreCard/Title"), "Clothing Store");
+    player.Press("Home/SuperStoreCard/Title").Wait(0.5f);
+    EXPECT_EQ(player.TextOf("Home/SuperStoreCard/Title"), "Supermarket");
     player.Press("Computer/CloseComputer");
 
     // From Cape Town the ship next sails for Greenland, whose tasks a grown ship has done: it waits only for its
@@ -643,6 +670,15 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     player.Picture("voyage_card_reward_paid");
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Gym) && IsSwitchedOn(BusinessKind::Pool));
+    // At sea the gym and the pool have their switches, and the cinema's card says that it is open.
+    for (const char* name : {"Gym", "Pool"}) {
+        player.Press(fmt::format("Home/{}Card/NoSwitch", name)).Wait(0.5f);
+        EXPECT_TRUE(player.Sees(fmt::format("Home/{}Switch", name))) << name;
+        EXPECT_FALSE(player.Sees(fmt::format("Home/{}State", name))) << name;
+    }
+    player.Press("Home/CinemaCard/NoSwitch").Wait(0.5f);
+    EXPECT_EQ(player.TextOf("Home/CinemaState"), "Open");
+    player.Picture("voyage_home_at_sea_cards");
     EXPECT_TRUE(player.Reads("Customers only come while a business is open."));
     // At sea the ship's switch stays on, for the next port, and its card says that nobody boards before, where
     // "Boarding" alone read as if passengers came aboard at sea; switched on again, the notice says the same.

@@ -233,8 +233,8 @@ void BuildHome(const HudSite& site, Object& page) {
     switches.shutStateColour = theme::kMuted;
     switches.explanationText = AddHeading(page, "Your businesses", "Customers only come while a business is open.");
     if (site.map.isBeach) {
-        // The gym's and the pool's switches refuse in port, and the cinema opens with each voyage: the line above, of
-        // the businesses that do open there, leaves that unsaid.
+        // The gym, the pool and the cinema open with each voyage: the line above, of the businesses that do open in
+        // port, leaves that unsaid.
         kit::Label(page, "AtSeaBusinesses", "The gym, the pool and the cinema open only at sea.", Place::Top(18, 62, 4),
                    {.size = 16, .color = theme::kMuted, .align = Anchor::kLeft});
     }
@@ -275,8 +275,13 @@ void BuildHome(const HudSite& site, Object& page) {
         if (isShip) {
             switches.shipExplanation = card.Find("Explanation")->Get<Text>();
         }
-        if (!row.hasSwitch) {
+        // On the ship the gym and the pool take customers only at sea, as the cinema does: in port their cards read as
+        // its card, and at sea they have their switch.
+        const bool opensAtSea = aboard && (row.kind == BusinessKind::Gym || row.kind == BusinessKind::Pool);
+        if (!row.hasSwitch || opensAtSea) {
             switches.states[int(row.kind)] = AddState(card, plan);
+        }
+        if (!row.hasSwitch) {
             continue;
         }
         Toggle& toggle = AddSwitch(card, plan);

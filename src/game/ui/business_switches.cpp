@@ -93,8 +93,8 @@ void BusinessSwitches::ShowSavedState() {
 }
 
 void BusinessSwitches::ShowSwitches() {
+    const bool isInPort = CruiseManager::instance && !CruiseManager::IsOnVoyage();
     if (explanationText) {
-        const bool isInPort = CruiseManager::instance && !CruiseManager::IsOnVoyage();
         Localize(explanationText, isInPort ? "In port the businesses close: open them here, or set sail."
                                            : "Customers only come while a business is open.");
     }
@@ -111,6 +111,11 @@ void BusinessSwitches::ShowSwitches() {
             toggles[i]->SetOn(Businesses::IsOpen(kind));
         }
         const Ref<Business> business = Businesses::Find(kind);
+        if (toggles[i] && states[i]) {
+            // Opened only by a voyage: in port the card says so, as the cinema's does, where a switch there refused.
+            toggles[i]->GetObject().SetActive(!isInPort);
+            states[i]->GetObject().SetActive(isInPort);
+        }
         if (states[i] && business) {
             const std::string_view state = StateOf(*business);
             Localize(states[i], state);

@@ -30,7 +30,8 @@ public:
     /// lacks its business.
     std::array<Ref<Object>, kBusinessKindCount> cards;
     std::array<Ref<Toggle>, kBusinessKindCount> toggles;
-    /// Where a card has no switch, the words of how its business stands.
+    /// Where a card has no switch, the words of how its business stands. On the ship the gym's and the pool's cards
+    /// have both: in port, where only a voyage opens them, they show the words as the cinema's does, at sea the switch.
     std::array<Ref<Text>, kBusinessKindCount> states;
     Color openStateColour;
     Color shutStateColour;
