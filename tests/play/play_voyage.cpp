@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include "content/kit/plots.h"
@@ -18,6 +19,7 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/floor_incidents.h"
+#include "game/cruise/party_manager.h"
 #include "game/cruise/sea_scenery.h"
 #include "game/cruise/start_cut_scene_video.h"
 #include "game/cruise/voyage_manager.h"
@@ -248,12 +250,41 @@ TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {
         .AimAt("DjDesk")
         .Wait(4)
         .Picture("incident_party");
+    player.WalkTo("DjDesk").Frames(2);
+    EXPECT_TRUE(player.Reads("Party Started!"));
+    EXPECT_FALSE(player.Reads("Guests come when an objective asks for a party"));
     novice.Use("Cruise/Captain");
     player.WaitToSee("CaptainSays/TapToContinue").Picture("captain").Press("CaptainSays");
     EXPECT_FALSE(player.Sees("CaptainSays"));
 
     player.WaitToRead("Voyage Completed!", 170).Frames(2);
     EXPECT_FALSE(player.Sees("PartyGuest") || player.Sees("PartySet") || player.Sees("Crowd/Passenger"));
+}
+
+// A party that no objective asks for has no guests. The desk says what it is for, where the player waited on an empty
+// floor for guests and pay.
+TEST(PlayVoyage, APartyThatNoObjectiveAsksForSaysThatItEarnsXpAndBringsNoGuests) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    Novice novice(player);
+    novice.Settle();
+    ASSERT_FALSE(PartyManager::instance->HasGuests());
+    player.WalkTo("DjDesk").Frames(2);
+    EXPECT_TRUE(player.Reads("Tap to Start Party!"));
+    const int xp = Record().mapXP;
+    player.Click().Frames(2);
+    EXPECT_EQ(player.Toast(),
+              "The party earns you XP, not pay: guests come to it only when an objective asks for a party.");
+    EXPECT_GE(Record().mapXP, xp + kIncidentXp);
+    for (const auto& [language, words] :
+         {std::pair{0, "Party Started! Guests come when an objective asks for a party"},
+          {1, "¡Fiesta en marcha! Los invitados vienen cuando un objetivo pide una fiesta"},
+          {2, "بدأت الحفلة! يأتي الضيوف حين يطلب هدفٌ حفلةً"}}) {
+        LocalizationManager::instance->OnUpdateLocalization(language);
+        player.Turn(30).AimAt("DjDesk").Frames(2);
+        EXPECT_TRUE(player.Reads(words)) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+        player.Picture(fmt::format("party_without_guests_{}", language));
+    }
+    LocalizationManager::instance->OnUpdateLocalization(0);
 }
 
 TEST(PlayVoyage, TheCaptainWaitsForAVideoThatComesUpOverHim) {

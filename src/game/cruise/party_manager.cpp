@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
+#include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/floor_incidents.h"
 #include "game/progression/game_objective_manager.h"
@@ -15,6 +16,9 @@ constexpr float kScatter = 1.5f;
 constexpr float kDanceChance = 0.6f;
 constexpr float kRestChance = 0.25f;
 constexpr std::array kDances = {"Dance1", "Dance2", "Dance3"};
+constexpr std::string_view kNoGuests = "Party Started! Guests come when an objective asks for a party";
+constexpr std::string_view kPartyForXp =
+    "The party earns you XP, not pay: guests come to it only when an objective asks for a party.";
 
 bool IsPartyOn() {
     return PartyManager::instance->currentPartyState == PartyManager::PartyState::OnGoing;
@@ -96,12 +100,20 @@ void PartyPerson::OnHoverItems() {
 }
 
 void DJDesk::OnHoverItems() {
-    OfferInteraction(IsPartyOn() ? "Party Started!" : "Tap to Start Party!", HoverInstructionType::Unknown);
+    // A party nobody asked for still earns its XP, and the desk says why the floor stays empty rather than leave the
+    // player waiting for guests or pay.
+    const std::string_view label = !IsPartyOn()                          ? "Tap to Start Party!"
+                                   : PartyManager::instance->HasGuests() ? "Party Started!"
+                                                                         : kNoGuests;
+    OfferInteraction(label, HoverInstructionType::Unknown);
     ShowOutline(GetObject(), true);
 }
 
 void DJDesk::OnInteract() {
     if (!IsPartyOn()) {
         PartyManager::instance->OnStartParty();
+        if (!PartyManager::instance->HasGuests()) {
+            Toast(kPartyForXp);
+        }
     }
 }

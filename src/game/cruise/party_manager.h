@@ -27,6 +27,9 @@ public:
 
     void OnCreate() override { instance = this; }
 
+    /// Guests come only when an objective asks for a party; without one the party is played to an empty floor.
+    bool HasGuests() const { return !spawnedPeople.empty(); }
+
     void SpawnPartyPeople();
     void OnStartParty();
     void ClearParty();
