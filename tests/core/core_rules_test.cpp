@@ -257,6 +257,26 @@ TEST(Translations, OurLinesNameTheShopsAndTheBucketOneWay) {
     }
 }
 
+// On the ship a cabin is a cabin in every language, where lines said "room" in Spanish or Arabic, or Arabic named it
+// now one way and now another. "Cabin Boards" is an item, no place.
+TEST(Translations, TheShipsLinesNameACabinOneWayInEveryLanguage) {
+    static const std::regex kCabin("[Cc]abin");
+    static const std::regex kOtherNames("[Hh]abitaci|غرف|كابين|كبائن");
+    int lines = 0;
+    for (const std::string& file : Assets::List("translations", ".tsv")) {
+        for (const std::string& line : Split(Assets::ReadText(file), '\n')) {
+            const std::vector<std::string> cells = Split(line, '\t');
+            if (cells.size() < 3 || !std::regex_search(cells[0], kCabin) || cells[0] == "Cabin Boards") {
+                continue;
+            }
+            ++lines;
+            EXPECT_FALSE(std::regex_search(cells[1], kOtherNames)) << file << ": " << cells[1];
+            EXPECT_FALSE(std::regex_search(cells[2], kOtherNames)) << file << ": " << cells[2];
+        }
+    }
+    EXPECT_GT(lines, 50);
+}
+
 TEST(Translations, TheMotelSaysItsOwnWordsWhereTheShipWouldSayOthers) {
     Player player = PlayRunManagers();
     LocalizationManager::instance->InitializeLocalization();

@@ -446,6 +446,8 @@ TEST(PlayRoomsOnShip, InArabicAPassengersLetteredNameReadsOnTheMoneyLineAndTheDe
     // The letter is kept to the name, where it ran on into the rent after it and read with it.
     EXPECT_TRUE(player.Reads(Apart(amelia + " B."))) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
     EXPECT_FALSE(player.Reads("Amelia"));
+    // A cabin is named as a cabin, where the line said "room".
+    EXPECT_TRUE(player.Reads("إيجار المقصورة"));
     player.Picture("rooms_arabic_money_line_names_the_passenger");
     player.Press("LeaveReception").Wait(1);
 
@@ -461,6 +463,8 @@ TEST(PlayRoomsOnShip, InArabicAPassengersLetteredNameReadsOnTheMoneyLineAndTheDe
         "the desk's card says to whom the cabin went",
         [&] { return Contains(player.TextOf("GuestRequest/GuestName"), amelia + " C."); }, 60);
     EXPECT_FALSE(Contains(player.TextOf("GuestRequest/GuestName"), "Amelia"));
+    EXPECT_TRUE(Contains(player.TextOf("GuestRequest/GuestName"), "أُعطيت المقصورة"))
+        << player.TextOf("GuestRequest/GuestName");
     player.Picture("rooms_arabic_desk_names_the_passenger");
     LocalizationManager::instance->OnUpdateLocalization(0);
 }
