@@ -596,8 +596,8 @@ TEST(PlayStaff, OnTheGrownShipEachTheftAndRecoveryIsToldOnceAsTheCashChanges) {
     closeTheReward();
     player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
     EXPECT_TRUE(
-        player.Reads("Thieves Gang Alert! They rob the first business they reach and make off with the money when "
-                     "the timer runs out: stop them to win it back."));
+        player.Reads("Thieves Gang Alert! They rob the first business that they reach at once: stop them before the "
+                     "timer runs out to win the money back."));
     player.Picture("staff_gang_alert_on_the_ship");
     closeTheReward();
     const Ref<Object> guard = UIController::instance->thiefBusterBtn;
@@ -670,7 +670,7 @@ TEST(PlayStaff, TheThievesNewsIsReadWhateverComesWithIt) {
 
 /// The cash that the line of money news reads as the thieves', as it is on the screen: none while it reads none.
 int CarriedAsRead(const Player& player) {
-    static const std::regex kCarried(R"(mak(?:es?|ing) off with \$(\d+) of yours)");
+    static const std::regex kCarried(R"((?:taken|making off with) \$(\d+) of yours)");
     for (const std::string& text : player.ScreenTexts()) {
         std::smatch match;
         if (std::regex_search(text, match, kCarried)) {
@@ -811,15 +811,15 @@ TEST(PlayStaff, OverTheVoyagesAndTheirRewardTheThievesLineLeavesTheCashsAmountIn
 }
 
 // On the motel the player presses the alert's button for a guard and comes back from its video to a theft: beside it
-// the line says that the thieves make off with the money when the timer runs out and that stopping them wins it back,
+// the line says that the thieves have taken the money and that stopping them before the timer runs out wins it back,
 // in each of the game's languages, as the alert said.
 TEST(PlayStaff, BesideATheftTheLineSaysWhatTheThievesTimerMeans) {
     Player player = Begin(SaveWith(20000));
     TheifManager& thieves = *TheifManager::instance;
     player.WaitToRead("Thieves Gang Alert!", kLongestWaitForThieves);
     EXPECT_TRUE(
-        player.Reads("Thieves Gang Alert! They rob the first business they reach and make off with the money when the "
-                     "timer runs out: stop them to win it back."));
+        player.Reads("Thieves Gang Alert! They rob the first business that they reach at once: stop them before the "
+                     "timer runs out to win the money back."));
     const Ref<Object> guard = UIController::instance->thiefBusterBtn;
     ASSERT_TRUE(guard->IsActive());
     player.Press(guard).Wait(7);
@@ -832,9 +832,8 @@ TEST(PlayStaff, BesideATheftTheLineSaysWhatTheThievesTimerMeans) {
                            return thief->AmountStolen() > 0;
                        }) == 1;
     EXPECT_TRUE(player.Reads(
-        isOne ? fmt::format("A thief makes off with ${} of yours when the timer runs out: stop it to win it back.",
-                            carried)
-              : fmt::format("Thieves make off with ${} of yours when the timer runs out: stop them to win it back.",
+        isOne ? fmt::format("A thief has taken ${} of yours: stop it before the timer runs out to win it back.", carried)
+              : fmt::format("Thieves have taken ${} of yours: stop them before the timer runs out to win it back.",
                             carried)))
         << player.TextOf("MoneyLoss");
     player.Picture("staff_the_timer_beside_a_theft");

@@ -29,11 +29,11 @@ constexpr float kRecoverOfferSeconds = 15;
 constexpr const char* kIntroShown = "showtheifintro";
 constexpr const char* kAwaitTutorial = "AwaitTutorial";
 constexpr std::string_view kThiefAlert =
-    "Thief Alert! It robs the first business it reaches and makes off with the "
-    "money when the timer runs out: stop it to win it back.";
+    "Thief Alert! It robs the first business that it reaches at once: stop it before the timer runs out to win the "
+    "money back.";
 constexpr std::string_view kGangAlert =
-    "Thieves Gang Alert! They rob the first business they reach and make off with "
-    "the money when the timer runs out: stop them to win it back.";
+    "Thieves Gang Alert! They rob the first business that they reach at once: stop them before the timer runs out to "
+    "win the money back.";
 
 int PlayerCash() {
     return GameController::instance->gameData.playerCash;
@@ -241,8 +241,8 @@ void TheifManager::TellCashOnTheRun() {
     const bool one = carriers == 1;
     const std::string_view words =
         !IsRobberyTimeUp()
-            ? (one ? "A thief makes off with ${} of yours when the timer runs out: stop it to win it back."
-                   : "Thieves make off with ${} of yours when the timer runs out: stop them to win it back.")
+            ? (one ? "A thief has taken ${} of yours: stop it before the timer runs out to win it back."
+                   : "Thieves have taken ${} of yours: stop them before the timer runs out to win it back.")
             : (one ? "A thief is making off with ${} of yours: stop it to win it back."
                    : "Thieves are making off with ${} of yours: stop them to win it back.");
     StandMoneyLoss(fmt::format(fmt::runtime(words), carried));
