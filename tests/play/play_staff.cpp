@@ -832,9 +832,10 @@ TEST(PlayStaff, BesideATheftTheLineSaysWhatTheThievesTimerMeans) {
                            return thief->AmountStolen() > 0;
                        }) == 1;
     EXPECT_TRUE(player.Reads(
-        isOne ? fmt::format("A thief has taken ${} of yours: stop it before the timer runs out to win it back.", carried)
-              : fmt::format("Thieves have taken ${} of yours: stop them before the timer runs out to win it back.",
-                            carried)))
+        isOne
+            ? fmt::format("A thief has taken ${} of yours: stop it before the timer runs out to win it back.", carried)
+            : fmt::format("Thieves have taken ${} of yours: stop them before the timer runs out to win it back.",
+                          carried)))
         << player.TextOf("MoneyLoss");
     player.Picture("staff_the_timer_beside_a_theft");
     // The same words in Spanish, and in Arabic, which reads from the right.
