@@ -1303,7 +1303,7 @@ TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
 
 /// Sprayed only from behind, the car's share stops rising: the bay's line says where the dirt is left and leads there,
 /// and the dirt lights up with no key pressed. A step back from the car keeps the gun; further out of the bay it goes
-/// back and the screen says so. Left half washed in a bay where no washer works, the car waits for the player, and the
+/// back and the screen says so. Left part washed in a bay where no washer works, the car waits for the player, and the
 /// screen says that too.
 TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutAWasher) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
@@ -1416,6 +1416,8 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
         "the screen says that the car waits", [&] { return player.Toast().find("waits for you") != std::string::npos; },
         60);
     EXPECT_NE(player.Toast().find(Translate("Wash Bay 2")), std::string::npos) << player.Toast();
+    // However little was washed: "half washed" read wrong of a car left at a tenth.
+    EXPECT_NE(player.Toast().find("The car that you began to wash waits for you"), std::string::npos) << player.Toast();
     player.Wait(30);
     EXPECT_EQ(wash.GetCarInShed(kBay).Get(), &car);
 

@@ -158,7 +158,7 @@ void CarWasherManager::WatchPlayersWashes(float delta) {
             if (!shed.carWashShedEmp) {
                 UIController::instance->DisplayInstructions(
                     Translate(fmt::format("Wash Bay {}", shed.shedId + 1)) + ": " +
-                    Translate("The car left half washed waits for you, as no car washer works in this bay"));
+                    Translate("The car that you began to wash waits for you, as no car washer works in this bay"));
             }
         }
     }
