@@ -741,6 +741,10 @@ TEST_P(PlayStoresGrown, EachStoresBoardNamesItAsItsScreensDo) {
         EXPECT_EQ(player.TextOf(sign), name) << place;
         player.Picture(fmt::format("store_board_{}_{}", GetParam(), place));
     }
+    // The computer's field for the supermarket's name reads as its board does.
+    player.Tap(Key::Tab).Press("Computer/TabHome");
+    EXPECT_EQ(player.TextOf("SuperStoreCard/NameField"), "SUPERMARKET");
+    player.Press("Computer/CloseComputer");
 }
 
 /// In port the gym and the pool shut too, and say so, and that they open at sea; the laundry, once its laundrymen have

@@ -84,11 +84,15 @@ Routine SuperStoreManager::Load() {
 void SuperStoreManager::UpdateStoreName(std::string name) {
     // A store that the player never named reads on its board as every screen names it; the name kept stays the one
     // that saves have always held.
-    const std::string_view shown = name == SuperStoreSavableData::kDefaultName ? kBoardName : std::string_view(name);
-    for (const Ref<Text>& board : superStoreNameTxts) {
-        Localize(board, shown);
-    }
     storeData->superStoreName = std::move(name);
+    for (const Ref<Text>& board : superStoreNameTxts) {
+        Localize(board, ShownName());
+    }
+}
+
+std::string_view SuperStoreManager::ShownName() const {
+    const std::string& name = storeData->superStoreName;
+    return name == SuperStoreSavableData::kDefaultName ? kBoardName : std::string_view(name);
 }
 
 bool SuperStoreManager::MayPurchase() {

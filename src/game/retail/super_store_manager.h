@@ -32,6 +32,9 @@ public:
     std::optional<int> CatchUpCount(std::string_view taskId) const override;
 
     void UpdateStoreName(std::string name);
+    /// The store's name as its board and the computer show it: one that the player never named reads as every screen
+    /// names the store.
+    std::string_view ShownName() const;
     bool IsSuperStoreOutOfItems() const { return IsOutOfItems(); }
     void EnableSnackPerson(bool isEnable);
 

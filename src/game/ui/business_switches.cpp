@@ -79,8 +79,8 @@ const std::string& MotelName() {
     return GameController::instance->gameData.motelName;
 }
 
-const std::string& SuperStoreName() {
-    return SuperStoreManager::instance->storeData->superStoreName;
+std::string SuperStoreName() {
+    return std::string(SuperStoreManager::instance->ShownName());
 }
 
 } // namespace
