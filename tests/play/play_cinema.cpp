@@ -525,11 +525,51 @@ TEST(PlayCinema, TheCashierAtTheWindowOffersItAndATapTakesItOver) {
         "the cashier at the window", [&] { return IsAtItsCounter(counter.cashier.Get()); }, 120);
     const Vec3 window = counter.CounterQueue.at(0).queuePoint->Position();
     player.WalkTo(window + Vec3(0.8f, 0, 0)).AimAt(counter.cashier->GetObject().Position() + Vec3(0, 1.55f, 0));
-    ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(counter.cashier->GetObject()));
+    // From the queue's side the glass of the window stands before the cashier, and says the same.
+    ASSERT_TRUE(player.Aimed() && (player.Aimed()->IsWithin(counter.cashier->GetObject()) ||
+                                   player.Aimed()->IsWithin(counter.GetObject())));
     EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << "where the cashier's name was all that showed";
     player.Picture("cinema_cashier_offers_the_window").Click().WaitToSee("TicketCounterPanel", 4);
     const Employeestate state = counter.cashier->employeestate;
     EXPECT_TRUE(state == Employeestate::MovingToRestingPlace || state == Employeestate::Rest);
+    player.Press("LeaveCounter").Wait(1.5f);
+}
+
+// A new player comes in at the cinema's door, follows the arrow to the window and stands by its queue: whatever of the
+// window is before them, its glass from edge to edge, the sign over it, the booth's front or the cashier behind it,
+// offers the take-over, and a tap on the glass takes it.
+TEST(PlayCinema, ANewPlayerByTheQueueFindsTheTakeOverOnWhateverOfTheWindowIsBeforeThem) {
+    Player player = Begin(CinemaAtSea());
+    CinemaCounter& counter = Counter();
+    player.WalkTo(player.Find("Cinema/Door").Position());
+    player.WaitUntil(
+        "the cashier at the window", [&] { return IsAtItsCounter(counter.cashier.Get()) && bool(Waiting()); }, 120);
+    player.Wait(1);
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    EXPECT_EQ(guide.PointedObject(), Ref<Object>(&counter.GetObject())) << "the arrow leads to the window";
+
+    const Object& desk = counter.GetObject();
+    const Vec3 front = Normalized(counter.CounterQueue.at(0).queuePoint->Position() - desk.Position());
+    const Vec3 side = Cross(kUp, front);
+    // Beside the head of the queue, on the side that the player comes from.
+    const float doorSide = Dot(player.Find("Cinema/Door").Position() - desk.Position(), side) > 0 ? 1.f : -1.f;
+    player.WalkTo(desk.Position() + 2.1f * front + 1.3f * doorSide * side);
+    const Vec3 glass = desk.Position() + 0.3f * front;
+    const std::pair<const char*, Vec3> before[] = {
+        {"the middle of the glass", glass + Vec3(0, 1.55f, 0)},
+        {"the glass's near edge", glass + Vec3(0, 1.4f, 0) + 1.05f * doorSide * side},
+        {"the glass's far edge", glass + Vec3(0, 1.7f, 0) - 1.05f * doorSide * side},
+        {"the sign over the window", glass + Vec3(0, 2.3f, 0)},
+        {"the booth's front", desk.Position() + 0.45f * front + Vec3(0, 0.6f, 0)},
+        {"the cashier", counter.cashier->GetObject().Position() + Vec3(0, 1.55f, 0)},
+    };
+    for (const auto& [what, point] : before) {
+        player.AimAt(point).Wait(0.3f);
+        EXPECT_TRUE(player.Aimed()) << what << " is aimed through";
+        EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << what;
+    }
+    player.AimAt(before[0].second).Wait(0.3f).Picture("cinema_window_glass_offers_the_take_over");
+    player.Click().WaitToSee("TicketCounterPanel", 4);
     player.Press("LeaveCounter").Wait(1.5f);
 }
 
@@ -715,7 +755,39 @@ TEST(PlayCinema, ADirtyHallIsNamedAsItsTicketsAreRefusedWhileTheOthersSell) {
         "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
     player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
     player.Wait(1.1f).Press("Session0");
-    EXPECT_EQ(player.Toast(), "Clean the hall before selling tickets. Your hall cleaner is cleaning Hall 1.");
+    EXPECT_EQ(player.Toast(),
+              "Clean the hall before selling tickets. Your hall cleaner is cleaning Hall 1: wait, it "
+              "sells again once clean.");
+}
+
+// A player at the window whose customer asks for a hall that the hall cleaner is at is told to wait, and then, as the
+// cleaner finishes, that the hall sells again; and it sells.
+TEST(PlayCinema, TheWindowSaysThatTheHallTheCleanerWasAtSellsAgainAndItSells) {
+    PreparedSave save = CinemaAtSea(900, 1);
+    save.Edit<CinemaScreenSaveable>(CinemaScreenSaveable::FileName(0),
+                                    [](CinemaScreenSaveable& hall) { hall.screenState = ScreenState::Dirty; });
+    save.Edit<SessionsSaveableData>(SessionsSaveableData::kFileName,
+                                    [](SessionsSaveableData& sessions) { sessions.sessions = {{.screenId = 0}}; });
+    Player player = Begin(save);
+    Hire(player, EmployeeType::CinemahallCleaner);
+    player.WaitUntil(
+        "the cleaner to take hall 1", [] { return bool(Hall(0).cleaningStaff); }, 10);
+    player.WaitUntil(
+        "a customer at the ticket window", [] { return bool(Waiting()); }, 120);
+    player.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4);
+    ASSERT_EQ(Hall(0).GetCinemaScreenState(), ScreenState::Dirty) << "the cleaner was done before the player came";
+    player.Wait(1.1f).Press("Session0");
+    EXPECT_EQ(player.Toast(),
+              "Clean the hall before selling tickets. Your hall cleaner is cleaning Hall 1: wait, it "
+              "sells again once clean.");
+    EXPECT_FALSE(player.Sees("SessionsSeatsPanel"));
+    player.WaitToRead("Hall is clean and ready for guests! Hall 1 sells again: sell the ticket.", 90);
+    EXPECT_NE(Hall(0).GetCinemaScreenState(), ScreenState::Dirty);
+    player.Picture("cinema_window_hall_sells_again");
+    const int cash = Cash();
+    EXPECT_EQ(SellTicket(player), 0);
+    player.Wait(1.2f);
+    EXPECT_GT(Cash(), cash) << "hall 1 sold";
 }
 
 // Coming to the window as its customer asks for hall 1, the player finds hall 1 picked, and is told that the window

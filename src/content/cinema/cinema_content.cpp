@@ -178,6 +178,9 @@ CinemaCounter& AddCounter(MapSite& map, Object& building, int id) {
     counter.cashCollectSound = "till_coin";
     counter.ticketCreationPoint = desk.Find("ticket_start");
     counter.ticketAnimationPoint = desk.Find("ticket_end");
+    // The glass and the sign over it are where a customer looks at the window: they answer an aim as the booth does.
+    auto& window = desk.Add<BoxCollider>(Vec3(2.7f, 1.45f, 0.12f), Vec3(0, 1.05f + 1.45f / 2, 0.3f));
+    window.shapesNavigation = false;
     AddPosScreen(counter, desk);
     AddCounterView(counter, desk);
     if (id > 0) {

@@ -295,6 +295,17 @@ void CinemaScreen::MakeScreenReady() {
     }
     cleaningStaff = nullptr;
     UpdateGameProgressBar(false);
+    // A player at the window whose customer asks for this hall was told that it must be clean first: the news says
+    // that it is, and which hall, so that the sale that follows is no surprise.
+    const CinemaCounter* counter =
+        CinemaCounterManager::Instance ? CinemaCounterManager::Instance->PlayerCounter() : nullptr;
+    const CinemaCustomer* waiting = counter ? counter->CustomerToServe() : nullptr;
+    if (waiting && waiting->sessionId == Index() && !IsOpenAir()) {
+        SayInCinema(Translate("Hall is clean and ready for guests!") + " " +
+                    fmt::format(fmt::runtime(Translate("Hall {} sells again: sell the ticket.")),
+                                screenProperties.screenDisplayNumber));
+        return;
+    }
     SayInCinema("Hall is clean and ready for guests!");
 }
 
@@ -304,8 +315,9 @@ std::string CinemaScreen::CleanBeforeSelling() const {
     if (IsOpenAir()) {
         return Translate("Clean the Open-Air parking before selling tickets.");
     }
-    const char* whoCleans =
-        cleaningStaff ? "Your hall cleaner is cleaning Hall {}." : "Hall {} is dirty: tap its trash to pick it up.";
+    // With a cleaner at it, the player has only to wait: the hall sells again once it is clean, which the window says.
+    const char* whoCleans = cleaningStaff ? "Your hall cleaner is cleaning Hall {}: wait, it sells again once clean."
+                                          : "Hall {} is dirty: tap its trash to pick it up.";
     return Translate("Clean the hall before selling tickets.") + " " +
            fmt::format(fmt::runtime(Translate(whoCleans)), screenProperties.screenDisplayNumber);
 }
