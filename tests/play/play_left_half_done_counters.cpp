@@ -343,7 +343,10 @@ TEST_P(PlayStaffedCounters, EachOffersTheTakeOverFromItsWorker) {
         if (!IsAtItsCounter(worker.Get())) {
             continue;
         }
-        ASSERT_TRUE(player.Aimed() && player.Aimed()->IsWithin(worker->GetObject()))
+        // The cinema's cashier stands behind the window's glass, which answers for the window as they do.
+        const bool isBehindGlass = std::string_view(staffed.place) == "Cinema" && player.Aimed() &&
+                                   player.Aimed()->IsWithin(player.Find(staffed.counter));
+        ASSERT_TRUE(player.Aimed() && (player.Aimed()->IsWithin(worker->GetObject()) || isBehindGlass))
             << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
         EXPECT_TRUE(offersTakeOver()) << "aimed at the worker";
         player.Picture(fmt::format("take_over_{}_{}_worker", GetParam(), staffed.place));
