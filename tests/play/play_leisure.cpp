@@ -1021,8 +1021,8 @@ TEST_P(PlayLeisureStaffed, TheGymsMarkerLeadsFromTheDoorToTheCountersFrontClearO
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
-/// In port the ship's gym is shut: coming in, it says so and when it opens, and not that it is ready.
-TEST(PlayLeisure, InPortTheShipsGymSaysOnlyThatItIsShut) {
+/// In port the ship's gym and pool are shut: coming in, each says so and when it opens, and not that it is ready.
+TEST(PlayLeisure, InPortTheShipsGymAndPoolSayOnlyThatTheyAreShut) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
@@ -1030,15 +1030,22 @@ TEST(PlayLeisure, InPortTheShipsGymSaysOnlyThatItIsShut) {
     player.WaitUntil(
         "the ship is in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
     novice.DismissPopUp();
-    FastTravelTo(player, "Gym");
-    player.HoldKey(Key::W, 1.5f);
-    bool isSaidReady = false;
-    for (const float start = Time::Now(); Time::Now() - start < 3;) {
-        isSaidReady = isSaidReady || player.Reads("Gym is Ready");
-        player.Frames(1);
+    const std::tuple<const char*, const char*, const char*> places[] = {
+        {"Gym", "Gym is Ready", "Gym is Closed. It opens at sea, on the next voyage."},
+        {"Pool", "Pool is Ready", "Pool is Closed. It opens at sea, on the next voyage."},
+    };
+    for (const auto& [place, ready, shut] : places) {
+        FastTravelTo(player, place);
+        player.HoldKey(Key::W, 1.5f);
+        bool isSaidReady = false;
+        for (const float start = Time::Now(); Time::Now() - start < 3;) {
+            isSaidReady = isSaidReady || player.Reads(ready);
+            player.Frames(1);
+        }
+        EXPECT_FALSE(isSaidReady) << place << ": ready, as if open";
+        EXPECT_EQ(Stranger::AreaLine(), shut) << place;
+        player.Picture(fmt::format("leisure_in_port_{}", place));
     }
-    EXPECT_FALSE(isSaidReady) << "ready, as if open";
-    EXPECT_EQ(Stranger::AreaLine(), "Gym is Closed. It opens at sea, on the next voyage.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

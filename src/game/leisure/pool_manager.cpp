@@ -317,7 +317,9 @@ void PoolManager::CheckPoolProgress(bool isPreparingPool) {
         return;
     }
     record.isPoolReady = true;
-    if (becomesReady || IsPlayerAround()) {
+    // A shut pool, as the ship's is in port, says only that it is shut and when it opens: ready would read as open.
+    const bool isOpen = IsBusinessOpend() || (becomesReady && MayServe());
+    if (isOpen && (becomesReady || IsPlayerAround())) {
         hud.DisplayInstructions("Pool is Ready");
     }
     GameObjectiveManager::instance->OnPerformTask("PoolRdy");
