@@ -639,6 +639,21 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // passengers. The card counts the cabins that the ship waits for, and the refusal says the same.
     EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), "A Pool on Deck");
     ASSERT_TRUE(GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask));
+    // Loaded again while the cabins that the last passengers left are dirty, the voyage's notice stands, and it says
+    // what holds the ship in the words of the refusal, where it sent the player to sail and Start then refused.
+    player.WaitUntil(
+        "the passengers ashore and their cabins left dirty",
+        [] { return State() == CruiseState::Maintenance && RoomManager::instance->IsAnyRoomDirty(); }, 120);
+    player.Restart();
+    novice.Settle();
+    player.WalkTo(BeachPlots().playerStart.position);
+    ASSERT_TRUE(RoomManager::instance->IsAnyRoomDirty());
+    player.Wait(0.6f);
+    EXPECT_EQ(player.TextOf("TopNotice/Words"), "Your cleaners are cleaning the cabins marked Dirty");
+    player.Picture("voyage_notice_cabins_dirty").Tap(Key::N).Frames(2).Press("StartVoyage");
+    EXPECT_EQ(player.Toast(),
+              "Passengers come aboard once every cabin is clean! Your cleaners are cleaning the cabins marked Dirty");
+    player.Press("VoyageList/Close");
     player.WaitUntil(
         "passengers come aboard",
         [] { return State() == CruiseState::Boarding && RoomManager::instance->GetEmptyRoom(); }, 900);
@@ -648,6 +663,9 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     player.WaitUntil(
         "a passenger on the way to the reception", [] { return CustomerManager::instance->IsCustomerAtCounter(); },
         300);
+    player.Wait(0.6f);
+    ASSERT_TRUE(CustomerManager::instance->IsCustomerAtCounter());
+    EXPECT_EQ(player.TextOf("TopNotice/Words"), "Passengers wait at the reception");
     player.Tap(Key::N).Frames(2);
     const std::string atReception = GameObjectiveUIManager::VoyageCondition();
     EXPECT_TRUE(atReception.ends_with(" at the reception")) << atReception;
@@ -678,6 +696,10 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
 
     player.WaitUntil(
         "every cabin is taken", [] { return GameObjectiveUIManager::VoyageCondition().empty(); }, 300);
+    // With nothing to hold the ship, the notice sends the player to sail.
+    player.WaitUntil(
+        "the notice to send the player to sail",
+        [&] { return player.TextOf("TopNotice/Words") == "The voyage's tasks are done: open Voyages to sail"; }, 3);
     // The last voyage's passengers went ashore as the ship unloaded, and those in the cabins now have boarded for the
     // next one: the desk says so, where it said that they kept their cabins until the voyage, long over, ended.
     player.WalkTo("Lobby/ReceptionDesk").Click().WaitToSee("ReceptionPanel", 3);

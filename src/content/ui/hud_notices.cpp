@@ -1,8 +1,10 @@
 // The column under the cash counter: the area's progress, the notices, the waiting customers and the timers.
 
 #include "content/ui/hud_site.h"
+#include "engine/scene/time.h"
 #include "game/base/game_types.h"
 #include "game/business/business_table.h"
+#include "game/progression/game_objective_ui_manager.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_drawers.h"
 #include "game/ui/notification_manager.h"
@@ -11,6 +13,40 @@
 namespace {
 
 constexpr kit::TextStyle kNoticeText{.size = 17, .align = Anchor::kLeft};
+constexpr std::string_view kVoyageNotice = "RFVoyage";
+constexpr std::string_view kVoyageReady = "The voyage's tasks are done: open Voyages to sail";
+
+/// While the voyage's tasks are done, its notice sends the player to sail only when nothing holds the ship: until
+/// then it says what does, in the words that a press on Start would show. What holds the ship changes with the
+/// passengers, the cabins and the player's steps, so it is looked at twice a second while the notice stands, and
+/// the board is redrawn only when the words change.
+class VoyageNoticeWords : public Component {
+public:
+    void OnUpdate() override {
+        NotificationManager& notices = *NotificationManager::instance;
+        const bool isRaised = notices.GetNotificationCount(kVoyageNotice) > 0;
+        waited += Time::Delta();
+        if (!isRaised || (wasRaised && waited < kEvery)) {
+            wasRaised = isRaised;
+            return;
+        }
+        wasRaised = true;
+        waited = 0;
+        const std::string hold = GameObjectiveUIManager::VoyageHoldLine();
+        const auto kind =
+            std::ranges::find(notices.gameNotifications, kVoyageNotice, &GameNotification::notificationId);
+        const std::string_view words = hold.empty() ? kVoyageReady : std::string_view(hold);
+        if (kind != notices.gameNotifications.end() && kind->description != words) {
+            kind->description = words;
+            NotificationUIManager::instance->OnNotificationsChanged();
+        }
+    }
+
+private:
+    static constexpr float kEvery = 0.5f;
+    float waited = 0;
+    bool wasRaised = false;
+};
 
 /// A line of a plate, as high as its tallest child.
 Object& MakeLine(Object& line) {
@@ -65,8 +101,8 @@ void BuildNoticeLine(Object& line) {
 
 void BuildNotifications(const HudSite& site) {
     std::vector<GameNotification> notices = {
-        // Done with its tasks, a voyage may still wait for passengers; its card under Voyages says for what.
-        {"RFVoyage", "The voyage's tasks are done: open Voyages to sail", 5, Sprite::Pictogram("🚢")},
+        // Done with its tasks, a voyage may still wait for passengers: then the notice says for what.
+        {std::string(kVoyageNotice), std::string(kVoyageReady), 5, Sprite::Pictogram("🚢")},
         {"RmDrty", site.map.isBeach ? "A cabin needs cleaning" : "A room needs cleaning", 4, Sprite::Pictogram("🧹")},
         {"SPSStockOut", "The supermarket is out of stock", 3, Sprite::Pictogram("🛒")},
         {"CLSStockOut", "The clothing store is out of stock", 2, Sprite::Pictogram("👕")},
@@ -78,6 +114,9 @@ void BuildNotifications(const HudSite& site) {
         notices.push_back({"GSStockOut", "The gas station is out of fuel", 2, Sprite::Pictogram("⛽")});
     }
     site.Add<NotificationManager>().gameNotifications = std::move(notices);
+    if (site.map.isBeach) {
+        site.Add<VoyageNoticeWords>();
+    }
 
     auto& board = site.Add<NotificationUIManager>();
     Object& plate = AddPlate(site.noticeColumn, "Notifications");

@@ -52,6 +52,9 @@ public:
     Ref<GameObjectiveCard> CardOf(std::string_view objectiveId) const;
     /// What must be done before the ship can leave, as the voyage's card lists it; empty when it can.
     static std::string VoyageCondition();
+    /// What holds the ship in harbour, in the words that a press on Start then shows after its refusal; empty when
+    /// nothing does.
+    static std::string VoyageHoldLine();
 
 private:
     void ClearObjectiveTasks();

@@ -84,6 +84,11 @@ VoyageHold FindVoyageHold() {
     return {};
 }
 
+/// What holds the ship, in the words that follow a refusal's first line, or the card's where a refusal has none.
+std::string_view SaysWhere(const VoyageHold& hold) {
+    return hold.uncountedWhere.empty() ? std::string_view(hold.condition) : hold.uncountedWhere;
+}
+
 } // namespace
 
 Routine GameObjectiveUIManager::SpawnObjectiveCards() {
@@ -164,10 +169,15 @@ std::string GameObjectiveUIManager::VoyageCondition() {
     return FindVoyageHold().condition;
 }
 
+std::string GameObjectiveUIManager::VoyageHoldLine() {
+    const VoyageHold hold = FindVoyageHold();
+    return std::string(SaysWhere(hold));
+}
+
 void GameObjectiveUIManager::OnVoyageStartClicked() {
     if (const VoyageHold hold = FindVoyageHold(); !hold.refusal.empty()) {
-        const std::string_view where = hold.uncountedWhere.empty() ? hold.condition : hold.uncountedWhere;
-        Toast(hold.saysWhereAfter ? Translate(hold.refusal) + " " + Translate(where) : std::string(hold.refusal));
+        Toast(hold.saysWhereAfter ? Translate(hold.refusal) + " " + Translate(SaysWhere(hold))
+                                  : std::string(hold.refusal));
         return;
     }
     GameObjectiveManager& objectives = *GameObjectiveManager::instance;
