@@ -1268,8 +1268,13 @@ TEST(PlayFuelWash, ThePayOfTheLastWashStaysOnTheLineUntilTheNextCarIsSprayed) {
     EXPECT_TRUE(player.Wait(1).Reads(told)) << Stranger::AreaLine();
     EXPECT_TRUE(player.Reads("Point At Car & Tap To Wash: Clean 0%"));
     player.Picture("wash_last_pay_beside_the_next_car");
+    // A player who keeps the trigger down sprays the new car at once: the pay stays in sight a while all the same.
+    const float paidAt = wash.carWashShed[0].playersPaidAt;
     player.KeyDown(Key::E);
-    SprayRoundTheCar(player, next, gun, [&] { return next.CleanPercentShown() >= 5; });
+    SprayRoundTheCar(player, next, gun, [&] { return next.CleanPercentShown() >= 3; });
+    ASSERT_LT(Time::Now() - paidAt, 10);
+    EXPECT_TRUE(player.Reads(told)) << "just after the pay, whatever the spray does";
+    SprayRoundTheCar(player, next, gun, [&] { return Time::Now() - paidAt > 11 && next.CleanPercentShown() >= 10; });
     player.KeyUp(Key::E);
     EXPECT_FALSE(player.Reads(told)) << "spraying the new car, the line speaks of it";
 }

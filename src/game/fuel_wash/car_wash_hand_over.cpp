@@ -2,6 +2,7 @@
 // a car that the player began to its washer.
 
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
 #include "game/core/game_controller.h"
@@ -26,6 +27,8 @@ constexpr float kFruitlessSpraySeconds = 4;
 constexpr float kRelightSeconds = 2.5f;
 /// How long a car in the player's hands may stand at one share before its washer takes it on.
 constexpr float kStoodStillSeconds = 60;
+/// How long the bay's line keeps what the player's last wash paid once they spray the next car.
+constexpr float kLastPaySeconds = 10;
 
 /// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
 std::string_view DirtLeftLine(CarPart part) {
@@ -292,9 +295,11 @@ std::string CarWasherManager::Guidance(int index) const {
         }
         const std::string line =
             fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
-        // The next car may stand in the bay seconds after the last drove off: until the player sprays it, the line
-        // still says what the last one paid them.
-        if (shed.playersPay > 0 && car.CleanPercentShown() == 0) {
+        // The next car may stand in the bay seconds after the last drove off, and a player who keeps the trigger down
+        // sprays it at once: the line still says what the last one paid them, until they have sprayed the new car
+        // and the pay has been in sight for a while.
+        if (shed.playersPay > 0 &&
+            (car.CleanPercentShown() == 0 || Time::Now() - shed.playersPaidAt < kLastPaySeconds)) {
             return fmt::format(fmt::runtime(Translate("Car Washed! A driver paid ${} for your last wash. {}")),
                                shed.playersPay, line);
         }

@@ -2,6 +2,7 @@
 // car.
 
 #include "engine/data/log.h"
+#include "engine/scene/time.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/environment/environment_manager.h"
@@ -79,6 +80,7 @@ void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId)
     const bool automatic = IsValidShed(shedId) && carWashShed[shedId].washerType == CarWasherType::Automatic;
     if (IsValidShed(shedId)) {
         carWashShed[shedId].playersPay = canGiveXps ? amount : 0;
+        carWashShed[shedId].playersPaidAt = Time::Now();
     }
     if (canGiveXps) {
         UIController::instance->DisplayInstructions(fmt::format("${} is Added! You washed the car", amount));

@@ -47,9 +47,10 @@ struct CarWashShed : LockBoard {
     /// The car that the bay serves: the one standing at its wash point, until it is washed. The bay's lines, its
     /// worker and the player's hand-over all read it through CarWasherManager::GetCarInShed.
     Ref<CarWasherVehicle> carAtWashPoint;
-    /// What the player's last wash here was paid, which the bay's line tells until the next car stands at its wash
-    /// point; none once that car comes, or a car that the staff washed.
+    /// What the player's last wash here was paid, and when on the game's clock, which the bay's line tells beside the
+    /// next car until the player has sprayed it for a while; none once a car that the staff washed pays.
     int playersPay = 0;
+    float playersPaidAt = 0;
     Ref<Object> trashContainer;
     Ref<Object> dustContainer;
     int totalDustBinTrash = 0;
