@@ -525,7 +525,7 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     EXPECT_FALSE(customer->isAquiredByChef);
     // A tap on the made tray in the cooking view says how it is taken.
     player.Wait(0.5f).ClickOn(*machine.finalProductPlacer.back()->placedItemRef);
-    EXPECT_EQ(player.Toast(), "Leave Cooking Mode To Take Your Order");
+    EXPECT_EQ(player.Toast(), "Leave cooking mode with Leave machine (Esc) to take your order");
     player.Press("LeaveMachine").Wait(1.2f);
 
     // The tray waits for the player, whom the line sends to fetch it.
@@ -852,6 +852,76 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
         player.Wait(0.5f);
     }
+}
+
+/// At the order counter that the player holds, those who have all ordered leave word of what the player can do
+/// meanwhile: the order that they took is theirs to make at the burger machine.
+TEST_P(PlayCafeStaffed, AtTheOrderCounterThoseWhoHaveOrderedLeaveWordOfWhatComesNext) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel", 3);
+    CafeCustomerManager& customers = *CafeCustomerManager::instance;
+    // Those who queue already order here in turn; nobody new comes meanwhile.
+    customers.spawningTimer = 1e6f;
+    std::vector<Ref<CafeCustomer>> taken;
+    player.WaitUntil(
+        "all at the counter have ordered",
+        [&] {
+            if (player.CanPress("CafeCounterPanel/AcceptOrder")) {
+                const Ref<CafeCustomer> customer = CustomerAtCounter();
+                player.Press("CafeCounterPanel/AcceptOrder").Wait(1);
+                if (customer && customer->customerStatus != CafeCustomerStatus::AtCounter) {
+                    taken.push_back(customer);
+                }
+            }
+            return !taken.empty() && player.Sees("CafeCounterPanel/Order/Waiting") &&
+                   customers.WhyNobodyOrders() == "Those at the counter have ordered and wait for their food";
+        },
+        120);
+    player.Wait(0.5f).Picture(fmt::format("cafe_{}_counter_all_ordered", GetParam()));
+    const Text& waiting = *player.Find("CafeCounterPanel/Order/Waiting").Get<Text>();
+    std::vector<std::string> told;
+    for (const Ref<CafeCustomer>& customer : taken) {
+        told.push_back(TrayLine(*customer,
+                                "Those at the counter have ordered and wait for their food: you can make "
+                                "{}'s {} at the burger machine meanwhile"));
+    }
+    EXPECT_NE(std::ranges::find(told, waiting.text), told.end())
+        << "the counter reads \"" << waiting.text << "\", which names no order that the player took";
+    EXPECT_FALSE(waiting.Overflows()) << waiting.text;
+    player.Press("LeaveCafeCounter").Wait(1.2f);
+}
+
+/// Where the chef cooks at the burger machine, the player who brings a pack to it for an order of their own puts it
+/// in, and the chef leaves the machine to them; with anything else in hand they are told how to have it.
+TEST_P(PlayCafeStaffed, APackBroughtForThePlayersOrderGoesInWhereTheChefCooks) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    BurgerMachine& machine = TheBurgerMachine();
+    player.WaitUntil(
+        "a customer is at the counter while the chef cooks",
+        [&] { return CustomerAtCounter() && machine.isChefOccupyMachine; }, 180);
+    const Ref<CafeCustomer> customer = TakeAnOrder(player);
+    ASSERT_GE(customer->playersOrderSince, 0);
+    const auto chefs = Scene::FindAll<CafeChef>();
+    const auto cook = std::ranges::find_if(
+        chefs, [&](const Ref<CafeChef>& chef) { return chef->currentMachineRef.Get() == &machine; });
+    ASSERT_NE(cook, chefs.end());
+    const Ref<CafeChef> chef = *cook;
+    player.WaitUntil(
+        "the chef cooks at the machine",
+        [&] { return chef->cafeEmployeeActiveState == CafeChef::CafeChefState::Cooking; }, 30);
+    const Object& between = chef->GetObject();
+    TakeOut(player, kCheese);
+    ASSERT_TRUE(HeldItem<CafeMachineItemDeliveryRack>());
+    player.WalkTo(between.Position() - between.Forward() * kBehindTheChef);
+    player.AimAt(between.Position() + Vec3{0, kChestHeight, 0}).Wait(0.3f);
+    EXPECT_FALSE(player.Reads("Your chef is cooking at this machine"));
+    EXPECT_TRUE(player.Reads("Tap to Place Item in Machine")) << "the pack in hand does not go in";
+    player.Picture(fmt::format("cafe_{}_pack_past_the_chef", GetParam()));
+    player.Click().Wait(1);
+    EXPECT_FALSE(machine.isChefOccupyMachine) << "the chef keeps the machine from the player's order";
+    EXPECT_FALSE(customer->isAquiredByChef);
 }
 
 /// While the player walks to the burger machine and back, the order that they took stays theirs to make: no waiter

@@ -43,7 +43,9 @@ void BuildCounterPanel(MapSite& map, CafeHud& hud) {
     hud.priceText = kit::Readout(card, "Price", "", at::TopRight(24, 94, 140, 34),
                                  {.size = theme::kHeadingSize, .color = theme::kCashText, .align = Anchor::kRight});
     IngredientRow(card, at::TopLeft(148, 140, 460, kIngredientSize.y), hud.counterIngredientImages, nullptr);
-    Text& waiting = kit::Readout(card, "Waiting", "", at::Top(0, 110, 592, 34), {.color = theme::kMuted});
+    // It says what the player can do meanwhile too, on as many lines as that takes, above the buttons.
+    Text& waiting = kit::Readout(card, "Waiting", "", at::Top(0, 90, 592, 110), {.color = theme::kMuted});
+    waiting.wrap = true;
     Hidden(waiting);
     hud.waitingText = waiting;
 

@@ -152,6 +152,9 @@ public:
     /// Why nobody's order is at the counter now: one is on the way, those who stand about have ordered and wait for
     /// their food, or nobody is there.
     std::string_view WhyNobodyOrders() const;
+    /// The same, as the order counter's panel says it, with what the player can do meanwhile where those at the
+    /// counter have all ordered.
+    std::string WhatNowAtTheCounter() const;
 
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);

@@ -194,7 +194,38 @@ std::string CafeCustomerManager::NobodyAtTheCounter() const {
     if (why == "Nobody waits at the cafe's order counter") {
         return Translate("No Passenger available!") + " " + Translate(why);
     }
-    return Translate(why);
+    return WhatNowAtTheCounter();
+}
+
+std::string CafeCustomerManager::WhatNowAtTheCounter() const {
+    const std::string_view why = WhyNobodyOrders();
+    if (why != "Those at the counter have ordered and wait for their food") {
+        return Translate(why);
+    }
+    // Those who wait leave the player nothing to take here. The burger machine offers the player's own order first,
+    // else the first that is still to make: where nobody makes that one yet it is the player's to make, and otherwise
+    // the next customer who comes orders here.
+    const auto toMake = [&](const CafeCustomer& customer) {
+        const bool isWaiting =
+            customer.IsWaiting() || customer.customerStatus == CafeCustomerStatus::MoveToWaitingPoint;
+        return isWaiting && customer.orderState == OrderState::Waiting && !customer.makedProductRef;
+    };
+    const auto own = std::ranges::find_if(customersList, [&](const Ref<CafeCustomer>& customer) {
+        return toMake(*customer) && Cafe().IsPlayersOrder(*customer);
+    });
+    auto any =
+        own != customersList.end()
+            ? own
+            : std::ranges::find_if(customersList, [&](const Ref<CafeCustomer>& customer) { return toMake(*customer); });
+    if (any != customersList.end() && ((*any)->isAquiredByEmployee || (*any)->isAquiredByChef)) {
+        any = customersList.end();
+    }
+    if (const Recipe* recipe = any != customersList.end() ? Cafe().GetRecipe((*any)->recipeID) : nullptr) {
+        return Translate(why) + ": " +
+               fmt::format(fmt::runtime(Translate("you can make {}'s {} at the burger machine meanwhile")),
+                           Translate((*any)->customerName), Translate(recipe->recipeName));
+    }
+    return Translate(why) + ": " + Translate("the next customer who comes orders here");
 }
 
 std::string CafeCustomerManager::WaitingPlacesFull() const {

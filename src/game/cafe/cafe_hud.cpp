@@ -40,7 +40,11 @@ void CafeHud::OnCreate() {
 
 void CafeHud::OnUpdate() {
     if (waitingText && waitingText->GetObject().IsActiveInScene() && CafeCustomerManager::instance) {
-        Localize(waitingText, CafeCustomerManager::instance->WhyNobodyOrders());
+        // Set only on change: the panel stays up while the player waits at the counter.
+        if (std::string now = CafeCustomerManager::instance->WhatNowAtTheCounter(); now != waitingShown) {
+            waitingShown = std::move(now);
+            Localize(waitingText, waitingShown);
+        }
     }
 }
 

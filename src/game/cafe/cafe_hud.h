@@ -28,6 +28,8 @@ public:
     Ref<Object> rejectBtn;
     /// In place of an order while nobody stands at the counter: whether the next customer is on the way.
     Ref<Text> waitingText;
+    /// What the waiting line says now, in the player's language.
+    std::string waitingShown;
 
     // Cooking mode.
     Ref<Object> machinePanel;

@@ -59,7 +59,9 @@ void CafeMachineCamera::OnUpdate() {
             // A made order is taken with the player's hands, outside the cooking view.
             if (const Ref<CafeTray> tray = hit.object->GetInParent<CafeTray>();
                 tray && tray->machineRef == cafeMachine) {
-                Instruct("Leave Cooking Mode To Take Your Order");
+                Instruct(fmt::format(fmt::runtime(Translate("Leave cooking mode with Leave machine ({}) to take "
+                                                            "your order")),
+                                     Input::KeyName(Key::Escape)));
                 break;
             }
         }
@@ -85,7 +87,8 @@ void CafeMachine::OnHoverItems() {
     const bool isTrolley = IsRidingTrolley();
     // A machine that a worker holds says who, and offers nothing that it would refuse. A chef who would leave it to
     // the player is no such worker: the machine offers its cooking mode.
-    if (const std::string worker = WhoWorksAtIt(); !worker.empty() && !IsHoldingSellTool() && !IsChefToStepAside()) {
+    if (const std::string worker = WhoWorksAtIt();
+        !worker.empty() && !IsHoldingSellTool() && !IsChefToStepAside() && !IsChefToStepAsideForPack()) {
         UIController::instance->DisplayHoverObjectName(worker, true, HoverInstructionType::Warning);
         UIController::instance->OnChangeInteraction(InteractType::Pick, false);
         return;
@@ -93,8 +96,8 @@ void CafeMachine::OnHoverItems() {
     if (AreHandsEmpty() && !isTrolley && !isStockerOccupyMachine) {
         OfferInteraction(IsPlacedRight() ? "Tap and hold to Reposition" : "Tap To Pick");
         ShowOutline(GetObject(), true);
-    } else if (HeldItem() && !isStockerOccupyMachine && !isChefOccupyMachine && !IsHeldForPlacement() &&
-               IsPlacedRight()) {
+    } else if (HeldItem() && !isStockerOccupyMachine && (!isChefOccupyMachine || IsChefToStepAsideForPack()) &&
+               !IsHeldForPlacement() && IsPlacedRight()) {
         OfferInteraction("Tap to Place Item in Machine", HoverInstructionType::Warning);
         ShowOutline(GetObject(), true);
     } else if (IsHoldingSellTool() && !isStockerOccupyMachine) {
@@ -111,12 +114,16 @@ void CafeMachine::OnHoverItems() {
 
 void CafeMachine::OnInteract() {
     Cafe().NotePlayersStep();
-    if (IsOccupiedByEmployee() && !IsChefToStepAside()) {
+    const bool isForPack = IsChefToStepAsideForPack();
+    if (IsOccupiedByEmployee() && !IsChefToStepAside() && !isForPack) {
         Instruct(WhoWorksAtIt());
         return;
     }
     if (HeldItem() || HeldTool() || IsRidingTrolley()) {
         if (const Ref<CafeMachineItemDeliveryRack> pack = HeldItem<CafeMachineItemDeliveryRack>()) {
+            if (const Ref<CafeChef> chef = isForPack ? Cafe().ChefToStepAside(*this) : nullptr) {
+                chef->StepAside();
+            }
             PlaceRackItemsInMachineContainer(*pack);
         } else if (!HeldTool()) {
             Instruct("Already Picked An Item!");
@@ -142,6 +149,12 @@ bool CafeMachine::IsChefToStepAside() const {
     return !isStockerOccupyMachine && AreHandsEmpty() && !IsRidingTrolley() && Cafe().ChefToStepAside(*this);
 }
 
+bool CafeMachine::IsChefToStepAsideForPack() const {
+    // What the player brings for their own order goes in: the chef leaves the machine to them, as with free hands.
+    return !isStockerOccupyMachine && !IsRidingTrolley() && HeldItem<CafeMachineItemDeliveryRack>() &&
+           Cafe().HasPlayersOrderToMake() && Cafe().ChefToStepAside(*this);
+}
+
 std::string CafeMachine::WhoWorksAtIt() const {
     if (isChefOccupyMachine) {
         // At the grill the chef cooks only patties: an order that the player took is theirs to make at a burger
@@ -152,6 +165,14 @@ std::string CafeMachine::WhoWorksAtIt() const {
         // At the burger machine the chef gives way to the player once it has put in the patties that it brought.
         if (dynamic_cast<const BurgerMachine*>(this) && !Cafe().ChefToStepAside(*this)) {
             return Translate("Your chef is putting patties in: the machine is yours in a moment");
+        }
+        // With an order of their own, the player is told how to have the machine: the chef gives way to free hands.
+        // A made tray in hand goes to the delivery counter first, as the line says.
+        if (dynamic_cast<const BurgerMachine*>(this) && Cafe().HasPlayersOrderToMake() && !HeldItem<CafeTray>()) {
+            return fmt::format(
+                fmt::runtime(Translate("Your chef is cooking here: put down what you hold with Throw ({}) and the "
+                                       "chef steps aside for your order")),
+                Input::KeyName(Key::Q));
         }
         return Translate("Your chef is cooking at this machine");
     }

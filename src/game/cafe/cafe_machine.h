@@ -61,6 +61,8 @@ public:
     /// Whether the worker who holds the machine is a chef who leaves it to the player, whose hands are free, on
     /// entering its cooking mode.
     bool IsChefToStepAside() const;
+    /// Whether that chef leaves it to the player who brings a pack to it for an order of their own to make.
+    bool IsChefToStepAsideForPack() const;
 
     void OnHoverItems() override;
     void OnInteract() override;
