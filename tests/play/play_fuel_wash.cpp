@@ -1279,6 +1279,36 @@ TEST(PlayFuelWash, ThePayOfTheLastWashStaysOnTheLineUntilTheNextCarIsSprayed) {
     EXPECT_FALSE(player.Reads(told)) << "spraying the new car, the line speaks of it";
 }
 
+// Where the dirt is left on one of the car's sides, the line names that side as the player beside the car sees it.
+TEST(PlayFuelWash, TheDirtLeftOnASideIsNamedAsThePlayerBesideTheCarSeesIt) {
+    Player player = Begin(OpenWashBay());
+    CarWasherManager& wash = *CarWasherManager::instance;
+    WaterGun& gun = *wash.carWashShed[0].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    const Object& body = car.GetObject();
+    player.Click();
+    ASSERT_TRUE(gun.gunPicked);
+    // The car's own left, away from its right.
+    car.dirtLeftOn = CarPart::LeftSide;
+    const std::pair<float, const char*> stands[] = {
+        {2.4f, "Dirt Is Left On The Car's Far Side: Walk Round To It"},
+        {-2.4f, "Dirt Is Left On The Car's Near Side"},
+    };
+    for (const auto& [across, words] : stands) {
+        player.WalkTo(body.ToWorld({across, 0, 0}), 0.3f).AimAt(body.ToWorld({0, 0.8f, 0}));
+        ASSERT_TRUE(gun.gunPicked);
+        wash.CheckCarWasherProgress(0, true);
+        EXPECT_TRUE(Stranger::AreaLine().starts_with(words)) << Stranger::AreaLine();
+    }
+    // From an end of the car its sides keep their own names.
+    player.WalkTo(body.ToWorld({0, 0, -3.3f}), 0.3f);
+    wash.CheckCarWasherProgress(0, true);
+    EXPECT_TRUE(Stranger::AreaLine().starts_with("Dirt Is Left On The Car's Left Side")) << Stranger::AreaLine();
+}
+
 TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {
     Player player = Begin(BoughtStation(300));
     GasStationManager& station = Station();

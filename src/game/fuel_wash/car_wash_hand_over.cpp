@@ -1,6 +1,8 @@
 // The player's washes and the bays' lines: the card that leads into a bay, what a bay says to do, and the hand-over of
 // a car that the player began to its washer.
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/ui/graphic.h"
@@ -27,11 +29,21 @@ constexpr float kFruitlessSpraySeconds = 4;
 constexpr float kRelightSeconds = 2.5f;
 /// How long a car in the player's hands may stand at one share before its washer takes it on.
 constexpr float kStoodStillSeconds = 60;
+/// How far from the car's middle, across it, the player stands beside one of its sides rather than at an end.
+constexpr float kBesideTheCar = 1.2f;
 /// How long the bay's line keeps what the player's last wash paid once they spray the next car.
 constexpr float kLastPaySeconds = 10;
 
 /// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
-std::string_view DirtLeftLine(CarPart part) {
+std::string_view DirtLeftLine(CarPart part, const Object& car) {
+    // A side is named as the player beside the car sees it, where its own left and right read as theirs: the side
+    // against the bay's wall was taken for the one before them.
+    const Ref<Camera> eye = Camera::Main();
+    if (const float across = eye ? car.ToLocal(eye->Position()).x : 0;
+        (part == CarPart::LeftSide || part == CarPart::RightSide) && std::abs(across) > kBesideTheCar) {
+        return (part == CarPart::RightSide) == (across > 0) ? "Dirt Is Left On The Car's Near Side"
+                                                             : "Dirt Is Left On The Car's Far Side: Walk Round To It";
+    }
     switch (part) {
         case CarPart::Front:
             return "Dirt Is Left On The Car's Front";
@@ -290,7 +302,7 @@ std::string CarWasherManager::Guidance(int index) const {
         // and once the spray cleans no more, where the dirt is left.
         const CarWasherVehicle& car = *served;
         if (car.dirtLeftOn) {
-            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn)), car.CleanPercentShown(),
+            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn, car.GetObject())), car.CleanPercentShown(),
                                Translate("Press 7, or Dirt, to see it in green"));
         }
         const std::string line =
