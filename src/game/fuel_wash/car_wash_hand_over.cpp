@@ -42,7 +42,7 @@ std::string_view DirtLeftLine(CarPart part, const Object& car) {
     if (const float across = eye ? car.ToLocal(eye->Position()).x : 0;
         (part == CarPart::LeftSide || part == CarPart::RightSide) && std::abs(across) > kBesideTheCar) {
         return (part == CarPart::RightSide) == (across > 0) ? "Dirt Is Left On The Car's Near Side"
-                                                             : "Dirt Is Left On The Car's Far Side: Walk Round To It";
+                                                            : "Dirt Is Left On The Car's Far Side: Walk Round To It";
     }
     switch (part) {
         case CarPart::Front:
@@ -302,8 +302,8 @@ std::string CarWasherManager::Guidance(int index) const {
         // and once the spray cleans no more, where the dirt is left.
         const CarWasherVehicle& car = *served;
         if (car.dirtLeftOn) {
-            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn, car.GetObject())), car.CleanPercentShown(),
-                               Translate("Press 7, or Dirt, to see it in green"));
+            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn, car.GetObject())),
+                               car.CleanPercentShown(), Translate("Press 7, or Dirt, to see it in green"));
         }
         const std::string line =
             fmt::format("{}: Clean {}%", Translate("Point At Car & Tap To Wash"), car.CleanPercentShown());
