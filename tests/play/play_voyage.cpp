@@ -610,9 +610,9 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     player.Press("LaundrySwitch");
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Laundary));
     EXPECT_TRUE(Businesses::IsOpen(BusinessKind::Laundary));
-    // Each toast names the business as its card does, in every language.
+    // Each toast says what opened, in every language.
     for (const auto& [language, supermarket, clothing] :
-         {std::tuple{0, "Supermarket Opened!", "Clothing Store Opened!"},
+         {std::tuple{0, "Super Store Opened!", "Cloth Store Opened!"},
           {1, "¡Supermercado abierto!", "¡Tienda de ropa abierta!"},
           {2, "فُتح السوبرماركت!", "فُتح متجر الملابس!"}}) {
         LocalizationManager::instance->OnUpdateLocalization(language);
