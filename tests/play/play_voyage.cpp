@@ -611,10 +611,9 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     EXPECT_TRUE(IsSwitchedOn(BusinessKind::Laundary));
     EXPECT_TRUE(Businesses::IsOpen(BusinessKind::Laundary));
     // Each toast says what opened, in every language.
-    for (const auto& [language, supermarket, clothing] :
-         {std::tuple{0, "Super Store Opened!", "Cloth Store Opened!"},
-          {1, "¡Supermercado abierto!", "¡Tienda de ropa abierta!"},
-          {2, "فُتح السوبرماركت!", "فُتح متجر الملابس!"}}) {
+    for (const auto& [language, supermarket, clothing] : {std::tuple{0, "Super Store Opened!", "Cloth Store Opened!"},
+                                                          {1, "¡Supermercado abierto!", "¡Tienda de ropa abierta!"},
+                                                          {2, "فُتح السوبرماركت!", "فُتح متجر الملابس!"}}) {
         LocalizationManager::instance->OnUpdateLocalization(language);
         player.Frames(1);
         for (const auto& [kind, opened] :
