@@ -35,6 +35,7 @@
 #include "game/staff/rat_spawn_manager.h"
 #include "game/staff/rats.h"
 #include "game/ui/business_switches.h"
+#include "game/ui/notification_manager.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/grown_game.h"
@@ -54,6 +55,12 @@ float SecondsLeft() {
 
 bool IsDone(std::string_view taskId) {
     return GameObjectiveManager::instance->isCurrentSubTaskObjectiveComplete(taskId);
+}
+
+/// The voyage's notice in the HUD's words: what holds the ship, or that it may sail.
+std::string VoyageNotice() {
+    const std::string hold = GameObjectiveUIManager::VoyageHoldLine();
+    return hold.empty() ? "The voyage's tasks are done: open Voyages to sail" : hold;
 }
 
 bool IsReadyToSail() {
@@ -525,6 +532,24 @@ TEST(PlayVoyage, EveryRewardShownReachesTheCashAndTheBlitzOnceAndTheCardSaysItsW
     EXPECT_EQ(Record().playerBlitz, 112);
 }
 
+// A voyage whose tasks grew since the save asks for more than sailing: loaded, the notice saved with it no longer says
+// that its tasks are done beside a card that lists one open.
+TEST(PlayVoyage, ALoadTakesDownTheVoyagesNoticeWhereItsObjectiveNowAsksMore) {
+    PreparedSave save = HeadingFor(Destination::CapeTown, false);
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        data.currentObjectiveTasks = {{std::string(kStartVoyageTask), 0, false}};
+    });
+    save.Edit<NotificationData>("NotificationData", [](NotificationData& record) {
+        record.notifications = {{"RFVoyage", 1}};
+    });
+    Player player = Begin(save);
+    player.Wait(1);
+    EXPECT_TRUE(player.Reads("Check in passengers for this voyage (0/11)"));
+    EXPECT_EQ(NotificationManager::instance->GetNotificationCount("RFVoyage"), 0);
+    EXPECT_FALSE(player.Reads("The voyage's tasks are done")) << "beside a task still open";
+    player.Picture("voyage_notice_gone_with_a_task_open");
+}
+
 bool IsSwitchedOn(BusinessKind kind) {
     return UIController::instance->switches->toggles[int(kind)]->IsOn();
 }
@@ -638,6 +663,11 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     // passengers. The card counts the cabins that the ship waits for, and the refusal says the same.
     EXPECT_EQ(player.TextOf("Objectives/Panel/Heading"), "A Pool on Deck");
     ASSERT_TRUE(GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask));
+    // The arrival left only sailing to do, and the voyage's notice says so with no reload, where it stood only once
+    // the game was loaded again and told the player nothing until then.
+    player.WaitUntil(
+        "the voyage's notice", [&] { return player.TextOf("TopNotice/Words") == VoyageNotice(); }, 3);
+    player.Picture("voyage_notice_after_arrival");
     // Loaded again while the cabins that the last passengers left are dirty, the voyage's notice stands, and it says
     // what holds the ship in the words of the refusal, where it sent the player to sail and Start then refused.
     player.WaitUntil(

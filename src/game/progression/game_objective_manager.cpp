@@ -23,6 +23,8 @@
 namespace {
 
 constexpr int kObjectiveRewardHeader = 1;
+/// The HUD's notice that the voyage's tasks are done and the ship may sail.
+constexpr std::string_view kVoyageNotice = "RFVoyage";
 
 int NumberAt(const std::vector<std::string>& parts, size_t index) {
     return index < parts.size() ? ParseInt(parts[index]).value_or(-1) : -1;
@@ -130,6 +132,7 @@ void GameObjectiveManager::SetNewObjective() {
     if (AreAllTasksComplete()) {
         OnObjectiveComplete();
     }
+    FollowVoyageNotice();
 }
 
 void GameObjectiveManager::BeginNextObjective() {
@@ -213,8 +216,8 @@ bool GameObjectiveManager::OnPerformTask(std::string_view taskId) {
         counted = true;
         completedOne |= progress.taskCompleted;
     }
-    if (completedOne && IsOnlyThisSubTaskRemaining(kStartVoyageTask)) {
-        NotificationManager::instance->OnAddNotification("RFVoyage", 1);
+    if (completedOne) {
+        FollowVoyageNotice();
     }
     // A room that reports while the map loads is counted, but the panels are not there yet to celebrate.
     if (completedOne && AreAllTasksComplete() && GameController::instance->gameStarted) {
@@ -245,6 +248,20 @@ void GameObjectiveManager::OnObjectiveComplete() {
     ApplyReward();
     GameObjectiveUIManager::instance->HideObjectivesVisibility();
     GameObjectiveUIManager::instance->UpdateObjectiveCardOnComplete(currentObjective->objectiveId);
+}
+
+/// The voyage's notice stands while sailing is all that the objective asks, however it came to be so: by a task done,
+/// or by the world caught up with as the objective begins, after an arrival or a load. An objective that asks more
+/// takes it down, as one whose tasks grew since the save. The notice is touched only when that changes.
+void GameObjectiveManager::FollowVoyageNotice() const {
+    NotificationManager& notices = *NotificationManager::instance;
+    const bool isDue = IsOnlyThisSubTaskRemaining(kStartVoyageTask);
+    const bool isRaised = notices.GetNotificationCount(kVoyageNotice) > 0;
+    if (isDue && !isRaised) {
+        notices.OnAddNotification(kVoyageNotice, 1);
+    } else if (!isDue && isRaised) {
+        notices.OnRemoveNotification(kVoyageNotice, NotificationManager::kAll);
+    }
 }
 
 void GameObjectiveManager::CheckForVoyageStartButton() const {

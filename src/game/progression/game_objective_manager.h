@@ -59,6 +59,7 @@ private:
     int CheckPreviousCompletedTaskCount(std::string_view taskId) const;
     bool AreAllTasksComplete() const;
     void MarkLastVisibleObjectiveAsOnVoyage() const;
+    void FollowVoyageNotice() const;
     void OnObjectiveComplete();
     void ApplyReward();
     void OnCloseRewardPanel();
