@@ -13,20 +13,26 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business.h"
 #include "game/business/business_table.h"
+#include "game/cafe/burger_machine.h"
 #include "game/core/game_controller.h"
 #include "game/core/localization_manager.h"
 #include "game/core/notices.h"
 #include "game/goods/hands.h"
 #include "game/leisure/dirty_cloth_counter.h"
+#include "game/leisure/gym_reception.h"
 #include "game/leisure/laundary_bucket.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/cloth_store_manager.h"
 #include "game/retail/store_records.h"
+#include "game/retail/super_store_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
 #include "game/staff/rats.h"
@@ -890,6 +896,126 @@ TEST(PlayStaff, ACameraShowsTheLiveReceptionAndSurvivesARestart) {
     EXPECT_TRUE(player.Sees("Supermarket_Panel/Monitor"));
     player.Press("CloseComputer");
     EXPECT_FALSE(GameController::instance->cctvMainCam->IsRunning());
+}
+
+/// A serving panel of a map, and how the player steps up to it and away.
+struct ServingPlace {
+    const char* name;
+    const char* travel;
+    std::function<void(Player&)> stepUp;
+    const char* leave;
+};
+
+void StepUpToTill(Player& player, Store& store) {
+    player.WalkTo(store.Counter(0).GetObject().Find("Stand")).Click().Wait(1.5f);
+}
+
+std::vector<ServingPlace> ServingPlaces(bool isBeach) {
+    std::vector<ServingPlace> places = {
+        {"supermarket", "Supermarket", [](Player& p) { StepUpToTill(p, *SuperStoreManager::instance); },
+         "LeaveCounter"},
+        {"clothing", "Clothing Store", [](Player& p) { StepUpToTill(p, *ClothStoreManager::instance); },
+         "LeaveCounter"},
+        {"cafe_counter", "Cafe",
+         [](Player& p) { p.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel", 3); }, "LeaveCafeCounter"},
+        {"cafe_machine", "Cafe",
+         [](Player& p) {
+             p.WalkTo(Scene::Find<BurgerMachine>()).Wait(0.3f).Press("CookButton").WaitToSee("LeaveMachine", 3);
+         },
+         "LeaveMachine"},
+        {"reception", "Lobby", [](Player& p) { p.WalkTo("Lobby/ReceptionDesk").Click().Wait(1.5f); }, "LeaveReception"},
+        {"gym", "Gym", [](Player& p) { p.WalkTo(Scene::Find<GymReceptionComputer>()->GetObject()).Click().Wait(1.5f); },
+         "Leave"},
+    };
+    if (isBeach) {
+        places.push_back(
+            {"cinema", "Cinema",
+             [](Player& p) { p.WalkTo("Cinema/TicketCounter").Click().WaitToSee("TicketCounterPanel", 4); },
+             "LeaveCounter"});
+    }
+    return places;
+}
+
+/// Starts a robbery unless one runs, and waits for the thieves to come.
+void LetThievesCome(Player& player) {
+    TheifManager& thieves = *TheifManager::instance;
+    if (!thieves.startRobberyTimer) {
+        thieves.Start(thieves.StartRobbery());
+    }
+    player.Wait(1);
+}
+
+/// The robbery's timer and its guard for a video stay in sight at every counter and machine where the player serves,
+/// whose panel takes the place of the first-person view: the player reads the timer and hires the guard without
+/// leaving the counter, and the counter's own controls stay as pressable as before.
+void WatchTheRobberyWhileServing(const std::string& map) {
+    Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    const UIController& hud = *UIController::instance;
+    const auto guards = [] {
+        return std::ranges::count_if(EmployeeManager::Instance->spawnedEmployees, [](const Ref<Employee>& worker) {
+            return worker && worker->Kind() == EmployeeType::SecurityGuard;
+        });
+    };
+    const std::regex clock(R"(0[0-2] : [0-5][0-9])");
+
+    // At the cafe's counter, a customer waits to order when the thieves come.
+    FastTravelTo(player, "Cafe");
+    player.WalkTo("Cafe/OrderCounter").Click().WaitToSee("CafeCounterPanel/AcceptOrder", 30);
+    LetThievesCome(player);
+    ASSERT_TRUE(player.Sees("RobberyWatch/Timer")) << "the robbery's timer is hidden at the counter";
+    const std::string shown = player.TextOf("RobberyWatch/Timer/Figure");
+    EXPECT_TRUE(std::regex_match(shown, clock)) << shown;
+    EXPECT_EQ(shown, hud.theifTimer->text);
+    EXPECT_EQ(player.TextOf("RobberyWatch/Timer/Thieves"), hud.theifCountText->text);
+    player.Picture(fmt::format("robbery_watch_at_the_cafe_counter_{}", map));
+    const auto hired = guards();
+    player.Press("RobberyWatch/Offers/GuardButton").Wait(7);
+    EXPECT_EQ(guards(), hired + 1) << "the video hired a guard";
+    EXPECT_FALSE(player.Sees("RobberyWatch/Offers/GuardButton")) << "the guard's offer went with the hire";
+    ASSERT_TRUE(player.Sees("CafeCounterPanel")) << "the player is still at the counter";
+    player.Press("CafeCounterPanel/AcceptOrder").Wait(1);
+    player.Press("LeaveCafeCounter").Wait(1);
+    EXPECT_FALSE(player.Sees("RobberyWatch")) << "on foot the HUD's own timer and offers show";
+
+    for (const ServingPlace& place : ServingPlaces(map == "Beach")) {
+        SCOPED_TRACE(place.name);
+        novice.Settle();
+        FastTravelTo(player, place.travel);
+        if (player.Sees("FastTravelPanel")) {
+            player.Tap(Key::Escape).Wait(0.5f);
+        }
+        place.stepUp(player);
+        LetThievesCome(player);
+        ASSERT_TRUE(player.Sees("RobberyWatch/Timer")) << "the robbery's timer is hidden";
+        EXPECT_EQ(player.TextOf("RobberyWatch/Timer/Figure"), hud.theifTimer->text);
+        if (hud.thiefBusterBtn->IsActive()) {
+            EXPECT_TRUE(player.CanPress("RobberyWatch/Offers/GuardButton"));
+        }
+        // It lies over none of the counter's own controls.
+        const Object& watch = player.Find("RobberyWatch");
+        for (Button* button : player.Find("PanelLayer").GetAllInChildren<Button>()) {
+            Object& control = button->GetObject();
+            if (!control.IsWithin(watch) && !player.CanPress(control)) {
+                ADD_FAILURE() << control.Path() << " cannot be pressed beside the robbery's timer";
+            }
+        }
+        player.Picture(fmt::format("robbery_watch_{}_{}", map, place.name));
+        if (player.CanPress(place.leave)) {
+            player.Press(place.leave).Wait(1);
+        } else {
+            player.Tap(Key::Escape).Wait(1);
+        }
+    }
+}
+
+TEST(PlayStaff, AtEachCounterOfTheMotelTheRobberysTimerAndGuardStayAtHand) {
+    WatchTheRobberyWhileServing("Desert");
+}
+
+TEST(PlayStaff, AtEachCounterOfTheShipTheRobberysTimerAndGuardStayAtHand) {
+    WatchTheRobberyWhileServing("Beach");
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "content/ui/hud_site.h"
 #include "game/core/localization.h"
 #include "game/core/sound_controller.h"
+#include "game/staff/robbery_watch.h"
 #include "game/ui/bank_close_offer.h"
 #include "game/ui/dock_places.h"
 #include "game/ui/offer_panels.h"
 #include "game/ui/reward_panel.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -88,6 +90,44 @@ Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string
     button.GetObject().Add<DockPlace>();
     button.onClick.Connect(site.hud.offers.Get(), watch);
     return Hidden(button);
+}
+
+/// Below the amounts that pop up under the cash, and the close button that a view over the whole window, as the
+/// cameras', has under them.
+constexpr float kWatchTop = 144;
+constexpr float kWatchWidth = 168;
+
+/// The robbery as the first-person view shows it, for the player who serves at a counter meanwhile. It stands under
+/// the cash, where no counter's panel has its controls. Its buttons take no key, as the counters' keypads use theirs.
+void BuildRobberyWatch(const HudSite& site) {
+    auto& watch = site.Add<RobberyWatch>();
+    Object& card = Hidden(GlassStack(site.map.panels, "RobberyWatch",
+                                     at::TopRight(theme::kEdge, kWatchTop, kWatchWidth, 0), {10, 8, 10, 8}, 8));
+    card.Get<Layout>()->align = Anchor::kTop;
+    card.Add<KeptInSight>();
+    watch.card = card;
+
+    Object& line = AddRect(card, "Timer", Place::Sized(0, 30));
+    auto& row = line.Add<Layout>(Layout::Kind::Row, 6.0f);
+    row.align = Anchor::kCenter;
+    kit::Icon(line, "Icon", "🚨", Place::Sized(26, 26));
+    watch.timer = kit::Readout(line, "Figure", "", Place::Sized(0, 0), {.size = 18});
+    kit::Icon(line, "ThiefIcon", "😈", Place::Sized(24, 24));
+    watch.thieves = kit::Readout(line, "Thieves", "", Place::Sized(0, 0), {.size = 18});
+    watch.timerLine = line;
+
+    Object& buttons = kit::Row(card, "Offers", Place::Sized(0, 72), 8);
+    const auto add = [&](std::string_view name, std::string_view pictogram, std::string_view label,
+                         void (OfferPanels::*press)()) -> Object& {
+        Button& button = kit::HudButton(buttons, name, pictogram, label).button;
+        button.Get<Image>()->color = theme::kVideo;
+        kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 22, 22));
+        kit::Pulses(button.GetObject());
+        button.onClick.Connect(site.hud.offers.Get(), press);
+        return Hidden(button);
+    };
+    watch.guardButton = add("GuardButton", "👮", "Guard", &OfferPanels::OnPressThiefBusterRVMonetization);
+    watch.recoverButton = add("RecoverButton", "💰", "Recover", &OfferPanels::OnPressTheftMoneyRecoverRVMonetization);
 }
 
 Text& AddPrize(Object& row, std::string_view name, const char* pictogram, Color color) {
@@ -200,6 +240,7 @@ void BuildOfferPanels(const HudSite& site) {
                                                &OfferPanels::OnPressThiefBusterRVMonetization);
     site.hud.recoverTheftMoneyBtn = AddRobberyButton(site, "RecoverButton", "💰", "Recover", Key::Period,
                                                      &OfferPanels::OnPressTheftMoneyRecoverRVMonetization);
+    BuildRobberyWatch(site);
 }
 
 void BuildRewardPanels(const HudSite& site) {
