@@ -24,6 +24,7 @@
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/money_out_panel.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/errands.h"
@@ -355,6 +356,28 @@ bool MaySail() {
            GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask);
 }
 
+/// What the computer's list of money out says of the thefts, as the player reads it there: each theft's amount, and
+/// what came back of it, as "-$2177" and "$2177 back" ("" while nothing has).
+std::vector<std::pair<std::string, std::string>> TheftsListed(Player& player, const std::string& picture) {
+    player.Tap(Key::Tab).Press("Computer/TabHome").Wait(0.4f);
+    player.Press("MoneyOutButton").WaitToSee("MoneyOut", 1).Wait(0.4f).Picture(picture);
+    std::vector<std::pair<std::string, std::string>> thefts;
+    for (const MoneyOutPanel::Line& line : Scene::Find<MoneyOutPanel>()->lines) {
+        if (player.Sees(line.object) && player.TextOf(line.lostTo) == "A thief") {
+            thefts.emplace_back(player.TextOf(line.amount), player.TextOf(line.cameBack));
+        }
+    }
+    player.Tap(Key::Escape).Wait(0.4f).Press("CloseComputer").Wait(0.4f);
+    return thefts;
+}
+
+/// What the list says came back of the theft of this amount; none when it does not list it.
+std::optional<std::string> BackOf(const std::vector<std::pair<std::string, std::string>>& thefts, int amount) {
+    const auto theft =
+        std::ranges::find(thefts, fmt::format("-${}", amount), &std::pair<std::string, std::string>::first);
+    return theft == thefts.end() ? std::nullopt : std::optional(theft->second);
+}
+
 class PlayLaterHoursMoney : public testing::TestWithParam<std::string> {};
 
 TEST_P(PlayLaterHoursMoney, EveryChangeOfTheCashIsToldWhereItIsRead) {
@@ -513,6 +536,14 @@ TEST_P(PlayLaterHoursMoney, WhatAGangTakesComesBackWholeAndWhatGetsAwayIsSaid) {
     for (const std::string& news : read) {
         EXPECT_EQ(news.find("saved"), std::string::npos) << "\"" << news << "\" while $" << gotAway << " got away";
     }
+    // The computer's list of money out says of each theft what came back: the sack, and nothing yet of the rest.
+    const auto listed = TheftsListed(player, fmt::format("money_out_gang_got_away_{}", GetParam()));
+    EXPECT_EQ(BackOf(listed, sack), fmt::format("${} back", sack)) << "the felled thief's theft";
+    for (const auto& [thief, amount] : taken) {
+        if (thief != felled && amount > 0) {
+            EXPECT_EQ(BackOf(listed, amount), "") << "a theft of $" << amount << " that got away";
+        }
+    }
     const Ref<Object> recover = UIController::instance->recoverTheftMoneyBtn;
     ASSERT_TRUE(recover->IsActive());
     player.Press(recover).Wait(7);
@@ -520,6 +551,13 @@ TEST_P(PlayLaterHoursMoney, WhatAGangTakesComesBackWholeAndWhatGetsAwayIsSaid) {
     player.Wait(6);
     EXPECT_TRUE(read.contains(fmt::format("Successfully recovered your stolen money of ${}", gotAway)));
     EXPECT_FALSE(player.Reads(offer)) << "what got away is back";
+    // And once the video brought it back, that all of each came back.
+    const auto recovered = TheftsListed(player, fmt::format("money_out_gang_recovered_{}", GetParam()));
+    for (const auto& [thief, amount] : taken) {
+        if (amount > 0) {
+            EXPECT_EQ(BackOf(recovered, amount), fmt::format("${} back", amount)) << "a theft of $" << amount;
+        }
+    }
 
     // Each amount left the cash, and came back, by what the words said: the thefts, the sack and the video.
     std::vector<int> moved;

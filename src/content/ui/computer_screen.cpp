@@ -214,9 +214,12 @@ void BuildMoneyOut(const HudSite& site, Object& page) {
             {row,
              kit::Readout(row, "When", "", at::Left(14, 0, 190, 30),
                           {.size = 17, .color = theme::kMuted, .align = Anchor::kLeft}),
-             kit::Label(row, "LostTo", "", Place::Fill({214, 4, 130, 4}), {.size = 18, .align = Anchor::kLeft}),
+             kit::Label(row, "LostTo", "", Place::Fill({214, 4, 264, 4}), {.size = 18, .align = Anchor::kLeft}),
              kit::Readout(row, "Amount", "", at::Right(14, 0, 110, 30),
-                          {.size = 18, .color = kLostColour, .align = Anchor::kRight})});
+                          {.size = 18, .color = kLostColour, .align = Anchor::kRight}),
+             // What of it came back, beside what went, in the colour of cash.
+             kit::Label(row, "CameBack", "", at::Right(130, 0, 126, 30),
+                        {.size = 16, .color = theme::kCashText, .align = Anchor::kRight})});
     }
     screen.nothingLost = kit::Label(dialog.body, "NothingLost", "Nothing has gone to thieves, wages or orders yet.",
                                     Place::Fill(), {.color = theme::kMuted})

@@ -123,7 +123,7 @@ Routine TheifManager::StartRobbery() {
     startRobberyTimer = true;
     robberyDuration = initialRobberyTime;
     totalRobberyAmount = 0;
-    escapedCarriers = 0;
+    escapedLosses.clear();
     theftLevel = TheftLevelFor(PlayerCash());
     const int theifCount = PickThiefCount();
     theftPercentagePerTheif = float(GameManager::instance->theftPercent * (int(theftLevel) + 1)) / float(theifCount);
@@ -222,7 +222,7 @@ void TheifManager::TellCashOnTheRun() {
     if (!startRobberyTimer) {
         // What got away stands for as long as the video that brings it back is offered.
         const bool isOffered = totalRobberyAmount > 0 && UIController::instance->recoverTheftMoneyBtn->IsActive();
-        const std::string_view words = escapedCarriers == 1
+        const std::string_view words = escapedLosses.size() == 1
                                            ? "A thief got away with ${} of yours: press Recover to win it back."
                                            : "Thieves got away with ${} of yours: press Recover to win it back.";
         StandMoneyLoss(isOffered ? fmt::format(fmt::runtime(words), totalRobberyAmount) : "");
@@ -251,6 +251,9 @@ void TheifManager::TellCashOnTheRun() {
 void TheifManager::TheftMoneyRecoverSuccess() {
     const int amount = std::exchange(totalRobberyAmount, 0);
     ChangeCash(amount);
+    for (const auto& [lossNumber, taken] : std::exchange(escapedLosses, {})) {
+        NoteCashBack(lossNumber, taken);
+    }
     TellMoneyBack(fmt::format("Successfully recovered your stolen money of ${}", amount));
     TellCashOnTheRun();
 }
@@ -294,7 +297,9 @@ void TheifManager::AssignTheifToGuard(GuardController& guard) {
 void TheifManager::OnThiefGone(Theifcontroller& thief, int cashEscaped) {
     std::erase(totalThiefsSpawned, Ref<Theifcontroller>(thief));
     totalRobberyAmount += cashEscaped;
-    escapedCarriers += cashEscaped > 0 ? 1 : 0;
+    if (cashEscaped > 0) {
+        escapedLosses.emplace_back(thief.LossNumber(), cashEscaped);
+    }
     TellCashOnTheRun();
     UpdateGuardCount();
     SecurityGuardManager::instance->AssignNearestThiefWithDelay();

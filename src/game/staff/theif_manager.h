@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -132,6 +133,7 @@ private:
     float robberyDuration = 0;
     float theftPercentagePerTheif = 0;
     int totalRobberyAmount = 0;
-    /// The thieves of this robbery who got away with cash.
-    int escapedCarriers = 0;
+    /// What each thief of this robbery who got away with cash took: the theft's entry in the list of money out, and
+    /// the amount.
+    std::vector<std::pair<int, int>> escapedLosses;
 };

@@ -49,6 +49,7 @@ void StolenMoney::OnTriggerEnter(Collider& other) {
         return;
     }
     ChangeCash(moneytoAddBack);
+    NoteCashBack(lossNumber, moneytoAddBack);
     GrantXp(kRewardXp);
     TellMoneyBack(fmt::format("${} is Added! You picked up the thief's money.", moneytoAddBack));
     SoundController::instance->PlayInGameSound("coins");
@@ -94,7 +95,7 @@ void Theifcontroller::MoneyStolen() {
     // It can only take, and later give back, what is there.
     amountStolen = std::min(TheifManager::instance->GetTheftAmount(), GameController::instance->gameData.playerCash);
     if (amountStolen > 0) {
-        ChangeCash(-amountStolen, "A thief");
+        lossNumber = ChangeCash(-amountStolen, "A thief");
         loot->SetActive(true);
         TellMoneyLoss(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
         TheifManager::instance->TellCashOnTheRun();
@@ -189,6 +190,7 @@ void Theifcontroller::OnDeath() {
         }
     } else if (hitByGuard) {
         ChangeCash(amountStolen);
+        NoteCashBack(lossNumber, amountStolen);
         TellMoneyBack(fmt::format("Stolen Money ${} Recovered!", amountStolen));
     } else {
         CreateStolenMoney(amountStolen, kSecondsToDropMoney);
@@ -208,6 +210,7 @@ void Theifcontroller::OnDeath() {
 // The money exists at once, although unseen, so that a save in the meantime has it.
 void Theifcontroller::CreateStolenMoney(int amount, float secondsToShow) {
     const Ref<Object> money = TheifManager::instance->DropMoney({amount, Position() + kUp * kDropHeight});
+    money->Get<StolenMoney>()->lossNumber = lossNumber;
     After(secondsToShow, [this, money] {
         loot->SetActive(false);
         money->SetActive(true);

@@ -14,6 +14,8 @@ class Particles;
 class StolenMoney : public Component {
 public:
     int moneytoAddBack = 0;
+    /// The theft's entry in the list of money out, which says what came back of it; 0 for none.
+    int lossNumber = 0;
 
     void OnTriggerEnter(Collider& other) override;
 };
@@ -44,6 +46,8 @@ public:
     bool isInFocus = false;
 
     int AmountStolen() const { return amountStolen; }
+    /// Its theft's entry in the list of money out; 0 before it steals.
+    int LossNumber() const { return lossNumber; }
     /// Felled, or out through an exit.
     bool IsGone() const { return isGone; }
     void OnGuardStrike(float damage);
@@ -71,6 +75,7 @@ private:
     float currentHealth = kMaxHealth;
     int remainingRoamPoints = 0;
     int amountStolen = 0;
+    int lossNumber = 0;
     bool robberyPointReached = false;
     bool isExiting = false;
     bool makeExitNow = false;
