@@ -23,6 +23,7 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/progression/rewards.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/store_records.h"
 #include "game/ui/ui_controller.h"
@@ -206,6 +207,30 @@ TEST(PlayStrangerCases, TheCaptainsWordsWaitWhileThePayoutIsShown) {
     EXPECT_TRUE(player.Sees("RewardPanel"));
     EXPECT_FALSE(player.Sees("StoryPanel")) << "the captain's words lie over the payout";
     player.Press("RewardPanel/Next").WaitToSee("StoryPanel", 2);
+}
+
+TEST(PlayStrangerCases, AnObjectivesPanelSaysThatItsPrizesAreInTheCashAlready) {
+    // On the motel's second objective, which pays cash and Blitz.
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        data.completedObjectiveIds = {{"Objective_1"}};
+        data.currentObjectiveTasks.clear();
+        data.currentObjectiveId = "Objective_2";
+    });
+    Player player = Begin(save);
+    player.Wait(1);
+    const GameObjective* objective = GameObjectiveManager::instance->GetCurrentRunningObjective();
+    ASSERT_TRUE(objective);
+    const int prize = CashIn(objective->rewards);
+    ASSERT_GT(prize, 0);
+    const int cash = Cash();
+    GameObjectiveManager::instance->CompleteCurrentObjectiveFully();
+    EXPECT_EQ(Cash(), cash + prize) << "the prize reaches the cash as the objective is done";
+    player.WaitToSee("RewardPanel", 5).Wait(2.1f).Picture("stranger_objective_prizes_given");
+    EXPECT_TRUE(player.Reads("Added to what you have")) << "the panel reads as if its prizes were still to come";
+    const int shown = Cash();
+    player.Press("RewardPanel/Next").Wait(0.5f);
+    EXPECT_LT(Cash() - shown, prize) << "Next pays the prize again";
 }
 
 TEST(PlayStrangerCases, ADailyRewardShowsOnTheHolidayButton) {

@@ -191,6 +191,11 @@ void BuildObjectiveReward(const HudSite& site) {
     panel.cornerCloseBtn = dialog.close->GetObject();
 
     Object& list = kit::Row(dialog.body, "Rewards", Place::Bottom(124, 80));
+    if (!hasVoyage) {
+        // The prizes reach the player as the objective is done, and the panel may come up a while after, once they
+        // are back on foot: it says that they have them, not that they are still to come.
+        kit::Label(dialog.body, "Given", "Added to what you have", Place::Bottom(30, 210), {.color = theme::kMuted});
+    }
     for (int i = 0; i < kRewardRows; ++i) {
         panel.inGameRewardCntnrList.push_back(AddRewardRow(list));
     }
