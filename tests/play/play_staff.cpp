@@ -31,6 +31,7 @@
 #include "game/motel/room_manager.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
+#include "game/retail/counter_panel.h"
 #include "game/retail/store_records.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee.h"
@@ -936,6 +937,34 @@ std::vector<ServingPlace> ServingPlaces(bool isBeach) {
     return places;
 }
 
+/// The robbery's card lies over no control or words of the panels that the counter shows, and every control can be
+/// pressed.
+void LiesOverNoneOfTheCountersControls(Player& player, const std::string& picture) {
+    player.Picture(picture);
+    const Object& watch = player.Find("RobberyWatch");
+    const Rect card = watch.Get<UiRect>()->ScreenRect();
+    const Object& panels = player.Find("PanelLayer");
+    std::vector<Object*> parts;
+    for (Button* button : panels.GetAllInChildren<Button>()) {
+        parts.push_back(&button->GetObject());
+    }
+    for (Text* text : panels.GetAllInChildren<Text>()) {
+        parts.push_back(&text->GetObject());
+    }
+    for (Object* part : parts) {
+        if (part->IsWithin(watch) || !player.Sees(*part)) {
+            continue;
+        }
+        const Rect rect = part->Get<UiRect>()->ScreenRect();
+        const bool overlaps =
+            rect.min.x < card.max.x && card.min.x < rect.max.x && rect.min.y < card.max.y && card.min.y < rect.max.y;
+        EXPECT_FALSE(overlaps) << "the robbery's card lies over " << part->Path() << " (" << picture << ")";
+        if (part->Get<Button>()) {
+            EXPECT_TRUE(player.CanPress(*part)) << part->Path() << " (" << picture << ")";
+        }
+    }
+}
+
 /// Starts a robbery unless one runs, and waits for the thieves to come.
 void LetThievesCome(Player& player) {
     TheifManager& thieves = *TheifManager::instance;
@@ -968,12 +997,12 @@ void WatchTheRobberyWhileServing(const std::string& map) {
     const std::string shown = player.TextOf("RobberyWatch/Timer/Figure");
     EXPECT_TRUE(std::regex_match(shown, clock)) << shown;
     EXPECT_EQ(shown, hud.theifTimer->text);
-    EXPECT_EQ(player.TextOf("RobberyWatch/Timer/Thieves"), hud.theifCountText->text);
+    EXPECT_EQ(player.TextOf("RobberyWatch/Timer/Count"), hud.theifCountText->text);
     player.Picture(fmt::format("robbery_watch_at_the_cafe_counter_{}", map));
     const auto hired = guards();
-    player.Press("RobberyWatch/Offers/GuardButton").Wait(7);
+    player.Press("RobberyWatch/GuardButton").Wait(7);
     EXPECT_EQ(guards(), hired + 1) << "the video hired a guard";
-    EXPECT_FALSE(player.Sees("RobberyWatch/Offers/GuardButton")) << "the guard's offer went with the hire";
+    EXPECT_FALSE(player.Sees("RobberyWatch/GuardButton")) << "the guard's offer went with the hire";
     ASSERT_TRUE(player.Sees("CafeCounterPanel")) << "the player is still at the counter";
     player.Press("CafeCounterPanel/AcceptOrder").Wait(1);
     player.Press("LeaveCafeCounter").Wait(1);
@@ -991,17 +1020,20 @@ void WatchTheRobberyWhileServing(const std::string& map) {
         ASSERT_TRUE(player.Sees("RobberyWatch/Timer")) << "the robbery's timer is hidden";
         EXPECT_EQ(player.TextOf("RobberyWatch/Timer/Figure"), hud.theifTimer->text);
         if (hud.thiefBusterBtn->IsActive()) {
-            EXPECT_TRUE(player.CanPress("RobberyWatch/Offers/GuardButton"));
+            EXPECT_TRUE(player.CanPress("RobberyWatch/GuardButton"));
         }
-        // It lies over none of the counter's own controls.
-        const Object& watch = player.Find("RobberyWatch");
-        for (Button* button : player.Find("PanelLayer").GetAllInChildren<Button>()) {
-            Object& control = button->GetObject();
-            if (!control.IsWithin(watch) && !player.CanPress(control)) {
-                ADD_FAILURE() << control.Path() << " cannot be pressed beside the robbery's timer";
+        LiesOverNoneOfTheCountersControls(player, fmt::format("robbery_watch_{}_{}", map, place.name));
+        // A checkout's payment panels, the notes and coins and the card keypad, come up as a shopper pays.
+        if (CounterPanel::instance && CounterPanel::instance->counterModePanel->IsActiveInScene()) {
+            for (const bool byCard : {false, true}) {
+                CounterPanel& till = *CounterPanel::instance;
+                byCard ? till.EnableCardPanel(true) : till.EnableCashExchangePanel(true);
+                player.Frames(2);
+                LiesOverNoneOfTheCountersControls(
+                    player, fmt::format("robbery_watch_{}_{}_{}", map, place.name, byCard ? "card" : "cash"));
+                till.ResetCounterPanel();
             }
         }
-        player.Picture(fmt::format("robbery_watch_{}_{}", map, place.name));
         if (player.CanPress(place.leave)) {
             player.Press(place.leave).Wait(1);
         } else {

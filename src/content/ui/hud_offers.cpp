@@ -92,36 +92,49 @@ Object& AddRobberyButton(const HudSite& site, std::string_view name, std::string
     return Hidden(button);
 }
 
-/// Below the amounts that pop up under the cash, and the close button that a view over the whole window, as the
-/// cameras', has under them.
-constexpr float kWatchTop = 144;
-constexpr float kWatchWidth = 168;
+/// Below the amounts that pop up under the cash, beside the close button that a view over the whole window, as the
+/// cameras', has in that corner, and above the card keypad that the checkouts show down the right.
+constexpr float kWatchTop = 96;
+constexpr float kWatchRight = theme::kEdge + 56;
+constexpr float kWatchHeight = 76;
+constexpr float kWatchButton = 64;
 
-/// The robbery as the first-person view shows it, for the player who serves at a counter meanwhile. It stands under
+/// A line of the robbery's timer: a pictogram and a figure, which is returned.
+Text& AddWatchLine(Object& timer, std::string_view name, std::string_view pictogram, std::string_view figure) {
+    Object& line = AddRect(timer, name, Place::Sized(0, 28));
+    auto& row = line.Add<Layout>(Layout::Kind::Row, 6.0f);
+    row.align = Anchor::kLeft;
+    row.fitWidth = true;
+    kit::Icon(line, "Icon", pictogram, Place::Sized(24, 24));
+    return kit::Readout(line, figure, "", Place::Sized(0, 0), {.size = 18});
+}
+
+/// The robbery as the first-person view shows it, for the player who serves at a counter meanwhile: one row under
 /// the cash, where no counter's panel has its controls. Its buttons take no key, as the counters' keypads use theirs.
 void BuildRobberyWatch(const HudSite& site) {
     auto& watch = site.Add<RobberyWatch>();
-    Object& card = Hidden(GlassStack(site.map.panels, "RobberyWatch",
-                                     at::TopRight(theme::kEdge, kWatchTop, kWatchWidth, 0), {10, 8, 10, 8}, 8));
-    card.Get<Layout>()->align = Anchor::kTop;
+    Object& card = Hidden(kit::Card(site.map.panels, "RobberyWatch",
+                                    at::TopRight(kWatchRight, kWatchTop, 0, kWatchHeight), theme::kGlass));
+    auto& row = card.Add<Layout>(Layout::Kind::Row, 8.0f, Margins{10, 6, 6, 6});
+    row.align = Anchor::kLeft;
+    row.fitWidth = true;
     card.Add<KeptInSight>();
     watch.card = card;
 
-    Object& line = AddRect(card, "Timer", Place::Sized(0, 30));
-    auto& row = line.Add<Layout>(Layout::Kind::Row, 6.0f);
-    row.align = Anchor::kCenter;
-    kit::Icon(line, "Icon", "🚨", Place::Sized(26, 26));
-    watch.timer = kit::Readout(line, "Figure", "", Place::Sized(0, 0), {.size = 18});
-    kit::Icon(line, "ThiefIcon", "😈", Place::Sized(24, 24));
-    watch.thieves = kit::Readout(line, "Thieves", "", Place::Sized(0, 0), {.size = 18});
-    watch.timerLine = line;
+    Object& timer = AddRect(card, "Timer", Place::Sized(0, 0));
+    auto& lines = timer.Add<Layout>(Layout::Kind::Column, 4.0f);
+    lines.fitWidth = true;
+    lines.fitHeight = true;
+    watch.timer = AddWatchLine(timer, "Time", "🚨", "Figure");
+    watch.thieves = AddWatchLine(timer, "Thieves", "😈", "Count");
+    watch.timerLine = timer;
 
-    Object& buttons = kit::Row(card, "Offers", Place::Sized(0, 72), 8);
     const auto add = [&](std::string_view name, std::string_view pictogram, std::string_view label,
                          void (OfferPanels::*press)()) -> Object& {
-        Button& button = kit::HudButton(buttons, name, pictogram, label).button;
+        Button& button =
+            kit::HudButton(card, name, pictogram, label, Key::None, Place::Sized(kWatchButton, kWatchButton)).button;
         button.Get<Image>()->color = theme::kVideo;
-        kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 22, 22));
+        kit::Icon(button.GetObject(), "Video", theme::kVideoIcon, at::TopRight(-4, -4, 20, 20));
         kit::Pulses(button.GetObject());
         button.onClick.Connect(site.hud.offers.Get(), press);
         return Hidden(button);
