@@ -617,6 +617,60 @@ TEST(PlayLeisure, TheGymCustomerWhoComesInAsTheQueueMovesWalksUpToTheCounter) {
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
+/// The player at the counter lets members in until every machine is taken. Accept then says beside its refusal what the
+/// customer waits for and how long, the customer's card stays up meanwhile, and once the machine frees within the time
+/// said, the next Accept lets the customer in and they pay.
+TEST(PlayLeisure, TheGymCounterSaysHowLongACustomerWaitsForAMachine) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    GymCustomerManager& customers = *GymCustomerManager::instance;
+    FastTravelTo(player, "Gym");
+    player.WalkTo("Gym/gym_computer").Click().WaitToSee("GymReceptionPanel", 3);
+    // Each customer for whom a machine is free is let in, until one stands at the counter for whom none is.
+    Ref<GymCustomer> waiting;
+    for (const float start = Time::Now(); !waiting && Time::Now() - start < 400; player.Frames(1)) {
+        const Ref<GymCustomer> atCounter = customers.GetCustomerAtCounter();
+        if (!atCounter || !player.Sees("GymReceptionPanel/Accept")) {
+            continue;
+        }
+        if (GymMachineManager::instance->GetFreeMachine(*atCounter)) {
+            player.Press("GymReceptionPanel/Accept");
+        } else {
+            waiting = atCounter;
+        }
+    }
+    ASSERT_TRUE(waiting) << "no customer came to the counter with every machine taken";
+    player.Press("GymReceptionPanel/Accept").Frames(2);
+    EXPECT_TRUE(player.Toast().starts_with("No Free Machine Available! ")) << player.Toast();
+    // The panel keeps the customer's card, and says under it when the machine frees.
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), waiting->customerName);
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/PaidFee"), "10");
+    // While the members on the machines have yet to start, it says how long they train; then when the first is done.
+    const std::regex freesIn("the next frees in (\\d+):(\\d\\d)");
+    std::string said;
+    std::smatch shown;
+    player.WaitUntil(
+        "the panel says when the next machine frees",
+        [&] {
+            said = player.TextOf("GymReceptionPanel/Customer/MachineWait");
+            return std::regex_search(said, shown, freesIn);
+        },
+        20);
+    EXPECT_TRUE(said.ends_with("Another machine lets more train at once")) << said;
+    player.Picture("leisure_gym_waits_for_a_machine");
+    const float saidSeconds = float(std::stoi(shown[1]) * 60 + std::stoi(shown[2]));
+    const float start = Time::Now();
+    player.WaitToRead("A machine is free now: press Accept", saidSeconds + 3);
+    EXPECT_LE(Time::Now() - start, saidSeconds + 2) << "the machine freed later than the panel said";
+    EXPECT_EQ(customers.GetCustomerAtCounter(), waiting);
+    EXPECT_EQ(player.TextOf("GymReceptionPanel/Customer/Name"), waiting->customerName);
+    const int cash = Cash();
+    player.Press("GymReceptionPanel/Accept").Wait(1);
+    EXPECT_EQ(Cash(), cash + 10);
+    EXPECT_NE(waiting->customerStatus, GymCustomerStatus::AtCounter);
+    player.Press("GymReceptionPanel/Leave").Wait(1.5f);
+}
+
 TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     Player player = Begin(AtObjective(WellOff("desert_after_tutorial"), false, "Objective_Pool_1"));
     PoolManager& pool = SetUpPool(player);

@@ -215,7 +215,7 @@ void AddCustomers(MapSite& map, GymManager& gym, Object& building, const Plot& p
 void AddPanel(MapSite& map, GymManager& gym) {
     Object& holder = AddRect(map.panels, "GymReception");
     auto& ui = holder.Add<GymReceptionUI>();
-    Object& panel = kit::Card(holder, "GymReceptionPanel", at::Bottom(0, 24, 640, 250));
+    Object& panel = kit::Card(holder, "GymReceptionPanel", at::Bottom(0, 24, 640, 284));
     panel.SetActive(false);
     ui.gymReceptionPanel = panel;
     kit::Label(panel, "Title", "Gym Counter", Place::Top(40, 10), {.size = 26});
@@ -233,6 +233,10 @@ void AddPanel(MapSite& map, GymManager& gym) {
     // The two fees are shares of one payment, which the customer makes on Accept.
     ui.customerGymPaidFees = field("PaidFee", "Pays in all $", 330, 120);
     ui.customerGymPaidFees->color = theme::kCashText;
+    ui.machineWaitTxt = kit::Readout(fields, "MachineWait", "", at::TopLeft(24, 154, 592, 46),
+                                     {.size = theme::kSmallSize, .color = theme::kMuted});
+    ui.machineWaitTxt->wrap = true;
+    ui.machineWaitTxt->GetObject().SetActive(false);
     Button& accept = kit::TextButton(panel, "Accept", "Accept", at::BottomLeft(24, 20, 180, 56), theme::kCash);
     accept.onClick.Connect(&ui, &GymReceptionUI::AcceptCustomerBtnClick);
     ui.issueBtn = accept;

@@ -47,6 +47,8 @@ public:
     int exercisePoint = -1;
     int waitingPoint = -1;
     int currentlyExerciseType = 0;
+    /// On the game's clock, when the exercise under way is over and its machine lets the customer go.
+    float exerciseEndsAt = 0;
 
     void SetValuesForCustomerOnSpawn(GymObjectCategory membership, int slot, Object& target);
     void UpdateEnqueueCustomerTarget(int slot, Object& target) override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/math/random.h"
+#include "engine/scene/time.h"
 #include "game/core/game_manager.h"
 #include "game/goods/hands.h"
 #include "game/leisure/gym_customer.h"
@@ -126,6 +127,8 @@ void GymMachine::StartExercise(GymCustomer& customer) {
     }
     const bool endsWithMove = BeginExercise(customer);
     SetExcerciseLoopTime();
+    customer.exerciseEndsAt =
+        Time::Now() + float(excerciseLoopTime) + (endsWithMove ? GymCustomer::kEndMoveSeconds : 0.0f);
     Start(RunExercise(customer, endsWithMove));
 }
 
@@ -315,11 +318,12 @@ void GymMachineManager::RemoveMachine(GymMachine& machine) {
     }
 }
 
+bool GymMachineManager::IsFor(const GymMachine& machine, const GymCustomer& customer) {
+    return machine.gymMachineCategory == customer.gymCustomerMembership && !customer.IsExerciseDone(machine);
+}
+
 Ref<GymMachine> GymMachineManager::GetFreeMachine(GymCustomer& customer) const {
-    const auto eligible = [&](const Ref<GymMachine>& machine) {
-        return machine && machine->gymMachineCategory == customer.gymCustomerMembership &&
-               !customer.IsExerciseDone(*machine);
-    };
+    const auto eligible = [&](const Ref<GymMachine>& machine) { return machine && IsFor(*machine, customer); };
     for (const Ref<GymMachine>& machine : gymMachines) {
         if (eligible(machine) && machine->GetFreeExercisePoint(&customer) >= 0) {
             return machine;
@@ -331,4 +335,20 @@ Ref<GymMachine> GymMachineManager::GetFreeMachine(GymCustomer& customer) const {
         }
     }
     return nullptr;
+}
+
+std::optional<float> GymMachineManager::NextFreeAt(const GymCustomer& customer) const {
+    std::optional<float> soonest;
+    for (const Ref<GymMachine>& machine : gymMachines) {
+        if (!machine || !IsFor(*machine, customer)) {
+            continue;
+        }
+        for (const GymMachinePoint& point : machine->exercisePoints) {
+            const Ref<GymCustomer> member = point.customerReference;
+            if (member && member->customerStatus == GymCustomerStatus::DoingExcercise) {
+                soonest = std::min(soonest.value_or(member->exerciseEndsAt), member->exerciseEndsAt);
+            }
+        }
+    }
+    return soonest;
 }

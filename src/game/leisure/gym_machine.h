@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -142,4 +143,11 @@ public:
     /// A machine of the customer's kind that it has not used this visit: one with a free exercise point first, else
     /// one with a free waiting point. The point is noted on the customer; nothing is reserved. Null when none.
     Ref<GymMachine> GetFreeMachine(GymCustomer& customer) const;
+    /// With none free for the customer, when the soonest of their machines lets its member go, on the game's clock:
+    /// that frees a place, as the member cannot move on to another machine that is taken. None while no member has
+    /// begun to train on them.
+    std::optional<float> NextFreeAt(const GymCustomer& customer) const;
+
+private:
+    static bool IsFor(const GymMachine& machine, const GymCustomer& customer);
 };

@@ -1,5 +1,6 @@
 #include "game/leisure/gym_reception.h"
 
+#include "engine/scene/time.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "game/business/counter_offer.h"
@@ -45,6 +46,27 @@ std::string_view WhoComesNext(std::string_view onTheWay) {
 std::string NobodyAtTheCounter() {
     const std::string_view next = WhoComesNext("The next customer is on the way to the gym counter");
     return next == kNobodyWaits ? Translate("No Passenger available!") + " " + Translate(next) : Translate(next);
+}
+
+constexpr float kWaitCheckSeconds = 1;
+
+/// What a customer for whom no machine is free waits for: the soonest of the members on their machines to finish, who
+/// then leaves a place, or a machine more.
+std::string MachineWait(GymCustomer& customer) {
+    const GymMachineManager& machines = *GymMachineManager::instance;
+    if (machines.GetFreeMachine(customer)) {
+        return Translate("A machine is free now: press Accept");
+    }
+    const std::optional<float> freesAt = machines.NextFreeAt(customer);
+    if (!freesAt) {
+        return Translate(
+            "Every machine is taken by members about to train: one frees once they have trained, 20 to "
+            "39 seconds each. Another machine lets more train at once");
+    }
+    const int seconds = std::max(0, int(std::ceil(*freesAt - Time::Now())));
+    return fmt::format(fmt::runtime(Translate("Every machine is taken: the next frees in {}, when its member has "
+                                              "trained. Another machine lets more train at once")),
+                       fmt::format("{}:{:02}", seconds / 60, seconds % 60));
 }
 
 /// Of a fee, what a day costs and what the membership does; both are whole dollars.
@@ -135,6 +157,13 @@ void GymReceptionUI::ShowWhoIsAtCounter() {
         Localize(waitingTxt, WhoComesNext("The next customer is on the way to the counter"));
     }
     customerFields->SetActive(bool(customer));
+    if (customer != waitsForMachine) {
+        waitsForMachine.Reset();
+    }
+    machineWaitTxt->SetActive(bool(waitsForMachine));
+    if (waitsForMachine && Time::Now() >= nextWaitCheck) {
+        ShowMachineWait();
+    }
     waitingTxt->SetActive(!customer);
     issueBtn->SetActive(bool(customer));
     refuseBtn->SetActive(bool(customer));
@@ -182,12 +211,25 @@ void GymReceptionUI::CustomerAccept(bool accept) {
     if (!customer) {
         Instruct(NobodyAtTheCounter());
     } else if (!accept) {
+        waitsForMachine.Reset();
         customer->OnRejectGymRequest();
     } else if (const Ref<GymMachine> machine = GymMachineManager::instance->GetFreeMachine(*customer)) {
+        waitsForMachine.Reset();
         customer->currentMachine = machine;
         customer->OnAllowCustomerFromReception();
     } else {
-        Instruct("No Free Machine Available!");
+        // Refused alone, the player would not know how long to wait: they are told what the customer waits for, and
+        // the customer's card stays on the panel meanwhile.
+        SetDataInGymReceptionPanel(*customer);
+        waitsForMachine = customer;
+        ShowMachineWait();
+        Instruct(Translate("No Free Machine Available!") + " " + machineWaitTxt->text);
     }
     issueBtn->interactable = true;
+}
+
+void GymReceptionUI::ShowMachineWait() {
+    machineWaitTxt->text = MachineWait(*waitsForMachine);
+    machineWaitTxt->SetActive(true);
+    nextWaitCheck = Time::Now() + kWaitCheckSeconds;
 }

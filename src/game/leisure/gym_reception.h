@@ -55,6 +55,8 @@ public:
     /// The customer's fields, which give way to `waitingTxt` while nobody stands at the counter.
     Ref<Object> customerFields;
     Ref<Text> waitingTxt;
+    /// Under the fields, once Accept has found no machine free for the customer: what they wait for, and how long.
+    Ref<Text> machineWaitTxt;
     std::string btnSound = "click";
     std::string cashSound = "gym_cash";
 
@@ -73,4 +75,10 @@ public:
 private:
     void CustomerAccept(bool accept);
     void ShowWhoIsAtCounter();
+    /// Says again, once a second, what the customer left waiting for a machine waits for.
+    void ShowMachineWait();
+
+    /// The customer at the counter for whom Accept found no machine free, until they go in or are sent away.
+    Ref<GymCustomer> waitsForMachine;
+    float nextWaitCheck = 0;
 };
