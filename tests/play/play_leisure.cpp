@@ -61,6 +61,9 @@ constexpr ItemKey kDumbbells{CategoryName::Gym, 1, 4};
 constexpr ItemKey kFloorPaint{CategoryName::Gym, 0, 0};
 constexpr ItemKey kLounger{CategoryName::Pool, 2, 0};
 
+constexpr std::string_view kPoolCounterLine =
+    "Swimmers pay on their own at the Pool Counter under PAY HERE, on your right as you come in";
+
 PreparedSave WellOff(std::string_view name) {
     PreparedSave save = PreparedSave::Named(name);
     save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
@@ -679,7 +682,7 @@ TEST(PlayLeisure, ThePoolIsPreparedAndTakesASwimmerOnTheDesert) {
     // Open, the line says that the pool serves itself, and where, by the name that the counter reads walked up to.
     player.WalkTo("Pool/PoolCounter").Frames(2).Picture("pool_counter_walked_up_to");
     EXPECT_TRUE(player.Reads("Pool Counter"));
-    EXPECT_EQ(Stranger::AreaLine(), "Swimmers pay on their own at the Pool Counter by the gate");
+    EXPECT_EQ(Stranger::AreaLine(), kPoolCounterLine);
     // Nothing is pressed there, and nothing says so: the name bears no hand, and no button to press shows.
     EXPECT_FALSE(UIController::instance->messages->hoverIcon->IsActive());
     EXPECT_FALSE(player.Sees("InteractButton"));
@@ -1023,6 +1026,32 @@ TEST_P(PlayLeisureStaffed, TheGymReceptionistMakesWayBehindTheDeskForThePlayer) 
         },
         20);
     EXPECT_LT(furthest, 0) << "the receptionist walks back round the front of the desk";
+}
+
+/// Coming in at the pool's entrance, where the valves that they meet first stand on the left, the player reads where
+/// swimmers pay and finds it there: the counter stands on their right, and aimed at, it reads the name that the line
+/// gives it. The line said only "by the gate", where the player found the valves.
+TEST_P(PlayLeisureStaffed, ThePoolsLineSendsThePlayerComingInToTheCounterOnTheirRight) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice(player).Settle();
+    ASSERT_TRUE(Businesses::IsOpen(BusinessKind::Pool));
+    FastTravelTo(player, "Pool");
+    player.KeyDown(Key::W).WaitUntil(
+        "the pool's line shows", [] { return !Stranger::AreaLine().empty(); }, 5);
+    player.KeyUp(Key::W).Wait(0.5f);
+    EXPECT_EQ(Stranger::AreaLine(), kPoolCounterLine);
+    const Object& view = Camera::Main()->GetObject();
+    const PoolManager& pool = *PoolManager::instance;
+    const auto side = [&](const Object& thing) {
+        return Dot(Normalized(Flat(thing.Position() - view.Position())), Normalized(Flat(view.Right())));
+    };
+    EXPECT_GT(side(player.Find("Pool/PoolCounter")), 0.3f) << "the counter is not on the right";
+    EXPECT_LT(side(pool.waterFillPump->GetObject()), 0) << "the valves are not on the left";
+    player.Picture(MapPicture("pool_coming_in"));
+    player.AimAt(player.Find("Pool/PoolCounter").Position() + Vec3{0, 0.8f, 0}).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Pool Counter"));
+    EXPECT_TRUE(player.Reads("PAY HERE"));
+    player.Picture(MapPicture("pool_counter_on_the_right"));
 }
 
 /// The distance from a point to the stretch of a way between two corners, along the ground.

@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr std::string_view kCounterLine =
+    "Swimmers pay on their own at the Pool Counter under PAY HERE, on your right as you come in";
+
 constexpr BusinessWording kWording{
     .levelRefusal = "Pool Will Unlock At Level ",
     .unlocked = "Pool Unlocked!",
@@ -345,8 +348,9 @@ void PoolManager::ShowReadyLine() const {
     UIController& hud = *UIController::instance;
     if (IsBusinessOpend()) {
         // Nothing is pressed at the pool: the player is told so, and where the counter stands by the name that it
-        // reads aimed at, rather than left looking for a way to serve.
-        hud.UpdateGameProgressText(true, "Swimmers pay on their own at the Pool Counter by the gate");
+        // reads aimed at and the sign over it, on the side of the way in away from the valves, which the player
+        // coming in meets first.
+        hud.UpdateGameProgressText(true, kCounterLine);
     } else {
         // Shut, as the ship's pool is in port, it says so and where it opens.
         hud.UpdateGameProgressText(true, CruiseManager::instance
