@@ -1104,8 +1104,10 @@ TEST_P(PlayLeisureStaffed, TheGymsMarkerLeadsFromTheDoorToTheCountersFrontClearO
     player.Press("GymReceptionPanel/Leave").Wait(1.5f);
 }
 
-/// In port the ship's gym and pool are shut: coming in, each says so and when it opens, and not that it is ready.
-TEST(PlayLeisure, InPortTheShipsGymAndPoolSayOnlyThatTheyAreShut) {
+/// In port the ship's gym and pool are shut: coming in, each says so and when it opens, and not that it is ready. The
+/// laundry, shut as the computer's home page says, says so too and where it opens, and that its laundrymen still finish
+/// the buckets left, which they do.
+TEST(PlayLeisure, InPortTheShipsGymPoolAndLaundrySayThatTheyAreShut) {
     Player player = GrownGame("Beach", WithoutInterstitials(), true);
     Novice novice(player);
     novice.Settle();
@@ -1129,6 +1131,27 @@ TEST(PlayLeisure, InPortTheShipsGymAndPoolSayOnlyThatTheyAreShut) {
         EXPECT_EQ(Stranger::AreaLine(), shut) << place;
         player.Picture(fmt::format("leisure_in_port_{}", place));
     }
+
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
+    ASSERT_FALSE(laundry.laundaryBuckets.empty()) << "no bucket was left in the laundry as the voyage ended";
+    FastTravelTo(player, "Laundry");
+    player.HoldKey(Key::W, 1.5f).Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(),
+              "Laundry is Closed. Open the laundry on the computer's home page. Your laundrymen "
+              "still finish the buckets that customers left");
+    player.Picture("leisure_in_port_Laundry");
+    int saidAtWork = 0;
+    player.WaitUntil(
+        "the laundrymen have handed back every bucket left",
+        [&] {
+            saidAtWork += Stranger::AreaLine().starts_with("Your laundrymen are at work");
+            return laundry.laundaryBuckets.empty();
+        },
+        400);
+    EXPECT_EQ(saidAtWork, 0) << "frames on which the shut laundry said that it took buckets";
+    player.Wait(1);
+    EXPECT_EQ(Stranger::AreaLine(), "Laundry is Closed. Open the laundry on the computer's home page.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

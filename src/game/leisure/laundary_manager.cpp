@@ -589,8 +589,13 @@ bool LaundaryManager::GuideBesideTheLaundrymen() {
         return bucket->currentStatus == BucketStatus::Dirty && !bucket->isOccupied && bucket->bucketContainerRef &&
                bucket->bucketContainerRef->Get<DirtyClothCounter>();
     });
-    if (waiting == laundaryBuckets.end() && IsShut()) {
-        ShowProgress(kClosedLine);
+    // Shut, it says so, as the computer's home page does, and what the laundrymen still see to: the buckets that
+    // customers left before it shut, which they wash, dry and hand back all the same.
+    if (IsShut()) {
+        ShowProgress(laundaryBuckets.empty()
+                         ? std::string(kClosedLine)
+                         : Translate(kClosedLine) + " " +
+                               Translate("Your laundrymen still finish the buckets that customers left"));
         return true;
     }
     ShowProgress("Your laundrymen are at work: take a bucket from the counter to wash one yourself",
