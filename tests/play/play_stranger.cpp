@@ -1,5 +1,6 @@
 // A first hour as a stranger plays it: only what the game says is done, and whatever the game waits for, it says.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -231,6 +232,30 @@ TEST(PlayStrangerCases, AnObjectivesPanelSaysThatItsPrizesAreInTheCashAlready) {
     const int shown = Cash();
     player.Press("RewardPanel/Next").Wait(0.5f);
     EXPECT_LT(Cash() - shown, prize) << "Next pays the prize again";
+}
+
+TEST(PlayStrangerCases, ABusinesssLessonThatComesBeforeItsLevelSaysWhatLevelItOpensAt) {
+    // The gas station has just opened at level 2, and the next lesson is the laundry's, which opens at level 3.
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<GameData>(GameData::kRecordName, [](GameData& data) {
+        data.playerLevel = 2;
+        data.stationOpenStatus = true;
+    });
+    save.Edit<TutorialSavable>(TutorialSavable::kFileName, [](TutorialSavable& tutorial) {
+        for (TutorialSavableArea& area : tutorial.areas) {
+            if (area.areaId == "Laundry") {
+                area = {.areaId = "Laundry", .canShowAreaTutorial = true};
+            }
+        }
+    });
+    Player player = Begin(save);
+    const Stranger stranger(player);
+    player.Wait(2).Picture("stranger_lesson_before_its_level");
+    EXPECT_THAT(stranger.Instruction(), testing::StartsWith("The laundry opens at level 3. Earn XP to get there"))
+        << "the lesson sends the player to a board that sells nothing below its level";
+    GameController::instance->gameData.playerLevel = 3;
+    player.Wait(1);
+    EXPECT_THAT(stranger.Instruction(), testing::StartsWith("Travellers need clean clothes. Walk to the laundry"));
 }
 
 TEST(PlayStrangerCases, ADailyRewardShowsOnTheHolidayButton) {

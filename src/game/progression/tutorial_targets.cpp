@@ -257,6 +257,7 @@ const Condition kConditions[] = {
     {"ReadyToSail",
      [](const Query&) { return GameObjectiveManager::instance->IsOnlyThisSubTaskRemaining(kStartVoyageTask); }},
     {"InHarbour", [](const Query&) { return !CruiseManager::IsOnVoyage(); }},
+    {"LevelReached", [](const Query& query) { return PlayerLevel() >= query.Number(); }},
     {"StationBought", [](const Query&) { return IsBought(BusinessKind::GasStation); }},
     {"StationOpen", [](const Query&) { return GameController::instance->gameData.stationOpenStatus; }},
     {"PoolOpen", [](const Query&) { return GameController::instance->gameData.poolOpenStatus; }},
