@@ -2013,6 +2013,60 @@ TEST(PlayFuelWash, AtAGrownCarWashEachWashIsToldByItsBay) {
     player.Picture("wash_washer_washed_the_first_bays_car");
 }
 
+/// At the grown car wash with a washer in each bay, the first hired by the player for a video, the card outside the
+/// bays sends the player to a car that a washer has not yet taken, and the car waits for them there: they walk to it,
+/// take up its bay's gun and wash it, for pay and XP, as its washer leaves it to them.
+TEST(PlayFuelWash, AtAGrownCarWashWithTwoWashersTheCarThatTheLineOffersIsThePlayers) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    ASSERT_TRUE(wash.carWashShed[0].carWashShedEmp);
+    const Ref<Object> forHire = wash.carWashShed[1].WasherEmployeeRV;
+    ASSERT_TRUE(forHire && forHire->IsActive()) << "a washer is offered for hire in the second bay";
+    player.WalkTo(*forHire).AimAt(*forHire).Press("HireOffer/Watch").Wait(7);
+    ASSERT_TRUE(wash.carWashShed[1].carWashShedEmp) << "a washer works in each bay";
+
+    // Out on the forecourt, the card names a bay and its car.
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Car Wash").Wait(1);
+    int bay = -1;
+    player.WaitUntil(
+        "the card outside sends the player to a bay",
+        [&] {
+            for (int i = 0; i < 2; ++i) {
+                if (Stranger::AreaLine() == fmt::format("A car waits in Wash Bay {}: walk in to wash it", i + 1)) {
+                    bay = i;
+                }
+            }
+            return bay >= 0;
+        },
+        300);
+    CarWasherVehicle& car = *wash.GetCarInShed(bay);
+    WaterGun& gun = *wash.carWashShed[bay].washerGun;
+    const WasherEmployee& washer = *wash.carWashShed[bay].carWashShedEmp->Get<WasherEmployee>();
+    EXPECT_FALSE(washer.servingVehicle) << "the washer has not taken the car";
+    // A few seconds to read it, as the washer stands by.
+    player.Wait(5).Picture("wash_two_washers_the_card_offers_a_bay");
+    EXPECT_FALSE(washer.servingVehicle);
+
+    // As the marker leads: to the car, then the bay's line to its gun.
+    player.WalkTo(car.GetObject().ToWorld({1.9f, 0, 0}), 0.5f);
+    player.WaitUntil(
+        "the player stands in the bay", [&] { return wash.playerAtShedIndex == bay; }, 5);
+    EXPECT_EQ(Stranger::AreaLine(), "Pick Gun To Wash The Car");
+    WalkToTheGun(player, gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked) << "the gun was the player's to take: " << Stranger::AreaLine();
+    EXPECT_EQ(wash.GetCarInShed(bay).Get(), &car) << "the car that the card offered";
+    EXPECT_FALSE(washer.servingVehicle);
+    player.KeyDown(Key::E);
+    SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
+    player.KeyUp(Key::E);
+    ASSERT_TRUE(car.isCompleted) << "washed by the player";
+    EXPECT_TRUE(car.canGiveXps);
+    player.WaitUntil(
+        "the driver pays the player for their wash, with XP", [&] { return wash.carWashShed[bay].playersPay > 0; }, 30);
+    player.Picture("wash_two_washers_the_player_washed_the_offered_car");
+}
+
 TEST(PlayFuelWash, AtAGrownStationTheMarkerLeadsToTheCarThatStandsAtAFreePump) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     GasStationManager& station = Station();

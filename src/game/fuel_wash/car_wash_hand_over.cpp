@@ -33,6 +33,8 @@ constexpr float kStoodStillSeconds = 60;
 constexpr float kBesideTheCar = 1.2f;
 /// How long the bay's line keeps what the player's last wash paid once they spray the next car.
 constexpr float kLastPaySeconds = 10;
+/// How long a car in a bay with a worker waits for the player whom a line has sent to it, to walk into the bay.
+constexpr float kOfferHeldSeconds = 30;
 
 /// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
 std::string_view DirtLeftLine(CarPart part, const Object& car) {
@@ -67,9 +69,15 @@ const CarWashShed* CarWasherManager::BayWhereACarWaits(int except) const {
     for (const bool staffed : {false, true}) {
         for (int i = 0; i < TotalShed(); ++i) {
             const CarWashShed& shed = carWashShed[i];
+            const Ref<CarWasherVehicle> car = GetCarInShed(i);
             const bool isFree =
                 shed.washerType == CarWasherType::Automatic || (shed.washerGun && !shed.washerGun->IsInWorkersHand());
-            if (i != except && GetCarInShed(i) && isFree && bool(shed.carWashShedEmp) == staffed) {
+            // A worker takes its bay's car at its next look, a second after it stands there: the player is sent only
+            // to one that the worker has not taken, which then waits for them, and not again once it has waited.
+            const bool isLeftToThePlayer =
+                !shed.carWashShedEmp || (car && !car->isOccupied && !car->isCompleted &&
+                                         (shed.carOfferedToPlayer != car || shed.offerHeldFor > 0));
+            if (i != except && car && isFree && isLeftToThePlayer && bool(shed.carWashShedEmp) == staffed) {
                 return &shed;
             }
         }
@@ -94,6 +102,72 @@ std::string CarWasherManager::WasherHasTheCar(int index) const {
     }
     return Translate(
         "Your car washer is washing this car; take up its gun once it hangs back, and the next car is yours");
+}
+
+bool CarWasherManager::IsHeldForThePlayer(int shedIndex, const CarWasherVehicle& car) const {
+    return IsValidShed(shedIndex) && carWashShed[shedIndex].carOfferedToPlayer.Get() == &car &&
+           carWashShed[shedIndex].offerHeldFor > 0;
+}
+
+void CarWasherManager::OfferToThePlayer(const CarWashShed& offered, bool isNews) {
+    CarWashShed& shed = carWashShed[offered.shedId];
+    const Ref<CarWasherVehicle> car = GetCarInShed(shed.shedId);
+    if (!shed.carWashShedEmp || !car || car->isOccupied || car->isCompleted) {
+        return;
+    }
+    // Once lapsed, an offer is not made again; one still standing counts from when a card newly shows it.
+    if (shed.carOfferedToPlayer == car && (shed.offerHeldFor <= 0 || !isNews)) {
+        return;
+    }
+    shed.carOfferedToPlayer = car;
+    shed.offerHeldFor = kOfferHeldSeconds;
+}
+
+void CarWasherManager::HoldWhatTheLineOffers(int index) {
+    if (!IsValidShed(index) || !GameController::instance->gameData.carwasherOpenStatus) {
+        return;
+    }
+    const CarWashShed& shed = carWashShed[index];
+    const Ref<CarWasherVehicle> served = GetCarInShed(index);
+    const bool workerHasIt = shed.washerGun && shed.washerGun->IsInWorkersHand();
+    if (served && !workerHasIt) {
+        OfferToThePlayer(shed);
+        return;
+    }
+    const bool staffWashedIt =
+        !served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted;
+    if (served || staffWashedIt) {
+        if (const CarWashShed* waiting = BayWhereACarWaits(index)) {
+            OfferToThePlayer(*waiting);
+        }
+    }
+}
+
+void CarWasherManager::WatchOffers(float delta) {
+    for (int i = 0; i < TotalShed(); ++i) {
+        CarWashShed& shed = carWashShed[i];
+        if (!shed.carOfferedToPlayer) {
+            continue;
+        }
+        const Ref<CarWasherVehicle> car = GetCarInShed(i);
+        if (car != shed.carOfferedToPlayer || car->isCompleted) {
+            shed.carOfferedToPlayer = nullptr;
+            shed.offerHeldFor = 0;
+            continue;
+        }
+        if (shed.offerHeldFor <= 0) {
+            continue;
+        }
+        // In their hands it is theirs for as long as they hold the gun, and as long after they put it down as a car
+        // that they began to wash.
+        if (shed.washerGun && shed.washerGun->gunPicked) {
+            shed.offerHeldFor = kHeldInTheBaySeconds;
+        } else if ((shed.offerHeldFor -= delta) <= 0) {
+            // The worker takes it at its next look: no line sends the player to it any more.
+            shed.offerHeldFor = 0;
+            TellThePlayersBay();
+        }
+    }
 }
 
 void CarWasherManager::TellThePlayersBay() {
@@ -140,6 +214,7 @@ void CarWasherManager::LeadToAWaitingCar() {
                        GameController::instance->gameData.carwasherOpenStatus;
     UIController& hud = *UIController::instance;
     if (leads) {
+        OfferToThePlayer(*waitingIn, ledTo != waiting);
         hud.UpdateGameProgressText(true, WaitingCarLine(*waitingIn), waiting);
     } else if (ledTo && playerAtShedIndex < 0 && hud.areaProgress->Place() == ledTo) {
         // Only its own card: another that has come up since stays.
@@ -162,6 +237,7 @@ void CarWasherManager::WatchPlayersWashes(float delta) {
             car->playerAwayFor = 0;
             if (shed.carWashShedEmp && (car->shareStoodFor += delta) >= kStoodStillSeconds) {
                 car->isPlayersWash = false;
+                shed.offerHeldFor = 0;
                 shed.washerGun->PutGunBack();
                 UIController::instance->DisplayInstructions(
                     fmt::format(fmt::runtime(Translate("Your car washer finishes the car that stood at {}% clean")),

@@ -51,6 +51,10 @@ struct CarWashShed : LockBoard {
     /// next car until the player has sprayed it for a while; none once a car that the staff washed pays.
     int playersPay = 0;
     float playersPaidAt = 0;
+    /// The car that a line has sent the player to wash here, which the bay's worker leaves to them while they come for
+    /// it, and for how long it still waits for them: none left once the offer has lapsed, when it is the worker's.
+    Ref<CarWasherVehicle> carOfferedToPlayer;
+    float offerHeldFor = 0;
     Ref<Object> trashContainer;
     Ref<Object> dustContainer;
     int totalDustBinTrash = 0;

@@ -69,7 +69,8 @@ void CarWashOperator::AwaitWork() {
 
 void CarWashOperator::LookForWork() {
     const Ref<CarWasherVehicle> car = Wash().GetCarInShed(ShedIndex());
-    if (!car || !autoMachineSwitch || autoMachineSwitch->leverState) {
+    // A car that a line has sent the player to waits for them.
+    if (!car || !autoMachineSwitch || autoMachineSwitch->leverState || Wash().IsHeldForThePlayer(ShedIndex(), *car)) {
         return;
     }
     servingVehicle = car;
@@ -211,8 +212,9 @@ void WasherEmployee::AwaitWork() {
 
 void WasherEmployee::LookForWork() {
     const Ref<CarWasherVehicle> car = Wash().GetCarInShed(ShedIndex());
-    // A car that the player has begun to wash waits for them.
-    if (!car || car->isOccupied || car->isPlayersWash || !waterGun || waterGun->gunPicked) {
+    // A car that the player has begun to wash, or that a line has sent them to, waits for them.
+    if (!car || car->isOccupied || car->isPlayersWash || !waterGun || waterGun->gunPicked ||
+        Wash().IsHeldForThePlayer(ShedIndex(), *car)) {
         return;
     }
     servingVehicle = car;

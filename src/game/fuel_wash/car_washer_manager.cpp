@@ -1,5 +1,7 @@
 #include "game/fuel_wash/car_washer_manager.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/data/log.h"
 #include "engine/render/camera.h"
@@ -136,6 +138,7 @@ void CarWasherManager::OnUpdate() {
         shed.doubleEarning.Update(Time::Delta());
     }
     WatchPlayersWashes(Time::Delta());
+    WatchOffers(Time::Delta());
     WatchThePlayersSpray(Time::Delta());
     WatchNightfall();
     if ((leadTimer -= Time::Delta()) <= 0) {
@@ -274,6 +277,10 @@ void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
             "Out of the wash bay, the gun went back on its holder: pick it up there again");
         gun->PutGunBack();
     }
+    // A car held for the player waits a while for them to take up the gun, once they are in its bay.
+    if (IsValidShed(shedIndex) && carWashShed[shedIndex].offerHeldFor > 0) {
+        carWashShed[shedIndex].offerHeldFor = std::max(carWashShed[shedIndex].offerHeldFor, kHeldInTheBaySeconds);
+    }
     if (shedIndex >= 0) {
         CheckCarWasherProgress(shedIndex, true);
     }
@@ -333,6 +340,7 @@ void CarWasherManager::CheckCarWasherProgress(int shedIndex, bool isPreparing) {
         computed = CarWasherStatus::NotReady;
     } else if (isPreparing) {
         UpdateGameProgressText(Guidance(shedIndex), GuidancePlace(shedIndex));
+        HoldWhatTheLineOffers(shedIndex);
         if (saved.shedStatus != CarWasherStatus::Ready) {
             hud.DisplayInstructions("Car Washer is Ready");
             // A shed that becomes ready gives its worker a place.

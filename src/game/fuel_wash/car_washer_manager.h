@@ -166,6 +166,13 @@ public:
     std::string WasherHasTheCar(int index) const;
     /// Shows again what the bay that the player stands in needs, as a car comes to another bay or leaves it.
     void TellThePlayersBay();
+    /// Whether a line has sent the player to this car in its bay, and the car still waits for them: its worker leaves
+    /// it alone meanwhile.
+    bool IsHeldForThePlayer(int shedIndex, const CarWasherVehicle& car) const;
+    /// Keeps for the player the car that the line of the bay where they stand offers: the bay's own, or one next door.
+    void HoldWhatTheLineOffers(int index);
+    /// How long a car held for the player waits for them once they are in its bay, or have put its gun down.
+    static constexpr float kHeldInTheBaySeconds = 20;
 
 private:
     Routine Load() override;
@@ -188,6 +195,11 @@ private:
     /// What the card outside the bays says of a bay where a car waits: in one where nobody works, which bay, how far
     /// the player has washed the car, and the washer offered for hire there.
     std::string WaitingCarLine(const CarWashShed& shed) const;
+    /// Keeps the car of a bay with a worker for the player, whom a line has just sent to it: for the whole while when
+    /// the line is news, as the card outside the bays newly shown, else only if it was not offered before.
+    void OfferToThePlayer(const CarWashShed& shed, bool isNews = false);
+    /// An offered car waits for the player while they come, and as long as they hold its bay's gun.
+    void WatchOffers(float delta);
     /// What the way into such a bay leads to: its machine's lever by the mouth, or its car.
     Ref<Object> WayInto(const CarWashShed& shed) const;
     /// A car that the player began to wash waits for them while they hold its bay's gun; one whose gun they have put

@@ -98,6 +98,7 @@ void WaterGun::OnInteract() {
     if (IsTakenByWorker()) {
         // As the bay's line says: whose car it is, and where one waits for the player.
         UIController::instance->DisplayInstructions(Wash().WasherHasTheCar(gunShedIndex));
+        Wash().HoldWhatTheLineOffers(gunShedIndex);
         return;
     }
     if (HeldItem() || HeldTool()) {
