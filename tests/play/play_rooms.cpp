@@ -891,6 +891,28 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     EXPECT_TRUE(RoomAt(0).IsRoomOccupied());
 }
 
+TEST(PlayRoomsOnDesert, AGuestRefusedTillTheObjectivesFurnitureIsInARoomIsToldWhichPiece) {
+    PreparedSave save = PreparedSave::Named("desert_after_tutorial");
+    save.Edit<ObjectivesSavableData>("ObjectivesData", [](ObjectivesSavableData& data) {
+        data.completedObjectiveIds.clear();
+        data.currentObjectiveTasks.clear();
+        for (int objective = 1; objective < 5; ++objective) {
+            data.completedObjectiveIds.push_back({fmt::format("Objective_{}", objective)});
+        }
+        data.currentObjectiveId = "Objective_5";
+    });
+    PrepareRoom(save, 0, RoomStatus::Ready);
+    Player player = Begin(save);
+    OpenMotel(player);
+    StandAtDesk(player);
+    WaitForGuestAtDesk(player);
+    player.Press("ReceptionPanel/Give101");
+    EXPECT_EQ(player.Toast(), "Place a piece of furniture or decor in a Room before renting it out! Put a lamp in a room.")
+        << "the refusal does not say which piece the objective asks for";
+    EXPECT_FALSE(RoomAt(0).IsRoomOccupied());
+    player.Picture("rooms_refused_till_the_lamp");
+}
+
 TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuestWaitsForTheCleanersAndPays) {
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     PrepareRoom(save, 0, RoomStatus::Dirty);

@@ -4,6 +4,7 @@
 #include "engine/data/format.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/motel/customer_manager.h"
@@ -48,7 +49,9 @@ std::optional<std::string> ObjectiveRefusal(std::string_view furnitureRefusal) {
             continue;
         }
         if (task.taskId.starts_with("PlaceAny_Furniture")) {
-            return std::string(furnitureRefusal);
+            // Any piece does not do: the objective's own line says which, as a player who furnished a whole room
+            // and was still refused could not tell.
+            return fmt::format("{} {}.", Translate(furnitureRefusal), Translate(task.taskDescription));
         }
         if (task.taskId.starts_with("RmRdyRent")) {
             return fmt::format("Prepare Cabin {} for rent before selling ticket!", Split(task.taskId, '_').at(1));
