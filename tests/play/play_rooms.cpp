@@ -907,7 +907,8 @@ TEST(PlayRoomsOnDesert, AGuestRefusedTillTheObjectivesFurnitureIsInARoomIsToldWh
     StandAtDesk(player);
     WaitForGuestAtDesk(player);
     player.Press("ReceptionPanel/Give101");
-    EXPECT_EQ(player.Toast(), "Place a piece of furniture or decor in a Room before renting it out! Put a lamp in a room.")
+    EXPECT_EQ(player.Toast(),
+              "Place a piece of furniture or decor in a Room before renting it out! Put a lamp in a room.")
         << "the refusal does not say which piece the objective asks for";
     EXPECT_FALSE(RoomAt(0).IsRoomOccupied());
     player.Picture("rooms_refused_till_the_lamp");
