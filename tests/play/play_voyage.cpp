@@ -829,3 +829,30 @@ TEST(PlayVoyage, TheCafesOrderPanelWithNobodyToServeSaysWhoComesAndOffersNoButto
 }
 
 } // namespace
+
+// Walking onto the party deck, the player is told what it is, and the booth beyond the dance floor offers the party to
+// an aim from the floor, at its desk or at a speaker, where it stayed silent unless the player walked right up to it.
+TEST(PlayVoyage, FromTheDanceFloorTheBoothOffersThePartyAndTheDeckSaysWhatItIs) {
+    Player player = GrownGame("Beach", WithoutInterstitials());
+    Novice novice(player);
+    novice.Settle();
+    ASSERT_FALSE(PartyManager::instance->HasGuests());
+    const Plot& deck = BeachPlots().Get(PlotId::PartyDeck);
+    player.WalkTo(deck.Doorstep().position);
+    EXPECT_FALSE(player.Reads("Party Deck: tap the DJ desk to start a party, for XP")) << "not yet on the deck";
+    // To the middle of the dance floor, some five metres short of the booth, as a player comes up to it.
+    player.WalkTo(deck.At(Vec3{0, 0, 6.8f}));
+    EXPECT_TRUE(player.Reads("Party Deck: tap the DJ desk to start a party, for XP"));
+    for (const Vec3& aimedAt : {Vec3{0, 0.6f, 11.7f}, Vec3{2.2f, 1, 11.9f}}) {
+        player.AimAt(deck.At(aimedAt)).Frames(2);
+        EXPECT_TRUE(player.Reads("Tap to Start Party!")) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    }
+    player.Picture("party_booth_from_the_floor");
+    const int xp = Record().mapXP;
+    player.Click().Frames(2);
+    EXPECT_EQ(PartyManager::instance->currentPartyState, PartyManager::PartyState::OnGoing);
+    EXPECT_GE(Record().mapXP, xp + kIncidentXp);
+    EXPECT_TRUE(player.Reads("Party Started! Guests come when an objective asks for a party"));
+    player.WalkTo(deck.Doorstep().position).Frames(2);
+    EXPECT_FALSE(player.Reads("Party Started! Guests come when an objective asks for a party")) << "off the deck";
+}

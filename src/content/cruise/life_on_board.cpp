@@ -153,20 +153,30 @@ void BuildIncidents(MapSite& map, Object& managers) {
 void BuildParty(MapSite& map, Object& managers) {
     constexpr Vec3 kDanceFloor{0, 0, 6.8f};
     constexpr Vec3 kDesk{0, 0, 12.2f};
+    constexpr float kBoothReach = 2.5f;
     Object& deck = kit::PlotObject(managers, map.plots.Get(PlotId::PartyDeck));
     auto& party = deck.Add<PartyManager>();
     {
         kit::Batch batch(deck, "Furnishing");
         batch.Prop("party_floor", kDanceFloor, {.solid = false, .shadow = false});
         batch.Prop("party_truss", kDanceFloor, {.shadow = false});
-        for (const float side : {-1.0f, 1.0f}) {
-            batch.Prop("party_speaker", kDesk + kRight * 2.2f * side, {.yaw = 180 + 15 * side});
-        }
     }
+    // The booth is the desk with its speakers: aimed at, any of them offers the party.
     Object& desk = kit::Prop(deck, "dj_desk", kDesk, {.yaw = 180});
     desk.name = "DjDesk";
+    for (const float side : {-1.0f, 1.0f}) {
+        kit::Prop(desk, "party_speaker", kRight * 2.2f * side, {.yaw = -15 * side});
+    }
+    // The booth stands beyond the dance floor, farther than the hands reach from where a player looks at it: its front
+    // answers the aim from across the floor, where it stayed silent unless the player walked right up to it.
+    Object& front = desk.AddChild("Front", Vec3{0, 0.8f, 0.46f + kBoothReach / 2});
+    front.Add<BoxCollider>(Vec3{5.4f, 1.6f, kBoothReach}).SetTrigger(true).shapesNavigation = false;
     desk.Add<Outline>();
     desk.Add<DJDesk>();
+    party.djDesk = desk;
+    const Plot& plot = map.plots.Get(PlotId::PartyDeck);
+    kit::AreaVolume(deck, "DeckArea", {{0, 1.5f, plot.size.depth / 2}, {plot.size.width, 3, plot.size.depth}}, "")
+        .Add<PartyDeckArea>();
 
     party.partySetup = deck.AddChild("PartySet");
     party.partySetup->SetActive(false);

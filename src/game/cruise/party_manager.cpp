@@ -3,9 +3,11 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "game/core/notices.h"
 #include "game/core/wallet.h"
 #include "game/cruise/floor_incidents.h"
+#include "game/player/layers.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
@@ -17,6 +19,10 @@ constexpr float kDanceChance = 0.6f;
 constexpr float kRestChance = 0.25f;
 constexpr std::array kDances = {"Dance1", "Dance2", "Dance3"};
 constexpr std::string_view kNoGuests = "Party Started! Guests come when an objective asks for a party";
+constexpr std::string_view kDeckBeforeParty = "Party Deck: tap the DJ desk to start a party, for XP";
+constexpr std::string_view kGuestsWait =
+    "Party Deck: your guests wait for the music: tap the DJ desk to start the party";
+constexpr std::string_view kGuestsDance = "The party is on: your guests dance on the deck";
 constexpr std::string_view kPartyForXp =
     "The party earns you XP, not pay: guests come to it only when an objective asks for a party.";
 
@@ -40,6 +46,7 @@ void PartyManager::SpawnPartyPeople() {
         const Pose pose{GetRandomWalkPoint(), Euler(0, Random::Range(0.0f, 360.0f), 0)};
         spawnedPeople.push_back(Random::Pick(partyPeoplePrefabs).Spawn(pose, GetObject()));
     }
+    ShowDeckLine();
 }
 
 void PartyManager::OnStartParty() {
@@ -50,6 +57,7 @@ void PartyManager::OnStartParty() {
     GrantXp(kIncidentXp);
     EndPartyLesson();
     GameObjectiveManager::instance->OnPerformTask("StartParty");
+    ShowDeckLine();
 }
 
 void PartyManager::ClearParty() {
@@ -60,6 +68,38 @@ void PartyManager::ClearParty() {
     partySetup->SetActive(false);
     music->Stop();
     EndPartyLesson();
+    ShowDeckLine();
+}
+
+void PartyManager::SetPlayerOnDeck(bool onDeck) {
+    if (std::exchange(isPlayerOnDeck, onDeck) && !onDeck) {
+        UIController::instance->UpdateGameProgressText(false, "");
+    }
+    ShowDeckLine();
+}
+
+void PartyManager::ShowDeckLine() const {
+    if (!isPlayerOnDeck) {
+        return;
+    }
+    // The deck serves nobody and has no counter: its line says what the desk does, rather than leave the player to
+    // look for a prompt on an empty floor.
+    const std::string_view line = !IsPartyOn()  ? (HasGuests() ? kGuestsWait : kDeckBeforeParty)
+                                  : HasGuests() ? kGuestsDance
+                                                : kNoGuests;
+    UIController::instance->UpdateGameProgressText(true, line, djDesk);
+}
+
+void PartyDeckArea::OnTriggerEnter(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        PartyManager::instance->SetPlayerOnDeck(true);
+    }
+}
+
+void PartyDeckArea::OnTriggerExit(Collider& other) {
+    if (other.Tag() == tags::kPlayer) {
+        PartyManager::instance->SetPlayerOnDeck(false);
+    }
 }
 
 Vec3 PartyManager::GetRandomWalkPoint() const {

@@ -22,6 +22,8 @@ public:
     Ref<Object> partySetup;
     Ref<Animator> dj;
     Ref<AudioSource> music;
+    /// The desk that starts the party, which the deck's line points to.
+    Ref<Object> djDesk;
 
     PartyState currentPartyState = PartyState::Stopped;
 
@@ -33,11 +35,23 @@ public:
     void SpawnPartyPeople();
     void OnStartParty();
     void ClearParty();
+    /// While the player is on the deck, its line says what the deck is for and what the party is doing.
+    void SetPlayerOnDeck(bool onDeck);
     /// Somewhere near one of the walk points.
     Vec3 GetRandomWalkPoint() const;
 
 private:
+    void ShowDeckLine() const;
+
     std::vector<Ref<Object>> spawnedPeople;
+    bool isPlayerOnDeck = false;
+};
+
+/// The deck's floor, which tells the party when the player walks onto it and off it.
+class PartyDeckArea : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 };
 
 class PartyPerson : public Component, public InteractableObjects {
