@@ -26,11 +26,13 @@
 #include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
+#include "game/retail/serving_lesson.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
 #include "game/retail/till.h"
 #include "game/staff/employee_manager.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/main_menu.h"
 #include "game/ui/status_bar.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
@@ -745,6 +747,115 @@ TEST_P(PlayStoresGrown, EachStoresBoardNamesItAsItsScreensDo) {
     player.Tap(Key::Tab).Press("Computer/TabHome");
     EXPECT_EQ(player.TextOf("SuperStoreCard/NameField"), "SUPERMARKET");
     player.Press("Computer/CloseComputer");
+}
+
+/// The products on a store's racks, counted slot by slot.
+int OnTheRacks(const Store& store) {
+    int count = 0;
+    for (const Ref<StoreRack>& rack : store.storeRacks) {
+        count += rack ? rack->PlacedItemsCount() : 0;
+    }
+    return count;
+}
+
+/// The player serves the next shopper who wants more than one item at a store's first till, as far as every item of
+/// the cart but the last, serving in full whoever wants one item only. Returns how many items the cart holds.
+size_t ScanAllButOne(Player& player, CheckoutCounter& counter) {
+    while (true) {
+        player.WaitUntil(
+            "a shopper is at the counter", [&] { return bool(counter.CustomerAtCounter()); }, 300);
+        if (counter.CustomerAtCounter()->customerWishList.size() < 2) {
+            Serve(player, counter, "stores_left_single");
+            continue;
+        }
+        if (!counter.IsPlayerAtCounter()) {
+            player.WalkTo(counter.GetObject().Find("Stand")).Click().WaitToSee("LeaveCounter", 3);
+        }
+        const size_t items = counter.CartItems().size();
+        for (size_t scanned = 0; scanned + 1 < items; ++scanned) {
+            const Ref<CartItem> item = counter.NextItemToScan();
+            player.ClickOn(item)
+                .WaitUntil(
+                    "it is scanned", [item] { return item->IsScanned(); }, 1)
+                .Wait(0.7f);
+        }
+        return items;
+    }
+}
+
+/// Pauses at the till and goes back to the game's menu.
+void GoHomeFromTheTill(Player& player) {
+    player.Press("PauseButton").Press("PausePanel/Home");
+    player.WaitUntil("the menu", [] {
+        return MainMenu::instance && MainMenu::instance->isMenuInitialized && !GameManager::instance->IsLoadingActive();
+    });
+}
+
+/// A sale that the player has scanned all but one item of when the game is left, by the pause menu's Home and a
+/// quit or a new start from the menu, is not paid: what the shopper wanted stays in stock and on the racks, and the
+/// next shopper pays once for theirs.
+TEST_P(PlayStoresGrown, ASaleHalfScannedAsTheGameIsLeftLeavesItsGoodsOnTheRacksUnpaid) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), false, OrderedStock::Held, Staffing::Nobody);
+    Novice novice(player);
+    novice.Settle();
+    for (const GrownStore& grown : kGrownStores) {
+        SCOPED_TRACE(grown.place);
+        FastTravelTo(player, grown.place);
+        const size_t items = ScanAllButOne(player, grown.store().Counter(0));
+        const Store& left = grown.store();
+        ASSERT_NE(left.Counter(0).totalBillAmountText->text, "$ 0.0");
+        const int cash = Cash();
+        const int shelved = Shelved(left);
+        const int onTheRacks = OnTheRacks(left);
+        const int served = left.ServedCustomerCount();
+        player.Picture(fmt::format("stores_left_half_scanned_{}_{}", GetParam(), grown.place));
+        GoHomeFromTheTill(player);
+        // The supermarket's player quits the game; the clothing store's plays on from the menu.
+        if (&grown == &kGrownStores[0]) {
+            player.Restart();
+        } else {
+            player.Press("MapsTab").Press("Play").WaitForMap();
+        }
+        novice.Settle();
+
+        Store& store = grown.store();
+        EXPECT_EQ(Cash(), cash) << "nothing is paid for the cart left half scanned";
+        EXPECT_EQ(Shelved(store), shelved) << "the shopper's " << items << " items are still in stock";
+        EXPECT_EQ(OnTheRacks(store), onTheRacks) << "and on the racks";
+        EXPECT_EQ(store.ServedCustomerCount(), served);
+        FastTravelTo(player, grown.place);
+        // Serving pays for the cart once, and takes its items out of stock.
+        CheckoutCounter& counter = store.Counter(0);
+        player.WaitUntil(
+            "a shopper is at the counter", [&] { return bool(counter.CustomerAtCounter()); }, 300);
+        const int cart = int(counter.CustomerAtCounter()->customerWishList.size());
+        Serve(player, counter, fmt::format("stores_after_half_scanned_{}", grown.place));
+        EXPECT_EQ(Shelved(store), shelved - cart);
+        EXPECT_EQ(OnTheRacks(store), onTheRacks - cart);
+        player.Press("LeaveCounter").Wait(1.5f);
+    }
+}
+
+/// In a new game the first shoppers are the serving lesson's. One left half scanned, as the player quits, is not paid
+/// and its goods stay in stock; the lesson starts that shopper's part again with the next one, and goes on to its end.
+TEST(PlayStores, TheFirstSaleOfANewGameLeftHalfScannedIsServedAgain) {
+    Player player = Begin(PreparedSave::Named("desert_new"));
+    Novice novice(player);
+    novice.PlayUntil("the first shopper at the till", [] {
+        return SuperStoreManager::instance && SuperStoreManager::instance->Counter(0).CustomerAtCounter();
+    });
+    ASSERT_TRUE(ServingLesson::IsOn());
+    ScanAllButOne(player, SuperStoreManager::instance->Counter(0));
+    const int cash = Cash();
+    const int shelved = Shelved(*SuperStoreManager::instance);
+    player.Picture("stores_first_sale_half_scanned");
+    GoHomeFromTheTill(player);
+    player.Restart();
+
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_EQ(Shelved(*SuperStoreManager::instance), shelved);
+    EXPECT_TRUE(ServingLesson::IsOn());
+    novice.PlayUntil("the tutorial's end", IsTutorialOver);
 }
 
 /// In port the gym and the pool shut too, and say so, and that they open at sea; the laundry, once its laundrymen have
