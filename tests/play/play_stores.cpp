@@ -209,7 +209,13 @@ TEST(PlayStores, TheSupermarketIsBoughtStockedServedAndLeftToItsStaff) {
     WatchVideo(player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/DoubleEarning").Click());
     EXPECT_TRUE(player.Reads("2x Earning of Superstore Activated!"));
     Serve(player, store->Counter(0), "stores_supermarket", 2);
-    player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/Counter1/CounterBoard").Click();
+    // The second till is not bought: aimed at, it offers what its board sells, not to serve at it.
+    player.Press("LeaveCounter").Wait(1).WalkTo("Supermarket/Counter1/Stand", 2.5f);
+    player.AimAt(player.Find("Supermarket/Counter1/Stand").ToWorld({0, 1, 0})).Frames(2);
+    ASSERT_EQ(player.Aimed(), Ref<Object>(player.Find("Supermarket/Counter1/Stand")));
+    EXPECT_FALSE(player.Reads("Tap To Serve Customers!")) << "an unbought till offers to serve";
+    EXPECT_TRUE(player.Reads("Unlock Super Store Cash Counter!"));
+    player.Click();
     EXPECT_EQ(player.Toast(), "Super Market Cash Counter Unlocked!");
 
     const int left = Shelved(*store);

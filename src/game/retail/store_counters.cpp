@@ -21,6 +21,16 @@ void OfferFurtherTutorials() {
     GameTutorialManager::instance->CheckDependentTutorialsToShow();
     GameTutorialManager::instance->SetAreaTutorialToShow("GasStation");
 }
+
+/// A till not bought yet is sold at the board in front of it: aimed at, the till answers as that board does, where it
+/// offered to serve at a till that nobody comes to.
+Ref<InteractableObjects> BoardOfUnboughtTill(const CheckoutCounter& counter) {
+    if (!counter.store || counter.store->posCounters.at(counter.counterId).isActive) {
+        return nullptr;
+    }
+    const Ref<Object> board = counter.GetObject().Find("CounterBoard");
+    return board ? board->Get<InteractableObjects>() : nullptr;
+}
 } // namespace
 
 bool CashCounterManager::LetsPlayerIn() const {
@@ -118,6 +128,10 @@ void ClothStoreCashCounterManager::ClearCounter() {
 }
 
 void CounterStand::OnHoverItems() {
+    if (const Ref<InteractableObjects> board = BoardOfUnboughtTill(*counter)) {
+        board->OnHoverItems();
+        return;
+    }
     const bool isServing = counter->store->IsAtCounter();
     ShowOutline(GetObject(), !isServing);
     if (isServing) {
@@ -131,6 +145,10 @@ void CounterStand::OnHoverItems() {
 }
 
 void CounterStand::OnInteract() {
+    if (const Ref<InteractableObjects> board = BoardOfUnboughtTill(*counter)) {
+        board->OnInteract();
+        return;
+    }
     const std::string refusal = IsRidingTrolley() ? "Cannot use counter with trolly"
                                 : HeldItem()      ? "Drop Item"
                                                   : Refusal();
