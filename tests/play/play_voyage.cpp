@@ -516,6 +516,51 @@ TEST(PlayVoyage, EveryRewardShownReachesTheCashAndTheBlitzOnceAndTheCardSaysItsW
         player.Picture("voyage_card_paid_at_sea");
         player.Press("VoyageList/Close");
         EXPECT_EQ(Record().playerBlitz, before.playerBlitz + 12) << "and paid only once";
+
+        // At the port the arrival pays its own prize with the voyage's earnings, as much as its panel adds up, and no
+        // Blitz, which it does not show; the card then still tags as paid what reached the cash as the ship sailed.
+        GameData beforeArrival = Record();
+        player.WaitUntil(
+            "the arrival's panel",
+            [&] {
+                if (player.Sees("RewardPanel")) {
+                    return true;
+                }
+                beforeArrival = Record();
+                return false;
+            },
+            900);
+        ASSERT_TRUE(player.Reads("Reached Cape Town"));
+        EXPECT_EQ(fmt::format("${}", Record().playerCash - beforeArrival.playerCash),
+                  player.TextOf("RewardPanel/TotalLine/Total"));
+        EXPECT_TRUE(player.Reads("+$2100"));
+        EXPECT_FALSE(player.Reads("12 Blitz"));
+        EXPECT_EQ(Record().playerBlitz, beforeArrival.playerBlitz);
+        player.Picture("voyage_arrival_cape_town");
+        player.WaitToSee("RewardPanel/Next", 30).Press("RewardPanel/Next").Wait(1);
+        novice.Settle();
+        player.Tap(Key::N).Wait(1);
+        EXPECT_EQ(player.TextOf("Objective_39/Rewards/Cash/Words"), "3150 Cash");
+        for (const char* slot : {"Objective_39/Rewards/Cash/Permanent", "Objective_39/Rewards/Blitz/Permanent"}) {
+            EXPECT_EQ(player.TextOf(slot), "Paid") << slot;
+        }
+        player.Picture("voyage_card_paid_after_arrival");
+        player.Press("VoyageList/Close");
+    }
+
+    // A card that a save holds completed, with nothing recorded as paid for it, tags nothing paid: nothing says that
+    // its cash and Blitz reached the player. It reads as before, where it said Paid beside an arrival that paid less.
+    {
+        Player atSea = Begin(AtSeaOn("Objective_40", 300));
+        Novice novice(atSea);
+        novice.Settle();
+        atSea.Tap(Key::N).Wait(1);
+        ASSERT_EQ(atSea.TextOf("Objective_39/Title"), "Voyage to Cape Town");
+        EXPECT_EQ(atSea.TextOf("Objective_39/Rewards/Cash/Words"), "3150 Cash");
+        EXPECT_FALSE(atSea.Sees("Objective_39/Rewards/Cash/Permanent"));
+        EXPECT_FALSE(atSea.Sees("Objective_39/Rewards/Blitz/Permanent"));
+        atSea.Picture("voyage_card_completed_unpaid");
+        atSea.Press("VoyageList/Close");
     }
 
     // The arrival's objective, which has no card, pays its cash and its Blitz with the voyage's panel.

@@ -1,5 +1,6 @@
 #include "game/cruise/voyage_manager.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/audio/audio_source.h"
@@ -35,6 +36,7 @@ void VoyageSavableData::Fields(Archive& archive) {
     archive("cabinEarnings", cabinEarnings, 0, std::numeric_limits<int>::max());
     archive("superstoreEarnings", superstoreEarnings, 0, std::numeric_limits<int>::max());
     archive("totalVoyageStarted", totalVoyageStarted, 0, kMostCount);
+    archive("paidCards", paidCards);
 }
 
 Routine VoyageManager::InitializeVoyageData() {
@@ -50,6 +52,16 @@ Routine VoyageManager::InitializeVoyageData() {
 void VoyageManager::ResetEarningsOnVoyageEnds() {
     voyageSavableData->cabinEarnings = 0;
     voyageSavableData->superstoreEarnings = 0;
+}
+
+void VoyageManager::NoteCardPaid(std::string_view objectiveId) {
+    if (!IsCardPaid(objectiveId)) {
+        voyageSavableData->paidCards.emplace_back(objectiveId);
+    }
+}
+
+bool VoyageManager::IsCardPaid(std::string_view objectiveId) const {
+    return std::ranges::count(voyageSavableData->paidCards, objectiveId) > 0;
 }
 
 void VoyageManager::SetWaterAndOuter() {

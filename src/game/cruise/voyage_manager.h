@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/data/archive.h"
 #include "engine/scene/scene.h"
 #include "game/base/saved_record.h"
@@ -13,6 +17,8 @@ struct VoyageSavableData {
     int cabinEarnings = 0;
     int superstoreEarnings = 0;
     int totalVoyageStarted = 0;
+    /// The voyages' cards whose cash and Blitz reached the player as the ship sailed with them.
+    std::vector<std::string> paidCards;
 
     void Fields(Archive& archive);
 };
@@ -51,6 +57,10 @@ public:
     int GetCabinEarnings() const { return voyageSavableData->cabinEarnings; }
     int GetSuperStoreEarnings() const { return voyageSavableData->superstoreEarnings; }
     void ResetEarningsOnVoyageEnds();
+    /// A card is tagged paid only once its rewards have been paid, not for having been completed: a save can hold
+    /// cards completed without their pay.
+    void NoteCardPaid(std::string_view objectiveId);
+    bool IsCardPaid(std::string_view objectiveId) const;
 
     /// Shows the sea or the harbour, as the cruise's state has it.
     void SetWaterAndOuter();

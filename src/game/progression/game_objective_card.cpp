@@ -4,6 +4,7 @@
 #include "engine/ui/graphic.h"
 #include "game/core/localization.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/cruise/voyage_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/rewards.h"
@@ -41,9 +42,10 @@ void GameObjectiveCard::ShowStatus(std::string_view status) {
 }
 
 void GameObjectiveCard::ShowRewards() {
-    // A voyage's card pays its cash and Blitz as the ship sails, so a finished card's were paid then: their tags say
-    // so, where the card read the same before and after.
-    const bool isPaid = GameObjectiveManager::instance->IsObjectiveCompleted(objective->objectiveId);
+    // A voyage's card pays its cash and Blitz as the ship sails: their tags say so once they have been paid, where the
+    // card read the same before and after. A card that a save holds completed without its pay says nothing paid.
+    const bool isPaid = GameObjectiveManager::instance->IsObjectiveCompleted(objective->objectiveId) &&
+                        VoyageManager::instance && VoyageManager::instance->IsCardPaid(objective->objectiveId);
     for (const ObjectiveReward& reward : objective->rewards) {
         const std::optional<RewardDisplay> look = DescribeReward(reward);
         if (!look) {

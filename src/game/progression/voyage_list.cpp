@@ -11,6 +11,7 @@
 #include "game/core/wallet.h"
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/ship_panels.h"
+#include "game/cruise/voyage_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -161,6 +162,10 @@ void GameObjectiveUIManager::UpdateVoyageStartButton() {
 
 void GameObjectiveUIManager::UpdateObjectiveCardOnComplete(std::string_view objectiveId) {
     if (const Ref<GameObjectiveCard> card = CardOf(objectiveId)) {
+        // The objective's rewards have just been paid: its card may say so from now on.
+        if (VoyageManager::instance) {
+            VoyageManager::instance->NoteCardPaid(objectiveId);
+        }
         card->OnCompleteObjective();
     }
 }
