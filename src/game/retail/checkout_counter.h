@@ -106,6 +106,8 @@ public:
     /// Forgets all about this shopper, who is leaving: queue slot, cart, bill and change.
     void Release(Shopper& shopper);
 
+    /// Whether the counter is in use at all: a store's counter is once it has been bought.
+    virtual bool IsBought() const;
     /// Shows the hire station, if the counter is bought and has no cashier.
     void CheckForCashierSpawnRV();
     void DisableCashierRV();
@@ -115,8 +117,6 @@ public:
 
 protected:
     virtual bool MayOfferCashier() const { return true; }
-    /// Whether the counter is in use at all: a store's counter is once it has been bought.
-    virtual bool IsBought() const;
     virtual CartItem& MakeCartItem(Object& model) const = 0;
     virtual void OnPaymentTaken() {}
     /// The player has changed the amount handed out or typed.

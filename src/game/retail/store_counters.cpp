@@ -25,7 +25,7 @@ void OfferFurtherTutorials() {
 /// A till not bought yet is sold at the board in front of it: aimed at, the till answers as that board does, where it
 /// offered to serve at a till that nobody comes to.
 Ref<InteractableObjects> BoardOfUnboughtTill(const CheckoutCounter& counter) {
-    if (!counter.store || counter.store->posCounters.at(counter.counterId).isActive) {
+    if (counter.IsBought()) {
         return nullptr;
     }
     const Ref<Object> board = counter.GetObject().Find("CounterBoard");
