@@ -1401,7 +1401,7 @@ TEST(PlayFuelWash, ACarSprayedFromBehindSaysWhereItsDirtIsAndWaitsInABayWithoutA
     // Carried on into the next bay, it goes back too.
     player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
     ASSERT_TRUE(gun.gunPicked);
-    player.WalkTo(player.Find("CarWash/Shed0").ToWorld({-2.2f, 0, 4.6f}), 0.4f).Wait(0.5f);
+    player.WalkTo(player.Find("CarWash/Shed0").ToWorld({-1.2f, 0, 4.6f}), 0.4f).Wait(0.5f);
     EXPECT_FALSE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 
@@ -1592,6 +1592,72 @@ TEST(PlayFuelWash, AllRoundTheCarInItsBayThePlayerKeepsItsGun) {
     }
 }
 
+/// Told that the dirt is left on the car's far side, a player walks round the car by either end, round its tail out
+/// past the end of the bay's wall by the gun's holder, and keeps the gun; only further out, into the next bay's mouth
+/// and with a word first, does it go back on its holder.
+TEST(PlayFuelWash, AtAGrownCarWashThePlayerWalksRoundTheCarByEitherEndWithTheGun) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    const Object& bay = player.Find("CarWash/Shed1");
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    CarWasherVehicle& car = *wash.GetCarInShed(kBay);
+    const Object& body = car.GetObject();
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+
+    const auto keepsTheGun = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        EXPECT_TRUE(gun.gunPicked);
+        EXPECT_EQ(wash.playerAtShedIndex, kBay);
+        EXPECT_EQ(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+    };
+    // One side, sprayed from the floor along its length.
+    const auto spraySide = [&](float side) {
+        for (const float z : {-1.6f, 0.0f, 1.6f}) {
+            StepTo(player, body.ToWorld({1.9f * side, 0, z}));
+            for (const float height : {0.5f, 1.0f}) {
+                player.AimAt(body.ToWorld({0.9f * side, height, z})).HoldKey(Key::E, 0.4f);
+            }
+        }
+    };
+    spraySide(1);
+    keepsTheGun("the near side sprayed");
+    // Round the car's nose, between it and the bay's back wall.
+    for (const Vec3& at : {Vec3{1.8f, 0, 2.9f}, Vec3{0, 0, 3.2f}, Vec3{-1.8f, 0, 2.9f}, Vec3{-1.9f, 0, 1.6f}}) {
+        StepTo(player, body.ToWorld(at));
+        keepsTheGun(fmt::format("round the nose at ({:.1f}, {:.1f}) from the car", at.x, at.z));
+    }
+    spraySide(-1);
+    // Back round its tail, by the bay's mouth, stepping out past the end of its wall as the players did.
+    for (const Vec3& at :
+         {Vec3{-2.0f, 0, 5.2f}, Vec3{0, 0, 4.4f}, Vec3{3.6f, 0, 4.6f}, Vec3{2.0f, 0, 5.2f}, Vec3{1.9f, 0, 7.0f}}) {
+        StepTo(player, bay.ToWorld(at));
+        keepsTheGun(fmt::format("round the tail at ({:.1f}, {:.1f}) in the bay", at.x, at.z));
+    }
+    player.AimAt(body.ToWorld({0.9f, 0.8f, 1})).Click();
+    ASSERT_TRUE(gun.isGunOn);
+    SprayClean(player, car, [](int) {});
+    EXPECT_TRUE(car.isCompleted);
+    EXPECT_TRUE(player.Reads("Washed!")) << Stranger::AreaLine();
+    keepsTheGun("the car washed");
+    player.Picture("wash_round_the_tail_with_the_gun");
+
+    // Further out, into the next bay's mouth, the line says first that the gun goes back, and then it does.
+    StepTo(player, bay.ToWorld({4.0f, 0, 4.6f}), 0.2f);
+    EXPECT_TRUE(gun.gunPicked);
+    EXPECT_NE(player.Toast().find("A step further out of the wash bay puts the gun back"), std::string::npos)
+        << player.Toast();
+    StepTo(player, bay.ToWorld({5.4f, 0, 4.6f}));
+    EXPECT_FALSE(gun.gunPicked);
+    EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+}
+
 namespace {
 
 /// How far a place stands, along the ground, from the way round a car in its bay: down the middle between its body
@@ -1683,8 +1749,8 @@ TEST(PlayFuelWash, EveryGunAndNozzleHangsOnItsHolderFromTheStart) {
     }
 }
 
-/// The holder by the bay's mouth is in reach from round the end of the bay's wall, out of the bay: the gun taken up
-/// there counts the player in its bay, whose line says what to do with it, until they walk out of it.
+/// The holder by the bay's mouth is in reach from round the end of the bay's wall, where the bay's area reaches: the
+/// gun taken up there counts the player in its bay, whose line says what to do with it, until they walk out of it.
 TEST(PlayFuelWash, AGunTakenFromRoundTheWallsEndCountsThePlayerInItsBay) {
     Player player = Begin(OpenWashBay());
     CarWasherManager& wash = *CarWasherManager::instance;
@@ -1693,7 +1759,7 @@ TEST(PlayFuelWash, AGunTakenFromRoundTheWallsEndCountsThePlayerInItsBay) {
     player.WalkTo(bay.ToWorld({3.4f, 0, 4.2f}), 0.2f)
         .WaitUntil(
             "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
-    ASSERT_FALSE(wash.IsPlayerAtCarWasher());
+    EXPECT_TRUE(wash.IsPlayerAtCarWasher());
     player.AimAt(gun);
     ASSERT_EQ(player.Aimed(), Ref<Object>(&gun.GetObject())) << "the gun is in reach round the wall's end";
     player.Tap(Key::E);

@@ -55,6 +55,10 @@ constexpr float kBayFront = 5.6f;
 constexpr float kBayBack = 13.6f;
 /// How far out of its mouth a bay keeps a player with its gun: a step or two behind the car.
 constexpr float kSprayRoomOutside = 2.5f;
+/// Out of the mouth, how far the bay's area reaches past the line of its walls, and how far its box there ends short
+/// of their ends.
+constexpr float kMouthAreaPastTheWalls = 1.2f;
+constexpr float kMouthAreaShortOfTheWalls = 0.3f;
 constexpr float kWashZ = 9;
 constexpr float kWaitZ = -0.6f;
 constexpr float kRoofHeight = 3.6f;
@@ -522,12 +526,22 @@ void AddShed(MapSite& map, Object& plotObject, CarWasherManager& wash, int index
     for (const Vec3& at : {At(0.6f, 8.4f), At(-1.2f, 10.6f)}) {
         AddDust(*shed.dustContainer, at, ObjectRelavance::CarWasher, index);
     }
-    // The bay reaches a little out of its mouth, so that a player who steps back to spray the car's end keeps the gun.
+    // The bay reaches a little out of its mouth, so that a player who steps back to spray the car's end keeps the gun,
+    // and there past its walls' ends, round which a player who walks round the car's end steps. That box ends short
+    // of the walls, so that from between them the player is in no other bay's area.
     const float mouth = kBayFront - kSprayRoomOutside;
     TriggerArea& area =
         AddArea(bay, {{0, 1.5f, (mouth + kBayBack) / 2}, {2 * kBayHalfWidth - 0.3f, 3, kBayBack - mouth}},
                 AreaType::CarWasher, ObjectRelavance::CarWasher);
     area.areaId = index;
+    const float apronBack = kBayFront - kMouthAreaShortOfTheWalls;
+    const Vec3 apronSize{2 * (kBayHalfWidth + kMouthAreaPastTheWalls), 3, apronBack - mouth};
+    TriggerArea& apron =
+        AddArea(bay, {{0, 1.5f, (mouth + apronBack) / 2}, apronSize}, AreaType::CarWasher, ObjectRelavance::CarWasher);
+    apron.areaId = index;
+    apron.GetObject().name = "MouthArea";
+    shed.mouthArea = apron.GetObject();
+    shed.mouthAreaHalfSize = apronSize / 2.0f;
 
     shed.lockImage = bay.AddChild("Lock");
     shed.lockParent = shed.lockImage;

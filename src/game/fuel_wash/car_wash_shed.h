@@ -42,6 +42,10 @@ struct CarWashShed : LockBoard {
     Ref<Object> exitPoints;
     Ref<Object> washerPetrolPointsParent;
     Ref<Object> waterGunPickPoint;
+    /// The box of the bay's area that reaches out of its mouth and past its walls' ends, and half its size: out of it,
+    /// on the forecourt or into the next bay, a gun in the player's hand goes back on its holder.
+    Ref<Object> mouthArea;
+    Vec3 mouthAreaHalfSize{0};
     /// The cars given to this shed, in the order they came; at most two.
     std::vector<Ref<CarWasherVehicle>> carQueue;
     /// The car that the bay serves: the one standing at its wash point, until it is washed. The bay's lines, its

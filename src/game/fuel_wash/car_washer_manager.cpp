@@ -1,6 +1,7 @@
 #include "game/fuel_wash/car_washer_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/data/log.h"
@@ -140,6 +141,7 @@ void CarWasherManager::OnUpdate() {
     WatchPlayersWashes(Time::Delta());
     WatchOffers(Time::Delta());
     WatchThePlayersSpray(Time::Delta());
+    WatchTheGunsReach();
     WatchNightfall();
     if ((leadTimer -= Time::Delta()) <= 0) {
         leadTimer = kLeadSeconds;
@@ -242,9 +244,12 @@ void CarWasherManager::PlaySoundForHappyCustomer() {
 void CarWasherManager::SetPlayerAround(bool around, int areaId) {
     // The bays' areas meet: beside a bay's gun holder the player stands in the next bay's area too, and walking from
     // one bay into the next, its entry may come before the first one's exit.
-    std::erase(baysAround, areaId);
+    // A bay's area is two boxes, the bay between its walls and its mouth, which reaches wider: it is left once both
+    // are.
     if (around) {
         baysAround.push_back(areaId);
+    } else if (const auto entry = std::ranges::find(baysAround, areaId); entry != baysAround.end()) {
+        baysAround.erase(entry);
     }
     // A gun taken up from outside its bay keeps the player in that bay only until they walk into or out of one.
     gunTakenFromOutside = -1;
@@ -284,6 +289,28 @@ void CarWasherManager::UpdateAroundShedTrigger(bool, int shedIndex) {
     if (shedIndex >= 0) {
         CheckCarWasherProgress(shedIndex, true);
     }
+}
+
+void CarWasherManager::WatchTheGunsReach() {
+    // Within this of the mouth's open edges, a step further takes the player out of the bay.
+    constexpr float kWarningMetres = 0.6f;
+    const Ref<WaterGun> gun = HeldGun();
+    const Ref<Camera> eye = Camera::Main();
+    bool isAtTheEdge = false;
+    if (gun && eye && gun->gunShedIndex == playerAtShedIndex && IsValidShed(playerAtShedIndex)) {
+        const CarWashShed& shed = carWashShed[playerAtShedIndex];
+        if (shed.mouthArea) {
+            const Vec3 at = shed.mouthArea->ToLocal(eye->Position());
+            const Vec3 half = shed.mouthAreaHalfSize;
+            // Its back lies between the walls, which the player does not walk through.
+            isAtTheEdge = std::abs(at.x) > half.x - kWarningMetres || at.z < kWarningMetres - half.z;
+        }
+    }
+    if (isAtTheEdge && !isAtTheGunsReach) {
+        UIController::instance->DisplayInstructions(
+            "A step further out of the wash bay puts the gun back on its holder: keep in the bay to wash");
+    }
+    isAtTheGunsReach = isAtTheEdge;
 }
 
 void CarWasherManager::OnRemoveDustBinTrash(int shedIndex) {

@@ -208,6 +208,8 @@ private:
     /// A player whose gun has cleaned nothing for a while is told where the car's dirt is left, and it stays lit up
     /// until the share rises again.
     void WatchThePlayersSpray(float delta);
+    /// A player who carries a bay's gun to the edge of its area is told, before they step out, that it goes back there.
+    void WatchTheGunsReach();
     /// Lights the dirt of the cars being washed as night falls, and no more as day breaks.
     void WatchNightfall();
 
@@ -218,10 +220,12 @@ private:
     void CountPlayerIn(int bay);
 
     std::vector<int> noExpansions;
-    /// The bays whose areas the player is in, in the order entered.
+    /// The bays whose areas the player is in, in the order entered: a bay once for each of its boxes.
     std::vector<int> baysAround;
     /// The bay of the gun in the player's hand, taken up from outside the bay's area, or -1.
     int gunTakenFromOutside = -1;
+    /// The player with a bay's gun stands at the edge of its area, and has been told so.
+    bool isAtTheGunsReach = false;
     bool isPriceTestApplied = false;
     float leadTimer = 0;
     /// What the card that it shows leads to, while it shows one.
