@@ -13,6 +13,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/notices.h"
 #include "game/core/player_data.h"
 #include "game/core/player_data_manager.h"
 #include "game/goods/delivery_truck_manager.h"
@@ -27,6 +28,7 @@
 #include "game/progression/rewards.h"
 #include "game/progression/tutorial_guide.h"
 #include "game/retail/store_records.h"
+#include "game/staff/employee_manager.h"
 #include "game/ui/ui_controller.h"
 #include "platform/preferences.h"
 #include "support/belongings.h"
@@ -184,6 +186,15 @@ TEST(PlayStrangerCases, HiringACleanerTooEarlySaysWhy) {
     player.WaitToRead("Clean a dirty room yourself first", 1).Picture("stranger_cleaner_refused");
     EXPECT_TRUE(player.Reads("You do not have any counter for additional Employees!"));
     EXPECT_EQ(Cash(), 5000);
+
+    // The lesson's last step is ticked off a moment after the last piece is cleaned, once the room stands empty: a
+    // cleaner is hired from then on, not only from the next level or the next start.
+    for (const char* step : {"R1_DirtyInfo", "RoomCleaning_Trash", "RoomCleaning_Dust", "R1_Finish"}) {
+        GameTutorialManager::instance->OnSubTaskComplete("R1_Cleaning", step, "Room_Cleaning");
+    }
+    ASSERT_TRUE(IsTutorialDone("Room_Cleaning"));
+    player.Press("HiringResponse/Close").Wait(3).Press("Candidate0/Hire").Press("HiringConfirm/Confirm").Wait(0.5f);
+    EXPECT_TRUE(EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner)) << player.Toast();
 }
 
 TEST(PlayStrangerCases, FurnitureStaysOutOfTheDoorsSwingAndGoesDownJustBesideIt) {

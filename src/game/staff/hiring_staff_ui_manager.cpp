@@ -234,6 +234,11 @@ std::string WhyNoPost(EmployeeType kind, std::string_view noneFree) {
 } // namespace
 
 int HiringStaffUIManager::FindWorkPlace(std::string_view noneFree) {
+    // The cleaners' posts open once the room-cleaning lesson is done, and its last step is ticked off a moment after
+    // the room that the player cleaned stands empty, past the cleaning that opens them: a hire opens them as due.
+    if (CurrentKind() == EmployeeType::Cleaner) {
+        CleanerManager::instance->EnableAllCleanersUponRequiredLevelReached();
+    }
     const int workPlace = EmployeeManager::Instance->GetWorkplaceIndex(CurrentKind());
     if (workPlace < 0) {
         Respond(WhyNoPost(CurrentKind(), noneFree));
