@@ -19,7 +19,6 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/cruise/cutscene_camera.h"
 #include "game/cruise/floor_incidents.h"
-#include "game/cruise/incident_passengers.h"
 #include "game/cruise/party_manager.h"
 #include "game/cruise/sea_scenery.h"
 #include "game/cruise/start_cut_scene_video.h"
@@ -32,7 +31,6 @@
 #include "game/progression/game_objective_manager.h"
 #include "game/progression/game_objective_ui_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/progression/tutorial_guide.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/rat_spawn_manager.h"
 #include "game/staff/rats.h"
@@ -243,69 +241,6 @@ TEST(PlayVoyage, ALostItemAWetFloorAndASickPassengerAreDealtWith) {
     player.Picture("incident_sick").Wait(2);
     EXPECT_TRUE(IsDone("SlipperyFloor") && IsDone("SickPerson"));
     EXPECT_EQ(Record().mapXP, 3 * kIncidentXp);
-}
-
-/// At sea on the way to this port, for a player who has heard the captain on every incident before.
-Player ToldEverythingBoundFor(Destination port, float secondsLeft) {
-    PreparedSave save = HeadingFor(port, true);
-    save.Edit<CruiseSavableData>("_CruiseData", [&](CruiseSavableData& cruise) {
-        cruise.cruiseState = CruiseState::Voyage;
-        cruise.remainingSeconds = secondsLeft;
-    });
-    save.Set(GameData::kRecordName, "playerLevel", 10);
-    return Begin(save);
-}
-
-Ref<Object> Marked() {
-    return GameTutorialManager::instance->guide->PointedObject();
-}
-
-/// Walks to what the marker leads to, and checks that it carries this component.
-template <typename T>
-void FollowTheMarkerTo(Player& player, Novice& novice, const char* what) {
-    player.WaitUntil(
-        what, [&] { return !novice.DismissPopUp() && Marked() && Marked()->Get<T>(); }, 20);
-    novice.Use(*Marked());
-}
-
-// Where the captain has told of them before, a lost thing and a sick passenger come up without a word: the player
-// waited for them blind and they dropped off the list at the arrival. Each is now told as it comes, with its deck, and
-// the marker leads to it, and from a picked-up thing to its owner.
-TEST(PlayVoyage, ALostItemAndASickPassengerAreToldAndTheMarkerLeadsToThem) {
-    Player player = ToldEverythingBoundFor(Destination::CapeTown, 400);
-    Novice novice(player);
-    player.WaitUntil(
-        "the lost thing told",
-        [&] {
-            novice.DismissPopUp();
-            return player.Reads("A passenger has lost something on the Main Deck: the marker leads to it");
-        },
-        120);
-    player.Picture("incident_lost_told");
-    FollowTheMarkerTo<LostItem>(player, novice, "the marker on the lost thing");
-    EXPECT_TRUE(player.Reads("Take it back to its owner: the marker leads to them"));
-    FollowTheMarkerTo<LostItemPassenger>(player, novice, "the marker on its owner");
-    player.Frames(2);
-    EXPECT_TRUE(IsDone("LostItem"));
-
-    player.WaitUntil(
-        "the sick passenger", [] { return bool(SickPersonManager::instance->Lead()); }, 60);
-    FollowTheMarkerTo<SickPerson>(player, novice, "the marker on the sick passenger");
-    player.Picture("incident_sick_treated").Wait(2);
-    EXPECT_TRUE(IsDone("SickPerson"));
-    player.Wait(1.5f);
-    EXPECT_FALSE(Marked() && (Marked()->Get<SickPerson>() || Marked()->Get<LostItemPassenger>()));
-}
-
-// A lost thing left where it lies is ticked off by the arrival, which says so, and the marker lets it go.
-TEST(PlayVoyage, ALostItemLeftWhereItLiesIsTickedOffByTheArrivalWhichSaysSo) {
-    Player player = ToldEverythingBoundFor(Destination::CapeTown, 75);
-    Novice novice(player);
-    player.WaitUntil(
-        "the lost thing led to", [&] { return !novice.DismissPopUp() && Marked() && Marked()->Get<LostItem>(); }, 70);
-    player.WaitToRead("Arriving ticks off the voyage's tasks that were left undone", 80).Frames(2);
-    EXPECT_FALSE(player.Sees("LostItem") || player.Sees("SickPassenger"));
-    EXPECT_FALSE(Marked() && (Marked()->Get<LostItem>() || Marked()->Get<SickPerson>()));
 }
 
 TEST(PlayVoyage, AConfusedPassengerIsHelpedAndAPartyStarted) {

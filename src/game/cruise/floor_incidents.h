@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/base/interactable_objects.h"
@@ -23,26 +22,8 @@ public:
     std::vector<FloorSpawnData> floors;
 
     void DestroyAllSpawnedAndResetAllFloors();
-    /// What the guide's marker is to lead to while this kind of incident waits for the player; none by default.
-    virtual Ref<Object> Lead() const { return nullptr; }
-    /// When the last of this kind was told of.
-    float ToldAt() const { return toldAt; }
-    /// Tells the player of an incident that has come up, and where, or where to take it on; the marker leads there.
-    void Announce(std::string_view notice);
 
 protected:
-    /// The spawned objects that still exist and carry this component.
-    template <typename T>
-    std::vector<Ref<T>> SpawnedWith() const {
-        std::vector<Ref<T>> found;
-        for (const Ref<Object>& object : spawned) {
-            if (const Ref<T> component = object ? object->Get<T>() : nullptr) {
-                found.push_back(component);
-            }
-        }
-        return found;
-    }
-
     /// After a moment, spawns as many as the current objective's task of this id still needs.
     void Begin(std::string taskId);
     /// On any of the floors.
@@ -52,12 +33,9 @@ protected:
 
 private:
     Ref<Object> GetRandomFreeTransform(std::vector<Ref<Object>> positions) const;
-    /// Points the marker, once a second from when the notice has been read, at the open incident told of last.
-    void KeepLeading();
 
     std::vector<Ref<Object>> spawned;
     std::vector<Ref<Object>> usedSpots;
-    float toldAt = 0;
 };
 
 /// Drops something on the floor named "first", and its owner somewhere else on it.
@@ -71,8 +49,6 @@ public:
 
     void OnCreate() override { instance = this; }
     void SpawnLostAndFoundItems() { Begin("LostItem"); }
-    /// The thing while it lies about, its owner while the player carries it.
-    Ref<Object> Lead() const override;
 
 private:
     void SpawnOne() override;
@@ -92,11 +68,6 @@ public:
 
     void OnCreate() override { instance = this; }
     void SpawnSickPersons() { Begin("SickPerson"); }
-    /// The first passenger still waiting for medicine.
-    Ref<Object> Lead() const override;
-
-private:
-    void SpawnOne() override;
 };
 
 class SlipperyFloorManager : public IncidentSpawner {

@@ -15,8 +15,6 @@ public:
     void OnFirstFrame() override;
     void TurnOffOutline() override {}
 
-    bool IsResolved() const { return isResolved; }
-
 protected:
     void Play(std::string_view state);
     void FacePlayer();
@@ -64,8 +62,6 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override {}
-
-    bool IsTreated() const { return medicineGiven; }
 
 private:
     Routine Retch();
