@@ -1658,6 +1658,86 @@ TEST(PlayFuelWash, AtAGrownCarWashThePlayerWalksRoundTheCarByEitherEndWithTheGun
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 }
 
+/// A player who sprays with the left button held keeps the gun working over whatever comes up in front of them: the
+/// button let go as the view has swept onto the bay's 2x stand lets the trigger go and starts no video; the video that
+/// a tap on the stand starts, and the cards that nobody asked for, leave the gun spraying as it did, where after the
+/// video the stand's words had taken the hand's button away and the held button sprayed no more. The car washed during
+/// the boost pays double.
+TEST(PlayFuelWash, AtAGrownCarWashTheGunSpraysOnAfterThe2xVideoAndTheCards) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    const Object& bay = player.Find("CarWash/Shed1");
+    const Object& stand = player.Find("CarWash/Shed1/DoubleEarning");
+    const Vec3 standsFace = stand.Position() + kUp * 1.35f;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    CarWasherVehicle& car = *wash.GetCarInShed(kBay);
+    const Object& body = car.GetObject();
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+
+    // Beside the car, on the side of the stand, as the player stood.
+    StepTo(player, bay.ToWorld({-1.9f, 0, 7.4f}));
+    // Each time along another stripe of the car's side, which is still dirty.
+    float stripe = 0.4f;
+    const auto spraysWithTheButtonHeld = [&](std::string_view after) {
+        SCOPED_TRACE(after);
+        EXPECT_TRUE(player.Sees("InteractButton")) << "the hand's button";
+        const int before = car.CleanPercentShown();
+        player.AimAt(body.ToWorld({-0.9f, stripe, -1.8f})).KeyDown(Key::MouseLeft).Wait(0.5f);
+        EXPECT_TRUE(gun.isGunOn) << "the held button sprays";
+        for (const float along : {-1.0f, 0.0f, 1.0f, 1.8f}) {
+            player.AimAt(body.ToWorld({-0.9f, stripe, along})).Wait(0.4f);
+        }
+        EXPECT_GT(car.CleanPercentShown(), before);
+        stripe += 0.2f;
+    };
+    spraysWithTheButtonHeld("at first");
+    // The spray held on as the view sweeps onto the stand, and let go there.
+    player.AimAt(standsFace).Wait(0.3f);
+    ASSERT_TRUE(player.Reads("Earn 2x Cash From Customers!")) << "the stand is aimed at";
+    player.KeyUp(Key::MouseLeft).Wait(1);
+    EXPECT_FALSE(player.Sees("HouseVideo")) << "the end of a held spray is no tap on the stand";
+    EXPECT_FALSE(gun.isGunOn) << "let go, the trigger stops the water";
+    spraysWithTheButtonHeld("let go over the stand");
+
+    // Cards that come up of their own accord over the player, who lets go under them and closes them.
+    const std::pair<const char*, const char*> cards[] = {{"DailyReward", "DailyReward/Continue"},
+                                                         {"LeagueJoinPanel", "LeagueJoinPanel/Close"}};
+    for (const auto& [card, close] : cards) {
+        Scene::Everything().Find(card, Search::All)->SetActive(true);
+        player.WaitToSee(card, 3).KeyUp(Key::MouseLeft).Wait(1).Press(close).Wait(1);
+        ASSERT_FALSE(player.Sees(card));
+        spraysWithTheButtonHeld(card);
+    }
+    player.KeyUp(Key::MouseLeft);
+
+    // A tap on the stand with the gun in hand starts its video, as anything aimed at is used.
+    player.AimAt(standsFace).Click();
+    WatchVideo(player);
+    ASSERT_TRUE(wash.IsShedDoubleEarning(kBay));
+    EXPECT_TRUE(player.Reads("2x Earning of Car Wash Shed Activated!"));
+    player.Picture("wash_after_the_2x_video_the_gun_in_hand");
+    spraysWithTheButtonHeld("after the video");
+
+    // And on to the end, the button held all round the car.
+    const int cashBefore = Cash();
+    SprayClean(player, car);
+    player.KeyUp(Key::MouseLeft);
+    EXPECT_TRUE(car.isCompleted);
+    player.WaitUntil(
+        "the driver pays", [&] { return wash.carWashShed[kBay].playersPay > 0; }, 10);
+    EXPECT_EQ(wash.carWashShed[kBay].playersPay, 2 * wash.washPrice) << "a wash during the boost pays double";
+    EXPECT_GE(Cash() - cashBefore, 2 * wash.washPrice);
+    EXPECT_TRUE(player.Reads(fmt::format("${}", 2 * wash.washPrice))) << Stranger::AreaLine();
+    player.Picture("wash_after_the_2x_video_washed_and_paid_double");
+}
+
 namespace {
 
 /// How far a place stands, along the ground, from the way round a car in its bay: down the middle between its body

@@ -11,6 +11,8 @@
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
+#include "game/player/surroundings.h"
+#include "game/player/tools_manager.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/ui/ui_controller.h"
 
@@ -21,10 +23,13 @@ constexpr int kGuestsBeforeStores = 2;
 constexpr int kFirstRoomAfterTutorial = 2;
 constexpr std::string_view kUnloadingActivated = "AutoUnload Activated!";
 
-/// Names the offer without an interact button.
+/// Names the offer without an interact button. With something in hand the button stays: it is what the hand works
+/// by, as a gun's trigger, and nothing that the view sweeps onto afterwards brings it back.
 void ShowAsTaken(std::string_view text) {
     UIController::instance->DisplayHoverObjectName(text, true, HoverInstructionType::General);
-    UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+    if (!HeldItem() && !ToolsManager::instance->IsPaintBrushActive()) {
+        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+    }
 }
 
 } // namespace

@@ -41,6 +41,7 @@ public:
     using ItemPickandPlace::PlaceItem;
     void PlaceItem() override;
     void ThrowPickedObjects() override;
+    bool IsEndingItsOwnPress() const override { return isSprayingWhileHeld; }
 
     void PutGunBack();
     void EnableOutline(bool shown);

@@ -124,6 +124,9 @@ public:
     virtual void OnPickItem() {}
     virtual bool CanPickItem() { return !isPreviewingItem; }
     virtual void OnStockerSpawnItem() {}
+    /// The press of the interact button that ends now was its own, as a squeeze of a gun's trigger held down: its end
+    /// lets the trigger go, and is no tap on whatever the view has swept onto meanwhile.
+    virtual bool IsEndingItsOwnPress() const { return false; }
 
     // Identity and saving.
     /// Takes the catalogue item's ids, name and sell price.

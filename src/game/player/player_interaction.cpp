@@ -62,15 +62,20 @@ void PlayerInteraction::InteractWithEnv() {
 
 void PlayerInteraction::OnInteract() {
     Guarded("the tutorial's interact step", [] { GameTutorialManager::instance->OnActionBtnPressed("Interact_Btn"); });
-    Guarded("the held item's OnInteract", [] {
+    bool wasHeldItemsOwnPress = false;
+    Guarded("the held item's OnInteract", [&wasHeldItemsOwnPress] {
         const Ref<Object> held = HeldItem();
         const Ref<ItemPickandPlace> item = held ? held->Get<ItemPickandPlace>() : nullptr;
         if (item && item->interactsWhileHeld) {
+            wasHeldItemsOwnPress = item->IsEndingItsOwnPress();
             if (const Ref<InteractableObjects> use = held->Get<InteractableObjects>()) {
                 use->OnInteract();
             }
         }
     });
+    if (wasHeldItemsOwnPress) {
+        return;
+    }
     Guarded("the aimed object's OnInteract", [this] {
         if (currentInteractingObj) {
             currentInteractingObj->OnInteract();
