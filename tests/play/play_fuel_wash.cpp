@@ -1303,10 +1303,18 @@ TEST(PlayFuelWash, TheDirtLeftOnASideIsNamedAsThePlayerBesideTheCarSeesIt) {
         wash.CheckCarWasherProgress(0, true);
         EXPECT_TRUE(Stranger::AreaLine().starts_with(words)) << Stranger::AreaLine();
     }
-    // From an end of the car its sides keep their own names.
-    player.WalkTo(body.ToWorld({0, 0, -3.3f}), 0.3f);
-    wash.CheckCarWasherProgress(0, true);
-    EXPECT_TRUE(Stranger::AreaLine().starts_with("Dirt Is Left On The Car's Left Side")) << Stranger::AreaLine();
+    // At an end of the car a side keeps the name that it had from beside it, as the player stood last, until they go
+    // over past the car's middle, where the car's own left and right, named there, read as another side.
+    const std::pair<Vec3, const char*> atTheEnd[] = {
+        {{0.3f, 0, -3.3f}, "Dirt Is Left On The Car's Near Side"},
+        {{1.0f, 0, -3.3f}, "Dirt Is Left On The Car's Far Side: Walk Round To It"},
+        {{-0.3f, 0, -3.3f}, "Dirt Is Left On The Car's Far Side: Walk Round To It"},
+    };
+    for (const auto& [at, words] : atTheEnd) {
+        player.WalkTo(body.ToWorld(at), 0.2f);
+        wash.CheckCarWasherProgress(0, true);
+        EXPECT_TRUE(Stranger::AreaLine().starts_with(words)) << at.x << ": " << Stranger::AreaLine();
+    }
 }
 
 TEST(PlayFuelWash, ANozzleInACarComesOutAtATapOnItsCap) {

@@ -29,23 +29,15 @@ constexpr float kFruitlessSpraySeconds = 4;
 constexpr float kRelightSeconds = 2.5f;
 /// How long a car in the player's hands may stand at one share before its washer takes it on.
 constexpr float kStoodStillSeconds = 60;
-/// How far from the car's middle, across it, the player stands beside one of its sides rather than at an end.
-constexpr float kBesideTheCar = 1.2f;
+/// How far across the car's middle, at one of its ends, the player has gone over to the other side.
+constexpr float kOverPastTheMiddle = 0.4f;
 /// How long the bay's line keeps what the player's last wash paid once they spray the next car.
 constexpr float kLastPaySeconds = 10;
 /// How long a car in a bay with a worker waits for the player whom a line has sent to it, to walk into the bay.
 constexpr float kOfferHeldSeconds = 30;
 
 /// What the bay's line says to do once the spray has stopped cleaning: where the dirt is left.
-std::string_view DirtLeftLine(CarPart part, const Object& car) {
-    // A side is named as the player beside the car sees it, where its own left and right read as theirs: the side
-    // against the bay's wall was taken for the one before them.
-    const Ref<Camera> eye = Camera::Main();
-    if (const float across = eye ? car.ToLocal(eye->Position()).x : 0;
-        (part == CarPart::LeftSide || part == CarPart::RightSide) && std::abs(across) > kBesideTheCar) {
-        return (part == CarPart::RightSide) == (across > 0) ? "Dirt Is Left On The Car's Near Side"
-                                                            : "Dirt Is Left On The Car's Far Side: Walk Round To It";
-    }
+std::string_view DirtLeftLine(CarPart part, const CarWasherVehicle& car) {
     switch (part) {
         case CarPart::Front:
             return "Dirt Is Left On The Car's Front";
@@ -54,11 +46,20 @@ std::string_view DirtLeftLine(CarPart part, const Object& car) {
         case CarPart::Roof:
             return "Dirt Is Left On The Car's Roof";
         case CarPart::LeftSide:
-            return "Dirt Is Left On The Car's Left Side";
         case CarPart::RightSide:
-            return "Dirt Is Left On The Car's Right Side";
+            break;
     }
-    return "Point At Car & Tap To Wash";
+    // A side is named as the player sees it, near or far, where the car's own left and right read as theirs: the side
+    // against the bay's wall was taken for the one before them. At one of its ends, the side named near is the one
+    // that they last stood by, until they have gone over past its middle, so that a side keeps one name.
+    const Ref<Camera> eye = Camera::Main();
+    const float across = eye ? car.GetObject().ToLocal(eye->Position()).x : 0;
+    if (std::abs(across) > kOverPastTheMiddle || car.nearSideNamed == 0) {
+        car.nearSideNamed = across < 0 ? -1 : 1;
+    }
+    return (part == CarPart::RightSide) == (car.nearSideNamed > 0)
+               ? "Dirt Is Left On The Car's Near Side"
+               : "Dirt Is Left On The Car's Far Side: Walk Round To It";
 }
 
 } // namespace
@@ -378,7 +379,7 @@ std::string CarWasherManager::Guidance(int index) const {
         // and once the spray cleans no more, where the dirt is left.
         const CarWasherVehicle& car = *served;
         if (car.dirtLeftOn) {
-            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn, car.GetObject())),
+            return fmt::format("{}: Clean {}%. {}", Translate(DirtLeftLine(*car.dirtLeftOn, car)),
                                car.CleanPercentShown(), Translate("Press 7, or Dirt, to see it in green"));
         }
         const std::string line =

@@ -88,6 +88,9 @@ public:
     float shareStoodFor = 0;
     /// Where most of its dirt is, once the player's gun has stopped cleaning it; none while it cleans.
     std::optional<CarPart> dirtLeftOn;
+    /// Which of its sides, right (1) or left (-1), the line last called the near one: the player's, until they go over
+    /// to the other, so that from one of its ends a side keeps the name that it had from beside it.
+    mutable int nearSideNamed = 0;
 
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
     void OnShedFree();
