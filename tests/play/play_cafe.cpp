@@ -1,6 +1,10 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
@@ -608,13 +612,14 @@ TEST(PlayCafe, TheCafeShutsWhileThePlayerCooks) {
     EnterCookingMode(player, machine);
     const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
     Stack(player, machine, {containers.begin(), containers.begin() + 2});
-    EXPECT_TRUE(player.Reads("Stack from the bottom up"));
+    const std::string hint = fmt::format("Your order for {}: stack from the bottom up", customer->customerName);
+    EXPECT_TRUE(player.Reads(hint));
 
     CruiseManager::instance->OnVoyageEnds();
     player.Wait(1).Picture("cafe_shut_while_cooking");
     EXPECT_TRUE(player.Reads("The cafe has closed, but this order is still served"))
         << "the cooking view does not say that the cafe has shut";
-    EXPECT_FALSE(player.Reads("Stack from the bottom up"));
+    EXPECT_FALSE(player.Reads(hint));
     // Nor does the news of the arrival lie over what the player taps.
     ExpectClearOfTheContainers(*UIController::instance->messages->instructionsText, machine);
     EXPECT_EQ(machine.stackedIngredients.size(), 2u) << "what the player stacked is gone";
@@ -1088,37 +1093,29 @@ namespace {
 constexpr float kAtTheMachine = 1.8f;
 
 /// Walks as a person who knows only what the guide shows: toward the pointer over the place while it shows, else
-/// toward the marker, turning to the side where it stands at the window's edge. True once the crosshair is on the
-/// goal within reach; false when they stand stuck against something for a few seconds.
-bool FollowTheGuide(Player& player, const Object& goal, float seconds, const std::string& pictures) {
+/// toward the marker, turning to the side where it stands at the window's edge. True once they are there; false when
+/// they stand stuck against something for a few seconds. Each step is shown to `onStep`.
+bool WalkByTheGuide(
+    Player& player, const std::function<bool()>& isThere, float seconds, const std::string& pictures,
+    const std::function<void()>& onStep = [] {}) {
     const TutorialGuide& guide = *GameTutorialManager::instance->guide;
     const float start = Time::Now();
     Vec3 last = player.Position();
     float stuckSince = -1;
     int shots = 0;
     while (Time::Now() - start < seconds) {
-        if (Distance(Flat(player.Position()), Flat(goal.Position())) < kAtTheMachine) {
-            player.AimAt(goal.Position() + Vec3{0, 0.8f, 0}).Wait(0.3f);
-            const Ref<Object> aimed = player.Aimed();
-            return aimed && aimed->IsWithin(goal);
+        onStep();
+        if (isThere()) {
+            return true;
         }
         const Camera& camera = *Camera::Main();
-        const Vec2 middle = Screen::Size() / 2.0f;
         if (guide.targetPointer->IsActiveInScene()) {
             const Vec3 at = guide.targetPointer->Position();
             player.AimAt(Vec3{at.x, camera.Position().y - 0.3f, at.z});
         } else if (UiSystem::IsShown(guide.screenMarker->GetObject())) {
-            const Vec2 at = guide.screenMarker->ScreenRect().Center();
-            if (guide.screenMarkerPin->IsActiveInScene()) {
-                const Ray ray = camera.ScreenToRay(at);
-                const Vec3 ahead = ray.origin + Flat(ray.direction) * 5.0f;
-                player.AimAt(Vec3{ahead.x, camera.Position().y - 0.3f, ahead.z});
-            } else {
-                // At the side of the window, the way is that side; at its foot, behind.
-                const Vec2 off = at - middle;
-                player.Turn(std::abs(off.x) > std::abs(off.y) ? std::copysign(40.0f, off.x)
-                                                              : (off.y > 0 ? 150.0f : 0.0f));
-            }
+            // Toward the marker: to its pin, or, past the window's edge, the way that its arrow turns.
+            const Vec3 at = guide.LedTo();
+            player.AimAt(Vec3{at.x, camera.Position().y - 0.3f, at.z});
         }
         if (shots < 12 && int(Time::Now() - start) >= shots * 3) {
             player.Picture(fmt::format("{}_{:02}", pictures, shots++));
@@ -1135,6 +1132,17 @@ bool FollowTheGuide(Player& player, const Object& goal, float seconds, const std
         last = player.Position();
     }
     return false;
+}
+
+/// True once the crosshair is on the goal within reach.
+bool FollowTheGuide(Player& player, const Object& goal, float seconds, const std::string& pictures) {
+    const auto isNear = [&] { return Distance(Flat(player.Position()), Flat(goal.Position())) < kAtTheMachine; };
+    if (!WalkByTheGuide(player, isNear, seconds, pictures)) {
+        return false;
+    }
+    player.AimAt(goal.Position() + Vec3{0, 0.8f, 0}).Wait(0.3f);
+    const Ref<Object> aimed = player.Aimed();
+    return aimed && aimed->IsWithin(goal);
 }
 
 } // namespace
@@ -1231,6 +1239,118 @@ TEST(PlayCafe, ThePayForASaleSaysWhoseItWas) {
               fmt::format("{} paid ${} for the {} that you served", customer->customerName, recipe.productSellingPrice,
                           recipe.recipeName));
     player.Picture("cafe_players_sale_told");
+}
+
+/// Where the player stands to use this thing, as the guide leads them there.
+const Object& UseSpotOf(const Object& thing) {
+    return *thing.Get<UseSpot>()->spot;
+}
+
+bool IsAt(const Player& player, const Object& spot) {
+    return Distance(Flat(player.Position()), Flat(spot.Position())) < 0.9f;
+}
+
+/// Before the order counter's front, where the queue stands and orders.
+bool IsAlongTheCustomersSide(Vec3 at) {
+    const Vec3 local = Cafe().cafeCashCounter->GetObject().ToLocal(at);
+    return local.z > 0.5f && local.z < 2.5f && std::abs(local.x) < 1.0f;
+}
+
+/// A new player who follows only the line and the marker from the cafe's door is led by the way that a person walks:
+/// round the order counter to the cashier's side, where they take over, not along the front where the queue stands;
+/// then to the burger machine, where the card says whose the next order is once theirs is made, and with the tray to
+/// the delivery counter, where they are paid.
+TEST_P(PlayCafeStaffed, ANewPlayerFollowsTheMarkerFromTheDoorToThePay) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    const std::string pictures = fmt::format("cafe_{}_new_player", GetParam());
+    player.Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Cafe").Wait(1);
+    const float start = Time::Now();
+    const Object& counter = Cafe().cafeCashCounter->GetObject();
+    // In through the door, which the player faces, until the cafe's line shows.
+    player.WaitUntil(
+        "the cafe's line as the player walks in",
+        [&] {
+            player.HoldKey(Key::W, 0.2f);
+            return Stranger::AreaLine() == "Serve Customers At The Counter";
+        },
+        10);
+    std::optional<Vec3> alongTheQueue;
+    const auto watch = [&] {
+        if (!alongTheQueue && IsAlongTheCustomersSide(player.Position())) {
+            alongTheQueue = player.Position();
+        }
+    };
+    const Object& takeOver = UseSpotOf(counter);
+    ASSERT_TRUE(WalkByTheGuide(
+        player, [&] { return IsAt(player, takeOver); }, 60, pictures + "_to_counter", watch))
+        << "the marker does not lead to the cashier's side";
+    EXPECT_FALSE(alongTheQueue) << "led along the queue, at counter-local "
+                                << fmt::format("{}", counter.ToLocal(alongTheQueue.value_or(Vec3{})).z);
+    player.AimAt(counter.Position() + Vec3{0, 0.9f, 0}).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << fmt::format("{}", player.ScreenTexts());
+    player.Picture(pictures + "_take_over");
+    player.WaitUntil(
+        "a customer is at the counter", [] { return bool(CustomerAtCounter()); }, 180);
+    player.AimAt(counter.Position() + Vec3{0, 0.9f, 0}).Click().WaitToSee("CafeCounterPanel/AcceptOrder", 3);
+    const Ref<CafeCustomer> customer = CustomerAtCounter();
+    player.WaitUntil(
+        "the order is taken",
+        [&] {
+            if (player.CanPress("CafeCounterPanel/AcceptOrder")) {
+                player.Press("CafeCounterPanel/AcceptOrder").Wait(2);
+            }
+            return customer->customerStatus != CafeCustomerStatus::AtCounter;
+        },
+        120);
+    player.Press("LeaveCafeCounter").Wait(1.2f);
+
+    BurgerMachine& machine = TheBurgerMachine();
+    EXPECT_EQ(Stranger::AreaLine(), "Prepare Required Product At Burger Machine");
+    // There where the machine offers its cooking mode, as past the chef who stands before it.
+    ASSERT_TRUE(WalkByTheGuide(
+        player, [&] { return IsAt(player, UseSpotOf(machine.GetObject())) || player.CanPress("CookButton"); }, 60,
+        pictures + "_to_machine"))
+        << "the marker does not lead to the burger machine's front";
+    player.AimAt(machine.GetObject().Position() + Vec3{0, 0.8f, 0});
+    player.WaitUntil(
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
+    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    Stack(player, machine, {containers.begin() + long(machine.stackedIngredients.size()), containers.end()});
+    player.Wait(1.5f);
+    // The next order's recipe, shown a moment later, says whose it is.
+    const CafeHud& hud = *CafeHud::instance;
+    if (UiSystem::IsShown(*hud.recipePanel)) {
+        EXPECT_TRUE(hud.recipeHintText->text.starts_with("Next in line: ")) << hud.recipeHintText->text;
+        EXPECT_NE(hud.recipeHintText->text.find("Yours waits on its tray"), std::string::npos);
+    }
+    player.Picture(pictures + "_made");
+    player.Press("LeaveMachine").Wait(1.2f);
+
+    EXPECT_EQ(Stranger::AreaLine(),
+              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
+    const Ref<Object> tray = machine.finalProductPlacer.back()->placedItemRef;
+    ASSERT_TRUE(tray);
+    ASSERT_EQ(GameTutorialManager::instance->guide->PointedObject().Get(), tray.Get())
+        << "the pointer is not over the tray";
+    player.AimAt(tray->Position())
+        .Click()
+        .WaitUntil(
+            "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+    EXPECT_EQ(Stranger::AreaLine(), TrayLine(*customer, "Put {}'s {} on the delivery counter"));
+    const Object& delivery = Cafe().cafeDeliveryCounter->GetObject();
+    ASSERT_TRUE(WalkByTheGuide(
+        player, [&] { return IsAt(player, UseSpotOf(delivery)); }, 60, pictures + "_to_delivery"))
+        << "the marker does not lead to the delivery counter";
+    player.AimAt(delivery.Position() + Vec3{0, 0.95f, 0}).Click();
+    player.WaitUntil(
+        "the customer takes the player's burger", [&] { return HasTakenItsOrder(customer); }, 60);
+    const Recipe& recipe = *Cafe().GetRecipe(customer->recipeID);
+    EXPECT_EQ(UIController::instance->messages->moneyNewsTexts.at(size_t(MoneyWay::In))->text,
+              fmt::format("{} paid ${} for the {} that you served", customer->customerName, recipe.productSellingPrice,
+                          recipe.recipeName));
+    player.Picture(pictures + "_paid");
+    std::cout << GetParam() << ": from the door to the pay in " << Time::Now() - start << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

@@ -32,6 +32,7 @@
 #include "game/cafe/cafe_staff.h"
 #include "game/cruise/hint_passenger.h"
 #include "game/player/layers.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
 
@@ -80,6 +81,9 @@ void AddCashCounter(CafeManager& cafe, Object& building) {
     auto& glide = view.Add<CounterCamera>();
     glide.transitionSpeed = 1;
     rules.camScript = glide;
+    // Behind the cashier's place at the till, where the player takes over: the guide leads round the counter to it,
+    // not along the front where the queue stands.
+    counter.Add<UseSpot>().spot = kit::Point(counter, "TakeOverSpot", {{0, 0, -1.5f}, 0});
     cafe.cafeCashCounter = rules;
 }
 
@@ -99,6 +103,8 @@ void AddDeliveryCounter(CafeManager& cafe, Object& building) {
         place.customerPoint = kit::Point(counter, fmt::format("Customer{}", slot), {{x, 0, 0.85f}, 180});
         place.dropPoint = kit::Point(counter, fmt::format("Drop{}", slot), {{x, 0, -0.75f}, 0});
     }
+    // The kitchen's side, which a tray comes from.
+    counter.Add<UseSpot>().spot = kit::Point(counter, "KitchenSide", {{0, 0, -1.0f}, 0});
     cafe.cafeDeliveryCounter = rules;
 }
 

@@ -17,6 +17,7 @@
 #include "game/cafe/grill_machine.h"
 #include "game/core/game_manager.h"
 #include "game/player/layers.h"
+#include "game/progression/tutorial_guide.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ void BuildBurgerMachine(Object& object) {
     // A thin plate under the burgers, so that a burger on it is aimed at before the plate.
     AddProductArea(machine, object, {0.64f, 0.91f, 0.12f}, {0.7f, 0.04f, 0.34f});
     AddStandPoints(machine, object, 0.85f);
+    // Before its front, behind the chef who may cook there.
+    object.Add<UseSpot>().spot = kit::Point(object, "CookSpot", {{0, 0, 1.1f}, 180});
     AddCamera(machine, object);
     // Its name across its front, as the line names it, so that a player sent to the burger machine knows it from the
     // grill beside it, whose display says to tap it to cook. Low on the machine, it keeps the guide's pointer over the

@@ -77,9 +77,10 @@ void BuildMachinePanel(MapSite& map, CafeHud& hud) {
     hud.currentRecipeImage = kit::Icon(product, "Product", Sprite(), Place::Fill(6));
     hud.currentRecipeName = kit::Readout(recipe, "Name", "", at::TopLeft(116, 18, 330, 34),
                                          {.size = theme::kHeadingSize, .align = Anchor::kLeft});
-    hud.recipeHint = kit::Label(recipe, "Hint", "Stack from the bottom up", at::TopLeft(116, 56, 330, 26),
-                                {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kLeft})
-                         .GetObject();
+    hud.recipeHintText = kit::Readout(recipe, "Hint", "", at::TopLeft(116, 50, 330, 52),
+                                      {.size = theme::kSmallSize, .color = theme::kMuted, .align = Anchor::kLeft});
+    hud.recipeHintText->wrap = true;
+    hud.recipeHint = hud.recipeHintText->GetObject();
     hud.closedHint = Hidden(kit::Label(recipe, "ClosedHint", "The cafe has closed, but this order is still served",
                                        at::TopLeft(116, 50, 330, 52),
                                        {.size = theme::kSmallSize, .color = theme::kAccent, .align = Anchor::kLeft}));

@@ -1,11 +1,13 @@
 #include "game/cafe/burger_machine.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
 #include "game/cafe/cafe_hud.h"
 #include "game/cafe/cafe_manager.h"
 #include "game/cafe/cafe_tray.h"
+#include "game/core/localization.h"
 #include "game/core/wallet.h"
 #include "game/goods/hands.h"
 #include "game/player/tool_action.h"
@@ -100,12 +102,34 @@ void BurgerMachine::EnableCurrentRecipeOrderUI() {
     currentRecipeOrder = recipe;
     // The news of the last order made would cover the containers that the next one is taken from.
     UIController::instance->WithdrawInstruction("Order prepared, place at delivery counter");
-    Hud().ShowRecipeUI(recipe);
+    Hud().ShowRecipeUI(recipe, WhoseOrder(CafeCustomerManager::instance->NextOrderToMake()));
     if (stackedIngredients.empty()) {
         UpdateIngredientInstruction(spawnCounter);
     } else {
         EnableAlreadyRecipeUIItem();
     }
+}
+
+/// Under the recipe's name, whose order it is: the player's own, or the next in line, which would read as the player's
+/// while the tray that they made waits here.
+std::string BurgerMachine::WhoseOrder(const Ref<CafeCustomer>& customer) const {
+    if (!customer) {
+        return Translate("Stack from the bottom up");
+    }
+    const std::string name = Translate(customer->customerName);
+    if (Cafe().IsPlayersOrder(*customer)) {
+        return fmt::format(fmt::runtime(Translate("Your order for {}: stack from the bottom up")), name);
+    }
+    const bool isTrayWaiting = std::ranges::any_of(finalProductPlacer, [](const ProductPlacer& placer) {
+        const Ref<CafeTray> tray = placer->placedItemRef ? placer->placedItemRef->Get<CafeTray>() : nullptr;
+        return tray && !placer->isPicked && Cafe().IsPlayersTray(*tray);
+    });
+    if (isTrayWaiting) {
+        return fmt::format(
+            fmt::runtime(Translate("Next in line: {}'s order. Yours waits on its tray: Leave machine ({}) to take it")),
+            name, Input::KeyName(Key::Escape));
+    }
+    return fmt::format(fmt::runtime(Translate("Next in line: {}'s order: stack from the bottom up")), name);
 }
 
 void BurgerMachine::EnableAlreadyRecipeUIItem() {

@@ -2,6 +2,8 @@
 
 #include "game/cafe/cafe_machine.h"
 
+class CafeCustomer;
+
 /// The machine on which a burger is built: each tap on a container stacks its ingredient, and a top bun on a stack
 /// makes the recipe that the stack matches, or sends every piece back.
 class BurgerMachine : public CafeMachine {
@@ -28,6 +30,7 @@ public:
     void OnSold() override;
 
     void EnableCurrentRecipeOrderUI();
+    std::string WhoseOrder(const Ref<CafeCustomer>& customer) const;
     void UpdateIngredientInstruction(int ingredientIndex);
     bool CheckOrdersAtMachine() const;
     /// A made tray that waits here for the player to carry, who can take it now; none otherwise.

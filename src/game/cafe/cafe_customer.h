@@ -159,6 +159,9 @@ public:
     void CheckRecipeMatchWithAnyCustomer(DelieveryCounterIndexData& slot);
     void CheckForFinalProduct(CafeCustomer& customer);
     int FindCurrentRecipe(CafeMachineCategory machineCategory);
+    /// The customer whose order FindCurrentRecipe gives: the one whose order the player took, else the first who waits
+    /// for an order that is not made yet.
+    Ref<CafeCustomer> NextOrderToMake() const;
     bool CheckWaitingCustomer() const;
     bool CanServeCustomer() const;
     void CheckForCustomerRequiredProduct(CafeWaiter& waiter);

@@ -367,16 +367,21 @@ int CafeCustomerManager::FindCurrentRecipe(CafeMachineCategory machineCategory) 
         }
     }
     AssignReadyTrays(machines);
-    int first = -1;
+    const Ref<CafeCustomer> next = NextOrderToMake();
+    return next ? next->recipeID : -1;
+}
+
+Ref<CafeCustomer> CafeCustomerManager::NextOrderToMake() const {
+    Ref<CafeCustomer> first;
     for (const Ref<CafeCustomer>& customer : customersList) {
         const bool isWaiting =
             customer->customerStatus == CafeCustomerStatus::MoveToWaitingPoint || customer->IsWaiting();
         if (isWaiting && customer->orderState == OrderState::Waiting) {
             // The order that the player took comes first: nobody else makes it.
             if (Cafe().IsPlayersOrder(*customer)) {
-                return customer->recipeID;
+                return customer;
             }
-            first = first < 0 ? customer->recipeID : first;
+            first = first ? first : customer;
         }
     }
     return first;

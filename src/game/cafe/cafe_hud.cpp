@@ -128,13 +128,14 @@ void CafeHud::EnableCafeMachinePanel(bool shown) {
     }
 }
 
-void CafeHud::ShowRecipeUI(int recipeId) {
+void CafeHud::ShowRecipeUI(int recipeId, std::string_view whose) {
     const Recipe* recipe = Cafe().GetRecipe(recipeId);
     if (!recipe) {
         DisableCurrentRecipeUI();
         return;
     }
     currentRecipeName->text = recipe->recipeName;
+    recipeHintText->text = std::string(whose);
     currentRecipeImage->sprite = recipe->finalProductSprite;
     ShowIngredients(recipeIngredientImages, *recipe);
     OnWrongRecipeResetPlacedProductUI();

@@ -41,6 +41,8 @@ public:
     /// Under the recipe's name: how to stack it while the cafe is open, and that the order is still served once it
     /// has closed.
     Ref<Object> recipeHint;
+    /// Whose order it is, and how to stack it.
+    Ref<Text> recipeHintText;
     Ref<Object> closedHint;
     /// The line of the order counter's view, at the top.
     Ref<Text> machineProgressText;
@@ -62,7 +64,8 @@ public:
     void OnLeaveCashCounter();
 
     void EnableCafeMachinePanel(bool shown);
-    void ShowRecipeUI(int recipeId);
+    /// The recipe to make, with whose order it is, in the player's language.
+    void ShowRecipeUI(int recipeId, std::string_view whose);
     /// Says on the recipe whether the cafe is open, or has closed with this order still to serve.
     void ShowRecipeHint(bool isOpen);
     void DisableCurrentRecipeUI();

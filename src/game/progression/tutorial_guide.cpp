@@ -65,6 +65,9 @@ constexpr float kEyeHeight = 1.7f;
 /// A corner of the way this near is as good as reached, and the marker leads on to the next.
 constexpr float kNearCorner = 1.5f;
 constexpr float kCornerMarkerHeight = 1.2f;
+/// Where the player counts as standing at the spot to use a thing from, and, once there, as having left it.
+constexpr float kAtTheSpot = 1.0f;
+constexpr float kLeftTheSpot = 2.0f;
 /// Below this the view's forward has nothing level left to go by.
 constexpr float kLevelEnough = 0.01f;
 /// An arrow's turn on the screen, in degrees from the right, that points up.
@@ -467,7 +470,8 @@ void TutorialGuide::ShowPointer() {
         pointedObject = extraTarget;
     }
     // Past the lessons, the line that says what the area needs next shows the place that it names.
-    if (!pointedObject && !step) {
+    const bool isAreaPlace = !pointedObject && !step;
+    if (isAreaPlace) {
         pointedObject = UIController::instance->areaProgress->Place();
     }
     const Ref<Camera> camera = Camera::Main();
@@ -480,20 +484,27 @@ void TutorialGuide::ShowPointer() {
         screenMarker->SetActive(false);
         return;
     }
-    const Vec3 point = PointerPosition(*pointedObject, *camera);
-    const float distance = Distance(point, camera->Position());
+    // A thing used from one side, as a counter served from behind, is led to by the way that a person walks, to where
+    // they stand to use it: the pointer stands over that spot until they are there.
+    const Vec3 eye = camera->Position();
+    const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
+    const bool isOnThing = aim && aim->interactingObj && aim->interactingObj->IsWithin(*pointedObject);
+    const Ref<Object> spot = isAreaPlace ? SpotToWalkTo(eye - kUp * kEyeHeight, isOnThing) : nullptr;
+    const Vec3 point = spot ? spot->Position() + kUp * kCornerMarkerHeight : PointerPosition(*pointedObject, *camera);
+    const float distance = Distance(point, eye);
     // Once the crosshair is on the thing itself, the pointer has led the player there, and would only hide it, as it
     // hides a narrow strip of bare wall.
-    const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
-    const bool isAimedAt = aim && aim->interactingObj && aim->interactingObj->IsWithin(*pointedObject);
+    const bool isAimedAt = !spot && isOnThing;
     targetPointer->SetPosition(point);
     targetPointer->SetLocalScale(std::clamp(distance / kFullSizeDistance, kSmallestPointer, kLargestPointer));
-    const Lead lead = LeadTowards(point, camera->Position());
-    // The pointer gives way to the marker where it would stand under the HUD's cards and buttons.
+    const Lead lead = spot ? LeadAlongTheWay(point, spot->Position(), eye) : LeadTowards(point, eye);
+    // The pointer gives way to the marker where it would stand under the HUD's cards and buttons, and where the way to
+    // its spot turns: the marker leads to the corner, and the pointer beyond it would lead straight across the thing.
     const Vec3 seen = camera->WorldToScreen(point + kUp * targetPointer->LocalScale().y / 2.0f);
     const bool isUnderHud = lead.point == point && seen.z > 0 && IsUnderHud(Vec2(seen));
-    targetPointer->SetActive(!isAimedAt && !isUnderHud);
+    targetPointer->SetActive(!isAimedAt && !isUnderHud && (!spot || lead.point == point));
     ShowScreenMarker(point, lead, isUnderHud, isAimedAt);
+    ledTo = lead.point;
     if (screenMarker->IsActive() && distance > kLongWalk) {
         TeachFastTravel();
     }
@@ -557,6 +568,59 @@ TutorialGuide::Lead TutorialGuide::LeadTowards(Vec3 point, Vec3 eye) {
     }
     // The length runs from the feet through the next corner to the end of the way: its first leg is in it already.
     return next ? Lead{*next, length} : Lead{point, Distance(point, eye)};
+}
+
+Ref<Object> TutorialGuide::SpotToWalkTo(Vec3 feet, bool isOnThing) {
+    // Looked up only when the pointed thing changes: it is a walk up the tree.
+    if (pointedObject.Get() != spotOwner.Get()) {
+        spotOwner = pointedObject;
+        const Ref<UseSpot> use = pointedObject ? pointedObject->GetInParent<UseSpot>() : nullptr;
+        useSpot = use ? use->spot : nullptr;
+        isAtSpot = false;
+        wayCorners.clear();
+    }
+    if (!useSpot || !useSpot->IsActiveInScene()) {
+        return nullptr;
+    }
+    // Once there, a step or two aside to aim at the thing does not send the player back.
+    // So is the crosshair on the thing from the spot's side of it, as past a chef who stands before a machine.
+    const bool wasAtSpot = isAtSpot;
+    const Vec3 thing = pointedObject->Position();
+    const bool isOnItsSide = Dot(Flat(feet - thing), Flat(useSpot->Position() - thing)) > 0;
+    isAtSpot = Distance(Flat(feet), Flat(useSpot->Position())) < (isAtSpot ? kLeftTheSpot : kAtTheSpot) ||
+               (isOnThing && isOnItsSide);
+    if (isAtSpot != wasAtSpot) {
+        wayCorners.clear();
+    }
+    return isAtSpot ? nullptr : useSpot;
+}
+
+TutorialGuide::Lead TutorialGuide::LeadAlongTheWay(Vec3 point, Vec3 spot, Vec3 eye) {
+    const Vec3 feet = eye - kUp * kEyeHeight;
+    if (Time::RealNow() >= nextWaySearch || wayCorners.empty()) {
+        nextWaySearch = Time::RealNow() + kWaySearchSeconds;
+        const std::optional<Vec3> from = Navigation::Sample(feet, kEyeHeight);
+        const std::optional<Vec3> to = Navigation::Sample(spot, kEyeHeight);
+        wayCorners = from && to ? Navigation::FindPath(*from, *to).corners : std::vector<Vec3>();
+    }
+    float length = 0;
+    std::optional<Vec3> next;
+    bool isLast = false;
+    Vec3 from = feet;
+    for (std::size_t i = 0; i < wayCorners.size(); ++i) {
+        const Vec3& corner = wayCorners[i];
+        if (!next && Distance(Flat(corner), Flat(eye)) > kNearCorner) {
+            next = corner;
+            isLast = i + 1 == wayCorners.size();
+        }
+        length += next ? Distance(from, corner) : 0;
+        from = next ? corner : from;
+    }
+    // The last leg is the straight walk to the spot, which the pointer over it shows.
+    if (!next || isLast) {
+        return {point, Distance(Flat(point), Flat(eye))};
+    }
+    return {*next + kUp * kCornerMarkerHeight, length};
 }
 
 void TutorialGuide::ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bool isAimedAt) const {

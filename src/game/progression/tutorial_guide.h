@@ -14,6 +14,14 @@ class Text;
 class UiRect;
 struct TutorialSubTask;
 
+/// On a thing that is used from one side only, such as a counter served from behind or a machine cooked at from its
+/// front: where the player stands to use it. Until they stand there, the pointer of the area's line stands over that
+/// spot and the marker leads along the walkable way to it, round the thing itself; then the pointer shows the thing.
+class UseSpot : public Component {
+public:
+    Ref<Object> spot;
+};
+
 /// Shows one step of the tutorial: its words, the hand on the button to press, and the pointer over the place to go.
 /// It looks for both afresh in every frame, so they follow the player through panels that open and close.
 class TutorialGuide : public Component {
@@ -60,6 +68,8 @@ public:
     /// What the hand is on, and what the pointer is over; empty while they are hidden.
     Ref<Object> PointedButton() const { return pointedButton; }
     Ref<Object> PointedObject() const { return pointedObject; }
+    /// Where the marker stands in the world: the pointer's place, or the next corner of the way there.
+    Vec3 LedTo() const { return ledTo; }
 
 private:
     Ref<Object> ChooseButton() const;
@@ -79,6 +89,10 @@ private:
         float distance;
     };
     Lead LeadTowards(Vec3 point, Vec3 eye);
+    /// The spot where the player is to stand to use the pointed thing, while they are not there yet.
+    Ref<Object> SpotToWalkTo(Vec3 feet, bool isOnThing);
+    /// To the next corner of the walkable way to the spot, or to the pointer over it once the way there is straight.
+    Lead LeadAlongTheWay(Vec3 point, Vec3 spot, Vec3 eye);
     /// Stands in for the pointer, also where that would lie under the HUD; not once the crosshair is on the thing, nor
     /// while the player works in the view of a counter or a machine.
     void ShowScreenMarker(Vec3 target, Lead lead, bool isUnderHud, bool isAimedAt) const;
@@ -96,8 +110,14 @@ private:
     Ref<Object> redirectTarget;
     Ref<Object> pointedButton;
     Ref<Object> pointedObject;
+    Vec3 ledTo{0};
     std::vector<Vec3> wayCorners;
     float nextWaySearch = 0;
+    /// The pointed thing's spot to use it from, looked up when the pointed thing changes, and whether the player has
+    /// come to it.
+    Ref<Object> spotOwner;
+    Ref<Object> useSpot;
+    bool isAtSpot = false;
     /// The step's target, looked up anew when the step names another or a little later, not in every frame.
     std::string foundTargetName;
     Ref<Object> foundTarget;
