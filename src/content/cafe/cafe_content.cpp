@@ -103,8 +103,10 @@ void AddDeliveryCounter(CafeManager& cafe, Object& building) {
         place.customerPoint = kit::Point(counter, fmt::format("Customer{}", slot), {{x, 0, 0.85f}, 180});
         place.dropPoint = kit::Point(counter, fmt::format("Drop{}", slot), {{x, 0, -0.75f}, 0});
     }
-    // The kitchen's side, which a tray comes from.
-    counter.Add<UseSpot>().spot = kit::Point(counter, "KitchenSide", {{0, 0, -1.0f}, 0});
+    // The kitchen's side, which a tray comes from; from the dining floor it takes one as well.
+    auto& side = counter.Add<UseSpot>();
+    side.spot = kit::Point(counter, "KitchenSide", {{0, 0, -1.0f}, 0});
+    side.isUsedFromAnySide = true;
     cafe.cafeDeliveryCounter = rules;
 }
 

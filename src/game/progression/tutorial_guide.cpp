@@ -576,6 +576,7 @@ Ref<Object> TutorialGuide::SpotToWalkTo(Vec3 feet, bool isOnThing) {
         spotOwner = pointedObject;
         const Ref<UseSpot> use = pointedObject ? pointedObject->GetInParent<UseSpot>() : nullptr;
         useSpot = use ? use->spot : nullptr;
+        isSpotOnAnySide = use && use->isUsedFromAnySide;
         isAtSpot = false;
         wayCorners.clear();
     }
@@ -586,7 +587,7 @@ Ref<Object> TutorialGuide::SpotToWalkTo(Vec3 feet, bool isOnThing) {
     // So is the crosshair on the thing from the spot's side of it, as past a chef who stands before a machine.
     const bool wasAtSpot = isAtSpot;
     const Vec3 thing = pointedObject->Position();
-    const bool isOnItsSide = Dot(Flat(feet - thing), Flat(useSpot->Position() - thing)) > 0;
+    const bool isOnItsSide = isSpotOnAnySide || Dot(Flat(feet - thing), Flat(useSpot->Position() - thing)) > 0;
     isAtSpot = Distance(Flat(feet), Flat(useSpot->Position())) < (isAtSpot ? kLeftTheSpot : kAtTheSpot) ||
                (isOnThing && isOnItsSide);
     if (isAtSpot != wasAtSpot) {

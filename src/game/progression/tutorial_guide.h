@@ -20,6 +20,9 @@ struct TutorialSubTask;
 class UseSpot : public Component {
 public:
     Ref<Object> spot;
+    /// Whether the thing serves from its other sides too, as a counter that trays are put on: the crosshair on it from
+    /// anywhere then ends the walk, as it ends the walk from the spot's side for anything else.
+    bool isUsedFromAnySide = false;
 };
 
 /// Shows one step of the tutorial: its words, the hand on the button to press, and the pointer over the place to go.
@@ -117,6 +120,7 @@ private:
     /// come to it.
     Ref<Object> spotOwner;
     Ref<Object> useSpot;
+    bool isSpotOnAnySide = false;
     bool isAtSpot = false;
     /// The step's target, looked up anew when the step names another or a little later, not in every frame.
     std::string foundTargetName;
