@@ -845,7 +845,7 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     player.WaitUntil("a stay ends", isAnyDirty, 1200).Wait(0.2f);
     if (isFull() && !CustomerManager::instance->IsCustomerAtCounter()) {
         EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-                  "Nobody waits at the reception desk. " + HeldRooms() +
+                  "Nobody waits at the reception desk. " + HeldRooms("No room is ready") +
                       ": your cleaners are cleaning the rooms marked Dirty");
         expectMonitorAsPanel();
     }
@@ -927,13 +927,16 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
     // With a cleaner at work, the line says what holds the rooms and leads to the desk, not to a room to clean.
     player.Wait(1);
     ASSERT_TRUE(!RoomManager::instance->GetEmptyRoom()) << "a room was ready before the guest came";
-    EXPECT_EQ(Stranger::AreaLine(), HeldRooms() + ": your cleaners are cleaning the rooms marked Dirty");
+    // The dirty rooms are not taken, so the line does not say that every room is.
+    EXPECT_EQ(Stranger::AreaLine(),
+              HeldRooms("No room is ready") + ": your cleaners are cleaning the rooms marked Dirty");
     const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
     ASSERT_EQ(marked, Ref<Object>(ReceptionUIManager::Instance->receptionComputer->GetObject()))
         << (marked ? marked->Path() : "nothing");
     player.WalkTo(marked).Click().WaitToSee("ReceptionPanel", 3);
-    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-              "Your guest waits for a room. " + HeldRooms() + ": your cleaners are cleaning the rooms marked Dirty");
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Your guest waits for a room. " +
+                                                              HeldRooms("No room is ready") +
+                                                              ": your cleaners are cleaning the rooms marked Dirty");
     player.Picture("rooms_full_motel_guest_waits_for_the_cleaners");
 
     // The player holds the desk, so the guest waits there, and has the first room to be cleaned.

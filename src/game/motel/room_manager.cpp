@@ -375,7 +375,8 @@ std::string RoomManager::SayWhyNoRoomIsReady() const {
     if (occupied + dirty == 0) {
         return Translate("No cabin is free for a guest");
     }
-    const bool isEveryRoomTaken = CountIn(rooms, RoomStatus::NotReady) == 0;
+    // A dirty room is not taken: it waits for cleaning, and the line says so.
+    const bool isEveryRoomTaken = dirty == 0 && CountIn(rooms, RoomStatus::NotReady) == 0;
     const std::string held =
         fmt::format(fmt::runtime(Translate(isEveryRoomTaken ? kEveryCabinTaken : kNoCabinReady)), occupied, dirty);
     std::string frees;
