@@ -198,11 +198,13 @@ TEST(PlayFuelWash, AShedIsBoughtClearedAndACarIsWashedByHand) {
         const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
         EXPECT_TRUE(marked && marked->Path().ends_with("Shed0/WashPath/Point1")) << (marked ? marked->Path() : "");
     }
-    player.WaitUntil(
-        "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
-    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    // By the gun, out of the way of the car, which would wait for the player in the bay to step aside.
     WaterGun& gun = *wash.carWashShed[0].washerGun;
-    WalkToTheGun(player, gun).Click();
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(0)); }, 120);
+    CarWasherVehicle& car = *wash.GetCarInShed(0);
+    player.AimAt(gun).Click();
     EXPECT_TRUE(gun.gunPicked);
     const int cash = Cash();
     const int xp = Record().mapXP;
@@ -425,6 +427,8 @@ TEST(PlayFuelWash, TheMachineWashesTwoCarsInARowPayingXpOnlyWithoutAnOperator) {
     ClearAway(player, "CarWash/Shed2/Dust");
     player.Tap(Key::Tab).Press("Computer/TabFuel").Press("CarWasherSwitch").Press("Computer/CloseComputer");
     WasherMachineControlSwitch& lever = *wash.carWashShed[2].autoMachineControlSwitch;
+    // By the lever, out of the way of the car, which would wait for the player in the bay to step aside.
+    player.WalkTo(lever);
     for (int car = 0; car < 2; ++car) {
         player.WaitUntil(
             "a car stands under the machine", [&] { return bool(wash.GetCarInShed(2)); }, 120);
@@ -1017,6 +1021,8 @@ TEST(PlayFuelWash, EveryCarLooksAsCleanAsItsCardSays) {
         SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
         player.KeyUp(Key::E);
         EXPECT_TRUE(car.isCompleted) << "sprayed round, it is washed";
+        // Out of the way of the washed car, which backs out, and of the next.
+        WalkToTheGun(player, gun);
     }
     EXPECT_EQ(models.size(), 4u) << "every model";
 }
@@ -1664,6 +1670,57 @@ TEST(PlayFuelWash, AtAGrownCarWashThePlayerWalksRoundTheCarByEitherEndWithTheGun
     StepTo(player, bay.ToWorld({5.4f, 0, 4.6f}));
     EXPECT_FALSE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
+}
+
+/// A player who stands at the mouth of a bay, behind its car, is not pushed out of the bay as the washed car backs out,
+/// nor into it before the next one: each waits for them to step aside and says so, and the bay's line holds still,
+/// where it went from the bay's to the card outside and back as the cars pushed them out and in.
+TEST(PlayFuelWash, AtAGrownCarWashACarWaitsForThePlayerInItsWayAndTheLineHoldsStill) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash's first bay has a washer, which washes its cars while the player stands by.
+    constexpr int kBay = 0;
+    const Object& bay = player.Find("CarWash/Shed0");
+    const Vec3 behindTheCar = bay.ToWorld({0.2f, 0, 5.8f});
+    player.WalkTo(bay.ToWorld({1.9f, 0, 8}), 0.4f)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    StepTo(player, behindTheCar, 0.3f).Wait(0.5f);
+    const Vec3 stood = player.Position();
+    const auto holdsStill = [&](std::string_view what, const std::function<bool()>& until) {
+        SCOPED_TRACE(what);
+        bool came = false;
+        for (int frame = 0; frame < 60 * 90 && !came; ++frame) {
+            player.Frames();
+            came = until();
+            ASSERT_LT(Distance(Flat(player.Position()), Flat(stood)), 0.2f) << "the player is not pushed along";
+            ASSERT_EQ(wash.playerAtShedIndex, kBay);
+            ASSERT_EQ(Stranger::AreaLine().find("where no car washer works"), std::string::npos)
+                << Stranger::AreaLine();
+        }
+        ASSERT_TRUE(came);
+    };
+    const auto waits = [&] {
+        return std::ranges::any_of(wash.carWashShed[kBay].carQueue,
+                                   [](const Ref<CarWasherVehicle>& car) { return car && car->waitsForThePlayer; });
+    };
+    holdsStill("the washed car backs out", waits);
+    player.Wait(2);
+    EXPECT_TRUE(Stranger::AreaLine().starts_with("Step out of the car's way: it waits to drive on"))
+        << Stranger::AreaLine();
+    player.Picture("wash_a_car_waits_for_the_player_in_its_way");
+
+    // Stepped aside, the car drives out, and the next one, up to the player back in its way, waits again.
+    StepTo(player, bay.ToWorld({2.2f, 0, 5.8f}), 0.3f);
+    player.WaitUntil(
+        "the washed car has backed out", [&] { return !wash.GetCarInShed(kBay) && !waits(); }, 60);
+    StepTo(player, behindTheCar, 0.3f);
+    holdsStill("the next car drives in", waits);
+    StepTo(player, bay.ToWorld({2.2f, 0, 5.8f}), 0.3f);
+    player.WaitUntil(
+        "the next car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 60);
+    EXPECT_EQ(wash.playerAtShedIndex, kBay);
 }
 
 /// A player who sprays with the left button held keeps the gun working over whatever comes up in front of them: the

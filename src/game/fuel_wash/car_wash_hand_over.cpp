@@ -1,6 +1,7 @@
 // The player's washes and the bays' lines: the card that leads into a bay, what a bay says to do, and the hand-over of
 // a car that the player began to its washer.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -337,6 +338,11 @@ std::string CarWasherManager::Guidance(int index) const {
     const CarWashShed& shed = carWashShed[index];
     if (!GameController::instance->gameData.carwasherOpenStatus) {
         return "Open Car Washer From Store To Serve Customers";
+    }
+    // The player who stands in the way of the bay's car, driving in or backing out, holds it up.
+    if (std::ranges::any_of(shed.carQueue,
+                            [](const Ref<CarWasherVehicle>& car) { return car && car->waitsForThePlayer; })) {
+        return "Step out of the car's way: it waits to drive on";
     }
     // The washed car backs out of the bay before the next one drives in.
     const Ref<CarWasherVehicle> served = GetCarInShed(index);

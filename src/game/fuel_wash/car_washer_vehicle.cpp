@@ -10,13 +10,16 @@
 #include "engine/data/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
+#include "game/core/game_controller.h"
 #include "game/environment/environment_manager.h"
 #include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/dirt_mask.h"
 #include "game/fuel_wash/water_gun.h"
+#include "game/ui/ui_controller.h"
 
 namespace {
 constexpr float kReachedDistance = 0.2f;
@@ -30,6 +33,12 @@ constexpr float kNightDirtLight = 0.3f;
 /// How far out of the car's body, and above its roof, the marker of its dirt stands.
 constexpr float kClearOfTheBody = 0.3f;
 constexpr float kOverTheRoof = 0.5f;
+/// Every model's body, about the car's middle: half its width, and with the player's girth and a little room, and half
+/// its length. The player stands in its way within a step before its leading end.
+constexpr float kHalfWidthClear = 1.06f + 0.35f + 0.1f;
+constexpr float kHalfLength = 2.2f;
+constexpr float kStepsAhead = 0.9f;
+constexpr const char* kOutOfItsWay = "Step out of the car's way: it waits to drive on";
 /// A ray that meets no texture coordinate gives this, and is skipped.
 constexpr Vec2 kNoCoordinate{0, 0};
 
@@ -86,12 +95,40 @@ void CarWasherVehicle::OnUpdate() {
     }
 }
 
+bool CarWasherVehicle::IsThePlayerInTheWay(Vec3 target) const {
+    const Ref<Camera> eye = GameController::instance->gameMainCamera;
+    const Vec3 from = GetObject().Position();
+    const Vec3 way = Flat(target - from);
+    if (!eye || Length(way) < 1e-5f) {
+        return false;
+    }
+    // The body stands about the car's middle, as long forward as back, so that a reversing car's tail leads as far.
+    const Vec3 toThePlayer = Flat(eye->Position() - from);
+    const Vec3 ahead = Normalized(way);
+    const float along = Dot(toThePlayer, ahead);
+    const float across = Length(toThePlayer - ahead * along);
+    return across < kHalfWidthClear && along > kHalfLength - kStepsAhead && along < kHalfLength + kStepsAhead;
+}
+
 void CarWasherVehicle::Drive() {
     if (stopCar || !targetPoint) {
         return;
     }
     Object& car = GetObject();
     const Vec3 target = targetPoint->Position();
+    // A car drives into nobody: it waits while the player stands before it, where it pushed them along, out of the bay
+    // or into it.
+    const bool isHeldUp = IsThePlayerInTheWay(target);
+    if (isHeldUp != waitsForThePlayer) {
+        waitsForThePlayer = isHeldUp;
+        if (isHeldUp) {
+            UIController::instance->DisplayInstructions(kOutOfItsWay);
+        }
+        Wash().TellThePlayersBay();
+    }
+    if (isHeldUp) {
+        return;
+    }
     const float delta = Time::Delta();
     car.SetPosition(MoveTowards(car.Position(), target, vehicleSpeed * delta));
     const Vec3 toTarget = target - car.Position();

@@ -41,6 +41,8 @@ public:
     std::vector<Ref<Object>> routeTransform;
     bool stopCar = false;
     bool isReversing = false;
+    /// It waits, driving in or out, for the player who stands in its way, and has told them so.
+    bool waitsForThePlayer = false;
     /// The cleaning brush's half-width and half-height in mask pixels.
     int ovalWidth = 6;
     int ovalHeight = 6;
@@ -93,6 +95,8 @@ public:
     mutable int nearSideNamed = 0;
 
     void OnSpawnVehicle(int carShedIndex, int carIndex, const Object& pathParent);
+    /// The player stands just before it on its way to this point.
+    bool IsThePlayerInTheWay(Vec3 target) const;
     void OnShedFree();
     /// Particles of a spray hit the car at these points.
     void OnSprayHit(std::span<const Vec3> worldPoints);
