@@ -132,6 +132,19 @@ void LaundaryMachines::SetMachineTimer(int remTimer) {
 void LaundaryMachines::OnUpdate() {
     Rack::OnUpdate();
     if (currentStatus != MachineStatus::Working) {
+        // While a laundryman brings it a load, the line that the player with a bucket for it reads says when it
+        // frees, and changes with the label once a second.
+        const Ref<LaundaryBucket> held = isOccupied ? HeldItem<LaundaryBucket>() : nullptr;
+        const Ref<LaundaryManager> laundry = LaundaryManager::instance;
+        if (held && held->currentStatus == requiredBucketState && laundry && laundry->IsPlayerAround() &&
+            IsLoadOnItsWay()) {
+            if (const int seconds = int(SecondsToFree()); seconds != secondsToldOnTheWay) {
+                secondsToldOnTheWay = seconds;
+                laundry->CheckLaundaryProgress(false);
+            }
+        } else {
+            secondsToldOnTheWay = -1;
+        }
         return;
     }
     machineTimer += Time::Delta();
@@ -203,9 +216,20 @@ bool LaundaryMachines::IsPlayersToEmpty() const {
            (HoldsPlayersLoad() || !laundry || !laundry->AreLaundrymenAtWork() || !laundry->HasPlaceForLoadOf(*this));
 }
 
+bool LaundaryMachines::IsLoadOnItsWay() const {
+    const Ref<LaundryWorker> holder = currentStatus == MachineStatus::Free ? Holder() : nullptr;
+    return holder && !holder->MayGiveWay() && holder->currentBucketRef;
+}
+
+// A load that a laundryman carries to it runs a whole cycle once he has put it in.
 float LaundaryMachines::SecondsToFree() const {
-    return currentStatus == MachineStatus::Working ? machineWorkingTime - machineTimer
-                                                   : std::numeric_limits<float>::max();
+    if (currentStatus == MachineStatus::Working) {
+        return machineWorkingTime - machineTimer;
+    }
+    if (IsLoadOnItsWay() && machineAccessPos) {
+        return Holder()->SecondsToDrop(*machineAccessPos) + machineWorkingTime;
+    }
+    return std::numeric_limits<float>::max();
 }
 
 int LaundaryMachines::SecondsLeft() const {
@@ -213,10 +237,10 @@ int LaundaryMachines::SecondsLeft() const {
 }
 
 std::string LaundaryMachines::FreeIn() const {
-    if (currentStatus != MachineStatus::Working) {
+    if (currentStatus != MachineStatus::Working && !IsLoadOnItsWay()) {
         return {};
     }
-    const int seconds = SecondsLeft();
+    const int seconds = currentStatus == MachineStatus::Working ? SecondsLeft() : int(SecondsToFree());
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
@@ -233,8 +257,19 @@ std::string LaundaryMachines::WhyBusy(bool handsFull) const {
     }
     const Ref<LaundryWorker> holder = Holder();
     if (isOccupied && (!holder || !holder->MayGiveWay())) {
-        return Translate(currentStatus == MachineStatus::TaskComplete ? "Your laundryman is taking the clothes out"
-                                                                      : "Your laundryman is bringing a load to it");
+        if (currentStatus == MachineStatus::TaskComplete) {
+            return Translate("Your laundryman is taking the clothes out");
+        }
+        // As a running machine does, it says when it frees: once it has run the load that he brings.
+        std::string busy = Translate("Your laundryman is bringing a load to it");
+        if (const std::string when = FreeIn(); !when.empty()) {
+            busy += ". " + fmt::format(fmt::runtime(Translate("Free in {}")), when);
+            const Ref<LaundaryBucket> held = HeldItem<LaundaryBucket>();
+            if (held && held->currentStatus == requiredBucketState) {
+                busy += ". " + Translate("The next load is yours");
+            }
+        }
+        return busy;
     }
     // A laundryman empties it soon: the bucket in hand waits for it rather than be put down.
     if (currentStatus == MachineStatus::TaskComplete && handsFull && !IsPlayersToEmpty()) {

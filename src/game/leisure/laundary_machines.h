@@ -54,11 +54,13 @@ public:
     void DeliverOrderToEmployee(Object& bucketHoldingPos);
     void OnUpdateMachineDisplayText(std::string_view text);
     void SetMachineTimer(int remTimer);
-    /// How long until a working machine frees; the longest time there is while it does not work.
+    /// How long until a working machine frees, or one that a laundryman brings a load to once it has run it; the
+    /// longest time there is otherwise.
     float SecondsToFree() const;
     /// The whole seconds that a working machine has left, as its display shows them.
     int SecondsLeft() const;
-    /// When a working machine frees, as minutes and seconds; empty while it does not work.
+    /// When a working machine, or one that a laundryman brings a load to, frees, as minutes and seconds; empty
+    /// otherwise.
     std::string FreeIn() const;
     /// Why it takes nothing from the player now, and when it will: empty while it is the player's to use.
     std::string WhyBusy(bool handsFull) const;
@@ -91,6 +93,8 @@ private:
     Ref<LaundryWorker> Holder() const;
     /// Frees it for the player from a laundryman who has only set out for his job; false while one is at work on it.
     bool TakeOver();
+    /// Whether a laundryman has taken up the load for it, empty as it is, and carries it there.
+    bool IsLoadOnItsWay() const;
     /// Empties the drum after the bucket has gone.
     void OnDeliverOrder();
     void GiveToPlayer();
@@ -101,6 +105,8 @@ private:
 
     float machineTimer = 0;
     int secondsShown = -1;
+    /// The whole seconds last told while a laundryman brings it a load.
+    int secondsToldOnTheWay = -1;
     Vec3 originalPosition;
 };
 

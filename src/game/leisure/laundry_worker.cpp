@@ -10,6 +10,8 @@ constexpr float kPickUpDelay = 1;
 constexpr float kDropDelay = 0.2f;
 constexpr float kAfterDropDelay = 0.02f;
 constexpr float kPostArrival = 0.3f;
+/// From taking a bucket up to setting out with it.
+constexpr float kSetOffDelay = 0.5f;
 /// A worker takes a bucket from this far above the floor he stands on: from a counter, a machine or a shelf.
 constexpr float kArmsReach = 2;
 /// How near a loose bucket a worker comes to take it up: it may lie against a wall or a machine, off his way.
@@ -48,6 +50,25 @@ void LaundryWorker::GiveWay() {
     RemoveAllRefrences();
     laundryState = LaundryEmployeeState::Waiting;
     ChangeEmployeeState(Employeestate::MovingToWorkPlace);
+}
+
+float LaundryWorker::SecondsToDrop(const Object& destination) const {
+    const float speed = agent && agent->speed > 0 ? agent->speed : 1;
+    switch (laundryState) {
+        case LaundryEmployeeState::MovingToPickBucket:
+        case LaundryEmployeeState::Pickup: {
+            const float still =
+                laundryState == LaundryEmployeeState::Pickup ? kSetOffDelay : kPickUpDelay + kSetOffDelay;
+            return still + Distance(Position(), destination.Position()) / speed + kDropDelay;
+        }
+        case LaundryEmployeeState::MovingToDropBucket: {
+            const bool isOnTheWay = agent && agent->IsEnabled() && agent->HasPath() && !agent->IsPathPending();
+            const float left = isOnTheWay ? agent->RemainingDistance() : Distance(Position(), destination.Position());
+            return left / speed + kDropDelay;
+        }
+        default:
+            return kDropDelay;
+    }
 }
 
 void LaundryWorker::AwaitWork() {

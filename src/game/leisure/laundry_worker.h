@@ -31,6 +31,9 @@ public:
     bool MayGiveWay() const;
     /// Lets go of a job not yet begun, to the player who takes it on, and goes back to his post.
     void GiveWay();
+    /// About how long until the bucket that he has reached or carries is put down at this place, in seconds: the
+    /// rest of the pick-up, the walk there and the put-down.
+    float SecondsToDrop(const Object& destination) const;
     /// A frozen worker lets go of its job: the bucket in its hands falls where it stands, unclaimed.
     void OnSuspension() override;
 
