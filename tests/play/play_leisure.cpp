@@ -986,6 +986,182 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     }
 }
 
+/// Takes the bucket in hand through the machine of its kind, and out again into the hand: one that finishes with
+/// nobody to empty it is emptied first, with the bucket in hand put down, and the clothes that come out go on.
+Ref<LaundaryBucket> RunThroughMachine(Player& player, LaundaryManager& laundry, Ref<LaundaryBucket> load) {
+    const BucketStatus before = load->currentStatus;
+    const auto isThrough = [&] {
+        return load->currentStatus != before && load->currentStatus != BucketStatus::BetweenTask;
+    };
+    for (const float start = Time::Now(); !isThrough();) {
+        EXPECT_LT(Time::Now() - start, 3 * 60) << "the machine takes no load of the player's within three minutes";
+        if (Time::Now() - start >= 3 * 60) {
+            return load;
+        }
+        LaundaryMachines& machine = MachineOf(laundry, before == BucketStatus::Dirty);
+        if (machine.currentBucketRef == load) {
+            if (machine.currentStatus == LaundaryMachines::MachineStatus::TaskComplete) {
+                player.WalkTo(machine).Wait(0.3f).Click().Wait(0.3f);
+            } else {
+                player.Wait(0.5f);
+            }
+            continue;
+        }
+        player.WalkTo(machine).Wait(0.3f);
+        if (player.Reads("Put your bucket down with Throw (Q)")) {
+            player.Tap(Key::Q).Wait(1);
+            player.WalkTo(machine).Wait(0.3f).Click().Wait(0.3f);
+            load = HeldItem<LaundaryBucket>();
+            EXPECT_TRUE(load) << "the clothes come out into the player's hand";
+            if (!load) {
+                return load;
+            }
+            continue;
+        }
+        if (player.Reads("Tap to Place Clothes In Machine")) {
+            player.Click().Wait(0.5f);
+        } else {
+            player.Wait(0.5f);
+        }
+    }
+    return load;
+}
+
+/// A laundryman somewhere about his job with this bucket.
+Ref<Laundryman> CarrierOf(const Ref<LaundaryBucket>& bucket) {
+    for (Laundryman* worker : Scene::FindAll<Laundryman>()) {
+        if (worker->currentBucketRef == bucket) {
+            return worker;
+        }
+    }
+    return nullptr;
+}
+
+/// A new player serves one customer by hand while the laundrymen work: the dryer that a laundryman takes while they
+/// hold the washed clothes says when it frees, as a running one does, and its next load is theirs; their dry bucket
+/// on the rack, whose frame stands round it, is taken up by aiming at it or at the rack, also while a laundryman
+/// holds the rack for his own bucket; on the ship, after the laundry has shut in port too.
+TEST_P(PlayLeisureStaffed, ANewPlayerServesALaundryCustomerByHandBesideTheLaundrymen) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    Ref<LaundaryBucket> load = WaitingBucket(laundry);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    load = RunThroughMachine(player, laundry, load);
+    ASSERT_TRUE(load && HeldItem() == load->GetObject() && load->currentStatus == BucketStatus::Wet);
+
+    // At the free dryer with the washed clothes, the player sees a laundryman take it for a wet load that lay about.
+    LaundaryMachines& dryer = MachineOf(laundry, false);
+    player.WaitUntil(
+        "the dryer is free",
+        [&] { return dryer.currentStatus == LaundaryMachines::MachineStatus::Free && !dryer.isOccupied; }, 90);
+    player.WalkTo(dryer, 1.6f).AimAt(dryer);
+    ASSERT_TRUE(player.Reads("Tap to Place Clothes In Machine"));
+    player.WaitUntil(
+        "a customer's bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 60);
+    // The dryer stands free as for clothes just taken out, kept for nobody yet, as the line says to put them in.
+    dryer.isPromisedToPlayer = false;
+    const Ref<LaundaryBucket> wet = WaitingBucket(laundry);
+    wet->RemoveRackRefrence();
+    wet->ChangeBucketCurrentStatus(BucketStatus::Wet);
+    wet->GetObject().SetPosition(laundry.cleanClothRacks.at(0)->rackPickPoint->Position() + Vec3{0, 0.1f, 0});
+    wet->DropWhereItIs();
+    player.WaitUntil(
+        "a laundryman carries it to the dryer",
+        [&] {
+            const Ref<Laundryman> carrier = CarrierOf(wet);
+            return carrier && carrier->laundryState == LaundryEmployeeState::MovingToDropBucket &&
+                   carrier->currentDryerMachineRef.Get() == &dryer;
+        },
+        30);
+    player.AimAt(dryer).Frames(2);
+    const std::regex onItsWay(
+        "Your laundryman is bringing a load to it\\. Free in ([0-9]+):([0-9][0-9])\\. The next "
+        "load is yours");
+    const std::vector<std::string> texts = player.ScreenTexts();
+    const auto label =
+        std::ranges::find_if(texts, [&](const std::string& text) { return std::regex_match(text, onItsWay); });
+    ASSERT_NE(label, texts.end()) << fmt::format("{}", fmt::join(texts, " | "));
+    std::smatch told;
+    std::regex_match(*label, told, onItsWay);
+    const int toldSeconds = std::stoi(told[1]) * 60 + std::stoi(told[2]);
+    EXPECT_TRUE(std::regex_match(Stranger::AreaLine(),
+                                 std::regex("Your Bucket Goes In Next, When The Dryer Frees In [0-9]+:[0-9][0-9]")))
+        << Stranger::AreaLine();
+    player.Picture(MapPicture("laundry_dryer_taken_says_when_it_frees"));
+    const float toldAt = Time::Now();
+    player.WaitUntil(
+        "the laundryman's load is dried",
+        [&] { return dryer.currentStatus == LaundaryMachines::MachineStatus::TaskComplete; }, 90);
+    EXPECT_NEAR(Time::Now() - toldAt, toldSeconds, 2.5f) << "the dryer frees when it said";
+    player.WaitUntil(
+        "the laundryman empties the dryer",
+        [&] { return dryer.currentStatus == LaundaryMachines::MachineStatus::Free && !dryer.isOccupied; }, 30);
+    player.Wait(1);
+    EXPECT_TRUE(dryer.currentStatus == LaundaryMachines::MachineStatus::Free && !dryer.currentBucketRef)
+        << "a laundryman loaded the dryer that was the player's next";
+    load = RunThroughMachine(player, laundry, load);
+    ASSERT_TRUE(load && HeldItem() == load->GetObject() && load->IsDry());
+
+    // Dry, it goes on the rack; aimed at, the rack's frame offers the bucket on it rather than to move the rack.
+    LaundaryCleanClothRack& rack = *laundry.cleanClothRacks.at(0);
+    player.WalkTo(rack, 1.5f).AimAt(rack).Wait(0.3f);
+    ASSERT_TRUE(rack.HasFreePlace());
+    player.Click().Wait(0.3f);
+    ASSERT_EQ(load->bucketContainerRef, Ref<Object>(&rack.GetObject()));
+    const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
+    const Object& frame = rack.GetObject();
+    player.AimAt(frame.Position() + Vec3{0, 1.5f, 0}).Frames(2);
+    EXPECT_TRUE(PlayerInteraction::instance->interactingObj.Get() == &frame);
+    EXPECT_TRUE(player.Reads("Tap to Pick Laundry Bucket!"))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    if (IsOnBeach()) {
+        // The ship comes into port meanwhile, and the laundry shuts: the customer still comes for the bucket.
+        Novice novice(player);
+        CruiseManager::instance->OnVoyageEnds();
+        player.WaitUntil(
+            "the ship is in port", [] { return CruiseManager::instance->cruiseState == CruiseState::Maintenance; }, 60);
+        novice.DismissPopUp();
+        EXPECT_FALSE(Businesses::IsOpen(BusinessKind::Laundary));
+    }
+    player.WaitUntil(
+        "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 90);
+    player.Wait(0.6f);
+    EXPECT_EQ(Stranger::AreaLine(),
+              fmt::format("Pick Up {}'s Bucket: They Wait At The Pick-Up Desk", customer->customerName));
+
+    // A laundryman comes to the rack with his own bucket: the player's is taken up all the same, aimed at where it
+    // stands on the rack.
+    player.WalkTo(rack, 1.5f);
+    player.WaitUntil(
+        "a laundryman holds the rack",
+        [&] {
+            return rack.isRackOccupied && std::ranges::any_of(Scene::FindAll<Laundryman>(), [&](Laundryman* worker) {
+                       return worker->currentCleanRackRef.Get() == &rack;
+                   });
+        },
+        150);
+    player.AimAt(load->GetObject().Position() + Vec3{0, 0.17f, 0}).Frames(2);
+    EXPECT_TRUE(player.Reads("Tap to Pick Laundry Bucket!"))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    player.Picture(MapPicture("laundry_bucket_taken_from_the_held_rack"));
+    player.Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    EXPECT_FALSE(player.Reads("Rack Is Already Occupied By Employee!"));
+
+    const int order = load->orderNumber;
+    const int served = laundry.ServedCustomerCount();
+    player.WalkTo(*customer).Click();
+    EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer and earned ${}", order,
+                                         laundry.Boosted(laundry.washingProcessCost))))
+        << player.Toast();
+    EXPECT_EQ(laundry.ServedCustomerCount(), served + 1);
+    EXPECT_FALSE(HeldItem());
+}
+
 /// The player who takes over the gym's counter has its receptionist make way along the back of the desk, never
 /// stepping out in front of it, where the customers and the player stand, and come back the same way once the player
 /// leaves.

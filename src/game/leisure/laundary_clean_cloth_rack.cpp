@@ -3,7 +3,9 @@
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
 #include "game/goods/hands.h"
+#include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/ui/ui_controller.h"
@@ -65,8 +67,68 @@ void LaundaryCleanClothRack::OnCarried(bool carried) {
     EnablePlacedItemCollider(!carried);
 }
 
+namespace {
+/// How far from the aim a bucket on the rack may be and still be the one aimed at: about its own breadth.
+constexpr float kAimSlack = 0.3f;
+/// Its middle, over its foot.
+constexpr float kBucketMiddle = 0.17f;
+} // namespace
+
+// The rack's frame stands round its buckets, so the aim meets the frame before any of them. The player's own bucket
+// is the one meant, the one whose customer waits first, wherever they aim at the rack: a customer's beside it, a
+// hand's breadth off, would be taken for it. Without one of theirs there, the bucket nearest the aim is meant.
+Ref<LaundaryBucket> LaundaryCleanClothRack::BucketForTheHand() const {
+    const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
+    if (!aim || !AreHandsEmpty() || IsRidingTrolley()) {
+        return nullptr;
+    }
+    const Vec3 eye = aim->Position();
+    const Vec3 along = Normalized(aim->GetObject().Forward());
+    Ref<LaundaryBucket> aimed;
+    Ref<LaundaryBucket> own;
+    float nearest = kAimSlack;
+    const LaundaryCustomerManager* customers = LaundaryCustomerManager::instance.Get();
+    for (const CleanClothRackPlacers& place : rackPlacers) {
+        const Ref<LaundaryBucket>& bucket = place.placedBucketRef;
+        if (!bucket || bucket->isOccupied) {
+            continue;
+        }
+        const Vec3 middle = bucket->GetObject().Position() + Vec3{0, kBucketMiddle, 0};
+        const float ahead = std::max(0.0f, Dot(middle - eye, along));
+        if (const float off = Length(middle - (eye + along * ahead)); off < nearest) {
+            nearest = off;
+            aimed = bucket;
+        }
+        const bool isAwaited = customers && customers->CanServeCustomer() &&
+                               customers->GetCurrentCustomerOrderNum() == bucket->orderNumber;
+        if (bucket->isPlayersLoad && (!own || isAwaited)) {
+            own = bucket;
+        }
+    }
+    return own ? own : aimed;
+}
+
+void LaundaryCleanClothRack::Offer(const Ref<LaundaryBucket>& bucket) {
+    if (offeredBucket != bucket && offeredBucket) {
+        offeredBucket->TurnOffOutline();
+    }
+    offeredBucket = bucket;
+}
+
+void LaundaryCleanClothRack::TurnOffOutline() {
+    Rack::TurnOffOutline();
+    Offer(nullptr);
+}
+
 void LaundaryCleanClothRack::OnHoverItems() {
     const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
+    if (const Ref<LaundaryBucket> taken = BucketForTheHand()) {
+        ShowOutline(GetObject(), false);
+        Offer(taken);
+        taken->OnHoverItems();
+        return;
+    }
+    Offer(nullptr);
     if (AreHandsEmpty() && !IsRidingTrolley()) {
         Rack::OnHoverItems();
     } else if (bucket && IsInUse()) {
@@ -80,7 +142,14 @@ void LaundaryCleanClothRack::OnHoverItems() {
 }
 
 // A worker at the rack keeps a free place for his bucket: the player's dry bucket goes on another, while there is one.
+// A bucket on it is taken up whatever a worker does there: his reservation keeps a free place for his own bucket, or
+// holds another bucket, which he has claimed.
 void LaundaryCleanClothRack::OnInteract() {
+    if (const Ref<LaundaryBucket> taken = BucketForTheHand()) {
+        Offer(nullptr);
+        taken->OnInteract();
+        return;
+    }
     const Ref<LaundaryBucket> bucket = HeldItem<LaundaryBucket>();
     const bool hasPlaceBesideWorker = bucket && bucket->IsDry() && placedItemsCount + 1 < int(rackPlacers.size());
     if (isRackOccupied && !hasPlaceBesideWorker) {

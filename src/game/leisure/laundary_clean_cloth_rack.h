@@ -30,7 +30,12 @@ public:
     bool CanPickItem() override { return !isRackOccupied; }
     void OnHoverItems() override;
     void OnInteract() override;
+    void TurnOffOutline() override;
     void SellItem() override;
+
+    /// With empty hands, the bucket on it that a tap takes up: the player's own, or else the one nearest the aim,
+    /// which meets the rack's frame round it first; none that a worker has claimed.
+    Ref<LaundaryBucket> BucketForTheHand() const;
 
 private:
     bool IsInItsArea() const override;
@@ -41,4 +46,8 @@ private:
     std::string HoverHint() const override { return {}; }
     void OnCarried(bool carried) override;
     void EnablePlacedItemCollider(bool enable);
+    /// Lights the bucket that a tap takes up, and puts out the one lit before.
+    void Offer(const Ref<LaundaryBucket>& bucket);
+
+    Ref<LaundaryBucket> offeredBucket;
 };
