@@ -3,6 +3,7 @@
 // screen in words that stay long enough to read and that no panel hides, and every amount that the words tell of
 // reaches the cash, once.
 
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -21,6 +22,7 @@
 #include "game/progression/objective_types.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/super_store_manager.h"
+#include "game/staff/security_guard_manager.h"
 #include "game/staff/theif_manager.h"
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
@@ -529,8 +531,9 @@ TEST_P(PlayLaterHoursMoney, WhatAGangTakesComesBackWholeAndWhatGetsAwayIsSaid) {
         }
     }
     ASSERT_GT(gotAway, 0) << "with no guard, the thieves that the player let go get away";
-    const std::string offer = fmt::format("{} got away with ${} of yours: press Recover to win it back.",
-                                          escapes == 1 ? "A thief" : "Thieves", gotAway);
+    const std::string offer =
+        escapes == 1 ? fmt::format("A thief got away with ${} of yours: press Recover to win it back.", gotAway)
+                     : fmt::format("Thieves got away with ${} of yours in all: press Recover to win it back.", gotAway);
     EXPECT_TRUE(player.Reads(offer)) << player.TextOf("MoneyLoss");
     player.Picture(fmt::format("money_gang_got_away_{}", GetParam()));
     for (const std::string& news : read) {
@@ -576,6 +579,171 @@ TEST_P(PlayLaterHoursMoney, WhatAGangTakesComesBackWholeAndWhatGetsAwayIsSaid) {
     EXPECT_EQ(std::ranges::count(moved, gotAway), 1) << "the video's $" << gotAway << " reached the cash once";
     EXPECT_EQ(sack + gotAway, tookInAll) << "all that the gang took came back";
     ledger.Check();
+}
+
+/// The lines of a line of money news as the player reads them, top to bottom; none while it is not shown.
+std::vector<std::string> LinesOf(MoneyWay way) {
+    const Text& line = *UIController::instance->messages->moneyNewsTexts.at(size_t(way));
+    if (!line.GetObject().Parent()->IsActiveInScene() || line.text.empty()) {
+        return {};
+    }
+    return Split(line.Plain(), '\n');
+}
+
+// A gang robs a grown game with guards at their posts. Two thieves steal a moment apart, and the player, who reads the
+// lines of money news at each step, looks away at the computer while a guard fells one, as long as the theft stood.
+// The lines read as one story, in the order things happen: each theft, then what the thieves carry, a gang's "in all";
+// the recovery says that the guard won it back, and is still read when the player looks back; what they carry never
+// counts what came back; and once the last is felled by the guards, that they stopped the thieves comes before the map
+// is saved from theft.
+TEST_P(PlayLaterHoursMoney, TheThievesMoneyLineReadsAsOneStory) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player.Wait(6));
+    novice.Settle();
+    TheifManager& thieves = *TheifManager::instance;
+    ASSERT_GT(SecurityGuardManager::instance->GuardsOnDuty(), 0u) << "guards are at their posts";
+    while (thieves.totalThiefsSpawned.size() < 3) {
+        thieves.Start(thieves.StartRobbery());
+        player.Wait(0.5f);
+    }
+    const std::vector<Ref<Theifcontroller>> gang = thieves.totalThiefsSpawned;
+    EXPECT_TRUE(player.Reads("Thieves Gang Alert!"));
+
+    // Each frame: what the thieves carry is said last, under the thefts, and is what they carry now, as one thief's or
+    // all of a gang's; each line tells of one amount; and the map is not saved beside money at stake.
+    static const std::regex kCarried(
+        R"(^(A thief carries|Thieves carry|A thief is making off with|Thieves are making off with) \$(\d+) of yours( in all)?: .*)");
+    std::vector<std::string> faults;
+    std::vector<std::string> readIn;
+    player.GetOptions().afterFrame = [&] {
+        if (!TheifManager::instance || !UIController::instance) {
+            return;
+        }
+        const std::vector<std::string> out = LinesOf(MoneyWay::Out);
+        const std::vector<std::string> in = LinesOf(MoneyWay::In);
+        for (const std::string& news : in) {
+            if (std::ranges::find(readIn, news) == readIn.end()) {
+                readIn.push_back(news);
+            }
+        }
+        const auto note = [&](std::string fault) {
+            if (std::ranges::find(faults, fault) == faults.end()) {
+                faults.push_back(std::move(fault));
+            }
+        };
+        for (size_t i = 0; i < out.size(); ++i) {
+            std::smatch match;
+            if (std::ranges::count(out[i], '$') > 1) {
+                note("two amounts on one line: " + out[i]);
+            }
+            if (!std::regex_match(out[i], match, kCarried)) {
+                continue;
+            }
+            if (i + 1 != out.size()) {
+                note("what the thieves carry is read above what came after it: " + out[i]);
+            }
+            if (!thieves.startRobberyTimer) {
+                continue;
+            }
+            int carriers = 0;
+            for (const Ref<Theifcontroller>& thief : thieves.totalThiefsSpawned) {
+                carriers += thief && !thief->IsGone() && thief->AmountStolen() > 0 ? 1 : 0;
+            }
+            if (std::stoi(match[2].str()) != thieves.CashOnTheRun()) {
+                note(fmt::format("\"{}\" while they carry ${}", out[i], thieves.CashOnTheRun()));
+            }
+            if (match[3].matched != (carriers > 1)) {
+                note(fmt::format("\"{}\" said of {} thieves that carry money", out[i], carriers));
+            }
+        }
+        const bool saved = std::ranges::any_of(
+            in, [](const std::string& news) { return news.find("saved your") != std::string::npos; });
+        if (saved && std::ranges::any_of(
+                         out, [](const std::string& news) { return news.find(" of yours") != std::string::npos; })) {
+            note("the map is saved beside money at stake");
+        }
+    };
+
+    // The first theft: its own words, then what the thief carries.
+    const auto steal = [&](const Ref<Theifcontroller>& thief) {
+        NavAgent& agent = *thief->Get<NavAgent>();
+        agent.Warp(agent.Destination());
+        player.Frames(2);
+        EXPECT_GT(thief->AmountStolen(), 0) << "a thief steals as it comes to a business";
+        return thief->AmountStolen();
+    };
+    const float stoleAt = Time::Now();
+    const int first = steal(gang.at(0));
+    std::vector<std::string> out = LinesOf(MoneyWay::Out);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out.at(out.size() - 2), fmt::format("${} is Stolen! You have lost money to the thief.", first));
+    EXPECT_EQ(out.back(),
+              fmt::format("A thief carries ${} of yours: stop it before the timer runs out to win it back.", first));
+    player.Picture(fmt::format("thieves_line_first_theft_{}", GetParam()));
+
+    // The second: both thefts in the order they came, then all that the gang carries.
+    player.Wait(1.5f);
+    const int second = steal(gang.at(1));
+    out = LinesOf(MoneyWay::Out);
+    const auto at = [&](const std::string& news) { return std::ranges::find(out, news) - out.begin(); };
+    const std::string firstTheft = fmt::format("${} is Stolen! You have lost money to the thief.", first);
+    const std::string secondTheft = fmt::format("${} is Stolen! You have lost money to the thief.", second);
+    EXPECT_LT(at(firstTheft), at(secondTheft)) << fmt::format("{}", fmt::join(out, " | "));
+    EXPECT_LT(at(secondTheft), long(out.size()));
+    EXPECT_EQ(out.back(), fmt::format("Thieves carry ${} of yours in all: stop them before the timer runs out to win "
+                                      "it back.",
+                                      thieves.CashOnTheRun()));
+    player.Picture(fmt::format("thieves_line_second_theft_{}", GetParam()));
+
+    // The player looks away at the computer, and a guard fells one of the two.
+    player.Tap(Key::Tab).Wait(1);
+    Ref<Theifcontroller> felled;
+    player.WaitUntil(
+        "a guard fells a thief that stole",
+        [&] {
+            for (const Ref<Theifcontroller>& thief : {gang.at(0), gang.at(1)}) {
+                felled = !felled && thief && thief->IsGone() ? thief : felled;
+            }
+            return bool(felled);
+        },
+        150);
+    ASSERT_FALSE(thieves.IsAnyCashEscaped()) << "a thief got away before a guard felled one";
+    const float stood = Time::Now() - stoleAt;
+    const std::string recovery =
+        fmt::format("Stolen Money ${} Recovered! Your guard stopped the thief who took it.", felled->AmountStolen());
+    player.Frames(2);
+    EXPECT_NE(std::ranges::find(readIn, recovery), readIn.end()) << "the recovery says who won it back";
+    // As long as the theft stood, up to half a minute, and the player looks back.
+    player.Wait(std::max(0.f, std::min(stood, 30.f) - 2));
+    player.Tap(Key::Escape).Wait(1);
+    EXPECT_TRUE(player.Reads(recovery)) << "the money came back " << stood
+                                        << " s after it went, and no word of it is read";
+    player.Picture(fmt::format("thieves_line_recovered_{}", GetParam()));
+
+    // The rest of the gang, to the end of the robbery.
+    player.WaitUntil(
+        "the robbery is over", [&] { return !thieves.startRobberyTimer; }, 240);
+    const std::string saved = GetParam() == std::string("Beach")
+                                  ? "Congratulations! You have saved your ship from theft."
+                                  : "Congratulations! You have saved your motel from theft.";
+    const bool isSaved = !thieves.IsAnyCashEscaped();
+    if (isSaved) {
+        player.WaitToRead(saved, 6).Picture(fmt::format("thieves_line_saved_{}", GetParam()));
+    }
+    player.Wait(5);
+    player.GetOptions().afterFrame = nullptr;
+    const auto read = [&](std::string_view news) { return std::ranges::find(readIn, news) - readIn.begin(); };
+    if (isSaved) {
+        const long who = std::min(read("Your guard stopped the thieves."), read("Your guards stopped the thieves."));
+        EXPECT_LT(who, long(readIn.size()))
+            << "who stopped the thieves is said: " << fmt::format("{}", fmt::join(readIn, " | "));
+        EXPECT_LT(who, read(saved)) << "before the map is saved";
+    } else {
+        EXPECT_EQ(read(saved), long(readIn.size())) << "saved, though money got away";
+    }
+    for (const std::string& fault : faults) {
+        ADD_FAILURE() << fault;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLaterHoursMoney, testing::Values("Desert", "Beach"),

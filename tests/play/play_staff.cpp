@@ -440,7 +440,7 @@ private:
         // the longest run of the lines shown before that this one begins with.
         static const std::regex kLost(R"(^\$(\d+) is Stolen! You have lost money to the thief\.$)");
         static const std::regex kBack(
-            R"(^(?:Stolen Money \$(\d+) Recovered!|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
+            R"(^(?:Stolen Money \$(\d+) Recovered! Your guard stopped the thief who took it\.|Successfully recovered your stolen money of \$(\d+)|\$(\d+) is Added! You picked up the thief's money\.)$)");
         // Only the news of a theft or a recovery comes and goes; what the thieves carry stands above it, and changes.
         const auto pieces = [](const std::string& text) {
             std::vector<std::string> kept = text.empty() ? std::vector<std::string>{} : Split(text, '\n');
@@ -677,7 +677,7 @@ TEST(PlayStaff, TheThievesNewsIsReadWhateverComesWithIt) {
 
 /// The cash that the line of money news reads as the thieves', as it is on the screen: none while it reads none.
 int CarriedAsRead(const Player& player) {
-    static const std::regex kCarried(R"((?:taken|making off with) \$(\d+) of yours)");
+    static const std::regex kCarried(R"((?:carries|carry|making off with) \$(\d+) of yours)");
     for (const std::string& text : player.ScreenTexts()) {
         std::smatch match;
         if (std::regex_search(text, match, kCarried)) {
@@ -839,10 +839,9 @@ TEST(PlayStaff, BesideATheftTheLineSaysWhatTheThievesTimerMeans) {
                            return thief->AmountStolen() > 0;
                        }) == 1;
     EXPECT_TRUE(player.Reads(
-        isOne
-            ? fmt::format("A thief has taken ${} of yours: stop it before the timer runs out to win it back.", carried)
-            : fmt::format("Thieves have taken ${} of yours: stop them before the timer runs out to win it back.",
-                          carried)))
+        isOne ? fmt::format("A thief carries ${} of yours: stop it before the timer runs out to win it back.", carried)
+              : fmt::format("Thieves carry ${} of yours in all: stop them before the timer runs out to win it back.",
+                            carried)))
         << player.TextOf("MoneyLoss");
     player.Picture("staff_the_timer_beside_a_theft");
     // The same words in Spanish, and in Arabic, which reads from the right.

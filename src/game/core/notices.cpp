@@ -21,9 +21,9 @@ void TellMoneyNews(std::string_view news) {
     }
 }
 
-void TellMoneyBack(std::string_view news) {
+void TellMoneyBack(std::string_view news, float stood) {
     if (UIController::instance) {
-        UIController::instance->DisplayMoneyNews(news, MoneyWay::In, true);
+        UIController::instance->DisplayMoneyNews(news, MoneyWay::In, true, stood);
     }
 }
 

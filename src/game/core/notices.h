@@ -11,8 +11,9 @@ void Toast(std::string_view text, int untilLevel = 0);
 /// its own, which no toast takes.
 void TellMoneyNews(std::string_view news);
 /// News of money that comes back after it went, such as stolen money recovered, on the line of money that came in but
-/// for as long as its loss was told: a player who read the theft while busy reads that it came back.
-void TellMoneyBack(std::string_view news);
+/// for as long as its loss was told, and at least `stood` seconds, as long as what a thief carried stood on the line of
+/// money that went: a player who read the theft while busy reads that it came back.
+void TellMoneyBack(std::string_view news, float stood = 0);
 /// News of money that went without a sale, such as a theft or wages, the same way, in the colour of loss, and for six
 /// seconds, which a player busy at a pump or a till does not miss.
 void TellMoneyLoss(std::string_view news);

@@ -32,6 +32,8 @@ public:
     void AssignNearestThiefWithDelay();
 
     bool CanShowThiefBusterBtn() const;
+    /// How many guards work now.
+    size_t GuardsOnDuty() const { return securityStaffHired.size(); }
     /// Hires a guard for one game day, if a workplace is free.
     void ThiefBusterRewardSuccess();
 

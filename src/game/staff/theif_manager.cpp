@@ -124,8 +124,11 @@ Routine TheifManager::StartRobbery() {
     robberyDuration = initialRobberyTime;
     totalRobberyAmount = 0;
     escapedLosses.clear();
+    isFelledByGuard = false;
+    isFelledByPlayer = false;
     theftLevel = TheftLevelFor(PlayerCash());
     const int theifCount = PickThiefCount();
+    gangSize = theifCount;
     theftPercentagePerTheif = float(GameManager::instance->theftPercent * (int(theftLevel) + 1)) / float(theifCount);
 
     UIController& hud = *UIController::instance;
@@ -224,7 +227,7 @@ void TheifManager::TellCashOnTheRun() {
         const bool isOffered = totalRobberyAmount > 0 && UIController::instance->recoverTheftMoneyBtn->IsActive();
         const std::string_view words = escapedLosses.size() == 1
                                            ? "A thief got away with ${} of yours: press Recover to win it back."
-                                           : "Thieves got away with ${} of yours: press Recover to win it back.";
+                                           : "Thieves got away with ${} of yours in all: press Recover to win it back.";
         StandMoneyLoss(isOffered ? fmt::format(fmt::runtime(words), totalRobberyAmount) : "");
         return;
     }
@@ -237,15 +240,34 @@ void TheifManager::TellCashOnTheRun() {
         StandMoneyLoss("");
         return;
     }
+    // It comes under the thefts that led to it, and says what the thieves carry now: a gang's, all of theirs together.
     // Once the time is up they head for the exits, and may still be stopped on the way.
     const bool one = carriers == 1;
     const std::string_view words =
         !IsRobberyTimeUp()
-            ? (one ? "A thief has taken ${} of yours: stop it before the timer runs out to win it back."
-                   : "Thieves have taken ${} of yours: stop them before the timer runs out to win it back.")
+            ? (one ? "A thief carries ${} of yours: stop it before the timer runs out to win it back."
+                   : "Thieves carry ${} of yours in all: stop them before the timer runs out to win it back.")
             : (one ? "A thief is making off with ${} of yours: stop it to win it back."
-                   : "Thieves are making off with ${} of yours: stop them to win it back.");
+                   : "Thieves are making off with ${} of yours in all: stop them to win it back.");
     StandMoneyLoss(fmt::format(fmt::runtime(words), carried));
+}
+
+void TheifManager::OnThiefFelled(bool byGuard) {
+    (byGuard ? isFelledByGuard : isFelledByPlayer) = true;
+}
+
+std::string_view TheifManager::WhoStoppedThem() const {
+    if (!isFelledByGuard) {
+        return "";
+    }
+    const bool oneGuard = SecurityGuardManager::instance->GuardsOnDuty() <= 1;
+    if (isFelledByPlayer) {
+        return oneGuard ? "You and your guard stopped the thieves." : "You and your guards stopped the thieves.";
+    }
+    if (gangSize == 1) {
+        return oneGuard ? "Your guard stopped the thief." : "Your guards stopped the thief.";
+    }
+    return oneGuard ? "Your guard stopped the thieves." : "Your guards stopped the thieves.";
 }
 
 void TheifManager::TheftMoneyRecoverSuccess() {

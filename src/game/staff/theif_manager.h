@@ -109,6 +109,12 @@ public:
     /// what got away stands there for as long as the video that brings it back is offered.
     void TellCashOnTheRun();
 
+    /// Counts who felled a thief of this robbery, the player or a guard, for the words that the map is saved.
+    void OnThiefFelled(bool byGuard);
+    /// Who stopped the thieves of this robbery, said before the map is saved from theft, since the player who did
+    /// nothing reads that a guard did it; none where the player alone felled them.
+    std::string_view WhoStoppedThem() const;
+
     /// Gives back what escaped in the last robbery.
     void TheftMoneyRecoverSuccess();
     void HideThiefInstructionPanel();
@@ -136,4 +142,8 @@ private:
     /// What each thief of this robbery who got away with cash took: the theft's entry in the list of money out, and
     /// the amount.
     std::vector<std::pair<int, int>> escapedLosses;
+    /// Who felled thieves of this robbery.
+    bool isFelledByGuard = false;
+    bool isFelledByPlayer = false;
+    int gangSize = 0;
 };

@@ -96,6 +96,7 @@ void Theifcontroller::MoneyStolen() {
     amountStolen = std::min(TheifManager::instance->GetTheftAmount(), GameController::instance->gameData.playerCash);
     if (amountStolen > 0) {
         lossNumber = ChangeCash(-amountStolen, "A thief");
+        stolenAt = Time::Now();
         loot->SetActive(true);
         TellMoneyLoss(fmt::format("${} is Stolen! You have lost money to the thief.", amountStolen));
         TheifManager::instance->TellCashOnTheRun();
@@ -183,15 +184,20 @@ void Theifcontroller::OnDeath() {
     animator->CrossFade("Fall", 0.1f);
     Log::Info("Thief died!");
 
+    TheifManager::instance->OnThiefFelled(hitByGuard);
+    // Who stopped it, since a player busy elsewhere reads that a guard did; and what comes back stays as long as its
+    // theft stood, so that the player who read what the thief carried reads that it came back.
     if (amountStolen == 0) {
-        Tell("Thief Killed.");
+        Tell(hitByGuard ? "Thief Killed. Your guard stopped it before it stole." : "Thief Killed.");
         if (!hitByGuard) {
             CreateStolenMoney(kPocketMoney, 0);
         }
     } else if (hitByGuard) {
         ChangeCash(amountStolen);
         NoteCashBack(lossNumber, amountStolen);
-        TellMoneyBack(fmt::format("Stolen Money ${} Recovered!", amountStolen));
+        TellMoneyBack(
+            fmt::format("Stolen Money ${} Recovered! Your guard stopped the thief who took it.", amountStolen),
+            Time::Now() - stolenAt);
     } else {
         CreateStolenMoney(amountStolen, kSecondsToDropMoney);
     }
@@ -200,6 +206,9 @@ void Theifcontroller::OnDeath() {
     const bool isSaved = !AreThievesLeft() && !TheifManager::instance->IsAnyCashEscaped();
     After(kSecondsToVanish, [this, isSaved] {
         if (isSaved) {
+            if (const std::string_view who = TheifManager::instance->WhoStoppedThem(); !who.empty()) {
+                Tell(who);
+            }
             Tell(IsOnBeach() ? "Congratulations! You have saved your ship from theft."
                              : "Congratulations! You have saved your motel from theft.");
         }

@@ -76,6 +76,8 @@ private:
     int remainingRoamPoints = 0;
     int amountStolen = 0;
     int lossNumber = 0;
+    /// When it stole, on the game's clock: what it carries stands on the line of money that went from then.
+    float stolenAt = 0;
     bool robberyPointReached = false;
     bool isExiting = false;
     bool makeExitNow = false;

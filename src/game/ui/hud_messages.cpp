@@ -27,6 +27,8 @@ constexpr size_t kMoneyNewsLines = 3;
 /// often busy at a pump or a till when it goes, and a toast's three seconds pass unread.
 constexpr float kLossSeconds = 6;
 constexpr std::string_view kHideMoneyNews = "HideMoneyNews";
+/// The longest that a piece of money news stays, however long what it answers stood.
+constexpr float kLongestNewsSeconds = 30;
 
 Object& BoxOf(const Ref<Text>& text) {
     return *text->GetObject().Parent();
@@ -66,19 +68,20 @@ void HudMessages::TurnOffInstruction() {
     BoxOf(instructionsText).SetActive(false);
 }
 
-void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss) {
-    messages->TellMoneyNews(news, way, asLongAsLoss);
+void UIController::DisplayMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss, float atLeast) {
+    messages->TellMoneyNews(news, way, asLongAsLoss, atLeast);
 }
 
-void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss) {
+void HudMessages::TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss, float atLeast) {
     std::deque<News>& told = moneyNews.at(size_t(way));
-    const float seconds = way == MoneyWay::Out || asLongAsLoss ? kLossSeconds : kInstructionSeconds;
+    const float base = way == MoneyWay::Out || asLongAsLoss ? kLossSeconds : kInstructionSeconds;
+    const float seconds = std::max(base, std::min(atLeast, kLongestNewsSeconds));
     // The same words again, as a second thief's escape, are read once: shown, they stay their full time from now. Each
     // amount is read, even the same twice, since each went from the cash.
     const bool namesAmount = news.find('$') != std::string_view::npos;
     const auto same = namesAmount ? told.end() : std::ranges::find(told, news, &News::english);
     if (same == told.end()) {
-        told.push_back({std::string(news), seconds});
+        told.push_back({std::string(news), seconds, base});
     } else if (same->until > 0) {
         same->until = Time::Now() + seconds;
     }
@@ -107,6 +110,15 @@ void HudMessages::ShowMoneyNews(MoneyWay way) {
     const float now = Time::Now();
     const std::string hide = fmt::format("{}{}", kHideMoneyNews, int(way));
     CancelCalls(hide);
+    // News kept longer than its own time gives way to news that waits for room, which is told at once.
+    if (told.size() > kMoneyNewsLines) {
+        for (size_t i = 0; i < kMoneyNewsLines; ++i) {
+            if (told[i].until > 0 && told[i].seconds > told[i].base) {
+                told[i].until -= told[i].seconds - told[i].base;
+                told[i].seconds = told[i].base;
+            }
+        }
+    }
     std::erase_if(told, [now](const News& news) { return news.until > 0 && news.until <= now; });
     // Under the pause panel the game's clock stands still, and the news with it.
     if (isHidden) {
@@ -120,14 +132,15 @@ void HudMessages::ShowMoneyNews(MoneyWay way) {
             told[i].until = now + told[i].seconds;
         }
     }
+    // In the order things happened: each theft as it came, then what the thieves carry now, which follows from them.
     std::vector<std::string> lines;
-    if (way == MoneyWay::Out && !standing.empty()) {
-        lines.push_back(standing);
-    }
     float firstToGo = std::numeric_limits<float>::max();
     for (size_t i = 0; i < shown; ++i) {
         lines.push_back(told[i].english);
         firstToGo = std::min(firstToGo, told[i].until);
+    }
+    if (way == MoneyWay::Out && !standing.empty()) {
+        lines.push_back(standing);
     }
     BoxOf(line).SetActive(!lines.empty());
     Localize(line, fmt::format("{}", fmt::join(lines, "\n")));

@@ -48,12 +48,13 @@ public:
     void TurnOffInstruction();
     /// Adds a piece of news to the line of money news that came in, or that went out, which no other toast writes
     /// over: each stays its full time, and one that finds the line full waits its turn.
-    /// `asLongAsLoss` keeps it as long as news of money lost, whichever way it goes.
+    /// `asLongAsLoss` keeps it as long as news of money lost, whichever way it goes, and `atLeast` longer still, up to
+    /// half a minute, as money that comes back after its loss stood that long.
     /// It is told at once, over whatever dialog or screen stands then, so that no change of the cash goes untold.
-    void TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false);
-    /// Keeps news on the line of money that went for as long as it holds, first on the line and with no time of its
-    /// own, as what thieves still carry of the cash: the player who looked away as a theft was told reads it there
-    /// later. New words replace those before; empty words take it down.
+    void TellMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false, float atLeast = 0);
+    /// Keeps news on the line of money that went for as long as it holds, last on the line, under the news that led to
+    /// it, and with no time of its own, as what thieves still carry of the cash: the player who looked away as a theft
+    /// was told reads it there later. New words replace those before; empty words take it down.
     void StandMoneyNews(std::string_view news);
     /// Hides the lines of money news while the game stands still under the pause panel, over which they would stand
     /// for good, and shows them again with the rest of their time once it goes on.
@@ -89,6 +90,8 @@ private:
         std::string english;
         /// How long it stays once it shows.
         float seconds = 0;
+        /// Its own time, to which it falls back when other news waits for room.
+        float base = 0;
         /// When it goes, on the game's clock; none while it waits for room on its line.
         float until = 0;
     };

@@ -52,7 +52,7 @@ public:
     /// News of money that came or went without a sale, such as a theft, its recovery or wages, on a line of its own
     /// under the toast: no other toast takes its place, and each stays three seconds, or as long as a loss when
     /// `asLongAsLoss`, as money that comes back after it went.
-    void DisplayMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false);
+    void DisplayMoneyNews(std::string_view news, MoneyWay way, bool asLongAsLoss = false, float atLeast = 0);
     void DisplayHoverObjectName(std::string_view name, bool enableParent, HoverInstructionType type);
     /// Dropped while another is showing.
     void EnablePopupNotification(std::string_view msg, float waitTime);
