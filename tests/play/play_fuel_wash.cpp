@@ -2614,9 +2614,14 @@ TEST(PlayFuelWash, TheCapsWordsStandByItsCapFromEverySideEachTimeTheNozzleIsTake
             const Vec3 by = cap.ToWorld(home);
             EXPECT_LT(Distance(steps.HomePosition(), by), 0.01f)
                 << "the words belong " << Distance(steps.HomePosition(), cap.Position()) << " m off the cap";
-            // Stepping out from under the HUD takes them no further than their own size.
-            EXPECT_LT(Distance(words.Position(), by), 0.3f)
-                << "the words stand " << Distance(words.Position(), cap.Position()) << " m off the cap";
+            // Stepping out from under the HUD takes them no further than their own size, where they show at the
+            // cap's depth: stepped aside, they also come nearer the eye.
+            const Camera& camera = *Camera::Main();
+            const Vec3 eye = camera.Position();
+            const Vec3 shown = eye + (words.Position() - eye) *
+                                         (camera.WorldToScreen(by).z / camera.WorldToScreen(words.Position()).z);
+            EXPECT_LT(Distance(shown, by), 0.3f)
+                << "the words show " << Distance(shown, cap.Position()) << " m off the cap";
         });
         // Beside the car, the cap under the button that puts the nozzle back: the words step out from under it, and
         // the button is pressed as they stand there.

@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "content/kit/widgets.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
@@ -23,6 +24,7 @@
 #include "game/core/wallet.h"
 #include "game/cruise/caption_panels.h"
 #include "game/cruise/ship_panels.h"
+#include "game/fuel_wash/car_washer_manager.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/goods/delivery_truck_manager.h"
 #include "game/motel/reception.h"
@@ -32,6 +34,7 @@
 #include "game/motel/room_manager.h"
 #include "game/motel/room_panels.h"
 #include "game/player/items_saving_manager.h"
+#include "game/player/layers.h"
 #include "game/player/vehicle_types.h"
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
@@ -848,7 +851,7 @@ TEST(PlayScreens, ALabelStepsClearOfEveryPartOfTheHudAndWhatStandsOutOfIt) {
         const Vec2 perMetre(Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Right())) - at),
                             Length(Vec2(camera.WorldToScreen(label.Position() + camera.GetObject().Up())) - at));
         EXPECT_TRUE(label.Get<Canvas>()->IsEnabled()) << name;
-        const Vec2 half = kSize / 2.0f * perMetre;
+        const Vec2 half = kSize / 2.0f * Vec2(label.WorldScale()) * perMetre;
         return Rect{at - half, at + half};
     };
 
@@ -870,6 +873,65 @@ TEST(PlayScreens, ALabelStepsClearOfEveryPartOfTheHudAndWhatStandsOutOfIt) {
     player.Picture("labels_clear_of_the_hud");
     EXPECT_FALSE(overCap.Overlaps(cap)) << "over the key cap";
     EXPECT_FALSE(overCap.Overlaps(rectOf(offers))) << "over the dock";
+}
+
+// The plate over a washer offered for hire, stepped down from under the objectives, stands in front of the washer and
+// of the bay's walls, as large on the screen as it would be over the washer's head: stepped aside at its own depth, the
+// washer's head, or the end of a bay's wall, was drawn over it.
+TEST(PlayScreens, AHirePlateSteppedFromUnderTheHudStandsInFrontOfWhatIsByIt) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    player.Wait(2).Tap(Key::M).Wait(0.4f).Press("FastTravelPanel/Car Wash").Wait(1);
+    const std::vector<CarWashShed>& bays = CarWasherManager::instance->carWashShed;
+    const auto bay = std::ranges::find_if(
+        bays, [](const CarWashShed& shed) { return shed.WasherEmployeeRV && shed.WasherEmployeeRV->IsActive(); });
+    ASSERT_NE(bay, bays.end()) << "a washer is offered for hire";
+    const Object& forHire = *bay->WasherEmployeeRV;
+    const Object& candidate = *forHire.Find("Candidate");
+    Object& plate = *forHire.Find("Offer");
+    const ClearOfHud& steps = *plate.Get<ClearOfHud>();
+    // In the bay, a few steps before the washer, as by a car waiting there.
+    const Vec3 toMouth = Normalized(Flat(bay->washPoints->Position() - candidate.Position()));
+    player.WalkTo(candidate.Position() + toMouth * 4.5f + Normalized(Cross(kUp, toMouth)) * 0.8f, 0.4f);
+    // Turned so that the plate, in its place, lies half under the foot of the objectives.
+    const Camera& camera = *Camera::Main();
+    const Rect objectives = player.Find("Objectives/Panel").Get<UiRect>()->ScreenRect();
+    const Vec2 under(objectives.Center().x, objectives.min.y);
+    const float degreesPerPixel = camera.fieldOfView / Screen::Size().y;
+    for (int turns = 0; turns < 8; ++turns) {
+        const Vec2 off = Vec2(camera.WorldToScreen(steps.HomePosition())) - under;
+        if (Length(off) < 4) {
+            break;
+        }
+        player.Turn(off.x * degreesPerPixel, off.y * degreesPerPixel);
+    }
+    player.Frames(3);
+    const Vec3 eye = camera.Position();
+    const Vec3 home = steps.HomePosition();
+    ASSERT_LT(Length(Vec2(camera.WorldToScreen(home)) - under), 8) << "the plate's place lies under the objectives";
+    ASSERT_GT(Distance(plate.Position(), home), 0.05f) << "it stepped aside";
+    player.Picture("hire_plate_stepped_from_under_the_objectives");
+    // Where the window shows it, clear of the objectives, and as large as at its place.
+    const Canvas& canvas = *plate.Get<Canvas>();
+    const auto shownAt = [&](Vec3 at, float scale) {
+        const Vec2 middle(camera.WorldToScreen(at));
+        const float perMetre = Length(Vec2(camera.WorldToScreen(at + camera.GetObject().Right())) - middle);
+        return std::pair{middle, canvas.worldSize.x / canvas.unitsPerMetre * scale * perMetre};
+    };
+    const auto [middle, width] = shownAt(plate.Position(), plate.WorldScale().x);
+    const float widthAtHome = shownAt(home, 1).second;
+    EXPECT_LT(std::abs(width - widthAtHome), 1) << "as large as at its place";
+    EXPECT_LT(middle.y, objectives.min.y) << "below the objectives";
+    // Nothing stands before it, neither the washer whose head it lies over nor a wall: its middle and its corners.
+    const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f * Vec2(plate.WorldScale());
+    const Vec3 right = camera.GetObject().Right() * half.x;
+    const Vec3 up = camera.GetObject().Up() * half.y;
+    for (const Vec3& point : {plate.Position(), plate.Position() - right - up, plate.Position() + right - up,
+                              plate.Position() - right + up, plate.Position() + right + up}) {
+        const std::optional<RayHit> hit =
+            Physics::Raycast({eye, Normalized(point - eye)}, Distance(eye, point),
+                             layers::Bit(layers::kDefault) | layers::Bit(layers::kFigure), Physics::Triggers::Hit);
+        EXPECT_FALSE(hit) << hit->object->Path() << " stands before it";
+    }
 }
 
 // Each kind of thing that covers another, as it was seen: the watch finds it put there by hand, and the screen keeps

@@ -246,8 +246,10 @@ std::optional<Rect> PlateOnScreen(const Canvas& canvas) {
     const Vec2 half = canvas.worldSize / canvas.unitsPerMetre / 2.0f;
     std::vector<Vec3> corners;
     if (canvas.faceCamera) {
-        const Vec3 right = camera.GetObject().Right() * half.x;
-        const Vec3 up = camera.GetObject().Up() * half.y;
+        // Drawn at its scale, as a bubble that came nearer the eye as it stepped out from under the HUD.
+        const Vec3 scale = plate.WorldScale();
+        const Vec3 right = camera.GetObject().Right() * half.x * scale.x;
+        const Vec3 up = camera.GetObject().Up() * half.y * scale.y;
         corners = {plate.Position() - right - up, plate.Position() + right + up, plate.Position() - right + up,
                    plate.Position() + right - up};
     } else {

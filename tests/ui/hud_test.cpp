@@ -258,7 +258,8 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     part.Add<KeptInSight>();
     const auto seen = [&] {
         const Vec2 at(camera.WorldToScreen(player.Frames(2).Find("Far/Bubble").Position()));
-        const float half = 0.4f * (camera.WorldToScreen(bubble.Position() + eye.Right()).x - at.x);
+        const float half =
+            0.4f * bubble.WorldScale().x * (camera.WorldToScreen(bubble.Position() + eye.Right()).x - at.x);
         return Rect{at - half, at + half};
     };
     const Rect moved = seen();
@@ -284,6 +285,58 @@ TEST(Bubble, StepsOutFromUnderThePartsOfTheHudKeptInSight) {
     far.SetPosition(far.Position() - eye.Right() * 4.0f);
     const Rect shown = seen();
     EXPECT_LT(Length(shown.Center() - Vec2(camera.WorldToScreen(bubble.Get<ClearOfHud>()->HomePosition()))), 1);
+}
+
+// Stepped from under a part of the HUD, a bubble comes nearer the eye along the line to where it shows, drawn as much
+// smaller, so that it shows just as it would at its own depth, beside the part, but in front of what stands by its own
+// place, as the head of the one it hangs over or the end of a wall: at its own depth, they were drawn over it.
+TEST(Bubble, SteppedAsideComesNearerTheEyeAndShowsTheSame) {
+    Player player = Player::FromSave("desert_after_tutorial");
+    const Camera& camera = *Camera::Main();
+    const Object& eye = camera.GetObject();
+    constexpr Vec2 kSize{0.6f, 0.25f};
+    Object& part = kit::Card(*UIController::instance->fpsModePanel, "Part", at::Center(0, 0, 120, 120));
+    part.Add<KeptInSight>();
+    // Where the window shows a plate of this size standing there, drawn at this scale.
+    const auto shownAt = [&](Vec3 at, float scale) {
+        const Vec2 middle(camera.WorldToScreen(at));
+        const Vec2 perMetre(Length(Vec2(camera.WorldToScreen(at + eye.Right())) - middle),
+                            Length(Vec2(camera.WorldToScreen(at + eye.Up())) - middle));
+        const Vec2 half = kSize / 2.0f * scale * perMetre;
+        return Rect{middle - half, middle + half};
+    };
+    const struct {
+        float ahead;
+        float nearer; // How much nearer the eye it stands, stepped aside: at most half the way.
+    } cases[] = {{20, 1.5f}, {2.5f, 1.25f}};
+    for (const auto& [ahead, nearer] : cases) {
+        SCOPED_TRACE(testing::Message() << ahead << " m ahead");
+        Object& holder = Scene::Create("Far");
+        Object& bubble =
+            AddWorldCanvas(holder, "Bubble", eye.Position() + eye.Forward() * ahead + eye.Right() * (ahead / 5), kSize);
+        bubble.Get<Canvas>()->faceCamera = true;
+        bubble.Add<ClearOfHud>();
+        const Vec3 home = bubble.Position();
+        const Rect atHome = shownAt(home, 1);
+        part.Get<UiRect>()->MoveToScreenPoint(atHome.Center());
+        player.Frames(3);
+        const Rect window{{}, Screen::Size()};
+        const std::optional<Vec2> step =
+            LeastStepClear(atHome, KeptInSight::DrawnRects(), window, 6 * Canvas::ScreenScale());
+        ASSERT_TRUE(step && *step != Vec2(0)) << "it has room to step aside";
+        ASSERT_TRUE(bubble.Get<Canvas>()->IsEnabled());
+        const Rect shown = shownAt(bubble.Position(), bubble.WorldScale().x);
+        EXPECT_LT(Length(shown.min - (atHome.min + *step)), 0.5f) << "where it shows";
+        EXPECT_LT(Length(shown.max - (atHome.max + *step)), 0.5f) << "where it shows";
+        EXPECT_NEAR(camera.WorldToScreen(bubble.Position()).z, camera.WorldToScreen(home).z - nearer, 0.01f);
+        // Back from under the part, it stands in its place again, as large as it was.
+        part.SetActive(false);
+        player.Frames(2);
+        EXPECT_LT(Distance(bubble.Position(), home), 1e-3f);
+        EXPECT_EQ(bubble.LocalScale(), Vec3(1));
+        part.SetActive(true);
+        holder.Destroy();
+    }
 }
 
 // A label takes the least step that leaves it clear of every part of the HUD and inside the window: between two

@@ -18,6 +18,13 @@ constexpr float kMostHidden = 0.25f;
 /// The most of the window's width and height that a bubble over a person or a thing may take, seen close up: as large
 /// as it reads well, and never filling the view.
 constexpr Vec2 kMostOfTheWindow{0.3f, 0.12f};
+/// How far towards the eye a bubble that steps aside comes, in metres, so that what stands near its place, as the head
+/// of the one it hangs over or the end of a wall beside it, is behind it; and the most of its way to the eye that it
+/// comes, so that what stands well before its place still stands before it.
+constexpr float kComesNearer = 1.5f;
+constexpr float kMostOfTheWayNearer = 0.5f;
+/// It stands no nearer than this many times the camera's near plane, which would cut it.
+constexpr float kBeyondTheNearPlane = 2;
 
 } // namespace
 
@@ -81,7 +88,7 @@ void ClearOfHud::KeepSize() {
     if (scaledTo && bubble.LocalScale() != *scaledTo) {
         homeScale = bubble.LocalScale(); // Whoever sized it last chose its size.
     }
-    const Vec3 scale = homeScale * shrink;
+    const Vec3 scale = homeScale * shrink * nearer;
     if (bubble.LocalScale() != scale) {
         bubble.SetLocalScale(scale);
     }
@@ -217,6 +224,7 @@ std::optional<Vec3> ClearOfHud::ClearPlace(const Vec3& at) {
 
 std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas& canvas, const Vec3& at) {
     shrink = 1;
+    nearer = 1;
     const Vec3 seen = camera.WorldToScreen(at);
     if (seen.z <= 0 || seen.z > canvas.cullDistance) {
         return at;
@@ -264,5 +272,17 @@ std::optional<Vec3> ClearOfHud::WorkOutPlace(const Camera& camera, const Canvas&
     if (step == Vec2(0)) {
         return at;
     }
-    return at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up);
+    // Stepped aside at its depth, it would lie in the world where it does not stand, behind whatever stands in front of
+    // that place. It comes towards the eye along the line to where it is seen, and is drawn smaller by as much, so that
+    // it shows the same and in the same place, in front of what stands near its own place.
+    const Vec3 stepped = at + eye.Right() * (step.x / across) + eye.Up() * (step.y / up);
+    const float depth = camera.WorldToScreen(stepped).z;
+    const float nearest = std::max(depth * (1 - kMostOfTheWayNearer), kBeyondTheNearPlane * camera.nearPlane);
+    const float pulledTo = std::max(depth - kComesNearer, nearest);
+    if (pulledTo >= depth) {
+        return stepped;
+    }
+    nearer = pulledTo / depth;
+    const Vec3 from = camera.Position();
+    return from + (stepped - from) * nearer;
 }

@@ -63,7 +63,8 @@ public:
 std::optional<Vec2> LeastStepClear(const Rect& shown, std::span<const Rect> taken, const Rect& window, float gap);
 
 /// A bubble in the world over a person or a thing, seen from afar, that steps aside from under the parts of the HUD
-/// kept in sight, by as little as it can, so that the player sees where it is. One that finds no room, as a label
+/// kept in sight, by as little as it can, so that the player sees where it is. Stepped aside, it comes nearer the eye,
+/// drawn as much smaller, so that what stands by its place does not cover it. One that finds no room, as a label
 /// seen close up, is not drawn while the HUD would hide it. Close up, as a worker's tag beside the player, it is drawn
 /// smaller, so that it never fills the view.
 class ClearOfHud : public Component {
@@ -132,6 +133,8 @@ private:
     /// What its size as it was put is multiplied by, seen where it was last placed from; its local scale as it was
     /// put, and the scale it was given.
     float shrink = 1;
+    /// What its size is multiplied by besides, stepped aside and brought as much nearer the eye.
+    float nearer = 1;
     Vec3 homeScale{1};
     std::optional<Vec3> scaledTo;
 };
