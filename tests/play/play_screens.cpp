@@ -892,22 +892,28 @@ TEST(PlayScreens, AHirePlateSteppedFromUnderTheHudStandsInFrontOfWhatIsByIt) {
     // In the bay, a few steps before the washer, as by a car waiting there.
     const Vec3 toMouth = Normalized(Flat(bay->washPoints->Position() - candidate.Position()));
     player.WalkTo(candidate.Position() + toMouth * 4.5f + Normalized(Cross(kUp, toMouth)) * 0.8f, 0.4f);
-    // Turned so that the plate, in its place, lies half under the foot of the objectives.
+    // Turned so that the plate, in its place, lies at this point of the window.
     const Camera& camera = *Camera::Main();
-    const Rect objectives = player.Find("Objectives/Panel").Get<UiRect>()->ScreenRect();
-    const Vec2 under(objectives.Center().x, objectives.min.y);
     const float degreesPerPixel = camera.fieldOfView / Screen::Size().y;
-    for (int turns = 0; turns < 8; ++turns) {
-        const Vec2 off = Vec2(camera.WorldToScreen(steps.HomePosition())) - under;
-        if (Length(off) < 4) {
-            break;
+    const auto turnSoItLiesAt = [&](Vec2 point) {
+        for (int turns = 0; turns < 8; ++turns) {
+            const Vec2 off = Vec2(camera.WorldToScreen(steps.HomePosition())) - point;
+            if (Length(off) < 4) {
+                break;
+            }
+            player.Turn(off.x * degreesPerPixel, off.y * degreesPerPixel);
         }
-        player.Turn(off.x * degreesPerPixel, off.y * degreesPerPixel);
-    }
-    player.Frames(3);
+        player.Frames(3);
+        ASSERT_LT(Length(Vec2(camera.WorldToScreen(steps.HomePosition())) - point), 8)
+            << "the plate's place lies there";
+    };
+    const auto rectOf = [&](const char* name) { return player.Find(name).Get<UiRect>()->ScreenRect(); };
+    // Half under the foot of the objectives.
+    const Rect objectives = rectOf("Objectives/Panel");
+    const Vec2 under(objectives.Center().x, objectives.min.y);
+    turnSoItLiesAt(under);
     const Vec3 eye = camera.Position();
     const Vec3 home = steps.HomePosition();
-    ASSERT_LT(Length(Vec2(camera.WorldToScreen(home)) - under), 8) << "the plate's place lies under the objectives";
     ASSERT_GT(Distance(plate.Position(), home), 0.05f) << "it stepped aside";
     player.Picture("hire_plate_stepped_from_under_the_objectives");
     // Where the window shows it, clear of the objectives, and as large as at its place.
@@ -931,6 +937,20 @@ TEST(PlayScreens, AHirePlateSteppedFromUnderTheHudStandsInFrontOfWhatIsByIt) {
             Physics::Raycast({eye, Normalized(point - eye)}, Distance(eye, point),
                              layers::Bit(layers::kDefault) | layers::Bit(layers::kFigure), Physics::Triggers::Hit);
         EXPECT_FALSE(hit) << hit->object->Path() << " stands before it";
+    }
+
+    // Half under the foot of the line, which says what to do next, it steps clear of it too, and of the drawers below.
+    const Rect line = rectOf("AreaProgress");
+    turnSoItLiesAt({line.Center().x, line.min.y});
+    const Vec2 middleNow(camera.WorldToScreen(plate.Position()));
+    const Vec2 halfNow = shownAt(plate.Position(), plate.WorldScale().x).second / 2.0f *
+                         Vec2(1, canvas.worldSize.y / canvas.worldSize.x);
+    player.Picture("hire_plate_stepped_from_under_the_line");
+    for (const Object* shown : player.Find("FirstPerson/Notices").Children()) {
+        if (shown->IsActive()) {
+            EXPECT_FALSE(shown->Get<UiRect>()->ScreenRect().Overlaps({middleNow - halfNow, middleNow + halfNow}))
+                << "under " << shown->Path();
+        }
     }
 }
 

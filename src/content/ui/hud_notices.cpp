@@ -9,6 +9,7 @@
 #include "game/ui/hud_drawers.h"
 #include "game/ui/notification_manager.h"
 #include "game/ui/notification_ui_manager.h"
+#include "game/ui/toast_placement.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ Object& MakeLine(Object& line) {
 Object& AddPlate(Object& column, std::string_view name) {
     Object& plate = Hidden(GlassStack(column, name, Place::Sized(0, 0), {12, 9, 12, 9}, 6));
     kit::Pressable(plate);
+    // What the column says, as the line of what to do next and the drawers' counts, is read as the other readouts are:
+    // a label in the world steps out from under it.
+    plate.Add<KeptInSight>();
     return plate;
 }
 
