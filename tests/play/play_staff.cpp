@@ -22,6 +22,7 @@
 #include "game/core/localization_manager.h"
 #include "game/core/notices.h"
 #include "game/goods/hands.h"
+#include "game/leagues/league_ui_manager.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/gym_reception.h"
 #include "game/leisure/laundary_bucket.h"
@@ -41,6 +42,7 @@
 #include "game/staff/theifcontroller.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/status_bar.h"
+#include "game/ui/toast_placement.h"
 #include "game/ui/ui_controller.h"
 #include "platform/files.h"
 #include "support/belongings.h"
@@ -1050,3 +1052,24 @@ TEST(PlayStaff, AtEachCounterOfTheShipTheRobberysTimerAndGuardStayAtHand) {
 }
 
 } // namespace
+
+// The league's invitation comes unasked, drawn over the toasts, while a guard wins back a theft and another thief
+// carries his: neither line of money news lies under the card, where the recovery or the loss would be unread.
+TEST(PlayStaff, OverTheLeaguesInvitationBothMoneyLinesAreInSight) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    LeagueUIManager::instance->leagueJoinPanel->SetActive(true);
+    player.Frames(3);
+    TellMoneyBack("Stolen Money $1578 Recovered! Your guard stopped the thief who took it.", 20);
+    StandMoneyLoss("A thief carries $1625 of yours: stop it before the timer runs out to win it back.");
+    player.Wait(1);
+    const Ref<DialogCard> card = LeagueUIManager::instance->leagueJoinPanel->GetInChildren<DialogCard>();
+    ASSERT_TRUE(card);
+    const Rect cardRect = card->Get<UiRect>()->ScreenRect();
+    for (const Ref<Text>& line : UIController::instance->messages->moneyNewsTexts) {
+        const Object& box = *line->GetObject().Parent();
+        ASSERT_TRUE(box.IsActiveInScene()) << line->text;
+        EXPECT_FALSE(box.Get<UiRect>()->ScreenRect().Overlaps(cardRect)) << "under the invitation: " << line->text;
+    }
+    player.Picture("staff_money_lines_over_the_league_invitation");
+}

@@ -20,6 +20,8 @@ namespace {
 /// Between a toast and a card and between two toasts, and from the edges of the window, in canvas units.
 constexpr float kGap = 6;
 constexpr float kEdge = 4;
+/// The share of a toast that a card lies over where its words, in its middle, are under the card.
+constexpr float kMostlyCovered = 0.75f;
 
 /// What a toast shows, in window pixels: its own card, or for a place that lays out others, what it holds that is
 /// shown.
@@ -567,7 +569,10 @@ void ClearOfDialogs::OnLateUpdate() {
         // With no room beside the cards, as over a dialog that is nearly as tall as the window, it stands clear of the
         // toasts, and of these, where it covers least of the cards: at an edge of the window, over a card's rim rather
         // than its words.
-        const auto leastCovering = [&](std::span<const Rect> clearOf) -> std::optional<float> {
+        // A card drawn over the toasts, as an invitation that comes unasked, hides one whose words lie under it, as
+        // they do where most of it does: with `mayHide` false, such a place is none, and it stands in sight over the
+        // places of the amounts instead.
+        const auto leastCovering = [&](std::span<const Rect> clearOf, bool mayHide) -> std::optional<float> {
             std::vector<float> shifts{0, Screen::Size().y - edge - at.max.y, edge - at.min.y};
             for (const std::span<const Rect> others : {std::span<const Rect>(firmAndPlaced), clearOf}) {
                 for (const Rect& other : others) {
@@ -594,7 +599,8 @@ void ClearOfDialogs::OnLateUpdate() {
                     bestCovered = covered;
                 }
             }
-            return best;
+            const Vec2 size = at.max - at.min;
+            return best && !mayHide && bestCovered >= kMostlyCovered * size.x * size.y ? std::nullopt : best;
         };
         const std::optional<float> clearOfAll = nearestClear(taken);
         std::optional<float> shiftFound = clearOfAll;
@@ -610,9 +616,9 @@ void ClearOfDialogs::OnLateUpdate() {
             std::vector<Rect> firmPlacedAndAmounts = firmAndPlaced;
             firmPlacedAndAmounts.insert(firmPlacedAndAmounts.end(), amounts->begin(), amounts->end());
             shiftFound = nearestClear(firmPlacedAndAmounts);
-            shiftFound = shiftFound ? shiftFound : leastCovering(*amounts);
+            shiftFound = shiftFound ? shiftFound : leastCovering(*amounts, false);
             shiftFound = shiftFound ? shiftFound : nearestClear(firmAndPlaced);
-            shiftFound = shiftFound ? shiftFound : leastCovering({});
+            shiftFound = shiftFound ? shiftFound : leastCovering({}, true);
         }
         const float shift = shiftFound.value_or(0);
         taken.push_back({at.min + Vec2(0, shift), at.max + Vec2(0, shift)});
