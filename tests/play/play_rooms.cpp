@@ -837,7 +837,8 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     EXPECT_EQ(Record().playerCash, cash);
     EXPECT_EQ(RoomAt(0).currentCustomer, guest);
 
-    // A stay ends: the room waits for its cleaner, and the panel says so rather than when the next guest leaves.
+    // The stays end: the rooms wait for cleaning, and the panel says so rather than when the next guest leaves; the
+    // one cleaner has more than it can take on, so the panel says that the player may clean one too.
     const auto isAnyDirty = [] {
         return std::ranges::any_of(RoomManager::instance->rooms,
                                    [](const Ref<Room>& room) { return room->GetRoomStatus() == RoomStatus::Dirty; });
@@ -846,7 +847,8 @@ TEST(PlayRoomsOnDesert, AFullMotelSaysSoOnItsSignItsMonitorAndItsPanelUntilARoom
     if (isFull() && !CustomerManager::instance->IsCustomerAtCounter()) {
         EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
                   "Nobody waits at the reception desk. " + HeldRooms("No room is ready") +
-                      ": your cleaners are cleaning the rooms marked Dirty");
+                      ": clean a room marked Dirty yourself while your cleaners are busy, or hire another cleaner in "
+                      "the lobby");
         expectMonitorAsPanel();
     }
     LeaveDesk(player);
@@ -871,16 +873,16 @@ TEST(PlayRoomsOnDesert, AGuestAtTheDeskWhileEveryRoomIsDirtyIsToldThatTheRoomsWa
     StandAtDesk(player);
     WaitForGuestAtDesk(player);
     player.Wait(0.2f).Picture("rooms_guest_waits_for_cleaning");
-    // Room 102 is still to be furnished, so not every room is taken.
-    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Your guest waits for a room. " +
-                                                              HeldRooms("No room is ready") +
-                                                              ": clean a room marked Dirty for the next guest");
+    // Room 102 is still to be furnished, so not every room is taken. A stand in the lobby offers a cleaner.
+    const std::string frees = ": clean a room marked Dirty for the next guest, or hire a cleaner in the lobby";
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Your guest waits for a room. " + HeldRooms("No room is ready") + frees);
     player.Press("ReceptionPanel/Give101");
     EXPECT_EQ(player.Toast(), "Room is Dirty");
     LeaveDesk(player);
     // Away from the desk, the lobby's line says so too and leads to the room to clean.
     player.Wait(1);
-    EXPECT_EQ(Stranger::AreaLine(), HeldRooms("No room is ready") + ": clean a room marked Dirty for the next guest");
+    EXPECT_EQ(Stranger::AreaLine(), HeldRooms("No room is ready") + frees);
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), Ref<Object>(RoomAt(0).Door->GetObject()));
 
     // Cleaned, the room is the guest's to be given.
@@ -918,13 +920,16 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
     PreparedSave save = PreparedSave::Named("desert_after_tutorial");
     PrepareRoom(save, 0, RoomStatus::Dirty);
     PrepareRoom(save, 1, RoomStatus::Dirty);
-    EmployForGood(save, EmployeeType::Cleaner);
+    // A cleaner for each dirty room.
+    EmployForGood(save, EmployeeType::Cleaner, 0);
+    EmployForGood(save, EmployeeType::Cleaner, 1);
     EmployForGood(save, EmployeeType::Receptionist);
     Player player = Begin(save);
     OpenMotel(player);
     player.WalkTo("Lobby/ReceptionDesk", 3);
     WaitForGuestAtDesk(player);
-    // With a cleaner at work, the line says what holds the rooms and leads to the desk, not to a room to clean.
+    // With cleaners at work on every dirty room, the line says what holds the rooms and leads to the desk, not to a
+    // room to clean.
     player.Wait(1);
     ASSERT_TRUE(!RoomManager::instance->GetEmptyRoom()) << "a room was ready before the guest came";
     // The dirty rooms are not taken, so the line does not say that every room is.
@@ -955,6 +960,87 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
         player.Reads(fmt::format("Rent for Room {}: {} paid ${}", room.roomProperties.roomDisplayNumber, guest, paid)))
         << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
     player.Picture("rooms_full_motel_guest_pays");
+}
+
+TEST(PlayRoomsOnDesert, WhileTheCleanerIsBusyTheDeskSaysThatThePlayerMayCleanARoomAndLeadsToIt) {
+    Player player = GrownGame("Desert", WithoutInterstitials());
+    Novice(player).Settle();
+    // Every stay ends at once: the one cleaner has more rooms to clean than it can take on.
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        room->roomSaveable.remOccupiedTime = 1;
+    }
+    const auto count = [](RoomStatus status) {
+        return std::ranges::count_if(RoomManager::instance->rooms,
+                                     [status](const Ref<Room>& room) { return room->GetRoomStatus() == status; });
+    };
+    StandAtDesk(player);
+    player.WaitUntil(
+        "the guests leave", [&] { return count(RoomStatus::Dirty) >= 6; }, 300);
+    // A room that the cleaner readies meanwhile goes to the guest at the desk, until one waits for a room.
+    for (int served = 0; served < 5; ++served) {
+        WaitForGuestAtDesk(player);
+        player.Wait(0.5f);
+        if (count(RoomStatus::Ready) == 0) {
+            break;
+        }
+        GiveAReadyRoom(player);
+        player.Wait(1);
+    }
+    ASSERT_EQ(count(RoomStatus::Ready), 0) << "the cleaner readies rooms as fast as the guests come";
+    const std::string frees =
+        ": clean a room marked Dirty yourself while your cleaners are busy, or hire another cleaner in the lobby";
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Your guest waits for a room. " + HeldRooms("No room is ready") + frees)
+        << "the desk says only that the cleaners are at work";
+    player.Picture("rooms_desk_says_to_clean_while_the_cleaner_is_busy");
+
+    // The player gives the next room that the cleaner readies, and leaves the desk as the cleaner takes on another.
+    const auto claimed = [] {
+        const auto room = std::ranges::find_if(RoomManager::instance->rooms,
+                                               [](const Ref<Room>& each) { return each->roomProperties.beingCleaned; });
+        return room == RoomManager::instance->rooms.end() ? nullptr : *room;
+    };
+    const Ref<Room> cleaning = claimed();
+    player.WaitUntil(
+        "the cleaner takes on the next room", [&] { return claimed() && claimed() != cleaning; }, 120);
+    player.Wait(0.2f);
+    GiveAReadyRoom(player);
+    WaitForGuestAtDesk(player);
+    // Away from the desk the lobby's line says the same, and leads to a room that no cleaner has taken on, and goes on
+    // leading to that one.
+    LeaveDesk(player);
+    ASSERT_EQ(count(RoomStatus::Ready), 0) << "the cleaner readied another room meanwhile";
+    const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
+    const auto toClean = std::ranges::find_if(RoomManager::instance->rooms, [&](const Ref<Room>& room) {
+        return room->Door && Ref<Object>(room->Door->GetObject()) == marked;
+    });
+    ASSERT_NE(toClean, RoomManager::instance->rooms.end())
+        << (marked ? marked->Path() : "nothing is marked") << ": " << Stranger::AreaLine();
+    Room& room = **toClean;
+    EXPECT_EQ(room.GetRoomStatus(), RoomStatus::Dirty);
+    EXPECT_FALSE(room.roomProperties.beingCleaned);
+    for (int look = 0; look < 6; ++look) {
+        EXPECT_EQ(Stranger::AreaLine(), HeldRooms("No room is ready") + frees);
+        EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject(), marked) << "the way changed";
+        player.Wait(0.5f);
+    }
+    player.Picture("rooms_lobby_leads_to_a_room_to_clean");
+
+    // The player follows it and cleans the room, which no cleaner takes on meanwhile.
+    player.WalkTo(marked);
+    CleanByHand(player, room.roomProperties.roomNumber);
+    EXPECT_NE(room.GetRoomStatus(), RoomStatus::Dirty) << "the room is still dirty";
+
+    // Back at the desk, the player serves the next guest with the first room ready.
+    StandAtDesk(player);
+    WaitForGuestAtDesk(player);
+    player.WaitUntil(
+        "a room is ready", [&] { return count(RoomStatus::Ready) > 0; }, 600);
+    player.Wait(0.5f);
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Pick a room for your guest");
+    const int cash = Record().playerCash;
+    GiveAReadyRoom(player);
+    EXPECT_GT(Record().playerCash, cash);
 }
 
 TEST(PlayRoomsOnDesert, AGuestKeepsTheNameThatTheyCheckedInUnderThroughTheirStayShoppingIncluded) {

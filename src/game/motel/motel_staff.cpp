@@ -105,6 +105,12 @@ void Cleaner::OnSuspensionEnd() {
     LookForWorkOrRest();
 }
 
+bool Cleaner::IsLookingForWork() const {
+    using enum Employeestate;
+    const bool isFree = employeestate == Waiting || employeestate == Rest || employeestate == MovingToRestingPlace;
+    return !dirtyRoom && isFree && !IsSuspended();
+}
+
 void Cleaner::ReleaseRoom() {
     RoomManager::instance->DisplayDirtyRoomNotification();
     if (const Ref<Room> room = std::exchange(dirtyRoom, nullptr)) {

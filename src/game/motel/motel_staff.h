@@ -36,6 +36,9 @@ public:
     void OnSuspension() override;
     void OnSuspensionEnd() override;
 
+    /// Whether it has no room and looks for one now and then, so that it takes on the next dirty room.
+    bool IsLookingForWork() const;
+
 protected:
     void MoveToWorkPlace() override;
     void LookForWork() override;

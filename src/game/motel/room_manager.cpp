@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "engine/render/camera.h"
 #include "game/business/culling.h"
@@ -9,8 +10,10 @@
 #include "game/core/localization.h"
 #include "game/core/notices.h"
 #include "game/cruise/cruise_manager.h"
+#include "game/motel/cleaner_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
+#include "game/motel/motel_staff.h"
 #include "game/motel/reception.h"
 #include "game/motel/reception_computer.h"
 #include "game/motel/reception_ui_manager.h"
@@ -304,6 +307,11 @@ constexpr std::string_view kWaitForCleanCabins = "Passengers come aboard once ev
 constexpr std::string_view kEveryCabinTaken = "Every cabin is taken (Occupied: {}, Dirty: {})";
 constexpr std::string_view kNoCabinReady = "No cabin is ready (Occupied: {}, Dirty: {})";
 constexpr std::string_view kCleanACabin = "clean a cabin marked Dirty for the next passenger";
+constexpr std::string_view kCleanACabinOrHire =
+    "clean a cabin marked Dirty for the next passenger, or hire a cleaner in the lobby";
+constexpr std::string_view kCleanACabinYourself = "clean a cabin marked Dirty yourself while your cleaners are busy";
+constexpr std::string_view kCleanACabinYourselfOrHire =
+    "clean a cabin marked Dirty yourself while your cleaners are busy, or hire another cleaner in the lobby";
 constexpr std::string_view kCleanersCleanCabins = "your cleaners are cleaning the cabins marked Dirty";
 constexpr std::string_view kUntilTheVoyageEnds = "the passengers keep their cabins until the voyage is over";
 /// In port the passengers of the last voyage are gone by now: those in the cabins have boarded for the next one.
@@ -324,27 +332,55 @@ std::string_view WhyNoPassengerComes() {
                                                       : kWaitForCleanCabins;
 }
 
-/// The door of the dirty room nearest the player that no cleaner has taken on, or none.
-Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
+/// A dirty room with a door that no cleaner has taken on.
+bool IsLeftDirty(const Ref<Room>& room) {
+    return room->GetRoomStatus() == RoomStatus::Dirty && !room->roomProperties.beingCleaned && room->Door;
+}
+
+/// The dirty room nearest the player that no cleaner has taken on, past the first few of them in the rooms' order;
+/// none when there are no more.
+Ref<Room> NearestToClean(const std::vector<Ref<Room>>& rooms, int passedOver = 0) {
     const Ref<Camera> eye = Camera::Main();
     const Vec3 player = eye ? eye->Position() : Vec3{};
-    Ref<Object> nearest;
+    Ref<Room> nearest;
     float nearestDistance = 0;
-    for (const Ref<Room>& room : rooms) {
-        if (room->GetRoomStatus() != RoomStatus::Dirty || room->roomProperties.beingCleaned || !room->Door) {
-            continue;
-        }
+    for (const Ref<Room>& room : rooms | std::views::filter(IsLeftDirty) | std::views::drop(passedOver)) {
         const float distance = Distance(room->Door->GetObject().Position(), player);
         if (!nearest || distance < nearestDistance) {
-            nearest = Ref<Object>(&room->Door->GetObject());
+            nearest = room;
             nearestDistance = distance;
         }
     }
     return nearest;
 }
 
+Ref<Object> DoorOf(const Ref<Room>& room) {
+    return room ? Ref<Object>(&room->Door->GetObject()) : nullptr;
+}
+
+/// The door of the dirty room nearest the player that no cleaner has taken on, or none.
+Ref<Object> DoorToClean(const std::vector<Ref<Room>>& rooms) {
+    return DoorOf(NearestToClean(rooms));
+}
+
 bool HasCleaners() {
     return EmployeeManager::Instance && EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
+}
+
+/// Those who take on the next dirty rooms that they look for.
+int CleanersLookingForWork() {
+    const CleanerManager* cleaners = CleanerManager::instance.Get();
+    return cleaners
+               ? int(std::ranges::count_if(cleaners->cleaningStaff,
+                                           [](const Ref<Cleaner>& cleaner) { return cleaner->IsLookingForWork(); }))
+               : 0;
+}
+
+/// Whether a stand in the lobby offers a cleaner to hire.
+bool MayHireACleaner() {
+    const CleanerManager* cleaners = CleanerManager::instance.Get();
+    return cleaners && std::ranges::any_of(cleaners->cleanerRV,
+                                           [](const Ref<Object>& stand) { return stand && stand->IsActiveInScene(); });
 }
 
 /// When the first guest checks out, on the map's clock.
@@ -380,8 +416,12 @@ std::string RoomManager::SayWhyNoRoomIsReady() const {
     const std::string held =
         fmt::format(fmt::runtime(Translate(isEveryRoomTaken ? kEveryCabinTaken : kNoCabinReady)), occupied, dirty);
     std::string frees;
-    if (dirty > 0) {
-        frees = Translate(HasCleaners() ? kCleanersCleanCabins : kCleanACabin);
+    if (dirty > 0 && !HasCleaners()) {
+        frees = Translate(MayHireACleaner() ? kCleanACabinOrHire : kCleanACabin);
+    } else if (dirty > 0 && RoomLeftToThePlayer()) {
+        frees = Translate(MayHireACleaner() ? kCleanACabinYourselfOrHire : kCleanACabinYourself);
+    } else if (dirty > 0) {
+        frees = Translate(kCleanersCleanCabins);
     } else if (CruiseManager::instance) {
         frees = Translate(CruiseManager::IsOnVoyage() ? kUntilTheVoyageEnds : kUntilTheNextVoyageEnds);
     } else {
@@ -391,7 +431,26 @@ std::string RoomManager::SayWhyNoRoomIsReady() const {
 }
 
 Ref<Object> RoomManager::RoomForThePlayerToClean() const {
-    return HasCleaners() ? nullptr : DoorToClean(rooms);
+    return DoorOf(RoomLeftToThePlayer());
+}
+
+Ref<Room> RoomManager::RoomLeftToThePlayer() const {
+    // Nobody cleans the room that the player stands in, so it is theirs while they stay.
+    if (const Ref<Room> current = CurrentRoom(); current && IsLeftDirty(current)) {
+        return roomLeftToThePlayer = current;
+    }
+    const int waiting = int(std::ranges::count_if(rooms, IsLeftDirty));
+    if (waiting <= CleanersLookingForWork()) {
+        return roomLeftToThePlayer = nullptr;
+    }
+    if (roomLeftToThePlayer && IsLeftDirty(roomLeftToThePlayer)) {
+        return roomLeftToThePlayer;
+    }
+    // The cleaners take the dirty rooms in their order, one each as they are free: the player is led past those that
+    // they take next, to the nearest of the rest, or else to the one that they come to last.
+    const int cleaners = CleanerManager::instance ? int(CleanerManager::instance->cleaningStaff.size()) : 0;
+    const Ref<Room> nearest = NearestToClean(rooms, cleaners);
+    return roomLeftToThePlayer = nearest ? nearest : *std::ranges::find_if(rooms | std::views::reverse, IsLeftDirty);
 }
 
 std::string_view RoomManager::WhyNoGuestComes() const {

@@ -99,8 +99,12 @@ public:
     /// While no room is ready, what holds them, by how many are Occupied and Dirty, and what frees one: their
     /// cleaning, or the next check-out. Empty while a room is ready.
     std::string SayWhyNoRoomIsReady() const;
-    /// The door of a Dirty room that the player is to clean, as no cleaner is employed to; none otherwise.
+    /// The door of the Dirty room that is left to the player to clean, as RoomLeftToThePlayer says; none otherwise.
     Ref<Object> RoomForThePlayerToClean() const;
+    /// A Dirty room that no cleaner has taken on, while there are more of them than cleaners looking for work: the one
+    /// the player stands in, else the one given before while it stays so, else the nearest past those that the
+    /// cleaners take next. None while the cleaners see to every dirty room.
+    Ref<Room> RoomLeftToThePlayer() const;
     /// Offers the decor button if the player is in a room.
     void EnableDecorCollectionBtn();
 
@@ -114,4 +118,6 @@ private:
     /// Guests who are to leave once the voyage is over.
     std::deque<Ref<CustomerMovement>> customersNotOnShopping;
     RoutineHandle departures;
+    /// The room last left to the player, kept so that the way shown does not change while the player walks it.
+    mutable Ref<Room> roomLeftToThePlayer;
 };
