@@ -939,9 +939,11 @@ TEST(PlayRoomsOnDesert, WhileEveryRoomIsTakenTheLobbyLeadsToTheDeskWhereTheGuest
     ASSERT_EQ(marked, Ref<Object>(ReceptionUIManager::Instance->receptionComputer->GetObject()))
         << (marked ? marked->Path() : "nothing");
     player.WalkTo(marked).Click().WaitToSee("ReceptionPanel", 3);
-    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"), "Your guest waits for a room. " +
-                                                              HeldRooms("No room is ready") +
-                                                              ": your cleaners are cleaning the rooms marked Dirty");
+    // It says too that the receptionist, who takes the desk over when the player leaves it, turns the guest away.
+    EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
+              "Your guest waits for a room. " + HeldRooms("No room is ready") +
+                  ": your cleaners are cleaning the rooms marked Dirty. Once you leave the desk, your receptionist "
+                  "turns the guest away until a room is ready");
     player.Picture("rooms_full_motel_guest_waits_for_the_cleaners");
 
     // The player holds the desk, so the guest waits there, and has the first room to be cleaned.
@@ -990,7 +992,8 @@ TEST(PlayRoomsOnDesert, WhileTheCleanerIsBusyTheDeskSaysThatThePlayerMayCleanARo
     const std::string frees =
         ": clean a room marked Dirty yourself while your cleaners are busy, or hire another cleaner in the lobby";
     EXPECT_EQ(player.TextOf("ReceptionPanel/Card/Title"),
-              "Your guest waits for a room. " + HeldRooms("No room is ready") + frees)
+              "Your guest waits for a room. " + HeldRooms("No room is ready") + frees +
+                  ". Once you leave the desk, your receptionist turns the guest away until a room is ready")
         << "the desk says only that the cleaners are at work";
     player.Picture("rooms_desk_says_to_clean_while_the_cleaner_is_busy");
 

@@ -14,6 +14,7 @@
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
+#include "game/staff/employee.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -53,6 +54,12 @@ std::string_view WhoHoldsTheDesk() {
     }
     return front->HasReachedTheQueue() ? "The next passenger is on the way to the desk"
                                        : "A passenger is on the way to the desk";
+}
+
+/// The player who leaves the desk while no room is ready hands the guest to the receptionist, who turns them away.
+bool IsTurnedAwayOnLeaving() {
+    const Employee* receptionist = CustomerManager::instance->receptionist.Get();
+    return receptionist && !receptionist->IsSuspended() && IsTutorialDone("Receptionist");
 }
 
 /// Why no guest can be served at the desk now.
@@ -149,6 +156,11 @@ void ReceptionUIManager::ShowWhoIsAtDesk() {
     if (isGuestAtDesk) {
         if (const std::string why = RoomManager::instance->SayWhyNoRoomIsReady(); !why.empty()) {
             titleText->text = Translate("Your guest waits for a cabin") + ". " + why;
+            if (IsTurnedAwayOnLeaving()) {
+                titleText->text += ". " + Translate(
+                                              "Once you leave the desk, your receptionist turns the passenger "
+                                              "away until a cabin is ready");
+            }
         } else {
             Localize(titleText, isBeach ? "Pick a cabin for your guest" : "Pick a room for your guest");
         }
