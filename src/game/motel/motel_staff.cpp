@@ -36,9 +36,13 @@ InteractableObjects* Receptionist::AimedPast() const {
     return IsAtItsCounter(this) ? ReceptionUIManager::Instance->receptionComputer.Get() : nullptr;
 }
 
+bool Receptionist::ServesTheDesk() const {
+    return !IsSuspended() && IsTutorialDone("Receptionist");
+}
+
 void Receptionist::LookForWork() {
     currentCustomerAtCounter = CustomerManager::instance->GetCustomerAtCounter();
-    if (currentCustomerAtCounter && IsTutorialDone("Receptionist")) {
+    if (currentCustomerAtCounter && ServesTheDesk()) {
         ChangeEmployeeState(Employeestate::Serving);
     }
 }
@@ -128,8 +132,7 @@ void Cleaner::LookForWork() {
     }
     // Nobody cleans the room that the player stands in, which the player must be told, once.
     const Ref<Room> current = RoomManager::instance->CurrentRoom();
-    const bool isLeftDirty =
-        current && current->GetRoomStatus() == RoomStatus::Dirty && !current->roomProperties.beingCleaned;
+    const bool isLeftDirty = current && current->IsLeftDirty();
     if (isLeftDirty && std::exchange(toldOfRoom, current) != current) {
         UIController::instance->DisplayInstructions(CruiseManager::instance
                                                         ? "Your cleaner cleans this cabin once you step out of it"

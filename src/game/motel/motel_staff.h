@@ -13,6 +13,9 @@ public:
     void RegisterWithWorkManager() override;
     void UnRegisterWithWorkManager() override;
 
+    /// Whether it serves the guests who come to the desk: once its lesson is done, and while it is not suspended.
+    bool ServesTheDesk() const;
+
 protected:
     /// At work behind the desk, the receptionist stands for the desk itself: aimed at, it offers the take-over, and a
     /// tap uses the desk.

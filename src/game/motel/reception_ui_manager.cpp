@@ -11,10 +11,10 @@
 #include "game/cruise/cruise_manager.h"
 #include "game/motel/customer_manager.h"
 #include "game/motel/customer_movement.h"
+#include "game/motel/motel_staff.h"
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
 #include "game/progression/game_tutorial_manager.h"
-#include "game/staff/employee.h"
 #include "game/ui/ui_controller.h"
 
 namespace {
@@ -58,8 +58,8 @@ std::string_view WhoHoldsTheDesk() {
 
 /// The player who leaves the desk while no room is ready hands the guest to the receptionist, who turns them away.
 bool IsTurnedAwayOnLeaving() {
-    const Employee* receptionist = CustomerManager::instance->receptionist.Get();
-    return receptionist && !receptionist->IsSuspended() && IsTutorialDone("Receptionist");
+    const Ref<Receptionist> receptionist = CustomerManager::instance->receptionist.As<Receptionist>();
+    return receptionist && receptionist->ServesTheDesk();
 }
 
 /// Why no guest can be served at the desk now.

@@ -94,6 +94,8 @@ public:
     /// Ready, or in use since it was.
     bool IsPrepared() const { return GetRoomStatus() >= RoomStatus::Ready; }
     bool IsRoomOccupied() const { return GetRoomStatus() == RoomStatus::Occopied; }
+    /// Dirty, and taken on by no cleaner.
+    bool IsLeftDirty() const { return GetRoomStatus() == RoomStatus::Dirty && !roomProperties.beingCleaned; }
     void UpdateRoomStatus(RoomStatus status);
     /// Changes whenever a room's status may have, so that what shows the rooms' statuses need not look at every room
     /// in every frame.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <ranges>
+#include <span>
 
 #include "engine/render/camera.h"
 #include "game/business/culling.h"
@@ -172,10 +173,8 @@ Ref<Room> RoomManager::GetEmptyRoom() const {
 }
 
 Ref<Room> RoomManager::GetDirtyRoom() const {
-    const auto dirty = std::ranges::find_if(rooms, [this](const Ref<Room>& room) {
-        return room->GetRoomStatus() == RoomStatus::Dirty && !room->roomProperties.beingCleaned &&
-               room != CurrentRoom();
-    });
+    const auto dirty = std::ranges::find_if(
+        rooms, [this](const Ref<Room>& room) { return room->IsLeftDirty() && room != CurrentRoom(); });
     return dirty == rooms.end() ? nullptr : *dirty;
 }
 
@@ -332,9 +331,9 @@ std::string_view WhyNoPassengerComes() {
                                                       : kWaitForCleanCabins;
 }
 
-/// A dirty room with a door that no cleaner has taken on.
-bool IsLeftDirty(const Ref<Room>& room) {
-    return room->GetRoomStatus() == RoomStatus::Dirty && !room->roomProperties.beingCleaned && room->Door;
+/// A dirty room that no cleaner has taken on, with a door to lead the player to.
+bool HasADoorToClean(const Ref<Room>& room) {
+    return room->IsLeftDirty() && room->Door;
 }
 
 /// The dirty room nearest the player that no cleaner has taken on, past the first few of them in the rooms' order;
@@ -344,7 +343,7 @@ Ref<Room> NearestToClean(const std::vector<Ref<Room>>& rooms, int passedOver = 0
     const Vec3 player = eye ? eye->Position() : Vec3{};
     Ref<Room> nearest;
     float nearestDistance = 0;
-    for (const Ref<Room>& room : rooms | std::views::filter(IsLeftDirty) | std::views::drop(passedOver)) {
+    for (const Ref<Room>& room : rooms | std::views::filter(HasADoorToClean) | std::views::drop(passedOver)) {
         const float distance = Distance(room->Door->GetObject().Position(), player);
         if (!nearest || distance < nearestDistance) {
             nearest = room;
@@ -367,13 +366,15 @@ bool HasCleaners() {
     return EmployeeManager::Instance && EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
 }
 
+/// The cleaners at work; none before the motel's managers are made.
+std::span<const Ref<Cleaner>> Cleaners() {
+    return CleanerManager::instance ? std::span<const Ref<Cleaner>>(CleanerManager::instance->cleaningStaff)
+                                    : std::span<const Ref<Cleaner>>();
+}
+
 /// Those who take on the next dirty rooms that they look for.
 int CleanersLookingForWork() {
-    const CleanerManager* cleaners = CleanerManager::instance.Get();
-    return cleaners
-               ? int(std::ranges::count_if(cleaners->cleaningStaff,
-                                           [](const Ref<Cleaner>& cleaner) { return cleaner->IsLookingForWork(); }))
-               : 0;
+    return int(std::ranges::count_if(Cleaners(), &Cleaner::IsLookingForWork));
 }
 
 /// Whether a stand in the lobby offers a cleaner to hire.
@@ -400,6 +401,18 @@ std::string NextCheckOut(const std::vector<Ref<Room>>& rooms) {
     return fmt::format(fmt::runtime(Translate(kNextCheckOutAt)), Translate(FormatClock(checkOut)));
 }
 
+/// What readies one of the dirty rooms: the player, while no cleaner is employed or the cleaners leave one to them, or
+/// else the cleaners; a cleaner to hire is offered too.
+std::string_view WhoCleansARoom(const RoomManager& manager) {
+    if (!HasCleaners()) {
+        return MayHireACleaner() ? kCleanACabinOrHire : kCleanACabin;
+    }
+    if (manager.RoomLeftToThePlayer()) {
+        return MayHireACleaner() ? kCleanACabinYourselfOrHire : kCleanACabinYourself;
+    }
+    return kCleanersCleanCabins;
+}
+
 } // namespace
 
 std::string RoomManager::SayWhyNoRoomIsReady() const {
@@ -416,12 +429,8 @@ std::string RoomManager::SayWhyNoRoomIsReady() const {
     const std::string held =
         fmt::format(fmt::runtime(Translate(isEveryRoomTaken ? kEveryCabinTaken : kNoCabinReady)), occupied, dirty);
     std::string frees;
-    if (dirty > 0 && !HasCleaners()) {
-        frees = Translate(MayHireACleaner() ? kCleanACabinOrHire : kCleanACabin);
-    } else if (dirty > 0 && RoomLeftToThePlayer()) {
-        frees = Translate(MayHireACleaner() ? kCleanACabinYourselfOrHire : kCleanACabinYourself);
-    } else if (dirty > 0) {
-        frees = Translate(kCleanersCleanCabins);
+    if (dirty > 0) {
+        frees = Translate(WhoCleansARoom(*this));
     } else if (CruiseManager::instance) {
         frees = Translate(CruiseManager::IsOnVoyage() ? kUntilTheVoyageEnds : kUntilTheNextVoyageEnds);
     } else {
@@ -436,21 +445,21 @@ Ref<Object> RoomManager::RoomForThePlayerToClean() const {
 
 Ref<Room> RoomManager::RoomLeftToThePlayer() const {
     // Nobody cleans the room that the player stands in, so it is theirs while they stay.
-    if (const Ref<Room> current = CurrentRoom(); current && IsLeftDirty(current)) {
+    if (const Ref<Room> current = CurrentRoom(); current && HasADoorToClean(current)) {
         return roomLeftToThePlayer = current;
     }
-    const int waiting = int(std::ranges::count_if(rooms, IsLeftDirty));
+    const int waiting = int(std::ranges::count_if(rooms, HasADoorToClean));
     if (waiting <= CleanersLookingForWork()) {
         return roomLeftToThePlayer = nullptr;
     }
-    if (roomLeftToThePlayer && IsLeftDirty(roomLeftToThePlayer)) {
+    if (roomLeftToThePlayer && HasADoorToClean(roomLeftToThePlayer)) {
         return roomLeftToThePlayer;
     }
     // The cleaners take the dirty rooms in their order, one each as they are free: the player is led past those that
     // they take next, to the nearest of the rest, or else to the one that they come to last.
-    const int cleaners = CleanerManager::instance ? int(CleanerManager::instance->cleaningStaff.size()) : 0;
-    const Ref<Room> nearest = NearestToClean(rooms, cleaners);
-    return roomLeftToThePlayer = nearest ? nearest : *std::ranges::find_if(rooms | std::views::reverse, IsLeftDirty);
+    const Ref<Room> nearest = NearestToClean(rooms, int(Cleaners().size()));
+    return roomLeftToThePlayer =
+               nearest ? nearest : *std::ranges::find_if(rooms | std::views::reverse, HasADoorToClean);
 }
 
 std::string_view RoomManager::WhyNoGuestComes() const {
