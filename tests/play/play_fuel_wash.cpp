@@ -1672,6 +1672,116 @@ TEST(PlayFuelWash, AtAGrownCarWashThePlayerWalksRoundTheCarByEitherEndWithTheGun
     EXPECT_NE(player.Toast().find("pick it up there again"), std::string::npos) << player.Toast();
 }
 
+namespace {
+
+/// Sweeps the spray in a straight line between two points of the car, in its own space, at the pace of a hand that
+/// waves a hose, some 3 m a second: the aim moves on a hand's width at a time rather than jumping to the next spot.
+void Sweep(Player& player, const CarWasherVehicle& car, Vec3 from, Vec3 to) {
+    constexpr float kHandsWidth = 0.15f;
+    const Object& body = car.GetObject();
+    const int steps = std::max(1, int(std::ceil(Distance(from, to) / kHandsWidth)));
+    for (int step = 0; step <= steps && !car.isCompleted; ++step) {
+        player.AimAt(body.ToWorld(Lerp(from, to, float(step) / float(steps))));
+    }
+}
+
+/// Once round the car with the spray on, as a person washes it who looks at the car rather than at its dirt: from the
+/// middle of each side, a step and a half off, to and fro along it low and high and then along the roof's near half,
+/// and from each end across it and over its bonnet or boot. Where the spray goes is fixed by the car's shape alone.
+/// After each of the four, `afterPart` is told which it was.
+void SprayRoundAsAPersonDoes(Player& player, const CarWasherVehicle& car,
+                             const std::function<void(int part)>& afterPart = {}) {
+    const Object& body = car.GetObject();
+    const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
+    const auto across = [&](float share) { return Lerp(whole.min.x, whole.max.x, share); };
+    const auto up = [&](float share) { return Lerp(whole.min.y, whole.max.y, share); };
+    const float back = whole.min.z + 0.1f;
+    const float front = whole.max.z - 0.1f;
+    const auto side = [&](float sign) {
+        const float x = sign > 0 ? whole.max.x : whole.min.x;
+        StepTo(player, body.ToWorld({x + sign * 1.5f, 0, (back + front) / 2}));
+        Sweep(player, car, {x, up(0.3f), back}, {x, up(0.3f), front});
+        Sweep(player, car, {x, up(0.7f), front}, {x, up(0.7f), back});
+        const float nearHalf = across(sign > 0 ? 0.65f : 0.35f);
+        Sweep(player, car, {nearHalf, whole.max.y, back}, {nearHalf, whole.max.y, front});
+    };
+    const auto end = [&](float sign) {
+        const float z = sign > 0 ? whole.max.z : whole.min.z;
+        StepTo(player, body.ToWorld({0, 0, z + sign * 1.2f}));
+        Sweep(player, car, {across(0.05f), up(0.5f), z}, {across(0.95f), up(0.5f), z});
+        const float over = z - sign * 0.15f * whole.Size().z;
+        Sweep(player, car, {across(0.9f), up(0.75f), over}, {across(0.1f), up(0.75f), over});
+    };
+    // From its right side round its nose, down its left side and round its tail, by its corners.
+    const std::pair<std::function<void()>, Vec3> round[] = {
+        {[&] { side(1); }, {whole.max.x + 0.8f, 0, whole.max.z + 0.8f}},
+        {[&] { end(1); }, {whole.min.x - 0.8f, 0, whole.max.z + 0.8f}},
+        {[&] { side(-1); }, {whole.min.x - 0.8f, 0, whole.min.z - 0.8f}},
+        {[&] { end(-1); }, {whole.max.x + 0.8f, 0, whole.min.z - 0.8f}},
+    };
+    for (size_t part = 0; part < std::size(round) && !car.isCompleted; ++part) {
+        round[part].first();
+        if (afterPart) {
+            afterPart(int(part));
+        }
+        if (!car.isCompleted) {
+            StepTo(player, body.ToWorld(round[part].second));
+        }
+    }
+}
+
+} // namespace
+
+/// A player sprays a car as a person does, round it once or twice at a hand's pace, looking at the car rather than
+/// searching it for its dirt, and it is washed well within a minute and a half. As it glows, the bay's line says what
+/// its driver pays, where it kept the share that the spray had reached, or said, in a bay where no washer works, that
+/// the bay's washer had washed the player's car.
+TEST(PlayFuelWash, AtAGrownCarWashACarSprayedRoundAsAPersonDoesIsWashedWithinAMinuteAndAHalf) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    for (int served = 0; served < 2; ++served) {
+        player.WaitUntil(
+            "a car stands in the bay", [&] { return wash.GetCarInShed(kBay) && !wash.GetCarInShed(kBay)->isCompleted; },
+            300);
+        CarWasherVehicle& car = *wash.GetCarInShed(kBay);
+        SCOPED_TRACE(car.GetObject().name);
+        const Object& body = car.GetObject();
+        const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
+        StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, whole.min.z - 0.8f}));
+        player.KeyDown(Key::E);
+        const float start = Time::Now();
+        for (int round = 0; round < 2 && !car.isCompleted; ++round) {
+            SprayRoundAsAPersonDoes(player, car, [&](int part) {
+                if (served == 0 && round == 0 && part == 0 && !car.isCompleted) {
+                    EXPECT_TRUE(Stranger::AreaLine().starts_with("Point At Car & Tap To Wash: Clean"))
+                        << Stranger::AreaLine();
+                    player.PictureFrom("wash_as_a_person_one_side_sprayed", body.ToWorld({1.2f, 3.0f, -4.2f}),
+                                       body.ToWorld({0, 0.6f, 0}));
+                }
+            });
+        }
+        ASSERT_TRUE(car.isCompleted) << "at " << car.CleanPercentShown() << "%, round the car twice";
+        EXPECT_LT(Time::Now() - start, 90);
+        player.KeyUp(Key::E).Frames(2);
+        EXPECT_EQ(Stranger::AreaLine(),
+                  fmt::format("Car Washed! A driver paid ${} for the wash: the next car drives into this bay",
+                              wash.washPrice))
+            << "as it glows";
+        player.Wait(1).Picture(fmt::format("wash_as_a_person_washed_{}", served));
+        // Out of the way of the washed car, which backs out, and of the next.
+        StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, 0}));
+    }
+}
+
 /// A player who stands at the mouth of a bay, behind its car, is not pushed out of the bay as the washed car backs out,
 /// nor into it before the next one: each waits for them to step aside and says so, and the bay's line holds still,
 /// where it went from the bay's to the card outside and back as the cars pushed them out and in.

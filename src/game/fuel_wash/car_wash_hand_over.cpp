@@ -346,12 +346,18 @@ std::string CarWasherManager::Guidance(int index) const {
     }
     // The washed car backs out of the bay before the next one drives in.
     const Ref<CarWasherVehicle> served = GetCarInShed(index);
-    if (!served && shed.playersPay > 0) {
+    const Ref<CarWasherVehicle> washed =
+        !served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted
+            ? shed.carQueue.front()
+            : nullptr;
+    // The player's own car glows a moment before its driver pays: from the moment that it is washed, the line says
+    // what they pay, where it said that the bay's staff had washed it.
+    if (!served && (shed.playersPay > 0 || (washed && washed->canGiveXps))) {
         // The toast of the pay is soon gone, and the player may have looked away as the car drove off.
         return fmt::format("Car Washed! A driver paid ${} for the wash: the next car drives into this bay",
-                           shed.playersPay);
+                           shed.playersPay > 0 ? shed.playersPay : PayForAWash(index));
     }
-    if (!served && !shed.carQueue.empty() && shed.carQueue.front() && shed.carQueue.front()->isCompleted) {
+    if (washed) {
         // Not the player's: the bay's staff washed it. The line names the bay, which a player who came for a car
         // waiting next door may have walked into, and where that car waits.
         std::string line = fmt::format(

@@ -71,9 +71,12 @@ void CarWasherManager::SetCarShedInUseOrNot(int shedIndex, bool inUse) {
     }
 }
 
+int CarWasherManager::PayForAWash(int shedId) const {
+    return IsShedDoubleEarning(shedId) ? washPrice * 2 : washPrice;
+}
+
 void CarWasherManager::GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId) {
-    const bool doubled = IsShedDoubleEarning(shedId);
-    const int amount = doubled ? washPrice * 2 : washPrice;
+    const int amount = PayForAWash(shedId);
     ChangeCash(amount);
     // The player tells a car of their own from one that their staff washed, and hears of the staff's only here, and
     // not while spraying a car of their own, whose line it would cover.

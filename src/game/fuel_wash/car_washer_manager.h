@@ -107,6 +107,8 @@ public:
     bool IsCarWashingInShed(int shedIndex) const;
     void SetCarShedInUseOrNot(int shedIndex, bool inUse);
     void GiveCashAndXpsOnWashComplete(bool canGiveXps, int shedId);
+    /// What the driver of a car washed in this shed pays, twice the price while its booster runs.
+    int PayForAWash(int shedId) const;
     Ref<CarWasherVehicle> GetCarInShed(int shedIndex) const;
     void UpdateWashPointEmployeeVehicle(int shedIndex, CarWasherVehicle& vehicle);
     void ShowCarDust();

@@ -449,6 +449,9 @@ void CarWasherVehicle::SetDirtMaskToBlack() {
     if (shed.carAtWashPoint.Get() == this) {
         shed.carAtWashPoint = nullptr;
     }
+    // The bay's line says at once that the car is washed, as its bar does, where it read the share that the spray had
+    // reached until the driver paid.
+    Wash().CheckCarWasherProgress(shedIndex, true);
     Start(Glow());
 }
 
