@@ -10,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/graphic.h"
 #include "game/business/business_table.h"
+#include "game/business/double_earning.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/cruise/cruise_manager.h"
@@ -26,6 +27,7 @@
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_machines.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/leisure/laundry_staff_manager.h"
 #include "game/leisure/laundryman.h"
 #include "game/leisure/leisure_tile.h"
 #include "game/leisure/pool_customer_manager.h"
@@ -1328,6 +1330,80 @@ TEST(PlayLeisure, InPortTheShipsGymPoolAndLaundrySayThatTheyAreShut) {
     EXPECT_EQ(saidAtWork, 0) << "frames on which the shut laundry said that it took buckets";
     player.Wait(1);
     EXPECT_EQ(Stranger::AreaLine(), "Laundry is Closed. Open the laundry on the computer's home page.");
+}
+
+/// What a thing shows on the floor, its shadow left out: where it stands in the way of a figure.
+Bounds SolidBounds(const Object& object) {
+    Bounds bounds;
+    if (!object.IsActiveInScene() || object.name == "Shadow") {
+        return bounds;
+    }
+    if (const Ref<MeshRenderer> mesh = object.Get<MeshRenderer>(); mesh && mesh->IsEnabled()) {
+        bounds.Include(mesh->WorldBounds());
+    }
+    for (const Object* child : object.Children()) {
+        if (const Bounds part = SolidBounds(*child); !part.IsEmpty()) {
+            bounds.Include(part);
+        }
+    }
+    return bounds;
+}
+
+/// The stands that the laundry sets on its floor: the cameras' offer, the double earnings', the unlocking one and the
+/// hire stations.
+std::vector<Ref<Object>> LaundryStands(const LaundaryManager& laundry) {
+    std::vector<Ref<Object>> stands{laundry.cctvRV};
+    for (const Ref<DoubleEarningTag>& tag : laundry.doubleEarning.tags) {
+        stands.push_back(&tag->GetObject());
+    }
+    stands.insert(stands.end(), laundry.unlockByAdsColliders.begin(), laundry.unlockByAdsColliders.end());
+    for (const Ref<LaundryStaffManager>& staff : {laundry.laundrymanManager, laundry.receptionistManager}) {
+        stands.insert(stands.end(), staff->stations.begin(), staff->stations.end());
+    }
+    return stands;
+}
+
+/// A laundryman waits at his post with nothing else there: the cameras' offer stood on the first post, and showed
+/// round him as a board on his back. No post of the laundry's staff lies under a stand that may show later.
+TEST_P(PlayLeisureStaffed, TheLaundrymenWaitAtTheirPostsClearOfTheLaundrysStands) {
+    constexpr float kClearance = 0.8f;
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    const LaundaryManager& laundry = *LaundaryManager::instance;
+    const std::vector<Ref<Object>> stands = LaundryStands(laundry);
+    for (const EmployeeType kind : {EmployeeType::Laundryman, EmployeeType::LaundryReceptionist}) {
+        for (const DepartmentsWorkPlace& place : EmployeeManager::Instance->Department(kind).departmentsWorkPlaces) {
+            for (const Ref<Object>& post : {place.workPoint, place.restPoint}) {
+                for (const Ref<Object>& stand : stands) {
+                    const Vec3 apart = post->Position() - stand->Position();
+                    EXPECT_GE(glm::length(Vec2(apart.x, apart.z)), kClearance)
+                        << post->Path() << " at " << stand->Path();
+                }
+            }
+        }
+    }
+
+    const Ref<Laundryman> laundryman = Scene::FindAll<Laundryman>().at(0);
+    const Object& figure = laundryman->GetObject();
+    const Object& post = *EmployeeManager::Instance->Department(EmployeeType::Laundryman)
+                              .departmentsWorkPlaces.at(laundryman->WorkPlaceIndex())
+                              .restPoint;
+    // Seen from the way in, clear of the counter that stands before the posts.
+    player.WalkTo(laundry.GetObject().ToWorld({3.4f, 0, 4.4f})).AimAt(post.Position() + Vec3(0, 1.1f, 0));
+    player.WaitUntil(
+        "the laundryman waits at his post",
+        [&] {
+            return laundryman->employeestate == Employeestate::Waiting &&
+                   Distance(figure.Position(), post.Position()) < 0.3f;
+        },
+        120);
+    const Bounds body = figure.Get<MeshRenderer>()->WorldBounds();
+    for (const Ref<Object>& stand : stands) {
+        const Bounds shown = SolidBounds(*stand);
+        EXPECT_TRUE(shown.IsEmpty() || !shown.Intersects(body)) << stand->Path() << " stands where he waits";
+    }
+    player.Picture(MapPicture("laundryman_at_his_post"));
+    // The offer itself stands nearer the door, in reach.
+    player.WalkTo(*laundry.cctvRV).Wait(0.3f).Picture(MapPicture("laundry_cameras_offer"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayLeisureStaffed, testing::Values("Desert", "Beach"),

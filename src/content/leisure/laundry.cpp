@@ -141,7 +141,8 @@ void BuildLaundry(MapSite& map) {
     board.Add<LaundryUnlockCollider>().business = laundry;
     AddUnlockOffer(laundry, building, {{2.4f, 0, -0.6f}, 180});
     AddDoubleEarningOffer(laundry, building, {{2.6f, 0, 0.8f}, 200});
-    AddCameras(laundry, building, plot, {{plot.size.width / 2 - 0.8f, 0, 6}, -90});
+    // Along the right-hand wall nearer the door than the laundrymen's posts, so that none of them waits inside it.
+    AddCameras(laundry, building, plot, {{plot.size.width / 2 - 0.8f, 0, 2.6f}, -90});
     AddDirt(laundry, building);
     AddSounds(laundry, building, plot);
     AddCustomers(map, laundry, building, plot);
