@@ -16,6 +16,7 @@ constexpr float kLetteringUnits = 100; // the height of every plate of lettering
 constexpr float kLetterSize = 76;
 constexpr float kReadablePerMetre = 70; // lettering a metre high is drawn from this far away
 constexpr float kBoardThickness = 0.1f;
+constexpr float kLetteringOffBoard = kBoardThickness / 2 + 0.015f; // from the board's middle to its lettering
 constexpr float kLockBoardRange = 55;
 
 std::shared_ptr<const Mesh> BoardMesh(Vec2 size, Color colour) {
@@ -26,6 +27,17 @@ std::shared_ptr<const Mesh> BoardMesh(Vec2 size, Color colour) {
         AddToMesh(*mesh, BoxShape({size - 2 * rim, kBoardThickness}), colour, 0.8f);
         return mesh;
     });
+}
+
+/// The lettering leaves a margin of a tenth of the board's height all round.
+Vec2 LetteringSize(Vec2 board) {
+    return board - 0.2f * board.y;
+}
+
+Object& Board(Object& parent, const Spot& spot, Vec2 size, Color colour) {
+    Object& sign = Point(parent, "Sign", spot);
+    sign.Add<MeshRenderer>(BoardMesh(size, colour));
+    return sign;
 }
 
 } // namespace
@@ -46,9 +58,15 @@ Text& Lettering(Object& parent, const Spot& spot, std::string_view words, Vec2 s
 }
 
 Text& Sign(Object& parent, const Spot& spot, std::string_view words, Vec2 size, Color board) {
-    Object& sign = Point(parent, "Sign", spot);
-    sign.Add<MeshRenderer>(BoardMesh(size, board));
-    return Lettering(sign, {{0, 0, kBoardThickness / 2 + 0.015f}}, words, size - 0.2f * size.y);
+    return Lettering(Board(parent, spot, size, board), {{0, 0, kLetteringOffBoard}}, words, LetteringSize(size));
+}
+
+TwoSidedSignTexts TwoSidedSign(Object& parent, const Spot& spot, std::string_view words, Vec2 size, Color board) {
+    // Both faces hang on the board itself, each just off its own face and turned to its own side, so that the board
+    // hides whichever is turned away.
+    Object& sign = Board(parent, spot, size, board);
+    return {Lettering(sign, {{0, 0, kLetteringOffBoard}}, words, LetteringSize(size)),
+            Lettering(sign, {{0, 0, -kLetteringOffBoard}, 180}, words, LetteringSize(size))};
 }
 
 LockBoardParts LockBoard(Object& parent, const Spot& spot, std::string_view title) {

@@ -36,8 +36,6 @@ constexpr float kTankHeight = 1;
 constexpr float kWaterFull = 0.85f;
 constexpr float kWaterEmpty = 0.04f;
 constexpr float kStairRun = 1.9f;
-/// How far behind a sign's board words on its back stand, clear of the board.
-constexpr float kSignBack = 0.065f;
 constexpr float kStairWidth = 1.4f;
 
 constexpr Spot kCounter{{4.6f, 0, 2.2f}, 180};
@@ -154,9 +152,9 @@ void AddCounter(PoolManager& pool, Object& grounds) {
     lock.name = "CounterLock";
     pool.poolCounterLockObj = lock;
     pool.counterPriceTexts = {kit::Sign(lock, {{0, 1.45f, 0.5f}}, "", {1.1f, 0.36f}, palette::kCoral)};
-    // Read from the gate and from inside the fence, where the player comes to the counter.
-    Text& payHere = kit::Sign(counter, {{0, 2.5f, 0.18f}}, "PAY HERE", {1.2f, 0.4f}, palette::kSky);
-    kit::Lettering(*payHere.GetObject().Parent(), {{0, 0, -kSignBack}, 180}, "PAY HERE", {1.12f, 0.32f});
+    // Read from the gate and from inside the fence, where the player comes to the counter. It stands on the counter's
+    // top rail, whose white beam would hide the middle of the words on one face or the other were it hung before it.
+    kit::TwoSidedSign(counter, {{0, 2.78f, 0.1f}}, "PAY HERE", {1.2f, 0.4f}, palette::kSky);
 }
 
 void AddSwimmers(MapSite& map, PoolManager& pool, Object& grounds, const Plot& plot) {
