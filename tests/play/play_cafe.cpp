@@ -529,7 +529,7 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     EXPECT_FALSE(customer->isAquiredByChef);
     // A tap on the made tray in the cooking view says how it is taken.
     player.Wait(0.5f).ClickOn(*machine.finalProductPlacer.back()->placedItemRef);
-    EXPECT_EQ(player.Toast(), "Leave cooking mode with Leave machine (Esc) to take your order");
+    EXPECT_EQ(player.Toast(), "Leave cooking mode with Leave machine (Esc), then aim at your order and tap to take it");
     player.Press("LeaveMachine").Wait(1.2f);
 
     // The tray waits for the player, whom the line sends to fetch it.
@@ -538,7 +538,7 @@ TEST_P(PlayCafeStaffed, AnOrderThatThePlayerTakesIsTheirsToMakeWhileTheChefCooks
     ASSERT_TRUE(placer->placedItemRef) << "the player's tray is gone from the machine";
     EXPECT_FALSE(placer->isPicked) << "a waiter carries off the tray that the player made";
     EXPECT_EQ(Stranger::AreaLine(),
-              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
+              TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap"));
     // The chef comes back to cook the next order, and stands over the tray: the aim passes on to it.
     player.WaitUntil(
         "the chef cooks at the machine again",
@@ -658,7 +658,7 @@ TEST(PlayCafe, ATrayMadeBeforeTheCafeShutsIsServedAfter) {
     player.Picture("cafe_burger_made_in_cooking_view");
     player.Press("LeaveMachine").Wait(1.2f);
     EXPECT_EQ(Stranger::AreaLine(),
-              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
+              TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap"));
     player.WalkTo(*machine.finalProductPlacer.back()->placedItemRef)
         .Click()
         .WaitUntil(
@@ -708,7 +708,7 @@ TEST(PlayCafe, NewsOfAnotherOrderTakenOverDoesNotReadAsTheTrays) {
     const Ref<CafeTray> tray = machine.finalProductPlacer.back()->placedItemRef->Get<CafeTray>();
     ASSERT_TRUE(tray && tray->assignedCustomerRef);
     const std::string trayLine =
-        TrayLine(*tray->assignedCustomerRef, "Take {}'s {} from the burger machine to the delivery counter");
+        TrayLine(*tray->assignedCustomerRef, "Take {}'s {} from the burger machine: aim at its tray and tap");
     std::set<std::string> lines;
     player.WaitUntil(
         "the chef takes over the second order",
@@ -852,7 +852,7 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
     const std::set<std::string> ownSteps = {
         "Prepare Required Product At Burger Machine",
         "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment",
-        TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter")};
+        TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap")};
     for (int look = 0; look < 60 && customer->playersOrderSince >= 0; ++look) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
         player.Wait(0.5f);
@@ -1328,7 +1328,7 @@ TEST_P(PlayCafeStaffed, ANewPlayerFollowsTheMarkerFromTheDoorToThePay) {
     player.Press("LeaveMachine").Wait(1.2f);
 
     EXPECT_EQ(Stranger::AreaLine(),
-              TrayLine(*customer, "Take {}'s {} from the burger machine to the delivery counter"));
+              TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap"));
     const Ref<Object> tray = machine.finalProductPlacer.back()->placedItemRef;
     ASSERT_TRUE(tray);
     ASSERT_EQ(GameTutorialManager::instance->guide->PointedObject().Get(), tray.Get())
@@ -1351,6 +1351,107 @@ TEST_P(PlayCafeStaffed, ANewPlayerFollowsTheMarkerFromTheDoorToThePay) {
                           recipe.recipeName));
     player.Picture(pictures + "_paid");
     std::cout << GetParam() << ": from the door to the pay in " << Time::Now() - start << " s\n";
+}
+
+/// Where the thing shows in this view: the box round what is drawn of it.
+Rect ScreenBox(const Camera& camera, const Object& thing) {
+    Rect box{Vec2(1e9f), Vec2(-1e9f)};
+    for (const MeshRenderer* part : thing.GetAllInChildren<MeshRenderer>()) {
+        const Bounds bounds = part->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                          corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec2 seen(camera.WorldToScreen(at));
+            box = {glm::min(box.min, seen), glm::max(box.max, seen)};
+        }
+    }
+    return box;
+}
+
+/// A new player's cooking view: as soon as it seems to be at the machine, well before its glide has ended, it shows
+/// the order's card, the line and the Leave button, and takes a tap on what shows; the press that opened it takes
+/// nothing. At each step the guide's pointer stands over the bin that the line names, in the frame that the line
+/// names it, and before none of the pictures on the machine's board. Once the burger is made, a tap on its tray says
+/// how it is taken, and so does the line once the player has left the machine: they aim at it and tap.
+TEST(PlayCafe, TheCookingViewIsThePlayersAtOnceAndItsPointerStandsOverWhatTheLineNames) {
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    player.WalkTo(machine).Wait(0.3f);
+    player.WaitUntil(
+        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
+    const std::vector<int> containers = ContainersOf(machine, customer->recipeID);
+    ASSERT_TRUE(machine.stackedIngredients.empty());
+    const CafeHud& hud = *CafeHud::instance;
+    const Recipe& recipe = *Cafe().GetRecipe(customer->recipeID);
+    const auto lineFor = [&](size_t piece) {
+        return "Tap on the " + recipe.requiredIngredients[piece].ingredientName + " to take it";
+    };
+    const float pressed = Time::Now();
+    player.Press("CookButton").WaitToSee("LeaveMachine", 2);
+    EXPECT_LT(Time::Now() - pressed, 0.6f) << "the view's Leave button comes long after the press";
+    EXPECT_TRUE(machine.machineCameraScript->IsGliding()) << "the view shows nothing until its glide has ended";
+    EXPECT_TRUE(UiSystem::IsShown(*hud.recipePanel)) << "no order's card with the Leave button";
+    EXPECT_EQ(hud.cookingLineText->text, lineFor(0));
+    EXPECT_TRUE(machine.stackedIngredients.empty()) << "the press that opened the view took an ingredient";
+    player.Picture("cafe_cooking_view_opens");
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    const auto bin = [&](size_t piece) -> Object& {
+        return *machine.machineContainers[containers[piece]].containerParent->Parent();
+    };
+    const std::vector<Ref<Object>> pictures{machine.GetObject().Find("picture_bun"),
+                                            machine.GetObject().Find("picture_patty")};
+    for (const Ref<Object>& picture : pictures) {
+        ASSERT_TRUE(picture) << "the machine's board has lost a picture";
+    }
+    // Checked in every frame, from the moment that the line names the piece until it has been taken.
+    const auto expectPointerOver = [&](size_t piece) {
+        const Camera& view = *Camera::Main();
+        ASSERT_TRUE(guide.targetPointer->IsActive()) << "no pointer while the line reads " << hud.cookingLineText->text;
+        const Vec3 over = bin(piece).ToLocal(guide.targetPointer->Position());
+        EXPECT_TRUE(std::abs(over.x) < 0.15f && std::abs(over.z) < 0.1f)
+            << "the line names the " << recipe.requiredIngredients[piece].ingredientName
+            << " but the pointer stands elsewhere, at its bin's " << fmt::format("{} {}", over.x, over.z);
+        const Rect arrow = ScreenBox(view, *guide.targetPointer);
+        for (const Ref<Object>& picture : pictures) {
+            EXPECT_FALSE(arrow.Overlaps(ScreenBox(view, *picture)))
+                << "the pointer over the " << recipe.requiredIngredients[piece].ingredientName << " stands on "
+                << picture->name;
+        }
+    };
+    // The first tap comes at once, while the last of the glide is yet to end, and is taken.
+    ASSERT_TRUE(machine.machineCameraScript->IsGliding());
+    expectPointerOver(0);
+    for (size_t piece = 0; piece < containers.size(); ++piece) {
+        player.ClickOn(bin(piece).Find("Tap"));
+        ASSERT_EQ(machine.stackedIngredients.size(), piece + 1)
+            << "the tap on the " << recipe.requiredIngredients[piece].ingredientName << " is lost";
+        const bool isLast = piece + 1 == containers.size();
+        for (int frame = 0; frame < 120 && machine.isPlacingItem; ++frame) {
+            if (hud.cookingLineText->text == lineFor(piece)) {
+                expectPointerOver(piece);
+            }
+            player.Frames(1);
+        }
+        if (!isLast) {
+            ASSERT_EQ(hud.cookingLineText->text, lineFor(piece + 1));
+            expectPointerOver(piece + 1);
+            player.Picture(fmt::format("cafe_cooking_pointer_{}", piece + 1));
+        }
+    }
+    ASSERT_FALSE(machine.finalProductPlacer.empty());
+    const Ref<Object> tray = machine.finalProductPlacer.back()->placedItemRef;
+    player.Wait(0.5f).ClickOn(*tray);
+    EXPECT_EQ(player.Toast(), "Leave cooking mode with Leave machine (Esc), then aim at your order and tap to take it");
+    player.Press("LeaveMachine").Wait(1.2f);
+    EXPECT_EQ(Stranger::AreaLine(),
+              TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap"));
+    EXPECT_FALSE(player.Toast().starts_with("Leave cooking mode")) << "out of the view, the toast says to leave it";
+    player.Picture("cafe_tray_line_after_cooking");
+    player.AimAt(tray->Position()).Wait(0.3f);
+    EXPECT_TRUE(player.Reads("Tap To Pick " + tray->Get<CafeTray>()->itemName));
+    player.Click().WaitUntil(
+        "the tray is in hand", [] { return bool(HeldItem()); }, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

@@ -276,7 +276,7 @@ std::string CafeManager::ProgressText(bool) const {
     if (IsTrayToCarry()) {
         const Ref<Object> made = MadeTray();
         const Ref<CafeTray> tray = made ? made->Get<CafeTray>() : nullptr;
-        return tray ? TrayLine(*tray, "Take {}'s {} from the burger machine to the delivery counter")
+        return tray ? TrayLine(*tray, "Take {}'s {} from the burger machine: aim at its tray and tap")
                     : "Place Prepared Product on Delivery Counter";
     }
     if (const auto [step, place] = PattyStep(); !step.empty()) {

@@ -25,6 +25,9 @@
 namespace {
 
 constexpr float kDoubleTapSeconds = 1;
+/// The cooking view is at its machine this near, in metres and degrees, where what shows no longer moves.
+constexpr float kArrivedWithin = 0.01f;
+constexpr float kArrivedWithinDegrees = 1;
 /// A bun needs its top half too.
 constexpr int kBunsToABurger = 2;
 
@@ -37,10 +40,50 @@ bool IsHoldingSellTool() {
     return tool && tool->name == tools::kSellMachine;
 }
 
+/// What a tap on a made order says in the cooking view.
+std::string TrayInViewNews() {
+    return fmt::format(fmt::runtime(Translate(
+                           "Leave cooking mode with Leave machine ({}), then aim at your order and tap to take it")),
+                       Input::KeyName(Key::Escape));
+}
+
 } // namespace
 
+void CafeMachineCamera::OnCreate() {
+    CounterCamera::OnCreate();
+    viewPosition = GetObject().LocalPosition();
+    viewRotation = GetObject().LocalRotation();
+}
+
+void CafeMachineCamera::TakeTaps(bool taken) {
+    isTakingTaps = taken;
+    hasArrived = false;
+}
+
+void CafeMachineCamera::Arrive() {
+    if (isTakingTaps && !std::exchange(hasArrived, true) && cafeMachine) {
+        cafeMachine->OnCompleteEnterToCounter();
+    }
+}
+
+bool CafeMachineCamera::IsAtTheMachine() const {
+    const Ref<Object> machine = GetObject().Parent();
+    if (!machine) {
+        return true;
+    }
+    const Quat rotation = machine->Rotation() * viewRotation;
+    return Distance(Position(), machine->ToWorld(viewPosition)) < kArrivedWithin &&
+           std::abs(glm::dot(Rotation(), rotation)) > std::cos(kArrivedWithinDegrees / 2 * kDegToRad);
+}
+
 void CafeMachineCamera::OnUpdate() {
-    if (!cafeMachine || !cafeMachine->userAtMachine || IsGliding() || Time::Scale() <= 0) {
+    if (!cafeMachine || !cafeMachine->userAtMachine || !isTakingTaps || Time::Scale() <= 0) {
+        return;
+    }
+    if (!hasArrived && IsAtTheMachine()) {
+        Arrive();
+    }
+    if (!hasArrived) {
         return;
     }
     for (const InputEvent& event : Input::Events()) {
@@ -59,9 +102,7 @@ void CafeMachineCamera::OnUpdate() {
             // A made order is taken with the player's hands, outside the cooking view.
             if (const Ref<CafeTray> tray = hit.object->GetInParent<CafeTray>();
                 tray && tray->machineRef == cafeMachine) {
-                Instruct(fmt::format(fmt::runtime(Translate("Leave cooking mode with Leave machine ({}) to take "
-                                                            "your order")),
-                                     Input::KeyName(Key::Escape)));
+                Instruct(TrayInViewNews());
                 break;
             }
         }
@@ -518,7 +559,10 @@ void CafeMachine::SwitchToMachineCamera() {
     Controlsmanager::instance->ActivateControls(false, 0);
     UIController::instance->EnableFPSPanel(false, true);
     ShowOutline(GetObject(), false);
-    machineCameraScript->Enter([this] { OnCompleteEnterToCounter(); });
+    // The view's card, line and Leave button show, and it takes taps, as soon as it seems to be at the machine, well
+    // before its glide ends: the card came only with that end, and a tap on the view that seemed to be there was lost.
+    machineCameraScript->TakeTaps(true);
+    machineCameraScript->Enter([script = machineCameraScript] { script->Arrive(); });
 }
 
 void CafeMachine::OnCompleteEnterToCounter() {
@@ -528,6 +572,9 @@ void CafeMachine::OnCompleteEnterToCounter() {
 }
 
 void CafeMachine::LeaveMachine() {
+    machineCameraScript->TakeTaps(false);
+    // Once out of the view it would say to leave it, over the order that the player is to aim at.
+    UIController::instance->WithdrawInstruction(TrayInViewNews());
     CafeHud::instance->EnableCafeMachinePanel(false);
     UIController::instance->EnableCashContainers(false);
     machineCameraScript->Exit([this] { OnCompleteLeaveToCounter(); });

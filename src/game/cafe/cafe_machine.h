@@ -20,7 +20,23 @@ public:
     /// Taps reach this far from the camera.
     float tapReach = 2;
 
+    void OnCreate() override;
     void OnUpdate() override;
+    /// From entering the view until leaving it. The view is the player's once it has come to the machine, which it
+    /// seems to be well before its glide ends: its panels show, and it takes taps. While it moves, a tap would take
+    /// what shows beside where it was.
+    void TakeTaps(bool taken);
+    bool IsTakingTaps() const { return isTakingTaps && hasArrived; }
+    /// The glide has come to its end, or as near as the eye tells.
+    void Arrive();
+
+private:
+    bool IsAtTheMachine() const;
+
+    Vec3 viewPosition;
+    Quat viewRotation;
+    bool isTakingTaps = false;
+    bool hasArrived = false;
 };
 
 /// A tappable container of a machine.
