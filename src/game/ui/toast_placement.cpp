@@ -101,6 +101,15 @@ private:
     }
 };
 
+/// Where a card lies in the window. A part kept in sight lies where the parts were laid out together, once for all who
+/// ask, rather than each laying out again the column or the dock that it lies in.
+Rect WhereIs(const UiRect& rect) {
+    const Object& card = rect.GetObject();
+    const std::vector<KeptInSight*>& parts = Roster<KeptInSight>::All();
+    const auto part = std::ranges::find_if(parts, [&](const KeptInSight* kept) { return &kept->GetObject() == &card; });
+    return part == parts.end() ? rect.ScreenRect() : KeptInSight::ScreenRects()[size_t(part - parts.begin())];
+}
+
 /// The rectangles of the shown cards among these.
 std::vector<Rect> Taken(const std::vector<const Object*>& cards) {
     // Laid out once, for all the cards.
@@ -108,7 +117,7 @@ std::vector<Rect> Taken(const std::vector<const Object*>& cards) {
     std::vector<Rect> taken;
     for (const Object* card : cards) {
         if (UiSystem::IsShown(*card, screen)) {
-            taken.push_back(card->Get<UiRect>()->ScreenRect());
+            taken.push_back(WhereIs(*card->Get<UiRect>()));
         }
     }
     return taken;
@@ -123,7 +132,7 @@ std::optional<std::vector<Rect>> CardBounds(const std::vector<const Object*>& ca
         if (!rect) {
             return std::nullopt;
         }
-        bounds.push_back(rect->ScreenRect());
+        bounds.push_back(WhereIs(*rect));
     }
     return bounds;
 }
@@ -191,13 +200,25 @@ std::vector<Margins> StandsOut(const std::vector<KeptInSight*>& parts, const std
     return beyond;
 }
 
+/// Parts kept in sight that lie in the same parent, as the plates of a column: they are laid out together, and again
+/// only when what that read changes, so that an amount popping up by the cash does not lay out the column of notices.
+struct PartGroup {
+    const Object* parent = nullptr;
+    std::vector<KeptInSight*> members;
+    /// Where each of them is among all the parts.
+    std::vector<size_t> at;
+    /// Where they were laid out, and what that read: changed before they are first laid out.
+    std::vector<Rect> rects;
+    UiInputs inputs;
+};
+
 /// Where the parts kept in sight were laid out, and what that was worked out from: the parts and their own places,
 /// which are looked at whenever they are asked about, and all else that laying them out read, looked at once a frame.
 struct PartsLaidOut {
     std::vector<KeptInSight*> parts;
     std::vector<const UiRect*> partRects;
     std::vector<Place> places;
-    UiInputs inputs;
+    std::vector<PartGroup> groups;
     int checkedFrame = -1;
     unsigned shownRevision = 0;
     bool forgotten = true;
@@ -223,6 +244,28 @@ struct PartsLaidOut {
                std::ranges::equal(partRects, places,
                                   [](const UiRect* rect, const Place& place) { return rect->place == place; });
     }
+
+    /// Groups the parts anew by their parents; a group with the same parts as before keeps what laying it out read.
+    void Regroup(const std::vector<KeptInSight*>& now) {
+        std::vector<PartGroup> regrouped;
+        for (size_t i = 0; i < now.size(); ++i) {
+            const Object* parent = now[i]->GetObject().Parent().Get();
+            auto group = std::ranges::find(regrouped, parent, &PartGroup::parent);
+            if (group == regrouped.end()) {
+                group = regrouped.insert(regrouped.end(), PartGroup{.parent = parent});
+            }
+            group->members.push_back(now[i]);
+            group->at.push_back(i);
+        }
+        for (PartGroup& group : regrouped) {
+            const auto before = std::ranges::find(groups, group.members, &PartGroup::members);
+            if (before != groups.end()) {
+                group.rects = std::move(before->rects);
+                group.inputs = std::move(before->inputs);
+            }
+        }
+        groups = std::move(regrouped);
+    }
 };
 
 } // namespace
@@ -234,31 +277,51 @@ const std::vector<Rect>& KeptInSight::ScreenRects() {
     const bool isSameFrame = laidOut.checkedFrame == Time::Frame() && laidOut.shownRevision == UiRect::Revision();
     laidOut.checkedFrame = Time::Frame();
     laidOut.shownRevision = UiRect::Revision();
-    if (laidOut.AreInPlace(parts) && (isSameFrame || !laidOut.inputs.Changed())) {
+    if (isSameFrame && laidOut.AreInPlace(parts)) {
         return laidOut.rects;
     }
-    laidOut.forgotten = false;
-    std::vector<Object*> objects;
-    objects.reserve(parts.size());
-    laidOut.partRects.clear();
-    laidOut.places.clear();
-    for (const KeptInSight* part : parts) {
-        objects.push_back(&part->GetObject());
-        laidOut.partRects.push_back(part->Get<UiRect>().Get());
-        laidOut.places.push_back(laidOut.partRects.back()->place);
-    }
-    std::vector<Rect> rects;
-    rects.reserve(parts.size());
-    laidOut.inputs.Record([&] {
-        for (const UiPlacement& placement : LocateEach(objects)) {
-            rects.push_back(placement.toCanvas.Around(placement.size));
+    if (laidOut.parts != parts || laidOut.groups.empty()) {
+        laidOut.Regroup(parts);
+        laidOut.parts = parts;
+        laidOut.partRects.clear();
+        laidOut.places.clear();
+        for (const KeptInSight* part : parts) {
+            laidOut.partRects.push_back(part->Get<UiRect>().Get());
+            laidOut.places.push_back(laidOut.partRects.back()->place);
         }
-    });
-    if (rects != laidOut.rects || parts != laidOut.parts) {
+        laidOut.rects.assign(parts.size(), Rect{});
         ++laidOut.generation;
     }
-    laidOut.parts = parts;
-    laidOut.rects = std::move(rects);
+    laidOut.forgotten = false;
+    // Each group that read anything that has changed since it was laid out, such as the place of one of its parts or
+    // of what they lie in, is laid out again; the others keep their rectangles.
+    bool isMoved = false;
+    for (PartGroup& group : laidOut.groups) {
+        if (group.rects.size() != group.members.size() || group.inputs.Changed()) {
+            std::vector<Object*> objects;
+            objects.reserve(group.members.size());
+            for (const KeptInSight* part : group.members) {
+                objects.push_back(&part->GetObject());
+            }
+            group.rects.clear();
+            group.inputs.Record([&] {
+                for (const UiPlacement& placement : LocateEach(objects)) {
+                    group.rects.push_back(placement.toCanvas.Around(placement.size));
+                }
+            });
+            for (const size_t at : group.at) {
+                laidOut.places[at] = laidOut.partRects[at]->place;
+            }
+        }
+        for (size_t i = 0; i < group.at.size(); ++i) {
+            Rect& rect = laidOut.rects[group.at[i]];
+            isMoved = isMoved || !(rect == group.rects[i]);
+            rect = group.rects[i];
+        }
+    }
+    if (isMoved) {
+        ++laidOut.generation;
+    }
     return laidOut.rects;
 }
 
