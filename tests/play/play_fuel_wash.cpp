@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "content/kit/palette.h"
 #include "engine/data/format.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -2910,4 +2911,57 @@ TEST(PlayFuelWash, ACarHeldUpOnItsWayToThePumpIsSaidToWaitForTheWayToClear) {
         "it drives up to the pump", [&] { return bool(station.GetFillingFuelVehicle(0)); }, 30);
     player.Wait(1);
     EXPECT_TRUE(LineSays("Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle")) << Stranger::AreaLine();
+}
+
+namespace {
+
+/// The share of the plate's middle that shows its card's colour in the window, both read from the bottom up: none where
+/// what stands before it hides it.
+float ShareOfPlateSeen(Player& player, const Object& plate, Color card) {
+    const std::optional<Rect> at = PlateOnScreen(plate);
+    if (!at) {
+        return 0;
+    }
+    const Pixels picture = player.GetEngine().Capture();
+    const Vec2 scale = Vec2(picture.width, picture.height) / Vec2(Screen::Size());
+    const Vec2 inset = (at->max - at->min) * 0.15f;
+    int seen = 0;
+    int all = 0;
+    for (float y = at->min.y + inset.y; y < at->max.y - inset.y; y += 2) {
+        for (float x = at->min.x + inset.x; x < at->max.x - inset.x; x += 2) {
+            const int px = int(x * scale.x);
+            const int py = int(y * scale.y);
+            if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) {
+                continue;
+            }
+            const Color shown = picture.At(px, py);
+            ++all;
+            seen += std::abs(shown.r - card.r) + std::abs(shown.g - card.g) + std::abs(shown.b - card.b) < 0.15f;
+        }
+    }
+    return all ? float(seen) / float(all) : 0;
+}
+
+} // namespace
+
+/// As a new player met a grown station: the time that the car at the free pump waits for the nozzle reads over its roof
+/// across the island and from its own pump, which stand before it, where they hid it until the player stood by the car.
+TEST(PlayFuelWash, AtAGrownStationTheTimeThatACarWaitsReadsOverThePumpsBeforeIt) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[1];
+    FastTravelTo(player, "Gas Station");
+    ASSERT_FALSE(station.IsAttendedPump(1)) << "the second pump has nobody: its cars are the player's";
+    player.WalkTo(*station.fillingPoints[0].fuelMachine)
+        .WaitUntil(
+            "a car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 180);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    const Object& body = car.GetObject();
+    const Object& countdown = *car.remWaitTimeText->GetObject().Parent();
+    player.AimAt(body.Position() + kUp).Frames(2).Picture("fuel_countdown_across_the_island");
+    EXPECT_GT(ShareOfPlateSeen(player, countdown, palette::kNavy), 0.5f) << "the pumps hide the countdown";
+    player.WalkTo(*point.fuelMachine).Click();
+    ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
+    player.AimAt(body.Position() + kUp).Frames(2).Picture("fuel_countdown_over_its_pump");
+    EXPECT_GT(ShareOfPlateSeen(player, countdown, palette::kNavy), 0.5f) << "its pump hides the countdown";
 }

@@ -177,8 +177,11 @@ void AddCountdown(Object& car, GasStationVehicle& vehicle, float roof) {
     vehicle.remWaitTimeText = figures;
     // Over the figures, what they count, from the moment they first show: how long the car waits for the nozzle.
     Object& plate = *figures.GetObject().Parent();
-    // Turned full to whoever looks, so that it reads from any side and steps out from under the HUD as it is seen.
+    // Turned full to whoever looks, so that it reads from any side and steps out from under the HUD as it is seen;
+    // and over what stands before it, as the pump that the player takes the nozzle from, so that the time is seen to
+    // run wherever the car is in view.
     plate.Get<Canvas>()->faceCamera = true;
+    plate.Get<Canvas>()->seenThroughWalls = true;
     Localize(AddRect(plate, "Words", Place::Top(kCountdownWords)).Add<Text>("", kCountdownWordSize, palette::kCream),
              "Waits for the nozzle");
     // The card behind the words is drawn with them, so that it steps out from under the HUD with them, or is hidden
