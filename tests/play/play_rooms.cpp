@@ -484,7 +484,8 @@ TEST(PlayRoomsOnShip, InPortTheDirtyCabinsAreMarkedAndTheVoyageSaysThatItWaitsFo
     // The lobby's line says so too, and its marker is on a dirty cabin's door, which bears its sign.
     const TutorialGuide& guide = *GameTutorialManager::instance->guide;
     player.WalkTo(player.Find("Lobby").ToWorld({0.5f, 0, 1.5f})).Wait(1);
-    EXPECT_TRUE(player.Reads("Your cleaners are cleaning the cabins marked Dirty"));
+    // The grown ship has more dirty cabins than cleaners, so the player is asked to clean one too.
+    EXPECT_TRUE(player.Reads("Your cleaners are busy with the cabins marked Dirty: clean one yourself too"));
     Ref<Room> marked;
     for (const Ref<Room>& room : rooms.rooms) {
         if (room->Door && guide.PointedObject() == Ref<Object>(&room->Door->GetObject())) {
@@ -526,8 +527,9 @@ TEST(PlayRoomsOnShip, TheDeskSaysWhyNobodyComesWhileSomeCabinsAreCleanAndItsDecl
     const auto declineLooksReady = [&] { return reception.declineLook->color.r == reception.declineReadyColor.r; };
     const std::string title = player.TextOf("ReceptionPanel/Card/Title");
     EXPECT_TRUE(
-        title.starts_with("Nobody waits at the reception desk. Your cleaners are cleaning the cabins marked "
-                          "Dirty; passengers come aboard once every cabin is clean (Cabins still Dirty: "))
+        title.starts_with("Nobody waits at the reception desk. Your cleaners are busy with the cabins marked "
+                          "Dirty: clean one yourself too; passengers come aboard once every cabin is clean (Cabins "
+                          "still Dirty: "))
         << title;
     EXPECT_FALSE(declineLooksReady());
     player.Picture("rooms_beach_desk_while_cleaners_work");
@@ -569,6 +571,40 @@ TEST(PlayRoomsOnShip, BoardingThatWaitsForCleanCabinsPointsAtTheNearestDirtyOne)
     EXPECT_TRUE(player.Reads("Passengers come aboard once every cabin is clean (Cabins still Dirty: 1)"));
     CleanByHand(player, 1 - first);
     player.WaitUntil("boarding begins", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; });
+}
+
+TEST(PlayRoomsOnShip, BoardingThatWaitsForABusyCleanerSaysThatThePlayerMayCleanACabinAndLeadsToOneLeftToThem) {
+    PreparedSave save = PreparedSave::Named("beach_after_tutorial");
+    save.Edit<CruiseSavableData>("_CruiseData",
+                                 [](CruiseSavableData& cruise) { cruise.cruiseState = CruiseState::Maintenance; });
+    for (int room = 0; room < 3; ++room) {
+        PrepareRoom(save, room, RoomStatus::Dirty);
+    }
+    EmployForGood(save, EmployeeType::Cleaner);
+    Player player = Begin(save);
+    const Object& lobby = player.Find("Lobby");
+    player.WalkTo(lobby.ToWorld({0.5f, 0, 1.5f})).Wait(1);
+    // One cleaner for three cabins: the line says that the player may clean one too, and leads to one that the cleaner
+    // does not take on.
+    const std::string busy =
+        "Your cleaners are busy with the cabins marked Dirty: clean one yourself too; passengers "
+        "come aboard once every cabin is clean (Cabins still Dirty: ";
+    EXPECT_TRUE(player.Reads(busy)) << "the line says only that the cleaners are at work";
+    const Ref<Object> marked = GameTutorialManager::instance->guide->PointedObject();
+    const auto toClean = std::ranges::find_if(RoomManager::instance->rooms, [&](const Ref<Room>& room) {
+        return room->Door && Ref<Object>(&room->Door->GetObject()) == marked;
+    });
+    ASSERT_NE(toClean, RoomManager::instance->rooms.end()) << (marked ? marked->Path() : "nothing is marked");
+    Room& room = **toClean;
+    EXPECT_EQ(room.GetRoomStatus(), RoomStatus::Dirty);
+    EXPECT_FALSE(room.roomProperties.beingCleaned) << "the marked cabin is the cleaner's";
+    player.Picture("rooms_beach_busy_cleaner_leaves_a_cabin_to_the_player");
+
+    // The player cleans it, and the cleaner the rest: the passengers board.
+    CleanByHand(player, room.roomProperties.roomNumber);
+    EXPECT_EQ(room.GetRoomStatus(), RoomStatus::Ready);
+    player.WaitUntil(
+        "boarding begins", [] { return CruiseManager::instance->cruiseState == CruiseState::Boarding; }, 900);
 }
 
 TEST(PlayRoomsOnDesert, AClosedMotelsLobbySaysToOpenIt) {

@@ -320,6 +320,15 @@ constexpr std::string_view kNextCheckOutAt = "wait for the next guest to check o
 constexpr std::string_view kNextCheckOutSoon = "wait for the next guest to check out soon";
 constexpr std::string_view kCleanersAtWork =
     "Your cleaners are cleaning the cabins marked Dirty; passengers come aboard once every cabin is clean";
+/// More cabins wait than the cleaners take on: the player who cleans one boards the passengers sooner.
+constexpr std::string_view kCleanersNeedAHand =
+    "Your cleaners are busy with the cabins marked Dirty: clean one yourself too; passengers come aboard once every "
+    "cabin is clean";
+
+/// Whether what holds the passengers is the cabins still to be cleaned, and so the line counts them.
+bool IsWaitForCleanCabins(std::string_view why) {
+    return why == kWaitForCleanCabins || why == kCleanersAtWork || why == kCleanersNeedAHand;
+}
 
 /// On the ship, passengers come to the reception only while it boards.
 std::string_view WhyNoPassengerComes() {
@@ -464,8 +473,10 @@ Ref<Room> RoomManager::RoomLeftToThePlayer() const {
 
 std::string_view RoomManager::WhyNoGuestComes() const {
     if (const std::string_view why = WhyNoPassengerComes(); !why.empty()) {
-        const bool hasCleaners = EmployeeManager::Instance->IsAnyEmployeeExist(EmployeeType::Cleaner);
-        return why == kWaitForCleanCabins && hasCleaners ? kCleanersAtWork : why;
+        if (why != kWaitForCleanCabins || !HasCleaners()) {
+            return why;
+        }
+        return RoomLeftToThePlayer() ? kCleanersNeedAHand : kCleanersAtWork;
     }
     // A guest already at the desk is still served once the switch is off.
     if (!GameController::instance->gameData.motelOpenStatus && !CustomerManager::instance->GetCustomerAtCounter()) {
@@ -480,7 +491,7 @@ std::string RoomManager::SayWhyNoGuestComes() const {
     if (why.empty()) {
         return {};
     }
-    if (why != kWaitForCleanCabins && why != kCleanersAtWork) {
+    if (!IsWaitForCleanCabins(why)) {
         return Translate(why);
     }
     return fmt::format(
@@ -497,9 +508,13 @@ void RoomManager::UpdateReceptionAreaProgress(bool enable) {
     if (!enable) {
         hud.DisableProgressBar();
     } else if (const std::string_view why = WhyNoGuestComes(); !why.empty()) {
-        // The dirty cabins are marked, whoever cleans them.
-        const bool isCleaning = why == kWaitForCleanCabins || why == kCleanersAtWork;
-        hud.UpdateAreaProgressBar(SayWhyNoGuestComes(), {}, isCleaning ? DoorToClean(rooms) : nullptr);
+        // The dirty cabins are marked, whoever cleans them: one that the cleaners leave to the player, if any.
+        Ref<Object> toClean;
+        if (IsWaitForCleanCabins(why)) {
+            toClean = RoomForThePlayerToClean();
+            toClean = toClean ? toClean : DoorToClean(rooms);
+        }
+        hud.UpdateAreaProgressBar(SayWhyNoGuestComes(), {}, toClean);
     } else if (!CustomerManager::instance->GetCustomerAtCounter() || desk.isAtReception) {
         hud.UpdateAreaProgressBar("Point and Tap on the Counter to Start Serving!", {});
     } else if (const std::string held = SayWhyNoRoomIsReady(); !held.empty()) {
