@@ -1914,6 +1914,39 @@ TEST(PlayFuelWash, AtAGrownCarWashTheGunSpraysOnAfterThe2xVideoAndTheCards) {
     player.Picture("wash_after_the_2x_video_washed_and_paid_double");
 }
 
+/// A player with the gun who stands at the stand by the bay's wall and aims along its board at the floor has the
+/// floor under the crosshair, where the spray goes, and not the stand: its offer shows only while the aim is on the
+/// board, and a tap there switches the spray rather than starting the stand's video. The stand's aim reached a hand's
+/// breadth out in front of the board, so the offer stayed on the screen while the spray was on the floor.
+TEST(PlayFuelWash, AtAGrownCarWashTheStandsOfferGoesAsTheAimLeavesItsBoard) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    // The stand's board faces along +z, its width along x; it stands against the bay's wall at its mouth.
+    const Object& stand = player.Find("CarWash/Shed1/DoubleEarning");
+    WalkToTheGun(player, gun);
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    // Beside the board's end, inside the bay, a step in front of the board's face.
+    StepTo(player, stand.ToWorld({-0.8f, 0, 0.11f}), 0.1f);
+    player.AimAt(stand.ToWorld({0, 1.35f, 0.05f}));
+    ASSERT_TRUE(player.Reads("Earn 2x Cash From Customers!")) << "the board is aimed at";
+    const float eyeOff = stand.ToLocal(Camera::Main()->Position()).z;
+    ASSERT_GT(eyeOff, 0.07f) << "the eye is in front of the board";
+    for (const float along : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+        SCOPED_TRACE(fmt::format("the floor {:.1f} m along the board", along));
+        // Down onto the floor along the board, as far in front of it as the eye: the sight never crosses the board.
+        player.AimAt(stand.ToWorld({along, 0, eyeOff}));
+        EXPECT_FALSE(player.Reads("Earn 2x Cash From Customers!"));
+    }
+    player.Picture("wash_beside_the_stand_aimed_at_the_floor");
+    player.Tap(Key::E).Wait(1);
+    EXPECT_FALSE(player.Sees("HouseVideo")) << "the tap is the gun's";
+    EXPECT_TRUE(gun.isGunOn) << "the tap switches the spray on";
+}
+
 namespace {
 
 /// How far a place stands, along the ground, from the way round a car in its bay: down the middle between its body

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr float kFaceHeight = 1.35f;
+/// The face lies just in front of the board, which is 0.09 m thick.
+constexpr float kFaceForward = 0.06f;
 constexpr float kReadableMetres = 25;
 
 struct Stand {
@@ -24,8 +26,12 @@ Stand AddStand(Object& parent, std::string_view name, Spot spot, Color color) {
     Object& object = kit::Prop(parent, "video_sign", spot.position,
                                {.yaw = spot.yaw, .solid = false, .recolour = {{"blue", color}}});
     object.name = name;
-    object.Add<BoxCollider>(Vec3(1, 1.1f, 0.3f), Vec3(0, kFaceHeight, 0)).SetTrigger(true).shapesNavigation = false;
-    Object& face = AddWorldCanvas(object, "Face", {0, kFaceHeight, 0.06f}, {0.84f, 0.84f}, {0, 180, 0});
+    // As thick as the board with its face, which the player may stand right beside, the stand being no obstacle: a
+    // sight along the board, on the floor beyond it, is not on the stand.
+    object.Add<BoxCollider>(Vec3(1, 1.1f, 2 * kFaceForward), Vec3(0, kFaceHeight, 0))
+        .SetTrigger(true)
+        .shapesNavigation = false;
+    Object& face = AddWorldCanvas(object, "Face", {0, kFaceHeight, kFaceForward}, {0.84f, 0.84f}, {0, 180, 0});
     face.Get<Canvas>()->cullDistance = kReadableMetres;
     return {object, face};
 }
