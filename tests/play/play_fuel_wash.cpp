@@ -37,6 +37,7 @@
 #include "game/fuel_wash/gas_station_vehicle.h"
 #include "game/fuel_wash/water_gun.h"
 #include "game/player/layers.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/level_manager.h"
@@ -2997,4 +2998,62 @@ TEST(PlayFuelWash, AtAGrownStationTheTimeThatACarWaitsReadsOverThePumpsBeforeIt)
     ASSERT_TRUE(point.fuelNozel->IsNozelSelected());
     player.AimAt(body.Position() + kUp).Frames(2).Picture("fuel_countdown_over_its_pump");
     EXPECT_GT(ShareOfPlateSeen(player, countdown, palette::kNavy), 0.5f) << "its pump hides the countdown";
+}
+
+/// With the nozzle in hand, a tap at the car from further than the hands reach says to step closer, and one at its body
+/// away from the cap says where the cap is, where the tap did nothing and nothing said why.
+TEST(PlayFuelWash, ANozzleHeldToTheCarFromAfarIsToldToStepCloserAndAtItsBodyWhereItsCapIs) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[1];
+    FuelNozel& nozel = *point.fuelNozel;
+    FastTravelTo(player, "Gas Station");
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 180);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    const Object& body = car.GetObject();
+    const Object& cap = *car.activeFuelPoint;
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected());
+
+    // Backing away from the car's side, further from its cap than the hands reach, though the hose reaches: the label
+    // and a tap say to step closer, and the nozzle stays in hand.
+    const Vec3 outward =
+        Normalized(Flat(body.Right())) * (Dot(cap.Position() - body.Position(), body.Right()) > 0 ? 1.0f : -1.0f);
+    const Vec3 ahead = Normalized(Flat(body.Forward()));
+    const Vec3 beside = cap.Position() + outward * 1.2f + ahead * 1.5f;
+    player.WalkTo(Vec3{beside.x, 0, beside.z}, 0.3f);
+    for (int step = 0; step < 40 && Distance(Camera::Main()->Position(), cap.Position()) < 5.6f; ++step) {
+        player.AimAt(cap.Position()).HoldKey(Key::S, 0.1f);
+    }
+    player.AimAt(cap.Position()).Frames(2);
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->GetInParent<GasStationVehicle>().Get() == &car)
+        << "the cap is in plain sight: " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    ASSERT_GT(Distance(Camera::Main()->Position(), cap.Position()),
+              PlayerInteraction::instance->envInteractionDistance + 1);
+    ASSERT_TRUE(nozel.IsNozelSelected()) << "the hose reaches";
+    constexpr std::string_view kStepCloser = "Too Far: Step Closer To Place Fuel Nozzle!";
+    EXPECT_EQ(player.TextOf("HoverLabel"), kStepCloser);
+    player.Picture("fuel_cap_out_of_reach");
+    player.Click();
+    EXPECT_EQ(player.Toast(), kStepCloser);
+    EXPECT_TRUE(nozel.IsNozelSelected());
+    EXPECT_FALSE(car.IsFuelNozelInjected());
+
+    // Within reach, at the front of the car's side, far from its cap: the label and a tap say where the cap is.
+    const Vec3 byTheFront = body.Position() + outward * 2.2f + ahead * 1.2f;
+    player.WalkTo(Vec3{byTheFront.x, 0, byTheFront.z}, 0.3f)
+        .AimAt(body.Position() + ahead * 1.4f + kUp * 0.6f)
+        .Frames(2);
+    const std::string whereTheCapIs =
+        "Tap On Vehicle Fuel Point To Attach Nozzle To Vehicle: the lit fuel cap on the car's left side";
+    EXPECT_EQ(player.TextOf("HoverLabel"), whereTheCapIs);
+    player.Click();
+    EXPECT_EQ(player.Toast(), whereTheCapIs);
+    EXPECT_FALSE(car.IsFuelNozelInjected());
+
+    // At the cap it goes in.
+    player.WalkTo(*car.activeFuelPoint).Click();
+    EXPECT_TRUE(car.IsFuelNozelInjected());
 }

@@ -280,6 +280,8 @@ FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint
     auto& nozel = nozelObject.Add<FuelNozel>();
     MakeCarriable(nozel, "fuel_nozzle");
     nozel.canPlaceDynamically = false;
+    // In the hand it hears the press before what is aimed at, to say why a press at the car does nothing.
+    nozel.interactsWhileHeld = true;
     nozel.camChildScale = 1.2f;
     nozel.pickedPosition = {0.22f, -0.28f, 0.55f};
     nozel.pickedAngle = {0, -10, 0};

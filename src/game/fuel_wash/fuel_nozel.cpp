@@ -1,14 +1,24 @@
 #include "game/fuel_wash/fuel_nozel.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/effects.h"
+#include "engine/scene/roster.h"
+#include "engine/ui/controls.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/ui/ui_controller.h"
+
+namespace {
+constexpr const char* kStepCloser = "Too Far: Step Closer To Place Fuel Nozzle!";
+/// How far along the aim the nozzle in hand looks for the car, past what the hands reach.
+constexpr float kCarInSight = 15;
+} // namespace
 
 bool IsHoldingNozel() {
     const Ref<Object> held = HeldItem();
@@ -38,6 +48,14 @@ void FuelNozel::TurnOffOutline() {
 
 void FuelNozel::OnInteract() {
     UIController& hud = *UIController::instance;
+    if (fuelNozelSelected && HeldItem().Get() == &GetObject()) {
+        // The press with the nozzle in hand goes on to what is aimed at; aimed at the car, where that is nothing, the
+        // player is told why nothing happens.
+        if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
+            hud.DisplayInstructions(why);
+        }
+        return;
+    }
     if (HeldTool()) {
         hud.DisplayInstructions("Already picked a tool");
         return;
@@ -85,6 +103,39 @@ void FuelNozel::OnUpdate() {
         UIController::instance->DisplayInstructions("Nozzle Pipe Limit Reached! Nozzle Placed Back!");
         PutBack();
     }
+}
+
+void FuelNozel::OnLateUpdate() {
+    if (!fuelNozelSelected) {
+        return;
+    }
+    // Where the hands find nothing to use, the label says why, as it says what a tap does on what they reach, and the
+    // button offers the tap that says it again.
+    if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
+        OfferInteraction(why, HoverInstructionType::Warning);
+    }
+}
+
+std::string FuelNozel::WhyTheAimedCarTakesNoNozzle() const {
+    const Ref<PlayerInteraction> hands = PlayerInteraction::instance;
+    if (!fuelNozelSelected || employeeHaveNozel || !hands || hands->currentInteractingObj ||
+        !Roster<FreeCursor>::All().empty()) {
+        return {};
+    }
+    const Object& eye = hands->GetObject();
+    const auto hit = Physics::Raycast({eye.Position(), eye.Forward()}, kCarInSight, hands->interactingLayer);
+    const Ref<GasStationVehicle> car = hit ? hit->collider->GetObject().GetInParent<GasStationVehicle>() : nullptr;
+    if (!car || !car->IsVehicleAtStation()) {
+        return {};
+    }
+    if (car->fillingPointIndex != fillingPointIndex) {
+        return kFillsFromItsOwnPump;
+    }
+    if (hit->distance > hands->envInteractionDistance) {
+        return kStepCloser;
+    }
+    // Within reach, on the car's body away from its cap: where the cap is.
+    return GasStationManager::instance->HeldNozelText(*car);
 }
 
 void FuelNozel::PutBack() {

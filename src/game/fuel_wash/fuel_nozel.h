@@ -33,6 +33,8 @@ public:
     void OnInteract() override;
     void TurnOffOutline() override;
     void OnUpdate() override;
+    /// After the hands have looked for what is aimed at: see WhyTheAimedCarTakesNoNozzle.
+    void OnLateUpdate() override;
     void PlaceItem() override;
     void PlaceItem(Object& socketObject) override;
     void ThrowPickedObjects() override;
@@ -47,6 +49,9 @@ public:
     bool IsInAttendantsFill() const;
     /// Puts it back on the holder, as a tap on the holder does.
     void PutBack();
+    /// In the player's hand and aimed at a car that waits at a pump, past what the hands reach or at a part of it that
+    /// takes no nozzle, where the press would do nothing: why not, or nothing.
+    std::string WhyTheAimedCarTakesNoNozzle() const;
 };
 
 /// Whether the player holds this pump's nozzle, or any nozzle.

@@ -349,8 +349,7 @@ void VehicleFuelPoint::OnInteract() {
     GasStationVehicle& car = *vehicle->Get<GasStationVehicle>();
     // A pump fills the car that stands at it: another pump's nozzle would run its fuel into that pump's car.
     if (nozel->fillingPointIndex != car.fillingPointIndex) {
-        UIController::instance->DisplayInstructions(
-            "This car fills from its own pump: take the nozzle of the pump beside it");
+        UIController::instance->DisplayInstructions(kFillsFromItsOwnPump);
         return;
     }
     PlaceNozelToFuelPoint(*nozel);

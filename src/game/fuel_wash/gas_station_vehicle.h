@@ -10,6 +10,10 @@
 class Text;
 class FuelNozel;
 
+/// Said when the nozzle in hand is put to a car that stands at the other pump.
+inline constexpr const char* kFillsFromItsOwnPump =
+    "This car fills from its own pump: take the nozzle of the pump beside it";
+
 enum class GasVehicleStatus { MovingIn, InQueue, AtStation, MovingOut, AtRest };
 
 /// A customer of the gas station: drives to a stop of its lane, waits at the pump for the nozzle, takes fuel and pays
