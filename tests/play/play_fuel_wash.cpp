@@ -556,8 +556,10 @@ TEST(PlayFuelWash, ACarThatThePlayerFillsIsTheirsUntilItPays) {
     EXPECT_LT(car.currentDeliveredFuel, car.targetFuel);
     EXPECT_EQ(Cash(), before);
     EXPECT_FALSE(attendant.servingVehicle) << "the attendant leaves the player's car to them";
-    EXPECT_TRUE(player.Reads(fmt::format("{} of {} L", FormatNumber(car.currentDeliveredFuel, "#0.0"),
-                                         FormatNumber(car.targetFuel, "#0.0"))))
+    // The fill runs by itself, and the line says so, rather than send the player to check the pump.
+    EXPECT_TRUE(
+        player.Reads(fmt::format("The pump fills the car by itself: {} of {} L, then its driver pays",
+                                 FormatNumber(car.currentDeliveredFuel, "#0.0"), FormatNumber(car.targetFuel, "#0.0"))))
         << station.GetCurrentProgressText();
     EXPECT_EQ(guide.PointedObject(), nullptr) << "nothing is to be tapped while the car fills";
     player.Picture("fuel_filling_by_hand");

@@ -22,6 +22,7 @@ constexpr const char* kLeftUnfilledNozelInHand =
     "The car waited too long for the nozzle and drove off unfilled: keep the nozzle for the next one, or put it back";
 constexpr const char* kLeftUnfilledNextComes =
     "The car waited too long for the nozzle and drove off unfilled: the next car stops at this pump";
+constexpr const char* kPlayersFillRuns = "The pump fills the car by itself: {}, then its driver pays";
 constexpr const char* kCapOnTheLeft = "the lit fuel cap on the car's left side";
 constexpr const char* kCapOnTheRight = "the lit fuel cap on the car's right side";
 } // namespace
@@ -254,10 +255,15 @@ std::string GasStationManager::GetCurrentProgressText() const {
     const bool nozelInCar = vehicle.isNozelInjected;
     if (vehicle.isFueling) {
         if (!vehicle.IsRequiredFuelDelivered()) {
-            // With the litres that are in, and what the car wanted, as the pump's face reads them.
-            return fmt::format("{}: {} of {} L", Translate("Check Fuel Machine For Required Fuel Delivery"),
-                               FormatNumber(vehicle.currentDeliveredFuel, "#0.0"),
-                               FormatNumber(vehicle.targetFuel, "#0.0"));
+            // With the litres that are in, and what the car wanted, as the pump's face reads them. The player's own
+            // fill stops by itself as the car has them, and the car pays: there is nothing to check or tap meanwhile,
+            // unless the tank has run dry.
+            const std::string litres = fmt::format("{} of {} L", FormatNumber(vehicle.currentDeliveredFuel, "#0.0"),
+                                                   FormatNumber(vehicle.targetFuel, "#0.0"));
+            if (car == point.playersCar && gasData->reserveGas > 0) {
+                return fmt::format(fmt::runtime(Translate(kPlayersFillRuns)), litres);
+            }
+            return fmt::format("{}: {}", Translate("Check Fuel Machine For Required Fuel Delivery"), litres);
         }
         return nozelInCar ? "Tap On Fuel Machine To Stop Fueling" : "Tap On Fuel Machine To Place Fuel Nozzle Back";
     }
