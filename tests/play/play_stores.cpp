@@ -623,6 +623,68 @@ TEST_P(PlayStoresGrown, AStaffedTillOffersItsTakeOverWhereTheArrowLeadsBetweenSh
     }
 }
 
+/// With its cashier serving a shopper, a store's till offers the take-over on whatever part of it the player aims at
+/// from where the arrow leads them: its screen, its card reader, its belt, its top, the items laid out on it and the
+/// card or the cash held out over it. E with the screen under the crosshair takes the till over.
+TEST_P(PlayStoresGrown, EveryPartOfAStaffedTillOffersItsTakeOver) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    const auto aimedAt = [&player] { return player.Aimed() ? player.Aimed()->Path() : "nothing"; };
+    for (const GrownStore& grown : kGrownStores) {
+        SCOPED_TRACE(grown.place);
+        CheckoutCounter& counter = grown.store().Counter(0);
+        ASSERT_TRUE(counter.cashier);
+        FastTravelTo(player, grown.place);
+        player.HoldKey(Key::W, 1.5f);
+        player.WaitUntil(
+            "the cashier serves a shopper",
+            [&] { return counter.NextItemToScan() && IsAtItsCounter(counter.cashier.Get()); }, 300);
+        player.Wait(0.6f);
+        ASSERT_TRUE(Pointed()) << "the line reads " << Stranger::AreaLine();
+        player.WalkTo(Pointed());
+
+        Object& till = counter.GetObject();
+        const std::pair<const char*, Ref<Object>> parts[] = {
+            {"screen", till.Find("Display")},
+            {"card reader", till.Find("card_reader")},
+            {"belt", counter.customerObjectsSpawnPoints.back()},
+            {"top", till.Find("tray")},
+        };
+        for (const auto& [part, place] : parts) {
+            player.AimAt(place->Position()).Wait(0.2f);
+            EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << part << ": aimed at " << aimedAt();
+            player.Picture(fmt::format("till_part_{}_{}_{}", GetParam(), grown.place, part));
+        }
+        // What lies on the till, while the cashier scans the cart and the shopper pays.
+        for (int looks = 0; looks < 2; ++looks) {
+            Ref<Object> thing;
+            player.WaitUntil(
+                "something lies on the till",
+                [&] {
+                    const Ref<Shopper> shopper = counter.CustomerAtCounter();
+                    const Ref<CartItem> item = counter.NextItemToScan();
+                    thing = item                                      ? Ref<Object>(&item->GetObject())
+                            : !shopper                                ? nullptr
+                            : shopper->paymentCard->IsActiveInScene() ? shopper->paymentCard
+                            : shopper->paymentCash->IsActiveInScene() ? shopper->paymentCash
+                                                                      : nullptr;
+                    return bool(thing);
+                },
+                120);
+            const std::string name = thing->name;
+            player.AimAt(thing->Position()).Frames(2);
+            EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!")) << name << ": aimed at " << aimedAt();
+            player.Picture(fmt::format("till_part_{}_{}_{}{}", GetParam(), grown.place, name, looks));
+            player.Wait(1);
+        }
+
+        player.AimAt(till.Find("Display")->Position()).Frames(2).Tap(Key::E).WaitToSee("LeaveCounter", 3);
+        EXPECT_TRUE(counter.IsPlayerAtCounter());
+        player.Press("LeaveCounter").Wait(1.5f);
+    }
+}
+
 /// What each point of a kind that sells something offers when aimed at, the last line of which is its price or its
 /// level. Returns how many there are in sight.
 template <class Point>

@@ -67,11 +67,18 @@ Text& AddLine(Object& screen, std::string_view name, std::string_view caption) {
     return kit::Readout(line, "Amount", "", Place::Right(140), {.size = 34, .align = Anchor::kRight});
 }
 
-void BuildRegister(CheckoutCounter& counter) {
-    Object& desk = counter.GetObject();
-    Object& monitor =
-        kit::Prop(desk, "checkout_register", {0.5f, 0.91f, 0.18f}, {.yaw = 16, .solid = false, .shadow = false});
-    kit::Prop(desk, "card_reader", {0.52f, 0.91f, -0.2f}, {.yaw = 10, .solid = false, .shadow = false});
+/// A thing on the counter's top that is the stand's own: aimed at, it answers as the stand does. Its box is a trigger,
+/// which takes the aim but nobody's steps.
+Object& AddToStand(Object& body, std::string_view model, Vec3 position, float yaw) {
+    Object& prop = kit::Prop(body, model, position, {.yaw = yaw, .solid = false, .shadow = false});
+    const Bounds bounds = kit::ModelBounds(model);
+    prop.Add<BoxCollider>(bounds.Size(), bounds.Center()).SetTrigger(true);
+    return prop;
+}
+
+void BuildRegister(CheckoutCounter& counter, Object& body) {
+    Object& monitor = AddToStand(body, "checkout_register", {0.5f, 0.91f, 0.18f}, 16);
+    AddToStand(body, "card_reader", {0.52f, 0.91f, -0.2f}, 10);
 
     constexpr Vec2 kMetres{0.56f, 0.38f};
     Object& glass = AddWorldCanvas(*monitor.Find("screen"), "Display", {}, kMetres);
@@ -146,7 +153,7 @@ void BuildCheckout(CheckoutCounter& counter, CounterStand& stand, Color colour, 
     counter.cardCollectSound = "card";
     counter.cashMachineSound = "till";
     BuildTill(counter);
-    BuildRegister(counter);
+    BuildRegister(counter, body);
     BuildView(counter);
 }
 

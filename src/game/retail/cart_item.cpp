@@ -8,6 +8,7 @@
 #include "game/progression/game_tutorial_manager.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/serving_lesson.h"
+#include "game/retail/store_counters.h"
 #include "game/retail/till.h"
 
 namespace {
@@ -42,5 +43,29 @@ void Superstoreitems::OnInteract() {
     GameManager::CallGoogleAnalytic("scanning_store_items");
     if (const Ref<CartItem> next = counter->NextItemToScan(); next && ServingLesson::IsOn()) {
         GameTutorialManager::instance->UpdateTargetPointer(next->GetObject());
+    }
+}
+
+Ref<CounterStand> Paymentmethod::Till() const {
+    const Ref<Shopper> shopper = GetObject().GetInParent<Shopper>();
+    const Ref<CheckoutCounter> counter = shopper ? shopper->Counter() : nullptr;
+    return counter && counter->CustomerAtCounter() == shopper ? counter->Stand() : nullptr;
+}
+
+void Paymentmethod::OnHoverItems() {
+    if (const Ref<CounterStand> till = Till()) {
+        till->OnHoverItems();
+    }
+}
+
+void Paymentmethod::OnInteract() {
+    if (const Ref<CounterStand> till = Till()) {
+        till->OnInteract();
+    }
+}
+
+void Paymentmethod::TurnOffOutline() {
+    if (const Ref<CounterStand> till = Till()) {
+        till->TurnOffOutline();
     }
 }

@@ -2,7 +2,10 @@
 
 // What the player taps on a counter.
 
+#include "game/base/interactable_objects.h"
 #include "game/retail/shopper.h"
+
+class CounterStand;
 
 /// A product on a counter, waiting to be scanned.
 class CartItem : public Component {
@@ -31,10 +34,18 @@ public:
 
 class ClothStoreitems : public CartItem {};
 
-/// The card or the cash that a shopper holds out.
-class Paymentmethod : public Component {
+/// The card or the cash that a shopper holds out over the counter. Tapped in the counter's view, it is taken; aimed at
+/// from the floor, it answers as the counter does, since it is what the player sees of the counter there.
+class Paymentmethod : public Component, public InteractableObjects {
 public:
     explicit Paymentmethod(PaymentMethod method) : _paymentMethod(method) {}
 
     const PaymentMethod _paymentMethod;
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+
+private:
+    Ref<CounterStand> Till() const;
 };

@@ -23,7 +23,7 @@ void Cashier::RegisterWithWorkManager() {
     // A cashier who waited for a locked counter may have been moved to another.
     UnRegisterWithWorkManager();
     counter = Store::Of(releatedBusiness)->Counter(WorkPlaceIndex());
-    stand = counter->GetObject().GetInChildren<CounterStand>(Search::All);
+    stand = counter->Stand();
     counter->cashier = this;
     counter->DisableCashierRV();
 }

@@ -16,6 +16,7 @@
 #include "game/retail/cashier.h"
 #include "game/retail/counter_panel.h"
 #include "game/retail/store.h"
+#include "game/retail/store_counters.h"
 #include "game/retail/store_options.h"
 #include "game/retail/till.h"
 #include "game/ui/ui_controller.h"
@@ -34,6 +35,10 @@ bool SomebodyWaitsElsewhere(const CheckoutCounter& here) {
 
 void CheckoutCounter::OnUpdate() {
     twoxTag->SetActive(store && store->doubleEarning.IsRunning());
+}
+
+Ref<CounterStand> CheckoutCounter::Stand() const {
+    return GetObject().GetInChildren<CounterStand>(Search::All);
 }
 
 bool CheckoutCounter::IsPlayerAtCounter() const {
@@ -106,6 +111,8 @@ void CheckoutCounter::AcceptWishList(Shopper& shopper) {
         model.name = "CartItem";
         model.Add<BoxCollider>(LocalBoundsOfTree(model)).SetTrigger(true);
         model.Add<Outline>().SetEnabled(true);
+        // Aimed at from the floor, it is the counter's.
+        model.Add<TillPart>().counter = this;
         CartItem& cartItem = MakeCartItem(model);
         cartItem.counter = this;
         cartItem.Price = Till::Cents(product->sellingPrice);

@@ -10,6 +10,7 @@
 class Cashier;
 class CartItem;
 class CounterCamera;
+class CounterStand;
 class Text;
 
 enum class CashCounter { CollectingItem, PaymentMode, CashBilling, CardBilling };
@@ -56,6 +57,9 @@ public:
     int counterId = 0;
 
     Ref<Cashier> cashier;
+
+    /// The body of the counter, which the player aims at to use it; none for a counter that has no stand of its own.
+    Ref<CounterStand> Stand() const;
 
     // The player.
 

@@ -35,6 +35,8 @@ public:
     /// Pays for the wish list and walks off with a bag. The player earns XP unless a cashier served.
     void OnLeavingArea(bool isCashier);
     void MakeCustomerLeave() override { Settle(true); }
+    /// The counter whose queue it is in, or was last.
+    const Ref<CheckoutCounter>& Counter() const { return counter; }
     /// Holds out a card or cash, or puts it away.
     void UpdateAnimation(bool enable);
     virtual void OnWrongCheckout();

@@ -160,6 +160,24 @@ void CounterStand::OnInteract() {
     }
 }
 
+void TillPart::OnHoverItems() {
+    if (const Ref<CounterStand> stand = counter ? counter->Stand() : nullptr) {
+        stand->OnHoverItems();
+    }
+}
+
+void TillPart::OnInteract() {
+    if (const Ref<CounterStand> stand = counter ? counter->Stand() : nullptr) {
+        stand->OnInteract();
+    }
+}
+
+void TillPart::TurnOffOutline() {
+    if (const Ref<CounterStand> stand = counter ? counter->Stand() : nullptr) {
+        stand->TurnOffOutline();
+    }
+}
+
 std::string SuperStorePOS::Refusal() const {
     if (!IsTutorialDone("SuperStore") || (ServingLesson::IsOn() && !ServingLesson::HasShopperArrived())) {
         return "Follow Tutorial Instructions!";

@@ -52,6 +52,17 @@ private:
     virtual std::string Refusal() const { return {}; }
 };
 
+/// What lies on a till, as a cart's items: aimed at from the floor, it answers as the till's body does, so that the
+/// player is offered the till on whatever part of it they look at.
+class TillPart : public Component, public InteractableObjects {
+public:
+    Ref<CheckoutCounter> counter;
+
+    void OnHoverItems() override;
+    void OnInteract() override;
+    void TurnOffOutline() override;
+};
+
 class SuperStorePOS : public CounterStand {
     std::string Refusal() const override;
 };
