@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/graphic.h"
 #include "game/business/business.h"
@@ -26,9 +28,12 @@
 #include "game/leisure/gym_receptionist.h"
 #include "game/motel/customer_manager.h"
 #include "game/player/surroundings.h"
+#include "game/progression/game_tutorial_manager.h"
+#include "game/progression/tutorial_guide.h"
 #include "game/retail/cart_item.h"
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
+#include "game/retail/store_options.h"
 #include "game/retail/super_store_manager.h"
 #include "game/staff/employee.h"
 #include "game/staff/employee_manager.h"
@@ -36,6 +41,7 @@
 #include "support/grown_game.h"
 #include "support/novice.h"
 #include "support/story.h"
+#include "support/stranger.h"
 
 namespace {
 
@@ -153,6 +159,111 @@ INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDone, testing::Combine(testing::Values("D
                          [](const auto& test) {
                              return std::get<0>(test.param) + (std::get<1>(test.param) ? "Staffed" : "Unstaffed");
                          });
+
+constexpr const char* kWaitsAtTheTill =
+    "The store shut in port: {}, whom you began to serve, waits for you at the till";
+
+/// A store whose first till the player leaves half done, and what its line says of that shopper once the ship has
+/// docked meanwhile, staffed or not.
+struct LeftInPort {
+    const char* place;
+    Store& (*store)();
+    const char* staffedNews;
+    const char* unstaffedNews;
+};
+
+const LeftInPort kLeftInPort[] = {
+    {"Supermarket", []() -> Store& { return *SuperStoreManager::instance; },
+     "The store shut in port: {}, whom you began to serve, paid the cashier",
+     "The store shut in port: {}, whom you began to serve, paid and left"},
+    // The clothing store's shoppers do not go home as the ship docks.
+    {"Clothing Store", []() -> Store& { return *ClothStoreManager::instance; },
+     "The store shut in port: {}, whom you began to serve, paid the cashier", kWaitsAtTheTill},
+};
+
+/// The place that the guide's arrow leads to, if it shows one.
+Ref<Object> Pointed() {
+    return GameTutorialManager::instance->guide->PointedObject();
+}
+
+class PlayLeftHalfDoneInPort : public testing::TestWithParam<bool> {};
+
+/// The player scans one item of a cart at each store, leaves the till and the store, and the ship docks while they
+/// are away. Back in each store, shut in port, its line says once what became of that shopper: the cashier served
+/// them, or with nobody at the till, they paid and left; at the clothing store they wait at the till still, which the
+/// line says, leading there, until the player has served them.
+TEST_P(PlayLeftHalfDoneInPort, WhatBecameOfAShopperLeftHalfServedIsToldOnComingBack) {
+    const bool staffed = GetParam();
+    Player player = GrownGame("Beach", WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    if (!staffed) {
+        SendHome({EmployeeType::Cashier, EmployeeType::ApparelCashier});
+    }
+    std::vector<std::pair<Ref<Shopper>, std::string>> left;
+    for (const LeftInPort& store : kLeftInPort) {
+        SCOPED_TRACE(store.place);
+        CheckoutCounter& counter = store.store().Counter(0);
+        FastTravelTo(player, store.place);
+        const Ref<Object> stand = counter.GetObject().Find("Stand");
+        player.WalkTo(stand).WaitUntil(
+            "a shopper with a cart of two or more waits",
+            [&] {
+                return std::ranges::count_if(counter.CartItems(),
+                                             [](const Ref<CartItem>& item) { return item && !item->IsScanned(); }) >= 2;
+            },
+            300);
+        const Ref<Shopper> shopper = counter.CustomerAtCounter();
+        player.Click().WaitToSee("LeaveCounter", 3);
+        player.ClickOn(counter.NextItemToScan()).Wait(1);
+        ASSERT_TRUE(counter.NextItemToScan()) << "the cart is left half scanned";
+        player.Press("LeaveCounter").Wait(1);
+        const std::string news = staffed ? store.staffedNews : store.unstaffedNews;
+        left.emplace_back(shopper, fmt::format(fmt::runtime(news), shopper->customerName));
+        FastTravelTo(player, "Lobby");
+    }
+
+    // The ship comes into port while the player is in the lobby.
+    CruiseManager::instance->cruiseSavableData->remainingSeconds = 5;
+    player.WaitUntil(
+        "the ship is in port", [] { return CruiseManager::instance->cruiseState != CruiseState::Voyage; }, 30);
+    player.Wait(3);
+    novice.Settle();
+
+    for (size_t i = 0; i < left.size(); ++i) {
+        const LeftInPort& store = kLeftInPort[i];
+        const auto& [shopper, news] = left[i];
+        SCOPED_TRACE(store.place);
+        ASSERT_FALSE(store.store().IsBusinessOpend());
+        FastTravelTo(player, store.place);
+        player.HoldKey(Key::W, 1.5f);
+        const std::set<std::string> lines = Stranger::AreaLinesOver(player, 3);
+        player.Picture(fmt::format("left_half_done_in_port_{}_{}", staffed ? "staffed" : "unstaffed", store.place));
+        CheckoutCounter& counter = store.store().Counter(0);
+        if (news == fmt::format(fmt::runtime(kWaitsAtTheTill), shopper->customerName)) {
+            ASSERT_EQ(counter.CustomerAtCounter(), shopper) << "the shopper waits at the till";
+            EXPECT_EQ(lines, std::set<std::string>{news});
+            ASSERT_TRUE(Pointed());
+            EXPECT_TRUE(Pointed()->IsWithin(counter.GetObject())) << "the arrow is on " << Pointed()->Path();
+            player.WalkTo(Pointed()).Click().WaitToSee("LeaveCounter", 3);
+            RingUp(player, counter);
+            player.Press("LeaveCounter").Wait(1.5f);
+            EXPECT_EQ(Stranger::AreaLine(), store.store().options.closedLine) << "once the shopper has paid";
+            continue;
+        }
+        EXPECT_NE(counter.CustomerAtCounter(), shopper);
+        EXPECT_TRUE(lines.contains(news)) << "the line says nothing of the shopper; it read: " << *lines.begin();
+        player.Wait(8);
+        EXPECT_NE(Stranger::AreaLine(), news) << "the news keeps the line";
+        FastTravelTo(player, "Lobby");
+        FastTravelTo(player, store.place);
+        player.HoldKey(Key::W, 1.5f);
+        EXPECT_FALSE(Stranger::AreaLinesOver(player, 3).contains(news)) << "it is told once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayLeftHalfDoneInPort, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Staffed" : "Unstaffed"; });
 
 class PlayLeftHalfDoneOnTheForecourt : public testing::TestWithParam<bool> {};
 

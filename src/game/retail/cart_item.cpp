@@ -17,6 +17,7 @@ constexpr float kTagHeight = 0.25f;
 } // namespace
 
 void CartItem::OnInteract() {
+    counter->NoteServedByHand();
     PlayClick();
     Scan();
     PulseLightly();

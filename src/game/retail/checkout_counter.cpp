@@ -174,6 +174,7 @@ void CheckoutCounter::ClearCounter() {
     CancelCalls(kBillingCheck);
     DestroyCustomerCartItems();
     customer = nullptr;
+    isBegunByPlayer = false;
     cashCounterState = CashCounter::CollectingItem;
     totalBill = 0;
     totalBillAmountText->text = "$ 0.0";

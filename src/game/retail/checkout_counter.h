@@ -93,6 +93,10 @@ public:
     void AddTotalBill(int add);
     /// A scanned item has reached the end of the counter.
     virtual void OnRemoveItem() {}
+    /// The player has scanned an item of the cart, or taken the payment.
+    void NoteServedByHand() { isBegunByPlayer = true; }
+    /// Whether this is the shopper at the counter and the player has begun to serve them.
+    bool IsBegunByPlayer(const Shopper& shopper) const { return customer.Get() == &shopper && isBegunByPlayer; }
 
     // Paying. The buttons of the counter panel call these.
 
@@ -155,4 +159,5 @@ private:
     int totalBill = 0;
     int changeRequired = 0;
     std::string cardPaymentAmount = "0";
+    bool isBegunByPlayer = false;
 };

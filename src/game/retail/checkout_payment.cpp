@@ -31,6 +31,7 @@ void CheckoutCounter::OnInteractionWithCashOrCard(PaymentMethod method) {
         return;
     }
     customer->UpdateAnimation(false);
+    NoteServedByHand();
     Localize(promptText, "");
     if (method == PaymentMethod::Card) {
         cashCounterState = CashCounter::CardBilling;

@@ -122,10 +122,10 @@ void Shopper::SayThanks() const {
 void Shopper::OnLeavingArea(bool isCashier) {
     customerShoppingBag->SetActive(true);
     SayThanks();
-    Settle(isCashier);
+    Settle(isCashier, true);
 }
 
-void Shopper::Settle(bool isCashier) {
+void Shopper::Settle(bool isCashier, bool isServed) {
     if (customerStatus == CustomerStatus::Leaving) {
         return;
     }
@@ -152,6 +152,10 @@ void Shopper::Settle(bool isCashier) {
     store.OnCustomerServed();
     if (customerReachedToQueue) {
         store.UpdateCustomersInWait(-1);
+    }
+    // Checked out while the player is not at the counter, it was the cashier who served it.
+    if (counter->IsBegunByPlayer(*this) && !counter->IsPlayerAtCounter()) {
+        store.NoteLeftShopper(*this, isServed);
     }
     counter->Release(*this);
 

@@ -49,7 +49,8 @@ protected:
     virtual void SayThanks() const;
 
     /// Pays, clears its place at the counter and heads for the finish point. Does nothing the second time in a trip.
-    void Settle(bool isCashier);
+    /// Served, it was checked out at the counter; otherwise it was sent home.
+    void Settle(bool isCashier, bool isServed = false);
 
     Ref<CheckoutCounter> counter;
 

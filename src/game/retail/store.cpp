@@ -6,7 +6,9 @@
 #include "game/business/counter_offer.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/localization.h"
 #include "game/core/notices.h"
+#include "game/cruise/cruise_manager.h"
 #include "game/progression/game_objective_manager.h"
 #include "game/retail/cashier.h"
 #include "game/retail/checkout_counter.h"
@@ -19,6 +21,7 @@ constexpr float kFirstShopperSeconds = 1;
 constexpr float kSecondsBetweenAds = 150;
 constexpr std::string_view kTakeOverLine = "Your Cashier Serves At This Till: Tap It To Take Over";
 constexpr std::string_view kNobodyToTakeOverLine = "Your Cashier Serves At This Till: Nobody Waits To Pay Yet";
+constexpr float kLeftShopperSeconds = 8;
 
 bool IsStaffed(const CheckoutCounter& till) {
     return IsAtItsCounter(till.cashier.Get());
@@ -220,12 +223,56 @@ Ref<CheckoutCounter> Store::CounterInUse() const {
 }
 
 void Store::SetPlayerAround(bool around, int areaId) {
+    const bool isComing = around && !IsPlayerAround();
     Business::SetPlayerAround(around, areaId);
+    if (isComing) {
+        StartTellingOfLeftShopper();
+    }
     if (around) {
         UpdateGameProgressBar();
     } else {
         UIController::instance->DisableProgressBar();
     }
+}
+
+void Store::NoteLeftShopper(const Shopper& shopper, bool paidTheCashier) {
+    const char* told = paidTheCashier ? "The store shut in port: {}, whom you began to serve, paid the cashier"
+                                      : "The store shut in port: {}, whom you began to serve, paid and left";
+    leftShopperLine = fmt::format(fmt::runtime(Translate(told)), Translate(shopper.customerName));
+    leftShopperToldSince = -1;
+    if (IsPlayerAround()) {
+        StartTellingOfLeftShopper();
+    }
+}
+
+void Store::StartTellingOfLeftShopper() {
+    if (leftShopperLine.empty() || leftShopperToldSince >= 0) {
+        return;
+    }
+    // Only a store that has shut in port meanwhile leaves the player to wonder where the shopper went: in one that
+    // trades, they see the cashier at work.
+    if (IsBusinessOpend() || !CruiseManager::IsVoyageTimeOver()) {
+        leftShopperLine.clear();
+        return;
+    }
+    leftShopperToldSince = Time::Now();
+    UpdateGameProgressBar();
+}
+
+Ref<CheckoutCounter> Store::TillLeftHalfDone() const {
+    for (const PosCounters& pos : posCounters) {
+        const Ref<Shopper> shopper = pos.isActive && pos.counter ? pos.counter->CustomerAtCounter() : nullptr;
+        if (shopper && pos.counter->IsBegunByPlayer(*shopper) && !pos.counter->IsPlayerAtCounter() &&
+            !IsStaffed(*pos.counter)) {
+            return pos.counter;
+        }
+    }
+    return nullptr;
+}
+
+std::string_view Store::LeftShopperNews() const {
+    const bool isFresh = leftShopperToldSince >= 0 && Time::Now() - leftShopperToldSince < kLeftShopperSeconds;
+    return isFresh ? std::string_view(leftShopperLine) : std::string_view();
 }
 
 void Store::OnTrashRemoved(int) {
@@ -253,9 +300,22 @@ void Store::UpdateGameProgressBar() {
     }
     const std::vector<AreaProgressTask> tasks = ProgressTasks();
     const auto next = std::ranges::find(tasks, false, &AreaProgressTask::isTaskComplete);
+    if (const std::string_view news = LeftShopperNews(); !news.empty()) {
+        UIController::instance->UpdateAreaProgressBar(news, tasks, nullptr);
+        return;
+    }
     // A store that is ready to trade but shut, as the ship's are in port, says so and where it opens, rather than
     // sending the player to a till where nobody comes.
     if (next != tasks.end() && (next->taskId == "ServeCustomer" || next->taskId == "OpenStore") && !IsBusinessOpend()) {
+        // Except where a shopper whom the player began to serve waits on at a till that nobody else serves.
+        if (const Ref<CheckoutCounter> till = TillLeftHalfDone(); till && CruiseManager::IsVoyageTimeOver()) {
+            const std::string line =
+                fmt::format(fmt::runtime(Translate("The store shut in port: {}, whom you began to serve, waits for "
+                                                   "you at the till")),
+                            Translate(till->CustomerAtCounter()->customerName));
+            UIController::instance->UpdateAreaProgressBar(line, tasks, till->GetObject().Find("Stand"));
+            return;
+        }
         UIController::instance->UpdateAreaProgressBar(options.closedLine, tasks, nullptr);
         return;
     }

@@ -116,6 +116,9 @@ public:
 
     /// Shows the store's next task on the HUD, while the player is in the store.
     void UpdateGameProgressBar();
+    /// A shopper whom the player began to serve and left has paid the cashier, or paid and gone home. Should the
+    /// store have shut in port by the time that the player is in it again, its line says so for a moment.
+    void NoteLeftShopper(const Shopper& shopper, bool paidTheCashier);
 
 protected:
     /// Shoppers come to the counters whenever they are done, so the line is looked at again.
@@ -150,6 +153,11 @@ private:
     void ReportCount(std::string_view event, int count) const;
     void SpawnNewCustomer();
     ProductList CreateCustomersWishList();
+    void StartTellingOfLeftShopper();
+    /// A till where a shopper whom the player began to serve waits, with nobody at work there.
+    Ref<CheckoutCounter> TillLeftHalfDone() const;
+    /// While it is being told; empty otherwise.
+    std::string_view LeftShopperNews() const;
 
     std::vector<Ref<CheckoutCounter>> otherCounters;
     /// The products on the racks that no shopper has set out for yet.
@@ -162,4 +170,6 @@ private:
     /// Since the map was loaded.
     int servedCustomerCount = 0;
     bool startSpawning = false;
+    std::string leftShopperLine;
+    float leftShopperToldSince = -1;
 };
