@@ -2,6 +2,7 @@
 // up again or returned by the business, and each serves again soon after, with its staff at work and without them.
 
 #include <fmt/ranges.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/business/business.h"
@@ -198,6 +199,37 @@ bool IsHandedOver(const Ref<LaundaryBucket>& bucket) {
     return std::ranges::find(Laundry().laundaryBuckets, bucket) == Laundry().laundaryBuckets.end();
 }
 
+/// From elsewhere, the player comes back by fast travel and walks in up to the laundry's counter.
+void ComeIntoTheLaundry(Player& player) {
+    FastTravelTo(player, "Laundry");
+    player.WalkTo(Laundry().dirtyClothCounters.at(0)->GetObject(), 3);
+    ASSERT_TRUE(Laundry().IsPlayerAround());
+}
+
+/// What the laundry says of a bucket of the player's that a worker took up, while it is on its way and once its
+/// customer has it.
+std::string TakenOnNote(int order, bool byReceptionist, bool isHandedBack) {
+    const char* note = nullptr;
+    if (byReceptionist) {
+        note = isHandedBack ? "Your receptionist took up bucket {} that you left, and handed it to its customer"
+                            : "Your receptionist took up bucket {} that you left, and hands it to its customer";
+    } else {
+        note = isHandedBack
+                   ? "Your laundryman took up bucket {} that you left, and finished it: its customer has it back"
+                   : "Your laundryman took up bucket {} that you left, and finishes it for its customer";
+    }
+    return fmt::format(fmt::runtime(note), order);
+}
+
+/// Told once: a while later the line is the laundry's usual again, and it does not tell it on the next visit.
+void ToldOnlyOnce(Player& player) {
+    player.Wait(16);
+    EXPECT_THAT(Stranger::AreaLine(), testing::Not(testing::HasSubstr("that you left")));
+    player.WalkTo("Lobby/ReceptionDesk");
+    ComeIntoTheLaundry(player);
+    EXPECT_FALSE(player.Reads("that you left")) << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+}
+
 } // namespace
 
 TEST_P(PlayLeftHalfDone, AThrownBucketIsTakenUpAgainAndTheLaundryServes) {
@@ -231,10 +263,26 @@ TEST_P(PlayLeftHalfDone, ABucketThrownOnItsWayBetweenMachinesIsTakenUpAgainAndSe
         ASSERT_FALSE(HeldItem());
         const int served = Laundry().ServedCustomerCount();
         if (IsStaffed()) {
-            // Once the player has gone, the staff take it on from where it fell, to its customer.
+            // Once the player has gone, the staff take it on from where it fell, to its customer: a laundryman the
+            // washed one, the receptionist the dry one. The player who comes back reads what became of it.
+            const int order = bucket->orderNumber;
             LeftToThePlayerUntilTheyLeave(player, *bucket);
+            if (!dried) {
+                player.WaitUntil(
+                    "a laundryman takes the thrown bucket up", [&] { return !bucket->isPlayersLoad; },
+                    kServesAgainWithin);
+                ComeIntoTheLaundry(player);
+                EXPECT_EQ(Stranger::AreaLine(), TakenOnNote(order, false, IsHandedOver(bucket)));
+                player.Picture(fmt::format("laundry_{}_back_to_a_bucket_taken_on", GetParam().map));
+            }
             player.WaitUntil(
                 "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
+            if (dried) {
+                ComeIntoTheLaundry(player);
+                EXPECT_EQ(Stranger::AreaLine(), TakenOnNote(order, true, true));
+                player.Picture(fmt::format("laundry_{}_back_to_a_bucket_handed_back", GetParam().map));
+                ToldOnlyOnce(player);
+            }
             continue;
         }
         TakeUp(player, *bucket);
@@ -463,12 +511,24 @@ TEST(PlayLeftHalfDoneStaffed, ABucketThrownBesideTheLaundrymenIsTheirsAfterAWhil
         SCOPED_TRACE(map);
         Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
         const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
-        player.WalkTo(MachineOf(true), 2.5f).Tap(Key::Q).Wait(2);
+        const int order = bucket->orderNumber;
+        player.WalkTo(MachineOf(true), 2.5f);
+        // The press that puts a bucket in a machine puts it nowhere on the floor: it says how a bucket is put down.
+        player.Turn(0, -50).Wait(0.3f).Click().Frames(2);
+        EXPECT_TRUE(player.Reads("Put your bucket down with Throw (Q)")) << player.Toast();
+        player.Picture(fmt::format("laundry_{}_bucket_pressed_at_the_floor", map));
+        ASSERT_TRUE(HeldItem() == bucket->GetObject());
+        player.Turn(0, 50).Tap(Key::Q).Wait(2);
         ASSERT_FALSE(HeldItem());
-        // The player stays about the laundry; after a short while a laundryman takes the bucket on, to its customer.
+        // The player stays about the laundry; after a short while a laundryman takes the bucket on, to its customer,
+        // and they read so at once, on a toast and on the line.
         player.WaitUntil(
             "a laundryman takes the thrown bucket on", [&] { return !bucket->isPlayersLoad; }, kServesAgainWithin);
         EXPECT_TRUE(Laundry().IsPlayerAround());
+        player.Frames(2);
+        EXPECT_EQ(player.Toast(), TakenOnNote(order, false, false));
+        EXPECT_EQ(Stranger::AreaLine(), TakenOnNote(order, false, false));
+        player.Picture(fmt::format("laundry_{}_thrown_bucket_taken_on", map));
         player.WaitUntil(
             "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
     }
@@ -496,9 +556,15 @@ TEST(PlayLeftHalfDoneStaffed, AWetBucketThrownWhileTheWasherRunsIsDriedBeforeIts
             kMinute);
         player.Tap(Key::Q).Wait(2);
         ASSERT_FALSE(HeldItem());
+        const int order = bucket->orderNumber;
         player.WalkTo("Lobby/ReceptionDesk");
         player.WaitUntil(
             "the thrown bucket is handed over", [&] { return IsHandedOver(bucket); }, kServesAgainWithin);
+        // Back in the laundry, the player reads what became of it, once.
+        ComeIntoTheLaundry(player);
+        EXPECT_EQ(Stranger::AreaLine(), TakenOnNote(order, false, true));
+        player.Picture(fmt::format("laundry_{}_back_to_a_bucket_finished", map));
+        ToldOnlyOnce(player);
     }
 }
 

@@ -943,15 +943,20 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
         "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
     // With the bucket in hand, the line says where it goes, or when the washer that it waits for frees; one that a
     // laundryman is loading or emptying says so. The line is a look behind a washer that has just started.
-    const std::regex waiting("Your Bucket Goes In Next, When The Washer Frees In [0-9]+:[0-9][0-9]");
+    // It says too how the bucket is put down meanwhile, as the press that puts it in a machine does not.
+    const std::string meanwhile = ". Meanwhile, Throw (Q) puts it down";
+    const std::regex waiting(
+        "Your Bucket Goes In Next, When The Washer Frees In [0-9]+:[0-9][0-9]\\. "
+        "Meanwhile, Throw \\(Q\\) puts it down");
     const auto isOwnStep = [&](const std::string& line) {
         const bool isAnyWorking = std::ranges::any_of(laundry.laundaryMachines, [](const auto& machine) {
             return machine->IsWasher() && machine->currentStatus == LaundaryMachines::MachineStatus::Working &&
                    machine->SecondsToFree() < machine->machineWorkingTime - 1;
         });
         return line == "Put Your Bucket In The Washer" || std::regex_match(line, waiting) ||
-               (!isAnyWorking && (line == "Wait For The Washer: Your Bucket Goes In Next" ||
-                                  line.starts_with("Wait For The Washer: Your laundryman")));
+               (!isAnyWorking &&
+                (line == "Wait For The Washer: Your Bucket Goes In Next" + meanwhile ||
+                 (line.starts_with("Wait For The Washer: Your laundryman") && line.ends_with(meanwhile))));
     };
     for (int look = 0; look < 20; ++look) {
         EXPECT_TRUE(isOwnStep(Stranger::AreaLine())) << Stranger::AreaLine();
@@ -1091,7 +1096,8 @@ TEST_P(PlayLeisureStaffed, ANewPlayerServesALaundryCustomerByHandBesideTheLaundr
     std::regex_match(*label, told, onItsWay);
     const int toldSeconds = std::stoi(told[1]) * 60 + std::stoi(told[2]);
     EXPECT_TRUE(std::regex_match(Stranger::AreaLine(),
-                                 std::regex("Your Bucket Goes In Next, When The Dryer Frees In [0-9]+:[0-9][0-9]")))
+                                 std::regex("Your Bucket Goes In Next, When The Dryer Frees In [0-9]+:[0-9][0-9]\\. "
+                                            "Meanwhile, Throw \\(Q\\) puts it down")))
         << Stranger::AreaLine();
     player.Picture(MapPicture("laundry_dryer_taken_says_when_it_frees"));
     const float toldAt = Time::Now();

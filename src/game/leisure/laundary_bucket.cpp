@@ -1,11 +1,14 @@
 #include "game/leisure/laundary_bucket.h"
 
 #include "engine/data/log.h"
+#include "engine/input/input.h"
 #include "engine/ui/graphic.h"
+#include "game/core/localization.h"
 #include "game/leisure/dirty_cloth_counter.h"
 #include "game/leisure/laundary_customer.h"
 #include "game/leisure/laundary_customer_manager.h"
 #include "game/leisure/laundary_manager.h"
+#include "game/player/player_interaction.h"
 #include "game/player/surroundings.h"
 #include "game/player/tool_action.h"
 #include "game/ui/ui_controller.h"
@@ -112,6 +115,13 @@ void LaundaryBucket::DropWhereItIs() {
     ResetDynamicItemColliders(false, true);
 }
 
+void LaundaryBucket::OnTakenUpByWorker(bool byReceptionist) {
+    if (std::exchange(isPlayersLoad, false)) {
+        thrownAt = -1;
+        LaundaryManager::instance->OnPlayersBucketTakenOn(*this, byReceptionist);
+    }
+}
+
 bool LaundaryBucket::IsLeftToPlayer() const {
     const Ref<LaundaryManager> laundry = LaundaryManager::instance;
     const bool isWaitingForThem = thrownAt < 0 || Time::Now() - thrownAt < kThrownBucketSeconds;
@@ -153,7 +163,17 @@ void LaundaryBucket::TurnOffOutline() {
     ShowOutline(GetObject(), false);
 }
 
+// In the hand, a press at nothing would put it down, as a press at a machine or a rack does: a bucket is put down by
+// throwing it, and the press says so.
 void LaundaryBucket::OnInteract() {
+    if (HeldItem() == GetObject()) {
+        const Ref<PlayerInteraction> aim = PlayerInteraction::instance;
+        if (aim && !aim->currentInteractingObj) {
+            Instruct(
+                fmt::format(fmt::runtime(Translate("Put your bucket down with Throw ({})")), Input::KeyName(Key::Q)));
+        }
+        return;
+    }
     if (isOccupied) {
         Instruct("Bucket Is Already Occupied By Employee!");
         return;

@@ -20,6 +20,9 @@ public:
 /// made when its customer leaves it and is not saved.
 class LaundaryBucket : public ItemPickandPlace, public InteractableObjects {
 public:
+    /// The interact button reaches it in the hand too: pressed at nothing, it says how to put it down.
+    LaundaryBucket() { interactsWhileHeld = true; }
+
     int orderNumber = 0;
     Ref<LaundaryCustomer> laundaryCustomer;
     /// Shown while the clothes are dirty.
@@ -68,6 +71,9 @@ public:
     bool IsPlayersLoose() const;
     /// Lets it fall where it is, unclaimed, out of whatever held it.
     void DropWhereItIs();
+    /// A laundryman or the receptionist takes it up: it is his to see to now. One that the player had left is told of
+    /// to them.
+    void OnTakenUpByWorker(bool byReceptionist);
 
     void ThrowPickedObjects() override;
     void OnHoverItems() override;

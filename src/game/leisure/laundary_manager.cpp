@@ -1,6 +1,7 @@
 #include "game/leisure/laundary_manager.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/business/culling.h"
 #include "game/core/game_controller.h"
@@ -30,6 +31,8 @@ constexpr BusinessWording kWording{
 };
 
 constexpr float kChimeSeconds = 1;
+/// How long the line tells what became of a bucket that the player left, from when it first does.
+constexpr float kTakenOnNoteSeconds = 15;
 constexpr std::string_view kClosedLine = "Laundry is Closed. Open the laundry on the computer's home page.";
 
 template <class T>
@@ -201,6 +204,9 @@ void LaundaryManager::AddNewBucket(LaundaryBucket& bucket) {
 
 void LaundaryManager::RemoveBucket(LaundaryBucket& bucket) {
     Unregister(laundaryBuckets, bucket);
+    for (TakenOnBucket& taken : takenOnBuckets) {
+        taken.isHandedBack = taken.isHandedBack || taken.bucket.Get() == &bucket;
+    }
     ++laundarySaveableData->customerServed;
     laundarySaveableData->laundaryTutorialValue = 1;
     CheckLaundaryProgress(false);
@@ -440,24 +446,35 @@ bool LaundaryManager::GuideTheBucketInHand() {
         }
         const std::string when = next ? next->FreeIn() : std::string();
         const Ref<Object> at = next ? Ref<Object>(&next->GetObject()) : nullptr;
+        // The bucket may wait on the floor meanwhile, and the press that puts things in does not put it there.
+        const std::string meanwhile =
+            ". " + fmt::format(fmt::runtime(Translate("Meanwhile, Throw ({}) puts it down")), Input::KeyName(Key::Q));
         if (when.empty()) {
             // One that a laundryman loads or empties says so, as it does at the player's look.
             const std::string why = next ? next->WhyBusy(true) : std::string();
             if (why.empty()) {
-                ShowProgress(washer ? "Wait For The Washer: Your Bucket Goes In Next"
-                                    : "Wait For The Dryer: Your Bucket Goes In Next",
+                ShowProgress(Translate(washer ? "Wait For The Washer: Your Bucket Goes In Next"
+                                              : "Wait For The Dryer: Your Bucket Goes In Next") +
+                                 meanwhile,
                              at);
             } else {
                 ShowProgress(
                     fmt::format(fmt::runtime(Translate(washer ? "Wait For The Washer: {}" : "Wait For The Dryer: {}")),
-                                why),
+                                why) +
+                        meanwhile,
                     at);
             }
             return;
         }
         const std::string_view line = washer ? "Your Bucket Goes In Next, When The Washer Frees In {}"
                                              : "Your Bucket Goes In Next, When The Dryer Frees In {}";
-        ShowProgress(fmt::format(fmt::runtime(Translate(line)), when), at);
+        ShowProgress(fmt::format(fmt::runtime(Translate(line)), when) + meanwhile, at);
+    };
+    const auto putDownAndEmpty = [](bool washer) {
+        const std::string_view line =
+            washer ? "Put Your Bucket Down With Throw ({}) And Take The Clothes Out Of The Washer"
+                   : "Put Your Bucket Down With Throw ({}) And Take The Clothes Out Of The Dryer";
+        return fmt::format(fmt::runtime(Translate(line)), Input::KeyName(Key::Q));
     };
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;
     switch (bucket->currentStatus) {
@@ -468,7 +485,7 @@ bool LaundaryManager::GuideTheBucketInHand() {
             if (const Ref<Object> washer = freeMachine(true)) {
                 ShowProgress("Put Your Bucket In The Washer", washer);
             } else if (const Ref<Object> finished = toEmpty(true)) {
-                ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Washer", finished);
+                ShowProgress(putDownAndEmpty(true), finished);
             } else {
                 waitFor(true);
             }
@@ -477,7 +494,7 @@ bool LaundaryManager::GuideTheBucketInHand() {
             if (const Ref<Object> dryer = freeMachine(false)) {
                 ShowProgress("Put Your Bucket In The Dryer", dryer);
             } else if (const Ref<Object> finished = toEmpty(false)) {
-                ShowProgress("Put Your Bucket Down And Take The Clothes Out Of The Dryer", finished);
+                ShowProgress(putDownAndEmpty(false), finished);
             } else {
                 waitFor(false);
             }
@@ -604,10 +621,55 @@ bool LaundaryManager::GuideBesideTheLaundrymen() {
     return true;
 }
 
+// Before their eyes, the player is told at once, even while the line follows another bucket of theirs.
+void LaundaryManager::OnPlayersBucketTakenOn(LaundaryBucket& bucket, bool byReceptionist) {
+    TakenOnBucket& taken = takenOnBuckets.emplace_back(
+        TakenOnBucket{.bucket = bucket, .orderNumber = bucket.orderNumber, .byReceptionist = byReceptionist});
+    if (IsPlayerAround()) {
+        taken.toldAt = Time::Now();
+        UIController::instance->DisplayInstructions(NoteOf(taken));
+    }
+    CheckLaundaryProgress(false);
+}
+
+std::string LaundaryManager::NoteOf(const TakenOnBucket& taken) {
+    const bool isBack = taken.isHandedBack || !taken.bucket;
+    std::string_view note;
+    if (taken.byReceptionist) {
+        note = isBack ? "Your receptionist took up bucket {} that you left, and handed it to its customer"
+                      : "Your receptionist took up bucket {} that you left, and hands it to its customer";
+    } else {
+        note = isBack ? "Your laundryman took up bucket {} that you left, and finished it: its customer has it back"
+                      : "Your laundryman took up bucket {} that you left, and finishes it for its customer";
+    }
+    return fmt::format(fmt::runtime(Translate(note)), taken.orderNumber);
+}
+
+// The player who left a bucket, and finds it gone, reads what became of it: in a toast when they come in, and on the
+// line for a while, which leads to the bucket while it is still on its way. One at a time, the oldest first.
+bool LaundaryManager::TellOfTakenOnBuckets() {
+    const float now = Time::Now();
+    std::erase_if(takenOnBuckets, [now](const TakenOnBucket& taken) {
+        return taken.toldAt >= 0 && now - taken.toldAt > kTakenOnNoteSeconds;
+    });
+    if (takenOnBuckets.empty()) {
+        return false;
+    }
+    TakenOnBucket& taken = takenOnBuckets.front();
+    const std::string line = NoteOf(taken);
+    if (taken.toldAt < 0) {
+        taken.toldAt = now;
+        UIController::instance->DisplayInstructions(line);
+    }
+    const bool isBack = taken.isHandedBack || !taken.bucket;
+    ShowProgress(line, isBack ? nullptr : Ref<Object>(&taken.bucket->GetObject()));
+    return true;
+}
+
 // While the player has a load in hand, in a machine or put down, the line follows it alone: whatever else there is
-// to do, the staff see to it meanwhile.
+// to do, the staff see to it meanwhile. Then, what became of a load that they left.
 void LaundaryManager::CheckForLaundaryTutorialInstructions() {
-    if (GuideTheBucketInHand() || GuideThePlayersLoad()) {
+    if (GuideTheBucketInHand() || GuideThePlayersLoad() || TellOfTakenOnBuckets()) {
         return;
     }
     const LaundaryCustomerManager& customers = *laundaryCustomerManager;

@@ -71,6 +71,9 @@ public:
     void AddNewBucket(LaundaryBucket& bucket);
     /// Its customer has taken it: one more customer served.
     void RemoveBucket(LaundaryBucket& bucket);
+    /// A worker has taken up a bucket that the player left, thrown or put down or in a machine: the player is told
+    /// so once, at once while they are about the laundry, or else when they next come in.
+    void OnPlayersBucketTakenOn(LaundaryBucket& bucket, bool byReceptionist);
     void AddNewDirtyClothCounter(DirtyClothCounter& counter);
     void AddSavedDirtyClothCounter(DirtyClothCounter& counter);
     void RemoveDirtyClothCounter(DirtyClothCounter& counter);
@@ -125,7 +128,22 @@ protected:
     void RefreshGuidance() override { CheckLaundaryProgress(false); }
 
 private:
+    /// A bucket of the player's that a worker took on, until the player has been told what became of it.
+    struct TakenOnBucket {
+        Ref<LaundaryBucket> bucket;
+        int orderNumber = 0;
+        bool byReceptionist = false;
+        /// Its customer has it back.
+        bool isHandedBack = false;
+        /// When the line first told of it, on the game's clock; below zero until then.
+        float toldAt = -1;
+    };
+
     void CheckForLaundaryTutorialInstructions();
+    /// What became of a bucket that the player left, while the line tells of it; false with nothing to tell.
+    bool TellOfTakenOnBuckets();
+    /// What became of it, as far as it has gone now.
+    static std::string NoteOf(const TakenOnBucket& taken);
     /// Where the bucket in the player's hand goes next, with the line that says so; false with empty hands.
     bool GuideTheBucketInHand();
     /// Where the player's load that is not in their hand goes next, in a machine or where they put it down, with the
@@ -142,6 +160,8 @@ private:
 
     /// The line shows the way back in for a bucket carried out.
     bool isGuidingFromOutside = false;
+    /// Oldest first.
+    std::vector<TakenOnBucket> takenOnBuckets;
 
     std::vector<int> noExpansions;
 };

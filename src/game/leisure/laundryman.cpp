@@ -125,8 +125,7 @@ void Laundryman::PickUpBucket() {
         return;
     }
     LaundaryBucket& bucket = *currentBucketRef;
-    // Taken up, it is his to see to now.
-    bucket.isPlayersLoad = false;
+    bucket.OnTakenUpByWorker(false);
     if (bucket.currentStatus == BucketStatus::Dirty) {
         bucket.ChangeParentAndReposition(*bucketPickupPoint);
         bucket.RemoveRackRefrence();
@@ -281,7 +280,7 @@ void LaundryReceptionist::PickUpBucket() {
         AbandonJob();
         return;
     }
-    currentBucketRef->isPlayersLoad = false;
+    currentBucketRef->OnTakenUpByWorker(true);
     currentBucketRef->ChangeParentAndReposition(*bucketPickupPoint);
     currentBucketRef->RemoveRackRefrence();
     // The rack was held only for the pick-up: the desk, not the rack, is where the bucket goes, so the drop would not
