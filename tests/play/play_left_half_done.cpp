@@ -5,6 +5,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "game/business/business.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
@@ -219,6 +225,35 @@ std::string TakenOnNote(int order, bool byReceptionist, bool isHandedBack) {
                    : "Your laundryman took up bucket {} that you left, and finishes it for its customer";
     }
     return fmt::format(fmt::runtime(note), order);
+}
+
+/// Walks where the marker leads, as a player who follows only it: towards the pointer, or the next corner of the way
+/// that the marker shows. Each step is watched. False when the time runs out or the walk is stuck.
+bool FollowTheMarker(Player& player, const std::function<bool()>& isThere, float seconds,
+                     const std::function<void()>& onStep) {
+    const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+    Vec3 last = player.Position();
+    float stuckSince = -1;
+    for (const float start = Time::Now(); Time::Now() - start < seconds;) {
+        onStep();
+        if (isThere()) {
+            return true;
+        }
+        if (guide.targetPointer->IsActiveInScene() || UiSystem::IsShown(guide.screenMarker->GetObject())) {
+            const Vec3 at = guide.LedTo();
+            player.AimAt(Vec3{at.x, Camera::Main()->Position().y - 0.3f, at.z});
+        }
+        player.HoldKey(Key::W, 0.4f);
+        if (Distance(Flat(player.Position()), Flat(last)) > 0.15f) {
+            stuckSince = -1;
+        } else if (stuckSince < 0) {
+            stuckSince = Time::Now();
+        } else if (Time::Now() - stuckSince > 4) {
+            return false;
+        }
+        last = player.Position();
+    }
+    return false;
 }
 
 /// Told once: a while later the line is the laundry's usual again, and it does not tell it on the next visit.
@@ -596,5 +631,58 @@ TEST(PlayLeftHalfDoneStaffed, AWasherWhoseLoadHasNowhereToGoIsThePlayersToEmpty)
         EXPECT_FALSE(player.Reads("Your laundryman takes the clothes out"));
         player.Tap(Key::Q).Wait(2).WalkTo(washer).Click().WaitUntil(
             "the washed clothes are in hand", [] { return bool(HeldItem()); }, 3);
+    }
+}
+
+/// With a customer's bucket washed and dried by hand, the player who holds it as its customer comes to the pick-up
+/// desk reads that they may hand it over there or put it on the rack. Following the marker with it, they are led to
+/// the desk's staff side, inside the laundry, and not round to the customer's side by the door, which a bucket may
+/// not pass; from there the customer is in reach across the desk and takes it.
+TEST(PlayLeftHalfDoneStaffed, ADryBucketInHandIsLedBehindThePickUpDeskAndHandedAcross) {
+    for (const char* map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials(), true, OrderedStock::Held, Staffing::AtEveryPost);
+        const Ref<LaundaryBucket> bucket = TakeUpAWaitingBucket(player);
+        ThroughMachine(player, true);
+        ThroughMachine(player, false);
+        ASSERT_TRUE(HeldItem() == bucket->GetObject());
+        ASSERT_EQ(bucket->currentStatus, BucketStatus::Ready);
+        // Along the front, by the door, as a player who looks about for the desk.
+        player.WalkTo(Laundry().GetObject().ToWorld({4, 0, 2.2f}), 0.3f);
+        const Ref<LaundaryCustomer> customer = bucket->laundaryCustomer;
+        player.WaitUntil(
+            "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 40);
+        player.Wait(0.6f);
+        ASSERT_TRUE(HeldItem() == bucket->GetObject());
+        EXPECT_EQ(Stranger::AreaLine(),
+                  fmt::format("{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over "
+                              "Their Bucket, Or Put It On The Rack",
+                              customer->customerName));
+        player.Picture(fmt::format("laundry_{}_dry_bucket_in_hand", map));
+        // The customer faces the desk: its staff side lies beyond it, straight ahead of them.
+        const Object& waiting = customer->GetObject();
+        const auto isBehindTheDesk = [&] {
+            const Vec3 from = Flat(player.Position() - waiting.Position());
+            return Dot(from, Flat(waiting.Forward())) > 1.3f && std::abs(Dot(from, Flat(waiting.Right()))) < 1.0f;
+        };
+        bool isLedOut = false;
+        bool isBesideTheCustomer = false;
+        const auto watch = [&] {
+            isLedOut = isLedOut || !Laundry().IsPlayerAround();
+            const Vec3 from = Flat(player.Position() - waiting.Position());
+            isBesideTheCustomer =
+                isBesideTheCustomer || (Dot(from, Flat(waiting.Forward())) < 0.5f && Length(from) < 1.5f);
+        };
+        const bool isThere = FollowTheMarker(player, isBehindTheDesk, 40, watch);
+        player.Picture(fmt::format("laundry_{}_led_to_hand_over", map));
+        EXPECT_FALSE(isLedOut) << "the marker led the bucket out of the laundry";
+        EXPECT_FALSE(isBesideTheCustomer) << "the marker led round the desk to the customer's side, by the door";
+        const Vec3 at = Laundry().GetObject().ToLocal(player.Position());
+        ASSERT_TRUE(isThere) << "the marker does not lead behind the pick-up desk, at " << at.x << ", " << at.z;
+        ASSERT_TRUE(HeldItem() == bucket->GetObject());
+        const int order = bucket->orderNumber;
+        player.AimAt(waiting.Position() + Vec3{0, 1.2f, 0}).Wait(0.3f).Click();
+        EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer", order))) << player.Toast();
+        EXPECT_TRUE(IsHandedOver(bucket));
     }
 }

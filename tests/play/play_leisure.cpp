@@ -897,9 +897,10 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
     player.Wait(0.6f);
-    // The line names whose bucket it is and where they wait, as the label over them does.
+    // The line names whose bucket it is and where they wait, as the label over them does, and that the rack, which
+    // has room, takes it as well.
     EXPECT_EQ(Stranger::AreaLine(), fmt::format("{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over "
-                                                "Their Bucket",
+                                                "Their Bucket, Or Put It On The Rack",
                                                 customer->customerName));
     const int cash = Cash();
     const int served = laundry.ServedCustomerCount();

@@ -20,11 +20,14 @@
 #include "game/leisure/laundry_staff_manager.h"
 #include "game/leisure/laundryman.h"
 #include "game/leisure/leisure_unlock_points.h"
+#include "game/progression/tutorial_guide.h"
 
 namespace {
 
 constexpr Spot kPickupDesk{{-3.8f, 0, 3.2f}, 180};
 constexpr Spot kQueueFront{{-3.8f, 0, 2.3f}, 0};
+/// Behind the desk, past the receptionist's place: the player hands a bucket across it to the customer before it.
+constexpr Spot kHandOverSpot{{0, 0, -1.2f}, 0};
 constexpr Vec3 kLitter[] = {{1.8f, 0, 5.5f}, {-2.2f, 0, 8.4f}, {3.9f, 0, 9.6f}};
 constexpr Vec3 kDust[] = {{0.6f, 0, 7.2f}, {-3.6f, 0, 6.1f}, {2.8f, 0, 3.6f}};
 
@@ -40,10 +43,14 @@ void AddCustomers(MapSite& map, LaundaryManager& laundry, Object& building, cons
     customers.LaundaryCustomerWaitingPoint = kit::Point(building, "WaitingPoint", {{6.5f, 0, -2.6f}, 0});
     customers.LaundaryCustomerExitPoint = kit::Point(building, "ExitPoint", {{-9, 0, -2.6f}, -90});
     customers.customersPool.parent = map.root.AddChild(plot.name + "Customers");
+    // A customer at the desk is served from its staff side: the guide leads there, inside the laundry, not round to
+    // the customer's side by the door, which a bucket may not pass.
+    Object* handOver = &kit::Point(building, "HandOverSpot", kPickupDesk.At(kHandOverSpot));
     for (const std::string& look : kit::GuestLooks()) {
         customers.customersPool.templates.push_back(
-            {look, [look](Object& person) {
+            {look, [look, handOver](Object& person) {
                  auto& customer = person.Add<LaundaryCustomer>();
+                 person.Add<UseSpot>().spot = *handOver;
                  MakeVisitor(person, look);
                  customer.customerName = look;
                  customer.customerSpeed = 3.2f;

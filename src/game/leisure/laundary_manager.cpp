@@ -502,17 +502,26 @@ bool LaundaryManager::GuideTheBucketInHand() {
         default:
             break;
     }
-    // Dry, the line names whose it is and where they wait, as the label over the customer does.
+    // Dry, the line names whose it is and where they wait, as the label over the customer does. Their customer takes
+    // it across the desk straight from the player's hand; a rack with room takes it as well, to be handed over later.
+    // The marker leads to the desk's staff side, from where the customer is served.
+    const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
+    const bool canRack = rack != cleanClothRacks.end();
     if (customers.GetCurrentCustomerOrderNum() == bucket->orderNumber && customers.CanServeCustomer()) {
-        ShowProgress(
-            NameItsCustomer(*bucket, "{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over Their Bucket",
-                            "Point At The Customer And Click To Hand Over Your Bucket"),
-            customers.CurrentCustomerObject());
+        ShowProgress(canRack ? NameItsCustomer(*bucket,
+                                               "{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over "
+                                               "Their Bucket, Or Put It On The Rack",
+                                               "Point At The Customer And Click To Hand Over Your Bucket, Or Put It On "
+                                               "The Rack")
+                             : NameItsCustomer(*bucket,
+                                               "{} Waits At The Pick-Up Desk: Point At Them And Click To Hand Over "
+                                               "Their Bucket",
+                                               "Point At The Customer And Click To Hand Over Your Bucket"),
+                     customers.CurrentCustomerObject());
         return true;
     }
     // Out of the dryer already, it waits on the rack for its customer, or in hand when the racks are full.
-    const auto rack = std::ranges::find_if(cleanClothRacks, &LaundaryCleanClothRack::HasFreePlace);
-    if (rack == cleanClothRacks.end()) {
+    if (!canRack) {
         ShowProgress(NameItsCustomer(*bucket, "Wait For {} To Come To The Pick-Up Desk: Keep Their Bucket In Hand",
                                      "Wait For Customer To Arrive!"));
     } else {
