@@ -755,16 +755,26 @@ TEST(PlayVoyage, InPortTheBusinessesAreSaidClosedAndTheShipSailsOnceEveryCabinIs
     EXPECT_EQ(State(), CruiseState::Boarding);
     player.Press("VoyageList/Close");
 
-    player.WaitUntil(
-        "nobody at the reception, and cabins still to fill",
-        [] { return !CustomerManager::instance->IsCustomerAtCounter() && RoomManager::instance->GetEmptyRoom(); }, 300);
+    // While cabins are empty the next passenger may come to the reception in any frame, and the lull before may be a
+    // frame long: the card is watched as it keeps counting, and read in the same frame as the lull is seen.
     player.Tap(Key::N).Frames(2);
-    const std::string waitingFor = GameObjectiveUIManager::VoyageCondition();
-    EXPECT_TRUE(waitingFor.starts_with("Check in a passenger to every cabin (")) << waitingFor;
+    std::string waitingFor;
+    player.WaitUntil(
+        "nobody at the reception, cabins still to fill, and the card saying so",
+        [&] {
+            waitingFor = GameObjectiveUIManager::VoyageCondition();
+            return !CustomerManager::instance->IsCustomerAtCounter() && RoomManager::instance->GetEmptyRoom() &&
+                   waitingFor.starts_with("Check in a passenger to every cabin (") && player.Reads(waitingFor);
+        },
+        300);
     EXPECT_TRUE(waitingFor.ends_with(fmt::format("/{})", RoomManager::instance->rooms.size()))) << waitingFor;
-    EXPECT_TRUE(player.Reads(waitingFor));
     player.Picture("voyage_cabins_to_fill").Press("StartVoyage");
-    EXPECT_TRUE(player.Toast().ends_with(waitingFor)) << player.Toast();
+    // The refusal says what holds the ship as Start is pressed, a few frames on: the cabins, unless the next
+    // passenger has come to the reception meanwhile.
+    EXPECT_TRUE(player.Toast().ends_with(waitingFor) ||
+                (CustomerManager::instance->IsCustomerAtCounter() &&
+                 player.Toast() == "Serve all Passengers before starting a voyage! Passengers wait at the reception"))
+        << player.Toast();
     EXPECT_EQ(State(), CruiseState::Boarding);
     player.Press("VoyageList/Close");
 
