@@ -3055,7 +3055,14 @@ TEST(PlayFuelWash, ANozzleHeldToTheCarFromAfarIsToldToStepCloserAndAtItsBodyWher
     EXPECT_EQ(player.Toast(), whereTheCapIs);
     EXPECT_FALSE(car.IsFuelNozelInjected());
 
-    // At the cap it goes in.
-    player.WalkTo(*car.activeFuelPoint).Click();
+    // Within reach, on the body just above the cap, which catches the aim before the cap there: the label is the
+    // cap's, and a tap puts the nozzle in, where it only said again where the cap is.
+    player.WalkTo(*car.activeFuelPoint).AimAt(cap.Position() + kUp * 0.4f).Frames(2);
+    ASSERT_TRUE(player.Aimed() && player.Aimed()->GetInParent<GasStationVehicle>().Get() == &car &&
+                player.Aimed().Get() != &cap)
+        << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    EXPECT_EQ(player.TextOf("HoverLabel"), "Tap To Place Fuel Nozzle!");
+    player.Frames(1).Picture("fuel_cap_beside_the_aim");
+    player.Click();
     EXPECT_TRUE(car.IsFuelNozelInjected());
 }

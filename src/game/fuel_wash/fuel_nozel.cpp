@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kStepCloser = "Too Far: Step Closer To Place Fuel Nozzle!";
 /// How far along the aim the nozzle in hand looks for the car, past what the hands reach.
 constexpr float kCarInSight = 15;
+/// The cap is small and sits low on the car's side, where the body around it catches the aim first: within reach and
+/// this near the lit cap, the aim at the body is taken as at the cap.
+constexpr float kNearTheCap = 0.45f;
 } // namespace
 
 bool IsHoldingNozel() {
@@ -49,9 +52,11 @@ void FuelNozel::TurnOffOutline() {
 void FuelNozel::OnInteract() {
     UIController& hud = *UIController::instance;
     if (fuelNozelSelected && HeldItem().Get() == &GetObject()) {
-        // The press with the nozzle in hand goes on to what is aimed at; aimed at the car, where that is nothing, the
-        // player is told why nothing happens.
-        if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
+        // The press with the nozzle in hand goes on to what is aimed at; aimed at the car, where that is nothing, it
+        // goes to the cap beside the aim, or the player is told why nothing happens.
+        if (const Ref<VehicleFuelPoint> cap = CapBesideTheAim()) {
+            cap->OnInteract();
+        } else if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
             hud.DisplayInstructions(why);
         }
         return;
@@ -109,33 +114,55 @@ void FuelNozel::OnLateUpdate() {
     if (!fuelNozelSelected) {
         return;
     }
-    // Where the hands find nothing to use, the label says why, as it says what a tap does on what they reach, and the
-    // button offers the tap that says it again.
-    if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
+    // Where the hands find nothing to use, the label says what the cap beside the aim offers, or why not, as it says
+    // what a tap does on what they reach, and the button offers the tap.
+    if (const Ref<VehicleFuelPoint> cap = CapBesideTheAim()) {
+        cap->OnHoverItems();
+    } else if (const std::string why = WhyTheAimedCarTakesNoNozzle(); !why.empty()) {
         OfferInteraction(why, HoverInstructionType::Warning);
     }
 }
 
-std::string FuelNozel::WhyTheAimedCarTakesNoNozzle() const {
+std::optional<FuelNozel::AimAtACar> FuelNozel::AimedCar() const {
     const Ref<PlayerInteraction> hands = PlayerInteraction::instance;
     if (!fuelNozelSelected || employeeHaveNozel || !hands || hands->currentInteractingObj ||
         !Roster<FreeCursor>::All().empty()) {
-        return {};
+        return std::nullopt;
     }
     const Object& eye = hands->GetObject();
     const auto hit = Physics::Raycast({eye.Position(), eye.Forward()}, kCarInSight, hands->interactingLayer);
     const Ref<GasStationVehicle> car = hit ? hit->collider->GetObject().GetInParent<GasStationVehicle>() : nullptr;
     if (!car || !car->IsVehicleAtStation()) {
+        return std::nullopt;
+    }
+    return AimAtACar{car, hit->point, hit->distance <= hands->envInteractionDistance};
+}
+
+Ref<VehicleFuelPoint> FuelNozel::CapBesideTheAim() const {
+    const std::optional<AimAtACar> aim = AimedCar();
+    if (!aim || !aim->isWithinReach || aim->car->fillingPointIndex != fillingPointIndex) {
+        return nullptr;
+    }
+    const Ref<Object> cap = aim->car->activeFuelPoint;
+    if (!cap || !cap->IsActiveInScene() || Distance(cap->Position(), aim->point) > kNearTheCap) {
+        return nullptr;
+    }
+    return cap->Get<VehicleFuelPoint>();
+}
+
+std::string FuelNozel::WhyTheAimedCarTakesNoNozzle() const {
+    const std::optional<AimAtACar> aim = AimedCar();
+    if (!aim) {
         return {};
     }
-    if (car->fillingPointIndex != fillingPointIndex) {
+    if (aim->car->fillingPointIndex != fillingPointIndex) {
         return kFillsFromItsOwnPump;
     }
-    if (hit->distance > hands->envInteractionDistance) {
+    if (!aim->isWithinReach) {
         return kStepCloser;
     }
     // Within reach, on the car's body away from its cap: where the cap is.
-    return GasStationManager::instance->HeldNozelText(*car);
+    return GasStationManager::instance->HeldNozelText(*aim->car);
 }
 
 void FuelNozel::PutBack() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/player/item_pickand_place.h"
@@ -52,6 +53,17 @@ public:
     /// In the player's hand and aimed at a car that waits at a pump, past what the hands reach or at a part of it that
     /// takes no nozzle, where the press would do nothing: why not, or nothing.
     std::string WhyTheAimedCarTakesNoNozzle() const;
+    /// In the player's hand and aimed, within reach, at the body of this pump's car just beside its lit cap: that cap.
+    Ref<VehicleFuelPoint> CapBesideTheAim() const;
+
+private:
+    /// A car waiting at a pump, where the aim of the hand holding the nozzle meets it.
+    struct AimAtACar {
+        Ref<GasStationVehicle> car;
+        Vec3 point;
+        bool isWithinReach = false;
+    };
+    std::optional<AimAtACar> AimedCar() const;
 };
 
 /// Whether the player holds this pump's nozzle, or any nozzle.
