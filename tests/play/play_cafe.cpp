@@ -53,6 +53,8 @@ constexpr ItemKey kFloorPaint{CategoryName::Cafe, 0, 11};
 constexpr ItemKey kCeilingPaint{CategoryName::Cafe, 1, 10};
 constexpr int kPaintedFloorTile = 13;
 constexpr int kPaintedCeilingTile = 11;
+/// The line while an order waits to be made.
+constexpr const char* kCookingLine = "Cook the order at the burger machine: aim at it and tap, or press Cook (G)";
 
 PreparedSave WellOff(std::string_view name) {
     PreparedSave save = PreparedSave::Named(name);
@@ -452,12 +454,19 @@ Ref<CafeCustomer> TakeTheNextOrder(Player& player) {
     return TakeAnOrder(player);
 }
 
-/// Walks up to the machine and enters its cooking mode once it offers it.
+/// Walks up to the machine and enters its cooking mode once it offers it. A worker who walks across the aim takes the
+/// offer away for that moment, and a press then is made again.
 void EnterCookingMode(Player& player, BurgerMachine& machine) {
     player.WalkTo(machine).Wait(0.3f);
     player.WaitUntil(
-        "the machine offers its cooking mode", [&] { return player.CanPress("CookButton"); }, 10);
-    player.Press("CookButton").WaitToSee("LeaveMachine", 3);
+        "the machine's cooking view",
+        [&] {
+            if (player.CanPress("CookButton")) {
+                player.Press("CookButton");
+            }
+            return player.Eventually([&] { return player.Sees("LeaveMachine"); }, 1);
+        },
+        10);
 }
 
 /// Makes the customer's order at the machine, from what stands stacked there already, and carries it to the delivery
@@ -850,8 +859,7 @@ TEST_P(PlayCafeStaffed, TheLineStaysOnThePlayersOrderUntilItIsServed) {
         << "the customer who waits for the player's order reads as nobody";
     player.WalkTo(TheBurgerMachine(), 3);
     const std::set<std::string> ownSteps = {
-        "Prepare Required Product At Burger Machine",
-        "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment",
+        kCookingLine, "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment",
         TrayLine(*customer, "Take {}'s {} from the burger machine: aim at its tray and tap")};
     for (int look = 0; look < 60 && customer->playersOrderSince >= 0; ++look) {
         EXPECT_TRUE(ownSteps.contains(Stranger::AreaLine())) << Stranger::AreaLine();
@@ -1077,7 +1085,7 @@ TEST(PlayCafe, ThePattiesThatAnOrderNeedsAreCookedAtTheGrillAsTheLineLeads) {
         "Wait at the grill machine while the patties cook, then take them",
         "Get Burger Patties From Grill Machine",
         "Put the grilled patties in the burger machine",
-        "Prepare Required Product At Burger Machine",
+        kCookingLine,
     };
     auto at = steps.begin();
     for (const std::string& step : grillSteps) {
@@ -1305,7 +1313,7 @@ TEST_P(PlayCafeStaffed, ANewPlayerFollowsTheMarkerFromTheDoorToThePay) {
     player.Press("LeaveCafeCounter").Wait(1.2f);
 
     BurgerMachine& machine = TheBurgerMachine();
-    EXPECT_EQ(Stranger::AreaLine(), "Prepare Required Product At Burger Machine");
+    EXPECT_EQ(Stranger::AreaLine(), kCookingLine);
     // There where the machine offers its cooking mode, as past the chef who stands before it.
     ASSERT_TRUE(WalkByTheGuide(
         player, [&] { return IsAt(player, UseSpotOf(machine.GetObject())) || player.CanPress("CookButton"); }, 60,
@@ -1452,6 +1460,64 @@ TEST(PlayCafe, TheCookingViewIsThePlayersAtOnceAndItsPointerStandsOverWhatTheLin
     EXPECT_TRUE(player.Reads("Tap To Pick " + tray->Get<CafeTray>()->itemName));
     player.Click().WaitUntil(
         "the tray is in hand", [] { return bool(HeldItem()); }, 3);
+}
+
+/// A new player who has taken an order aims at the burger machine where a burger is seen to be made: at its empty
+/// plate, where the made order appears, or at its bins. There, as at its front, the machine offers its cooking mode,
+/// and E or a tap enters it, where the plate said only that no order was ready. Once the order is made, the plate
+/// offers it to pick up, and E takes it.
+TEST_P(PlayCafeStaffed, AnOrderIsCookedFromAnyPartOfTheBurgerMachine) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true, OrderedStock::Held, Staffing::Nobody);
+    BurgerMachine& machine = TheBurgerMachine();
+    const Ref<CafeCustomer> customer = TakeTheNextOrder(player);
+    EXPECT_EQ(Stranger::AreaLine(), kCookingLine);
+    ASSERT_TRUE(machine.IsMachineEmpty());
+    const Object& body = machine.GetObject();
+    const auto plateAt = [&](float x) { return body.ToWorld({x, 0.92f, 0.12f}); };
+    struct Part {
+        std::string name;
+        Vec3 at;
+        bool isTapped;
+    };
+    const Object& buns = *machine.machineContainers.at(0).containerParent->Parent();
+    const Part parts[] = {{"empty plate", plateAt(0.64f), false},
+                          {"buns' bin", buns.Position() + Vec3{0, 0.05f, 0}, true},
+                          {"front", body.Position() + Vec3{0, 0.8f, 0}, true}};
+    player.WalkTo(machine).Wait(0.3f);
+    for (const Part& part : parts) {
+        player.AimAt(part.at).Wait(0.3f);
+        EXPECT_TRUE(player.Reads("Tap the Button To Enter Cooking Mode"))
+            << part.name << ": " << fmt::format("{}", player.ScreenTexts());
+        EXPECT_FALSE(player.Reads("First Prepare Order")) << part.name;
+        EXPECT_TRUE(player.CanPress("CookButton")) << "no Cook button at the " << part.name;
+        if (part.name == "empty plate") {
+            player.Picture(fmt::format("cafe_{}_plate_offers_cooking", GetParam()));
+        }
+        if (part.isTapped) {
+            player.Click();
+        } else {
+            player.Tap(Key::E);
+        }
+        if (!player.Eventually([&] { return player.Sees("LeaveMachine"); }, 3)) {
+            ADD_FAILURE() << "no cooking view on a press at the " << part.name << "; the toast: " << player.Toast();
+            continue;
+        }
+        EXPECT_TRUE(machine.stackedIngredients.empty()) << "the press at the " << part.name << " took an ingredient";
+        player.Press("LeaveMachine").Wait(1.2f);
+    }
+
+    EnterCookingMode(player, machine);
+    Stack(player, machine, ContainersOf(machine, customer->recipeID));
+    player.Press("LeaveMachine").Wait(1.2f);
+    ASSERT_FALSE(machine.IsMachineEmpty());
+    // At the plate beside the made tray.
+    const float trayAt = body.ToLocal(machine.finalProductPlacer.back()->placedItemRef->Position()).x;
+    player.AimAt(plateAt(trayAt > 0.6f ? 0.38f : 0.9f)).Wait(0.3f);
+    ASSERT_EQ(PlayerInteraction::instance->interactingObj.Get(), body.Find("ProductArea"));
+    EXPECT_TRUE(player.Reads("Tap To Pick Order")) << fmt::format("{}", player.ScreenTexts());
+    EXPECT_FALSE(player.Reads("Tap the Button To Enter Cooking Mode"));
+    player.Tap(Key::E).WaitUntil(
+        "the tray is in hand", [] { return bool(HeldItem<CafeTray>()); }, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, PlayCafeStaffed, testing::Values("Desert", "Beach"),

@@ -57,18 +57,26 @@ void BurgerMachine::OnHoverItems() {
         return;
     }
     CafeMachine::OnHoverItems();
-    if (!userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && (!isChefOccupyMachine || IsChefToStepAside()) &&
-        IsPlacedRight() && !IsHeldForPlacement()) {
+    if (OffersCookingMode()) {
         OfferInteraction("Tap the Button To Enter Cooking Mode");
-        if (!userAtMachine) {
-            Cafe().PlayerTriggerWithMachine(*this);
-        }
+        Cafe().PlayerTriggerWithMachine(*this);
     }
 }
 
+bool BurgerMachine::OffersCookingMode() const {
+    return !userAtMachine && AreHandsEmpty() && !IsRidingTrolley() && (!isChefOccupyMachine || IsChefToStepAside()) &&
+           IsPlacedRight() && !IsHeldForPlacement();
+}
+
+// A tap where the machine offers its cooking mode enters it, as its Cook button does.
 void BurgerMachine::OnInteract() {
     if (const Ref<CafeTray> tray = isChefOccupyMachine ? TrayToTake() : nullptr) {
         tray->OnInteract();
+        return;
+    }
+    if (OffersCookingMode()) {
+        Cafe().PlayerTriggerWithMachine(*this);
+        Cafe().EnableCafeMachineCamera();
         return;
     }
     CafeMachine::OnInteract();

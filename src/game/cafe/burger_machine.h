@@ -20,6 +20,7 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    bool OffersCookingMode() const override;
     void OnContainerClicked(int containerId) override;
     void OnCompleteEnterToCounter() override;
     void ResetCurrentRecipeUIOrder() override { currentRecipeOrder = -1; }

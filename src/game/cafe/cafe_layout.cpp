@@ -1,5 +1,6 @@
 // What stands in the cafe: its tables and machines, the must-place slots, and whether it is ready to open.
 
+#include "engine/input/input.h"
 #include "game/cafe/burger_machine.h"
 #include "game/cafe/cafe_counters.h"
 #include "game/cafe/cafe_customer.h"
@@ -28,6 +29,13 @@ void CompleteTask(std::string_view task) {
 
 bool IsCafeCategory(const DynamicPlacedItems& slot) {
     return slot.mainCat == CategoryName::Cafe;
+}
+
+/// The line while an order waits to be made: where, and how the machine's cooking mode is entered from anywhere on it.
+std::string CookingStep() {
+    return fmt::format(
+        fmt::runtime(Translate("Cook the order at the burger machine: aim at it and tap, or press Cook ({})")),
+        Input::KeyName(Key::G));
 }
 
 } // namespace
@@ -200,8 +208,7 @@ void CafeManager::RefreshGuidance() {
     NoteWayToTheOrder(place);
     // An ingredient that the chef or the player has used the last of is told at once: what to put in the machine.
     if (const auto [isMissing, missingText] = IsAnyProductPlacedInBurgerMachine();
-        isMissing && !IsPlayersStepBeforeStock() &&
-        (isShortOfIngredients || text == "Prepare Required Product At Burger Machine")) {
+        isMissing && !IsPlayersStepBeforeStock() && (isShortOfIngredients || text == CookingStep())) {
         text = missingText;
         place = BurgerMachinePlace();
     }
@@ -288,7 +295,7 @@ std::string CafeManager::ProgressText(bool) const {
     const Ref<CafeMachine> burgers = machine ? machine->Get<CafeMachine>() : nullptr;
     return burgers && burgers->isChefOccupyMachine && !ChefToStepAside(*burgers)
                ? "Your Chef Puts Patties In The Burger Machine: Cook Your Order There In A Moment"
-               : "Prepare Required Product At Burger Machine";
+               : CookingStep();
 }
 
 Ref<Object> CafeManager::ProgressPlace() const {

@@ -83,6 +83,9 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    /// Whether the player, as they stand now, could enter its cooking mode: then any part of it that has nothing else
+    /// to offer offers that.
+    virtual bool OffersCookingMode() const { return false; }
     void SellItem() override;
     bool CanPickItem() override;
     int PlacedItemsCount() const override { return 0; }

@@ -105,10 +105,14 @@ void GrillMachineControlSwitch::SetMachineAnimationState(int value) {
 void FinalProductInteraction::OnHoverItems() {
     CafeMachine& machine = *cafeMachine;
     const bool isGrill = bool(cafeMachine.As<GrillMachine>());
+    // With nothing here to pick up, the plate is the machine's own, whose cooking mode is where an order is made.
+    isMachinesAim = !machine.isWaiterOccupyMachine && !HasOrderToPick() && machine.OffersCookingMode();
     if (machine.isWaiterOccupyMachine || (isGrill && machine.isChefOccupyMachine)) {
         return;
     }
-    if (HeldTool()) {
+    if (isMachinesAim) {
+        machine.OnHoverItems();
+    } else if (HeldTool()) {
         UIController::instance->DisplayHoverObjectName("Pick Order With An Empty Hand", true,
                                                        HoverInstructionType::Unknown);
     } else if (HeldItem()) {
@@ -116,14 +120,18 @@ void FinalProductInteraction::OnHoverItems() {
         ClearHoverLabel();
     } else if (machine.IsMachineEmpty()) {
         UIController::instance->DisplayHoverObjectName("First Prepare Order", true, HoverInstructionType::Warning);
-    } else if (std::ranges::none_of(machine.finalProductPlacer, [](const ProductPlacer& placer) {
-                   return placer->placedItemRef && !placer->isPicked && !placer->isOccupied;
-               })) {
+    } else if (!HasOrderToPick()) {
         // What stands here is on its way to the hands, or claimed already.
         ClearHoverLabel();
     } else {
         OfferInteraction("Tap To Pick Order");
     }
+}
+
+bool FinalProductInteraction::HasOrderToPick() const {
+    return std::ranges::any_of(cafeMachine->finalProductPlacer, [](const ProductPlacer& placer) {
+        return placer->placedItemRef && !placer->isPicked && !placer->isOccupied;
+    });
 }
 
 void FinalProductInteraction::OnInteract() {
@@ -139,6 +147,8 @@ void FinalProductInteraction::OnInteract() {
         Instruct("Machine Already Occupied by Chef");
     } else if (HeldItem() || HeldTool()) {
         return;
+    } else if (!HasOrderToPick() && machine.OffersCookingMode()) {
+        machine.OnInteract();
     } else if (machine.IsMachineEmpty()) {
         Instruct("No Order Is Ready");
     } else {
@@ -151,6 +161,10 @@ void FinalProductInteraction::OnInteract() {
 
 void FinalProductInteraction::TurnOffOutline() {
     ShowOutline(GetObject(), false);
+    // The machine's offer goes with the aim, as it does from the machine itself.
+    if (std::exchange(isMachinesAim, false)) {
+        cafeMachine->TurnOffOutline();
+    }
 }
 
 // The grill.

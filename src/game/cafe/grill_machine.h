@@ -40,6 +40,12 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+
+private:
+    /// Whether a made product stands here that a tap would pick up.
+    bool HasOrderToPick() const;
+    /// The aim here is the machine's, which offers what it offers.
+    bool isMachinesAim = false;
 };
 
 /// Turns raw patties into cooked ones, all of them at once, and hands them out six at a time on a tray.
