@@ -524,7 +524,7 @@ TEST(Cafe, BehindTheCounterAnOrderTakenLeavesNothingOfItAndTheLineLeadsOn) {
     player.PressText("Accept").Wait(1);
     EXPECT_FALSE(player.Sees("CafeCounterPanel/Order/Ingredients")) << "no picture of the order taken stays behind";
     EXPECT_FALSE(player.Sees("CafeCounterPanel/Order/ProductCard"));
-    EXPECT_TRUE(player.Reads("Cook the order at the burger machine: aim at it and tap, or press Cook (G)"));
+    EXPECT_TRUE(player.Reads("Prepare Required Product At Burger Machine: Aim At It And Tap, Or Press Cook (G)"));
     EXPECT_EQ(GameTutorialManager::instance->guide->PointedObject().Get(), &Burgers().GetObject());
     Burgers().isChefOccupyMachine = true;
     player.Wait(1);

@@ -54,7 +54,7 @@ constexpr ItemKey kCeilingPaint{CategoryName::Cafe, 1, 10};
 constexpr int kPaintedFloorTile = 13;
 constexpr int kPaintedCeilingTile = 11;
 /// The line while an order waits to be made.
-constexpr const char* kCookingLine = "Cook the order at the burger machine: aim at it and tap, or press Cook (G)";
+constexpr const char* kCookingLine = "Prepare Required Product At Burger Machine: Aim At It And Tap, Or Press Cook (G)";
 
 PreparedSave WellOff(std::string_view name) {
     PreparedSave save = PreparedSave::Named(name);

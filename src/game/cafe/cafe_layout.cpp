@@ -34,7 +34,7 @@ bool IsCafeCategory(const DynamicPlacedItems& slot) {
 /// The line while an order waits to be made: where, and how the machine's cooking mode is entered from anywhere on it.
 std::string CookingStep() {
     return fmt::format(
-        fmt::runtime(Translate("Cook the order at the burger machine: aim at it and tap, or press Cook ({})")),
+        fmt::runtime(Translate("Prepare Required Product At Burger Machine: Aim At It And Tap, Or Press Cook ({})")),
         Input::KeyName(Key::G));
 }
 
