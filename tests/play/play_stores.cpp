@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/kit/plots.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphic.h"
 #include "game/base/motel_types.h"
@@ -18,6 +19,7 @@
 #include "game/fuel_wash/fuel_machine.h"
 #include "game/leisure/laundary_manager.h"
 #include "game/motel/room_trigger.h"
+#include "game/player/layers.h"
 #include "game/player/surroundings.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
@@ -27,6 +29,7 @@
 #include "game/retail/checkout_counter.h"
 #include "game/retail/cloth_store_manager.h"
 #include "game/retail/serving_lesson.h"
+#include "game/retail/shopper.h"
 #include "game/retail/store_rack.h"
 #include "game/retail/super_store_manager.h"
 #include "game/retail/till.h"
@@ -683,6 +686,41 @@ TEST_P(PlayStoresGrown, EveryPartOfAStaffedTillOffersItsTakeOver) {
         EXPECT_TRUE(counter.IsPlayerAtCounter());
         player.Press("LeaveCounter").Wait(1.5f);
     }
+}
+
+/// A player who comes up behind the shopper at a staffed till and aims past them at the belt has the shopper between:
+/// the aim passes them to the till, which offers the take-over, and E takes it, where the shopper's name showed and E
+/// did nothing.
+TEST_P(PlayStoresGrown, AShopperBeforeTheTillLetsTheAimPassToIt) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    const GrownStore& grown = kGrownStores[0];
+    CheckoutCounter& counter = grown.store().Counter(0);
+    ASSERT_TRUE(counter.cashier);
+    FastTravelTo(player, grown.place);
+    player.HoldKey(Key::W, 1.5f);
+    Ref<Shopper> shopper;
+    const auto atTheTill = [&] {
+        shopper = counter.CustomerAtCounter();
+        return shopper && IsAtItsCounter(counter.cashier.Get()) && counter.NextItemToScan();
+    };
+    player.WaitUntil("a shopper at the staffed till", atTheTill, 300);
+    const Vec3 belt = counter.customerObjectsSpawnPoints.back()->Position();
+    const Vec3 standing = shopper->GetObject().Position();
+    player.WalkTo(standing + 0.9f * Normalized(Flat(standing - belt)), 0.2f).AimAt(belt).Frames(2);
+    ASSERT_TRUE(atTheTill()) << "the shopper has gone on";
+    const Camera& eye = *Camera::Main();
+    const std::optional<RayHit> nearest =
+        Physics::Raycast({eye.Position(), eye.GetObject().Forward()}, 4, layers::kAimMask);
+    ASSERT_TRUE(nearest && nearest->object->IsWithin(shopper->GetObject())) << "the shopper stands in the way";
+
+    EXPECT_TRUE(player.Reads("Tap To Take Over From The Cashier!"))
+        << "aimed at " << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    player.Picture(fmt::format("till_past_its_shopper_{}", GetParam()));
+    player.Tap(Key::E).WaitToSee("LeaveCounter", 3);
+    EXPECT_TRUE(counter.IsPlayerAtCounter());
+    player.Press("LeaveCounter").Wait(1.5f);
 }
 
 /// What each point of a kind that sells something offers when aimed at, the last line of which is its price or its

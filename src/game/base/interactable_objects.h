@@ -14,6 +14,9 @@ public:
     virtual void OnInteract() = 0;
     /// The aim has moved on.
     virtual void TurnOffOutline() = 0;
+    /// Whether the aim goes on past it to what stands behind, when that offers something within reach: as a person who
+    /// walks by with nothing for a tap to do, who would otherwise hide the till or the machine that the player aims at.
+    virtual bool LetsTheAimPass() const { return false; }
 };
 
 /// A collider through which a larger item is picked up by holding.

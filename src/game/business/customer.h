@@ -29,6 +29,8 @@ public:
     void OnHoverItems() override;
     void OnInteract() override {}
     void TurnOffOutline() override {}
+    /// A tap on a customer does nothing, but where a kind of customer answers one.
+    bool LetsTheAimPass() const override { return true; }
 
     /// The queue has moved up, and this customer now holds the slot at `target`.
     virtual void UpdateEnqueueCustomerTarget(int slot, Object& target) = 0;

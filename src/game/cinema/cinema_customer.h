@@ -77,6 +77,8 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    /// It stands for the window it queues at, and a thief among them is hit.
+    bool LetsTheAimPass() const override { return false; }
 
     void UpdateEnqueueCustomerTarget(int slot, Object& target) override;
     void MoveCustomerTwordsCinemaScreen(Object& point);

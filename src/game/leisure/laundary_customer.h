@@ -44,6 +44,8 @@ public:
 
     void OnHoverItems() override;
     void OnInteract() override;
+    /// It takes its bucket from the hands.
+    bool LetsTheAimPass() const override { return false; }
     void OnUpdate() override;
 
 private:

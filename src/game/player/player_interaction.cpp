@@ -17,6 +17,9 @@ namespace {
 constexpr float kPlacingDistance = 7;
 /// A throw lets go after two frames, so the hands have settled by then.
 constexpr int kMiniInventoryDelayFrames = 4;
+/// How many people in a row the aim passes, and how far past where it met one it goes on from.
+constexpr int kMostPeoplePassed = 4;
+constexpr float kPastAPerson = 0.02f;
 
 void PlayAt(Particles& effect, const Object& at) {
     effect.GetObject().PlaceAt(at);
@@ -30,6 +33,10 @@ bool IsScreenOverTheWorld() {
     return !Roster<FreeCursor>::All().empty();
 }
 
+Ref<InteractableObjects> Offered(const PlacementRayHitData& hit) {
+    return hit.hitCollider->GetObject().GetInParent<InteractableObjects>();
+}
+
 } // namespace
 
 void PlayerInteraction::OnCreate() {
@@ -37,10 +44,8 @@ void PlayerInteraction::OnCreate() {
 }
 
 void PlayerInteraction::InteractWithEnv() {
-    const auto hit =
-        IsScreenOverTheWorld() ? std::nullopt : Raycast(envInteractionDistance + toolDistance, interactingLayer);
-    const Ref<InteractableObjects> aimed =
-        hit ? hit->hitCollider->GetObject().GetInParent<InteractableObjects>() : nullptr;
+    const auto hit = Aim();
+    const Ref<InteractableObjects> aimed = hit ? Offered(*hit) : nullptr;
 
     if (!aimed) {
         ClearHoverLabel();
@@ -109,8 +114,7 @@ Routine PlayerInteraction::UpdateMiniInventorySoon() {
 }
 
 std::optional<Vec3> PlayerInteraction::GetInteractionPoint() const {
-    const auto hit =
-        IsScreenOverTheWorld() ? std::nullopt : Raycast(envInteractionDistance + toolDistance, interactingLayer);
+    const auto hit = Aim();
     return currentInteractingObj && hit ? std::optional(hit->hitPoint) : std::nullopt;
 }
 
@@ -121,9 +125,37 @@ std::vector<PlacementRayHitData> PlayerInteraction::GetItemPlacementColliders() 
     return {};
 }
 
+std::optional<PlacementRayHitData> PlayerInteraction::Aim() const {
+    if (IsScreenOverTheWorld()) {
+        return std::nullopt;
+    }
+    const float reach = envInteractionDistance + toolDistance;
+    const std::optional<PlacementRayHitData> first = Raycast(reach, interactingLayer);
+    // A shopper who steps between the player and the till, or a chef before the machine, is aimed through to what
+    // they stand before, when that offers something; with nothing behind them that does, they are what is aimed at.
+    std::optional<PlacementRayHitData> hit = first;
+    for (int passed = 0; hit && passed < kMostPeoplePassed; ++passed) {
+        const Ref<InteractableObjects> offered = Offered(*hit);
+        if (!offered) {
+            return first;
+        }
+        if (!offered->LetsTheAimPass()) {
+            return hit;
+        }
+        const float gone = Distance(Position(), hit->hitPoint) + kPastAPerson;
+        hit = gone < reach ? Raycast(Position() + GetObject().Forward() * gone, reach - gone, interactingLayer)
+                           : std::nullopt;
+    }
+    return first;
+}
+
 std::optional<PlacementRayHitData> PlayerInteraction::Raycast(float length, uint32_t mask) const {
+    return Raycast(Position(), length, mask);
+}
+
+std::optional<PlacementRayHitData> PlayerInteraction::Raycast(Vec3 from, float length, uint32_t mask) const {
     // A ray this short is answered sooner among the colliders round it than by a walk along it through the whole map.
-    const Ray aim[] = {{Position(), GetObject().Forward()}};
+    const Ray aim[] = {{from, GetObject().Forward()}};
     const float reach[] = {length};
     if (const auto hit = Physics::RaycastEach(aim, reach, mask)[0]) {
         return PlacementRayHitData{hit->point, hit->collider};

@@ -51,7 +51,10 @@ public:
 
 private:
     void InteractWithEnv();
+    /// What the crosshair rests on within reach, past the people who let the aim pass to something that offers more.
+    std::optional<PlacementRayHitData> Aim() const;
     std::optional<PlacementRayHitData> Raycast(float length, uint32_t mask) const;
+    std::optional<PlacementRayHitData> Raycast(Vec3 from, float length, uint32_t mask) const;
     Routine UpdateMiniInventorySoon();
 
     float toolDistance = 0;

@@ -64,6 +64,8 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    /// A worker at work passes a tap on only where it stands for something behind it, which it shows itself.
+    bool LetsTheAimPass() const override { return !AimedPast(); }
 
 protected:
     /// What the worker stands before at their post, which the player who aims at them there means, and which takes the
