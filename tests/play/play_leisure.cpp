@@ -41,6 +41,7 @@
 #include "game/progression/tutorial_guide.h"
 #include "game/progression/tutorial_types.h"
 #include "game/staff/employee_manager.h"
+#include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_messages.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
@@ -780,6 +781,11 @@ namespace {
 
 class PlayLeisureStaffed : public testing::TestWithParam<std::string> {};
 
+/// The laundry's line while its laundrymen work and nothing of the player's is about.
+constexpr std::string_view kLaundrymenAtWork =
+    "Your laundrymen are at work: take a bucket from the Bucket Counter, not the Pick-Up Desk by the door, to wash one "
+    "yourself";
+
 /// Where a player stands to serve at the laundry's desk, behind its receptionist, and the height of a customer's chest.
 constexpr float kBehindTheReceptionist = 1.1f;
 constexpr float kChestHeight = 1.2f;
@@ -929,14 +935,15 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
 
 /// With the laundrymen at work and nothing of the player's about, the line stays on what the player may take on rather
 /// than follow the laundrymen's steps; a bucket taken up turns it at once to that bucket, and it stays with it.
+/// The counter that it sends the player to is named as its label names it, told from the desk by the door, where a
+/// new player looked first.
 TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
     Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
     LaundaryManager& laundry = *LaundaryManager::instance;
     player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
     const std::set<std::string> idle = Stranger::AreaLinesOver(player, 60);
-    EXPECT_EQ(idle, std::set<std::string>{"Your laundrymen are at work: take a bucket from the counter to wash one "
-                                          "yourself"})
-        << fmt::format("{}", fmt::join(idle, " | "));
+    EXPECT_EQ(idle, std::set<std::string>{std::string(kLaundrymenAtWork)}) << fmt::format("{}", fmt::join(idle, " | "));
+    player.Picture(MapPicture("laundry_line_names_the_bucket_counter"));
     player.WaitUntil(
         "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
     const Ref<LaundaryBucket> load = WaitingBucket(laundry);
@@ -992,6 +999,49 @@ TEST_P(PlayLeisureStaffed, TheLaundrysLineFollowsThePlayersOwnStep) {
             EXPECT_FALSE(player.Reads("Put your bucket down")) << "the washer asks for the bucket that the line keeps";
         }
     }
+}
+
+/// The line beside the laundrymen leads to the counter that it names, as its label does: to a bucket that waits on it,
+/// or to the counter itself. There, a bucket that a laundryman has claimed, while he comes for it, offers nothing to
+/// take: its label says that it is his, where the one from a moment before, when it was free, stayed on, so that E at
+/// it only said so; a free one beside it is picked up with E.
+TEST_P(PlayLeisureStaffed, ABucketThatALaundrymanClaimedOffersNothingAndAFreeOneIsTakenWithE) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    Object& counter = laundry.dirtyClothCounters.at(0)->GetObject();
+    player.WalkTo(counter, 3).AimAt(counter).Frames(2);
+    EXPECT_TRUE(player.Reads("Bucket Counter")) << "the counter's own label names it otherwise";
+    for (int look = 0; look < 10; ++look) {
+        const Ref<Object> place = UIController::instance->areaProgress->Place();
+        const Ref<LaundaryBucket> bucket = place ? place->Get<LaundaryBucket>() : nullptr;
+        EXPECT_EQ(Stranger::AreaLine(), kLaundrymenAtWork);
+        EXPECT_TRUE(place.Get() == &counter || (bucket && bucket->bucketContainerRef.Get() == &counter))
+            << "the marker leads to " << (place ? place->Path() : "nothing");
+        player.Wait(0.5f);
+    }
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    const Ref<LaundaryBucket> claimed = WaitingBucket(laundry);
+    player.WalkTo(*claimed).Frames(2);
+    ASSERT_TRUE(player.Reads("Tap to Pick Laundry Bucket!"));
+    player.WaitUntil(
+        "a laundryman claims it", [&] { return claimed->isOccupied; }, 90);
+    player.AimAt(*claimed).Frames(2);
+    ASSERT_TRUE(claimed->isOccupied && claimed->bucketContainerRef) << "he took it up before the look";
+    EXPECT_FALSE(player.Reads("Tap to Pick Laundry Bucket!"))
+        << fmt::format("{}", fmt::join(player.ScreenTexts(), " | "));
+    EXPECT_TRUE(player.Reads("Bucket Is Already Occupied By Employee!"));
+    EXPECT_FALSE(player.Sees("InteractButton")) << "the button offers to take the laundryman's bucket";
+    player.Picture(MapPicture("laundry_claimed_bucket"));
+
+    player.WaitUntil(
+        "a free bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    const Ref<LaundaryBucket> free = WaitingBucket(laundry);
+    player.WalkTo(*free).Frames(2);
+    ASSERT_TRUE(player.Reads("Tap to Pick Laundry Bucket!"));
+    ASSERT_TRUE(player.Sees("InteractButton"));
+    player.Tap(Key::E).WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == free->GetObject(); }, 1);
 }
 
 /// Takes the bucket in hand through the machine of its kind, and out again into the hand: one that finishes with

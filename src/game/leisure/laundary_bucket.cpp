@@ -142,9 +142,18 @@ bool LaundaryBucket::IsPlayersLoose() const {
 }
 
 // The bucket that the player put down is told from the customers' on the counter, which lie beside it: a tap on one
-// of those while theirs waits takes a new one.
+// of those while theirs waits takes a new one. One that a worker has claimed, on his way to it or in his hands, is
+// his: it offers nothing to take, and says so, as the press would; the label of a moment before, when it was free,
+// must not stay over it.
 void LaundaryBucket::OnHoverItems() {
-    if (AreHandsEmpty() && !isOccupied) {
+    if (AreHandsEmpty() && isOccupied) {
+        UIController::instance->DisplayHoverObjectName("Bucket Is Already Occupied By Employee!", true,
+                                                       HoverInstructionType::Warning);
+        UIController::instance->OnChangeInteraction(InteractType::Pick, false);
+        ShowOutline(GetObject(), false);
+        return;
+    }
+    if (AreHandsEmpty()) {
         const std::vector<Ref<LaundaryBucket>>& buckets = LaundaryManager::instance->laundaryBuckets;
         if (IsPlayersLoose()) {
             OfferInteraction("Tap to Pick Up Your Laundry Bucket Again!");

@@ -310,9 +310,13 @@ bool LaundaryManager::GuideBesideTheLaundrymen() {
                                Translate("Your laundrymen still finish the buckets that customers left"));
         return true;
     }
-    ShowProgress("Your laundrymen are at work: take a bucket from the counter to wash one yourself",
-                 waiting == laundaryBuckets.end() ? Ref<Object>(&dirtyClothCounters.front()->GetObject())
-                                                  : Ref<Object>(&(*waiting)->GetObject()));
+    // The counter is named as its own label names it, and told from the desk by the door, which a new player takes
+    // for it: the customers stand there, and the buckets that they leave wait on the counter.
+    ShowProgress(
+        "Your laundrymen are at work: take a bucket from the Bucket Counter, not the Pick-Up Desk by the door, to "
+        "wash one yourself",
+        waiting == laundaryBuckets.end() ? Ref<Object>(&dirtyClothCounters.front()->GetObject())
+                                         : Ref<Object>(&(*waiting)->GetObject()));
     return true;
 }
 
