@@ -241,15 +241,6 @@ void BuildTanker(Object& truck) {
 
 // A pump with its readouts, its holder and its nozzle on a hose.
 
-/// What the aim and the feet meet of a pump, as it is drawn: its plinth, its body with the panels on its face, and its
-/// head. The model's bounds reach past the body to the hose that hangs at its side, where the car's cap beyond is seen
-/// beside the body and aimed at.
-const Bounds kPumpSolids[] = {
-    {{-0.45f, 0, -0.3f}, {0.45f, 0.14f, 0.3f}},
-    {{-0.4f, 0.14f, -0.25f}, {0.4f, 1.64f, 0.27f}},
-    {{-0.43f, 1.64f, -0.28f}, {0.43f, 1.9f, 0.3f}},
-};
-
 /// A label and its value on the pump's face, which the player reads from the lane: the pump's -x is on the right.
 void AddReadout(Object& pump, std::string_view label, Vec3 at, Ref<Text>& value, Color colour) {
     kit::Lettering(pump, {{at.x + 0.15f, at.y, at.z}}, label, {0.3f, 0.08f}, colour);
@@ -258,12 +249,8 @@ void AddReadout(Object& pump, std::string_view label, Vec3 at, Ref<Text>& value,
 
 FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint& point, int index,
                      const LanePlan& lane) {
-    Object& pump =
-        kit::Prop(forecourt, "fuel_pump", {kPumpX, 0.18f, lane.pumpZ}, {.yaw = lane.pumpYaw, .solid = false});
+    Object& pump = kit::Prop(forecourt, "fuel_pump", {kPumpX, 0.18f, lane.pumpZ}, {.yaw = lane.pumpYaw});
     pump.name = fmt::format("FuelMachine{}", index);
-    for (const Bounds& solid : kPumpSolids) {
-        pump.Add<BoxCollider>(solid);
-    }
     pump.Add<Outline>();
     auto& machine = pump.Add<FuelMachine>();
     auto& sound = pump.Add<AudioSource>("fuel_pump");
