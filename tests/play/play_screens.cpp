@@ -39,6 +39,8 @@
 #include "game/progression/booster_type.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
+#include "game/retail/checkout_counter.h"
+#include "game/retail/cloth_store_manager.h"
 #include "game/retail/counter_panel.h"
 #include "game/retail/store_records.h"
 #include "game/staff/employee_manager.h"
@@ -764,6 +766,52 @@ TEST(PlayScreens, MoneyLostIsToldInTheColourOfLossAndMoneyBackInTheColourOfCash)
     const Rect backAt = back.Get<UiRect>()->ScreenRect();
     EXPECT_TRUE(lostAt.max.y <= backAt.min.y || backAt.max.y <= lostAt.min.y) << "one over the other";
     player.Picture("screens_money_news");
+}
+
+// While the player works at a till, a theft's money news and a toast stand in a column at the side of the counter's
+// view, in sight and clear of the till's screen, whose total the player reads and types, and across the top of the
+// window again once the player leaves the counter.
+TEST(PlayScreens, NoticesAtATillLeaveItsScreenInSight) {
+    for (const std::string map : {"Desert", "Beach"}) {
+        SCOPED_TRACE(map);
+        Player player = GrownGame(map, WithoutInterstitials());
+        CheckoutCounter& counter = ClothStoreManager::instance->Counter(0);
+        player.WalkTo(counter.GetObject().Find("Stand")).Click().WaitToSee("LeaveCounter", 3).Wait(1.5f);
+        HudMessages& messages = *UIController::instance->messages;
+        TellMoneyLoss("$1886 is Stolen! You have lost money to the thief.");
+        messages.StandMoneyNews("A thief carries $1886 of yours: stop it before the timer runs out to win it back.");
+        TellMoneyNews("Stolen Money $1999 Recovered! Your guard stopped the thief who took it.");
+        TellMoneyNews("Stolen Money $1882 Recovered! Your guard stopped the thief who took it.");
+        UIController::instance->DisplayInstructions("Invalid Amount Entered!");
+        player.Wait(1);
+
+        const Canvas& till = *counter.totalBillAmountScreen->GetInParent<Canvas>();
+        const std::optional<Rect> screen = OnScreen(till, *Camera::Main());
+        ASSERT_TRUE(screen) << "the till's screen is in the counter's view";
+        const Rect window{{0, 0}, Screen::Size()};
+        const std::vector<const Object*> notices = {messages.instructionsText->GetObject().Parent().Get(),
+                                                    messages.moneyNewsTexts[0]->GetObject().Parent().Get(),
+                                                    messages.moneyNewsTexts[1]->GetObject().Parent().Get()};
+        std::vector<Rect> shown;
+        for (const Object* notice : notices) {
+            SCOPED_TRACE(notice->name);
+            ASSERT_TRUE(UiSystem::IsShown(*notice));
+            const Rect at = notice->Get<UiRect>()->ScreenRect();
+            EXPECT_FALSE(at.Overlaps(*screen)) << "over the till's screen";
+            EXPECT_TRUE(window.Contains(at.min) && window.Contains(at.max)) << "out of sight";
+            for (const Rect& other : shown) {
+                EXPECT_FALSE(at.Overlaps(other)) << "over another notice";
+            }
+            shown.push_back(at);
+        }
+        player.Picture("screens_notices_at_a_till_" + map);
+
+        player.Press("LeaveCounter").Wait(1.5f);
+        for (const Object* notice : notices) {
+            const Rect at = notice->Get<UiRect>()->ScreenRect();
+            EXPECT_NEAR(at.Center().x, window.Center().x, 1) << notice->name << " stands across the top again";
+        }
+    }
 }
 
 // A hiring station stands where a worker of its kind would, and looks like one: beside one at work, it says that it

@@ -18,6 +18,11 @@ constexpr Color kLossText = Color::Hex(0xff9484);
 /// The widest a toast grows: between the objectives on the left and the notices on the right, and clear of the
 /// amount that the cash changed by, on the narrowest canvas.
 constexpr float kWidestToast = 456;
+/// The column of notices beside a counter's work, in the type of the objectives' words: narrow enough to leave the
+/// till's screen and the shopper's card in sight, and raised so that the first notice stands just under the top bar.
+constexpr float kNoticesAtWork = 400;
+constexpr float kNoticesTypeAtWork = 18.0f / 22;
+constexpr float kNoticesRiseAtWork = 60;
 
 AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
     // Above the computer and the dialogs, where most things are bought, and by the purse or the level, on whichever
@@ -168,8 +173,8 @@ void BuildHoverLabel(const HudSite& site, HudMessages& messages) {
 }
 
 /// A toast that grows downwards when its text has two lines.
-Text& AddNotice(const HudSite& site, std::string_view name, float fromTop, Color color, Color textColor) {
-    Text& text = kit::Toast(site.map.system, name, at::Top(0, fromTop, 0, 44), color, 22);
+Text& AddNotice(Object& notices, std::string_view name, float fromTop, Color color, Color textColor) {
+    Text& text = kit::Toast(notices, name, at::Top(0, fromTop, 0, 44), color, 22);
     text.color = textColor;
     Object& box = *text.GetObject().Parent();
     box.Get<Layout>()->padding = {24, 9, 24, 9};
@@ -198,10 +203,23 @@ void BuildMessages(const HudSite& site) {
     messages.quest = BuildQuestCard(site);
     BuildHoverLabel(site, messages);
     BuildSavingNotice(site, messages);
-    messages.instructionsText = AddNotice(site, "Toast", 144, theme::kPaper, theme::kInk);
+    // Across the top of the window; while the player works in a counter's view, in a column at its side, under the
+    // top bar, beside the view's work.
+    Object& notices = AddRect(site.map.system, "Toasts");
+    auto& beside = notices.Add<BesideTheWork>();
+    beside.atLeft = Place::Left(kNoticesAtWork, theme::kEdge);
+    beside.atLeft.offset.y = kNoticesRiseAtWork;
+    beside.widest = kNoticesAtWork;
+    beside.typeShare = kNoticesTypeAtWork;
+    // The tutorial's card, at the top left in a counter's view as at the reception's first guest, stands over the
+    // column: the notices stand below it there.
+    auto& quest = messages.quest->questInstructionCntnr->GetObject().Add<DialogCard>();
+    quest.SetEnabled(false);
+    beside.cardsAtWork = {quest};
+    messages.instructionsText = AddNotice(notices, "Toast", 144, theme::kPaper, theme::kInk);
     // Just under the toast, which they keep clear of when both show, as of each other.
-    messages.moneyNewsTexts = {AddNotice(site, "MoneyNews", 196, theme::kCash, theme::kText),
-                               AddNotice(site, "MoneyLoss", 196, theme::kDanger, theme::kText)};
-    messages.notificationText = AddNotice(site, "PopUp", 198, theme::kAccent, theme::kText);
-    messages.adsTimerDisplay = AddNotice(site, "AdCountdown", 252, theme::kVideo, theme::kText);
+    messages.moneyNewsTexts = {AddNotice(notices, "MoneyNews", 196, theme::kCash, theme::kText),
+                               AddNotice(notices, "MoneyLoss", 196, theme::kDanger, theme::kText)};
+    messages.notificationText = AddNotice(notices, "PopUp", 198, theme::kAccent, theme::kText);
+    messages.adsTimerDisplay = AddNotice(notices, "AdCountdown", 252, theme::kVideo, theme::kText);
 }

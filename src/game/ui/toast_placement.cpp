@@ -8,11 +8,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/roster.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_inputs.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_tree.h"
+#include "game/business/counter_camera.h"
 #include "game/core/localization_manager.h"
 
 namespace {
@@ -488,7 +490,7 @@ void ClearOfDialogs::KeepWithin(float width, bool isOverAScreen) {
     const float room = width - layout->padding.left - layout->padding.right;
     text->wrap = true;
     const float size = text->size;
-    text->size = usualSize;
+    text->size = usualSize * typeShare;
     // Measured on one line, as long as its words are.
     float oneLine = text->PreferredSize().x;
     if (isOverAScreen && width > 0 && oneLine > room) {
@@ -726,4 +728,104 @@ void ReadsAsWhatItLiesOver::OnLateUpdate() {
         rect.mirrored = fromTheRight;
         ThisFrame::Forget();
     }
+}
+
+bool BesideTheWork::IsAtWork() {
+    return !Roster<CounterCamera>::All().empty();
+}
+
+std::array<float, 2> BesideTheWork::Covered() const {
+    // The column's width at either side, the window's height, in window pixels.
+    const Vec2 window = Screen::Size();
+    const float scale = Canvas::ScreenScale();
+    const float inset = atLeft.offset.x * scale;
+    const float width = atLeft.size.x * scale;
+    const std::array<Rect, 2> columns = {Rect{{inset, 0}, {inset + width, window.y}},
+                                         Rect{{window.x - inset - width, 0}, {window.x - inset, window.y}}};
+    std::array<float, 2> covered{};
+    for (const FreeCursor* screen : Roster<FreeCursor>::All()) {
+        for (const Object* card : screen->GetObject().ChildrenInPlace()) {
+            const Ref<UiRect> rect = card->Get<UiRect>();
+            if (!card->IsActive() || !rect) {
+                continue;
+            }
+            const Rect at = rect->ScreenRect();
+            for (size_t i = 0; i < columns.size(); ++i) {
+                const Vec2 size =
+                    glm::max(glm::min(columns[i].max, at.max) - glm::max(columns[i].min, at.min), Vec2(0));
+                covered[i] += size.x * size.y;
+            }
+        }
+    }
+    return covered;
+}
+
+void BesideTheWork::Stand() {
+    Place place = atLeft;
+    if (side == Side::Right) {
+        place.anchorMin.x = 1 - atLeft.anchorMax.x;
+        place.anchorMax.x = 1 - atLeft.anchorMin.x;
+        place.pivot.x = 1 - atLeft.pivot.x;
+        place.offset.x = -atLeft.offset.x;
+    }
+    Get<UiRect>()->place = place;
+    ThisFrame::Forget();
+}
+
+void BesideTheWork::OnLateUpdate() {
+    UiRect& rect = *Get<UiRect>();
+    if (!IsAtWork()) {
+        if (usual) {
+            rect.place = *std::exchange(usual, std::nullopt);
+            for (const Usual& was : usualNotices) {
+                if (was.notice) {
+                    was.notice->widest = was.widest;
+                    was.notice->typeShare = was.typeShare;
+                }
+            }
+            usualNotices.clear();
+            for (const Ref<DialogCard>& card : cardsAtWork) {
+                if (card) {
+                    card->SetEnabled(false);
+                }
+            }
+            ThisFrame::Forget();
+        }
+        return;
+    }
+    // The side is looked at again only as the screens' cards come or go, or the window changes.
+    const bool isNew = !usual;
+    if (!isNew && shownSeen == UiRect::Revision() && windowSeen == Screen::Size()) {
+        return;
+    }
+    shownSeen = UiRect::Revision();
+    windowSeen = Screen::Size();
+    const std::array<float, 2> covered = Covered();
+    if (isNew) {
+        usual = rect.place;
+        for (ClearOfDialogs* notice : GetObject().GetAllInChildren<ClearOfDialogs>(Search::All)) {
+            usualNotices.push_back({notice, notice->widest, notice->typeShare});
+            notice->widest = notice->widest > 0 ? std::min(notice->widest, widest) : widest;
+            notice->typeShare = typeShare;
+        }
+        for (const Ref<DialogCard>& card : cardsAtWork) {
+            if (card) {
+                card->SetEnabled(true);
+            }
+        }
+        // At the clearer side, the left where both are alike.
+        side = covered[1] < covered[0] ? Side::Right : Side::Left;
+        coveredSeen = covered[size_t(side)];
+        Stand();
+        return;
+    }
+    // It crosses over only as a card comes over its column where the other is clearer, and not back as the card
+    // goes, so that the notices do not jump from side to side as the view's cards come and go.
+    const Side other = side == Side::Left ? Side::Right : Side::Left;
+    const float here = covered[size_t(side)];
+    if (here > coveredSeen && here > covered[size_t(other)]) {
+        side = other;
+        Stand();
+    }
+    coveredSeen = covered[size_t(side)];
 }

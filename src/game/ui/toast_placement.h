@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -175,6 +176,8 @@ public:
     /// the sides of the HUD, or in the middle of a screen's header; while a dialog shades them, they go on more lines
     /// only where they would be wider than the window. Nothing for no limit.
     float widest = 0;
+    /// The share of their usual size that its words take, as in a narrow column.
+    float typeShare = 1;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -196,6 +199,51 @@ private:
     /// The size of its words as they were put; none before they are first kept within a width.
     float usualSize = 0;
     bool isWithoutRoom = false;
+};
+
+/// Holds the HUD's notices. While the player works in a counter's or a machine's own view, such as a till's or the
+/// burger machine's, it narrows to a column at a side of the window, under the top bar, so that the notices, still in
+/// their order, hide none of the work: at the side that the view's own cards leave clearer, the left where they leave
+/// both alike. Once the view is left, it takes its usual place again and the notices stand across the top.
+class BesideTheWork : public Component {
+public:
+    /// Its place in the column at the left, which is mirrored for the right.
+    Place atLeft;
+    /// In canvas units: a notice's words that would be wider go on more lines there, in a type of this share of their
+    /// usual size.
+    float widest = 0;
+    float typeShare = 1;
+    /// Cards that the notices keep clear of only in the column, such as the tutorial's card under the top bar at the
+    /// left, which the notices across the top pass beside: enabled while it stands as a column.
+    std::vector<Ref<DialogCard>> cardsAtWork;
+
+    void OnLateUpdate() override;
+
+private:
+    enum class Side { Left, Right };
+    /// Whether the player works in such a view, as when a counter's view is on, gliding there or back included.
+    static bool IsAtWork();
+    /// How much of the column at each side the cards of the screens that take presses cover, such as the cinema's list
+    /// of halls at the left, in square window pixels.
+    std::array<float, 2> Covered() const;
+    /// Puts it at its side.
+    void Stand();
+
+    /// Its place as it was put, while it stands as a column; the side it stands at, and how much of its column there
+    /// the cards covered when last looked at.
+    std::optional<Place> usual;
+    Side side = Side::Left;
+    float coveredSeen = 0;
+    /// Each notice's widest and type as they were put, while the column holds them to its own.
+    struct Usual {
+        Ref<ClearOfDialogs> notice;
+        float widest = 0;
+        float typeShare = 1;
+    };
+    std::vector<Usual> usualNotices;
+    /// What the side was chosen from: the rectangles shown and the window.
+    unsigned shownSeen = 0;
+    Vec2 windowSeen;
 };
 
 /// Takes a place of its own while a screen covers the HUD, such as the foot of the computer's list of pages, where
