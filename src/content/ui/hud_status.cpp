@@ -23,6 +23,8 @@ constexpr float kWidestToast = 456;
 constexpr float kNoticesAtWork = 400;
 constexpr float kNoticesTypeAtWork = 18.0f / 22;
 constexpr float kNoticesRiseAtWork = 60;
+/// Where the first notice, the toast, stands from the top of the window.
+constexpr float kFirstNotice = 144;
 
 AmountPopUp& AddPopUp(const HudSite& site, std::string_view name, Place place) {
     // Above the computer and the dialogs, where most things are bought, and by the purse or the level, on whichever
@@ -211,12 +213,13 @@ void BuildMessages(const HudSite& site) {
     beside.atLeft.offset.y = kNoticesRiseAtWork;
     beside.widest = kNoticesAtWork;
     beside.typeShare = kNoticesTypeAtWork;
+    beside.belowTop = kFirstNotice - kNoticesRiseAtWork;
     // The tutorial's card, at the top left in a counter's view as at the reception's first guest, stands over the
     // column: the notices stand below it there.
     auto& quest = messages.quest->questInstructionCntnr->GetObject().Add<DialogCard>();
     quest.SetEnabled(false);
     beside.cardsAtWork = {quest};
-    messages.instructionsText = AddNotice(notices, "Toast", 144, theme::kPaper, theme::kInk);
+    messages.instructionsText = AddNotice(notices, "Toast", kFirstNotice, theme::kPaper, theme::kInk);
     // Just under the toast, which they keep clear of when both show, as of each other.
     messages.moneyNewsTexts = {AddNotice(notices, "MoneyNews", 196, theme::kCash, theme::kText),
                                AddNotice(notices, "MoneyLoss", 196, theme::kDanger, theme::kText)};

@@ -760,13 +760,37 @@ std::array<float, 2> BesideTheWork::Covered() const {
     return covered;
 }
 
+float BesideTheWork::ClearOfTheSide() const {
+    // The column at its side, in window pixels, and what of the HUD's own stands in its outer half below the top bar,
+    // such as the column of buttons at the right, which come back as the view glides out.
+    const Vec2 window = Screen::Size();
+    const float scale = Canvas::ScreenScale();
+    const float inset = atLeft.offset.x * scale;
+    const float width = atLeft.size.x * scale;
+    const float below = window.y - belowTop * scale;
+    const float gap = kGap * scale;
+    float clear = 0;
+    for (const Rect& part : KeptInSight::DrawnRects()) {
+        if (part.min.y >= below || part.max.y <= 0 || part.Size().x <= 0) {
+            continue;
+        }
+        if (side == Side::Left && part.max.x > inset && part.max.x < inset + width / 2) {
+            clear = std::max(clear, part.max.x + gap - inset);
+        } else if (side == Side::Right && part.min.x < window.x - inset && part.min.x > window.x - inset - width / 2) {
+            clear = std::max(clear, window.x - inset - (part.min.x - gap));
+        }
+    }
+    return clear / scale;
+}
+
 void BesideTheWork::Stand() {
     Place place = atLeft;
+    place.offset.x += stepIn;
     if (side == Side::Right) {
         place.anchorMin.x = 1 - atLeft.anchorMax.x;
         place.anchorMax.x = 1 - atLeft.anchorMin.x;
         place.pivot.x = 1 - atLeft.pivot.x;
-        place.offset.x = -atLeft.offset.x;
+        place.offset.x = -place.offset.x;
     }
     Get<UiRect>()->place = place;
     ThisFrame::Forget();
@@ -795,11 +819,13 @@ void BesideTheWork::OnLateUpdate() {
     }
     // The side is looked at again only as the screens' cards come or go, or the window changes.
     const bool isNew = !usual;
-    if (!isNew && shownSeen == UiRect::Revision() && windowSeen == Screen::Size()) {
+    if (!isNew && shownSeen == UiRect::Revision() && windowSeen == Screen::Size() &&
+        partsSeen == KeptInSight::Generation()) {
         return;
     }
     shownSeen = UiRect::Revision();
     windowSeen = Screen::Size();
+    partsSeen = KeptInSight::Generation();
     const std::array<float, 2> covered = Covered();
     if (isNew) {
         usual = rect.place;
@@ -816,6 +842,7 @@ void BesideTheWork::OnLateUpdate() {
         // At the clearer side, the left where both are alike.
         side = covered[1] < covered[0] ? Side::Right : Side::Left;
         coveredSeen = covered[size_t(side)];
+        stepIn = ClearOfTheSide();
         Stand();
         return;
     }
@@ -823,9 +850,14 @@ void BesideTheWork::OnLateUpdate() {
     // goes, so that the notices do not jump from side to side as the view's cards come and go.
     const Side other = side == Side::Left ? Side::Right : Side::Left;
     const float here = covered[size_t(side)];
-    if (here > coveredSeen && here > covered[size_t(other)]) {
+    const bool crosses = here > coveredSeen && here > covered[size_t(other)];
+    if (crosses) {
         side = other;
-        Stand();
     }
     coveredSeen = covered[size_t(side)];
+    const float step = ClearOfTheSide();
+    if (crosses || step != stepIn) {
+        stepIn = step;
+        Stand();
+    }
 }

@@ -216,6 +216,9 @@ public:
     /// Cards that the notices keep clear of only in the column, such as the tutorial's card under the top bar at the
     /// left, which the notices across the top pass beside: enabled while it stands as a column.
     std::vector<Ref<DialogCard>> cardsAtWork;
+    /// In canvas units from the top of the window: the top bar, above the first notice in the column, whose parts it
+    /// passes under rather than beside.
+    float belowTop = 0;
 
     void OnLateUpdate() override;
 
@@ -226,6 +229,9 @@ private:
     /// How much of the column at each side the cards of the screens that take presses cover, such as the cinema's list
     /// of halls at the left, in square window pixels.
     std::array<float, 2> Covered() const;
+    /// How far in from its place at its side the column stands clear of the parts of the HUD kept in sight there, such
+    /// as the column of buttons at the right, in canvas units.
+    float ClearOfTheSide() const;
     /// Puts it at its side.
     void Stand();
 
@@ -244,6 +250,9 @@ private:
     /// What the side was chosen from: the rectangles shown and the window.
     unsigned shownSeen = 0;
     Vec2 windowSeen;
+    unsigned partsSeen = 0;
+    /// How far in from its side it stands, clear of the HUD's parts there.
+    float stepIn = 0;
 };
 
 /// Takes a place of its own while a screen covers the HUD, such as the foot of the computer's list of pages, where
