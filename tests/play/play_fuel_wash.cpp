@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "content/kit/models.h"
 #include "content/kit/palette.h"
 #include "engine/data/format.h"
 #include "engine/engine.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
+#include "game/base/game_types.h"
+#include "game/business/business_table.h"
 #include "game/business/traffic.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -3065,4 +3068,128 @@ TEST(PlayFuelWash, ANozzleHeldToTheCarFromAfarIsToldToStepCloserAndAtItsBodyWher
     player.Frames(1).Picture("fuel_cap_beside_the_aim");
     player.Click();
     EXPECT_TRUE(car.IsFuelNozelInjected());
+}
+
+namespace {
+
+/// How far along the ray the nearest triangle that the object and its parts draw lies, or none: what the eye sees there
+/// of it, whatever its colliders catch.
+std::optional<float> DrawnAlong(const Object& object, Vec3 from, Vec3 direction) {
+    std::optional<float> nearest;
+    for (const MeshRenderer* drawn : object.GetAllInChildren<MeshRenderer>()) {
+        if (!drawn->mesh || drawn->GetObject().name == "Shadow") {
+            continue;
+        }
+        const Object& at = drawn->GetObject();
+        const Mesh& mesh = *drawn->mesh;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vec3 a = at.ToWorld(mesh.vertices[mesh.indices[i]].position);
+            const Vec3 b = at.ToWorld(mesh.vertices[mesh.indices[i + 1]].position);
+            const Vec3 c = at.ToWorld(mesh.vertices[mesh.indices[i + 2]].position);
+            const Vec3 ab = b - a;
+            const Vec3 ac = c - a;
+            const Vec3 p = Cross(direction, ac);
+            const float det = Dot(ab, p);
+            if (std::abs(det) < 1e-9f) {
+                continue;
+            }
+            const Vec3 s = from - a;
+            const float u = Dot(s, p) / det;
+            const Vec3 q = Cross(s, ab);
+            const float v = Dot(direction, q) / det;
+            const float t = Dot(ac, q) / det;
+            if (u >= 0 && v >= 0 && u + v <= 1 && t > 0 && (!nearest || t < *nearest)) {
+                nearest = t;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// Whether the ray passes through the box, given in the object's own frame.
+bool PassesThrough(const Object& object, const Bounds& box, Vec3 from, Vec3 direction, float length) {
+    const Vec3 start = object.ToLocal(from);
+    const Vec3 way = object.ToLocal(from + direction * length) - start;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-9f) {
+            if (start[axis] < box.min[axis] || start[axis] > box.max[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float near = (box.min[axis] - start[axis]) / way[axis];
+        float far = (box.max[axis] - start[axis]) / way[axis];
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
+
+} // namespace
+
+/// As a new player met a grown station: beside the pump with the nozzle, the crosshair on the car's lit cap just past
+/// the pump's side, the label offered to place the nozzle, and a tap hung it back on the pump, whose box reached past
+/// its body to the hose there. The aim meets the pump where it is drawn, and there its label says that a tap hangs the
+/// nozzle back, as the tap does.
+TEST(PlayFuelWash, AtAGrownStationTheCapSeenPastThePumpsSideTakesTheNozzleAndThePumpSaysThatItHangsItBack) {
+    // The gas station is the desert's: the ship has none.
+    ASSERT_TRUE(IsOnMap(BusinessKind::GasStation, GameEnvironment::Desert));
+    EXPECT_FALSE(IsOnMap(BusinessKind::GasStation, GameEnvironment::Beach));
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FillingPoint& point = station.fillingPoints[1];
+    FuelNozel& nozel = *point.fuelNozel;
+    const Object& pump = point.fuelMachine->GetObject();
+    const Outline& pumpLight = *pump.Get<Outline>();
+    FastTravelTo(player, "Gas Station");
+    ASSERT_FALSE(station.IsAttendedPump(1)) << "the second pump has nobody: its cars are the player's";
+    player.WalkTo(*point.fuelMachine)
+        .WaitUntil(
+            "a car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 180);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    const Object& cap = *car.activeFuelPoint;
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected());
+
+    // Beside the pump on its hose's side, a step behind its face. Aimed at the pump's side where it is drawn, short of
+    // the cap: the pump is lit, its label says that a tap hangs the nozzle back, and a tap does.
+    player.WalkTo(pump.ToWorld({0.85f, 0, -0.9f}), 0.12f);
+    const Object& eye = PlayerInteraction::instance->GetObject();
+    player.AimAt(pump.ToWorld({0.3f, 1.2f, 0.1f})).Frames(2);
+    ASSERT_TRUE(DrawnAlong(pump, eye.Position(), eye.Forward())) << "the pump is under the crosshair";
+    EXPECT_EQ(player.Aimed().Get(), &pump) << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    EXPECT_TRUE(pumpLight.IsEnabled());
+    EXPECT_EQ(player.TextOf("HoverLabel"), "Tap To Put The Nozzle Back On The Pump");
+    player.Click();
+    ASSERT_FALSE(nozel.IsNozelSelected()) << "the tap left the nozzle in hand";
+    ASSERT_FALSE(car.IsFuelNozelInjected());
+    EXPECT_EQ(player.TextOf("HoverLabel"), "Tap to pick up the fuel pump nozzle");
+    player.Click();
+    ASSERT_TRUE(nozel.IsNozelSelected());
+
+    // From there, at the cap past the pump's side: the aim passes a hand's breadth from the body, within the model's
+    // bounds, and meets nothing that the pump draws. The label is the cap's, the pump is not lit, and a tap puts the
+    // nozzle into the car.
+    player.AimAt(cap.Position()).Frames(2);
+    const float toCap = Distance(eye.Position(), cap.Position());
+    ASSERT_LT(toCap, PlayerInteraction::instance->envInteractionDistance);
+    ASSERT_TRUE(PassesThrough(pump, kit::ModelBounds("fuel_pump"), eye.Position(), eye.Forward(), toCap))
+        << "the aim passes clear of the pump";
+    ASSERT_FALSE(DrawnAlong(pump, eye.Position(), eye.Forward())) << "the pump hides the cap";
+    // Cars and people still meet the model's bounds there: only the aim passes them.
+    const auto solid =
+        Physics::Raycast({eye.Position(), eye.Forward()}, toCap, layers::kAimMask, Physics::Triggers::Ignore);
+    EXPECT_TRUE(solid && solid->object.Get() == &pump) << "the pump's bounds no longer stand beside its body";
+    EXPECT_EQ(player.Aimed().Get(), &cap) << (player.Aimed() ? player.Aimed()->Path() : "nothing");
+    EXPECT_FALSE(pumpLight.IsEnabled()) << "the pump is lit while the aim is on the cap";
+    EXPECT_EQ(player.TextOf("HoverLabel"), "Tap To Place Fuel Nozzle!");
+    player.Frames(1).Picture("fuel_cap_past_the_pumps_side");
+    player.Click();
+    EXPECT_TRUE(car.IsFuelNozelInjected()) << "the tap hung the nozzle back on the pump";
+    EXPECT_FALSE(nozel.IsNozelSelected());
 }

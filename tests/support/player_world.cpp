@@ -6,6 +6,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_system.h"
 #include "game/player/layers.h"
+#include "game/player/player_interaction.h"
 #include "support/player_state.h"
 
 namespace {
@@ -78,7 +79,7 @@ std::optional<Vec3> SightOf(const Object& object, Vec3 eye, float reach) {
         }
         for (const Vec3& local : points) {
             const Vec3 point = owner.ToWorld(local);
-            const std::optional<RayHit> hit = Physics::Raycast({eye, point - eye}, reach, layers::kAimMask);
+            const std::optional<RayHit> hit = PlayerInteraction::AimAlong({eye, point - eye}, reach, layers::kAimMask);
             if (hit && hit->object->IsWithin(object)) {
                 return point;
             }
@@ -192,7 +193,8 @@ Vec3 Player::Position() const {
 
 Ref<Object> Player::Aimed() const {
     const Ref<Camera> camera = Camera::Main();
-    const auto hit = camera ? Physics::Raycast(camera->CenterRay(), kSightRange, layers::kAimMask) : std::nullopt;
+    const auto hit =
+        camera ? PlayerInteraction::AimAlong(camera->CenterRay(), kSightRange, layers::kAimMask) : std::nullopt;
     return hit ? hit->object : nullptr;
 }
 

@@ -30,6 +30,7 @@
 #include "game/fuel_wash/fuel_truck.h"
 #include "game/fuel_wash/gas_station_manager.h"
 #include "game/fuel_wash/gas_station_vehicle.h"
+#include "game/player/aim_shape.h"
 #include "game/player/layers.h"
 #include "game/ui/clear_of_labels.h"
 #include "game/ui/toast_placement.h"
@@ -241,6 +242,15 @@ void BuildTanker(Object& truck) {
 
 // A pump with its readouts, its holder and its nozzle on a hose.
 
+/// What the aim meets of a pump, as it is drawn: its plinth, its body with the panels on its face, and its head. The
+/// model's bounds, which cars, people and the walkable area meet, reach past the body to the hose that hangs at its
+/// side, where the car's cap beyond is seen beside the body and aimed at.
+const Bounds kPumpAimShapes[] = {
+    {{-0.45f, 0, -0.3f}, {0.45f, 0.14f, 0.3f}},
+    {{-0.4f, 0.14f, -0.25f}, {0.4f, 1.64f, 0.27f}},
+    {{-0.43f, 1.64f, -0.28f}, {0.43f, 1.9f, 0.3f}},
+};
+
 /// A label and its value on the pump's face, which the player reads from the lane: the pump's -x is on the right.
 void AddReadout(Object& pump, std::string_view label, Vec3 at, Ref<Text>& value, Color colour) {
     kit::Lettering(pump, {{at.x + 0.15f, at.y, at.z}}, label, {0.3f, 0.08f}, colour);
@@ -251,6 +261,10 @@ FuelMachine& AddPump(Object& forecourt, GasStationManager& station, FillingPoint
                      const LanePlan& lane) {
     Object& pump = kit::Prop(forecourt, "fuel_pump", {kPumpX, 0.18f, lane.pumpZ}, {.yaw = lane.pumpYaw});
     pump.name = fmt::format("FuelMachine{}", index);
+    pump.Add<AimShape>();
+    for (const Bounds& drawn : kPumpAimShapes) {
+        pump.Add<BoxCollider>(drawn).SetTrigger(true);
+    }
     pump.Add<Outline>();
     auto& machine = pump.Add<FuelMachine>();
     auto& sound = pump.Add<AudioSource>("fuel_pump");

@@ -31,6 +31,9 @@ GasStationManager& Station() {
 
 constexpr const char* kAttendantsNozel = "Your fuel attendant is filling this car";
 constexpr const char* kTakeOver = "Tap To Take Over From The Fuel Attendant!";
+constexpr const char* kPutBack = "Tap To Put The Nozzle Back On The Pump";
+/// What the pump's own nozzle says at a tap while another is in hand.
+constexpr const char* kHandsFull = "Item is already picked";
 
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) {
@@ -59,10 +62,20 @@ void FuelMachine::OnHoverItems() {
     } else if (Station().IsNozelAttachedToVehicle(connectedFillingPointIndex)) {
         OfferInteraction("Start Fueling");
     } else if (IsHoldingNozel()) {
-        OfferInteraction("Tap To Place Fuel Nozzle!", HoverInstructionType::Warning);
+        // The cap's own words offer to put the nozzle in the car: the pump's say what a tap here does instead.
+        if (IsHoldingOwnNozel()) {
+            OfferInteraction(kPutBack);
+        } else {
+            OfferInteraction(kHandsFull, HoverInstructionType::Warning);
+        }
     } else {
         OfferInteraction("Tap to pick up the fuel pump nozzle");
     }
+}
+
+bool FuelMachine::IsHoldingOwnNozel() const {
+    const Ref<Object> held = HeldItem();
+    return held && held == fuelNozel;
 }
 
 bool FuelMachine::OffersTakeOver() const {

@@ -75,6 +75,9 @@ public:
     /// hangs up the nozzle. A tap here only says so.
     bool IsAttendantsToFinish() const;
 
+    /// The player holds this pump's nozzle, which a tap here hangs back up.
+    bool IsHoldingOwnNozel() const;
+
 private:
     /// The car and the pump become the player's as they stand: the attendant steps aside, a running fill stops, a
     /// nozzle in the car starts the pump and any other goes into the player's hand, when it is free.

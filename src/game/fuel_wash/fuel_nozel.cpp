@@ -130,7 +130,7 @@ std::optional<FuelNozel::AimAtACar> FuelNozel::AimedCar() const {
         return std::nullopt;
     }
     const Object& eye = hands->GetObject();
-    const auto hit = Physics::Raycast({eye.Position(), eye.Forward()}, kCarInSight, hands->interactingLayer);
+    const auto hit = PlayerInteraction::AimAlong({eye.Position(), eye.Forward()}, kCarInSight, hands->interactingLayer);
     const Ref<GasStationVehicle> car = hit ? hit->collider->GetObject().GetInParent<GasStationVehicle>() : nullptr;
     if (!car || !car->IsVehicleAtStation()) {
         return std::nullopt;

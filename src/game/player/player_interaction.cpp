@@ -1,10 +1,12 @@
 #include "game/player/player_interaction.h"
 
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
+#include "game/player/aim_shape.h"
 #include "game/player/inventory_ui_manager.h"
 #include "game/player/item_pickand_place.h"
 #include "game/player/surroundings.h"
@@ -130,7 +132,7 @@ std::optional<PlacementRayHitData> PlayerInteraction::Aim() const {
         return std::nullopt;
     }
     const float reach = envInteractionDistance + toolDistance;
-    const std::optional<PlacementRayHitData> first = Raycast(reach, interactingLayer);
+    const std::optional<PlacementRayHitData> first = AimFrom(Position(), reach);
     // A shopper who steps between the player and the till, or a chef before the machine, is aimed through to what
     // they stand before, when that offers something; with nothing behind them that does, they are what is aimed at.
     std::optional<PlacementRayHitData> hit = first;
@@ -143,8 +145,7 @@ std::optional<PlacementRayHitData> PlayerInteraction::Aim() const {
             return hit;
         }
         const float gone = Distance(Position(), hit->hitPoint) + kPastAPerson;
-        hit = gone < reach ? Raycast(Position() + GetObject().Forward() * gone, reach - gone, interactingLayer)
-                           : std::nullopt;
+        hit = gone < reach ? AimFrom(Position() + GetObject().Forward() * gone, reach - gone) : std::nullopt;
     }
     return first;
 }
@@ -158,6 +159,24 @@ std::optional<PlacementRayHitData> PlayerInteraction::Raycast(Vec3 from, float l
     const Ray aim[] = {{from, GetObject().Forward()}};
     const float reach[] = {length};
     if (const auto hit = Physics::RaycastEach(aim, reach, mask)[0]) {
+        return PlacementRayHitData{hit->point, hit->collider};
+    }
+    return std::nullopt;
+}
+
+std::optional<RayHit> PlayerInteraction::AimAlong(Ray ray, float length, uint32_t mask) {
+    const auto aimed = [mask](const Collider& collider) {
+        return (mask & layers::Bit(collider.GetObject().Layer())) &&
+               (collider.IsTrigger() || !collider.GetObject().Get<AimShape>());
+    };
+    // A ray this short is answered sooner among the colliders round it than by a walk along it through the whole map.
+    const Ray rays[] = {ray};
+    const float lengths[] = {length};
+    return PhysicsSystem::RaycastEachWhere(rays, lengths, aimed)[0];
+}
+
+std::optional<PlacementRayHitData> PlayerInteraction::AimFrom(Vec3 from, float length) const {
+    if (const auto hit = AimAlong({from, GetObject().Forward()}, length, interactingLayer)) {
         return PlacementRayHitData{hit->point, hit->collider};
     }
     return std::nullopt;

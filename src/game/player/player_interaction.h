@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "game/player/item_pickand_place.h"
 
 class Particles;
@@ -29,6 +30,9 @@ public:
     /// Has the mini inventory follow the hands a few frames from now.
     void CheckToUpdateMiniInventory();
 
+    /// What the aim meets first along the ray: a collider on `mask`, a trigger too, but past the solids of an object
+    /// with an AimShape.
+    static std::optional<RayHit> AimAlong(Ray ray, float length, uint32_t mask);
     /// Where the aim ray meets the interactable; nothing when none is aimed at.
     std::optional<Vec3> GetInteractionPoint() const;
     /// Where a carried item would land: one hit, or none.
@@ -55,6 +59,7 @@ private:
     std::optional<PlacementRayHitData> Aim() const;
     std::optional<PlacementRayHitData> Raycast(float length, uint32_t mask) const;
     std::optional<PlacementRayHitData> Raycast(Vec3 from, float length, uint32_t mask) const;
+    std::optional<PlacementRayHitData> AimFrom(Vec3 from, float length) const;
     Routine UpdateMiniInventorySoon();
 
     float toolDistance = 0;
