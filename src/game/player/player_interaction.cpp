@@ -151,12 +151,8 @@ std::optional<PlacementRayHitData> PlayerInteraction::Aim() const {
 }
 
 std::optional<PlacementRayHitData> PlayerInteraction::Raycast(float length, uint32_t mask) const {
-    return Raycast(Position(), length, mask);
-}
-
-std::optional<PlacementRayHitData> PlayerInteraction::Raycast(Vec3 from, float length, uint32_t mask) const {
     // A ray this short is answered sooner among the colliders round it than by a walk along it through the whole map.
-    const Ray aim[] = {{from, GetObject().Forward()}};
+    const Ray aim[] = {{Position(), GetObject().Forward()}};
     const float reach[] = {length};
     if (const auto hit = Physics::RaycastEach(aim, reach, mask)[0]) {
         return PlacementRayHitData{hit->point, hit->collider};

@@ -58,7 +58,6 @@ private:
     /// What the crosshair rests on within reach, past the people who let the aim pass to something that offers more.
     std::optional<PlacementRayHitData> Aim() const;
     std::optional<PlacementRayHitData> Raycast(float length, uint32_t mask) const;
-    std::optional<PlacementRayHitData> Raycast(Vec3 from, float length, uint32_t mask) const;
     std::optional<PlacementRayHitData> AimFrom(Vec3 from, float length) const;
     Routine UpdateMiniInventorySoon();
 
