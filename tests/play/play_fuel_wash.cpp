@@ -924,18 +924,18 @@ TEST(PlayFuelWash, EveryModelIsCleanedAllOverFromTheFloorItsRoofToo) {
                 }
             }
         };
+        // Held unwashed, the car shows that all of its roof, and then all the rest of it, is reached from the floor,
+        // to the last texel.
+        const float threshold = std::exchange(car.requiredCleanPercentage, 1.0f);
         player.KeyDown(Key::E);
         sweep(roof, roof.min.y, 0.1f);
         player.KeyUp(Key::E);
-        ASSERT_FALSE(car.isCompleted) << "the roof alone does not wash the car";
         const std::optional<CarPartAreas::Dirt> left = car.DirtLeft();
         ASSERT_TRUE(left);
         EXPECT_EQ(left->area[size_t(CarPart::Roof)], 0)
             << "left on the roof about " << left->middle[size_t(CarPart::Roof)].x << ", "
             << left->middle[size_t(CarPart::Roof)].y << ", " << left->middle[size_t(CarPart::Roof)].z;
         player.Picture(fmt::format("wash_roof_from_the_floor_{}", car.vehicleId));
-        // Held unwashed, the car shows that the rest of it is reached from the floor too, to the last texel.
-        const float threshold = std::exchange(car.requiredCleanPercentage, 1.0f);
         player.KeyDown(Key::E);
         SprayRoundTheCar(player, car, gun, [] { return false; });
         sweep(whole, 1.0f, 0.05f);
@@ -945,6 +945,7 @@ TEST(PlayFuelWash, EveryModelIsCleanedAllOverFromTheFloorItsRoofToo) {
         SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
         player.KeyUp(Key::E);
         ASSERT_TRUE(car.isCompleted);
+        WalkToTheGun(player, gun);
     }
     EXPECT_EQ(models.size(), 4u) << "every model";
 }
@@ -1017,7 +1018,7 @@ TEST(PlayFuelWash, EveryCarLooksAsCleanAsItsCardSays) {
         models.insert(car.vehicleId);
         EXPECT_GT(DrawnDirt(car), 0.97f) << "it comes dirty all over";
         player.KeyDown(Key::E);
-        for (const int percent : {45, 75, 82}) {
+        for (const int percent : {30, 48, 60}) {
             SprayRoundTheCar(player, car, gun, [&] { return car.CleanPercentShown() >= percent; });
             ASSERT_FALSE(car.isCompleted);
             const int shown = car.CleanPercentShown();
@@ -1128,6 +1129,7 @@ TEST(PlayFuelWash, TheDirtLitUpReadsOnEveryPaint) {
         player.KeyDown(Key::E);
         SprayRoundTheCar(player, car, gun, [&] { return car.isCompleted; });
         player.KeyUp(Key::E);
+        WalkToTheGun(player, gun);
     }
     EXPECT_EQ(models.size(), 4u) << "every paint";
 }
@@ -1243,8 +1245,9 @@ TEST(PlayFuelWash, ACarThatThePlayerWashesIsTheirsUntilItIsWashed) {
     EXPECT_TRUE(player.Wait(1).Reads(told)) << "as the car drives off";
     player.Picture("wash_players_car_paid");
 
-    // The next car is the washer's, and says so as it pays.
-    player.WalkTo(*gun.gunNozelPoint).AimAt(*gun.gunNozelPoint).Tap(Key::E);
+    // The next car is the washer's, and says so as it pays. The gun is hung up from where it is taken, out of the
+    // cars' way.
+    WalkToTheGun(player, gun).AimAt(*gun.gunNozelPoint).Tap(Key::E);
     const int before = Cash();
     player.WaitUntil(
         "the washer's car pays", [&] { return Cash() > before; }, 240);
@@ -1670,6 +1673,7 @@ TEST(PlayFuelWash, AtAGrownCarWashThePlayerWalksRoundTheCarByEitherEndWithTheGun
     player.Picture("wash_round_the_tail_with_the_gun");
 
     // Further out, into the next bay's mouth, the line says first that the gun goes back, and then it does.
+    StepTo(player, bay.ToWorld({1.9f, 0, 7.0f}));
     StepTo(player, bay.ToWorld({4.0f, 0, 4.6f}), 0.2f);
     EXPECT_TRUE(gun.gunPicked);
     EXPECT_NE(player.Toast().find("A step further out of the wash bay puts the gun back"), std::string::npos)
@@ -1692,39 +1696,47 @@ void Sweep(Player& player, const CarWasherVehicle& car, Vec3 from, Vec3 to) {
     }
 }
 
-/// Once round the car with the spray on, as a person washes it who looks at the car rather than at its dirt: from the
-/// middle of each side, a step and a half off, to and fro along it low and high and then along the roof's near half,
-/// and from each end across it and over its bonnet or boot. Where the spray goes is fixed by the car's shape alone.
-/// After each of the four, `afterPart` is told which it was.
-void SprayRoundAsAPersonDoes(Player& player, const CarWasherVehicle& car,
-                             const std::function<void(int part)>& afterPart = {}) {
+/// As a person washes a car who looks at it rather than at its dirt: from the middle of a side (sign 1 its right, -1
+/// its left), a step and a half off, to and fro along it low and high and then along the roof's near half.
+void SpraySideAsAPersonDoes(Player& player, const CarWasherVehicle& car, float sign) {
+    const Object& body = car.GetObject();
+    const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
+    const auto up = [&](float share) { return Lerp(whole.min.y, whole.max.y, share); };
+    const float back = whole.min.z + 0.1f;
+    const float front = whole.max.z - 0.1f;
+    const float x = sign > 0 ? whole.max.x : whole.min.x;
+    StepTo(player, body.ToWorld({x + sign * 1.5f, 0, (back + front) / 2}));
+    Sweep(player, car, {x, up(0.3f), back}, {x, up(0.3f), front});
+    Sweep(player, car, {x, up(0.7f), front}, {x, up(0.7f), back});
+    const float nearHalf = Lerp(whole.min.x, whole.max.x, sign > 0 ? 0.65f : 0.35f);
+    Sweep(player, car, {nearHalf, whole.max.y, back}, {nearHalf, whole.max.y, front});
+}
+
+/// And from an end (sign 1 its nose, -1 its tail), across it and over its bonnet or boot.
+void SprayEndAsAPersonDoes(Player& player, const CarWasherVehicle& car, float sign) {
     const Object& body = car.GetObject();
     const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
     const auto across = [&](float share) { return Lerp(whole.min.x, whole.max.x, share); };
     const auto up = [&](float share) { return Lerp(whole.min.y, whole.max.y, share); };
-    const float back = whole.min.z + 0.1f;
-    const float front = whole.max.z - 0.1f;
-    const auto side = [&](float sign) {
-        const float x = sign > 0 ? whole.max.x : whole.min.x;
-        StepTo(player, body.ToWorld({x + sign * 1.5f, 0, (back + front) / 2}));
-        Sweep(player, car, {x, up(0.3f), back}, {x, up(0.3f), front});
-        Sweep(player, car, {x, up(0.7f), front}, {x, up(0.7f), back});
-        const float nearHalf = across(sign > 0 ? 0.65f : 0.35f);
-        Sweep(player, car, {nearHalf, whole.max.y, back}, {nearHalf, whole.max.y, front});
-    };
-    const auto end = [&](float sign) {
-        const float z = sign > 0 ? whole.max.z : whole.min.z;
-        StepTo(player, body.ToWorld({0, 0, z + sign * 1.2f}));
-        Sweep(player, car, {across(0.05f), up(0.5f), z}, {across(0.95f), up(0.5f), z});
-        const float over = z - sign * 0.15f * whole.Size().z;
-        Sweep(player, car, {across(0.9f), up(0.75f), over}, {across(0.1f), up(0.75f), over});
-    };
+    const float z = sign > 0 ? whole.max.z : whole.min.z;
+    StepTo(player, body.ToWorld({0, 0, z + sign * 1.2f}));
+    Sweep(player, car, {across(0.05f), up(0.5f), z}, {across(0.95f), up(0.5f), z});
+    const float over = z - sign * 0.15f * whole.Size().z;
+    Sweep(player, car, {across(0.9f), up(0.75f), over}, {across(0.1f), up(0.75f), over});
+}
+
+/// Once round the car with the spray on, as a person washes it: each side and each end, as above. Where the spray goes
+/// is fixed by the car's shape alone. After each of the four, `afterPart` is told which it was.
+void SprayRoundAsAPersonDoes(Player& player, const CarWasherVehicle& car,
+                             const std::function<void(int part)>& afterPart = {}) {
+    const Object& body = car.GetObject();
+    const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
     // From its right side round its nose, down its left side and round its tail, by its corners.
     const std::pair<std::function<void()>, Vec3> round[] = {
-        {[&] { side(1); }, {whole.max.x + 0.8f, 0, whole.max.z + 0.8f}},
-        {[&] { end(1); }, {whole.min.x - 0.8f, 0, whole.max.z + 0.8f}},
-        {[&] { side(-1); }, {whole.min.x - 0.8f, 0, whole.min.z - 0.8f}},
-        {[&] { end(-1); }, {whole.max.x + 0.8f, 0, whole.min.z - 0.8f}},
+        {[&] { SpraySideAsAPersonDoes(player, car, 1); }, {whole.max.x + 0.8f, 0, whole.max.z + 0.8f}},
+        {[&] { SprayEndAsAPersonDoes(player, car, 1); }, {whole.min.x - 0.8f, 0, whole.max.z + 0.8f}},
+        {[&] { SpraySideAsAPersonDoes(player, car, -1); }, {whole.min.x - 0.8f, 0, whole.min.z - 0.8f}},
+        {[&] { SprayEndAsAPersonDoes(player, car, -1); }, {whole.max.x + 0.8f, 0, whole.min.z - 0.8f}},
     };
     for (size_t part = 0; part < std::size(round) && !car.isCompleted; ++part) {
         round[part].first();
@@ -1739,11 +1751,12 @@ void SprayRoundAsAPersonDoes(Player& player, const CarWasherVehicle& car,
 
 } // namespace
 
-/// A player sprays a car as a person does, round it once or twice at a hand's pace, looking at the car rather than
-/// searching it for its dirt, and it is washed well within a minute and a half. As it glows, the bay's line says what
-/// its driver pays, where it kept the share that the spray had reached, or said, in a bay where no washer works, that
-/// the bay's washer had washed the player's car.
-TEST(PlayFuelWash, AtAGrownCarWashACarSprayedRoundAsAPersonDoesIsWashedWithinAMinuteAndAHalf) {
+/// A player sprays a car as a person does, at a hand's pace, looking at the car rather than searching it for its dirt,
+/// and it is washed before they have gone once round it: along one side, over its nose and along the other, in well
+/// under half a minute. New players sprayed its front, its back and a side, got it to 70 % in two minutes and walked
+/// off, where 85 % washed it. As it glows, the bay's line says what its driver pays, where it kept the share that the
+/// spray had reached, or said, in a bay where no washer works, that the bay's washer had washed the player's car.
+TEST(PlayFuelWash, AtAGrownCarWashACarSprayedRoundAsAPersonDoesIsWashedBeforeTheRoundIsDone) {
     Player player = GrownGame("Desert", WithoutInterstitials(), true);
     Novice(player).Settle();
     CarWasherManager& wash = *CarWasherManager::instance;
@@ -1766,18 +1779,20 @@ TEST(PlayFuelWash, AtAGrownCarWashACarSprayedRoundAsAPersonDoesIsWashedWithinAMi
         StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, whole.min.z - 0.8f}));
         player.KeyDown(Key::E);
         const float start = Time::Now();
-        for (int round = 0; round < 2 && !car.isCompleted; ++round) {
-            SprayRoundAsAPersonDoes(player, car, [&](int part) {
-                if (served == 0 && round == 0 && part == 0 && !car.isCompleted) {
-                    EXPECT_TRUE(Stranger::AreaLine().starts_with("Point At Car & Tap To Wash: Clean"))
-                        << Stranger::AreaLine();
-                    player.PictureFrom("wash_as_a_person_one_side_sprayed", body.ToWorld({1.2f, 3.0f, -4.2f}),
-                                       body.ToWorld({0, 0.6f, 0}));
-                }
-            });
-        }
-        ASSERT_TRUE(car.isCompleted) << "at " << car.CleanPercentShown() << "%, round the car twice";
-        EXPECT_LT(Time::Now() - start, 90);
+        int washedBy = -1;
+        SprayRoundAsAPersonDoes(player, car, [&](int part) {
+            if (car.isCompleted) {
+                washedBy = washedBy < 0 ? part : washedBy;
+            } else if (served == 0 && part == 0) {
+                EXPECT_TRUE(Stranger::AreaLine().starts_with("Point At Car & Tap To Wash: Clean"))
+                    << Stranger::AreaLine();
+                player.PictureFrom("wash_as_a_person_one_side_sprayed", body.ToWorld({1.2f, 3.0f, -4.2f}),
+                                   body.ToWorld({0, 0.6f, 0}));
+            }
+        });
+        ASSERT_TRUE(car.isCompleted) << "at " << car.CleanPercentShown() << "%, once round the car";
+        EXPECT_LE(washedBy, 2) << "by its second side, before its tail";
+        EXPECT_LT(Time::Now() - start, 25);
         player.KeyUp(Key::E).Frames(2);
         EXPECT_EQ(Stranger::AreaLine(),
                   fmt::format("Car Washed! A driver paid ${} for the wash: the next car drives into this bay",
@@ -1786,6 +1801,50 @@ TEST(PlayFuelWash, AtAGrownCarWashACarSprayedRoundAsAPersonDoesIsWashedWithinAMi
         player.Wait(1).Picture(fmt::format("wash_as_a_person_washed_{}", served));
         // Out of the way of the washed car, which backs out, and of the next.
         StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, 0}));
+    }
+}
+
+/// New players sprayed a car's front, its back and a side, got it to 70 % in two minutes, each look a key press, and
+/// walked off thinking it would never be done, where 85 % washed it. Two thirds of it clean is washed: sprayed along
+/// one side, over its nose and once along the other side low, with its tail and the other side's top left dirty,
+/// every car is washed, and says so.
+TEST(PlayFuelWash, AtAGrownCarWashACarSprayedOnOneSideItsNoseAndLowAlongTheOtherIsWashed) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    Novice(player).Settle();
+    CarWasherManager& wash = *CarWasherManager::instance;
+    // The grown car wash has a washer in its first bay only.
+    constexpr int kBay = 1;
+    WaterGun& gun = *wash.carWashShed[kBay].washerGun;
+    WalkToTheGun(player, gun)
+        .WaitUntil(
+            "a car stands in the bay", [&] { return bool(wash.GetCarInShed(kBay)); }, 300);
+    player.AimAt(gun).Tap(Key::E);
+    ASSERT_TRUE(gun.gunPicked);
+    for (int served = 0; served < 3; ++served) {
+        player.WaitUntil(
+            "a car stands in the bay", [&] { return wash.GetCarInShed(kBay) && !wash.GetCarInShed(kBay)->isCompleted; },
+            300);
+        CarWasherVehicle& car = *wash.GetCarInShed(kBay);
+        SCOPED_TRACE(car.GetObject().name);
+        const Object& body = car.GetObject();
+        const Bounds whole = car.Get<MeshRenderer>()->mesh->GetBounds();
+        StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, whole.min.z - 0.8f}));
+        player.KeyDown(Key::E);
+        SpraySideAsAPersonDoes(player, car, 1);
+        StepTo(player, body.ToWorld({whole.max.x + 0.8f, 0, whole.max.z + 0.8f}));
+        SprayEndAsAPersonDoes(player, car, 1);
+        if (!car.isCompleted) {
+            StepTo(player, body.ToWorld({whole.min.x - 0.8f, 0, whole.max.z + 0.8f}));
+            StepTo(player, body.ToWorld({whole.min.x - 1.5f, 0, 0}));
+            const float low = Lerp(whole.min.y, whole.max.y, 0.3f);
+            Sweep(player, car, {whole.min.x, low, whole.max.z - 0.1f}, {whole.min.x, low, whole.min.z + 0.1f});
+        }
+        player.KeyUp(Key::E).Frames(2);
+        ASSERT_TRUE(car.isCompleted) << "at " << car.CleanPercentShown() << "%";
+        EXPECT_TRUE(player.Reads("Washed!")) << Stranger::AreaLine();
+        // Out of the way of the washed car, which backs out, and of the next.
+        StepTo(player, body.ToWorld({whole.min.x - 1.5f, 0, 0}));
+        WalkToTheGun(player, gun);
     }
 }
 

@@ -330,9 +330,9 @@ void BuildWashCar(Object& car, const WashCarModel& model, int id) {
     vehicle.partAreas = model.body.parts;
     vehicle.ovalWidth = kBrushHalfWidth;
     vehicle.ovalHeight = kBrushHalfHeight;
-    // Washed once some six sevenths of it is clean, which the bar fills up to: what is left by then is a few spots,
-    // which the wash's end takes off too.
-    vehicle.requiredCleanPercentage = 0.92f;
+    // Washed once some two thirds of it is clean (the square of the threshold), which the bar fills up to: a sweep
+    // along each side and over the ends does it, and the wash's end takes off what is left.
+    vehicle.requiredCleanPercentage = 0.8f;
     car.Add<WashCarSprayTarget>().car = vehicle;
 
     Object& sparkle = car.AddChild("Sparkle", {0, 1.2f, 0});
