@@ -876,7 +876,9 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
     }
     const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
     // Dry in hand before its customer is back, the bucket goes on the rack to wait, where the line said to take the
-    // clothes out of the dryer still; on the rack it waits for its customer, and is taken up again to hand over.
+    // clothes out of the dryer still; on the rack it waits for its customer, and is taken up again to hand over: the
+    // line says so, and that the receptionist hands it over once the player has left, as a player who racked it
+    // waited for the receptionist in vain.
     if (!customer->AvailableAtCounter()) {
         EXPECT_EQ(Stranger::AreaLine(), fmt::format("Put {}'s Bucket On The Clean Clothes Rack: They Come To The "
                                                     "Pick-Up Desk For It",
@@ -892,8 +894,11 @@ TEST_P(PlayLeisureStaffed, TheLaundrysMachinesKeepThePlayersLoadAndTheNextLoadFo
         player.WaitUntil(
             "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 60);
         player.Wait(0.6f);
-        EXPECT_EQ(Stranger::AreaLine(),
-                  fmt::format("Pick Up {}'s Bucket: They Wait At The Pick-Up Desk", customer->customerName));
+        EXPECT_EQ(
+            Stranger::AreaLine(),
+            fmt::format("Pick Up {}'s Bucket From The Rack: They Wait At The Pick-Up Desk. Your Receptionist Hands It "
+                        "Over Once You Leave The Laundry",
+                        customer->customerName));
         player.WalkTo(*load, 1.5f)
             .AimAt(*load)
             .Click()
@@ -1189,8 +1194,11 @@ TEST_P(PlayLeisureStaffed, ANewPlayerServesALaundryCustomerByHandBesideTheLaundr
     player.WaitUntil(
         "the customer is back at the desk", [&] { return customer->AvailableAtCounter(); }, 90);
     player.Wait(0.6f);
-    EXPECT_EQ(Stranger::AreaLine(),
-              fmt::format("Pick Up {}'s Bucket: They Wait At The Pick-Up Desk", customer->customerName));
+    EXPECT_EQ(
+        Stranger::AreaLine(),
+        fmt::format("Pick Up {}'s Bucket From The Rack: They Wait At The Pick-Up Desk. Your Receptionist Hands It "
+                    "Over Once You Leave The Laundry",
+                    customer->customerName));
 
     // A laundryman comes to the rack with his own bucket: the player's is taken up all the same, aimed at where it
     // stands on the rack.

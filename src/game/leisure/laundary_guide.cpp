@@ -248,14 +248,26 @@ bool LaundaryManager::GuideThePlayersLoad() {
             lying.push_back(bucket);
         }
     }
-    // A customer waiting at the desk for one of them comes first.
+    // A customer waiting at the desk for one of them comes first. What the player put on the rack stays theirs to hand
+    // over while they are about the laundry: a receptionist at work takes it up once they have left.
     for (const Ref<LaundaryBucket>& bucket : lying) {
-        if (isAwaited(*bucket)) {
+        if (!isAwaited(*bucket)) {
+            continue;
+        }
+        if (bucket->bucketContainerRef && IsAnyAtWork(receptionistManager)) {
+            ShowProgress(
+                NameItsCustomer(*bucket,
+                                "Pick Up {}'s Bucket From The Rack: They Wait At The Pick-Up Desk. Your Receptionist "
+                                "Hands It Over Once You Leave The Laundry",
+                                "Pick Up The Bucket From The Rack For Its Customer. Your Receptionist Hands It Over "
+                                "Once You Leave The Laundry"),
+                Ref<Object>(&bucket->GetObject()));
+        } else {
             ShowProgress(NameItsCustomer(*bucket, "Pick Up {}'s Bucket: They Wait At The Pick-Up Desk",
                                          "Pick up the basket & point and click on the customer to hand over"),
                          Ref<Object>(&bucket->GetObject()));
-            return true;
         }
+        return true;
     }
     for (const Ref<LaundaryMachines>& machine : laundaryMachines) {
         const Ref<LaundaryBucket> load = machine->currentBucketRef;
