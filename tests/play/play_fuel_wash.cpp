@@ -3064,6 +3064,31 @@ TEST(PlayFuelWash, AtAGrownStationTheTimeThatACarWaitsReadsOverThePumpsBeforeIt)
     EXPECT_GT(ShareOfPlateSeen(player, countdown, palette::kNavy), 0.5f) << "its pump hides the countdown";
 }
 
+/// Seen through walls, the time that a car waits reads across the forecourt, and no further: from the car wash's bays,
+/// where new players found the pumps' countdowns over the walls too small to read, it is not drawn.
+TEST(PlayFuelWash, AtAGrownStationTheTimeThatACarWaitsIsNotSeenFromTheCarWash) {
+    Player player = GrownGame("Desert", WithoutInterstitials(), true);
+    GasStationManager& station = Station();
+    FastTravelTo(player, "Gas Station");
+    player.WaitUntil(
+        "a car stands at the free pump", [&] { return bool(station.GetFillingFuelVehicle(1)); }, 180);
+    GasStationVehicle& car = *station.GetFillingFuelVehicle(1);
+    const Object& countdown = *car.remWaitTimeText->GetObject().Parent();
+    FastTravelTo(player, "Car Wash");
+    const CarWasherManager& wash = *CarWasherManager::instance;
+    for (const CarWashShed& bay : wash.carWashShed) {
+        if (!bay.waterGunPickPoint || !bay.waterGunPickPoint->IsActiveInScene()) {
+            continue;
+        }
+        player.WalkTo(*bay.waterGunPickPoint).AimAt(car.GetObject().Position() + kUp).Frames(2);
+        ASSERT_TRUE(countdown.IsActiveInScene()) << "the car still waits";
+        SCOPED_TRACE(fmt::format("{:.0f} m from the car", Distance(player.Position(), car.GetObject().Position())));
+        EXPECT_TRUE(PlateOnScreen(countdown)) << "the car is not in sight";
+        EXPECT_LT(ShareOfPlateSeen(player, countdown, palette::kNavy), 0.1f) << "seen through the walls";
+    }
+    player.Picture("fuel_countdown_not_seen_from_the_car_wash");
+}
+
 /// With the nozzle in hand, a tap at the car from further than the hands reach says to step closer, and one at its body
 /// away from the cap says where the cap is, where the tap did nothing and nothing said why.
 TEST(PlayFuelWash, ANozzleHeldToTheCarFromAfarIsToldToStepCloserAndAtItsBodyWhereItsCapIs) {

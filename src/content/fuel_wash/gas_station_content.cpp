@@ -69,6 +69,9 @@ constexpr float kCountdownCorner = 14;
 /// The countdown's middle stands this far over the roof: near the eye's height, so that it reads in the middle of the
 /// view from beside the car, not up among the HUD's cards.
 constexpr float kCountdownOverRoof = 0.32f;
+/// Seen through walls, the countdown reads across the forecourt and no further: beyond, it is too small to read, and
+/// stood over the car wash's walls as clutter.
+constexpr float kCountdownReadableMetres = 15;
 /// The words by a lit cap, in metres: well above the cap, at the height of the windows, where the buttons at the foot
 /// of the window do not reach, and ahead of it, beside the guide's arrow that comes down onto the cap from above.
 constexpr float kCapTagAbove = 0.55f;
@@ -183,6 +186,7 @@ void AddCountdown(Object& car, GasStationVehicle& vehicle, float roof) {
     // run wherever the car is in view.
     plate.Get<Canvas>()->faceCamera = true;
     plate.Get<Canvas>()->seenThroughWalls = true;
+    plate.Get<Canvas>()->cullDistance = kCountdownReadableMetres;
     Localize(AddRect(plate, "Words", Place::Top(kCountdownWords)).Add<Text>("", kCountdownWordSize, palette::kCream),
              "Waits for the nozzle");
     // The card behind the words is drawn with them, so that it steps out from under the HUD with them, or is hidden
