@@ -1229,6 +1229,59 @@ TEST_P(PlayLeisureStaffed, ANewPlayerServesALaundryCustomerByHandBesideTheLaundr
     EXPECT_FALSE(HeldItem());
 }
 
+/// A customer who walks in past the pick-up desk, or waits their turn, and stands between the player and the customer
+/// at the desk lets the aim pass: the bucket goes to the one it is for, where a player who held it out met only the
+/// name of the one in front, and E did nothing.
+TEST_P(PlayLeisureStaffed, ACustomerBeforeTheOneAtThePickUpDeskLetsTheAimPassToThem) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    Ref<LaundaryBucket> load = WaitingBucket(laundry);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    load = RunThroughMachine(player, laundry, RunThroughMachine(player, laundry, load));
+    ASSERT_TRUE(load && HeldItem() == load->GetObject() && load->IsDry());
+    const Ref<LaundaryCustomer> customer = load->laundaryCustomer;
+    player.WaitUntil(
+        "the customer is at the desk", [&] { return customer->AvailableAtCounter(); }, 90);
+    const Ref<LaundryReceptionist> receptionist = Scene::FindAll<LaundryReceptionist>().at(0);
+    player.WaitUntil(
+        "the receptionist is at the desk", [&] { return receptionist->employeestate == Employeestate::Waiting; }, 30);
+    // Behind the desk, beside the receptionist.
+    const Object& desk = receptionist->GetObject();
+    player.WalkTo(desk.Position() - desk.Forward() * kBehindTheReceptionist + desk.Right() * 0.8f, 0.2f);
+
+    // Another customer, whose clothes are still in the wash, stands just before the one at the desk.
+    const std::vector<LaundaryCustomer*> all = Scene::FindAll<LaundaryCustomer>(Search::All);
+    const auto other = std::ranges::find_if(all, [&](const LaundaryCustomer* one) {
+        return one != customer.Get() &&
+               one->customerStatus == LaundaryCustomer::CustomerStatus::WaitingForOrderComplete;
+    });
+    ASSERT_NE(other, all.end()) << "no other customer waits for their clothes";
+    LaundaryCustomer& before = **other;
+    const Vec3 at = customer->GetObject().Position();
+    before.customerStatus = LaundaryCustomer::CustomerStatus::Idle;
+    before.GetObject().SetActive(true);
+    before.GetObject().SetPosition(at + 0.5f * Normalized(Flat(player.Position() - at)));
+    player.AimAt(at + Vec3{0, kChestHeight, 0}).Frames(2);
+    const Camera& eye = *Camera::Main();
+    const std::optional<RayHit> nearest =
+        Physics::Raycast({eye.Position(), eye.GetObject().Forward()}, 4, layers::kAimMask);
+    ASSERT_TRUE(nearest && nearest->object->IsWithin(before.GetObject()))
+        << "the other customer stands in the way, not " << (nearest ? nearest->object->Path() : "nothing");
+    EXPECT_EQ(UIController::instance->messages->hoverItemNameText->text, customer->customerName)
+        << "the label names the customer at the desk, not " << before.customerName;
+    player.Picture(MapPicture("laundry_hand_over_past_a_customer"));
+    const int order = load->orderNumber;
+    player.Click();
+    EXPECT_TRUE(player.Reads(fmt::format("You handed order {} to its customer and earned ${}", order,
+                                         laundry.Boosted(laundry.washingProcessCost))))
+        << player.Toast();
+    EXPECT_FALSE(HeldItem());
+}
+
 /// The player who takes over the gym's counter has its receptionist make way along the back of the desk, never
 /// stepping out in front of it, where the customers and the player stand, and come back the same way once the player
 /// leaves.

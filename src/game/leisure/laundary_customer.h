@@ -44,8 +44,9 @@ public:
 
     void OnHoverItems() override;
     void OnInteract() override;
-    /// It takes its bucket from the hands.
-    bool LetsTheAimPass() const override { return false; }
+    /// At the desk it takes its bucket from the hands; walking in or waiting its turn, it has nothing for a tap to do,
+    /// and the aim goes on to the customer that it stands before.
+    bool LetsTheAimPass() const override { return !AvailableAtCounter(); }
     void OnUpdate() override;
 
 private:
