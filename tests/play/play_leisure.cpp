@@ -1282,6 +1282,50 @@ TEST_P(PlayLeisureStaffed, ACustomerBeforeTheOneAtThePickUpDeskLetsTheAimPassToT
     EXPECT_FALSE(HeldItem());
 }
 
+/// A gym customer at a machine, aimed at, stays what is aimed at: the aim does not pass them to the machine behind,
+/// whose only offer to the player is to pick it up and move it, as a new player met on their way to the counter.
+TEST_P(PlayLeisureStaffed, AGymCustomerBeforeAMachineIsNotAimedPastToMoveIt) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice(player).Settle();
+    FastTravelTo(player, "Gym");
+    // From the side of a customer away from the machine they stand at, or a little round, wherever nothing else stands
+    // before them.
+    const Camera& eye = *Camera::Main();
+    const auto customerFirst = [&] {
+        const std::optional<RayHit> nearest =
+            Physics::Raycast({eye.Position(), eye.GetObject().Forward()}, 4, layers::kAimMask);
+        return nearest && nearest->object->GetInParent<GymCustomer>();
+    };
+    const auto aimAtOneByAMachine = [&] {
+        for (GymCustomer* customer : Scene::FindAll<GymCustomer>()) {
+            for (GymMachine* machine : Scene::FindAll<GymMachine>()) {
+                const Vec3 at = customer->GetObject().Position();
+                if (Distance(Flat(at), Flat(machine->GetObject().Position())) >= 1.2f) {
+                    continue;
+                }
+                const Vec3 away = Normalized(Flat(at - machine->GetObject().Position()));
+                for (const float turn : {0.0f, 40.0f, -40.0f, 80.0f, -80.0f}) {
+                    if (player.TryWalkTo(at + AngleAxis(turn, kUp) * away * 1.4f, 0.3f)) {
+                        player.AimAt(customer->GetObject().Position() + Vec3{0, kChestHeight, 0}).Frames(2);
+                        if (customerFirst()) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    bool aimed = false;
+    for (int look = 0; look < 20 && !(aimed = aimAtOneByAMachine()); ++look) {
+        player.Wait(5);
+    }
+    ASSERT_TRUE(aimed) << "no customer at a machine is in clear sight";
+    const std::string& label = UIController::instance->messages->hoverItemNameText->text;
+    EXPECT_EQ(label.find("To Pick"), std::string::npos) << label;
+    player.Picture(MapPicture("gym_customer_before_a_machine"));
+}
+
 /// The player who takes over the gym's counter has its receptionist make way along the back of the desk, never
 /// stepping out in front of it, where the customers and the player stand, and come back the same way once the player
 /// leaves.

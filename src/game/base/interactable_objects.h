@@ -17,6 +17,9 @@ public:
     /// Whether the aim goes on past it to what stands behind, when that offers something within reach: as a person who
     /// walks by with nothing for a tap to do, who would otherwise hide the till or the machine that the player aims at.
     virtual bool LetsTheAimPass() const { return false; }
+    /// Whether the aim that passes a person is taken by it: furniture that offers only to be moved or sold is not
+    /// what the player aims at through someone, and the person stays aimed at.
+    virtual bool TakesTheAimPastAPerson() const { return true; }
 };
 
 /// A collider through which a larger item is picked up by holding.

@@ -60,6 +60,8 @@ public:
     bool CanPickItem() override { return !IsCurrentlyInUse(); }
     void OnPickItem() override;
     void OnHoverItems() override;
+    /// Its customers use it; the player only moves or sells it.
+    bool TakesTheAimPastAPerson() const override { return false; }
     void OnInteract() override;
     void SellItem() override;
 

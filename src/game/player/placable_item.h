@@ -18,6 +18,7 @@ public:
     void OnHoverItems() override;
     void OnInteract() override;
     void TurnOffOutline() override;
+    bool TakesTheAimPastAPerson() const override { return false; }
 
     void OnNewSpawnItem() override;
     void OnResetItemToDelivery() override;

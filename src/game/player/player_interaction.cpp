@@ -134,11 +134,12 @@ std::optional<PlacementRayHitData> PlayerInteraction::Aim() const {
     const float reach = envInteractionDistance + toolDistance;
     const std::optional<PlacementRayHitData> first = AimFrom(Position(), reach);
     // A shopper who steps between the player and the till, or a chef before the machine, is aimed through to what
-    // they stand before, when that offers something; with nothing behind them that does, they are what is aimed at.
+    // they stand before, when that offers something; with nothing behind them that does, or only furniture to move,
+    // they are what is aimed at.
     std::optional<PlacementRayHitData> hit = first;
     for (int passed = 0; hit && passed < kMostPeoplePassed; ++passed) {
         const Ref<InteractableObjects> offered = Offered(*hit);
-        if (!offered) {
+        if (!offered || (passed > 0 && !offered->TakesTheAimPastAPerson())) {
             return first;
         }
         if (!offered->LetsTheAimPass()) {
