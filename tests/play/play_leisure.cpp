@@ -43,6 +43,7 @@
 #include "game/staff/employee_manager.h"
 #include "game/ui/area_progress_bar.h"
 #include "game/ui/hud_messages.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/ui_controller.h"
 #include "support/belongings.h"
 #include "support/errands.h"
@@ -1324,6 +1325,44 @@ TEST_P(PlayLeisureStaffed, AGymCustomerBeforeAMachineIsNotAimedPastToMoveIt) {
     const std::string& label = UIController::instance->messages->hoverItemNameText->text;
     EXPECT_EQ(label.find("To Pick"), std::string::npos) << label;
     player.Picture(MapPicture("gym_customer_before_a_machine"));
+}
+
+/// A card that nobody asked for waits while a load of the player's runs in a laundry machine beside them, as it waits
+/// for work in hand, where new players had the daily reward and the league's card come up each time their bucket went
+/// into the washer or the dryer; it comes once they leave the laundry.
+TEST_P(PlayLeisureStaffed, ACardThatNobodyAskedForWaitsWhileThePlayersLoadRuns) {
+    Player player = GrownGame(GetParam(), WithoutInterstitials(), true);
+    Novice novice(player);
+    novice.Settle();
+    LaundaryManager& laundry = *LaundaryManager::instance;
+    player.WalkTo(laundry.dirtyClothCounters.at(0)->GetObject(), 3);
+    player.WaitUntil(
+        "a bucket waits on the counter", [&] { return bool(WaitingBucket(laundry)); }, 120);
+    const Ref<LaundaryBucket> load = WaitingBucket(laundry);
+    player.WalkTo(*load).Click().WaitUntil(
+        "the bucket is in hand", [&] { return HeldItem() == load->GetObject(); }, 3);
+    // What came up on the way in is closed; with the bucket in hand, no card comes.
+    while (novice.DismissPopUp()) {
+    }
+    ASSERT_FALSE(PopUpQueue::IsCardUp());
+    Object& panel = Scene::Root().AddChild("UnaskedCard");
+    panel.Add<UnrequestedCard>();
+    panel.SetActive(false);
+    bool shown = false;
+    OfferCard(panel, [&] { shown = true; });
+    LaundaryMachines& washer = MachineOf(laundry, true);
+    player.WaitUntil(
+        "the washer is free",
+        [&] { return washer.currentStatus == LaundaryMachines::MachineStatus::Free && !washer.isOccupied; }, 90);
+    player.WalkTo(washer, 1.6f).AimAt(washer).Click().Wait(0.5f);
+    ASSERT_EQ(washer.currentBucketRef, load) << "the load is in the washer";
+    ASSERT_FALSE(HeldItem());
+    // Cards that the game had waiting already come first, once they may.
+    const auto cardComes = [&] { return shown || PopUpQueue::IsCardUp(); };
+    EXPECT_FALSE(player.Eventually(cardComes, 6)) << "a card came as the load ran";
+    FastTravelTo(player, IsOnBeach() ? "Lobby" : "Gas Station");
+    EXPECT_TRUE(player.Eventually(cardComes, 90)) << "the cards wait after the player has left";
+    panel.Destroy();
 }
 
 /// The player who takes over the gym's counter has its receptionist make way along the back of the desk, never

@@ -151,6 +151,9 @@ public:
     /// The player walked into or out of one of its area volumes.
     virtual void SetPlayerAround(bool around, int areaId = 0);
     bool IsPlayerAround() const { return isPlayerAround; }
+    /// Whether work that the player began here goes on by itself while they wait at hand, as a load of theirs in a
+    /// machine: a card that nobody asked for waits for it, as for work in hand.
+    virtual bool IsPlayersWorkUnderWay() const { return false; }
     virtual void OnTrashRemoved(int areaId = 0) {}
     virtual void OnDustRemoved(int areaId = 0) {}
     virtual void OnWoodRemoved() {}

@@ -223,6 +223,12 @@ bool LaundaryManager::AreLaundrymenAtWork() const {
     return IsAnyAtWork(laundrymanManager);
 }
 
+bool LaundaryManager::IsPlayersWorkUnderWay() const {
+    return IsPlayerAround() && std::ranges::any_of(laundaryMachines, [](const Ref<LaundaryMachines>& machine) {
+               return machine->currentBucketRef && machine->currentBucketRef->isPlayersLoad;
+           });
+}
+
 bool LaundaryManager::HasPlaceForLoadOf(const LaundaryMachines& machine) const {
     if (!machine.IsWasher()) {
         return std::ranges::any_of(cleanClothRacks,

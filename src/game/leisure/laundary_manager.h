@@ -115,6 +115,8 @@ public:
     void DisableAskingLaundary();
     /// Whether any laundryman is at work, not frozen.
     bool AreLaundrymenAtWork() const;
+    /// A load of the player's is in a machine, and they are about the laundry.
+    bool IsPlayersWorkUnderWay() const override;
     /// Whether a laundryman could take this finished machine's load on: a washer's to a free dryer, a dryer's to a rack
     /// with room.
     bool HasPlaceForLoadOf(const LaundaryMachines& machine) const;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/roster.h"
 #include "engine/ui/controls.h"
+#include "game/business/business.h"
 #include "game/business/counter_camera.h"
 #include "game/core/game_controller.h"
 #include "game/core/game_manager.h"
@@ -55,7 +56,10 @@ bool PopUpQueue::IsPlayerAtWork() {
         return true;
     }
     const Ref<GameController> game = GameController::instance;
-    return game && (game->currentPicketItem || game->currentPickedTool || game->IsMountedOnTrolley());
+    if (game && (game->currentPicketItem || game->currentPickedTool || game->IsMountedOnTrolley())) {
+        return true;
+    }
+    return std::ranges::any_of(Businesses::All(), &Business::IsPlayersWorkUnderWay);
 }
 
 bool PopUpQueue::IsScreenBusy() const {
