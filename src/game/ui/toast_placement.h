@@ -201,6 +201,11 @@ private:
     bool isWithoutRoom = false;
 };
 
+/// Between a toast and a card and between two toasts, and from the edges of the window, in canvas units.
+inline constexpr float kToastGap = 6;
+/// A toast's place was changed outside the placing: what the placing worked out this frame is worked out again.
+void ForgetToastPlacing();
+
 /// Holds the HUD's notices. While the player works in a counter's or a machine's own view, such as a till's or the
 /// burger machine's, it narrows to a column at a side of the window, under the top bar, so that the notices, still in
 /// their order, hide none of the work: at the side that the view's own cards leave clearer, the left where they leave
