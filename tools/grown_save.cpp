@@ -6,7 +6,10 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <utility>
 
+#include "game/motel/room.h"
+#include "game/motel/room_manager.h"
 #include "support/grown_game.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +18,19 @@ namespace {
 
 /// Where the test player points the configuration, which the real game does not read.
 constexpr const char* kTestersOwnFile = "configuration_without_league.json";
+
+/// A grown motel's guests came at different times, and leave one after another: the first soon after the game opens,
+/// the next every little while. The ship's passengers all leave in port, with the voyage.
+void StaggerTheStays() {
+    constexpr float kFirstLeavesAfter = 90;
+    constexpr float kNextLeavesAfter = 45;
+    float leavesAfter = kFirstLeavesAfter;
+    for (const Ref<Room>& room : RoomManager::instance->rooms) {
+        if (room->IsRoomOccupied()) {
+            room->roomSaveable.remOccupiedTime = std::exchange(leavesAfter, leavesAfter + kNextLeavesAfter);
+        }
+    }
+}
 
 /// "Desert" or "Beach", for a map named in any case; nothing for another name.
 std::string MapNamed(std::string name) {
@@ -38,6 +54,9 @@ int main(int argc, char** argv) try {
         return 1;
     }
     Player player = GrownGame(map, {}, true);
+    if (map == "Desert") {
+        StaggerTheStays();
+    }
     player.Close();
     fs::create_directories(folder);
     for (const fs::directory_entry& entry : fs::directory_iterator(player.DataFolder())) {
