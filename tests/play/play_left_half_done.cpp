@@ -34,6 +34,7 @@
 #include "game/leisure/laundry_worker.h"
 #include "game/leisure/pool_lounger.h"
 #include "game/leisure/pool_manager.h"
+#include "game/player/player_interaction.h"
 #include "game/progression/game_tutorial_manager.h"
 #include "game/progression/tutorial_guide.h"
 #include "support/errands.h"
@@ -661,6 +662,18 @@ TEST(PlayLeftHalfDoneStaffed, ADryBucketInHandIsLedBehindThePickUpDeskAndHandedA
         player.Picture(fmt::format("laundry_{}_dry_bucket_in_hand", map));
         // The customer faces the desk: its staff side lies beyond it, straight ahead of them.
         const Object& waiting = customer->GetObject();
+        // Pointed at from their own side, as a player who has walked up to them does, the customer takes the bucket
+        // there as well: the marker does not lead on round the desk meanwhile.
+        const Vec3 door = player.Position();
+        player.WalkTo(waiting.Position() - Flat(waiting.Forward()) * 1.2f + Flat(waiting.Right()) * 0.5f, 0.3f);
+        player.AimAt(waiting.Position() + Vec3{0, 1.2f, 0}).Wait(0.5f);
+        const TutorialGuide& guide = *GameTutorialManager::instance->guide;
+        const Ref<Object> aimed = PlayerInteraction::instance->interactingObj;
+        ASSERT_TRUE(aimed && aimed->IsWithin(waiting)) << "the customer is not aimed at from their side";
+        player.Picture(fmt::format("laundry_{}_customer_aimed_at_from_their_side", map));
+        EXPECT_FALSE(guide.targetPointer->IsActiveInScene() || UiSystem::IsShown(guide.screenMarker->GetObject()))
+            << "the marker leads on round the desk while the customer is aimed at";
+        player.WalkTo(door, 0.3f);
         const auto isBehindTheDesk = [&] {
             const Vec3 from = Flat(player.Position() - waiting.Position());
             return Dot(from, Flat(waiting.Forward())) > 1.3f && std::abs(Dot(from, Flat(waiting.Right()))) < 1.0f;

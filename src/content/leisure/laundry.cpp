@@ -44,13 +44,16 @@ void AddCustomers(MapSite& map, LaundaryManager& laundry, Object& building, cons
     customers.LaundaryCustomerExitPoint = kit::Point(building, "ExitPoint", {{-9, 0, -2.6f}, -90});
     customers.customersPool.parent = map.root.AddChild(plot.name + "Customers");
     // A customer at the desk is served from its staff side: the guide leads there, inside the laundry, not round to
-    // the customer's side by the door, which a bucket may not pass.
+    // the customer's side by the door, which a bucket may not pass. They take a bucket from any side they are aimed at
+    // from, which ends the walk there too.
     Object* handOver = &kit::Point(building, "HandOverSpot", kPickupDesk.At(kHandOverSpot));
     for (const std::string& look : kit::GuestLooks()) {
         customers.customersPool.templates.push_back(
             {look, [look, handOver](Object& person) {
                  auto& customer = person.Add<LaundaryCustomer>();
-                 person.Add<UseSpot>().spot = *handOver;
+                 auto& use = person.Add<UseSpot>();
+                 use.spot = *handOver;
+                 use.isUsedFromAnySide = true;
                  MakeVisitor(person, look);
                  customer.customerName = look;
                  customer.customerSpeed = 3.2f;
