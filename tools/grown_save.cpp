@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <utility>
 
 #include "game/motel/room.h"
 #include "game/motel/room_manager.h"
@@ -27,7 +26,8 @@ void StaggerTheStays() {
     float leavesAfter = kFirstLeavesAfter;
     for (const Ref<Room>& room : RoomManager::instance->rooms) {
         if (room->IsRoomOccupied()) {
-            room->roomSaveable.remOccupiedTime = std::exchange(leavesAfter, leavesAfter + kNextLeavesAfter);
+            room->roomSaveable.remOccupiedTime = leavesAfter;
+            leavesAfter += kNextLeavesAfter;
         }
     }
 }
